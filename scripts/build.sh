@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures and builds the project into ./build (or $HALVERN_BUILD_DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${HALVERN_BUILD_DIR:-build}"
+GEN=()
+if command -v ninja >/dev/null 2>&1; then GEN=(-G Ninja); fi
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$BUILD_DIR" "${GEN[@]}" -DCMAKE_BUILD_TYPE="${HALVERN_BUILD_TYPE:-RelWithDebInfo}"
+fi
+cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package the client, its library and its tests need.
+# Safe to run again: only missing packages are installed.
+set -euo pipefail
+
+PKGS=(
+    build-essential cmake ninja-build ccache pkg-config
+    qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
+    qtmultimedia5-dev libqt5multimedia5-plugins
+    qttools5-dev qttools5-dev-tools
+    libqt5texttospeech5-dev
+    libqcustomplot-dev
+    libsodium-dev libsqlite3-dev
+    unicode-data
+    breeze-icon-theme
+    xvfb xauth imagemagick fonts-dejavu-core
+)
+
+missing=()
+for p in "${PKGS[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    echo "Installing: ${missing[*]}"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

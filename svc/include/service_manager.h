@@ -1,0 +1,41 @@
+#pragma once
+
+// The library's facade: one singleton composed of one base per family of
+// operations. Every service operation of the client goes through it.
+
+#include "svc_alarms.h"
+#include "svc_config.h"
+#include "svc_devices.h"
+#include "svc_event_codes.h"
+#include "svc_errors.h"
+#include "svc_export.h"
+#include "svc_history.h"
+#include "svc_lifetime.h"
+#include "svc_orgs.h"
+#include "svc_rights.h"
+#include "svc_sessions.h"
+#include "svc_upgrade.h"
+#include "common_util.h"
+
+class HALVERN_SVC_EXPORT CServiceManager
+    : public SvcLifetime
+    , public SvcConfig
+    , public SvcSessions
+    , public SvcRights
+    , public SvcOrgs
+    , public SvcDevices
+    , public SvcHistory
+    , public SvcAlarms
+    , public SvcUpgrade
+{
+public:
+    static CServiceManager* GetInstance();
+    static void DelInstance();
+
+    CServiceManager(const CServiceManager&) = delete;
+    CServiceManager& operator=(const CServiceManager&) = delete;
+
+private:
+    CServiceManager();
+    ~CServiceManager();
+};

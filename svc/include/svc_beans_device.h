@@ -1,0 +1,230 @@
+#pragma once
+
+// Records of devices, channels, organisations, groups and cloud devices.
+
+#include "svc_types.h"
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+// A device of the site (also the upgrade record of GetCheckUpgradeInfo).
+class CDeviceBean
+{
+public:
+    bool operator==(const CDeviceBean& o) const
+    {
+        return id == o.id && parentId == o.parentId && name == o.name && address == o.address
+               && port == o.port && user == o.user && password == o.password
+               && devClass == o.devClass && kind == o.kind && status == o.status
+               && model == o.model && version == o.version && regCode == o.regCode
+               && capability == o.capability && upgradeFlag == o.upgradeFlag;
+    }
+    bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
+
+    DEV_ID id = -1;
+    DEV_ID parentId = 0;
+    std::string name;
+    std::string prefixName;
+    std::string address;
+    std::string address2;
+    int port = 0;
+    std::string user;
+    std::string password;     // held in memory only while a caller needs it
+    int devClass = DEVICE_TYPE_ENCODER;  // tagDeviceType
+    int kind = DEV_SUB_IPC;              // tagDevSubType
+    int addrType = 0;                    // 0 IP, 1 domain, 2 register code
+    int status = 5012;                   // 0, 5095, 5116 = online
+    std::string model;
+    std::string config;
+    std::string version;
+    std::string code;          // serial / device code
+    std::string regCode;
+    unsigned int capability = 0;
+    int channelCount = 0;
+    int upgradeFlag = 0;       // non-zero: a firmware upgrade is available
+
+    // Cloud devices
+    int cloudOnline = 0;
+    int managed = 0;
+    std::string permissionChoices;
+    std::string shareUser;
+    unsigned int shareValidUntil = 0;
+    std::string shareRemarks;
+
+    // Upgrade record (GetCheckUpgradeInfo)
+    int upgradeStatus = 0;
+    std::string upgradeKind;   // "halvern" for the client package
+    std::string newVersion;
+    std::string releaseTime;
+    std::string packageName;
+    std::string changeLog;
+    std::string checksum;      // SHA-256 of the package, hex
+    char statusChar = 0;       // '$' progress, '%' done, '&' failed
+    int percent = 0;
+};
+
+// A channel: video, audio, alarm input and output, door and decoder channels.
+class CChannelBean
+{
+public:
+    bool operator==(const CChannelBean& o) const
+    {
+        return chnId == o.chnId && deviceId == o.deviceId && name == o.name && type == o.type
+               && number == o.number && stateCode == o.stateCode && streams == o.streams
+               && rights == o.rights && ability == o.ability;
+    }
+    bool operator!=(const CChannelBean& o) const { return !(*this == o); }
+
+    CHN_ID chnId = -1;
+    DEV_ID deviceId = -1;
+    std::string name;
+    int type = CHANNEL_TYPE_VIDEO;   // tagChannelType
+    int number = 0;
+    int stateCode = 5012;            // 0, 5095, 5116 = online
+    std::list<int> streams;          // 0 main, 1 sub, 2 third
+    unsigned int rights = 0xffffffffu;  // bit 4 download, 15 config, 16 time sync
+    unsigned int ability = 0;           // tagChannelAbility bits
+    int ptzFlag = 0;
+    int ptzSpeed = 5;
+    int fisheye = 0;
+    int audio = 0;
+    int smart = 0;
+    int counting = 0;
+    int favourite = 0;
+    int doorState = 0;
+    int alarmOutState = 2;   // 0 triggered, 1 cleared, 2 unknown
+    std::string regCode;
+    int deviceKind = 0;      // tagDevSubType of the owning device
+};
+
+// An organisation folder: organisations, favourites folders, channel
+// organisations and departments.
+class COrgBean
+{
+public:
+    bool operator==(const COrgBean& o) const
+    {
+        return id == o.id && parentId == o.parentId && type == o.type && name == o.name
+               && text2 == o.text2;
+    }
+
+    ORG_ID id = -1;
+    ORG_ID parentId = 0;
+    int type = ORG_TYPE_ORG;   // tagOrgType
+    std::string name;
+    std::string text2;
+};
+
+// One camera of a device group, or a camera to import into one.
+class CCameraInfo
+{
+public:
+    bool operator==(const CCameraInfo& o) const
+    {
+        return key == o.key && name == o.name && status == o.status && chnId == o.chnId;
+    }
+
+    std::string key;     // group << 32 + device id, as text
+    std::string name;
+    int status = 0;
+    CHN_ID chnId = -1;
+};
+
+class CGroupCamera
+{
+public:
+    bool operator==(const CGroupCamera& o) const
+    {
+        return key == o.key && name == o.name && value == o.value;
+    }
+
+    long long key = 0;
+    std::string name;
+    long long value = 0;
+};
+
+// A device group and its cameras.
+class CGroupBean
+{
+public:
+    bool operator==(const CGroupBean& o) const
+    {
+        return id == o.id && name == o.name && cameras == o.cameras;
+    }
+
+    long long id = -1;
+    std::string name;
+    std::list<CGroupCamera> cameras;
+};
+
+class CDeviceVerEntry
+{
+public:
+    int code = 0;
+    std::string name;
+    std::string version;
+};
+
+// Edition and version flags of the installation.
+class CDeviceVerInfo
+{
+public:
+    std::list<CDeviceVerEntry> entries;
+    int edition = 0;
+    int externalAlarm = 0;
+    int noProvince = 0;
+};
+
+// A device's time zone and daylight-saving setting.
+class CDevTimeCfg
+{
+public:
+    bool IsValid() const { return zoneIndex >= 0; }
+    bool operator==(const CDevTimeCfg& o) const
+    {
+        return zoneIndex == o.zoneIndex && dst == o.dst && dstOffsetMin == o.dstOffsetMin;
+    }
+
+    int zoneIndex = -1;
+    unsigned char dst = 0;
+    int dstOffsetMin = 0;
+};
+
+// A device of a cloud account.
+class CCloudDevBean
+{
+public:
+    bool operator==(const CCloudDevBean& o) const
+    {
+        return id == o.id && name == o.name && online == o.online && user == o.user;
+    }
+
+    std::string id;      // cloud identifier (serial)
+    std::string name;
+    int online = 0;
+    std::string user;    // login user of the device
+    std::string password;
+    int kind = DEV_SUB_CLOUD_NVR;
+};
+
+// Where a login went: server, port and credentials.
+class CLoginInfo
+{
+public:
+    std::string server;
+    int port = 0;
+    std::string user;
+    std::string password;
+};
+
+// The server's version answer to a client.
+class CVMSVerInfo
+{
+public:
+    std::string serverVersion;
+    std::string clientVersion;
+    std::string downloadBase;
+    int lowerVersion = 0;
+};

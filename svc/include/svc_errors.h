@@ -1,0 +1,35 @@
+#pragma once
+
+// Result codes the library returns (0 = success). Texts for them live in the
+// client's error-code table; these names only keep the library honest.
+namespace SvcErr {
+enum : int {
+    OK = 0,
+    FAILED = 1,
+    INVALID_PARAM = 2,
+    SYSTEM_FAILED = 3,
+    NOT_SUPPORTED = 4,
+    IO_FAILED = 6,
+    NAME_EXISTS = 7,
+    NOT_FOUND = 8,
+    TIMEOUT = 9,
+    ONE_USER_PER_PROCESS = 12,
+    RANGE_EXCEEDED = 14,
+    DB_CONNECT_FAILED = 1000,
+    DB_OPERATION_FAILED = 1001,
+    DB_EXCEPTION = 1003,
+    DEVICE_OFFLINE = 2019,
+    NO_PERMISSION = 2025,
+    SERVER_UNREACHABLE = 2034,
+    USER_LOCKED_ADMIN = 2059,
+    USER_LOCKED = 2064,
+    CLIENT_VERSION_LOW = 2065,
+    STANDBY_SERVER = 2129,
+    OPERATION_FAILED = 5000,
+    USER_NOT_FOUND = 5012,
+    WRONG_PASSWORD = 5013,
+    ALREADY_LOGGED_IN = 5043,
+    ONLINE = 5095,
+    ONLINE_SUBSCRIBED = 5116
+};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// Lifetime, events and the diagnostic log.
+
+#include "svc_beans_core.h"
+#include "svc_export.h"
+#include "svc_observer.h"
+
+#include <QString>
+
+#include <list>
+
+class HALVERN_SVC_EXPORT SvcLifetime
+{
+public:
+    void WriteVersionRecord();
+    void TakeImportCfgEffect();
+    int StartupService();      // non-zero: the start failed (process exit code)
+    void CleanupService();
+
+    int AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group);
+    int AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
+    // After it returns no Update reaches the observer for that group.
+    int DetachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group);
+    int DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
+    int ReportEvent(const CEventBean& event);
+
+    // One diagnostic line; nothing is read back.
+    static void SysLog(unsigned long pid, unsigned long tid, unsigned int level, const char* src,
+                       unsigned int line, const QString& text);
+};

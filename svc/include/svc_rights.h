@@ -1,0 +1,18 @@
+#pragma once
+
+// User rights, installation capabilities, disk mode and version flags.
+
+#include "svc_beans_device.h"
+#include "svc_export.h"
+
+class HALVERN_SVC_EXPORT SvcRights
+{
+public:
+    int SessionQueryUserPermission(int right);     // non-zero (1): granted
+    int GetUiCapability(tagUiCapability cap);      // non-zero: present
+    int GetDiskMode(bool refresh, tagDiskModeType& mode);
+    int GetDevVersion(CDeviceVerInfo& info);
+};
+
+// Number of user right codes (0 .. SVC_RIGHT_COUNT - 1).
+constexpr int SVC_RIGHT_COUNT = 42;

@@ -1,0 +1,154 @@
+#include "common_util.h"
+
+#include "core/secrets.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QStandardPaths>
+
+namespace {
+
+QString withSeparator(QString path)
+{
+    path = QDir::cleanPath(path);
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+} // namespace
+
+QString CCommonUtil::GetModulePath()
+{
+    const QByteArray env = qgetenv("HALVERN_MODULE_DIR");
+    if (!env.isEmpty())
+        return withSeparator(QString::fromLocal8Bit(env));
+    if (QCoreApplication::instance())
+        return withSeparator(QCoreApplication::applicationDirPath());
+    return withSeparator(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()
+                             .section(QLatin1Char('/'), 0, -2));
+}
+
+QString CCommonUtil::GetDefaultDataPath()
+{
+    QString path;
+    const QByteArray env = qgetenv("HALVERN_DATA_DIR");
+    if (!env.isEmpty())
+        path = QString::fromLocal8Bit(env);
+    else
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+               + QStringLiteral("/Halvern");
+    path = withSeparator(path);
+    QDir().mkpath(path);
+    return path;
+}
+
+QString CCommonUtil::GetPicTempDir()
+{
+    const QString dir = GetDefaultDataPath() + QStringLiteral("Picture/");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString CCommonUtil::GetLitPicTempDir()
+{
+    const QString dir = GetDefaultDataPath() + QStringLiteral("Thumbnail/");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void CCommonUtil::FindPicFilesInDir(const QString& dir, QStringList& files)
+{
+    const QStringList filters = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                 QStringLiteral("*.png"), QStringLiteral("*.bmp")};
+    const auto names = QDir(dir).entryList(filters, QDir::Files, QDir::Name);
+    for (const QString& n : names)
+        files.append(n);
+}
+
+QString CCommonUtil::GetSubVersion(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+    return parts.mid(0, 3).join(QLatin1Char('.'));
+}
+
+QString CCommonUtil::GenSameFileName(const QString& folder, const QString& base)
+{
+    const QDir dir(folder);
+    if (!dir.exists(base))
+        return base;
+    const QFileInfo info(base);
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int i = 1; i < 100000; ++i) {
+        const QString candidate = QStringLiteral("%1(%2)%3").arg(stem).arg(i).arg(suffix);
+        if (!dir.exists(candidate))
+            return candidate;
+    }
+    return base;
+}
+
+QString CCommonUtil::GetFilePath(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString CCommonUtil::GetFileName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+int CCommonUtil::FindFileExists(const QString& path)
+{
+    return QFileInfo::exists(path) ? 1 : 0;
+}
+
+unsigned int CCommonUtil::ToULongIp(const std::string& ip)
+{
+    const QStringList parts = QString::fromStdString(ip).trimmed().split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return 0;
+    unsigned int value = 0;
+    for (const QString& p : parts) {
+        bool ok = false;
+        const int octet = p.toInt(&ok);
+        if (!ok || octet < 0 || octet > 255 || p.isEmpty() || p.size() > 3)
+            return 0;
+        value = (value << 8) | static_cast<unsigned int>(octet);
+    }
+    return value;
+}
+
+QString CCommonUtil::ClearTextEncrypt(const QString& clear)
+{
+    return svc::encryptSecret(clear);
+}
+
+QString CCommonUtil::ClearTextDecrypt(const QString& stored)
+{
+    return svc::decryptSecret(stored);
+}
+
+void CCommonUtil::Encrypt(const std::string& clear, std::string& out)
+{
+    out = svc::encryptSecret(QString::fromStdString(clear)).toStdString();
+}
+
+void CCommonUtil::Decrypt(const std::string& stored, std::string& out)
+{
+    out = svc::decryptSecret(QString::fromStdString(stored)).toStdString();
+}
+
+QString CCommonUtil::GetLocalTimeString(int secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+void CCommonUtil::GetCurTime(int& secs)
+{
+    secs = static_cast<int>(QDateTime::currentSecsSinceEpoch());
+}

@@ -1,0 +1,430 @@
+// Numbered configuration records: one registry of ids and their types; a
+// record joins by one entry. Records are stored as JSON, secrets encrypted.
+
+#include "svc_config.h"
+
+#include "common_util.h"
+#include "core/core.h"
+#include "core/log.h"
+#include "core/secrets.h"
+#include "store/record_codec.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSettings>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include <sqlite3.h>
+
+namespace svc {
+namespace {
+
+struct JsonOut
+{
+    QJsonObject obj;
+    void operator()(const char* n, int& v, int = Plain) { obj[QLatin1String(n)] = v; }
+    void operator()(const char* n, unsigned int& v, int = Plain) { obj[QLatin1String(n)] = qint64(v); }
+    void operator()(const char* n, std::string& v, int flags = Plain)
+    {
+        QString q = QString::fromStdString(v);
+        (*this)(n, q, flags);
+    }
+    void operator()(const char* n, QString& v, int flags = Plain)
+    {
+        obj[QLatin1String(n)] = (flags & Secret) ? encryptSecret(v) : v;
+    }
+    void operator()(const char* n, std::array<int, 15>& v, int = Plain)
+    {
+        QJsonArray a;
+        for (int x : v)
+            a.append(x);
+        obj[QLatin1String(n)] = a;
+    }
+};
+
+struct JsonIn
+{
+    const QJsonObject& obj;
+    void operator()(const char* n, int& v, int = Plain)
+    {
+        const QJsonValue j = obj.value(QLatin1String(n));
+        if (j.isDouble())
+            v = j.toInt(v);
+    }
+    void operator()(const char* n, unsigned int& v, int = Plain)
+    {
+        const QJsonValue j = obj.value(QLatin1String(n));
+        if (j.isDouble() && j.toDouble() >= 0)
+            v = static_cast<unsigned int>(j.toDouble());
+    }
+    void operator()(const char* n, std::string& v, int flags = Plain)
+    {
+        QString q = QString::fromStdString(v);
+        (*this)(n, q, flags);
+        v = q.toStdString();
+    }
+    void operator()(const char* n, QString& v, int flags = Plain)
+    {
+        const QJsonValue j = obj.value(QLatin1String(n));
+        if (!j.isString())
+            return;
+        v = (flags & Secret) ? decryptSecret(j.toString()) : j.toString();
+    }
+    void operator()(const char* n, std::array<int, 15>& v, int = Plain)
+    {
+        const QJsonArray a = obj.value(QLatin1String(n)).toArray();
+        for (int i = 0; i < int(v.size()) && i < a.size(); ++i)
+            if (a[i].isDouble())
+                v[size_t(i)] = a[i].toInt(v[size_t(i)]);
+    }
+};
+
+template<class T> QByteArray encode(T& r)
+{
+    JsonOut out;
+    visitRecord(out, r);
+    return QJsonDocument(out.obj).toJson(QJsonDocument::Compact);
+}
+
+template<class T> void decode(const QByteArray& data, T& r)
+{
+    const QJsonObject obj = QJsonDocument::fromJson(data).object();
+    JsonIn in{obj};
+    visitRecord(in, r);
+}
+
+int loadRaw(int id, QByteArray& data, bool& found)
+{
+    found = false;
+    return core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT data FROM config WHERE id = ?");
+        st.bind(1, id);
+        if (st.next()) {
+            data = QByteArray::fromStdString(st.text(0));
+            found = true;
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}
+
+int saveRaw(int id, const QByteArray& data)
+{
+    return core().store().write([&](sqlite3* db) {
+        Statement st(db, "INSERT INTO config(id, data) VALUES(?, ?) "
+                         "ON CONFLICT(id) DO UPDATE SET data = excluded.data");
+        st.bind(1, id).bind(2, data.toStdString());
+        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
+
+int eraseRaw(int id)
+{
+    return core().store().write([&](sqlite3* db) {
+        Statement st(db, "DELETE FROM config WHERE id = ?");
+        st.bind(1, id);
+        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
+
+// ---- installation customisation (900) and skins (1101) -------------------
+
+QString customizationPath()
+{
+    return CCommonUtil::GetModulePath() + QStringLiteral("res/customization.ini");
+}
+
+CCustomizedInfo loadCustomizedInfo()
+{
+    CCustomizedInfo info;
+    info.languages = {{"Chs", "简体中文"}, {"Eng", "English"}};
+    const QString path = customizationPath();
+    if (!QFile::exists(path))
+        return info;
+    QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    s.beginGroup(QStringLiteral("Product"));
+    auto str = [&](const char* key, std::string& field) {
+        if (s.contains(QLatin1String(key)))
+            field = s.value(QLatin1String(key)).toString().toStdString();
+    };
+    auto num = [&](const char* key, int& field) {
+        bool ok = false;
+        const int v = s.value(QLatin1String(key)).toInt(&ok);
+        if (ok)
+            field = v;
+    };
+    str("ProductName", info.productName);
+    str("WebAddress", info.webAddress);
+    str("WebLinkText", info.webLinkText);
+    str("ClientVersionText", info.clientVersionText);
+    str("LanguageCode", info.languageCode);
+    str("AreaRestriction", info.areaRestriction);
+    num("UpdateCheck", info.updateCheck);
+    num("ConfigWizard", info.configWizard);
+    num("LicenceEntry", info.licenceEntry);
+    num("MobileApp", info.mobileApp);
+    num("AddDeviceGuide", info.addDeviceGuide);
+    num("PaneRecordFlag", info.paneRecordFlag);
+    num("CloudDevices", info.cloudDevices);
+    num("NetworkKeyboard", info.networkKeyboard);
+    str("DomainServiceCaption", info.domainServiceCaption);
+    str("SmartEncodingName", info.smartEncodingName);
+    s.endGroup();
+    s.beginGroup(QStringLiteral("Languages"));
+    const QStringList codes = s.childKeys();
+    if (!codes.isEmpty()) {
+        info.languages.clear();
+        for (const QString& c : codes)
+            info.languages[c.toStdString()] = s.value(c).toString().toStdString();
+    }
+    s.endGroup();
+    return info;
+}
+
+// Colours of a skin when the customisation file does not give them.
+const std::map<std::string, std::string>& defaultColors(int skin)
+{
+    static const std::map<std::string, std::string> white = {
+        {"CustomColor1", "2E7CF6"}, {"CustomColor2", "1F5FC4"}, {"CustomColor3", "E8F1FE"},
+        {"CustomColor4", "5A9BFF"}, {"CustomColor5", "F5F7FA"}, {"CustomColor6", "333333"}};
+    static const std::map<std::string, std::string> black = {
+        {"CustomColor1", "3D8BFF"}, {"CustomColor2", "2A6BD1"}, {"CustomColor3", "1E2A3C"},
+        {"CustomColor4", "66A3FF"}, {"CustomColor5", "1B1E24"}, {"CustomColor6", "E6E6E6"}};
+    return skin == 1 ? black : white;
+}
+
+CCustomMainColor deriveMainColor(int skin)
+{
+    CCustomMainColor c;
+    c.skinName = skin == 1 ? "Black" : "White";
+    c.styleSheetFile = skin == 1 ? QStringLiteral("style_black.qss") : QStringLiteral("style_white.qss");
+    c.colorKeys = defaultColors(skin);
+    static const char* moduleDefaults[] = {"4F8EF7,3A78E0,2C63C4,FFFFFF"};
+    for (int i = 0; i < 25; ++i)
+        c.moduleColors["ModuleColor" + std::to_string(i)] = moduleDefaults[0];
+    const QString path = customizationPath();
+    if (QFile::exists(path)) {
+        QSettings s(path, QSettings::IniFormat);
+        s.beginGroup(QString::fromStdString(c.skinName));
+        const QStringList keys = s.childKeys();
+        for (const QString& k : keys) {
+            const std::string key = k.toStdString();
+            const std::string value = s.value(k).toStringList().join(QLatin1Char(',')).toStdString();
+            if (key.rfind("CustomColor", 0) == 0)
+                c.colorKeys[key] = value;
+            else if (key.rfind("ModuleColor", 0) == 0)
+                c.moduleColors[key] = value;
+        }
+        s.endGroup();
+    }
+    return c;
+}
+
+// ---- registry -------------------------------------------------------------
+
+struct RecordEntry
+{
+    bool readOnly = false;
+    std::function<int(void*)> get;
+    std::function<int(void*)> set;
+    std::function<int()> reset;
+};
+
+template<class T>
+RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
+                        std::function<void(const T& before, const T& after)> changed = nullptr)
+{
+    RecordEntry e;
+    e.get = [id](void* p) {
+        QByteArray data;
+        bool found = false;
+        const int rc = loadRaw(id, data, found);
+        if (rc != 0)
+            return rc;
+        T r;   // defaults, then the stored fields over them
+        if (found)
+            decode(data, r);
+        *static_cast<T*>(p) = r;
+        return 0;
+    };
+    e.set = [id, valid, changed](void* p) {
+        T& r = *static_cast<T*>(p);
+        if (valid && !valid(r))
+            return int(SvcErr::INVALID_PARAM);
+        T before;
+        if (changed) {
+            QByteArray data;
+            bool found = false;
+            if (loadRaw(id, data, found) == 0 && found)
+                decode(data, before);
+        }
+        const int rc = saveRaw(id, encode(r));
+        if (rc == 0 && changed)
+            changed(before, r);
+        return rc;
+    };
+    e.reset = [id, changed]() {
+        T before;
+        if (changed) {
+            QByteArray data;
+            bool found = false;
+            if (loadRaw(id, data, found) == 0 && found)
+                decode(data, before);
+        }
+        const int rc = eraseRaw(id);
+        if (rc == 0 && changed)
+            changed(before, T());
+        return rc;
+    };
+    return e;
+}
+
+template<class V>
+RecordEntry valueEntry(int id, std::function<V()> def, std::function<bool(const V&)> valid)
+{
+    RecordEntry e;
+    e.get = [id, def](void* p) {
+        QByteArray data;
+        bool found = false;
+        const int rc = loadRaw(id, data, found);
+        if (rc != 0)
+            return rc;
+        V v = def();
+        if (found) {
+            const QJsonValue j = QJsonDocument::fromJson(data).object().value(QLatin1String("value"));
+            if constexpr (std::is_same_v<V, int>) {
+                if (j.isDouble())
+                    v = j.toInt();
+            } else {
+                if (j.isString())
+                    v = j.toString().toStdString();
+            }
+        }
+        *static_cast<V*>(p) = v;
+        return 0;
+    };
+    e.set = [id, valid](void* p) {
+        const V& v = *static_cast<V*>(p);
+        if (valid && !valid(v))
+            return int(SvcErr::INVALID_PARAM);
+        QJsonObject obj;
+        if constexpr (std::is_same_v<V, int>)
+            obj[QLatin1String("value")] = v;
+        else
+            obj[QLatin1String("value")] = QString::fromStdString(v);
+        return saveRaw(id, QJsonDocument(obj).toJson(QJsonDocument::Compact));
+    };
+    e.reset = [id]() { return eraseRaw(id); };
+    return e;
+}
+
+const std::map<int, RecordEntry>& registry()
+{
+    static const std::map<int, RecordEntry> reg = [] {
+        std::map<int, RecordEntry> m;
+        m[SysConfigId::VIDEO] = structEntry<CVideoParam>(SysConfigId::VIDEO);
+        m[SysConfigId::AUDIO] = structEntry<CAudioParam>(SysConfigId::AUDIO);
+        m[SysConfigId::SNAPSHOT] = structEntry<CSnapshotParam>(SysConfigId::SNAPSHOT);
+        m[SysConfigId::RECORD] = structEntry<CRecordParam>(SysConfigId::RECORD);
+        m[SysConfigId::STARTUP] = structEntry<CStartupParam>(SysConfigId::STARTUP);
+        m[SysConfigId::LOG] = structEntry<CLogParam>(SysConfigId::LOG, [](const CLogParam& r) {
+            return r.operationLogRetention >= 0 && r.operationLogRetention <= 3
+                   && r.alarmLogRetention >= 0 && r.alarmLogRetention <= 3;
+        });
+        m[SysConfigId::ALARM] = structEntry<CAlarmParam>(
+            SysConfigId::ALARM, nullptr, [](const CAlarmParam& before, const CAlarmParam& after) {
+                if (before.soundEnabled != after.soundEnabled)
+                    core().notifyAlarmSound(after.soundEnabled);
+            });
+        m[SysConfigId::SERVICE] = structEntry<CServiceParam>(
+            SysConfigId::SERVICE, [](const CServiceParam& r) {
+                static const std::set<int> allowed = {5, 15, 30, 60, 120, 240, 480, 720, 1440};
+                return allowed.count(r.syncIntervalMin) > 0;
+            });
+        m[SysConfigId::EMAIL] = structEntry<CEmailParam>(SysConfigId::EMAIL);
+        m[SysConfigId::PREVENTION] = structEntry<CPreventionParam>(
+            SysConfigId::PREVENTION,
+            [](const CPreventionParam& r) { return r.temperatureUnit == 0 || r.temperatureUnit == 1; },
+            [](const CPreventionParam& before, const CPreventionParam& after) {
+                if (before.temperatureUnit != after.temperatureUnit)
+                    core().bus().post(CEventBean(SvcEvent::TEMPERATURE_UNIT, 0,
+                                                 after.temperatureUnit != 0 ? 1 : 0, 0));
+            });
+        m[SysConfigId::ATTRIBUTE] = structEntry<CAttributeParam>(SysConfigId::ATTRIBUTE);
+        m[SysConfigId::WALL] = structEntry<CWallParam>(SysConfigId::WALL);
+        m[SysConfigId::LANGUAGE] = valueEntry<std::string>(
+            SysConfigId::LANGUAGE, [] { return loadCustomizedInfo().languageCode; },
+            [](const std::string& v) { return !v.empty(); });
+        m[SysConfigId::SKIN] = valueEntry<int>(
+            SysConfigId::SKIN, [] { return 0; }, [](const int& v) { return v == 0 || v == 1; });
+
+        RecordEntry customized;
+        customized.readOnly = true;
+        customized.get = [](void* p) {
+            *static_cast<CCustomizedInfo*>(p) = loadCustomizedInfo();
+            return 0;
+        };
+        m[SysConfigId::CUSTOMIZED] = customized;
+
+        RecordEntry mainColor;
+        mainColor.readOnly = true;
+        mainColor.get = [](void* p) {
+            int skin = 0;
+            const int rc = registry().at(SysConfigId::SKIN).get(&skin);
+            if (rc != 0)
+                return rc;
+            *static_cast<CCustomMainColor*>(p) = deriveMainColor(skin);
+            return 0;
+        };
+        m[SysConfigId::MAIN_COLOR] = mainColor;
+        return m;
+    }();
+    return reg;
+}
+
+const RecordEntry* findEntry(int id)
+{
+    const auto& reg = registry();
+    auto it = reg.find(id);
+    if (it == reg.end()) {
+        svcLog(3, "svc/config", __LINE__, QStringLiteral("Unknown configuration record %1").arg(id));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+} // namespace
+} // namespace svc
+
+int SvcConfig::GetSysConfig(int id, void* record) const
+{
+    const svc::RecordEntry* e = svc::findEntry(id);
+    if (!e || !record)
+        return e ? SvcErr::INVALID_PARAM : SvcErr::NOT_FOUND;
+    return e->get(record);
+}
+
+int SvcConfig::SetSysConfig(int id, void* record)
+{
+    const svc::RecordEntry* e = svc::findEntry(id);
+    if (!e || !record)
+        return e ? SvcErr::INVALID_PARAM : SvcErr::NOT_FOUND;
+    if (e->readOnly)
+        return SvcErr::NOT_SUPPORTED;
+    return e->set(record);
+}
+
+int SvcConfig::ResetSysConfig(int id)
+{
+    const svc::RecordEntry* e = svc::findEntry(id);
+    if (!e)
+        return SvcErr::NOT_FOUND;
+    if (e->readOnly)
+        return SvcErr::NOT_SUPPORTED;
+    return e->reset();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The library's shared state behind the facade: the store, the event bus, the
+// site settings, the session and the simulator. Every family reaches it
+// through svc::core(); it lives from the first facade call to DelInstance.
+
+#include "core/event_bus.h"
+#include "core/session_state.h"
+#include "sim/site_settings.h"
+#include "store/store.h"
+
+#include <memory>
+#include <mutex>
+
+namespace svc {
+
+class Simulator;
+
+class Core
+{
+public:
+    Core();
+    ~Core();
+
+    // Opened on first use (records are read before StartupService).
+    Store& store();
+    EventBus& bus() { return *m_bus; }
+    const SiteSettings& settings();
+    SessionState& session() { return m_session; }
+    Simulator& simulator();
+
+    // Observers of the alarm-sound switch (record 200's soundEnabled).
+    ObserverList<IObserver<int>>& alarmSoundObservers() { return m_alarmSound; }
+    void notifyAlarmSound(int on);
+
+    // Password of the first-run administrator: the HALVERN_ADMIN_PASSWORD
+    // setting, else one generated and written owner-only to
+    // "first-run-password.txt" in the data folder.
+    std::string firstRunPassword();
+
+    int start();
+    void stop();
+    bool started() const { return m_started; }
+
+private:
+    std::recursive_mutex m_mutex;
+    Store m_store;
+    bool m_storeTried = false;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<SiteSettings> m_settings;
+    std::unique_ptr<Simulator> m_sim;
+    SessionState m_session;
+    ObserverList<IObserver<int>> m_alarmSound;
+    bool m_started = false;
+};
+
+Core& core();
+void destroyCore();
+
+} // namespace svc

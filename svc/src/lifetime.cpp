@@ -1,0 +1,84 @@
+// Lifetime of the library and the event operations of the facade.
+
+#include "svc_lifetime.h"
+
+#include "core/core.h"
+#include "core/log.h"
+#include "svc_errors.h"
+
+#include <QCoreApplication>
+
+#include <sqlite3.h>
+
+void SvcLifetime::WriteVersionRecord()
+{
+    const QString version = QCoreApplication::applicationVersion().isEmpty()
+                                ? QStringLiteral(HALVERN_VERSION_TEXT)
+                                : QCoreApplication::applicationVersion();
+    svc::Store& st = svc::core().store();
+    if (!st.isOpen())
+        return;
+    st.write([&](sqlite3* db) {
+        svc::Statement s(db, "INSERT INTO config(id, data) VALUES(-1, ?) "
+                             "ON CONFLICT(id) DO UPDATE SET data = excluded.data");
+        s.bind(1, QStringLiteral("{\"clientVersion\":\"%1\"}").arg(version));
+        return s.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
+
+void SvcLifetime::TakeImportCfgEffect()
+{
+    // Configuration packages are staged by the configuration import; nothing
+    // is staged until that operation exists.
+}
+
+int SvcLifetime::StartupService()
+{
+    const int rc = svc::core().start();
+    if (rc != 0)
+        svcLog(5, "svc/lifetime", __LINE__, QStringLiteral("Service start failed with code %1").arg(rc));
+    return rc;
+}
+
+void SvcLifetime::CleanupService()
+{
+    svc::core().stop();
+}
+
+int SvcLifetime::AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group)
+{
+    if (!observer || group < 0 || group >= EVENT_GROUP_COUNT)
+        return SvcErr::INVALID_PARAM;
+    svc::core().bus().attach(observer, group);
+    return 0;
+}
+
+int SvcLifetime::AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups)
+{
+    int rc = 0;
+    for (tagEventGroup g : groups)
+        if (const int r = AttachServiceEvent(observer, g))
+            rc = r;
+    return rc;
+}
+
+int SvcLifetime::DetachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group)
+{
+    if (!observer)
+        return SvcErr::INVALID_PARAM;
+    svc::core().bus().detach(observer, group);
+    return 0;
+}
+
+int SvcLifetime::DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups)
+{
+    for (tagEventGroup g : groups)
+        DetachServiceEvent(observer, g);
+    return 0;
+}
+
+int SvcLifetime::ReportEvent(const CEventBean& event)
+{
+    svc::core().bus().post(event);
+    return 0;
+}

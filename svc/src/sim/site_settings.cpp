@@ -1,0 +1,192 @@
+#include "sim/site_settings.h"
+
+#include "core/log.h"
+#include "core/secrets.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace svc {
+namespace {
+
+std::set<int> intSet(const QVariant& v, const std::set<int>& def)
+{
+    if (!v.isValid())
+        return def;
+    std::set<int> out;
+    const QStringList parts = v.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& p : parts) {
+        bool ok = false;
+        const int n = p.trimmed().toInt(&ok);
+        if (ok)
+            out.insert(n);
+    }
+    return out;
+}
+
+QString joinSet(const std::set<int>& s)
+{
+    QStringList parts;
+    for (int n : s)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(','));
+}
+
+int boundedInt(QSettings& s, const QString& key, int def, int lo, int hi)
+{
+    bool ok = false;
+    const int v = s.value(key, def).toInt(&ok);
+    if (!ok || v < lo || v > hi) {
+        svcLog(3, "svc/site_settings", __LINE__,
+               QStringLiteral("Invalid value of %1, using %2").arg(key).arg(def));
+        return def;
+    }
+    return v;
+}
+
+void writeDefaults(const QString& path, const std::string& firstRunPassword)
+{
+    SiteSettings d;
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Server"));
+    s.setValue(QStringLiteral("Port"), d.serverPort);
+    s.setValue(QStringLiteral("Addresses"), QStringLiteral("vms.halvern.local"));
+    s.setValue(QStringLiteral("StandbyAddresses"), QStringLiteral("standby.halvern.local"));
+    s.setValue(QStringLiteral("Version"), QString::fromStdString(d.serverVersion));
+    s.setValue(QStringLiteral("LowerVersion"), 0);
+    s.endGroup();
+    s.beginGroup(QStringLiteral("Users"));
+    s.setValue(QStringLiteral("Admin"), QString::fromStdString(d.adminUser));
+    s.setValue(QStringLiteral("MaxFailedAttempts"), d.maxFailedAttempts);
+    s.setValue(QStringLiteral("LockMinutes"), d.lockMinutes);
+    s.endGroup();
+    s.beginGroup(QStringLiteral("Installation"));
+    s.setValue(QStringLiteral("DisabledCapabilities"), QString());
+    s.setValue(QStringLiteral("DiskMode"), d.diskMode);
+    s.endGroup();
+    s.beginGroup(QStringLiteral("Site"));
+    s.setValue(QStringLiteral("Name"), QString::fromStdString(d.siteName));
+    s.setValue(QStringLiteral("Recorders"), d.recorders);
+    s.setValue(QStringLiteral("RecorderChannels"), d.recorderChannels);
+    s.setValue(QStringLiteral("Cameras"), d.cameras);
+    s.setValue(QStringLiteral("OfflineRecorderChannels"), joinSet(d.offlineRecorderChannels));
+    s.setValue(QStringLiteral("OfflineCameras"), joinSet(d.offlineCameras));
+    s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
+    s.endGroup();
+    s.beginWriteArray(QStringLiteral("CloudAccounts"), 1);
+    s.setArrayIndex(0);
+    s.setValue(QStringLiteral("User"), QStringLiteral("operator@halvern.cloud"));
+    s.setValue(QStringLiteral("Area"), 1);
+    s.setValue(QStringLiteral("PasswordHash"),
+               QString::fromStdString(hashPassword(firstRunPassword)));
+    s.setValue(QStringLiteral("Devices"),
+               QStringLiteral("CLD0001NVR|Cloud Recorder|1|admin|36869;"
+                              "CLD0002IPC|Cloud Camera|1|admin|36868;"
+                              "CLD0003IPC|Warehouse Camera|0|admin|36868"));
+    s.endArray();
+    s.beginGroup(QStringLiteral("Upgrade"));
+    s.setValue(QStringLiteral("Offered"), 0);
+    s.setValue(QStringLiteral("Version"), QString());
+    s.setValue(QStringLiteral("Package"), QString());
+    s.setValue(QStringLiteral("Checksum"), QString());
+    s.setValue(QStringLiteral("ChangeLog"), QString());
+    s.setValue(QStringLiteral("ReleaseTime"), QString());
+    s.endGroup();
+    s.sync();
+}
+
+} // namespace
+
+SiteSettings SiteSettings::load(const QString& path, const std::string& firstRunPassword)
+{
+    if (!QFileInfo::exists(path))
+        writeDefaults(path, firstRunPassword);
+
+    SiteSettings d;
+    d.filePath = path;
+    QSettings s(path, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        svcLog(3, "svc/site_settings", __LINE__,
+               QStringLiteral("Settings file %1 is broken; defaults apply").arg(path));
+
+    s.beginGroup(QStringLiteral("Server"));
+    d.serverPort = boundedInt(s, QStringLiteral("Port"), d.serverPort, 1, 65535);
+    d.serverAddresses = s.value(QStringLiteral("Addresses")).toString().split(
+        QLatin1Char(','), Qt::SkipEmptyParts);
+    d.standbyAddresses = s.value(QStringLiteral("StandbyAddresses")).toString().split(
+        QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& a : d.serverAddresses)
+        a = a.trimmed();
+    for (QString& a : d.standbyAddresses)
+        a = a.trimmed();
+    d.serverVersion = s.value(QStringLiteral("Version"), QString::fromStdString(d.serverVersion))
+                          .toString()
+                          .toStdString();
+    d.webBase = s.value(QStringLiteral("WebBase")).toString().toStdString();
+    d.lowerVersion = boundedInt(s, QStringLiteral("LowerVersion"), 0, 0, 1);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Users"));
+    const QString admin = s.value(QStringLiteral("Admin"), QStringLiteral("admin")).toString();
+    if (!admin.trimmed().isEmpty())
+        d.adminUser = admin.trimmed().toStdString();
+    d.maxFailedAttempts = boundedInt(s, QStringLiteral("MaxFailedAttempts"), 5, 1, 100);
+    d.lockMinutes = boundedInt(s, QStringLiteral("LockMinutes"), 10, 1, 1440);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Installation"));
+    d.disabledCapabilities = intSet(s.value(QStringLiteral("DisabledCapabilities")), {});
+    d.diskMode = boundedInt(s, QStringLiteral("DiskMode"), 1, 0, 2);
+    s.endGroup();
+
+    s.beginGroup(QStringLiteral("Site"));
+    d.siteName = s.value(QStringLiteral("Name"), QString::fromStdString(d.siteName))
+                     .toString()
+                     .toStdString();
+    d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 64);
+    d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1, 256);
+    d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 20000);
+    d.offlineRecorderChannels = intSet(s.value(QStringLiteral("OfflineRecorderChannels")),
+                                       d.offlineRecorderChannels);
+    d.offlineCameras = intSet(s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
+    d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
+    s.endGroup();
+
+    const int n = s.beginReadArray(QStringLiteral("CloudAccounts"));
+    for (int i = 0; i < n; ++i) {
+        s.setArrayIndex(i);
+        SimCloudAccount a;
+        a.user = s.value(QStringLiteral("User")).toString().trimmed().toStdString();
+        a.area = s.value(QStringLiteral("Area"), 1).toInt();
+        a.passwordHash = s.value(QStringLiteral("PasswordHash")).toString().toStdString();
+        const QStringList devs = s.value(QStringLiteral("Devices")).toString().split(
+            QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& dv : devs) {
+            const QStringList f = dv.split(QLatin1Char('|'));
+            if (f.isEmpty() || f[0].trimmed().isEmpty())
+                continue;
+            SimCloudDevice cd;
+            cd.id = f[0].trimmed().toStdString();
+            cd.name = f.value(1, f[0]).trimmed().toStdString();
+            cd.online = f.value(2, QStringLiteral("1")).toInt();
+            cd.user = f.value(3, QStringLiteral("admin")).trimmed().toStdString();
+            cd.kind = f.value(4, QStringLiteral("36869")).toInt();
+            a.devices.push_back(cd);
+        }
+        if (!a.user.empty())
+            d.cloudAccounts.push_back(a);
+    }
+    s.endArray();
+
+    s.beginGroup(QStringLiteral("Upgrade"));
+    d.upgradeOffered = boundedInt(s, QStringLiteral("Offered"), 0, 0, 1);
+    d.upgradeVersion = s.value(QStringLiteral("Version")).toString().toStdString();
+    d.upgradePackage = s.value(QStringLiteral("Package")).toString();
+    d.upgradeChecksum = s.value(QStringLiteral("Checksum")).toString().trimmed().toLower().toStdString();
+    d.upgradeChangeLog = s.value(QStringLiteral("ChangeLog")).toString().toStdString();
+    d.upgradeReleaseTime = s.value(QStringLiteral("ReleaseTime")).toString().toStdString();
+    s.endGroup();
+    return d;
+}
+
+} // namespace svc

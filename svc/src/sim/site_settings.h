@@ -1,0 +1,80 @@
+#pragma once
+
+// Settings of the embedded site and its simulated devices, read from
+// "simulator.ini" in the data folder. A missing file is written with the
+// defaults on first start, so an operator can see and change them; a broken
+// value falls back to its default.
+
+#include <QString>
+#include <QStringList>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace svc {
+
+struct SimCloudDevice
+{
+    std::string id;
+    std::string name;
+    int online = 1;
+    std::string user = "admin";
+    int kind = 36869;
+};
+
+struct SimCloudAccount
+{
+    std::string user;
+    int area = 1;
+    std::string passwordHash;   // argon2id; never a clear password
+    std::vector<SimCloudDevice> devices;
+};
+
+struct SiteSettings
+{
+    // Embedded management server
+    int serverPort = 6003;
+    QStringList serverAddresses;        // accepted besides this machine's own
+    QStringList standbyAddresses;       // answer as a secondary server
+    std::string serverVersion = "2.3.1.20261201";
+    std::string webBase;
+    int lowerVersion = 0;
+
+    // Users
+    std::string adminUser = "admin";
+    int maxFailedAttempts = 5;
+    int lockMinutes = 10;
+
+    // Installation
+    std::set<int> disabledCapabilities;
+    int diskMode = 1;
+
+    // Simulated site
+    std::string siteName = "Headquarters";
+    int recorders = 1;
+    int recorderChannels = 8;
+    int cameras = 4;
+    std::set<int> offlineRecorderChannels = {3, 7};
+    std::set<int> offlineCameras = {4};
+    int statusFlapSeconds = 0;          // > 0: one camera goes off and on line by this period
+
+    // Cloud
+    std::vector<SimCloudAccount> cloudAccounts;
+
+    // Client update offer
+    int upgradeOffered = 0;
+    std::string upgradeVersion;
+    QString upgradePackage;             // file the simulated server serves
+    std::string upgradeChecksum;        // SHA-256 hex of that file
+    std::string upgradeChangeLog;
+    std::string upgradeReleaseTime;
+
+    QString filePath;
+
+    // Reads the file (writing it first when missing). firstRunPassword is used
+    // for the hash of the default cloud account only when the file is created.
+    static SiteSettings load(const QString& path, const std::string& firstRunPassword);
+};
+
+} // namespace svc

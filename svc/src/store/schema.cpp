@@ -1,0 +1,90 @@
+#include "store/schema.h"
+
+namespace svc {
+
+const Migration kMigrations[] = {
+    {1, R"SQL(
+CREATE TABLE IF NOT EXISTS config (
+    id INTEGER PRIMARY KEY,
+    data TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS users (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE,
+    pwhash TEXT NOT NULL,
+    level INTEGER NOT NULL DEFAULT 2,
+    menu_rights TEXT NOT NULL DEFAULT '',
+    scoped_rights TEXT NOT NULL DEFAULT '{}',
+    enabled INTEGER NOT NULL DEFAULT 1,
+    remarks TEXT NOT NULL DEFAULT '',
+    failed_attempts INTEGER NOT NULL DEFAULT 0,
+    locked_until INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS orgs (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    parent_id INTEGER NOT NULL DEFAULT 0,
+    type INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL,
+    text2 TEXT NOT NULL DEFAULT '',
+    sort INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS devices (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    org_id INTEGER NOT NULL DEFAULT 0,
+    dev_class INTEGER NOT NULL DEFAULT 0,
+    kind INTEGER NOT NULL DEFAULT 2,
+    name TEXT NOT NULL,
+    address TEXT NOT NULL DEFAULT '',
+    port INTEGER NOT NULL DEFAULT 0,
+    user TEXT NOT NULL DEFAULT '',
+    password_enc TEXT NOT NULL DEFAULT '',
+    status INTEGER NOT NULL DEFAULT 5012,
+    model TEXT NOT NULL DEFAULT '',
+    version TEXT NOT NULL DEFAULT '',
+    code TEXT NOT NULL DEFAULT '',
+    reg_code TEXT NOT NULL DEFAULT '',
+    capability INTEGER NOT NULL DEFAULT 0,
+    channel_count INTEGER NOT NULL DEFAULT 0,
+    parent_id INTEGER NOT NULL DEFAULT 0,
+    extra TEXT NOT NULL DEFAULT '{}'
+);
+CREATE TABLE IF NOT EXISTS channels (
+    id INTEGER PRIMARY KEY,
+    device_id INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    type INTEGER NOT NULL DEFAULT 0,
+    number INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL,
+    state INTEGER NOT NULL DEFAULT 5012,
+    ability INTEGER NOT NULL DEFAULT 0,
+    streams TEXT NOT NULL DEFAULT '0,1',
+    extra TEXT NOT NULL DEFAULT '{}'
+);
+CREATE INDEX IF NOT EXISTS channels_by_device ON channels(device_id);
+CREATE TABLE IF NOT EXISTS org_channels (
+    org_id INTEGER NOT NULL,
+    chn_id INTEGER NOT NULL,
+    sort INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (org_id, chn_id)
+);
+CREATE TABLE IF NOT EXISTS device_groups (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS group_cameras (
+    group_id INTEGER NOT NULL,
+    key INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    value INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (group_id, key)
+);
+CREATE TABLE IF NOT EXISTS play_history (
+    pos INTEGER PRIMARY KEY AUTOINCREMENT,
+    chn_id INTEGER NOT NULL
+);
+)SQL"},
+};
+
+const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
+
+} // namespace svc

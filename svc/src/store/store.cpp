@@ -1,0 +1,298 @@
+#include "store/store.h"
+
+#include "core/log.h"
+#include "store/schema.h"
+#include "svc_errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace svc {
+
+Statement::Statement(sqlite3* db, const char* sql)
+{
+    if (!db || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+        if (db)
+            svcLog(4, "svc/store", __LINE__,
+                   QStringLiteral("Prepare failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        m_stmt = nullptr;
+        m_failed = true;
+    }
+}
+
+Statement::~Statement()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
+
+Statement& Statement::bind(int index, long long value)
+{
+    if (m_stmt)
+        sqlite3_bind_int64(m_stmt, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, const std::string& value)
+{
+    if (m_stmt)
+        sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()),
+                          SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bind(int index, const QString& value)
+{
+    return bind(index, value.toStdString());
+}
+
+Statement& Statement::bind(int index, const QByteArray& value)
+{
+    if (m_stmt)
+        sqlite3_bind_blob(m_stmt, index, value.constData(), value.size(), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bindNull(int index)
+{
+    if (m_stmt)
+        sqlite3_bind_null(m_stmt, index);
+    return *this;
+}
+
+bool Statement::next()
+{
+    if (!m_stmt)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        m_failed = true;
+        svcLog(4, "svc/store", __LINE__,
+               QStringLiteral("Step failed: %1")
+                   .arg(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt)))));
+    }
+    return false;
+}
+
+bool Statement::exec()
+{
+    if (!m_stmt)
+        return false;
+    while (next()) {
+    }
+    return !m_failed;
+}
+
+void Statement::reset()
+{
+    if (m_stmt) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+    m_failed = false;
+}
+
+long long Statement::int64(int col) const
+{
+    return m_stmt ? sqlite3_column_int64(m_stmt, col) : 0;
+}
+
+std::string Statement::text(int col) const
+{
+    if (!m_stmt)
+        return {};
+    const auto* p = sqlite3_column_text(m_stmt, col);
+    const int n = sqlite3_column_bytes(m_stmt, col);
+    return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+}
+
+QByteArray Statement::blob(int col) const
+{
+    if (!m_stmt)
+        return {};
+    const void* p = sqlite3_column_blob(m_stmt, col);
+    const int n = sqlite3_column_bytes(m_stmt, col);
+    return p ? QByteArray(static_cast<const char*>(p), n) : QByteArray();
+}
+
+bool Statement::isNull(int col) const
+{
+    return !m_stmt || sqlite3_column_type(m_stmt, col) == SQLITE_NULL;
+}
+
+Store::~Store()
+{
+    close();
+}
+
+int Store::open(const QString& path)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    close();
+    m_path = path;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                       | SQLITE_OPEN_FULLMUTEX,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        svcLog(5, "svc/store", __LINE__,
+               QStringLiteral("Cannot open database %1: %2")
+                   .arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")));
+        if (db)
+            sqlite3_close(db);
+        m_openError = SvcErr::DB_CONNECT_FAILED;
+        return m_openError;
+    }
+    sqlite3_busy_timeout(db, 5000);
+
+    // A file that is not a database (or is damaged) fails here; it is kept for
+    // the operator to inspect or restore, never replaced.
+    bool healthy = false;
+    {
+        Statement check(db, "PRAGMA quick_check");
+        healthy = check.ok() && check.next() && check.text(0) == "ok";
+    }
+    if (!healthy) {
+        svcLog(5, "svc/store", __LINE__,
+               QStringLiteral("Database %1 is damaged or not a database; it is left untouched")
+                   .arg(path));
+        sqlite3_close(db);
+        m_openError = SvcErr::DB_EXCEPTION;
+        return m_openError;
+    }
+
+    m_db = db;
+    execSql("PRAGMA journal_mode=WAL");
+    execSql("PRAGMA foreign_keys=ON");
+    const int mig = migrate();
+    if (mig != 0) {
+        close();
+        m_openError = mig;
+        return mig;
+    }
+    m_openError = 0;
+    return 0;
+}
+
+void Store::close()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool Store::execSql(const char* sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        svcLog(4, "svc/store", __LINE__,
+               QStringLiteral("SQL failed: %1").arg(QString::fromUtf8(err ? err : "?")));
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+int Store::schemaVersion() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_db)
+        return -1;
+    Statement st(m_db, "PRAGMA user_version");
+    return st.next() ? st.int32(0) : -1;
+}
+
+int Store::migrate()
+{
+    const int current = schemaVersion();
+    if (current < 0)
+        return SvcErr::DB_EXCEPTION;
+    if (current > kSchemaVersion) {
+        svcLog(5, "svc/store", __LINE__,
+               QStringLiteral("Database schema %1 is newer than this program (%2)")
+                   .arg(current)
+                   .arg(kSchemaVersion));
+        return SvcErr::DB_EXCEPTION;
+    }
+    for (int i = 0; i < kMigrationCount; ++i) {
+        const Migration& m = kMigrations[i];
+        if (m.toVersion <= current)
+            continue;
+        const int rc = write([&](sqlite3* db) {
+            char* err = nullptr;
+            if (sqlite3_exec(db, m.sql, nullptr, nullptr, &err) != SQLITE_OK) {
+                svcLog(5, "svc/store", __LINE__,
+                       QStringLiteral("Migration to %1 failed: %2")
+                           .arg(m.toVersion)
+                           .arg(QString::fromUtf8(err ? err : "?")));
+                sqlite3_free(err);
+                return static_cast<int>(SvcErr::DB_OPERATION_FAILED);
+            }
+            const QByteArray pragma = "PRAGMA user_version=" + QByteArray::number(m.toVersion);
+            return sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
+                       ? 0
+                       : static_cast<int>(SvcErr::DB_OPERATION_FAILED);
+        });
+        if (rc != 0)
+            return rc;
+    }
+    return 0;
+}
+
+int Store::write(const std::function<int(sqlite3*)>& fn)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_db)
+        return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
+    // Nested writes (a family calling another inside its transaction) join the
+    // outer transaction.
+    const bool outer = sqlite3_get_autocommit(m_db) != 0;
+    if (outer && !execSql("BEGIN IMMEDIATE"))
+        return SvcErr::DB_OPERATION_FAILED;
+    int rc = 0;
+    try {
+        rc = fn(m_db);
+    } catch (...) {
+        rc = SvcErr::DB_EXCEPTION;
+    }
+    if (outer) {
+        if (rc == 0) {
+            if (!execSql("COMMIT")) {
+                execSql("ROLLBACK");
+                return SvcErr::DB_OPERATION_FAILED;
+            }
+        } else {
+            execSql("ROLLBACK");
+        }
+    }
+    return rc;
+}
+
+int Store::read(const std::function<int(sqlite3*)>& fn) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_db)
+        return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
+    try {
+        return fn(m_db);
+    } catch (...) {
+        return SvcErr::DB_EXCEPTION;
+    }
+}
+
+long long Store::lastInsertId() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+} // namespace svc

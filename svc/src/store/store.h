@@ -1,0 +1,91 @@
+#pragma once
+
+// The library's store: one SQLite database in the data folder. One connection,
+// serialised by a recursive mutex; every write runs in a transaction.
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace svc {
+
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return m_stmt != nullptr; }
+    Statement& bind(int index, long long value);
+    Statement& bind(int index, int value) { return bind(index, static_cast<long long>(value)); }
+    Statement& bind(int index, unsigned int value) { return bind(index, static_cast<long long>(value)); }
+    Statement& bind(int index, const std::string& value);
+    Statement& bind(int index, const QString& value);
+    Statement& bind(int index, const char* value) { return bind(index, std::string(value ? value : "")); }
+    Statement& bind(int index, const QByteArray& value);
+    Statement& bindNull(int index);
+
+    // true while a row is available; false when done or on error (see failed()).
+    bool next();
+    // Runs a statement that returns no rows; true on success.
+    bool exec();
+    bool failed() const { return m_failed; }
+    void reset();
+
+    long long int64(int col) const;
+    int int32(int col) const { return static_cast<int>(int64(col)); }
+    std::string text(int col) const;
+    QString qtext(int col) const { return QString::fromStdString(text(col)); }
+    QByteArray blob(int col) const;
+    bool isNull(int col) const;
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    bool m_failed = false;
+};
+
+class Store
+{
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    Store() = default;
+    ~Store();
+
+    // Opens (or creates) the database and brings its schema up to date. A file
+    // that is not a database or fails its integrity check is left as it is.
+    int open(const QString& path);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    int openError() const { return m_openError; }
+    QString path() const { return m_path; }
+
+    // Runs fn inside one transaction; fn returns 0 to commit, a code to roll back.
+    int write(const std::function<int(sqlite3*)>& fn);
+    // Runs fn under the store's lock (reads see committed data only).
+    int read(const std::function<int(sqlite3*)>& fn) const;
+
+    long long lastInsertId() const;
+    int schemaVersion() const;
+
+private:
+    int migrate();
+    bool execSql(const char* sql);
+
+    sqlite3* m_db = nullptr;
+    int m_openError = 0;
+    QString m_path;
+    mutable std::recursive_mutex m_mutex;
+};
+
+} // namespace svc

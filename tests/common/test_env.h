@@ -1,0 +1,32 @@
+#pragma once
+
+// Test environment: every test program runs headless with its own temporary
+// data folder, so tests never touch an operator's data or each other's.
+
+#include <QString>
+
+namespace HalvernTest {
+
+// Sets QT_QPA_PLATFORM=offscreen (unless set), a fresh temporary data folder
+// (HALVERN_DATA_DIR), the module folder (HALVERN_MODULE_DIR) and a known
+// first-run administrator password. Call before QApplication and the library.
+void prepareEnvironment();
+
+// The data folder of this test program (ends with a separator).
+QString dataDir();
+
+// Password of the first-run administrator in tests.
+inline const char* adminPassword() { return "Test-Admin-Pw1"; }
+
+} // namespace HalvernTest
+
+// main() for a QtTest object with the prepared environment and a QApplication.
+#define HALVERN_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char** argv)                                    \
+    {                                                                  \
+        HalvernTest::prepareEnvironment();                             \
+        QApplication app(argc, argv);                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                       \
+        TestObject tc;                                                 \
+        return QTest::qExec(&tc, argc, argv);                          \
+    }
