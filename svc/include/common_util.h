@@ -29,6 +29,10 @@ public:
     static QString GetFilePath(const QString& path);
     static QString GetFileName(const QString& path);
     static int FindFileExists(const QString& path);   // 1 = exists
+    // The form of a path to show to the operator or to hand to SelectAssignedFile.
+    static void ConvertFolderPath(const QString& in, QString& out);
+    // Shows the file in the system's file browser (its folder opened).
+    static void SelectAssignedFile(const QString& file);
 
     // Dotted IPv4 text to a number, first octet most significant; 0 when invalid.
     static unsigned int ToULongIp(const std::string& ip);

@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -151,4 +153,18 @@ QString CCommonUtil::GetLocalTimeString(int secs)
 void CCommonUtil::GetCurTime(int& secs)
 {
     secs = static_cast<int>(QDateTime::currentSecsSinceEpoch());
+}
+
+void CCommonUtil::ConvertFolderPath(const QString& in, QString& out)
+{
+    out = in.isEmpty() ? QString() : QDir::toNativeSeparators(QDir::cleanPath(in));
+}
+
+void CCommonUtil::SelectAssignedFile(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    // Portable file browsers cannot pre-select an entry: open the folder that holds it.
+    const QFileInfo info(QDir::fromNativeSeparators(file));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
 }
