@@ -83,6 +83,17 @@ CREATE TABLE IF NOT EXISTS play_history (
     chn_id INTEGER NOT NULL
 );
 )SQL"},
+    {2, R"SQL(
+ALTER TABLE devices ADD COLUMN time_zone INTEGER NOT NULL DEFAULT 12;
+ALTER TABLE devices ADD COLUMN dst INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE devices ADD COLUMN dst_offset INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE devices ADD COLUMN clock_offset INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS devices_by_org ON devices(org_id);
+CREATE INDEX IF NOT EXISTS devices_by_address ON devices(address, port);
+CREATE INDEX IF NOT EXISTS orgs_by_parent ON orgs(parent_id);
+CREATE INDEX IF NOT EXISTS org_channels_by_chn ON org_channels(chn_id);
+CREATE INDEX IF NOT EXISTS play_history_by_chn ON play_history(chn_id);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

@@ -57,7 +57,7 @@ private:
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     Store() = default;
     ~Store();
