@@ -1,0 +1,78 @@
+// The store: schema on a fresh folder, and a damaged database makes the start
+// fail with a code and a log line while the file stays as it was.
+
+#include "common_util.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshFolderStarts()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        svc->WriteVersionRecord();
+        QCOMPARE(svc->StartupService(), 0);
+        QVERIFY(QFile::exists(HalvernTest::dataDir() + "halvern.db"));
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void damagedDatabaseFailsTheStart()
+    {
+        const QString db = HalvernTest::dataDir() + "halvern.db";
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(db + suffix);
+        QByteArray junk(64 * 1024, '\0');
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char((i * 131 + 7) & 0xff);
+        {
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(junk);
+        }
+
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CStartupParam p;
+        p.port = 1234;
+        QVERIFY(svc->GetSysConfig(SysConfigId::STARTUP, &p) != 0);
+        QCOMPARE(p.port, 1234);   // untouched on failure
+        const int rc = svc->StartupService();
+        QVERIFY(rc != 0);
+        QCOMPARE(rc, int(SvcErr::DB_EXCEPTION));
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+
+        QFile f(db);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), junk);   // never silently replaced
+
+        QFile log(HalvernTest::dataDir() + "log/halvern.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray text = log.readAll();
+        QVERIFY(text.contains("damaged or not a database"));
+        QVERIFY(text.contains(" L5 "));
+    }
+
+    void logLinesCarryTheirFields()
+    {
+        CServiceManager::SysLog(4242, 77, 3, "UI/test", 12, QStringLiteral("Invalid pane [%1]\nforged").arg(3));
+        QFile log(HalvernTest::dataDir() + "log/halvern.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = log.readAll().split('\n');
+        QByteArray mine;
+        for (const QByteArray& l : lines)
+            if (l.contains("UI/test"))
+                mine = l;
+        QVERIFY(mine.contains(" 4242 77 L3 UI/test:12 Invalid pane [3] forged"));
+    }
+};
+
+HALVERN_TEST_MAIN(TestStore)
+#include "tst_store.moc"
