@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 class TestStore : public QObject
@@ -71,6 +72,18 @@ private slots:
             if (l.contains("UI/test"))
                 mine = l;
         QVERIFY(mine.contains(" 4242 77 L3 UI/test:12 Invalid pane [3] forged"));
+    }
+
+    void logRotatesBySize()
+    {
+        const QString path = HalvernTest::dataDir() + "log/halvern.log";
+        const QString big(32 * 1024, QLatin1Char('x'));
+        for (int i = 0; i < 200; ++i)
+            CServiceManager::SysLog(1, 1, 2, "UI/test", i, big);
+        QVERIFY(QFileInfo(path).size() <= 4 * 1024 * 1024);
+        QVERIFY(QFileInfo::exists(path + ".1"));
+        QVERIFY(QFileInfo(path + ".1").size() > 3 * 1024 * 1024);
+        QVERIFY(!QFileInfo::exists(path + ".4"));   // a bounded number of old files
     }
 };
 
