@@ -147,8 +147,22 @@ int Core::start()
     return 0;
 }
 
+void Core::addStopHook(std::function<void()> fn)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_stopHooks.push_back(std::move(fn));
+}
+
 void Core::stop()
 {
+    std::vector<std::function<void()>> hooks;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        hooks = m_stopHooks;
+    }
+    // Outside the lock: a hook joins threads that may still call into the core.
+    for (auto& h : hooks)
+        h();
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_sim)
         m_sim->stop();

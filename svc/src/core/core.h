@@ -9,8 +9,10 @@
 #include "sim/site_settings.h"
 #include "store/store.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace svc {
 
@@ -38,6 +40,10 @@ public:
     // "first-run-password.txt" in the data folder.
     std::string firstRunPassword();
 
+    // A family's background work (threads) that must end before the library
+    // stops; run by stop(), in the order added, and kept for later stops.
+    void addStopHook(std::function<void()> fn);
+
     int start();
     void stop();
     bool started() const { return m_started; }
@@ -51,6 +57,7 @@ private:
     std::unique_ptr<Simulator> m_sim;
     SessionState m_session;
     ObserverList<IObserver<int>> m_alarmSound;
+    std::vector<std::function<void()>> m_stopHooks;
     bool m_started = false;
 };
 
