@@ -190,11 +190,11 @@ CCustomizedInfo loadCustomizedInfo()
 const std::map<std::string, std::string>& defaultColors(int skin)
 {
     static const std::map<std::string, std::string> white = {
-        {"CustomColor1", "2E7CF6"}, {"CustomColor2", "1F5FC4"}, {"CustomColor3", "E8F1FE"},
-        {"CustomColor4", "5A9BFF"}, {"CustomColor5", "F5F7FA"}, {"CustomColor6", "333333"}};
+        {"CustomColor1", "FFFFFF"}, {"CustomColor2", "3D8BFF"}, {"CustomColor3", "1677FF"},
+        {"CustomColor4", "1E6FE8"}, {"CustomColor5", "233756"}, {"CustomColor6", "1E6FE8"}};
     static const std::map<std::string, std::string> black = {
-        {"CustomColor1", "3D8BFF"}, {"CustomColor2", "2A6BD1"}, {"CustomColor3", "1E2A3C"},
-        {"CustomColor4", "66A3FF"}, {"CustomColor5", "1B1E24"}, {"CustomColor6", "E6E6E6"}};
+        {"CustomColor1", "FFFFFF"}, {"CustomColor2", "2F80ED"}, {"CustomColor3", "3D8BFF"},
+        {"CustomColor4", "1F6FD6"}, {"CustomColor5", "16191D"}, {"CustomColor6", "3D8BFF"}};
     return skin == 1 ? black : white;
 }
 
@@ -204,7 +204,7 @@ CCustomMainColor deriveMainColor(int skin)
     c.skinName = skin == 1 ? "Black" : "White";
     c.styleSheetFile = skin == 1 ? QStringLiteral("style_black.qss") : QStringLiteral("style_white.qss");
     c.colorKeys = defaultColors(skin);
-    static const char* moduleDefaults[] = {"4F8EF7,3A78E0,2C63C4,FFFFFF"};
+    static const char* moduleDefaults[] = {"#4F8EF7,#3A78E0,#2C63C4,#FFFFFF"};
     for (int i = 0; i < 25; ++i)
         c.moduleColors["ModuleColor" + std::to_string(i)] = moduleDefaults[0];
     const QString path = customizationPath();
