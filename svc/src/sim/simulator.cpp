@@ -1,8 +1,49 @@
 #include "sim/simulator.h"
 
 #include "core/core.h"
+#include "core/log.h"
+#include "core/secrets.h"
+#include "device_store.h"
+#include "svc_errors.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
 
 namespace svc {
+namespace {
+
+// Addresses of the simulated devices are texts only; nothing contacts them.
+std::string cameraAddress(int index)
+{
+    const int n = 100 + index;
+    return QStringLiteral("192.168.%1.%2").arg(1 + n / 250).arg(1 + n % 250).toStdString();
+}
+
+std::string serial(const char* prefix, int n)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 7, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
+int digits(int n)
+{
+    int d = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++d;
+    }
+    return d;
+}
+
+long long addOrg(sqlite3* db, long long parent, int type, const std::string& name, int sort)
+{
+    Statement st(db, "INSERT INTO orgs(parent_id, type, name, sort) VALUES(?, ?, ?, ?)");
+    st.bind(1, parent).bind(2, type).bind(3, name).bind(4, sort);
+    return st.exec() ? sqlite3_last_insert_rowid(db) : -1;
+}
+
+} // namespace
 
 Simulator::Simulator(Core& core)
     : m_core(core)
@@ -14,13 +55,195 @@ Simulator::~Simulator()
     stop();
 }
 
+int Simulator::seed(Store& store, const SiteSettings& s)
+{
+    return store.write([&](sqlite3* db) -> int {
+        // The favourites root may exist already (asked for before start); any
+        // other organisation or a device means the site is there.
+        {
+            Statement any(db, "SELECT (SELECT COUNT(*) FROM orgs WHERE type <> 3) "
+                              "+ (SELECT COUNT(*) FROM devices)");
+            if (!any.next())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            if (any.int64(0) > 0)
+                return 0;
+        }
+        const std::string siteName = s.siteName.empty() ? std::string("Site") : s.siteName;
+        const long long root = addOrg(db, 0, ORG_TYPE_ORG, siteName, 0);
+        const long long building = addOrg(db, root, ORG_TYPE_SUB_ORG, "Main Building", 0);
+        const long long perimeter = addOrg(db, root, ORG_TYPE_SUB_ORG, "Perimeter", 1);
+        if (root < 0 || building < 0 || perimeter < 0 || favouritesRoot(db) < 0)
+            return int(SvcErr::DB_OPERATION_FAILED);
+
+        DeviceWriter writer(db);
+        DeviceClock clock;
+        clock.zoneIndex = localZoneIndex();
+
+        for (int r = 1; r <= s.recorders; ++r) {
+            CDeviceBean d;
+            d.devClass = DEVICE_TYPE_ENCODER;
+            d.kind = DEV_SUB_NVR;
+            d.name = QStringLiteral("NVR %1").arg(r, 2, 10, QLatin1Char('0')).toStdString();
+            d.address = QStringLiteral("192.168.1.%1").arg(10 + r).toStdString();
+            d.port = 8000;
+            d.user = "admin";
+            d.password = randomPassword(12);
+            d.status = kOnlineStatus;
+            d.model = QStringLiteral("HN-NVR%1").arg(s.recorderChannels).toStdString();
+            d.version = "V4.2.1 build 261105";
+            d.code = serial("HVN", r);
+            d.channelCount = s.recorderChannels;
+            std::vector<CChannelBean> chans = channelsForDevice(d);
+            for (CChannelBean& c : chans) {
+                if (s.offlineRecorderChannels.count(c.number))
+                    c.stateCode = kOfflineStatus;
+            }
+            // One alarm input and one alarm output beside the video channels.
+            CChannelBean in;
+            in.type = CHANNEL_TYPE_ALARM_IN;
+            in.number = 1;
+            in.name = d.name + " Alarm Input 01";
+            in.stateCode = kOnlineStatus;
+            in.ability = 0;
+            CChannelBean out = in;
+            out.type = CHANNEL_TYPE_ALARM_OUT;
+            out.name = d.name + " Alarm Output 01";
+            chans.push_back(in);
+            chans.push_back(out);
+            clock.offsetSec = (r * 37) % 121 - 60;
+            if (const int rc = writer.add(d, building, chans, clock))
+                return rc;
+        }
+
+        const long long group = [&] {
+            Statement g(db, "INSERT INTO device_groups(name) VALUES('')");
+            return g.exec() ? sqlite3_last_insert_rowid(db) : -1LL;
+        }();
+        if (group < 0)
+            return int(SvcErr::DB_OPERATION_FAILED);
+        Statement member(db, "INSERT INTO group_cameras(group_id, key, name, value) "
+                             "VALUES(?, ?, ?, ?)");
+        const int width = std::max(2, digits(s.cameras));
+        for (int i = 1; i <= s.cameras; ++i) {
+            const bool ptz = i % 4 == 0;
+            CDeviceBean d;
+            d.devClass = DEVICE_TYPE_ENCODER;
+            d.kind = DEV_SUB_IPC;
+            d.name = QStringLiteral("Camera %1").arg(i, width, 10, QLatin1Char('0')).toStdString();
+            d.address = cameraAddress(i);
+            d.port = 80;
+            d.user = "admin";
+            d.password = randomPassword(12);
+            d.status = s.offlineCameras.count(i) ? kOfflineStatus : kOnlineStatus;
+            d.model = ptz ? "HN-PD4A" : "HN-B4A";
+            d.version = "V5.7.3 build 260930";
+            d.code = serial("HVC", i);
+            d.channelCount = 1;
+            std::vector<CChannelBean> chans = channelsForDevice(d);
+            chans.front().streams = {0, 1, 2};
+            if (ptz) {
+                chans.front().ptzFlag = 1;
+                chans.front().ability |= kPtzAbility;
+            }
+            clock.offsetSec = (i * 37) % 121 - 60;
+            if (const int rc = writer.add(d, perimeter, chans, clock))
+                return rc;
+            member.reset();
+            member.bind(1, group)
+                .bind(2, (group << 32) + d.id)
+                .bind(3, d.name)
+                .bind(4, chans.front().chnId);
+            if (!member.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
+
+        CDeviceBean door;
+        door.devClass = DEVICE_TYPE_ACCESS;
+        door.kind = DEV_SUB_ACCESS_TERMINAL;
+        door.name = "Door Controller";
+        door.address = "192.168.1.90";
+        door.port = 8000;
+        door.user = "admin";
+        door.password = randomPassword(12);
+        door.status = kOnlineStatus;
+        door.model = "HN-AC2D";
+        door.version = "V1.3.0 build 260812";
+        door.code = serial("HVA", 1);
+        door.channelCount = 2;
+        std::vector<CChannelBean> doors = channelsForDevice(door);
+        clock.offsetSec = 0;
+        return writer.add(door, building, doors, clock);
+    });
+}
+
 int Simulator::start()
 {
+    stop();
+    Store& store = m_core.store();
+    const SiteSettings& s = m_core.settings();
+    const int rc = seed(store, s);
+    if (rc != 0) {
+        svcLog(4, "svc/simulator", __LINE__, QStringLiteral("Seeding the site failed (code %1)")
+                                                 .arg(rc));
+        return rc;
+    }
+    if (s.statusFlapSeconds <= 0)
+        return 0;
+
+    // The first camera that is on line, else the first camera.
+    DEV_ID camera = -1;
+    store.read([&](sqlite3* db) {
+        Statement st(db, "SELECT id FROM devices WHERE kind = 2 AND dev_class = 0 "
+                         "ORDER BY status IN (0, 5095, 5116) DESC, id LIMIT 1");
+        if (st.next())
+            camera = st.int64(0);
+        return 0;
+    });
+    if (camera < 0)
+        return 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+    m_thread = std::thread(&Simulator::flapLoop, this, &store, &m_core.bus(), camera,
+                           s.statusFlapSeconds);
     return 0;
 }
 
 void Simulator::stop()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+int Simulator::setDeviceStatus(DEV_ID id, int status)
+{
+    return svc::setDeviceStatus(m_core.store(), m_core.bus(), id, status);
+}
+
+void Simulator::flapLoop(Store* store, EventBus* bus, DEV_ID camera, int periodSec)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto stopping = [this] { return m_stopping; };
+    while (!m_wake.wait_for(lock, std::chrono::seconds(periodSec), stopping)) {
+        lock.unlock();
+        int status = kOfflineStatus;
+        store->read([&](sqlite3* db) {
+            Statement st(db, "SELECT status FROM devices WHERE id = ?");
+            st.bind(1, camera);
+            if (st.next())
+                status = st.int32(0);
+            return 0;
+        });
+        svc::setDeviceStatus(*store, *bus, camera,
+                             SvcIsOnlineStatus(status) ? kOfflineStatus : kOnlineStatus);
+        lock.lock();
+    }
 }
 
 } // namespace svc

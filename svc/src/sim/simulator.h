@@ -4,9 +4,18 @@
 // of the settings on a fresh data folder, and plays the devices' behaviour
 // (status changes) on a library thread.
 
+#include "svc_types.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace svc {
 
 class Core;
+class EventBus;
+class Store;
+struct SiteSettings;
 
 class Simulator
 {
@@ -14,11 +23,26 @@ public:
     explicit Simulator(Core& core);
     ~Simulator();
 
+    // Seeds a store that holds no site yet, then starts the status thread
+    // when the settings ask for one.
     int start();
     void stop();
 
+    // Stores a device's new status and announces it (events 0, then 35).
+    int setDeviceStatus(DEV_ID id, int status);
+
+    // Fills an empty store with the site of the settings, in one transaction.
+    // Same settings give the same ids, names and states.
+    static int seed(Store& store, const SiteSettings& settings);
+
 private:
+    void flapLoop(Store* store, EventBus* bus, DEV_ID camera, int periodSec);
+
     Core& m_core;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
 };
 
 } // namespace svc

@@ -9,7 +9,9 @@
 namespace svc {
 namespace {
 
-std::set<int> intSet(const QVariant& v, const std::set<int>& def)
+// A list with any part that is not a number is broken as a whole: the
+// default applies rather than a list missing the parts that were meant.
+std::set<int> intSet(const QString& key, const QVariant& v, const std::set<int>& def)
 {
     if (!v.isValid())
         return def;
@@ -18,8 +20,12 @@ std::set<int> intSet(const QVariant& v, const std::set<int>& def)
     for (const QString& p : parts) {
         bool ok = false;
         const int n = p.trimmed().toInt(&ok);
-        if (ok)
-            out.insert(n);
+        if (!ok) {
+            svcLog(3, "svc/site_settings", __LINE__,
+                   QStringLiteral("Invalid value of %1, using the default").arg(key));
+            return def;
+        }
+        out.insert(n);
     }
     return out;
 }
@@ -135,7 +141,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Installation"));
-    d.disabledCapabilities = intSet(s.value(QStringLiteral("DisabledCapabilities")), {});
+    d.disabledCapabilities = intSet(QStringLiteral("DisabledCapabilities"),
+                                    s.value(QStringLiteral("DisabledCapabilities")), {});
     d.diskMode = boundedInt(s, QStringLiteral("DiskMode"), 1, 0, 2);
     s.endGroup();
 
@@ -146,9 +153,11 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 64);
     d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1, 256);
     d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 20000);
-    d.offlineRecorderChannels = intSet(s.value(QStringLiteral("OfflineRecorderChannels")),
+    d.offlineRecorderChannels = intSet(QStringLiteral("OfflineRecorderChannels"),
+                                       s.value(QStringLiteral("OfflineRecorderChannels")),
                                        d.offlineRecorderChannels);
-    d.offlineCameras = intSet(s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
+    d.offlineCameras = intSet(QStringLiteral("OfflineCameras"),
+                              s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     s.endGroup();
 

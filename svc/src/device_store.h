@@ -1,0 +1,92 @@
+#pragma once
+
+// Rows of the device, channel and organisation tables as library records:
+// the one place that knows their columns. Shared by the device and
+// organisation families and by the simulator, which seeds through it.
+
+#include "svc_beans_device.h"
+
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace svc {
+
+class EventBus;
+class Statement;
+class Store;
+
+// Status of a device or channel that does not answer ("Camera offline.").
+constexpr int kOfflineStatus = 2019;
+constexpr int kOnlineStatus = 0;
+
+// Capability bits of the channels the library creates. Callers ask for
+// channels by usage (live, playback, download, linkage...) with masks of these
+// bits; an ordinary video channel offers all of them.
+constexpr unsigned int kVideoAbility = 0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x2000 | 0x20000;
+constexpr unsigned int kPtzAbility = 0x8 | 0x100;
+constexpr unsigned int kDoorAbility = 0x80;
+
+// Node type of the pseudo channel that stands for a whole device.
+constexpr int kDeviceChannelType = 13;
+
+// Mask 0 and the all-bits mask select every channel; any other mask selects
+// the channels that offer at least one of its bits.
+bool channelMatches(unsigned int ability, unsigned int mask);
+
+// SELECT lists and their readers. Channel columns expect the channel table as
+// "c" joined with its device as "d".
+extern const char* const kDeviceColumns;
+extern const char* const kChannelColumns;
+CDeviceBean readDevice(const Statement& st, bool withPassword);
+CChannelBean readChannel(const Statement& st);
+
+// The device's optional fields as stored beside its columns.
+std::string deviceExtra(const CDeviceBean& device);
+
+// The channels a new device gets, from its kind, class and channel count.
+std::vector<CChannelBean> channelsForDevice(const CDeviceBean& device);
+
+// Simulated clock and zone of a device.
+struct DeviceClock
+{
+    int zoneIndex = 12;        // hours east of UTC + 12
+    int dst = 0;
+    int dstOffsetMin = 0;
+    long long offsetSec = 0;   // device clock minus this computer's
+};
+
+// This computer's zone as a zone index.
+int localZoneIndex();
+
+// Inserts devices with their channels inside the caller's transaction,
+// reusing its prepared statements (the simulator seeds thousands this way).
+class DeviceWriter
+{
+public:
+    explicit DeviceWriter(sqlite3* db);
+    ~DeviceWriter();
+    DeviceWriter(const DeviceWriter&) = delete;
+    DeviceWriter& operator=(const DeviceWriter&) = delete;
+
+    // Stores the device (its password encrypted) and the channels; fills
+    // device.id and the channels' ids. Returns 0 or a store error.
+    int add(CDeviceBean& device, long long orgId, std::vector<CChannelBean>& channels,
+            const DeviceClock& clock);
+
+private:
+    sqlite3* m_db;
+    Statement* m_device;
+    Statement* m_channel;
+};
+
+// Stores a device's new status and announces it: event 0 (device, status),
+// then 35 for its channels. 8 = no such device. Unchanged status posts nothing.
+int setDeviceStatus(Store& store, EventBus& bus, DEV_ID id, int status);
+int setDeviceStatus(DEV_ID id, int status);
+
+// Id of the favourites root folder, created when missing; -1 on failure.
+long long favouritesRoot(sqlite3* db);
+
+} // namespace svc

@@ -1,0 +1,453 @@
+// Devices and channels of the site: the device records, their channels and
+// their simulated clocks, all kept in the store.
+
+#include "svc_devices.h"
+
+#include "core/core.h"
+#include "core/log.h"
+#include "core/secrets.h"
+#include "device_store.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+#include <set>
+
+using svc::Statement;
+
+namespace {
+
+constexpr int kMaxNameBytes = 128;
+
+std::string trimmed(const std::string& s)
+{
+    return QString::fromStdString(s).trimmed().toStdString();
+}
+
+// A JSON array of ids, bound as one parameter and read with json_each, keeps
+// set queries to a single statement whatever the number of ids.
+template<class C> std::string idArray(const C& ids)
+{
+    std::string out = "[";
+    for (auto id : ids) {
+        if (out.size() > 1)
+            out += ',';
+        out += std::to_string(static_cast<long long>(id));
+    }
+    return out + "]";
+}
+
+// The device a device-or-channel id names: channel ids carry their device in
+// their low 32 bits; device ids have no high bits.
+DEV_ID deviceOf(long long id)
+{
+    return (id >> 32) == 0 ? id : SvcDeviceOfChannel(id);
+}
+
+int readDeviceRow(sqlite3* db, DEV_ID id, CDeviceBean& out, bool withPassword)
+{
+    const std::string sql = std::string("SELECT ") + svc::kDeviceColumns
+                            + " FROM devices d WHERE d.id = ?";
+    Statement st(db, sql.c_str());
+    st.bind(1, id);
+    if (st.next()) {
+        out = svc::readDevice(st, withPassword);
+        return 0;
+    }
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+}
+
+// 7 when another device already uses the address and port.
+int addressTaken(sqlite3* db, const CDeviceBean& device)
+{
+    Statement st(db, "SELECT 1 FROM devices WHERE address = ? AND port = ? AND id <> ? LIMIT 1");
+    st.bind(1, trimmed(device.address)).bind(2, device.port).bind(3, device.id);
+    if (st.next())
+        return SvcErr::NAME_EXISTS;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+// What the simulated device reports about itself when it is added.
+void completeNewDevice(CDeviceBean& d)
+{
+    if (d.kind < 0 || d.kind == 0) {
+        if (d.devClass == DEVICE_TYPE_ACCESS)
+            d.kind = DEV_SUB_ACCESS_TERMINAL;
+        else if (d.devClass == DEVICE_TYPE_DECODER)
+            d.kind = DEV_SUB_DECODER_CARD;
+        else
+            d.kind = d.channelCount > 1 ? DEV_SUB_NVR : DEV_SUB_IPC;
+    }
+    if (d.model.empty()) {
+        if (d.devClass == DEVICE_TYPE_ACCESS)
+            d.model = "HN-AC2D";
+        else if (d.devClass == DEVICE_TYPE_DECODER)
+            d.model = "HN-DEC4";
+        else if (d.kind == DEV_SUB_NVR || d.kind == DEV_SUB_CLOUD_NVR)
+            d.model = QStringLiteral("HN-NVR%1").arg(std::max(1, d.channelCount)).toStdString();
+        else
+            d.model = "HN-B4A";
+    }
+    if (d.version.empty())
+        d.version = "V5.7.3 build 260930";
+    if (d.channelCount <= 0) {
+        if (d.kind == DEV_SUB_NVR || d.kind == DEV_SUB_CLOUD_NVR)
+            d.channelCount = 4;
+        else
+            d.channelCount = 1;
+    }
+    // Devices added by address answer at once; nothing is contacted.
+    d.status = svc::kOnlineStatus;
+}
+
+} // namespace
+
+int SvcDevices::DevGetDeviceList(tagDeviceType devClass, std::list<long long>& ids)
+{
+    ids.clear();
+    return svc::core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT id FROM devices WHERE dev_class = ? ORDER BY id");
+        st.bind(1, static_cast<int>(devClass));
+        while (st.next())
+            ids.push_back(st.int64(0));
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}
+
+int SvcDevices::DevGetElement(long long id, CDeviceBean& device)
+{
+    return svc::core().store().read(
+        [&](sqlite3* db) { return readDeviceRow(db, deviceOf(id), device, true); });
+}
+
+int SvcDevices::DevCheckExist(CDeviceBean& device)
+{
+    return svc::core().store().read([&](sqlite3* db) { return addressTaken(db, device); });
+}
+
+int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
+{
+    CDeviceBean d = device;
+    d.id = -1;
+    d.name = trimmed(d.name);
+    d.address = trimmed(d.address);
+    if (d.address.empty() || d.port < 0 || d.port > 65535)
+        return SvcErr::INVALID_PARAM;
+    if (d.name.empty())
+        d.name = d.address;
+    if (d.name.size() > kMaxNameBytes)
+        return SvcErr::INVALID_PARAM;
+    completeNewDevice(d);
+
+    std::vector<CChannelBean> channels;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        if (const int taken = addressTaken(db, d))
+            return taken;
+        long long org = groupId;
+        if (org == -1 || org == 0) {
+            Statement root(db, "SELECT id FROM orgs WHERE parent_id = 0 AND type = 0 "
+                               "ORDER BY sort, id LIMIT 1");
+            if (!root.next())
+                return int(SvcErr::NOT_FOUND);
+            org = root.int64(0);
+        } else {
+            Statement check(db, "SELECT 1 FROM orgs WHERE id = ? AND type IN (0, 2)");
+            check.bind(1, org);
+            if (!check.next())
+                return int(SvcErr::NOT_FOUND);
+        }
+        {
+            Statement serial(db, "SELECT COALESCE(MAX(id), 0) + 1 FROM devices");
+            if (d.code.empty() && serial.next())
+                d.code = QStringLiteral("HVD%1").arg(serial.int64(0), 7, 10, QLatin1Char('0'))
+                             .toStdString();
+        }
+        channels = svc::channelsForDevice(d);
+        svc::DeviceClock clock;
+        clock.zoneIndex = svc::localZoneIndex();
+        svc::DeviceWriter writer(db);
+        return writer.add(d, org, channels, clock);
+    });
+    if (rc != 0)
+        return rc;
+    device.id = d.id;
+    device.kind = d.kind;
+    device.status = d.status;
+    device.channelCount = d.channelCount;
+    device.code = d.code;
+    svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, d.id, 0, d.kind));
+    svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
+    svcLog(2, "svc/devices", __LINE__,
+           QStringLiteral("Device %1 added (%2)").arg(d.id).arg(QString::fromStdString(d.name)));
+    return 0;
+}
+
+int SvcDevices::DevModifyElement(CDeviceBean& device)
+{
+    CDeviceBean d = device;
+    d.name = trimmed(d.name);
+    d.address = trimmed(d.address);
+    if (d.name.empty() || d.name.size() > kMaxNameBytes || d.address.empty() || d.port < 0
+        || d.port > 65535)
+        return SvcErr::INVALID_PARAM;
+    int kind = 0;
+    bool renamedChannel = false;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        CDeviceBean old;
+        if (const int r = readDeviceRow(db, d.id, old, false))
+            return r;
+        if (const int taken = addressTaken(db, d))
+            return taken;
+        kind = old.kind;
+        // An empty password keeps the stored one: records handed out by lists
+        // carry none.
+        Statement up(db, d.password.empty()
+                             ? "UPDATE devices SET name = ?, address = ?, port = ?, user = ?, "
+                               "extra = ? WHERE id = ?"
+                             : "UPDATE devices SET name = ?, address = ?, port = ?, user = ?, "
+                               "extra = ?, password_enc = ? WHERE id = ?");
+        CDeviceBean extra = old;
+        extra.prefixName = d.prefixName;
+        extra.address2 = d.address2;
+        extra.addrType = d.addrType;
+        extra.config = d.config;
+        up.bind(1, d.name).bind(2, d.address).bind(3, d.port).bind(4, d.user);
+        up.bind(5, svc::deviceExtra(extra));
+        if (d.password.empty()) {
+            up.bind(6, d.id);
+        } else {
+            up.bind(6, svc::encryptSecret(QString::fromStdString(d.password))).bind(7, d.id);
+        }
+        if (!up.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        // A camera's only channel carries the device's name until renamed.
+        if (old.name != d.name) {
+            Statement ren(db, "UPDATE channels SET name = ? WHERE device_id = ? AND name = ?");
+            ren.bind(1, d.name).bind(2, d.id).bind(3, old.name);
+            if (!ren.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            renamedChannel = sqlite3_changes(db) > 0;
+        }
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, d.id, 0, kind));
+    if (renamedChannel)
+        svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
+    return 0;
+}
+
+int SvcDevices::DevDelElements(std::list<long long>& ids)
+{
+    std::list<std::pair<DEV_ID, int>> deleted;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        const std::string list = idArray(ids);
+        Statement found(db, "SELECT id, kind FROM devices "
+                            "WHERE id IN (SELECT value FROM json_each(?)) ORDER BY id");
+        found.bind(1, list);
+        while (found.next())
+            deleted.emplace_back(found.int64(0), found.int32(1));
+        if (found.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (deleted.empty())
+            return int(SvcErr::NOT_FOUND);
+        static const char* const kSteps[] = {
+            "DELETE FROM org_channels WHERE chn_id IN (SELECT id FROM channels WHERE device_id "
+            "IN (SELECT value FROM json_each(?1)))",
+            "DELETE FROM play_history WHERE chn_id IN (SELECT id FROM channels WHERE device_id "
+            "IN (SELECT value FROM json_each(?1)))",
+            "DELETE FROM group_cameras WHERE (key & 4294967295) IN (SELECT value FROM "
+            "json_each(?1))",
+            "DELETE FROM channels WHERE device_id IN (SELECT value FROM json_each(?1))",
+            "DELETE FROM devices WHERE id IN (SELECT value FROM json_each(?1))",
+        };
+        for (const char* sql : kSteps) {
+            Statement st(db, sql);
+            st.bind(1, list);
+            if (!st.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    for (const auto& dk : deleted) {
+        svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, dk.first, 1, dk.second));
+        svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, dk.first));
+        svcLog(2, "svc/devices", __LINE__, QStringLiteral("Device %1 deleted").arg(dk.first));
+    }
+    const std::set<long long> asked(ids.begin(), ids.end());
+    return deleted.size() == asked.size() ? 0 : int(SvcErr::NOT_FOUND);
+}
+
+int SvcDevices::DevDelElement(long long id)
+{
+    std::list<long long> ids{id};
+    return DevDelElements(ids);
+}
+
+int SvcDevices::DevRefreshElements(DEV_ID dev)
+{
+    CDeviceBean d;
+    const int rc = svc::core().store().read(
+        [&](sqlite3* db) { return readDeviceRow(db, deviceOf(dev), d, false); });
+    if (rc != 0)
+        return rc;
+    // The simulated device answers with what the store holds; the trees
+    // follow the events.
+    svc::core().bus().post(CEventBean(SvcEvent::DEVICE_STATUS, d.id, d.status));
+    svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
+    return 0;
+}
+
+int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
+{
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        const std::string sql = std::string("SELECT ") + svc::kChannelColumns
+                                + " FROM channels c JOIN devices d ON d.id = c.device_id "
+                                  "WHERE c.id = ?";
+        Statement st(db, sql.c_str());
+        st.bind(1, id);
+        if (st.next()) {
+            channel = svc::readChannel(st);
+            return 0;
+        }
+        if (st.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if ((id >> 32) != 0)
+            return int(SvcErr::NOT_FOUND);
+        // A device id: the record that stands for the whole device.
+        CDeviceBean d;
+        if (const int rc = readDeviceRow(db, id, d, false))
+            return rc;
+        CChannelBean c;
+        c.chnId = d.id;
+        c.deviceId = d.id;
+        c.name = d.name;
+        c.type = svc::kDeviceChannelType;
+        c.number = 0;
+        c.stateCode = d.status;
+        c.ability = 0;
+        c.regCode = d.code;
+        c.deviceKind = d.kind;
+        channel = c;
+        return 0;
+    });
+}
+
+int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int mask,
+                                  std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        {
+            Statement exists(db, "SELECT 1 FROM devices WHERE id = ?");
+            exists.bind(1, dev);
+            if (!exists.next())
+                return exists.failed() ? int(SvcErr::DB_OPERATION_FAILED)
+                                       : int(SvcErr::NOT_FOUND);
+        }
+        const std::string sql = std::string("SELECT ") + svc::kChannelColumns
+                                + " FROM channels c JOIN devices d ON d.id = c.device_id "
+                                  "WHERE c.device_id = ? AND c.type = ? ORDER BY c.slot";
+        Statement st(db, sql.c_str());
+        st.bind(1, dev).bind(2, static_cast<int>(type));
+        while (st.next()) {
+            if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask))
+                channels.push_back(svc::readChannel(st));
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}
+
+int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,
+                                  std::map<long long, std::list<CChannelBean>>& channels)
+{
+    // Appends: callers gather several channel types into one map.
+    if (devIds.isEmpty())
+        return 0;
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        const std::string sql = std::string("SELECT ") + svc::kChannelColumns
+                                + " FROM channels c JOIN devices d ON d.id = c.device_id "
+                                  "WHERE c.device_id IN (SELECT value FROM json_each(?)) "
+                                  "AND c.type = ? ORDER BY c.device_id, c.slot";
+        Statement st(db, sql.c_str());
+        st.bind(1, idArray(devIds)).bind(2, static_cast<int>(type));
+        while (st.next()) {
+            if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask)) {
+                CChannelBean c = svc::readChannel(st);
+                channels[c.deviceId].push_back(std::move(c));
+            }
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}
+
+int SvcDevices::DevQueryListByType(QSet<int> classes, QSet<int> kinds,
+                                   QList<CDeviceBean>& devices)
+{
+    devices.clear();
+    QSet<qint64> c;
+    QSet<qint64> k;
+    for (int v : classes)
+        c.insert(v);
+    for (int v : kinds)
+        k.insert(v);
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        const std::string sql =
+            std::string("SELECT ") + svc::kDeviceColumns
+            + " FROM devices d WHERE (?1 = 0 OR d.dev_class IN (SELECT value FROM json_each(?2)))"
+              " AND (?3 = 0 OR d.kind IN (SELECT value FROM json_each(?4))) ORDER BY d.id";
+        Statement st(db, sql.c_str());
+        st.bind(1, c.size()).bind(2, idArray(c)).bind(3, k.size()).bind(4, idArray(k));
+        while (st.next())
+            devices.append(svc::readDevice(st, false));
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}
+
+int SvcDevices::DevGetTimeCfg(long long id, CDevTimeCfg& cfg)
+{
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT time_zone, dst, dst_offset FROM devices WHERE id = ?");
+        st.bind(1, deviceOf(id));
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        cfg.zoneIndex = st.int32(0);
+        cfg.dst = static_cast<unsigned char>(st.int32(1));
+        cfg.dstOffsetMin = st.int32(2);
+        return 0;
+    });
+}
+
+N_TIME_T SvcDevices::DevGetCurrentTime(DEV_ID dev)
+{
+    N_TIME_T now = 0;
+    svc::core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT status, clock_offset FROM devices WHERE id = ?");
+        st.bind(1, deviceOf(dev));
+        if (st.next() && SvcIsOnlineStatus(st.int32(0)))
+            now = QDateTime::currentSecsSinceEpoch() + st.int64(1);
+        return 0;
+    });
+    return now;
+}
+
+int SvcDevices::DevSyncTime(DEV_ID dev)
+{
+    return svc::core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT status FROM devices WHERE id = ?");
+        st.bind(1, deviceOf(dev));
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        if (!SvcIsOnlineStatus(st.int32(0)))
+            return int(SvcErr::DEVICE_OFFLINE);
+        Statement up(db, "UPDATE devices SET clock_offset = 0, time_zone = ? WHERE id = ?");
+        up.bind(1, svc::localZoneIndex()).bind(2, deviceOf(dev));
+        return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}

@@ -1,0 +1,582 @@
+// Organisations, favourites folders and device groups: the folders of the
+// site's trees and the channels they hold, kept in the store.
+
+#include "svc_orgs.h"
+
+#include "core/core.h"
+#include "core/log.h"
+#include "device_store.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <sqlite3.h>
+
+#include <map>
+
+using svc::Statement;
+
+namespace {
+
+constexpr int kMaxNameBytes = 256;
+constexpr const char* kOrgColumns = "id, parent_id, type, name, text2";
+
+template<class C> std::string idArray(const C& ids)
+{
+    std::string out = "[";
+    for (auto id : ids) {
+        if (out.size() > 1)
+            out += ',';
+        out += std::to_string(static_cast<long long>(id));
+    }
+    return out + "]";
+}
+
+COrgBean readOrg(const Statement& st)
+{
+    COrgBean o;
+    o.id = st.int64(0);
+    o.parentId = st.int64(1);
+    o.type = st.int32(2);
+    o.name = st.text(3);
+    o.text2 = st.text(4);
+    return o;
+}
+
+int readOrgRow(sqlite3* db, long long id, COrgBean& out)
+{
+    const std::string sql = std::string("SELECT ") + kOrgColumns + " FROM orgs WHERE id = ?";
+    Statement st(db, sql.c_str());
+    st.bind(1, id);
+    if (st.next()) {
+        out = readOrg(st);
+        return 0;
+    }
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+}
+
+int readOrgList(Statement& st, std::list<COrgBean>& orgs)
+{
+    while (st.next())
+        orgs.push_back(readOrg(st));
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+// Appends the channels of a statement whose capability bits match the mask.
+int readChannels(Statement& st, unsigned int mask, std::list<CChannelBean>& channels)
+{
+    while (st.next()) {
+        if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask))
+            channels.push_back(svc::readChannel(st));
+    }
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+int memberChannels(sqlite3* db, long long org, int type, unsigned int mask,
+                   std::list<CChannelBean>& channels)
+{
+    const std::string sql = std::string("SELECT ") + svc::kChannelColumns
+                            + " FROM org_channels m JOIN channels c ON c.id = m.chn_id "
+                              "JOIN devices d ON d.id = c.device_id "
+                              "WHERE m.org_id = ? AND c.type = ? ORDER BY m.sort, m.rowid";
+    Statement st(db, sql.c_str());
+    st.bind(1, org).bind(2, type);
+    return readChannels(st, mask, channels);
+}
+
+std::string cleanName(const std::string& name)
+{
+    return QString::fromStdString(name).trimmed().toStdString();
+}
+
+bool validName(const std::string& name)
+{
+    return !name.empty() && name.size() <= static_cast<size_t>(kMaxNameBytes);
+}
+
+// 7 when a sibling folder of the same kind already has the name.
+int siblingNameTaken(sqlite3* db, long long parent, int type, const std::string& name,
+                     long long self)
+{
+    Statement st(db, "SELECT 1 FROM orgs WHERE parent_id = ? AND type = ? AND name = ? "
+                     "AND id <> ? LIMIT 1");
+    st.bind(1, parent).bind(2, type).bind(3, name).bind(4, self);
+    if (st.next())
+        return SvcErr::NAME_EXISTS;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+void post(int code, long long p1 = 0)
+{
+    svc::core().bus().post(CEventBean(code, p1));
+}
+
+int groupNameTaken(sqlite3* db, const std::string& name, long long self)
+{
+    Statement st(db, "SELECT 1 FROM device_groups WHERE name = ? COLLATE NOCASE AND id <> ? "
+                     "LIMIT 1");
+    st.bind(1, name).bind(2, self);
+    if (st.next())
+        return SvcErr::NAME_EXISTS;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+// A camera's key carries its group in the high 32 bits; the group's own id
+// replaces whatever the caller put there.
+int writeGroupCameras(sqlite3* db, long long group, const std::list<CGroupCamera>& cameras)
+{
+    Statement del(db, "DELETE FROM group_cameras WHERE group_id = ?");
+    del.bind(1, group);
+    if (!del.exec())
+        return SvcErr::DB_OPERATION_FAILED;
+    Statement ins(db, "INSERT OR REPLACE INTO group_cameras(group_id, key, name, value) "
+                      "VALUES(?, ?, ?, ?)");
+    for (const CGroupCamera& c : cameras) {
+        ins.reset();
+        ins.bind(1, group)
+            .bind(2, (group << 32) | (c.key & 0xffffffffLL))
+            .bind(3, c.name)
+            .bind(4, c.value);
+        if (!ins.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    return 0;
+}
+
+} // namespace
+
+int SvcOrgs::OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs)
+{
+    orgs.clear();
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        if (org != 0) {
+            COrgBean parent;
+            if (const int rc = readOrgRow(db, org, parent))
+                return rc;
+        }
+        // Favourites folders and departments have trees of their own.
+        const std::string sql = std::string("SELECT ") + kOrgColumns
+                                + " FROM orgs WHERE parent_id = ? AND type IN (0, 2, 4) "
+                                  "ORDER BY sort, id";
+        Statement st(db, sql.c_str());
+        st.bind(1, org);
+        return readOrgList(st, orgs);
+    });
+}
+
+int SvcOrgs::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
+{
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        COrgBean o;
+        if (const int rc = readOrgRow(db, org, o))
+            return rc;
+        const std::string sql = std::string("SELECT ") + svc::kDeviceColumns
+                                + " FROM devices d WHERE d.org_id = ? ORDER BY d.id";
+        Statement st(db, sql.c_str());
+        st.bind(1, org);
+        while (st.next())
+            devices.push_back(svc::readDevice(st, false));
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}
+
+int SvcOrgs::OrgGetRootOrgList(std::list<long long>& roots)
+{
+    // The site's organisations form one physical tree; channel-holding
+    // organisations (type 4) live inside it. There is no separate logical
+    // tree, which the trees read as an empty root list.
+    roots.clear();
+    return 0;
+}
+
+int SvcOrgs::OrgGetLogicOrgBean(long long id, COrgBean& org)
+{
+    return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org); });
+}
+
+int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned int usage)
+{
+    Q_UNUSED(usage)   // every caller asks for all sub-organisations
+    orgs.clear();
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        COrgBean o;
+        if (const int rc = readOrgRow(db, id, o))
+            return rc;
+        const std::string sql = std::string("SELECT ") + kOrgColumns
+                                + " FROM orgs WHERE parent_id = ? ORDER BY sort, id";
+        Statement st(db, sql.c_str());
+        st.bind(1, id);
+        return readOrgList(st, orgs);
+    });
+}
+
+int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int mask,
+                                std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        COrgBean o;
+        if (const int rc = readOrgRow(db, org, o))
+            return rc;
+        if (const int rc = memberChannels(db, org, type, mask, channels))
+            return rc;
+        if (o.type != ORG_TYPE_ORG && o.type != ORG_TYPE_SUB_ORG)
+            return 0;
+        // An organisation's own devices contribute their channels.
+        const std::string sql = std::string("SELECT ") + svc::kChannelColumns
+                                + " FROM devices d JOIN channels c ON c.device_id = d.id "
+                                  "WHERE d.org_id = ? AND c.type = ? ORDER BY d.id, c.slot";
+        Statement st(db, sql.c_str());
+        st.bind(1, org).bind(2, static_cast<int>(type));
+        return readChannels(st, mask, channels);
+    });
+}
+
+int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask,
+                              std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        COrgBean o;
+        if (const int rc = readOrgRow(db, org, o))
+            return rc;
+        return memberChannels(db, org, type, mask, channels);
+    });
+}
+
+int SvcOrgs::OrgGetOrgBean(long long id, COrgBean& org)
+{
+    return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org); });
+}
+
+int SvcOrgs::GetCollectRoot(long long& rootId)
+{
+    long long root = -1;
+    const int rc = svc::core().store().write([&](sqlite3* db) {
+        root = svc::favouritesRoot(db);
+        return root < 0 ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc == 0)
+        rootId = root;
+    return rc;
+}
+
+int SvcOrgs::AddOrgInfo(COrgBean& org)
+{
+    COrgBean o = org;
+    o.name = cleanName(o.name);
+    if (!validName(o.name) || o.type < 0)
+        return SvcErr::INVALID_PARAM;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        if (o.type == ORG_TYPE_FAVORITES) {
+            if (o.parentId <= 0)
+                o.parentId = svc::favouritesRoot(db);
+            COrgBean parent;
+            if (const int r = readOrgRow(db, o.parentId, parent))
+                return r;
+            if (parent.type != ORG_TYPE_FAVORITES)
+                return int(SvcErr::INVALID_PARAM);
+        } else if (o.parentId > 0) {
+            COrgBean parent;
+            if (const int r = readOrgRow(db, o.parentId, parent))
+                return r;
+            if (parent.type == ORG_TYPE_FAVORITES)
+                return int(SvcErr::INVALID_PARAM);
+        } else {
+            o.parentId = 0;
+        }
+        if (const int r = siblingNameTaken(db, o.parentId, o.type, o.name, -1))
+            return r;
+        Statement ins(db, "INSERT INTO orgs(parent_id, type, name, text2, sort) "
+                          "VALUES(?1, ?2, ?3, ?4, (SELECT COALESCE(MAX(sort), -1) + 1 FROM orgs "
+                          "WHERE parent_id = ?1))");
+        ins.bind(1, o.parentId).bind(2, o.type).bind(3, o.name).bind(4, o.text2);
+        if (!ins.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        o.id = sqlite3_last_insert_rowid(db);
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    org = o;
+    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    return 0;
+}
+
+int SvcOrgs::ModifyOrgInfo(COrgBean& org)
+{
+    const std::string name = cleanName(org.name);
+    if (!validName(name))
+        return SvcErr::INVALID_PARAM;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        COrgBean old;
+        if (const int r = readOrgRow(db, org.id, old))
+            return r;
+        if (const int r = siblingNameTaken(db, old.parentId, old.type, name, old.id))
+            return r;
+        Statement up(db, "UPDATE orgs SET name = ?, text2 = ? WHERE id = ?");
+        up.bind(1, name).bind(2, org.text2).bind(3, org.id);
+        return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+    if (rc != 0)
+        return rc;
+    org.name = name;
+    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    return 0;
+}
+
+int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
+{
+    if (ids.empty())
+        return 0;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        const std::string list = idArray(ids);
+        // Every id must name a folder that may go: not a top-level one (the
+        // site and the favourites root) and nothing that still holds devices.
+        Statement check(db, "SELECT j.value, o.parent_id FROM json_each(?) j "
+                            "LEFT JOIN orgs o ON o.id = j.value");
+        check.bind(1, list);
+        while (check.next()) {
+            if (check.isNull(1))
+                return int(SvcErr::NOT_FOUND);
+            if (check.int64(1) == 0)
+                return int(SvcErr::INVALID_PARAM);
+        }
+        if (check.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        static const char* const kSubtree =
+            "WITH RECURSIVE sub(id) AS (SELECT value FROM json_each(?1) "
+            "UNION SELECT o.id FROM orgs o JOIN sub ON o.parent_id = sub.id) ";
+        {
+            const std::string sql = std::string(kSubtree)
+                                    + "SELECT 1 FROM devices WHERE org_id IN sub LIMIT 1";
+            Statement st(db, sql.c_str());
+            st.bind(1, list);
+            if (st.next())
+                return int(SvcErr::OPERATION_FAILED);
+            if (st.failed())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
+        for (const char* tail : {"DELETE FROM org_channels WHERE org_id IN sub",
+                                 "DELETE FROM orgs WHERE id IN sub"}) {
+            const std::string sql = std::string(kSubtree) + tail;
+            Statement st(db, sql.c_str());
+            st.bind(1, list);
+            if (!st.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    post(SvcEvent::CHANNELS_CHANGED);
+    return 0;
+}
+
+int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
+{
+    if (chnIds.isEmpty())
+        return SvcErr::INVALID_PARAM;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        COrgBean folder;
+        if (const int r = readOrgRow(db, folderId, folder))
+            return r;
+        if (folder.type != ORG_TYPE_FAVORITES && folder.type != ORG_TYPE_CHANNEL_ORG)
+            return int(SvcErr::INVALID_PARAM);
+        const std::string list = idArray(chnIds);
+        Statement known(db, "SELECT COUNT(*) FROM channels "
+                            "WHERE id IN (SELECT value FROM json_each(?))");
+        known.bind(1, list);
+        if (!known.next())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (known.int64(0) == 0)
+            return int(SvcErr::NOT_FOUND);
+        // New members go after the folder's present ones, in channel order.
+        Statement ins(db, "INSERT OR IGNORE INTO org_channels(org_id, chn_id, sort) "
+                          "SELECT ?1, c.id, (SELECT COALESCE(MAX(sort), 0) FROM org_channels "
+                          "WHERE org_id = ?1) + ROW_NUMBER() OVER (ORDER BY c.device_id, c.slot) "
+                          "FROM channels c WHERE c.id IN (SELECT value FROM json_each(?2))");
+        ins.bind(1, folderId).bind(2, list);
+        return ins.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+    if (rc == 0)
+        post(SvcEvent::CHANNELS_CHANGED);
+    return rc;
+}
+
+int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
+{
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        COrgBean folder;
+        if (const int r = readOrgRow(db, folderId, folder))
+            return r;
+        Statement del(db, "DELETE FROM org_channels WHERE org_id = ? "
+                          "AND chn_id IN (SELECT value FROM json_each(?))");
+        del.bind(1, folderId).bind(2, idArray(chnIds));
+        return del.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+    if (rc == 0)
+        post(SvcEvent::CHANNELS_CHANGED);
+    return rc;
+}
+
+int SvcOrgs::AvDelOneChn(CHN_ID chnId)
+{
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement del(db, "DELETE FROM org_channels WHERE chn_id = ? "
+                          "AND org_id IN (SELECT id FROM orgs WHERE type = 3)");
+        del.bind(1, chnId);
+        return del.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+    if (rc == 0)
+        post(SvcEvent::CHANNELS_CHANGED);
+    return rc;
+}
+
+int SvcOrgs::ModifyChnInfo(CChannelBean& channel)
+{
+    const std::string name = cleanName(channel.name);
+    if (name.empty() || name.size() > 128)
+        return SvcErr::INVALID_PARAM;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement up(db, "UPDATE channels SET name = ? WHERE id = ?");
+        up.bind(1, name).bind(2, channel.chnId);
+        if (!up.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
+    });
+    if (rc != 0)
+        return rc;
+    channel.name = name;
+    post(SvcEvent::CHANNELS_CHANGED, SvcDeviceOfChannel(channel.chnId));
+    return 0;
+}
+
+int SvcOrgs::GroupQueryElement(std::list<CGroupBean>& groups, int withCameras)
+{
+    groups.clear();
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        std::map<long long, CGroupBean*> byId;
+        Statement st(db, "SELECT id, name FROM device_groups ORDER BY id");
+        while (st.next()) {
+            CGroupBean g;
+            g.id = st.int64(0);
+            g.name = st.text(1);
+            groups.push_back(g);
+            byId[g.id] = &groups.back();
+        }
+        if (st.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (!withCameras)
+            return 0;
+        Statement cams(db, "SELECT group_id, key, name, value FROM group_cameras "
+                           "ORDER BY group_id, rowid");
+        while (cams.next()) {
+            const auto it = byId.find(cams.int64(0));
+            if (it == byId.end())
+                continue;
+            CGroupCamera c;
+            c.key = cams.int64(1);
+            c.name = cams.text(2);
+            c.value = cams.int64(3);
+            it->second->cameras.push_back(c);
+        }
+        return cams.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}
+
+int SvcOrgs::GroupGetElement(long long id, CGroupBean& group)
+{
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT id, name FROM device_groups WHERE id = ?");
+        st.bind(1, id);
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        CGroupBean g;
+        g.id = st.int64(0);
+        g.name = st.text(1);
+        Statement cams(db, "SELECT key, name, value FROM group_cameras WHERE group_id = ? "
+                           "ORDER BY rowid");
+        cams.bind(1, id);
+        while (cams.next()) {
+            CGroupCamera c;
+            c.key = cams.int64(0);
+            c.name = cams.text(1);
+            c.value = cams.int64(2);
+            g.cameras.push_back(c);
+        }
+        if (cams.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        group = g;
+        return 0;
+    });
+}
+
+int SvcOrgs::GroupAddElement(CGroupBean& group)
+{
+    // An empty name is the default group; there is at most one of it.
+    const std::string name = cleanName(group.name);
+    if (name.size() > 128)
+        return SvcErr::INVALID_PARAM;
+    long long id = -1;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        if (const int r = groupNameTaken(db, name, -1))
+            return r;
+        Statement ins(db, "INSERT INTO device_groups(name) VALUES(?)");
+        ins.bind(1, name);
+        if (!ins.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        id = sqlite3_last_insert_rowid(db);
+        return writeGroupCameras(db, id, group.cameras);
+    });
+    if (rc != 0)
+        return rc;
+    group.id = id;
+    group.name = name;
+    for (CGroupCamera& c : group.cameras)
+        c.key = (id << 32) | (c.key & 0xffffffffLL);
+    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    return 0;
+}
+
+int SvcOrgs::GroupModifyElement(CGroupBean& group)
+{
+    const std::string name = cleanName(group.name);
+    if (name.size() > 128)
+        return SvcErr::INVALID_PARAM;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement up(db, "UPDATE device_groups SET name = ? WHERE id = ?");
+        if (const int r = groupNameTaken(db, name, group.id))
+            return r;
+        up.bind(1, name).bind(2, group.id);
+        if (!up.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (sqlite3_changes(db) == 0)
+            return int(SvcErr::NOT_FOUND);
+        return writeGroupCameras(db, group.id, group.cameras);
+    });
+    if (rc != 0)
+        return rc;
+    group.name = name;
+    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    post(SvcEvent::CHANNELS_CHANGED);
+    return 0;
+}
+
+int SvcOrgs::GroupDelElement(long long id)
+{
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement cams(db, "DELETE FROM group_cameras WHERE group_id = ?");
+        cams.bind(1, id);
+        if (!cams.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        Statement del(db, "DELETE FROM device_groups WHERE id = ?");
+        del.bind(1, id);
+        if (!del.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
+    });
+    if (rc == 0)
+        post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    return rc;
+}
