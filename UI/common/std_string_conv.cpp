@@ -1,10 +1,13 @@
 #include "std_string_conv.h"
 
+#include <locale>
 #include <sstream>
 
 std::string ToStdString(int value)
 {
+    // The classic locale keeps grouping separators out whatever the global one is.
     std::ostringstream out;
+    out.imbue(std::locale::classic());
     out << value;
     return out.str();
 }

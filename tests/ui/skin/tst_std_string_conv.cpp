@@ -1,6 +1,6 @@
 #include "test_env.h"
 
-#include "skin/to_std_string.h"
+#include "common/std_string_conv.h"
 
 #include <QtTest>
 
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-class TstToStdString : public QObject
+class TstStdStringConv : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void writesNothingToStdout();
 };
 
-void TstToStdString::conversions()
+void TstStdStringConv::conversions()
 {
     QCOMPARE(ToStdString(QString()), std::string());
     QCOMPARE(ToStdString(QStringLiteral("abc")), std::string("abc"));
@@ -34,7 +34,7 @@ void TstToStdString::conversions()
     QCOMPARE(IntToStdString(1234567), std::string("1234567"));   // no grouping
 }
 
-void TstToStdString::writesNothingToStdout()
+void TstStdStringConv::writesNothingToStdout()
 {
     QTemporaryFile capture;
     QVERIFY(capture.open());
@@ -52,5 +52,5 @@ void TstToStdString::writesNothingToStdout()
     QCOMPARE(QFileInfo(capture.fileName()).size(), qint64(0));
 }
 
-HALVERN_TEST_MAIN(TstToStdString)
-#include "tst_to_std_string.moc"
+HALVERN_TEST_MAIN(TstStdStringConv)
+#include "tst_std_string_conv.moc"
