@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QComboBox>
+
+class QFrame;
+
+// The base of every combo box of the client: its drop-down list opens as a
+// frameless, shadowless, translucent pop-up, one pixel lower than the
+// toolkit's place, so that the skin's style sheet alone draws its frame.
+class CustomBaseComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit CustomBaseComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
+};
+
+// A combo box for table-cell editors: it opens its list by itself the first
+// time it receives the focus, and never again after the list was shown once.
+class StreamComobox : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit StreamComobox(QWidget* parent = nullptr);
+
+    bool IsPopupPending() const { return m_bFirstPopup; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFrame* m_pPopupFrame = nullptr;
+    bool m_bFirstPopup = true;
+};
+
+// The choice of a person's identity document; the item data is the
+// document code.
+class CbxIdType : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit CbxIdType(QWidget* parent = nullptr);
+
+    void SetCurrentType(int type);
+    int GetCurrentType() const;
+};
