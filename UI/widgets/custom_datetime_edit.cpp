@@ -1,0 +1,75 @@
+#include "widgets/custom_datetime_edit.h"
+
+#include "widgets/custom_calendar.h"
+
+namespace {
+
+const QDateTime kMinDateTime(QDate(2001, 1, 1), QTime(0, 0, 0));
+const QDateTime kMaxDateTime(QDate(2036, 12, 31), QTime(23, 59, 59));
+
+} // namespace
+
+CustomDateTimeEdit::CustomDateTimeEdit(QWidget* parent)
+    : QDateTimeEdit(parent)
+{
+    m_pCalendar = new CustomCalendar(this, true);
+    m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint
+                                | Qt::NoDropShadowWindowHint);
+    m_pCalendar->setFixedSize(239, 330);
+    connect(m_pCalendar, &CustomCalendar::calendar_clicked,
+            this, &CustomDateTimeEdit::OnEditDateChanged);
+    connect(m_pCalendar, &CustomCalendar::selected_datetime,
+            this, &CustomDateTimeEdit::OnSelectedDateTime);
+}
+
+void CustomDateTimeEdit::SetTimeType(int type)
+{
+    m_pCalendar->SetTimeEditType(type);
+}
+
+void CustomDateTimeEdit::LimitDateRange(bool limit)
+{
+    if (!limit)
+        return;
+    setMaximumDateTime(kMaxDateTime);
+    setMinimumDateTime(kMinDateTime);
+    m_pCalendar->SetMinYear(2001);
+    m_pCalendar->SetMaxYear(2036);
+}
+
+void CustomDateTimeEdit::OnEditDateChanged(const QDate& date)
+{
+    setDate(date);
+    if (m_nCalendarType == 1)
+        m_pCalendar->hide();
+}
+
+void CustomDateTimeEdit::OnSelectedDateTime(const QDateTime& dateTime)
+{
+    setDateTime(dateTime);
+}
+
+void CustomDateTimeEdit::mousePressEvent(QMouseEvent*)
+{
+    m_pCalendar->SetCalendarType(m_nCalendarType);
+    if (m_nCalendarType == 1)
+        m_pCalendar->setFixedSize(239, 240);
+    if (m_pCalendar->isVisible()) {
+        m_pCalendar->hide();
+        return;
+    }
+    m_pCalendar->ShowDateTime(dateTime());
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    const int y = m_bPopupAbove ? topLeft.y() - m_pCalendar->height()
+                                : topLeft.y() + height();
+    m_pCalendar->move(topLeft.x(), y);
+    m_pCalendar->show();
+    m_pCalendar->raise();
+}
+
+CustomDateTime::CustomDateTime(QWidget* parent)
+    : QDateTimeEdit(parent)
+{
+    setMaximumDateTime(kMaxDateTime);
+    setMinimumDateTime(kMinDateTime);
+}
