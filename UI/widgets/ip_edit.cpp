@@ -1,5 +1,6 @@
 #include "widgets/ip_edit.h"
 
+#include "common/std_string_conv.h"
 #include "common_util.h"
 
 #include <QEvent>
@@ -211,7 +212,7 @@ bool IpAddress::IsValidSubnetMask() const
 
 quint32 IpAddress::ToULongIp() const
 {
-    return CCommonUtil::ToULongIp(GetText().toUtf8().toStdString());
+    return CCommonUtil::ToULongIp(ToStdString(GetText()));
 }
 
 QString IpAddress::Joined() const
@@ -247,5 +248,5 @@ bool IpAddress::eventFilter(QObject* watched, QEvent* event)
 
 std::string ULongIpToString(quint32 ip)
 {
-    return QHostAddress(ip).toString().toUtf8().toStdString();
+    return ToStdString(QHostAddress(ip).toString());
 }

@@ -1,6 +1,6 @@
 #include "widgets/line_edit_ex.h"
 
-//PENDING_SKIN #include "skin/style_sheet.h"
+#include "skin/style_sheet.h"
 
 #include <QLabel>
 #include <QRegExpValidator>
@@ -57,7 +57,7 @@ void CustomEdit::SetInputType(int kind, int maxLen, int minLen)
         setEchoMode(QLineEdit::Password);
         setInputMethodHints(Qt::ImhHiddenText);
         if (kind == 4)
-            setStyleSheet(QString()); //PENDING_SKIN 77
+            setStyleSheet(StyleSheet::GetInstance()->GetStyle(77));
         else
             tip = tr("%1 to %2 characters").arg(minLen).arg(maxLen);
         break;

@@ -1,6 +1,6 @@
 #include "widgets/page_bar.h"
 
-//PENDING_SKIN #include "skin/style_sheet.h"
+#include "skin/style_sheet.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/line_edit_ex.h"
 
@@ -238,7 +238,7 @@ void CommonPageWdt::RefreshPageButtons()
         if (i >= labels.size())
             continue;
         if (labels[i] == kEllipsis)
-            m_pBtns[i]->setIcon(QIcon() /*PENDING_SKIN*/);
+            m_pBtns[i]->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(kEllipsisStyle)));
         else
             m_pBtns[i]->setText(QString::number(labels[i]));
     }

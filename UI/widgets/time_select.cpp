@@ -1,6 +1,6 @@
 #include "widgets/time_select.h"
 
-//PENDING_SKIN #include "skin/style_sheet.h"
+#include "skin/style_sheet.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@ namespace {
 
 QColor SkinColor(int id)
 {
-    return QColor(); //PENDING_SKIN StyleSheet::GetInstance()->GetColor(id);
+    return StyleSheet::GetInstance()->GetColor(id);
 }
 
 } // namespace
