@@ -1,0 +1,314 @@
+// Devices and channels through the facade: adding, changing and deleting
+// devices with their announcements, channel queries, device clocks and how
+// device passwords are kept.
+
+#include "event_recorder.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QSettings>
+#include <QtTest>
+
+class DevicesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void addModifyDeleteAnnounceAndCleanUp();
+    void addRejectsBadInput_data();
+    void addRejectsBadInput();
+    void passwordIsNotStoredInTheClear();
+    void channelIdsNameTheirDevice();
+    void channelQueriesByTypeAndMask_data();
+    void channelQueriesByTypeAndMask();
+    void channelListsOfSeveralDevicesAppend();
+    void deviceClockAndTimeSettings();
+    void cleanupTestCase();
+
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+    CDeviceBean deviceNamed(const std::string& name);
+
+    long long m_recorder = -1;
+    long long m_ptzCamera = -1;
+    long long m_offlineCamera = -1;
+};
+
+CDeviceBean DevicesTest::deviceNamed(const std::string& name)
+{
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    for (long long id : ids) {
+        CDeviceBean d;
+        svc()->DevGetElement(id, d);
+        if (d.name == name)
+            return d;
+    }
+    return CDeviceBean();
+}
+
+void DevicesTest::initTestCase()
+{
+    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("Recorders"), 1);
+    ini.setValue(QStringLiteral("RecorderChannels"), 4);
+    ini.setValue(QStringLiteral("Cameras"), 4);
+    ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("2"));
+    ini.setValue(QStringLiteral("OfflineRecorderChannels"), QString());
+    ini.endGroup();
+    ini.sync();
+    QCOMPARE(svc()->StartupService(), 0);
+    m_recorder = deviceNamed("NVR 01").id;
+    m_ptzCamera = deviceNamed("Camera 04").id;
+    m_offlineCamera = deviceNamed("Camera 02").id;
+    QVERIFY(m_recorder > 0 && m_ptzCamera > 0 && m_offlineCamera > 0);
+}
+
+void DevicesTest::addModifyDeleteAnnounceAndCleanUp()
+{
+    EventRecorder events;
+    CDeviceBean d;
+    d.name = "Lobby NVR";
+    d.address = "192.168.1.200";
+    d.port = 8000;
+    d.user = "admin";
+    d.password = "Lobby-Pw-1";
+    d.devClass = DEVICE_TYPE_ENCODER;
+    d.kind = DEV_SUB_NVR;
+    d.channelCount = 3;
+    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    QVERIFY(d.id > 0);
+    QTRY_VERIFY(events.has(CEventBean(34, d.id, 0, DEV_SUB_NVR)));
+
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+    QCOMPARE(int(channels.size()), 3);
+    std::list<COrgBean> top;
+    svc()->OrgGetOrgList(0, top);
+    std::list<CDeviceBean> inRoot;
+    QCOMPARE(svc()->OrgGetDevList(top.front().id, inRoot), 0);
+    QVERIFY(std::any_of(inRoot.begin(), inRoot.end(),
+                        [&](const CDeviceBean& x) { return x.id == d.id; }));
+
+    // The same address and port is taken; another port is not.
+    CDeviceBean same = d;
+    same.id = -1;
+    QCOMPARE(svc()->DevCheckExist(same), 7);
+    QCOMPARE(svc()->DevAddElement(same, -1), 7);
+    same.port = 8001;
+    QCOMPARE(svc()->DevCheckExist(same), 0);
+
+    events.clear();
+    CDeviceBean changed;
+    QCOMPARE(svc()->DevGetElement(d.id, changed), 0);
+    changed.name = "Lobby Recorder";
+    changed.password.clear();   // keeps the stored password
+    QCOMPARE(svc()->DevModifyElement(changed), 0);
+    QTRY_VERIFY(events.has(CEventBean(34, d.id, 0, DEV_SUB_NVR)));
+    CDeviceBean reread;
+    QCOMPARE(svc()->DevGetElement(d.id, reread), 0);
+    QCOMPARE(reread.name, std::string("Lobby Recorder"));
+    QCOMPARE(reread.password, std::string("Lobby-Pw-1"));
+
+    // Deleting takes the channels out of favourites and history as well.
+    long long root = -1;
+    svc()->GetCollectRoot(root);
+    COrgBean folder;
+    folder.parentId = root;
+    folder.type = 3;
+    folder.name = "Lobby";
+    QCOMPARE(svc()->AddOrgInfo(folder), 0);
+    QSet<qint64> ids;
+    for (const CChannelBean& c : channels)
+        ids.insert(c.chnId);
+    QCOMPARE(svc()->AvAddChnsByOrg(folder.id, ids), 0);
+    std::list<long long> played{channels.front().chnId};
+    QCOMPARE(svc()->HisAddHistoryItems(played), 0);
+
+    events.clear();
+    QCOMPARE(svc()->DevDelElement(d.id), 0);
+    QTRY_VERIFY(events.has(CEventBean(34, d.id, 1, DEV_SUB_NVR)));
+    QVERIFY(events.allOffThread(QThread::currentThread()));
+    CChannelBean gone;
+    QCOMPARE(svc()->GetChnInfo(channels.front().chnId, gone), 8);
+    QCOMPARE(svc()->DevGetElement(d.id, reread), 8);
+    std::list<CChannelBean> inFolder;
+    QCOMPARE(svc()->OrgGetLogicChnList(folder.id, CHANNEL_TYPE_VIDEO, 0, inFolder), 0);
+    QVERIFY(inFolder.empty());
+    std::list<long long> history;
+    svc()->HisGetHistoryList(history);
+    QVERIFY(std::find(history.begin(), history.end(), channels.front().chnId) == history.end());
+    QCOMPARE(svc()->DevDelElement(d.id), 8);
+}
+
+void DevicesTest::addRejectsBadInput_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<qlonglong>("group");
+    QTest::addColumn<int>("result");
+    QTest::newRow("no address") << "  " << 80 << -1LL << 2;
+    QTest::newRow("port out of range") << "192.168.1.201" << 70000 << -1LL << 2;
+    QTest::newRow("unknown organisation") << "192.168.1.202" << 80 << 99999LL << 8;
+}
+
+void DevicesTest::addRejectsBadInput()
+{
+    QFETCH(QString, address);
+    QFETCH(int, port);
+    QFETCH(qlonglong, group);
+    QFETCH(int, result);
+    std::list<long long> before;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, before);
+    CDeviceBean d;
+    d.name = "Rejected";
+    d.address = address.toStdString();
+    d.port = port;
+    QCOMPARE(svc()->DevAddElement(d, group), result);
+    std::list<long long> after;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
+    QCOMPARE(after.size(), before.size());
+}
+
+void DevicesTest::passwordIsNotStoredInTheClear()
+{
+    const std::string secret = "Pw-Marker-7f3a91";
+    CDeviceBean d;
+    d.name = "Gate Camera";
+    d.address = "192.168.1.210";
+    d.port = 80;
+    d.password = secret;
+    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    CDeviceBean back;
+    QCOMPARE(svc()->DevGetElement(d.id, back), 0);
+    QCOMPARE(back.password, secret);
+
+    QByteArray bytes;
+    const QDir dir(HalvernTest::dataDir());
+    for (const QString& name : dir.entryList({QStringLiteral("halvern.db*")}, QDir::Files)) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        bytes += f.readAll();
+    }
+    QVERIFY(bytes.size() > 0);
+    QVERIFY(!bytes.contains(QByteArray::fromStdString(secret)));
+    QCOMPARE(svc()->DevDelElement(d.id), 0);
+}
+
+void DevicesTest::channelIdsNameTheirDevice()
+{
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+    QVERIFY(!channels.empty());
+    for (const CChannelBean& c : channels) {
+        QVERIFY(c.chnId != m_recorder);
+        QCOMPARE(SvcDeviceOfChannel(c.chnId), m_recorder);
+        QCOMPARE(c.deviceId, m_recorder);
+        QCOMPARE(c.deviceKind, int(DEV_SUB_NVR));
+        CDeviceBean d;
+        QCOMPARE(svc()->DevGetElement(c.chnId, d), 0);
+        QCOMPARE(d.id, m_recorder);
+        CChannelBean again;
+        QCOMPARE(svc()->GetChnInfo(c.chnId, again), 0);
+        QCOMPARE(again, c);
+    }
+    // A device id stands for the device itself.
+    CChannelBean whole;
+    QCOMPARE(svc()->GetChnInfo(m_offlineCamera, whole), 0);
+    QCOMPARE(whole.chnId, m_offlineCamera);
+    QCOMPARE(whole.name, std::string("Camera 02"));
+    QCOMPARE(whole.stateCode, 2019);
+    CChannelBean none;
+    QCOMPARE(svc()->GetChnInfo(SvcMakeChannelId(m_recorder, 999), none), 8);
+    QCOMPARE(svc()->GetChnInfo(987654, none), 8);
+}
+
+void DevicesTest::channelQueriesByTypeAndMask_data()
+{
+    QTest::addColumn<bool>("ptzCamera");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<int>("count");
+    QTest::newRow("video, any mask") << false << 0 << 0u << 4;
+    QTest::newRow("video, all bits") << false << 0 << 0xffffffffu << 4;
+    QTest::newRow("video, live") << false << 0 << 1u << 4;
+    QTest::newRow("video, live or playback") << false << 0 << 3u << 4;
+    QTest::newRow("video, PTZ on a recorder") << false << 0 << 0x100u << 0;
+    QTest::newRow("video, PTZ on a dome") << true << 0 << 0x100u << 1;
+    QTest::newRow("alarm inputs") << false << 2 << 0u << 1;
+    QTest::newRow("alarm outputs") << false << 3 << 0u << 1;
+    QTest::newRow("doors on a recorder") << false << 8 << 0x80u << 0;
+}
+
+void DevicesTest::channelQueriesByTypeAndMask()
+{
+    QFETCH(bool, ptzCamera);
+    QFETCH(int, type);
+    QFETCH(uint, mask);
+    QFETCH(int, count);
+    std::list<CChannelBean> channels{CChannelBean()};
+    QCOMPARE(svc()->DevGetChannelList(ptzCamera ? m_ptzCamera : m_recorder, tagChannelType(type),
+                                      mask, channels),
+             0);
+    QCOMPARE(int(channels.size()), count);
+    int number = 0;
+    for (const CChannelBean& c : channels) {
+        QCOMPARE(c.type, type);
+        QVERIFY(c.number > number);   // in channel order
+        number = c.number;
+    }
+}
+
+void DevicesTest::channelListsOfSeveralDevicesAppend()
+{
+    std::map<long long, std::list<CChannelBean>> map;
+    const QSet<qint64> ids{m_recorder, m_ptzCamera, 424242};
+    QCOMPARE(svc()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, map), 0);
+    QCOMPARE(int(map.size()), 2);
+    QCOMPARE(int(map[m_recorder].size()), 4);
+    QCOMPARE(int(map[m_ptzCamera].size()), 1);
+    // A second type goes into the same map beside the first.
+    QCOMPARE(svc()->DevGetChannelList(ids, CHANNEL_TYPE_ALARM_IN, 0, map), 0);
+    QCOMPARE(int(map[m_recorder].size()), 5);
+    QCOMPARE(map[m_recorder].back().type, int(CHANNEL_TYPE_ALARM_IN));
+    std::list<CChannelBean> none;
+    QCOMPARE(svc()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), 8);
+}
+
+void DevicesTest::deviceClockAndTimeSettings()
+{
+    CDevTimeCfg cfg;
+    QCOMPARE(svc()->DevGetTimeCfg(m_recorder, cfg), 0);
+    QVERIFY(cfg.IsValid());
+    std::list<CChannelBean> channels;
+    svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
+    CDevTimeCfg viaChannel;
+    QCOMPARE(svc()->DevGetTimeCfg(channels.front().chnId, viaChannel), 0);
+    QCOMPARE(viaChannel, cfg);
+    CDevTimeCfg unknown;
+    QCOMPARE(svc()->DevGetTimeCfg(424242, unknown), 8);
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const N_TIME_T before = svc()->DevGetCurrentTime(m_recorder);
+    QVERIFY(before != 0);
+    QVERIFY(qAbs(before - now) <= 120);
+    QCOMPARE(svc()->DevSyncTime(m_recorder), 0);
+    QVERIFY(qAbs(svc()->DevGetCurrentTime(m_recorder) - QDateTime::currentSecsSinceEpoch()) <= 2);
+
+    // A device that does not answer has no clock to read or set.
+    QCOMPARE(svc()->DevGetCurrentTime(m_offlineCamera), N_TIME_T(0));
+    QCOMPARE(svc()->DevSyncTime(m_offlineCamera), 2019);
+    QCOMPARE(svc()->DevSyncTime(424242), 8);
+}
+
+void DevicesTest::cleanupTestCase()
+{
+    CServiceManager::DelInstance();
+}
+
+HALVERN_TEST_MAIN(DevicesTest)
+#include "tst_devices.moc"

@@ -1,0 +1,316 @@
+// Organisations, favourites folders and device groups through the facade:
+// the physical tree, folder names and nesting, channel membership and the
+// events that tell the trees to rebuild.
+
+#include "event_recorder.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QSettings>
+#include <QtTest>
+
+class OrgsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void physicalTreeLeavesFavouritesOut();
+    void favouritesFolderNames_data();
+    void favouritesFolderNames();
+    void deletingAFolderTakesItsSubFoldersAndChannels();
+    void favouriteChannelMembership();
+    void renamingAChannel();
+    void deviceGroups();
+    void cleanupTestCase();
+
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+    COrgBean folder(long long parent, const std::string& name);
+    std::vector<long long> videoChannels();
+
+    long long m_site = -1;
+    long long m_favourites = -1;
+};
+
+COrgBean OrgsTest::folder(long long parent, const std::string& name)
+{
+    COrgBean f;
+    f.parentId = parent;
+    f.type = ORG_TYPE_FAVORITES;
+    f.name = name;
+    return f;
+}
+
+std::vector<long long> OrgsTest::videoChannels()
+{
+    std::list<long long> devices;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    QSet<qint64> ids;
+    for (long long d : devices)
+        ids.insert(d);
+    std::map<long long, std::list<CChannelBean>> map;
+    svc()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, map);
+    std::vector<long long> out;
+    for (const auto& dc : map)
+        for (const CChannelBean& c : dc.second)
+            out.push_back(c.chnId);
+    return out;
+}
+
+void OrgsTest::initTestCase()
+{
+    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("Name"), QStringLiteral("Depot"));
+    ini.setValue(QStringLiteral("Recorders"), 1);
+    ini.setValue(QStringLiteral("RecorderChannels"), 4);
+    ini.setValue(QStringLiteral("Cameras"), 3);
+    ini.endGroup();
+    ini.sync();
+    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(svc()->GetCollectRoot(m_favourites), 0);
+    std::list<COrgBean> top;
+    QCOMPARE(svc()->OrgGetOrgList(0, top), 0);
+    QCOMPARE(int(top.size()), 1);
+    m_site = top.front().id;
+}
+
+void OrgsTest::physicalTreeLeavesFavouritesOut()
+{
+    COrgBean tour = folder(m_favourites, "Tour");
+    QCOMPARE(svc()->AddOrgInfo(tour), 0);
+    std::list<COrgBean> top;
+    QCOMPARE(svc()->OrgGetOrgList(0, top), 0);
+    QCOMPARE(int(top.size()), 1);
+    QCOMPARE(top.front().name, std::string("Depot"));
+
+    std::list<COrgBean> subs;
+    QCOMPARE(svc()->OrgGetOrgList(m_site, subs), 0);
+    QCOMPARE(int(subs.size()), 2);
+    int devices = 0;
+    int channels = 0;
+    for (const COrgBean& o : subs) {
+        QCOMPARE(o.parentId, m_site);
+        std::list<CDeviceBean> list;
+        QCOMPARE(svc()->OrgGetDevList(o.id, list), 0);
+        devices += int(list.size());
+        std::list<CChannelBean> chans;
+        QCOMPARE(svc()->OrgGetLogicChnList(o.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+        channels += int(chans.size());
+    }
+    QCOMPARE(devices, 5);      // recorder, three cameras, door controller
+    QCOMPARE(channels, 7);     // four recorder channels, three cameras
+
+    // Device lists append.
+    std::list<CDeviceBean> twice;
+    svc()->OrgGetDevList(subs.front().id, twice);
+    const size_t once = twice.size();
+    svc()->OrgGetDevList(subs.front().id, twice);
+    QCOMPARE(twice.size(), 2 * once);
+
+    std::list<long long> roots{42};
+    QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+    QVERIFY(roots.empty());
+    std::list<COrgBean> none;
+    QCOMPARE(svc()->OrgGetOrgList(99999, none), 8);
+    COrgBean missing;
+    QCOMPARE(svc()->OrgGetOrgBean(99999, missing), 8);
+}
+
+void OrgsTest::favouritesFolderNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("result");
+    QTest::newRow("new name") << "Gates" << 0;
+    QTest::newRow("taken by a sibling") << "Lobby" << 7;
+    QTest::newRow("taken, with blanks around") << "  Lobby " << 7;
+    QTest::newRow("other case is another name") << "lobby" << 0;
+    QTest::newRow("empty") << "" << 2;
+    QTest::newRow("blanks only") << "   " << 2;
+}
+
+void OrgsTest::favouritesFolderNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, result);
+    COrgBean lobby = folder(m_favourites, "Lobby");
+    if (svc()->AddOrgInfo(lobby) != 0) {
+        std::list<COrgBean> subs;
+        svc()->OrgGetSubOrgList(m_favourites, subs, 3);
+        for (const COrgBean& o : subs)
+            if (o.name == "Lobby")
+                lobby = o;
+    }
+    EventRecorder events;
+    COrgBean added = folder(m_favourites, name.toStdString());
+    QCOMPARE(svc()->AddOrgInfo(added), result);
+    if (result == 0) {
+        QVERIFY(added.id > 0);
+        QTRY_VERIFY(events.has(CEventBean(36)));
+        // Renaming to a sibling's name is refused like adding is.
+        COrgBean renamed = added;
+        renamed.name = "Lobby";
+        QCOMPARE(svc()->ModifyOrgInfo(renamed), 7);
+        renamed.name = name.toStdString() + " 2";
+        QCOMPARE(svc()->ModifyOrgInfo(renamed), 0);
+        COrgBean back;
+        QCOMPARE(svc()->OrgGetLogicOrgBean(added.id, back), 0);
+        QCOMPARE(back.name, renamed.name);
+        QCOMPARE(back.type, int(ORG_TYPE_FAVORITES));
+        std::list<long long> ids{added.id};
+        QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+    }
+    // The same name may be used under another folder.
+    COrgBean nested = folder(lobby.id, "Lobby");
+    QCOMPARE(svc()->AddOrgInfo(nested), 0);
+    std::list<long long> ids{nested.id};
+    QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+}
+
+void OrgsTest::deletingAFolderTakesItsSubFoldersAndChannels()
+{
+    COrgBean outer = folder(-1, "Outer");   // no parent: under the favourites root
+    QCOMPARE(svc()->AddOrgInfo(outer), 0);
+    QCOMPARE(outer.parentId, m_favourites);
+    COrgBean inner = folder(outer.id, "Inner");
+    QCOMPARE(svc()->AddOrgInfo(inner), 0);
+    const std::vector<long long> chans = videoChannels();
+    QCOMPARE(svc()->AvAddChnsByOrg(inner.id, {chans[0], chans[1]}), 0);
+
+    EventRecorder events;
+    std::list<long long> ids{outer.id};
+    QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+    QTRY_VERIFY(events.has(CEventBean(36)));
+    COrgBean gone;
+    QCOMPARE(svc()->OrgGetOrgBean(outer.id, gone), 8);
+    QCOMPARE(svc()->OrgGetOrgBean(inner.id, gone), 8);
+    std::list<CChannelBean> left;
+    QCOMPARE(svc()->OrgGetLogicChnList(inner.id, CHANNEL_TYPE_VIDEO, 0, left), 8);
+
+    // The favourites root and the site stay; so does the rest of a refused batch.
+    COrgBean keep = folder(m_favourites, "Keep");
+    QCOMPARE(svc()->AddOrgInfo(keep), 0);
+    std::list<long long> roots{keep.id, m_favourites};
+    QVERIFY(svc()->BatchDeleteOrgInfo(roots) != 0);
+    std::list<long long> site{m_site};
+    QVERIFY(svc()->BatchDeleteOrgInfo(site) != 0);
+    QCOMPARE(svc()->OrgGetOrgBean(keep.id, gone), 0);
+    long long root = -1;
+    QCOMPARE(svc()->GetCollectRoot(root), 0);
+    QCOMPARE(root, m_favourites);
+    std::list<long long> unknown{99999};
+    QCOMPARE(svc()->BatchDeleteOrgInfo(unknown), 8);
+}
+
+void OrgsTest::favouriteChannelMembership()
+{
+    const std::vector<long long> chans = videoChannels();
+    QVERIFY(chans.size() >= 4);
+    COrgBean a = folder(m_favourites, "Members A");
+    COrgBean b = folder(m_favourites, "Members B");
+    QCOMPARE(svc()->AddOrgInfo(a), 0);
+    QCOMPARE(svc()->AddOrgInfo(b), 0);
+
+    EventRecorder events;
+    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {chans[2], chans[0]}), 0);
+    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {chans[0], chans[3]}), 0);   // one already there
+    QTRY_VERIFY(events.count(35) >= 2);
+    std::list<CChannelBean> inA;
+    QCOMPARE(svc()->OrgGetLogicChnList(a.id, CHANNEL_TYPE_VIDEO, 0, inA), 0);
+    std::vector<long long> got;
+    for (const CChannelBean& c : inA)
+        got.push_back(c.chnId);
+    // Kept in the order they were added, each once.
+    QCOMPARE(got, (std::vector<long long>{chans[0], chans[2], chans[3]}));
+    std::list<CChannelBean> ext;
+    QCOMPARE(svc()->OrgGetExtChnList(a.id, CHANNEL_TYPE_VIDEO, 0, ext), 0);
+    QCOMPARE(ext.size(), inA.size());
+
+    QCOMPARE(svc()->AvDelChnsByOrg(a.id, {chans[2]}), 0);
+    QCOMPARE(svc()->AvAddChnsByOrg(b.id, {chans[0]}), 0);
+    QCOMPARE(svc()->AvDelOneChn(chans[0]), 0);
+    std::list<CChannelBean> inB;
+    svc()->OrgGetLogicChnList(a.id, CHANNEL_TYPE_VIDEO, 0, inA);
+    svc()->OrgGetLogicChnList(b.id, CHANNEL_TYPE_VIDEO, 0, inB);
+    QCOMPARE(int(inA.size()), 1);
+    QCOMPARE(inA.front().chnId, chans[3]);
+    QVERIFY(inB.empty());
+
+    QCOMPARE(svc()->AvAddChnsByOrg(99999, {chans[0]}), 8);
+    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {SvcMakeChannelId(99999, 1)}), 8);
+    QCOMPARE(svc()->AvAddChnsByOrg(m_site, {chans[0]}), 2);   // not a folder of channels
+}
+
+void OrgsTest::renamingAChannel()
+{
+    const long long chn = videoChannels().front();
+    EventRecorder events;
+    CChannelBean c;
+    QCOMPARE(svc()->GetChnInfo(chn, c), 0);
+    c.name = "Loading Bay";
+    QCOMPARE(svc()->ModifyChnInfo(c), 0);
+    QTRY_VERIFY(events.has(CEventBean(35, SvcDeviceOfChannel(chn))));
+    CChannelBean back;
+    QCOMPARE(svc()->GetChnInfo(chn, back), 0);
+    QCOMPARE(back.name, std::string("Loading Bay"));
+    c.name = " ";
+    QCOMPARE(svc()->ModifyChnInfo(c), 2);
+    c.name = "Nowhere";
+    c.chnId = SvcMakeChannelId(99999, 1);
+    QCOMPARE(svc()->ModifyChnInfo(c), 8);
+}
+
+void OrgsTest::deviceGroups()
+{
+    std::list<CGroupBean> groups;
+    QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+    QCOMPARE(int(groups.size()), 1);
+    const CGroupBean def = groups.front();
+    QVERIFY(def.name.empty());   // the default group
+    QCOMPARE(int(def.cameras.size()), 3);
+    for (const CGroupCamera& cam : def.cameras) {
+        QCOMPARE(cam.key >> 32, def.id);
+        QCOMPARE(SvcDeviceOfChannel(cam.value), cam.key & 0xffffffffLL);
+        CChannelBean c;
+        QCOMPARE(svc()->GetChnInfo(cam.value, c), 0);
+    }
+
+    EventRecorder events;
+    CGroupBean g;
+    g.name = "Entrance";
+    g.cameras.push_back(def.cameras.front());
+    QCOMPARE(svc()->GroupAddElement(g), 0);
+    QVERIFY(g.id > 0 && g.id != def.id);
+    QCOMPARE(g.cameras.front().key >> 32, g.id);
+    QTRY_VERIFY(events.has(CEventBean(36)));
+    CGroupBean dup;
+    dup.name = "entrance";
+    QCOMPARE(svc()->GroupAddElement(dup), 7);
+    CGroupBean secondDefault;
+    QCOMPARE(svc()->GroupAddElement(secondDefault), 7);
+
+    CGroupBean read;
+    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(read, g);
+    read.name = "Main Entrance";
+    QCOMPARE(svc()->GroupModifyElement(read), 0);
+    CGroupBean renamed;
+    QCOMPARE(svc()->GroupGetElement(g.id, renamed), 0);
+    QCOMPARE(renamed.name, std::string("Main Entrance"));
+    QCOMPARE(int(renamed.cameras.size()), 1);
+
+    QCOMPARE(svc()->GroupDelElement(g.id), 0);
+    QCOMPARE(svc()->GroupGetElement(g.id, read), 8);
+    QCOMPARE(svc()->GroupDelElement(g.id), 8);
+    read.id = g.id;
+    QCOMPARE(svc()->GroupModifyElement(read), 8);
+}
+
+void OrgsTest::cleanupTestCase()
+{
+    CServiceManager::DelInstance();
+}
+
+HALVERN_TEST_MAIN(OrgsTest)
+#include "tst_orgs.moc"
