@@ -2,6 +2,7 @@
 // devices with their announcements, channel queries, device clocks and how
 // device passwords are kept.
 
+#include "../../svc/src/device_store.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -26,6 +27,7 @@ private slots:
     void channelQueriesByTypeAndMask();
     void channelListsOfSeveralDevicesAppend();
     void deviceClockAndTimeSettings();
+    void statusChangesAnnounceAndReachChannels();
     void cleanupTestCase();
 
 private:
@@ -303,6 +305,40 @@ void DevicesTest::deviceClockAndTimeSettings()
     QCOMPARE(svc()->DevGetCurrentTime(m_offlineCamera), N_TIME_T(0));
     QCOMPARE(svc()->DevSyncTime(m_offlineCamera), 2019);
     QCOMPARE(svc()->DevSyncTime(424242), 8);
+}
+
+void DevicesTest::statusChangesAnnounceAndReachChannels()
+{
+    EventRecorder events;
+    QCOMPARE(svc::setDeviceStatus(m_recorder, 2019), 0);
+    QTRY_VERIFY(events.has(CEventBean(35, m_recorder)));
+    const int status = events.indexOf(CEventBean(0, m_recorder, 2019));
+    QVERIFY(status >= 0 && status < events.indexOf(CEventBean(35, m_recorder)));
+    std::list<CChannelBean> channels;
+    svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
+    for (const CChannelBean& c : channels)
+        QCOMPARE(c.stateCode, 2019);
+
+    // Back on line, each channel shows its own state again; an unchanged
+    // status announces nothing.
+    QCOMPARE(svc::setDeviceStatus(m_recorder, 0), 0);
+    QCOMPARE(svc::setDeviceStatus(m_recorder, 0), 0);
+    QTRY_VERIFY(events.has(CEventBean(0, m_recorder, 0)));
+    QTRY_COMPARE(events.count(35), 2);
+    QTest::qWait(50);
+    QCOMPARE(events.count(0), 2);
+    svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
+    for (const CChannelBean& c : channels)
+        QCOMPARE(c.stateCode, 0);
+    QCOMPARE(svc::setDeviceStatus(424242, 0), 8);
+
+    // A refresh announces the device's present state for the trees to follow.
+    events.clear();
+    QCOMPARE(svc()->DevRefreshElements(m_offlineCamera), 0);
+    QTRY_VERIFY(events.has(CEventBean(35, m_offlineCamera)));
+    QVERIFY(events.has(CEventBean(0, m_offlineCamera, 2019)));
+    QCOMPARE(events.count(0), 1);
+    QCOMPARE(svc()->DevRefreshElements(424242), 8);
 }
 
 void DevicesTest::cleanupTestCase()
