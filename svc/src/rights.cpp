@@ -1,0 +1,81 @@
+// Rights of the logged-in user and the installation's capability table,
+// disk mode and edition entries.
+
+#include "svc_rights.h"
+
+#include "core/core.h"
+#include "svc_errors.h"
+#include "user_accounts.h"
+
+using namespace svc;
+
+namespace {
+
+// Module names of the edition entries, by capability.
+const char* const kModuleNames[UI_CAP_COUNT] = {
+    "Control Panel", "Live View", "Sequence Resource", "View", "Playback",
+    "Device Management", "User Management", "Video Wall", "Alarm Configuration",
+    "Alarm Records", "Alarm Control Panel", "Audio", "People Counting",
+    "System Configuration", "Door Access Control", "E-map", "Recording Schedule",
+    "Operation Log", "Face Recognition", "LPR", "Screen Control", "Behavior Search",
+    "Mixed-Traffic Detection", "Access Control", "Attendance Management"};
+
+bool capabilityPresent(int cap)
+{
+    if (cap < 0 || cap >= UI_CAP_COUNT)
+        return false;
+    return core().settings().disabledCapabilities.count(cap) == 0;
+}
+
+} // namespace
+
+int SvcRights::SessionQueryUserPermission(int right)
+{
+    if (right < 0 || right >= SVC_RIGHT_COUNT)
+        return 0;
+    long long id = -1;
+    {
+        SessionState& ss = core().session();
+        std::lock_guard<std::mutex> lock(ss.mutex);
+        if (!ss.loggedIn)
+            return 0;
+        id = ss.userId;
+    }
+    // Read afresh: a change of the account's rights applies at once.
+    UserAccount acc;
+    if (loadAccountById(id, acc) != 0 || !acc.bean.enabled)
+        return 0;
+    return accountHasRight(acc.bean, right) ? 1 : 0;
+}
+
+int SvcRights::GetUiCapability(tagUiCapability cap)
+{
+    return capabilityPresent(cap) ? 1 : 0;
+}
+
+int SvcRights::GetDiskMode(bool /*refresh: the mode is read from the settings every time*/,
+                           tagDiskModeType& mode)
+{
+    const int m = core().settings().diskMode;
+    mode = (m == DISK_MODE_LOCAL || m == DISK_MODE_ARRAY) ? tagDiskModeType(m) : DISK_MODE_NONE;
+    return 0;
+}
+
+int SvcRights::GetDevVersion(CDeviceVerInfo& info)
+{
+    const SiteSettings& cfg = core().settings();
+    info = CDeviceVerInfo();
+    // One entry per module the installation has, coded by its capability.
+    for (int cap = 0; cap < UI_CAP_COUNT; ++cap) {
+        if (!capabilityPresent(cap))
+            continue;
+        CDeviceVerEntry e;
+        e.code = cap;
+        e.name = kModuleNames[cap];
+        e.version = cfg.serverVersion;
+        info.entries.push_back(e);
+    }
+    // The embedded site has no external alarm devices.
+    info.externalAlarm = 0;
+    return 0;
+}

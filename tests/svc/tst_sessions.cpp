@@ -1,0 +1,447 @@
+// Sessions of the embedded server: where a login is accepted, the lock after
+// failed attempts (with an injected clock), accounts kept only as hashes,
+// rights by level, the session's events and the cloud-account login.
+
+#include "common_util.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include "../../svc/src/session_hooks.h"
+
+#include <QFile>
+#include <QHostInfo>
+#include <QtTest>
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+long long g_now = 0;
+long long fakeNow()
+{
+    return g_now;
+}
+
+class EventLog : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.push_back(*e);
+    }
+    std::vector<CEventBean> events()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return int(m_events.size());
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<CEventBean> m_events;
+};
+
+const char* const kOpName = "op1";
+const char* const kOpPass = "Op-Pass-1";
+
+} // namespace
+
+class TestSessions : public QObject
+{
+    Q_OBJECT
+
+    CServiceManager* svc = nullptr;
+
+    CUserBean sessionUser()
+    {
+        CUserBean u;
+        svc->SessionQueryUserInfo(u);
+        return u;
+    }
+
+    void loginAdmin() { QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0); }
+
+    long long findUser(const std::string& name)
+    {
+        std::list<CUserBean> users;
+        if (svc->UserQueryElement(users) != 0)
+            return -1;
+        for (const CUserBean& u : users)
+            if (u.name == name)
+                return u.id;
+        return -1;
+    }
+
+    long long addUser(const char* name, const char* password, int level,
+                      std::list<int> menu = {}, std::list<int> scoped = {})
+    {
+        CUserBean u;
+        u.name = name;
+        u.password = password;
+        u.level = level;
+        u.menuRights = menu;
+        for (int code : scoped) {
+            u.scopedRights[code].code = code;
+            u.scopedRights[code].ids = {42};
+        }
+        if (svc->UserAddElement(u) != 0)
+            return -1;
+        return u.id;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        g_now = QDateTime::currentSecsSinceEpoch();
+        svc::setClockForTests(&fakeNow);
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        loginAdmin();
+        QVERIFY(addUser(kOpName, kOpPass, USER_LEVEL_OPERATOR) > 0);
+        svc->SessionLogout();
+    }
+
+    void cleanupTestCase()
+    {
+        svc->SessionLogout();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        svc::setClockForTests(nullptr);
+    }
+
+    void firstAdministratorLogsIn()
+    {
+        QCOMPARE(svc->SessionGetLoginStatus(), 0);
+        loginAdmin();
+        QCOMPARE(svc->SessionGetLoginStatus(), 1);
+        CUserBean u = sessionUser();
+        QCOMPARE(u.name, std::string("admin"));
+        QCOMPARE(u.level, int(USER_LEVEL_SUPER_ADMIN));
+        QCOMPARE(u.remainingAttempts, 5);
+        QCOMPARE(u.serverVersion, std::string("2.3.1.20261201"));
+        QCOMPARE(svc->SessionLogout(), 0);
+        QCOMPARE(svc->SessionGetLoginStatus(), 0);
+        // The relogin form still knows who was logged in.
+        u = sessionUser();
+        QCOMPARE(u.name, std::string("admin"));
+        QCOMPARE(u.password, std::string(HalvernTest::adminPassword()));
+    }
+
+    void serverAddresses_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("standby");
+        QTest::newRow("loopback") << "127.0.0.1" << 6003 << 0 << 0;
+        QTest::newRow("loopback v6") << "::1" << 6003 << 0 << 0;
+        QTest::newRow("localhost") << "localhost" << 6003 << 0 << 0;
+        QTest::newRow("host name") << QHostInfo::localHostName() << 6003 << 0 << 0;
+        QTest::newRow("site address") << "vms.halvern.local" << 6003 << 0 << 0;
+        QTest::newRow("standby address") << "standby.halvern.local" << 6003 << 0 << 1;
+        QTest::newRow("other host") << "192.0.2.77" << 6003 << 2034 << 0;
+        QTest::newRow("other name") << "nowhere.example" << 6003 << 2034 << 0;
+        QTest::newRow("wrong port") << "127.0.0.1" << 6004 << 2034 << 0;
+        QTest::newRow("empty") << "" << 6003 << 2034 << 0;
+    }
+
+    void serverAddresses()
+    {
+        QFETCH(QString, server);
+        QFETCH(int, port);
+        QFETCH(int, result);
+        QFETCH(int, standby);
+        const QByteArray s = server.toUtf8();
+        QCOMPARE(svc->SessionLogin(s.constData(), port, "admin", HalvernTest::adminPassword()),
+                 result);
+        QCOMPARE(svc->SessionGetLoginStatus(), result == 0 ? 1 : 0);
+        QCOMPARE(svc->IsStandby(), standby);
+        if (result == 0) {
+            QCOMPARE(sessionUser().server, s.toStdString());
+            QCOMPARE(sessionUser().port, port);
+        }
+        svc->SessionLogout();
+    }
+
+    void unreachableServerCountsNoAttempt()
+    {
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(svc->SessionLogin("192.0.2.77", 6003, kOpName, "wrong"), 2034);
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);
+        QCOMPARE(sessionUser().remainingAttempts, 4);
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);   // resets the count
+        QCOMPARE(sessionUser().remainingAttempts, 5);
+        svc->SessionLogout();
+    }
+
+    void lockAfterRepeatedFailures()
+    {
+        for (int left = 4; left >= 1; --left) {
+            QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);
+            QCOMPARE(sessionUser().remainingAttempts, left);
+            QCOMPARE(sessionUser().lockMinutes, 0);
+            QCOMPARE(sessionUser().name, std::string(kOpName));
+        }
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);   // the last attempt locks
+        QCOMPARE(sessionUser().remainingAttempts, 0);
+        QCOMPARE(sessionUser().lockMinutes, 10);
+
+        // Locked: even the right password is refused, with the minutes left.
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 2064);
+        QCOMPARE(sessionUser().lockMinutes, 10);
+        QCOMPARE(svc->SessionGetLoginStatus(), 0);
+        g_now += 9 * 60 + 1;
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 2064);
+        QCOMPARE(sessionUser().lockMinutes, 1);   // 59 s left, rounded up
+        QCOMPARE(svc->SessionLogin("127.0.0.1", 6003, kOpName, kOpPass), 2064);
+
+        // Expired: a fresh count.
+        g_now += 60;
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);
+        QCOMPARE(sessionUser().remainingAttempts, 4);
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
+        QCOMPARE(sessionUser().remainingAttempts, 5);
+        svc->SessionLogout();
+    }
+
+    void unknownUserAnswersLikeAnAccount()
+    {
+        for (int left = 4; left >= 0; --left) {
+            QCOMPARE(svc->SessionLogin("ghost", "wrong", 0), 5013);
+            QCOMPARE(sessionUser().remainingAttempts, left);
+        }
+        QCOMPARE(svc->SessionLogin("ghost", "wrong", 0), 2064);
+        QCOMPARE(sessionUser().lockMinutes, 10);
+        g_now += 11 * 60;
+        loginAdmin();
+        QCOMPARE(findUser("ghost"), -1LL);   // no trace among the accounts
+        svc->SessionLogout();
+    }
+
+    void passwordsStoredOnlyAsHashes()
+    {
+        QByteArray bytes;
+        for (const char* suffix : {"", "-wal"}) {
+            QFile f(HalvernTest::dataDir() + "halvern.db" + suffix);
+            if (f.open(QIODevice::ReadOnly))
+                bytes += f.readAll();
+        }
+        QVERIFY(bytes.contains("$argon2id$"));
+        QVERIFY(!bytes.contains(HalvernTest::adminPassword()));
+        QVERIFY(!bytes.contains(kOpPass));
+    }
+
+    void userAccounts()
+    {
+        std::list<CUserBean> users;
+        QCOMPARE(svc->UserQueryElement(users), 2022);   // nobody logged in
+        loginAdmin();
+
+        CUserBean u;
+        u.password = "x";
+        QCOMPARE(svc->UserAddElement(u), 2);              // empty name
+        u.name = kOpName;
+        QCOMPARE(svc->UserAddElement(u), 7);              // name taken
+        u.name = "admin2";
+        u.level = USER_LEVEL_SUPER_ADMIN;
+        QCOMPARE(svc->UserAddElement(u), 2025);           // only one super administrator
+
+        // The client may hand in the stored (encrypted) form of a password.
+        std::string stored;
+        CCommonUtil::Encrypt("Enc-Pass-2", stored);
+        const long long encId = addUser("enc", stored.c_str(), USER_LEVEL_ADMIN);
+        QVERIFY(encId > 0);
+
+        CUserBean got;
+        QCOMPARE(svc->UserGetElement(encId, got), 0);
+        QCOMPARE(got.name, std::string("enc"));
+        QCOMPARE(got.level, int(USER_LEVEL_ADMIN));
+        QVERIFY(got.password.empty());                    // never a hash or a secret
+
+        // Empty password keeps the old one; a new one replaces it.
+        got.remarks = "night shift";
+        QCOMPARE(svc->UserModifyElement(got), 0);
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-2", 0), 0);
+        QCOMPARE(sessionUser().remarks, std::string("night shift"));
+        // An administrator manages operators only, and not its own level.
+        QVERIFY(addUser("op2", "Op2-Pass", USER_LEVEL_OPERATOR) > 0);
+        std::list<long long> own{encId};
+        QCOMPARE(svc->UserDelElements(own), 2025);
+        svc->SessionLogout();
+
+        loginAdmin();
+        got.password = "Enc-Pass-3";
+        QCOMPARE(svc->UserModifyElement(got), 0);
+        CUserBean clash = got;
+        clash.name = kOpName;
+        clash.password.clear();
+        QCOMPARE(svc->UserModifyElement(clash), 7);
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-2", 0), 5013);
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 0);
+        svc->SessionLogout();
+
+        // An operator without the user-management right changes nothing.
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
+        CUserBean extra;
+        extra.name = "extra";
+        extra.password = "Extra-1";
+        QCOMPARE(svc->UserAddElement(extra), 2025);
+        svc->SessionLogout();
+
+        loginAdmin();
+        std::list<long long> ids{encId, findUser("op2")};
+        QCOMPARE(svc->UserDelElements(ids), 0);
+        QCOMPARE(findUser("enc"), -1LL);
+        QCOMPARE(findUser("op2"), -1LL);
+        std::list<long long> self{findUser("admin")};
+        QCOMPARE(svc->UserDelElements(self), 2025);
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 5013);
+    }
+
+    void rightsByLevel()
+    {
+        QCOMPARE(svc->SessionQueryUserPermission(0), 0);   // nobody logged in
+        loginAdmin();
+        QVERIFY(addUser("admin1", "Admin1-Pass", USER_LEVEL_ADMIN) > 0);
+        QVERIFY(addUser("viewer", "Viewer-Pass", USER_LEVEL_OPERATOR, {1, 5}, {20}) > 0);
+        svc->SessionLogout();
+
+        QCOMPARE(svc->SessionLogin("admin1", "Admin1-Pass", 0), 0);
+        for (int r = 0; r < 42; ++r)
+            QCOMPARE(svc->SessionQueryUserPermission(r), 1);
+        QCOMPARE(svc->SessionQueryUserPermission(42), 0);
+        QCOMPARE(svc->SessionQueryUserPermission(-1), 0);
+        svc->SessionLogout();
+
+        QCOMPARE(svc->SessionLogin("viewer", "Viewer-Pass", 0), 0);
+        for (int r = 0; r < 42; ++r)
+            QCOMPARE(svc->SessionQueryUserPermission(r), (r == 1 || r == 5 || r == 20) ? 1 : 0);
+        CUserBean me = sessionUser();
+        QCOMPARE(me.menuRights, (std::list<int>{1, 5}));
+        QCOMPARE(me.scopedRights.at(20).ids, (std::list<long long>{42}));
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionQueryUserPermission(1), 0);
+    }
+
+    void unlockChecksThePassword()
+    {
+        QVERIFY(svc->SessionUnlock(kOpPass) != 0);          // no session
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
+        QCOMPARE(svc->SessionUnlock("wrong"), 5013);
+        QCOMPARE(sessionUser().remainingAttempts, 4);      // counts like a login
+        QCOMPARE(svc->SessionUnlock(kOpPass), 0);
+        QCOMPARE(sessionUser().remainingAttempts, 5);
+        QCOMPARE(svc->SessionGetLoginStatus(), 1);
+        svc->SessionLogout();
+    }
+
+    void sessionCallbackEvents()
+    {
+        EventLog log;
+        QCOMPARE(svc->AttachServiceEvent(&log, EVENT_GROUP_SESSION), 0);
+        QVERIFY(svc->SessionSetCallBack() != 0);            // no session
+        QVERIFY(svc->SubscribePushInfo() != 0);
+
+        loginAdmin();
+        QCOMPARE(svc->SessionSetCallBack(), 0);
+        QCOMPARE(svc->SubscribePushInfo(), 0);
+        svc::requestPushSubscription();
+        svc::loseSession(3);
+        QTRY_COMPARE(log.count(), 2);
+        QCOMPARE(log.events()[0].code, 105);
+        QCOMPARE(log.events()[1].code, 53);
+        QCOMPARE(log.events()[1].p1, 3LL);
+        QCOMPARE(svc->SessionGetLoginStatus(), 0);
+        QCOMPARE(svc->SessionLogout(), 0);                  // the client's relogin path
+
+        // Without a registered callback a lost session posts nothing.
+        loginAdmin();
+        svc::loseSession(2);
+        svc::requestPushSubscription();
+        loginAdmin();
+        QCOMPARE(svc->SessionSetCallBack(), 0);
+        svc::loseSession(4);
+        QTRY_COMPARE(log.count(), 3);
+        QCOMPARE(log.events()[2].p1, 4LL);
+        svc->DetachServiceEvent(&log, EVENT_GROUP_SESSION);
+    }
+
+    void switchUserInitializeReportsProgress()
+    {
+        EventLog log;
+        QCOMPARE(svc->AttachServiceEvent(&log, EVENT_GROUP_LOGIN_PROGRESS), 0);
+        QVERIFY(svc->SwitchUserInitialize() != 0);          // no session
+        loginAdmin();
+        QCOMPARE(svc->SwitchUserInitialize(), 0);
+        QTRY_COMPARE(log.count(), 28);
+        const auto events = log.events();
+        for (int i = 0; i < 28; ++i) {
+            QCOMPARE(events[i].code, 52);
+            QCOMPARE(events[i].p1, (long long)(i + 1));
+        }
+        svc->DetachServiceEvent(&log, EVENT_GROUP_LOGIN_PROGRESS);
+        svc->SessionLogout();
+    }
+
+    void cloudLogin()
+    {
+        std::list<CCloudDevBean> devices;
+        QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 2022);   // no cloud account
+        const char* account = "operator@halvern.cloud";
+        QCOMPARE(svc->SessionLoginCloud(1, account, "wrong"), 5013);
+        QCOMPARE(svc->SessionLoginCloud(0, account, HalvernTest::adminPassword()), 5013);
+        QCOMPARE(svc->SessionLoginCloud(7, account, HalvernTest::adminPassword()), 2);
+        QCOMPARE(svc->SessionLoginCloud(1, account, HalvernTest::adminPassword()), 0);
+        QCOMPARE(svc->SessionGetLoginStatus(), 0);         // no device chosen yet
+
+        QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 0);
+        QCOMPARE(int(devices.size()), 3);
+        QCOMPARE(devices.front().id, std::string("CLD0001NVR"));
+        QCOMPARE(devices.front().online, 1);
+        QCOMPARE(devices.back().online, 0);
+
+        CCloudDevBean offline = devices.back();
+        QCOMPARE(svc->SessionLoginCloudDev(offline), 2019);
+        CCloudDevBean stranger;
+        stranger.id = "NOT-MINE";
+        QCOMPARE(svc->SessionLoginCloudDev(stranger), 8);
+        CCloudDevBean chosen = devices.front();
+        QCOMPARE(svc->SessionLoginCloudDev(chosen), 0);
+        QCOMPARE(svc->SessionGetLoginStatus(), 1);
+        QCOMPARE(chosen.user, std::string("admin"));
+        QCOMPARE(svc->SessionQueryUserPermission(31), 1);
+
+        // Switching device: the account stays logged in across the logout.
+        QCOMPARE(svc->SessionLogout(), 0);
+        QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 0);
+        CCloudDevBean second = *std::next(devices.begin());
+        QCOMPARE(svc->SessionLoginCloudDev(second), 0);
+        QCOMPARE(svc->SessionUnlock(HalvernTest::adminPassword()), 0);
+        QVERIFY(svc->SessionUnlock("wrong") != 0);
+        svc->SessionLogout();
+
+        // A server login ends the cloud account.
+        loginAdmin();
+        svc->SessionLogout();
+        QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 2022);
+    }
+
+    void natType()
+    {
+        int type = -1;
+        QCOMPARE(svc->GetNatType(5, type), 2);
+        QCOMPARE(type, -1);
+    }
+};
+
+HALVERN_TEST_MAIN(TestSessions)
+#include "tst_sessions.moc"
