@@ -175,6 +175,27 @@ private slots:
         stop();
     }
 
+    void serverVersionForTheClientDownload()
+    {
+        start();
+        CLoginInfo login;
+        login.server = "127.0.0.1";
+        login.port = 6003;
+        CVMSVerInfo info;
+        QCOMPARE(svc->GetVODVersionInfo(login, CCloudDevBean(), false, info), 0);
+        QCOMPARE(info.serverVersion, std::string("2.3.1.20261201"));
+        QVERIFY(!info.clientVersion.empty());
+
+        login.server = "192.0.2.77";
+        QCOMPARE(svc->GetVODVersionInfo(login, CCloudDevBean(), false, info), 2034);
+        CCloudDevBean device;
+        device.id = "CLD0001NVR";
+        QCOMPARE(svc->GetVODVersionInfo(login, device, true, info), 0);
+        device.id = "CLD0003IPC";   // off line
+        QCOMPARE(svc->GetVODVersionInfo(login, device, true, info), 2034);
+        stop();
+    }
+
     void offeredPackageDownloadsAndVerifies()
     {
         const QByteArray data = content(300 * 1024 + 17);
