@@ -70,7 +70,8 @@ bool sameAddress(const QString& a, const QString& b)
     if (a.compare(b, Qt::CaseInsensitive) == 0)
         return true;
     QHostAddress ha, hb;
-    return ha.setAddress(a) && hb.setAddress(b) && ha.isEqual(hb, QHostAddress::TolerantConversion);
+    return ha.setAddress(a) && hb.setAddress(b)
+           && ha.isEqual(hb, QHostAddress::TolerantConversion);
 }
 
 bool isThisMachine(const QString& server)

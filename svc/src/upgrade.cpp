@@ -122,7 +122,8 @@ void fillOffer(CDeviceBean& r)
     if (cfg.upgradeVersion.empty() || !pkg.isFile() || !pkg.isReadable()
         || !isSha256Hex(cfg.upgradeChecksum)) {
         svcLog(4, "svc/upgrade", __LINE__,
-               QStringLiteral("Update offer cannot be served (package %1)").arg(cfg.upgradePackage));
+               QStringLiteral("Update offer cannot be served (package %1)")
+                   .arg(cfg.upgradePackage));
         r.upgradeStatus = STATUS_NETWORK_ERROR;
         return;
     }

@@ -411,7 +411,8 @@ int SvcSessions::UserAddElement(CUserBean& user)
         Statement s(db, "INSERT INTO users(name, pwhash, level, menu_rights, scoped_rights, "
                         "enabled, remarks) VALUES(?, ?, ?, ?, ?, ?, ?)");
         s.bind(1, user.name).bind(2, hash).bind(3, user.level);
-        s.bind(4, encodeMenuRights(user.menuRights)).bind(5, encodeScopedRights(user.scopedRights));
+        s.bind(4, encodeMenuRights(user.menuRights));
+        s.bind(5, encodeScopedRights(user.scopedRights));
         s.bind(6, user.enabled ? 1 : 0).bind(7, user.remarks);
         if (!s.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
@@ -464,7 +465,8 @@ int SvcSessions::UserModifyElement(CUserBean& user)
         Statement s(db, "UPDATE users SET name = ?, pwhash = ?, level = ?, menu_rights = ?, "
                         "scoped_rights = ?, enabled = ?, remarks = ? WHERE id = ?");
         s.bind(1, user.name).bind(2, hash).bind(3, user.level);
-        s.bind(4, encodeMenuRights(user.menuRights)).bind(5, encodeScopedRights(user.scopedRights));
+        s.bind(4, encodeMenuRights(user.menuRights));
+        s.bind(5, encodeScopedRights(user.scopedRights));
         s.bind(6, user.enabled ? 1 : 0).bind(7, user.remarks).bind(8, user.id);
         return s.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });

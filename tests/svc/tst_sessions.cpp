@@ -297,6 +297,15 @@ private slots:
         svc->SessionLogout();
 
         loginAdmin();
+        CUserBean off;
+        QCOMPARE(svc->UserGetElement(encId, off), 0);
+        off.enabled = 0;
+        QCOMPARE(svc->UserModifyElement(off), 0);
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 2025);   // disabled account
+        QCOMPARE(svc->SessionGetLoginStatus(), 0);
+
+        loginAdmin();
         std::list<long long> ids{encId, findUser("op2")};
         QCOMPARE(svc->UserDelElements(ids), 0);
         QCOMPARE(findUser("enc"), -1LL);
