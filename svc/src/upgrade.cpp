@@ -48,7 +48,6 @@ struct Upgrade
     QString packagePath;    // verified package in the module folder
     std::thread checkThread;
     std::thread downloadThread;
-    Core* hookedCore = nullptr;
 
     Upgrade()
     {
@@ -79,18 +78,25 @@ void post(int code, long long p2 = 0)
     core().bus().post(CEventBean(code, 0, p2, -1));
 }
 
-// Threads of this family end before the library stops.
-void hookStopLocked(Upgrade& u)
+// Threads of this family end before the library stops. Registered outside
+// the family's lock: the core's lock is taken here, and stopping the core
+// waits for event deliveries that may read the upgrade record.
+std::mutex g_hookMutex;
+Core* g_hookedCore = nullptr;
+
+void ensureStopHook()
 {
     Core* c = &core();
-    if (u.hookedCore == c)
-        return;
-    u.hookedCore = c;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        if (g_hookedCore == c)
+            return;
+        g_hookedCore = c;
+    }
     c->addStopHook([] {
-        Upgrade& u = up();
-        u.joinAll();
-        std::lock_guard<std::mutex> lock(u.mutex);
-        u.hookedCore = nullptr;
+        up().joinAll();
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        g_hookedCore = nullptr;
     });
 }
 
@@ -160,7 +166,6 @@ void startCheckLocked(Upgrade& u)
         return;
     if (u.checkThread.joinable())
         u.checkThread.join();   // finished: it cleared the flag before leaving
-    hookStopLocked(u);
     u.checking = true;
     u.checkThread = std::thread(runCheck);
 }
@@ -291,6 +296,7 @@ bool acceptedServer(const CLoginInfo& login)
 
 int SvcUpgrade::CheckUpgradeInfo()
 {
+    ensureStopHook();
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     startCheckLocked(u);
@@ -299,6 +305,7 @@ int SvcUpgrade::CheckUpgradeInfo()
 
 int SvcUpgrade::QueryUpgradeInfo()
 {
+    ensureStopHook();
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     // A standing result is answered at once; none yet, or a failed one, is checked anew.
@@ -332,6 +339,7 @@ int SvcUpgrade::Statistics(CDeviceBean record)
 
 int SvcUpgrade::Download(CDeviceBean record)
 {
+    ensureStopHook();
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     if (u.downloading)
@@ -345,7 +353,6 @@ int SvcUpgrade::Download(CDeviceBean record)
     }
     if (u.downloadThread.joinable())
         u.downloadThread.join();   // finished: it cleared the flag before leaving
-    hookStopLocked(u);
     const QString source = core().settings().upgradePackage;
     const QString target = CCommonUtil::GetModulePath() + QStringLiteral("UpgradeBag/")
                            + QString::fromStdString(u.record.packageName);
