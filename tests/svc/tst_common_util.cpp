@@ -88,8 +88,10 @@ private slots:
         QCOMPARE(CCommonUtil::ClearTextDecrypt(stored), QStringLiteral("pässwörd"));
         QCOMPARE(CCommonUtil::ClearTextEncrypt(QString()), QString());
         // Tampered or foreign texts do not decrypt.
+        // Change a character inside the ciphertext (not the base64 padding bits).
         QString tampered = stored;
-        tampered[tampered.size() - 2] = tampered[tampered.size() - 2] == 'A' ? 'B' : 'A';
+        const int at = tampered.size() / 2;
+        tampered[at] = tampered[at] == QLatin1Char('A') ? QLatin1Char('Q') : QLatin1Char('A');
         QCOMPARE(CCommonUtil::ClearTextDecrypt(tampered), QString());
         QCOMPARE(CCommonUtil::ClearTextDecrypt(QStringLiteral("plain")), QString());
 
