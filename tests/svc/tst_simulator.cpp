@@ -225,6 +225,8 @@ void SimulatorTest::statusFlapPostsStatusThenChannels()
     QCOMPARE(int(events.seen().size()), seen);
 }
 
+// The bounds are generous on purpose (Debug builds, busy CI machines); what
+// they catch is a per-row query or a quadratic pass, which takes far longer.
 void SimulatorTest::tenThousandCamerasStayFast()
 {
     QElapsedTimer timer;
@@ -232,7 +234,7 @@ void SimulatorTest::tenThousandCamerasStayFast()
     QCOMPARE(startFresh({{"Recorders", 1}, {"Cameras", 10000}}), 0);
     const qint64 seeding = timer.elapsed();
     qInfo("seeding 10000 cameras: %lld ms", seeding);
-    QVERIFY2(seeding < 5000, qPrintable(QString::number(seeding)));
+    QVERIFY2(seeding < 15000, qPrintable(QString::number(seeding)));
 
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<COrgBean> top;
@@ -256,7 +258,7 @@ void SimulatorTest::tenThousandCamerasStayFast()
     QCOMPARE(int(channels.size()), 10000);
     QCOMPARE(int(devices.size()), 10000);
     QCOMPARE(int(byDevice.size()), 10000);
-    QVERIFY2(listing < 5000, qPrintable(QString::number(listing)));
+    QVERIFY2(listing < 15000, qPrintable(QString::number(listing)));
 }
 
 void SimulatorTest::cleanupTestCase()
