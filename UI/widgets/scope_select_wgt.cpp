@@ -5,6 +5,7 @@
 
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -249,7 +250,12 @@ void CScopeSelectWgt::slotDateFormatChanged()
 
 bool CScopeSelectWgt::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pStartEdit || watched == m_pEndEdit) {
+    // A picker opening or closing moves the focus for a moment only; the
+    // picker's own show and hide light and dim the field then.
+    const bool popupFocus = (event->type() == QEvent::FocusIn
+                             || event->type() == QEvent::FocusOut)
+                            && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    if ((watched == m_pStartEdit || watched == m_pEndEdit) && !popupFocus) {
         if (event->type() == QEvent::FocusIn)
             m_pForm->oScopeWgt->slotSetProperty(false);
         else if (event->type() == QEvent::FocusOut)
