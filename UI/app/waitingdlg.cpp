@@ -1,0 +1,312 @@
+#include "app/waitingdlg.h"
+
+#include "app/app_log.h"
+#include "skin/style_sheet.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> g_destroyWaitMs{20000};
+}
+
+// ---------------------------------------------------------------- TaskThread
+
+TaskThread::TaskThread()
+    : QThread(nullptr)
+{
+}
+
+void TaskThread::run()
+{
+    m_nResult = RunTask();
+}
+
+// ---------------------------------------------------------------- WaitWidget
+
+WaitWidget::WaitWidget(bool small)
+    : QWidget(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_bSmall(small)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setContentsMargins(0, 0, 0, 0);
+    m_pLabel = new QLabel(this);
+    m_pLabel->setContentsMargins(0, 0, 0, 0);
+    SetAnimation(small ? QStringLiteral(":/piccommon/gif/loading_s.gif")
+                       : StyleSheet::GetInstance()->GetStyle(74));
+    hide();
+}
+
+WaitWidget::~WaitWidget()
+{
+    if (m_pHost)
+        m_pHost->removeEventFilter(this);
+    delete m_pMovie;
+}
+
+void WaitWidget::SetAnimation(const QString& file)
+{
+    QMovie* movie = new QMovie(file);
+    m_pLabel->setMovie(movie);
+    movie->start();
+    m_pLabel->resize(movie->frameRect().size());
+    delete m_pMovie;
+    m_pMovie = movie;
+}
+
+void WaitWidget::AttachTo(QWidget* host)
+{
+    if (m_pHost)
+        m_pHost->removeEventFilter(this);
+    setParent(host);
+    m_pHost = host;
+    if (host)
+        host->installEventFilter(this);
+}
+
+void WaitWidget::PlaceLabel()
+{
+    const int offset = m_bSmall ? 30 : 50;
+    m_pLabel->move(width() / 2 - offset, height() / 2 - offset);
+}
+
+bool WaitWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pHost && isVisible()) {
+        if (event->type() == QEvent::Close) {
+            // The covered window stays open until its task has ended.
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Resize) {
+            setGeometry(0, 0, m_pHost->width(), m_pHost->height());
+            PlaceLabel();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WaitWidget::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void WaitWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 150));
+}
+
+void WaitWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PlaceLabel();
+}
+
+// ----------------------------------------------------------------- Celebrate
+
+Celebrate::Celebrate()
+    : WaitWidget(false)
+{
+    SetAnimation(QStringLiteral(":/piccommon/gif/celebrate.gif"));
+    hide();
+}
+
+void Celebrate::mousePressEvent(QMouseEvent*)
+{
+    hide();
+}
+
+void Celebrate::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    AnimationLabel()->move(0, 0);
+    Animation()->stop();
+    Animation()->start();
+}
+
+// ------------------------------------------------------------ WaitTaskWidget
+
+WaitTaskWidget::WaitTaskWidget(QWidget* parent, bool global, bool small)
+    : QWidget(parent)
+    , m_bGlobal(global)
+    , m_bSmall(small)
+{
+}
+
+WaitTaskWidget::~WaitTaskWidget()
+{
+    if (m_pTask) {
+        if (!m_pTask->wait(static_cast<unsigned long>(g_destroyWaitMs.load()))) {
+            // Never destroy a running thread: stop listening for it and let it
+            // delete itself once its task returns.
+            TaskThread* task = m_pTask;
+            m_pTask = nullptr;
+            disconnect(task, &QThread::finished, this, nullptr);
+            connect(task, &QThread::finished, task, &QObject::deleteLater);
+            if (task->isFinished())
+                task->deleteLater();
+        }
+        EndTask(false);
+    }
+    delete m_pWait;
+    m_pWait = nullptr;
+}
+
+void WaitTaskWidget::SetDestroyWaitMs(int ms)
+{
+    g_destroyWaitMs = ms;
+}
+
+void WaitTaskWidget::StartTask(TaskThread* pThread)
+{
+    if (!pThread) {
+        AppLog(4, "UI/waitingdlg", __LINE__, QStringLiteral("pThread is null"));
+        return;
+    }
+    if (m_pTask) {
+        delete pThread;
+        return;
+    }
+    if (m_bGlobal) {
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        for (QWidget* w : tops) {
+            auto* owner = qobject_cast<WaitTaskWidget*>(w);
+            if (!owner || !w->isWindow() || w->isHidden())
+                continue;
+            m_coveredWnds.append(owner);
+            owner->ShowWaiting(true);
+        }
+    } else {
+        if (!m_pWait) {
+            m_pWait = new WaitWidget(m_bSmall);
+            m_pWait->AttachTo(this);
+        }
+        m_pWait->setGeometry(rect());
+        m_pWait->show();
+        m_pWait->raise();
+    }
+    m_pTask = pThread;
+    connect(pThread, &QThread::finished, this, qOverload<>(&WaitTaskWidget::OnTaskFinished));
+    pThread->start(QThread::InheritPriority);
+}
+
+void WaitTaskWidget::ShowWaiting(bool show)
+{
+    if (show) {
+        if (!m_pWait) {
+            m_pWait = new WaitWidget(false);
+            m_pWait->AttachTo(this);
+        }
+        m_pWait->setGeometry(rect());
+        m_pWait->show();
+        m_pWait->raise();
+    } else if (m_pWait) {
+        m_pWait->hide();
+    }
+}
+
+void WaitTaskWidget::OnTaskFinished()
+{
+    EndTask(true);
+}
+
+void WaitTaskWidget::OnTaskFinished(int, TaskThread*)
+{
+}
+
+void WaitTaskWidget::EndTask(bool callHook)
+{
+    if (m_bGlobal) {
+        for (const QPointer<WaitTaskWidget>& w : qAsConst(m_coveredWnds)) {
+            if (w && w->isWindow() && w->m_pWait)
+                w->m_pWait->hide();
+        }
+        m_coveredWnds.clear();
+    } else if (m_pWait) {
+        m_pWait->hide();
+    }
+    if (!m_pTask)
+        return;
+    if (callHook)
+        OnTaskFinished(m_pTask->ResultCode(), m_pTask);
+    disconnect(m_pTask, &QThread::finished, this, nullptr);
+    delete m_pTask;
+    m_pTask = nullptr;
+}
+
+// ------------------------------------------------------------ WaitTaskDialog
+
+WaitTaskDialog::WaitTaskDialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DialogBK"));
+    setContentsMargins(1, 1, 1, 1);
+    m_pWait = new WaitWidget(false);
+    m_pWait->AttachTo(this);
+    m_pWait->hide();
+}
+
+WaitTaskDialog::~WaitTaskDialog()
+{
+    if (m_pTask) {
+        m_pTask->wait();
+        delete m_pTask;
+        m_pTask = nullptr;
+    }
+    delete m_pWait;
+    m_pWait = nullptr;
+}
+
+void WaitTaskDialog::StartTask(TaskThread* pThread)
+{
+    if (!pThread) {
+        AppLog(4, "UI/waitingdlg", __LINE__, QStringLiteral("pThread is null"));
+        return;
+    }
+    if (m_pTask) {
+        delete pThread;
+        return;
+    }
+    m_pWait->setGeometry(rect());
+    m_pWait->show();
+    m_pWait->raise();
+    m_pTask = pThread;
+    connect(pThread, &QThread::finished, this, qOverload<>(&WaitTaskDialog::OnTaskFinished));
+    pThread->start(QThread::InheritPriority);
+}
+
+void WaitTaskDialog::OnTaskFinished()
+{
+    m_pWait->hide();
+    if (!m_pTask)
+        return;
+    OnTaskFinished(m_pTask->ResultCode(), m_pTask);
+    disconnect(m_pTask, &QThread::finished, this, nullptr);
+    delete m_pTask;
+    m_pTask = nullptr;
+}
+
+void WaitTaskDialog::OnTaskFinished(int, TaskThread*)
+{
+}
+
+void WaitTaskDialog::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(QRect(1, 1, width() - 2, height() - 2),
+                     StyleSheet::GetInstance()->GetColor(620));
+}
+
+void WaitTaskDialog::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}

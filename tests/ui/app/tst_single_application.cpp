@@ -1,0 +1,144 @@
+// The application object: the single-instance channel as the serving copy
+// sees it, and the skin loading (icons with colours filled in, style sheet).
+
+#include "app/single_application.h"
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "test_env.h"
+
+#include <QLocalSocket>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString color(const char* key)
+{
+    CCustomMainColor c;
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::MAIN_COLOR, &c);
+    return QString::fromStdString(c.colorKeys[key]);
+}
+
+} // namespace
+
+class TestSingleApplication : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_module;
+    SingleApplication* app() { return static_cast<SingleApplication*>(qApp); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_module.isValid());
+        qputenv("HALVERN_MODULE_DIR", QFile::encodeName(m_module.path()));
+    }
+
+    void init()
+    {
+        int skin = 0;
+        CServiceManager::GetInstance()->SetSysConfig(SysConfigId::SKIN, &skin);
+        app()->setStyleSheet(QString());
+    }
+
+    void servingCopyTakesConnectionAndActivatesWindow()
+    {
+        QVERIFY(!app()->IsRunning());
+        QCOMPARE(app()->ServerName(), QStringLiteral("tst_single_application"));
+
+        // Before a login there is no window to activate.
+        QLocalSocket probe;
+        probe.connectToServer(app()->ServerName());
+        QVERIFY(probe.waitForConnected(500));
+        probe.disconnectFromServer();
+        QTRY_COMPARE(probe.state(), QLocalSocket::UnconnectedState);
+        QTest::qWait(50);
+
+        QWidget main;
+        main.show();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        app()->SetActivationWindow(&main);
+        QLocalSocket second;
+        second.connectToServer(app()->ServerName());
+        QVERIFY(second.waitForConnected(500));
+        second.disconnectFromServer();
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        app()->SetActivationWindow(nullptr);
+    }
+
+    void iconsAreCopiedWithColoursFilledIn()
+    {
+        const QString res = m_module.path() + QStringLiteral("/res/custom_pic/");
+        writeFile(res + "White/check.svg", "<svg fill=\"#$CustomColor1$\" x=\"$Unknown$\"/>");
+        writeFile(res + "White/check.svg.bak", "<svg fill=\"#$CustomColor2$\"/>");
+        writeFile(res + "White/UPPER.SVG", "<svg fill=\"#$CustomColor1$\"/>");
+        writeFile(res + "White/readme.txt", "$CustomColor1$");
+        writeFile(res + "svg/stale.svg", "old");
+        writeFile(res + "svg/check.svg", "previous copy");
+
+        app()->LoadStyleSheet();
+
+        QCOMPARE(readFile(res + "svg/check.svg"),
+                 QStringLiteral("<svg fill=\"#%1\" x=\"$Unknown$\"/>").arg(color("CustomColor1")).toUtf8());
+        QCOMPARE(readFile(res + "svg/check.svg.bak"),
+                 QStringLiteral("<svg fill=\"#%1\"/>").arg(color("CustomColor2")).toUtf8());
+        QVERIFY(!QFile::exists(res + "svg/UPPER.SVG"));
+        QVERIFY(!QFile::exists(res + "svg/readme.txt"));
+        QCOMPARE(readFile(res + "svg/stale.svg"), QByteArray("old"));
+    }
+
+    void styleSheetIsAppliedUpToNulWithSkinRule()
+    {
+        const QString res = m_module.path() + QStringLiteral("/res/");
+        writeFile(res + "style_white.qss",
+                  QByteArray("QLabel{color:#$CustomColor1$;}") + '\0' + "QPushButton{color:red;}");
+        app()->LoadStyleSheet();
+        QCOMPARE(app()->styleSheet(),
+                 QStringLiteral("QLabel{color:#%1;}QTableView::item:selected { "
+                                "background-color:#EAEAEA;}")
+                     .arg(color("CustomColor1")));
+    }
+
+    void otherSkinGetsNoSelectionRule()
+    {
+        int skin = 1;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+        writeFile(m_module.path() + "/res/style_black.qss", "QLabel{color:#$CustomColor3$;}");
+        app()->LoadStyleSheet();
+        QCOMPARE(app()->styleSheet(),
+                 QStringLiteral("QLabel{color:#%1;}").arg(color("CustomColor3")));
+    }
+
+    void missingStyleSheetKeepsTheOneInForce()
+    {
+        QFile::remove(m_module.path() + "/res/style_white.qss");
+        app()->setStyleSheet(QStringLiteral("QLabel{}"));
+        app()->LoadStyleSheet();
+        QCOMPARE(app()->styleSheet(), QStringLiteral("QLabel{}"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    SingleApplication app(argc, argv);
+    TestSingleApplication tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_single_application.moc"

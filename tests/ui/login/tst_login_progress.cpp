@@ -1,0 +1,84 @@
+// The login progress window: 28 steps as a truncated percentage, fed by the
+// library's login-progress events and by direct reports.
+
+#include "login/login_progress.h"
+#include "test_env.h"
+
+#include <QtTest>
+
+class TestLoginProgress : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0); }
+    void cleanupTestCase()
+    {
+        CServiceManager::GetInstance()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void stepShowsTruncatedPercent_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("start") << 0 << "0%" << 0;
+        QTest::newRow("first step truncates") << 1 << "3%" << 3;
+        QTest::newRow("half") << 14 << "50%" << 50;
+        QTest::newRow("27") << 27 << "96%" << 96;
+        QTest::newRow("last") << 28 << "100%" << 100;
+        QTest::newRow("beyond keeps bar") << 30 << "107%" << 100;
+    }
+
+    void stepShowsTruncatedPercent()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, label);
+        QFETCH(int, bar);
+        LoginProgress progress(nullptr);
+        progress.OnEventReport(28);
+        progress.OnEventReport(step);
+        QCOMPARE(progress.findChild<QLabel*>("label_progress")->text(), label);
+        QCOMPARE(progress.findChild<QProgressBar*>("progressBar")->value(), bar);
+    }
+
+    void libraryEventsOfLoginGroupMoveTheBar()
+    {
+        LoginProgress progress(nullptr);
+        auto* label = progress.findChild<QLabel*>("label_progress");
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::LOGIN_PROGRESS, 7, 0, -1));
+        QTRY_COMPARE(label->text(), QStringLiteral("25%"));
+        // Another code of the same group changes nothing.
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::SESSION_LOST, 20, 0, -1));
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::LOGIN_PROGRESS, 14, 0, -1));
+        QTRY_COMPARE(label->text(), QStringLiteral("50%"));
+    }
+
+    void finishHidesAndNextStartBeginsAtZero()
+    {
+        LoginProgress progress(nullptr);
+        auto* label = progress.findChild<QLabel*>("label_progress");
+        progress.ShowStart();
+        QVERIFY(progress.isVisible());
+        progress.OnEventReport(20);
+        progress.Finish();
+        QVERIFY(!progress.isVisible());
+        QCOMPARE(label->text(), QStringLiteral("0%"));
+        progress.ShowStart();
+        QCOMPARE(label->text(), QStringLiteral("0%"));
+        QCOMPARE(progress.findChild<QProgressBar*>("progressBar")->value(), 0);
+    }
+
+    void detachesFromLibraryOnDestruction()
+    {
+        {
+            LoginProgress progress(nullptr);
+        }
+        // Would reach a destroyed observer if it were still attached.
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::LOGIN_PROGRESS, 3, 0, -1));
+        QTest::qWait(50);
+    }
+};
+
+HALVERN_TEST_MAIN(TestLoginProgress)
+#include "tst_login_progress.moc"
