@@ -27,9 +27,19 @@ QColor decodeModulePart(const QString& part)
 
 } // namespace
 
+// The pictures are compiled into the static client library; their resources
+// register only when something pulls them in, so the registry does.
+static void initPictureResources()
+{
+    Q_INIT_RESOURCE(piccommon);
+    Q_INIT_RESOURCE(picwhite);
+    Q_INIT_RESOURCE(picblack);
+}
+
 StyleSheet* StyleSheet::GetInstance()
 {
     if (!g_instance) {
+        initPictureResources();
         g_instance = new StyleSheet();
         g_instance->Init();
     }

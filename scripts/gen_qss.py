@@ -1,0 +1,913 @@
+#!/usr/bin/env python3
+"""Writes the two skins' application style sheets, res/style_white.qss and
+res/style_black.qss, from one template and a palette per skin, so that both
+skins style the same widgets, object names and "state" values.
+
+Accent colours stay as the placeholders "$CustomColor1$".."$CustomColor6$",
+which the skin loader replaces with the installation's colours. Pictures are
+the compiled-in ones (":/picwhite/", ":/picblack/", ":/piccommon/") or the
+recoloured SVG copies under "res/custom_pic/svg/".
+
+Run: python3 scripts/gen_qss.py (the results are committed).
+"""
+
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+PALETTES = {
+    'white': {
+        'pic': ':/picwhite/',
+        'accent': '#$CustomColor4$',         # primary accent
+        'accent_hover': '#$CustomColor2$',
+        'accent_press': '#$CustomColor3$',
+        'accent_soft': '#1A$CustomColor4$',   # 10 % accent: hover rows, light fills
+        'accent_mid': '#33$CustomColor4$',    # 20 % accent: selection
+        'strip': '#$CustomColor5$',           # title bar and module tab strip
+        'window': '#FFFFFF',
+        'panel': '#FBFBFB',
+        'panel2': '#F5F5F5',
+        'input': '#FFFFFF',
+        'border': '#E1E1E1',
+        'line': '#EBEBEB',
+        'text': '#333333',
+        'text2': '#666666',
+        'hint': '#999999',
+        'dis_text': '#C2C2C2',
+        'dis_bg': '#F5F5F5',
+        'header': '#F5F5F5',
+        'tip_bg': '#FFFFFF',
+        'menu_bg': '#FFFFFF',
+        'handle': '#D1D1D1',
+        'handle_hover': '#B3B3B3',
+        'warn': '#F06178',
+        'ok': '#32C577',
+        'close_hover': '#E5484D',
+        'overlay': '#CC000000',
+    },
+    'black': {
+        'pic': ':/picblack/',
+        'accent': '#$CustomColor3$',
+        'accent_hover': '#$CustomColor2$',
+        'accent_press': '#$CustomColor4$',
+        'accent_soft': '#4D$CustomColor2$',
+        'accent_mid': '#66$CustomColor2$',
+        'strip': '#$CustomColor5$',
+        'window': '#21262A',
+        'panel': '#202529',
+        'panel2': '#24292D',
+        'input': '#1A1E21',
+        'border': '#2F363C',
+        'line': '#2F363C',
+        'text': '#FFFFFF',
+        'text2': '#BFBFBF',
+        'hint': '#7A838F',
+        'dis_text': '#666666',
+        'dis_bg': '#2C3036',
+        'header': '#282D32',
+        'tip_bg': '#111416',
+        'menu_bg': '#2A3036',
+        'handle': '#4A525C',
+        'handle_hover': '#5B636E',
+        'warn': '#F06178',
+        'ok': '#32C577',
+        'close_hover': '#E5484D',
+        'overlay': '#CC000000',
+    },
+}
+
+TEMPLATE = r"""
+/* ---- base ---------------------------------------------------------------- */
+QWidget {
+    font-size: 12px;
+    color: @text2@;
+    outline: none;
+}
+QWidget:disabled {
+    color: @dis_text@;
+}
+QMainWindow, QDialog, QStackedWidget, QScrollArea, QScrollArea > QWidget > QWidget {
+    background-color: @window@;
+}
+QFrame, QLabel {
+    background-color: transparent;
+}
+QLabel {
+    color: @text2@;
+}
+QToolTip {
+    background-color: @tip_bg@;
+    color: @text2@;
+    border: 1px solid @border@;
+    padding: 4px 6px;
+}
+
+/* ---- frames and panels by object name --------------------------------- */
+#DialogBK, #WidgetBK, #SysCfgFrm, #PatrolDlgBackgroud {
+    background-color: @window@;
+    border: 1px solid @border@;
+}
+#FrameTitle, #WidgetTitle {
+    background-color: @panel2@;
+    border: none;
+    border-bottom: 1px solid @border@;
+    min-height: 36px;
+    max-height: 36px;
+}
+#FrameTitleLbl, #TitleLabel {
+    color: @text@;
+    font-size: 14px;
+    font-weight: bold;
+    padding-left: 10px;
+}
+#TitleClose, #TitleMaxRestore, #TitleMin, #MiniCloseBtn, #CloseBtn5, #OneLevelClose,
+#ModuleClose, #LoginCloseBtn {
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+    border: none;
+    min-width: 30px;
+    min-height: 30px;
+}
+#TitleClose, #MiniCloseBtn, #CloseBtn5, #ModuleClose, #LoginCloseBtn {
+    background-image: url(@pic@widget/title_close_normal.png);
+}
+#TitleClose:hover, #MiniCloseBtn:hover, #CloseBtn5:hover, #ModuleClose:hover,
+#LoginCloseBtn:hover {
+    background-color: @close_hover@;
+    background-image: url(@pic@widget/title_close_hover.png);
+}
+#OneLevelClose {
+    background-image: url(@pic@widget/title_close_normal.png);
+    min-width: 10px;
+    min-height: 10px;
+}
+#TitleMaxRestore {
+    background-image: url(@pic@widget/title_max_normal.png);
+}
+#TitleMaxRestore:hover {
+    background-color: @accent_soft@;
+    background-image: url(@pic@widget/title_max_hover.png);
+}
+#TitleMin {
+    background-image: url(@pic@widget/title_min_normal.png);
+}
+#TitleMin:hover {
+    background-color: @accent_soft@;
+    background-image: url(@pic@widget/title_min_hover.png);
+}
+#DialogBottomFrame, #BottomFrame, #FaceBottomFrame, #frameBottom {
+    background-color: @panel@;
+    border: none;
+    border-top: 1px solid @border@;
+}
+#PanelCtrl, #FacePanelCtrl, #LivePanelFrame, #ToolPanel, #ToolPanel3, #OperPanelFrm {
+    background-color: @panel@;
+    border: none;
+    border-bottom: 1px solid @line@;
+}
+#PanelBackgroud, #PanelBackgroud1, #PanelBackgroud2_1, #PanelBackgroud2_2, #PanelBackgroud2_4,
+#PanelBackgroud5_1, #PanelBackgroud8, #PanelFrame5, #TableViewframe, #Infoframe,
+#TopBorderFrame, #CustomTabPane {
+    background-color: @window@;
+    border: 1px solid @border@;
+}
+#PanelBackgroudWall, #wallwnd_background {
+    background-color: #131314;
+    border: none;
+}
+#TopFrame, #RightPanel, #LiveLeftPanel, #oLeftPanel {
+    background-color: @panel@;
+}
+#SearchDivider, #Line, #TreeShowLine {
+    background-color: @line@;
+    border: none;
+    max-height: 1px;
+    min-height: 1px;
+}
+#PopWindBackgroud, #MenuWdt, #CustomActionFrame, #FramePop {
+    background-color: @menu_bg@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+}
+#TipText, #OptionLabel {
+    color: @hint@;
+}
+#WarningText, #labelResult[state="fail"] {
+    color: @warn@;
+}
+#CommonLbl, #OptionValueLabel {
+    color: @text@;
+}
+#StatusInTable {
+    color: @ok@;
+}
+#PopIcon {
+    background-color: transparent;
+    border: none;
+}
+
+/* ---- main window ---------------------------------------------------- */
+#MainFrameTitle {
+    background-color: @strip@;
+    border: none;
+}
+#MainFrameTitle QLabel {
+    color: #FFFFFF;
+}
+#MainFrameTitle QPushButton {
+    background-color: transparent;
+    border: none;
+}
+#MainFrameTitle QPushButton:hover {
+    background-color: #1AFFFFFF;
+}
+#titleButton[state="Update"], #Help[state="Update"] {
+    border: 1px solid @warn@;
+    border-radius: 2px;
+}
+#Sidebar {
+    background-color: @panel2@;
+    border: none;
+    border-right: 1px solid @border@;
+}
+#SidebarItem[state="normal"] {
+    background-color: transparent;
+    border-left: 2px solid transparent;
+}
+#SidebarItem[state="hover"] {
+    background-color: @accent_soft@;
+    border-left: 2px solid transparent;
+}
+#SidebarItem[state="active"], #SidebarItem[state="focus"] {
+    background-color: @accent_soft@;
+    border-left: 2px solid @accent@;
+}
+#LiveFrm[state="normal"] {
+    border: none;
+}
+#LiveFrm[state="active"] {
+    background-color: #000000;
+    border: none;
+}
+
+/* ---- push buttons and the styled button classes ---------------------- */
+QPushButton, CustomBtn, CustomComBtn, CustomSecBtn {
+    min-height: 26px;
+    min-width: 72px;
+    padding: 0px 12px;
+    background-color: @input@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    color: @text2@;
+}
+QPushButton:hover, CustomBtn:hover, CustomComBtn:hover, CustomSecBtn:hover {
+    background-color: @accent_soft@;
+    border: 1px solid @accent_hover@;
+    color: @accent@;
+}
+QPushButton:pressed, QPushButton:checked, CustomBtn:pressed, CustomComBtn:pressed,
+CustomSecBtn:pressed {
+    background-color: @accent_mid@;
+    border: 1px solid @accent@;
+    color: @accent@;
+}
+QPushButton:disabled, CustomBtn:disabled, CustomComBtn:disabled, CustomSecBtn:disabled {
+    background-color: @dis_bg@;
+    border: 1px solid @border@;
+    color: @dis_text@;
+}
+CustomMainBtn, #btnPublic, #btnOk, #btnok {
+    min-height: 26px;
+    min-width: 72px;
+    padding: 0px 12px;
+    background-color: @accent@;
+    border: 1px solid @accent@;
+    border-radius: 2px;
+    color: #FFFFFF;
+}
+CustomMainBtn:hover, #btnPublic:hover, #btnOk:hover, #btnok:hover {
+    background-color: @accent_hover@;
+    border: 1px solid @accent_hover@;
+    color: #FFFFFF;
+}
+CustomMainBtn:pressed, #btnPublic:pressed, #btnOk:pressed, #btnok:pressed {
+    background-color: @accent_press@;
+    border: 1px solid @accent_press@;
+    color: #FFFFFF;
+}
+CustomMainBtn:disabled, #btnPublic:disabled, #btnOk:disabled, #btnok:disabled {
+    background-color: @dis_bg@;
+    border: 1px solid @border@;
+    color: @dis_text@;
+}
+CustomLinkBtn, #CommandLinkBtn {
+    min-height: 0px;
+    min-width: 0px;
+    padding: 0px;
+    background-color: transparent;
+    border: none;
+    color: @accent@;
+}
+CustomLinkBtn:hover, #CommandLinkBtn:hover {
+    background-color: transparent;
+    border: none;
+    color: @accent_hover@;
+    text-decoration: underline;
+}
+CustomLinkBtn:pressed, #CommandLinkBtn:pressed {
+    background-color: transparent;
+    border: none;
+    color: @accent_press@;
+}
+CustomLinkBtn:disabled, #CommandLinkBtn:disabled {
+    background-color: transparent;
+    border: none;
+    color: @dis_text@;
+}
+CustomPicBtn, CustomTranPicBtn, #VideoCloseBtn, #btnPrevInPlay, #btnNextInPlay,
+#DeviceLiveHideBtn, #QuickSearchBtn, #ExpandBtn, #MiniEditIcon, #BehImageBtn, #BehTableBtn {
+    min-height: 0px;
+    min-width: 0px;
+    padding: 0px;
+    background-color: transparent;
+    border: none;
+}
+CustomPicBtn:hover, CustomTranPicBtn:hover, CustomPicBtn:pressed, CustomTranPicBtn:pressed,
+CustomPicBtn:disabled, CustomTranPicBtn:disabled {
+    background-color: transparent;
+    border: none;
+}
+#BehImageBtn:checked, #BehTableBtn:checked, #DeviceLiveHideBtn:checked {
+    background-color: @accent_soft@;
+    border: none;
+}
+#VideoCloseBtn {
+    image: url(@pic@widget/title_close_normal.png);
+}
+#VideoCloseBtn:hover {
+    background-color: @close_hover@;
+    image: url(@pic@widget/title_close_hover.png);
+}
+#btnPrevInPlay {
+    image: url(@pic@widget/page_prev_normal.png);
+}
+#btnNextInPlay {
+    image: url(@pic@widget/page_next_normal.png);
+}
+#PageBtn, #PrePageBtn, #NextPageBtn {
+    min-width: 26px;
+    padding: 0px 4px;
+}
+#PageBtn:checked {
+    background-color: @accent@;
+    border: 1px solid @accent@;
+    color: #FFFFFF;
+}
+#Mic, #Speaker {
+    min-width: 0px;
+    background-color: transparent;
+    border: none;
+}
+#Mic:checked, #Speaker:checked {
+    background-color: @accent_soft@;
+}
+
+/* ---- inputs ---------------------------------------------------------- */
+QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QDoubleSpinBox, QDateTimeEdit, QDateEdit,
+QTimeEdit {
+    min-height: 24px;
+    background-color: @input@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    padding: 0px 6px;
+    color: @text@;
+    selection-background-color: @accent@;
+    selection-color: #FFFFFF;
+}
+QTextEdit, QPlainTextEdit {
+    padding: 4px;
+}
+QLineEdit:hover, QTextEdit:hover, QPlainTextEdit:hover, QSpinBox:hover, QDoubleSpinBox:hover,
+QDateTimeEdit:hover {
+    border: 1px solid @accent_hover@;
+}
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus,
+QDateTimeEdit:focus {
+    border: 1px solid @accent@;
+}
+QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled, QSpinBox:disabled,
+QDoubleSpinBox:disabled, QDateTimeEdit:disabled {
+    background-color: @dis_bg@;
+    border: 1px solid @border@;
+    color: @dis_text@;
+}
+QLineEdit:read-only {
+    background-color: @panel2@;
+}
+#NoBorderLineEdit, #labelInIpEdit {
+    border: none;
+    background-color: transparent;
+    padding: 0px;
+}
+SearchEditBox {
+    border: none;
+    background-color: transparent;
+    padding: 0px 4px;
+}
+#SearchFrame[state="Normal"] {
+    background-color: @input@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+}
+#SearchFrame[state="NormalPressed"] {
+    background-color: @input@;
+    border: 1px solid @accent@;
+    border-radius: 2px;
+}
+#SearchFrame[state="InGroup"] {
+    background-color: @panel2@;
+    border: none;
+    border-bottom: 1px solid @line@;
+}
+#SearchFrame[state="InGroupPressed"] {
+    background-color: @panel2@;
+    border: none;
+    border-bottom: 1px solid @accent@;
+}
+#IPEdit[state="Normal"] {
+    background-color: @input@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+}
+#IPEdit[state="Fouce"] {
+    background-color: @input@;
+    border: 1px solid @accent@;
+    border-radius: 2px;
+}
+#CustomPopDateTimeEdit[state="Normal"], #NoPopupDateTimeEdit[state="Normal"] {
+    border: 1px solid @border@;
+}
+#CustomPopDateTimeEdit[state="Focus"], #NoPopupDateTimeEdit[state="Focus"] {
+    border: 1px solid @accent@;
+}
+QSpinBox::up-button, QDoubleSpinBox::up-button, QDateTimeEdit::up-button {
+    subcontrol-origin: border;
+    subcontrol-position: top right;
+    width: 16px;
+    border: none;
+    background-color: transparent;
+}
+QSpinBox::down-button, QDoubleSpinBox::down-button, QDateTimeEdit::down-button {
+    subcontrol-origin: border;
+    subcontrol-position: bottom right;
+    width: 16px;
+    border: none;
+    background-color: transparent;
+}
+QSpinBox::up-arrow, QDoubleSpinBox::up-arrow, QDateTimeEdit::up-arrow {
+    image: url(@pic@widget/spin_up_normal.png);
+    width: 10px;
+    height: 10px;
+}
+QSpinBox::down-arrow, QDoubleSpinBox::down-arrow, QDateTimeEdit::down-arrow {
+    image: url(@pic@widget/spin_down_normal.png);
+    width: 10px;
+    height: 10px;
+}
+QSpinBox::up-arrow:disabled, QDoubleSpinBox::up-arrow:disabled,
+QDateTimeEdit::up-arrow:disabled {
+    image: url(@pic@widget/spin_up_disabled.png);
+}
+QSpinBox::down-arrow:disabled, QDoubleSpinBox::down-arrow:disabled,
+QDateTimeEdit::down-arrow:disabled {
+    image: url(@pic@widget/spin_down_disabled.png);
+}
+QDateTimeEdit::drop-down {
+    subcontrol-origin: padding;
+    subcontrol-position: center right;
+    width: 20px;
+    border: none;
+}
+QDateTimeEdit::down-arrow[calendarPopup="true"] {
+    image: url(:/piccommon/widget/combox_normal.png);
+}
+
+/* ---- combo boxes ---------------------------------------------------- */
+QComboBox {
+    min-height: 24px;
+    background-color: @input@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    padding: 0px 6px;
+    color: @text@;
+}
+QComboBox:hover {
+    border: 1px solid @accent_hover@;
+}
+QComboBox:on, QComboBox:focus {
+    border: 1px solid @accent@;
+}
+QComboBox:disabled {
+    background-color: @dis_bg@;
+    border: 1px solid @border@;
+    color: @dis_text@;
+}
+QComboBox::drop-down {
+    subcontrol-origin: padding;
+    subcontrol-position: center right;
+    width: 20px;
+    border: none;
+}
+QComboBox::down-arrow {
+    image: url(:/piccommon/widget/combox_normal.png);
+    width: 12px;
+    height: 12px;
+}
+QComboBox QAbstractItemView {
+    background-color: @menu_bg@;
+    border: 1px solid @border@;
+    color: @text2@;
+    selection-background-color: @accent_soft@;
+    selection-color: @accent@;
+    outline: none;
+}
+QComboBox QAbstractItemView::item {
+    min-height: 26px;
+    padding-left: 6px;
+}
+QComboBox QAbstractItemView::item:hover {
+    background-color: @accent_soft@;
+    color: @accent@;
+}
+
+/* ---- check boxes and radio buttons ----------------------------------- */
+QCheckBox, QRadioButton {
+    spacing: 6px;
+    color: @text2@;
+    background-color: transparent;
+}
+QCheckBox:disabled, QRadioButton:disabled {
+    color: @dis_text@;
+}
+QCheckBox::indicator, QTableView::indicator, QTreeView::indicator, QListView::indicator {
+    width: 16px;
+    height: 16px;
+}
+QCheckBox::indicator:unchecked, QTableView::indicator:unchecked,
+QTreeView::indicator:unchecked, QListView::indicator:unchecked {
+    image: url(@pic@widget/checkbox_normal.png);
+}
+QCheckBox::indicator:unchecked:hover, QTableView::indicator:unchecked:hover,
+QTreeView::indicator:unchecked:hover, QListView::indicator:unchecked:hover {
+    image: url(res/custom_pic/svg/checkbox_hover.svg);
+}
+QCheckBox::indicator:checked, QTableView::indicator:checked, QTreeView::indicator:checked,
+QListView::indicator:checked {
+    image: url(res/custom_pic/svg/checkbox_checked.svg);
+}
+QCheckBox::indicator:indeterminate, QTreeView::indicator:indeterminate,
+QTableView::indicator:indeterminate {
+    image: url(res/custom_pic/svg/tree_checkbox_partiallychecked.svg);
+}
+QCheckBox::indicator:unchecked:disabled, QTreeView::indicator:unchecked:disabled,
+QTableView::indicator:unchecked:disabled {
+    image: url(@pic@widget/checkbox_disabled.png);
+}
+QCheckBox::indicator:checked:disabled, QTreeView::indicator:checked:disabled,
+QTableView::indicator:checked:disabled {
+    image: url(@pic@widget/checkbox_checked_disabled.png);
+}
+QRadioButton::indicator {
+    width: 16px;
+    height: 16px;
+}
+QRadioButton::indicator:unchecked {
+    image: url(@pic@widget/radio_normal.png);
+}
+QRadioButton::indicator:unchecked:hover {
+    image: url(res/custom_pic/svg/radio_hover.svg);
+}
+QRadioButton::indicator:checked {
+    image: url(res/custom_pic/svg/radio_checked.svg);
+}
+QRadioButton::indicator:disabled {
+    image: url(@pic@widget/radio_disabled.png);
+}
+
+/* ---- tables, trees and lists ---------------------------------------- */
+QTableView, QTableWidget, QTreeView, QTreeWidget, QListView, QListWidget {
+    background-color: @window@;
+    alternate-background-color: @panel@;
+    border: 1px solid @border@;
+    color: @text2@;
+    gridline-color: @line@;
+    selection-background-color: @accent_mid@;
+    selection-color: @text@;
+    outline: none;
+}
+QTableView::item, QTreeView::item, QListView::item {
+    min-height: 28px;
+    border: none;
+}
+QTableView::item:hover, QTreeView::item:hover, QListView::item:hover {
+    background-color: @accent_soft@;
+}
+QTableView::item:selected, QTreeView::item:selected, QListView::item:selected {
+    background-color: @accent_mid@;
+    color: @text@;
+}
+TableViewEx, TreeViewEx {
+    border: none;
+}
+QTreeView::branch {
+    background-color: transparent;
+}
+QTreeView::branch:has-children:closed {
+    image: url(@pic@tree/tree_fold_normal.png);
+}
+QTreeView::branch:has-children:open {
+    image: url(@pic@tree/tree_unfold_normal.png);
+}
+#SysConfigTree {
+    background-color: @panel@;
+    border: none;
+    border-right: 1px solid @border@;
+}
+#SysConfigTree::item {
+    min-height: 36px;
+    padding-left: 10px;
+}
+#SysConfigTree::item:selected {
+    background-color: @accent_soft@;
+    color: @accent@;
+    border-left: 2px solid @accent@;
+}
+QHeaderView {
+    background-color: @header@;
+    border: none;
+}
+QHeaderView::section {
+    min-height: 30px;
+    background-color: @header@;
+    color: @text@;
+    border: none;
+    border-bottom: 1px solid @border@;
+    border-right: 1px solid @line@;
+    padding-left: 4px;
+}
+QHeaderView::section:hover {
+    background-color: @accent_soft@;
+}
+QTableCornerButton::section {
+    background-color: @header@;
+    border: none;
+}
+
+/* ---- calendars ------------------------------------------------------ */
+QCalendarWidget QWidget {
+    alternate-background-color: @panel@;
+}
+QCalendarWidget QToolButton {
+    color: @text@;
+    background-color: transparent;
+    border: none;
+}
+QCalendarWidget QAbstractItemView:enabled {
+    color: @text2@;
+    background-color: @window@;
+    selection-background-color: @accent@;
+    selection-color: #FFFFFF;
+}
+#CDateBtnInCalendar[state="currentMonth"], #CMonthBtnInCalendar[state="normal"] {
+    min-width: 0px;
+    padding: 0px;
+    background-color: transparent;
+    border: 1px solid transparent;
+    color: @text2@;
+}
+#CDateBtnInCalendar[state="nocurrentMonth"] {
+    min-width: 0px;
+    padding: 0px;
+    background-color: transparent;
+    border: 1px solid transparent;
+    color: @dis_text@;
+}
+#CDateBtnInCalendar[state="inselected"], #CMonthBtnInCalendar[state="inselected"] {
+    min-width: 0px;
+    padding: 0px;
+    background-color: @accent_soft@;
+    border: 1px solid transparent;
+    color: @accent@;
+}
+#CDateBtnInCalendar[state="currentday"], #CMonthBtnInCalendar[state="currentmonth"] {
+    min-width: 0px;
+    padding: 0px;
+    background-color: transparent;
+    border: 1px solid @accent@;
+    color: @accent@;
+}
+#CDateBtnInCalendar[state="selected"], #CMonthBtnInCalendar[state="selected"] {
+    min-width: 0px;
+    padding: 0px;
+    background-color: @accent@;
+    border: 1px solid @accent@;
+    color: #FFFFFF;
+}
+#CDateBtnInCalendar:hover, #CMonthBtnInCalendar:hover {
+    border: 1px solid @accent_hover@;
+}
+
+/* ---- scroll bars ---------------------------------------------------- */
+QScrollBar:vertical {
+    width: 8px;
+    background-color: transparent;
+    margin: 0px;
+}
+QScrollBar:horizontal {
+    height: 8px;
+    background-color: transparent;
+    margin: 0px;
+}
+QScrollBar::handle:vertical {
+    min-height: 30px;
+    background-color: @handle@;
+    border-radius: 4px;
+}
+QScrollBar::handle:horizontal {
+    min-width: 30px;
+    background-color: @handle@;
+    border-radius: 4px;
+}
+QScrollBar::handle:hover {
+    background-color: @handle_hover@;
+}
+QScrollBar::add-line, QScrollBar::sub-line {
+    width: 0px;
+    height: 0px;
+    border: none;
+    background: none;
+}
+QScrollBar::add-page, QScrollBar::sub-page {
+    background: none;
+}
+
+/* ---- tabs ------------------------------------------------------------ */
+QTabWidget::pane {
+    background-color: @window@;
+    border: 1px solid @border@;
+    top: -1px;
+}
+QTabBar::tab {
+    min-height: 30px;
+    min-width: 80px;
+    padding: 0px 12px;
+    background-color: @panel2@;
+    border: 1px solid @border@;
+    border-bottom: none;
+    color: @text2@;
+}
+QTabBar::tab:hover {
+    color: @accent@;
+}
+QTabBar::tab:selected {
+    background-color: @window@;
+    border-top: 2px solid @accent@;
+    color: @accent@;
+}
+QTabBar::tab:disabled {
+    color: @dis_text@;
+}
+
+/* ---- menus ----------------------------------------------------------- */
+QMenu {
+    background-color: @menu_bg@;
+    border: 1px solid @border@;
+    padding: 4px 0px;
+}
+QMenu::item {
+    min-height: 26px;
+    padding: 0px 24px 0px 16px;
+    color: @text2@;
+    background-color: transparent;
+}
+QMenu::item:selected {
+    background-color: @accent_soft@;
+    color: @accent@;
+}
+QMenu::item:disabled {
+    color: @dis_text@;
+}
+QMenu::separator {
+    height: 1px;
+    margin: 4px 8px;
+    background-color: @line@;
+}
+QMenu::indicator {
+    width: 16px;
+    height: 16px;
+}
+#CustomActionLabel[state="normal"] {
+    color: @text2@;
+    background-color: transparent;
+}
+#CustomActionLabel[state="hover"] {
+    color: @accent@;
+    background-color: @accent_soft@;
+}
+
+/* ---- progress bars and sliders ------------------------------------- */
+QProgressBar {
+    min-height: 8px;
+    background-color: @line@;
+    border: none;
+    border-radius: 4px;
+    color: @text2@;
+    text-align: center;
+}
+QProgressBar::chunk {
+    background-color: @accent@;
+    border-radius: 4px;
+}
+#ProgressBarUpdate::chunk, #LoginProgress::chunk {
+    background-color: @ok@;
+}
+QSlider::groove:horizontal {
+    height: 4px;
+    background-color: @line@;
+    border-radius: 2px;
+}
+QSlider::sub-page:horizontal {
+    background-color: @accent@;
+    border-radius: 2px;
+}
+QSlider::handle:horizontal {
+    width: 12px;
+    height: 12px;
+    margin: -4px 0px;
+    background-color: #FFFFFF;
+    border: 2px solid @accent@;
+    border-radius: 6px;
+}
+QSlider::groove:vertical {
+    width: 4px;
+    background-color: @line@;
+    border-radius: 2px;
+}
+QSlider::add-page:vertical {
+    background-color: @accent@;
+    border-radius: 2px;
+}
+QSlider::handle:vertical {
+    width: 12px;
+    height: 12px;
+    margin: 0px -4px;
+    background-color: #FFFFFF;
+    border: 2px solid @accent@;
+    border-radius: 6px;
+}
+QSlider::groove:disabled, QSlider::sub-page:disabled, QSlider::add-page:vertical:disabled {
+    background-color: @dis_bg@;
+}
+
+/* ---- group boxes ---------------------------------------------------- */
+QGroupBox {
+    border: 1px solid @border@;
+    border-radius: 2px;
+    margin-top: 14px;
+    padding-top: 6px;
+    color: @text@;
+}
+QGroupBox::title {
+    subcontrol-origin: margin;
+    subcontrol-position: top left;
+    left: 10px;
+    padding: 0px 4px;
+}
+"""
+
+
+def render(skin):
+    pal = PALETTES[skin]
+    text = TEMPLATE
+    for key in sorted(pal, key=len, reverse=True):
+        text = text.replace('@%s@' % key, pal[key])
+    left = re.findall(r'@\w+@', text)
+    if left:
+        raise SystemExit('unfilled tokens: %s' % sorted(set(left)))
+    header = ('/* %s skin of the client. Generated by scripts/gen_qss.py; the CustomColor\n'
+              '   placeholders are the installation\'s colours, filled in when the skin loads. */\n'
+              % skin.capitalize())
+    return header + text.lstrip('\n')
+
+
+def main():
+    for skin in PALETTES:
+        path = os.path.join(ROOT, 'res', 'style_%s.qss' % skin)
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(render(skin))
+
+
+if __name__ == '__main__':
+    main()
