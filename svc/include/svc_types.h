@@ -140,13 +140,16 @@ enum tagDevSubType : int {
 // Channel type (CChannelBean::type).
 enum tagChannelType : int {
     CHANNEL_TYPE_VIDEO = 0,
-    CHANNEL_TYPE_AUDIO = 1,
+    CHANNEL_TYPE_DECODER = 1,
     CHANNEL_TYPE_ALARM_IN = 2,
     CHANNEL_TYPE_ALARM_OUT = 3,
     CHANNEL_TYPE_EXTENSION = 4,
-    CHANNEL_TYPE_ALARM_IN_EXT = 7,
+    CHANNEL_TYPE_AUDIO = 5,
+    CHANNEL_TYPE_ACCESS_POINT = 7,
     CHANNEL_TYPE_DOOR = 8,
-    CHANNEL_TYPE_DECODER_OUT = 9
+    CHANNEL_TYPE_SIGNAL_SOURCE = 9,
+    CHANNEL_TYPE_DOORBELL = 10,
+    CHANNEL_TYPE_WALL_LOCAL_OUT = 11
 };
 
 // Organisation kinds (COrgBean::type).
