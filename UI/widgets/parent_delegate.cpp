@@ -1,0 +1,8 @@
+#include "widgets/parent_delegate.h"
+
+ParentDelegate::ParentDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+ParentDelegate::~ParentDelegate() = default;

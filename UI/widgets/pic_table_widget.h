@@ -1,0 +1,62 @@
+#pragma once
+
+#include "svc_beans_face.h"
+
+#include <QListWidgetItem>
+#include <QTableWidget>
+
+class QCheckBox;
+
+// What the picture grid needs of a tile: its record key, its optional check
+// box and its highlight. The picture tiles of the library pages implement it.
+class PicTileItf
+{
+public:
+    virtual ~PicTileItf();
+    virtual qint64 GetKey() const = 0;
+    virtual QCheckBox* GetCheckBox() const = 0;   // null: the tile has none
+    virtual void SetChecked(bool highlighted) = 0;
+};
+
+// Grid of picture tiles for library members and snapshots: highlights the tile
+// last clicked and checks tiles by key, including a selection that spans pages.
+class PicTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit PicTableWidget(QWidget* parent = nullptr);
+    ~PicTableWidget() override;
+
+    void SetAllChecked(bool on);
+    bool IsAllChecked() const;
+    void GetCheckedKeys(QList<qint64>& out) const;
+    void SetCheckedKeys(const QList<qint64>& keys);
+    void SelectByKey(qint64 key);
+    // Merges this page's check marks into a selection kept across pages.
+    void UpdateCheckedKeys(QList<qint64>& keys) const;
+    PicTileItf* TileAt(int row, int column) const;
+    int GetSelectedRow() const { return m_selectedRow; }
+    int GetSelectedColumn() const { return m_selectedColumn; }
+
+public slots:
+    void OnCellClicked(int row, int column);
+    void OnCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
+
+private:
+    int m_selectedRow = -1;
+    int m_selectedColumn = -1;
+};
+
+// Snapshot list item of the live face and access pages: carries the record
+// it shows, so the page can show details and step through the records.
+class CustomListWidgetItem : public QListWidgetItem
+{
+public:
+    CustomListWidgetItem(QListWidget* list, const CFaceRecordLogInfo& record);
+    ~CustomListWidgetItem() override;
+
+    const CFaceRecordLogInfo& GetRecord() const { return m_record; }
+
+private:
+    CFaceRecordLogInfo m_record;
+};

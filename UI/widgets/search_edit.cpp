@@ -1,0 +1,127 @@
+#include "widgets/search_edit.h"
+
+#include "widgets/search_edit_box.h"
+#include "ui_search_edit.h"
+
+#include "skin/style_sheet.h"
+
+#include <QFocusEvent>
+#include <QStyle>
+
+// ---------------------------------------------------------------------------
+// SearchEditBox
+
+SearchEditBox::SearchEditBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+    ResetToHint();
+}
+
+void SearchEditBox::ResetToHint()
+{
+    clear();
+    m_hintShown = true;
+    setText(tr("Enter Keywords"));
+    setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
+    clearFocus();
+}
+
+void SearchEditBox::focusInEvent(QFocusEvent* event)
+{
+    if (m_hintShown) {
+        m_hintShown = false;
+        setText(QString());
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(553));
+    }
+    emit fouceType(true);
+    QLineEdit::focusInEvent(event);
+}
+
+void SearchEditBox::focusOutEvent(QFocusEvent* event)
+{
+    if (!text().isEmpty()) {
+        m_hintShown = false;
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(553));
+    } else {
+        m_hintShown = true;
+        setText(tr("Enter Keywords"));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
+    }
+    emit fouceType(false);
+    QLineEdit::focusOutEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// SearchEdit
+
+SearchEdit::SearchEdit(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::SearchEdit)
+{
+    ui->setupUi(this);
+    ui->lineEdit->ResetToHint();
+    // Renamed after the slots were connected by name, so the skin can style
+    // the button apart from other reset buttons.
+    ui->btnReset->setObjectName(QStringLiteral("btnResetInEdit"));
+    ui->btnReset->hide();
+    connect(ui->lineEdit, &QLineEdit::textChanged, this, &SearchEdit::onEditChanged);
+    connect(ui->lineEdit, &SearchEditBox::fouceType, this, &SearchEdit::slotSetProperty);
+    m_inGroup = false;
+    SetFrameState("Normal");
+}
+
+SearchEdit::~SearchEdit()
+{
+    delete ui;
+}
+
+QString SearchEdit::GetKeyword() const
+{
+    return ui->lineEdit->IsHintShown() ? QString() : ui->lineEdit->text();
+}
+
+void SearchEdit::Clear()
+{
+    ui->lineEdit->ResetToHint();
+}
+
+void SearchEdit::on_btnReset_clicked()
+{
+    ui->lineEdit->ResetToHint();
+}
+
+void SearchEdit::SetInGroup(bool inGroup)
+{
+    if (!inGroup)
+        return;
+    m_inGroup = true;
+    SetFrameState("InGroup");
+}
+
+void SearchEdit::RepolishChildren()
+{
+    ui->SearchLbl->setStyle(style());
+    ui->SearchFrame->setStyle(style());
+}
+
+void SearchEdit::onEditChanged(const QString& text)
+{
+    const bool hint = ui->lineEdit->IsHintShown();
+    if (!hint)
+        ui->btnReset->setVisible(!text.isEmpty());
+    emit input_changed(hint ? QString() : text);
+}
+
+void SearchEdit::slotSetProperty(bool focused)
+{
+    if (focused)
+        SetFrameState(m_inGroup ? "InGroupPressed" : "NormalPressed");
+    else
+        SetFrameState(m_inGroup ? "InGroup" : "Normal");
+}
+
+void SearchEdit::SetFrameState(const char* state)
+{
+    ui->SearchFrame->setProperty("state", QString::fromLatin1(state));
+    ui->SearchFrame->setStyle(style());
+}

@@ -1,0 +1,850 @@
+#include "widgets/treemodel.h"
+
+#include "widgets/treeviewex.h"
+
+#include "widgets/widget_log.h"
+
+#include <QColor>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+bool ItemLessThan(const TreeItem* a, const TreeItem* b)
+{
+    if (a->bean.kind != b->bean.kind)
+        return a->bean.kind < b->bean.kind;
+    if (a->parent && a->parent->bean.kind == TREE_NODE_DEVICE)
+        return a->bean.number < b->bean.number;
+    return PinyinManager::GetInstance()->CompareKeys(a->bean.pinyin, b->bean.pinyin) < 0;
+}
+
+bool ItemGreaterThan(const TreeItem* a, const TreeItem* b)
+{
+    return ItemLessThan(b, a);
+}
+
+} // namespace
+
+int NodeKindOfChannelType(int channelType)
+{
+    switch (channelType) {
+    case 0: return TREE_NODE_CHANNEL;
+    case 1: return TREE_NODE_DECODER_CHN;
+    case 2: return TREE_NODE_ALARM_IN;
+    case 3: return TREE_NODE_ALARM_OUT;
+    case 5: return TREE_NODE_AUDIO;
+    case 7: return TREE_NODE_ACCESS_POINT;
+    case 8: return TREE_NODE_DOOR;
+    case 10: return TREE_NODE_ALARM_IN;
+    case 11: return TREE_NODE_WALL_LOCAL_OUTPUT;
+    default: return -1;
+    }
+}
+
+bool IsOnlineStatus(int status)
+{
+    return status == 0 || status == 5095 || status == 5116;
+}
+
+qint64 TreeIdToInt64(const QVariant& id)
+{
+    if (id.type() == QVariant::LongLong)
+        return id.toLongLong();
+    bool ok = false;
+    const qint64 value = id.toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+uint qHash(const TreeItemKey& key, uint seed)
+{
+    // Channel ids share their low 32 bits with their device, so the whole id
+    // and the kinds take part; otherwise one device's channels all collide.
+    return qHash(qMakePair(key.id, key.parentId), seed) ^ uint(key.kind * 31 + key.parentKind);
+}
+
+// ---------------------------------------------------------------------------
+// TreeItem
+
+TreeItem::TreeItem(TreeItem* parent)
+    : parent(parent)
+{
+}
+
+TreeItem::~TreeItem()
+{
+    qDeleteAll(children);
+}
+
+void TreeItem::AppendChild(TreeItem* child)
+{
+    children.append(child);
+    child->m_rowHint = children.size() - 1;
+}
+
+void TreeItem::RemoveChild(TreeItem* child)
+{
+    const int at = children.indexOf(child);
+    if (at < 0)
+        return;
+    children.removeAt(at);
+    delete child;
+}
+
+TreeItem* TreeItem::Child(int row) const
+{
+    return children.value(row, nullptr);
+}
+
+int TreeItem::Row() const
+{
+    if (!parent)
+        return 0;
+    // Views ask for rows all the time; a remembered position, checked before
+    // use, keeps that constant-time for wide trees.
+    const QList<TreeItem*>& siblings = parent->children;
+    if (m_rowHint >= 0 && m_rowHint < siblings.size() && siblings.at(m_rowHint) == this)
+        return m_rowHint;
+    m_rowHint = siblings.indexOf(const_cast<TreeItem*>(this));
+    return m_rowHint;
+}
+
+QVariant TreeItem::Data(int) const
+{
+    return bean.name;
+}
+
+// ---------------------------------------------------------------------------
+// TreeModel: item-model contract
+
+TreeModel::TreeModel(TreeViewEx* view, bool checkable, QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_checkable(checkable)
+    , m_view(view)
+    , m_root(new TreeItem(nullptr))
+{
+}
+
+TreeModel::~TreeModel()
+{
+    delete m_root;
+}
+
+TreeItem* TreeModel::ItemOf(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    return static_cast<TreeItem*>(index.internalPointer());
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
+    TreeItem* child = parentItem ? parentItem->Child(row) : nullptr;
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& index) const
+{
+    TreeItem* item = ItemOf(index);
+    if (!item)
+        return QModelIndex();
+    TreeItem* parentItem = item->Parent();
+    if (!parentItem || parentItem == m_root)
+        return QModelIndex();
+    return createIndex(parentItem->Row(), 0, parentItem);
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
+    if (!parentItem) {
+        WidgetLog(4, "UI/treemodel", __LINE__, "pParentItem is null");
+        return 0;
+    }
+    return parentItem->ChildCount();
+}
+
+int TreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const
+{
+    TreeItem* item = ItemOf(index);
+    if (!item)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return item->Data(index.column());
+    case Qt::ForegroundRole:
+        return QColor(QStringLiteral("#FFFFFF"));
+    case Qt::CheckStateRole:
+        if (index.column() == 0)
+            return int(item->checked ? Qt::Checked : Qt::Unchecked);
+        return QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    UpdateData(index, value, role, false);
+    if (role == Qt::CheckStateRole) {
+        emit check_changed();
+        RepaintView();
+    }
+    return true;
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    if (index.column() == 0 && m_checkable)
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+bool TreeModel::insertRows(int row, int count, const QModelIndex& parent)
+{
+    beginInsertRows(parent, row, row + count - 1);
+    endInsertRows();
+    return true;
+}
+
+bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    TreeItem* parentItem = ItemOf(parent);
+    if (!parentItem)
+        return false;
+    const int last = std::min(row + count, parentItem->ChildCount()) - 1;
+    if (row < 0 || last < row)
+        return true;
+    beginRemoveRows(parent, row, last);
+    for (int i = row; i <= last; ++i) {
+        TreeItem* child = parentItem->Child(row);
+        ForgetSubtree(child);
+        parentItem->RemoveChild(child);
+    }
+    endRemoveRows();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* parent)
+{
+    TreeItem* parentItem = parent ? parent : m_root;
+    auto* node = new TreeItem(parentItem);
+    node->bean = item.bean;
+    node->buttons = item.buttons;
+    node->hoverPictures = item.hoverPictures;
+    node->iconPath = item.iconPath;
+    node->overlayPictures = item.overlayPictures;
+    node->marker = item.marker;
+    PinyinManager::GetInstance()->pinyinOf(node->bean.name, node->bean.pinyin);
+    parentItem->AppendChild(node);
+    return node;
+}
+
+void TreeModel::ForgetSubtree(TreeItem* item)
+{
+    if (!item)
+        return;
+    m_checked.remove(item);
+    for (TreeItem* child : qAsConst(item->children))
+        ForgetSubtree(child);
+}
+
+void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
+{
+    if (!item)
+        return;
+    while (!item->children.isEmpty())
+        RemoveItem(item->children.last(), item);
+    m_checked.remove(item);
+    TreeItem* parentItem = parent ? parent : m_root;
+    parentItem->RemoveChild(item);
+}
+
+void TreeModel::BeginUpdate(bool saveState)
+{
+    Clear(saveState);
+    beginResetModel();
+}
+
+void TreeModel::Clear(bool saveState)
+{
+    if (!m_root->HasChildren())
+        return;
+    m_savedVScroll = 0;
+    m_savedHScroll = 0;
+    if (saveState) {
+        QList<TreeItem*> all;
+        GetAllItems(nullptr, all);
+        if (m_checkable) {
+            m_savedChecked.clear();
+            for (TreeItem* item : qAsConst(all)) {
+                if (item->checked && !item->HasChildren())
+                    m_savedChecked.insert(KeyOf(item));
+            }
+        }
+        GetCurrentKey(m_savedCurrent);
+        m_savedExpanded.clear();
+        for (TreeItem* item : qAsConst(all)) {
+            if (item->expanded)
+                m_savedExpanded.insert(KeyOf(item));
+        }
+        if (m_view) {
+            m_savedVScroll = m_view->verticalScrollBar()->value();
+            m_savedHScroll = m_view->horizontalScrollBar()->value();
+        }
+    }
+    beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
+    qDeleteAll(m_root->children);
+    m_root->children.clear();
+    endRemoveRows();
+    m_checked.clear();
+}
+
+void TreeModel::RestoreChecked(TreeItem* item)
+{
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (child->HasChildren()) {
+            RestoreChecked(child);
+            bool all = true;
+            for (TreeItem* grandChild : qAsConst(child->children))
+                all = all && grandChild->checked;
+            if (all)
+                SetItemChecked(child, true);
+        } else {
+            const TreeItemKey key = KeyOf(child);
+            auto it = m_savedChecked.find(key);
+            if (it != m_savedChecked.end()) {
+                m_savedChecked.erase(it);
+                SetItemChecked(child, true);
+            }
+        }
+    }
+}
+
+void TreeModel::RestoreExpanded(TreeItem* item)
+{
+    for (TreeItem* child : qAsConst(item->children)) {
+        auto it = m_savedExpanded.find(KeyOf(child));
+        if (it == m_savedExpanded.end())
+            continue;
+        m_savedExpanded.erase(it);
+        RestoreExpanded(child);
+        if (m_view)
+            m_view->expand(IndexOfItem(child));
+    }
+}
+
+TreeItem* TreeModel::FindReselectItem() const
+{
+    if (m_savedCurrent == TreeItemKey())
+        return nullptr;
+    QList<TreeItem*> all;
+    GetAllItems(nullptr, all);
+    for (TreeItem* item : qAsConst(all)) {
+        if (KeyOf(item) == m_savedCurrent)
+            return item;
+    }
+    return nullptr;
+}
+
+void TreeModel::EndUpdate(bool sort, bool restore)
+{
+    if (sort)
+        SortChildren(m_root, false);
+    endResetModel();
+    if (!restore) {
+        ExpandTopLevel();
+        return;
+    }
+    if (m_checkable && !m_savedChecked.isEmpty())
+        RestoreChecked(m_root);
+    if (!m_savedExpanded.isEmpty()) {
+        RestoreExpanded(m_root);
+    } else if (m_view) {
+        for (TreeItem* child : qAsConst(m_root->children))
+            m_view->expand(IndexOfItem(child));
+    }
+    if (m_view) {
+        // The scroll ranges follow the layout, so lay the rows out first.
+        m_view->doItemsLayout();
+        m_view->verticalScrollBar()->setValue(m_savedVScroll);
+        m_view->horizontalScrollBar()->setValue(m_savedHScroll);
+        if (TreeItem* item = FindReselectItem())
+            m_view->setCurrentIndex(IndexOfItem(item));
+    }
+}
+
+void TreeModel::ExpandTopLevel()
+{
+    if (!m_view)
+        return;
+    if (m_view->IsExpandAllOnReset()) {
+        ExpandAll();
+        return;
+    }
+    for (int row = 0; row < m_root->ChildCount(); ++row)
+        m_view->expand(index(row, 0));
+}
+
+void TreeModel::Reset()
+{
+    beginResetModel();
+    endResetModel();
+    ExpandTopLevel();
+}
+
+// ---------------------------------------------------------------------------
+// Queries and selection
+
+void TreeModel::GetAllItems(TreeItem* from, QList<TreeItem*>& out) const
+{
+    const TreeItem* start = from ? from : m_root;
+    for (TreeItem* child : start->children) {
+        out.append(child);
+        GetAllItems(child, out);
+    }
+}
+
+TreeItem* TreeModel::GetCurrentItem() const
+{
+    if (!m_view)
+        return nullptr;
+    const QModelIndex current = m_view->currentIndex();
+    if (current.model() != this)
+        return nullptr;
+    return ItemOf(current);
+}
+
+QVariant TreeModel::GetCurrentId() const
+{
+    TreeItem* item = GetCurrentItem();
+    return item ? item->bean.id : QVariant(int(-1));
+}
+
+TreeItemKey TreeModel::KeyOf(const TreeItem* item) const
+{
+    TreeItemKey key;
+    if (!item)
+        return key;
+    key.id = TreeIdToInt64(item->bean.id);
+    key.kind = item->bean.kind;
+    const TreeItem* p = item->parent;
+    if (!p || p == m_root) {
+        key.parentId = 0;
+        key.parentKind = TREE_NODE_NONE;
+    } else {
+        key.parentId = TreeIdToInt64(p->bean.id);
+        key.parentKind = p->bean.kind;
+    }
+    return key;
+}
+
+void TreeModel::GetCurrentKey(TreeItemKey& out) const
+{
+    TreeItem* item = GetCurrentItem();
+    out = item ? KeyOf(item) : TreeItemKey();
+}
+
+QModelIndex TreeModel::IndexOfItem(TreeItem* item, const QModelIndex& parent) const
+{
+    if (!item || item == m_root)
+        return QModelIndex();
+    // Walk up from the node instead of searching the whole tree; the result is
+    // the same node, but only if it lies below the given parent.
+    TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
+    for (TreeItem* p = item->parent; p; p = p->parent) {
+        if (p == parentItem) {
+            const int row = item->Row();
+            return row < 0 ? QModelIndex() : createIndex(row, 0, item);
+        }
+    }
+    return QModelIndex();
+}
+
+bool TreeModel::SelectItemById(const QVariant& id, int kind, const QModelIndex& parent)
+{
+    const int rows = rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex idx = index(row, 0, parent);
+        TreeItem* item = ItemOf(idx);
+        if (item && item->bean.id == id && (kind == TREE_NODE_NONE || item->bean.kind == kind)) {
+            if (m_view) {
+                m_view->setCurrentIndex(idx);
+                m_view->scrollTo(idx, QAbstractItemView::EnsureVisible);
+            }
+            return true;
+        }
+        if (SelectItemById(id, kind, idx))
+            return true;
+    }
+    return false;
+}
+
+QModelIndex TreeModel::FindIndexById(const QVariant& id, int kind,
+                                     const QModelIndex& parent) const
+{
+    const int rows = rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex idx = index(row, 0, parent);
+        TreeItem* item = ItemOf(idx);
+        if (item && item->bean.id == id) {
+            if (kind == TREE_NODE_NONE || item->bean.kind == kind)
+                return idx;
+            continue;  // same id, other kind: its subtree is passed over
+        }
+        const QModelIndex found = FindIndexById(id, kind, idx);
+        if (found.isValid())
+            return found;
+    }
+    return QModelIndex();
+}
+
+bool TreeModel::FindItemById(TreeItem* from, qint64 id, int kind, TreeItem** out) const
+{
+    if (!out)
+        return false;
+    TreeItem* start = from ? from : m_root;
+    if (start != m_root && start->bean.kind == kind && TreeIdToInt64(start->bean.id) == id) {
+        *out = start;
+        return true;
+    }
+    for (TreeItem* child : qAsConst(start->children)) {
+        if (FindItemById(child, id, kind, out))
+            return true;
+    }
+    return false;
+}
+
+bool TreeModel::IsHidden(const QModelIndex& index) const
+{
+    return m_view && m_view->isRowHidden(index.row(), index.parent());
+}
+
+void TreeModel::GetVisibleIds(int kind, QList<qint64>& out, const QModelIndex& parent) const
+{
+    const int rows = rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex idx = index(row, 0, parent);
+        TreeItem* item = ItemOf(idx);
+        if (!item)
+            continue;
+        // Top-level nodes themselves are not tested, only what lies below them.
+        if (parent.isValid() && item->bean.kind == kind && !IsHidden(idx))
+            out.append(TreeIdToInt64(item->bean.id));
+        GetVisibleIds(kind, out, idx);
+    }
+}
+
+void TreeModel::ShowSubtree(const QModelIndex& parent)
+{
+    const int rows = rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex idx = index(row, 0, parent);
+        if (m_view && m_view->isRowHidden(row, parent))
+            m_view->setRowHidden(row, parent, false);
+        ShowSubtree(idx);
+    }
+}
+
+bool TreeModel::FilterChildren(const QModelIndex& parent, const QString& keyword, bool showAll)
+{
+    TreeItem* parentItem = ItemOf(parent);
+    const int rows = rowCount(parent);
+    bool matched = false;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex idx = index(row, 0, parent);
+        bool show = showAll
+            || idx.data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
+        if (show)
+            ShowSubtree(idx);
+        else
+            show = FilterChildren(idx, keyword, false);
+        if (m_view && m_view->isRowHidden(row, parent) == show)
+            m_view->setRowHidden(row, parent, !show);
+        matched = matched || show;
+    }
+    if (m_checkable && parentItem && rows > 0) {
+        // A node whose children are all hidden keeps its own mark: nothing
+        // visible below it says otherwise.
+        bool anyVisible = false;
+        bool allChecked = true;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex idx = index(row, 0, parent);
+            if (IsHidden(idx))
+                continue;
+            anyVisible = true;
+            allChecked = allChecked && ItemOf(idx)->checked;
+        }
+        if (anyVisible && parentItem->checked != allChecked) {
+            SetItemChecked(parentItem, allChecked);
+            emit dataChanged(parent, parent);
+        }
+    }
+    return matched;
+}
+
+void TreeModel::Filter(const QString& keyword)
+{
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex idx = index(row, 0);
+        bool show = idx.data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
+        if (show)
+            FilterChildren(idx, keyword, true);
+        else
+            show = FilterChildren(idx, keyword, false);
+        if (m_view && m_view->isRowHidden(row, QModelIndex()) == show)
+            m_view->setRowHidden(row, QModelIndex(), !show);
+    }
+    if (!keyword.isEmpty())
+        ExpandAll();
+}
+
+void TreeModel::MarkAllExpanded(TreeItem* item, bool expanded)
+{
+    // The view's expand-all and collapse-all send no per-node notification,
+    // so the nodes' flags are brought in line here.
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (child->HasChildren()) {
+            child->SetExpanded(expanded);
+            MarkAllExpanded(child, expanded);
+        }
+    }
+}
+
+void TreeModel::ExpandAll()
+{
+    SetAllExpanded(true);
+}
+
+void TreeModel::SetAllExpanded(bool expand)
+{
+    if (!m_view)
+        return;
+    if (expand)
+        m_view->expandAll();
+    else
+        m_view->collapseAll();
+    MarkAllExpanded(m_root, expand);
+}
+
+void TreeModel::SortChildren(TreeItem* item, bool descending)
+{
+    // Stable, so siblings that compare equal keep the order they were added in.
+    std::stable_sort(item->children.begin(), item->children.end(),
+                     descending ? ItemGreaterThan : ItemLessThan);
+    for (int row = 0; row < item->children.size(); ++row) {
+        TreeItem* child = item->children.at(row);
+        child->m_rowHint = row;
+        SortChildren(child, descending);
+    }
+}
+
+void TreeModel::SortTree(bool descending)
+{
+    // A layout change keeps the view's expanded, hidden and selected rows.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QList<TreeItem*> items;
+    items.reserve(before.size());
+    for (const QModelIndex& idx : before)
+        items.append(ItemOf(idx));
+    SortChildren(m_root, descending);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        TreeItem* item = items.at(i);
+        after.append(item ? createIndex(item->Row(), before.at(i).column(), item)
+                          : QModelIndex());
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Check marks
+
+void TreeModel::SetItemChecked(TreeItem* item, bool on)
+{
+    item->checked = on;
+    if (on)
+        m_checked.insert(item);
+    else
+        m_checked.remove(item);
+}
+
+void TreeModel::GetCheckedItems(QList<TreeItem*>& out, int kind) const
+{
+    out.clear();
+    for (TreeItem* item : m_checked) {
+        if (item->bean.kind == kind)
+            out.append(item);
+    }
+}
+
+void TreeModel::GetCheckedIds(QList<qint64>& out, int kind, bool inTreeOrder, bool unique) const
+{
+    out.clear();
+    if (m_checked.isEmpty())
+        return;
+    QList<qint64> ids;
+    if (inTreeOrder) {
+        QList<TreeItem*> all;
+        GetAllItems(nullptr, all);
+        for (TreeItem* item : qAsConst(all)) {
+            if (item->checked && item->bean.kind == kind)
+                ids.append(TreeIdToInt64(item->bean.id));
+        }
+    } else {
+        for (TreeItem* item : m_checked) {
+            if (item->bean.kind == kind)
+                ids.append(TreeIdToInt64(item->bean.id));
+        }
+    }
+    if (unique)
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    out = ids;
+}
+
+void TreeModel::UncheckAll()
+{
+    const QSet<TreeItem*> checked = m_checked;
+    for (TreeItem* item : checked) {
+        const QModelIndex idx = IndexOfItem(item);
+        if (idx.isValid())
+            UpdateData(idx, int(Qt::Unchecked), Qt::CheckStateRole, true);
+        else
+            SetItemChecked(item, false);
+    }
+}
+
+void TreeModel::ClearChecked()
+{
+    if (m_checked.isEmpty())
+        return;
+    UncheckAll();
+    RepaintView();
+    emit check_changed();
+}
+
+void TreeModel::SetCheckedIds(const QList<qint64>& ids, int kind, const QModelIndex& parent)
+{
+    if (ids.isEmpty()) {
+        if (m_checked.isEmpty())
+            return;
+        UncheckAll();
+        RepaintView();
+        return;
+    }
+    if (!parent.isValid())
+        m_checked.clear();
+    const QSet<qint64> idSet(ids.begin(), ids.end());
+    SetCheckedIdsBelow(idSet, kind, parent);
+}
+
+void TreeModel::SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, const QModelIndex& parent)
+{
+    const int rows = rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex idx = index(row, 0, parent);
+        TreeItem* item = ItemOf(idx);
+        if (!item)
+            continue;
+        SetItemChecked(item, item->bean.kind == kind
+                                 && ids.contains(TreeIdToInt64(item->bean.id)));
+        if (item->HasChildren()) {
+            SetCheckedIdsBelow(ids, kind, idx);
+            SetItemChecked(item, IsAllChildrenChecked(idx));
+        }
+    }
+}
+
+bool TreeModel::IsAllChildrenChecked(const QModelIndex& index) const
+{
+    TreeItem* item = ItemOf(index);
+    if (!item)
+        return false;
+    for (int row = 0; row < item->ChildCount(); ++row) {
+        const QModelIndex childIdx = this->index(row, 0, index);
+        if (!IsHidden(childIdx) && !item->children.at(row)->checked)
+            return false;
+    }
+    return true;
+}
+
+bool TreeModel::IsAllChildrenHidden(const QModelIndex& index) const
+{
+    TreeItem* item = ItemOf(index);
+    if (!item || !item->HasChildren())
+        return false;
+    for (int row = 0; row < item->ChildCount(); ++row) {
+        if (!IsHidden(this->index(row, 0, index)))
+            return false;
+    }
+    return true;
+}
+
+void TreeModel::UpdateParentCheck(const QModelIndex& index)
+{
+    QModelIndex parentIdx = index.parent();
+    while (parentIdx.isValid()) {
+        TreeItem* parentItem = ItemOf(parentIdx);
+        const bool all = IsAllChildrenChecked(parentIdx);
+        if (parentItem->checked == all)
+            return;
+        SetItemChecked(parentItem, all);
+        parentIdx = parentIdx.parent();
+    }
+}
+
+void TreeModel::UpdateData(const QModelIndex& index, const QVariant& value, int role,
+                           bool fromParent)
+{
+    TreeItem* item = ItemOf(index);
+    if (!item || index.column() != 0)
+        return;
+    if (role == Qt::EditRole) {
+        emit text_changed(index, value);
+        return;
+    }
+    if (role != Qt::CheckStateRole)
+        return;
+    const int state = value.toInt();
+    if (item->checked == (state == Qt::Checked))
+        return;
+    if (state == Qt::Unchecked)
+        SetItemChecked(item, false);
+    else if (state == Qt::Checked)
+        SetItemChecked(item, true);
+    if (!fromParent)
+        UpdateParentCheck(index);
+    for (int row = 0; row < item->ChildCount(); ++row) {
+        const QModelIndex childIdx = this->index(row, 0, index);
+        if (!IsHidden(childIdx))
+            UpdateData(childIdx, value, role, true);
+    }
+}
+
+void TreeModel::RepaintView()
+{
+    if (m_view)
+        m_view->viewport()->update();
+}

@@ -1,0 +1,218 @@
+#pragma once
+
+#include "widgets/tree_item_bean.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QMetaType>
+#include <QList>
+#include <QPair>
+#include <QRect>
+#include <QSet>
+#include <QStringList>
+
+class TreeViewEx;
+
+// Node kinds of every tree; drop targets and pages compare them by number.
+enum TREE_NODE_TYPE_E : int {
+    TREE_NODE_ORG = 0,               // organisation of kind 0
+    TREE_NODE_FOLDER = 1,            // favourites folder, play-history folder
+    TREE_NODE_DEVICE = 2,
+    TREE_NODE_CHANNEL = 3,           // video channel
+    TREE_NODE_DECODER_CHN = 4,
+    TREE_NODE_ALARM_IN = 5,          // also doorbell channels
+    TREE_NODE_ALARM_OUT = 6,
+    TREE_NODE_ACCESS_POINT = 8,
+    TREE_NODE_DOOR = 9,
+    TREE_NODE_AUDIO = 11,
+    TREE_NODE_ALARM_TYPE = 13,
+    TREE_NODE_SEQUENCE = 14,
+    TREE_NODE_ALARM_TASK = 17,
+    TREE_NODE_WALL_SCENE = 18,
+    TREE_NODE_WALL_LOCAL_OUTPUT = 19,
+    TREE_NODE_ORG_KIND2 = 20,
+    TREE_NODE_VISITOR_PERMISSION = 21,
+    TREE_NODE_SCENE_PLAN = 22,
+    TREE_NODE_VIEW_PLAN = 23,
+    TREE_NODE_VIEW_FOLDER = 24,
+    TREE_NODE_ACCESS_FACE_LIB = 25,
+    TREE_NODE_NONE = 26              // default of a new record; any kind in searches
+};
+Q_DECLARE_METATYPE(TREE_NODE_TYPE_E)
+
+// Node kind of a library channel type in device trees; -1 for types that get
+// no node.
+int NodeKindOfChannelType(int channelType);
+
+// Whether a device or channel status counts as online.
+bool IsOnlineStatus(int status);
+
+// A node id as 64 bits: the id itself when it holds one, else its conversion,
+// 0 when it does not convert.
+qint64 TreeIdToInt64(const QVariant& id);
+
+// Identifies the same object again after a rebuild: the node's and its
+// parent's id and kind.
+struct TreeItemKey
+{
+    qint64 parentId = -1;
+    qint64 id = -1;
+    int kind = TREE_NODE_NONE;
+    int parentKind = TREE_NODE_NONE;
+
+    bool operator==(const TreeItemKey& o) const
+    {
+        return parentId == o.parentId && id == o.id && kind == o.kind
+            && parentKind == o.parentKind;
+    }
+    bool operator!=(const TreeItemKey& o) const { return !(*this == o); }
+};
+uint qHash(const TreeItemKey& key, uint seed = 0);
+
+// One node of a tree: the owner's record plus what the view and its delegate
+// keep on it (hover buttons, pictures, check and expand flags, painted areas).
+// A node owns its children.
+class TreeItem
+{
+public:
+    explicit TreeItem(TreeItem* parent = nullptr);
+    ~TreeItem();
+    TreeItem(const TreeItem&) = delete;
+    TreeItem& operator=(const TreeItem&) = delete;
+
+    void AppendChild(TreeItem* child);  // the child's parent must be this node
+    void RemoveChild(TreeItem* child);
+    TreeItem* Child(int row) const;
+    int ChildCount() const { return children.size(); }
+    bool HasChildren() const { return !children.isEmpty(); }
+    TreeItem* Parent() const { return parent; }
+    int Row() const;
+    QVariant Data(int column) const;
+    int ColumnCount() const { return 1; }
+
+    void SetExpanded(bool on) { expanded = on; }
+    void SetButtons(const QList<QPair<int, QString>>& list) { buttons = list; }
+    void SetHoverPictures(const QStringList& list) { hoverPictures = list; }
+    void SetHoveredButton(int index) { hoveredButton = index; }
+    bool IsChecked() const { return checked; }
+
+    TreeItem* parent = nullptr;
+    QList<TreeItem*> children;
+    CTreeItemBean bean;
+    QList<QPair<int, QString>> buttons;  // (owner's button id, picture), left to right
+    QStringList hoverPictures;
+    bool expanded = false;
+    bool checked = false;
+    QRect rowRect;
+    QRect textRect;
+    QRect iconRect;
+    int buttonsLeft = 0;
+    QString iconPath;
+    QStringList overlayPictures;
+    bool marker = false;
+    int hoveredButton = -1;
+
+private:
+    friend class TreeModel;
+    mutable int m_rowHint = -1;
+};
+
+// The model of every tree: one column over TreeItem nodes, driving the one
+// TreeViewEx it was given (hidden rows, expansion, current node, scroll bars).
+// Owners rebuild it in one pass between BeginUpdate and EndUpdate, which keep
+// expansion, check marks, the current node and the scroll position by key.
+class TreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+public:
+    TreeModel(TreeViewEx* view, bool checkable, QObject* parent = nullptr);
+    ~TreeModel() override;
+
+    QModelIndex index(int row, int column,
+                      const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value,
+                 int role = Qt::EditRole) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Building
+    TreeItem* AddItem(const TreeItem& item, TreeItem* parent = nullptr);
+    void RemoveItem(TreeItem* item, TreeItem* parent = nullptr);
+    void BeginUpdate(bool saveState);
+    void EndUpdate(bool sort, bool restore);
+    void Clear(bool saveState);
+    void Reset();
+    void SetCheckable(bool on) { m_checkable = on; }
+    bool IsCheckable() const { return m_checkable; }
+
+    // Queries and selection
+    void GetAllItems(TreeItem* from, QList<TreeItem*>& out) const;
+    bool IsRoot(TreeItem* item) const { return item == m_root; }
+    TreeItem* GetCurrentItem() const;
+    QVariant GetCurrentId() const;
+    void GetCurrentKey(TreeItemKey& out) const;
+    TreeItemKey KeyOf(const TreeItem* item) const;
+    TreeItem* ItemOf(const QModelIndex& index) const;
+    QModelIndex IndexOfItem(TreeItem* item, const QModelIndex& parent = QModelIndex()) const;
+    bool SelectItemById(const QVariant& id, int kind = TREE_NODE_NONE,
+                        const QModelIndex& parent = QModelIndex());
+    QModelIndex FindIndexById(const QVariant& id, int kind,
+                              const QModelIndex& parent = QModelIndex()) const;
+    bool FindItemById(TreeItem* from, qint64 id, int kind, TreeItem** out) const;
+    void GetVisibleIds(int kind, QList<qint64>& out,
+                       const QModelIndex& parent = QModelIndex()) const;
+    void Filter(const QString& keyword);
+    void ExpandAll();
+    void SetAllExpanded(bool expand);
+    void SortTree(bool descending);
+
+    // Check marks
+    void GetCheckedItems(QList<TreeItem*>& out, int kind) const;
+    void GetCheckedIds(QList<qint64>& out, int kind, bool inTreeOrder, bool unique) const;
+    void SetCheckedIds(const QList<qint64>& ids, int kind,
+                       const QModelIndex& parent = QModelIndex());
+    void ClearChecked();
+    bool IsAllChildrenChecked(const QModelIndex& index) const;
+    bool IsAllChildrenHidden(const QModelIndex& index) const;
+
+    // Applies an edit or a check change; fromParent is set when a parent passes
+    // its new mark down to its visible children.
+    void UpdateData(const QModelIndex& index, const QVariant& value, int role,
+                    bool fromParent);
+
+signals:
+    void check_changed();
+    void text_changed(QModelIndex index, QVariant value);
+
+private:
+    bool IsHidden(const QModelIndex& index) const;
+    void SetItemChecked(TreeItem* item, bool on);
+    void UncheckAll();
+    void UpdateParentCheck(const QModelIndex& index);
+    bool FilterChildren(const QModelIndex& parent, const QString& keyword, bool showAll);
+    void ShowSubtree(const QModelIndex& parent);
+    void SortChildren(TreeItem* item, bool descending);
+    void SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, const QModelIndex& parent);
+    void RestoreChecked(TreeItem* item);
+    void RestoreExpanded(TreeItem* item);
+    TreeItem* FindReselectItem() const;
+    void ForgetSubtree(TreeItem* item);
+    void ExpandTopLevel();
+    void MarkAllExpanded(TreeItem* item, bool expanded);
+    void RepaintView();
+
+    bool m_checkable = false;
+    TreeViewEx* m_view = nullptr;
+    TreeItem* m_root = nullptr;
+    QSet<TreeItemKey> m_savedExpanded;
+    QSet<TreeItemKey> m_savedChecked;
+    TreeItemKey m_savedCurrent;
+    int m_savedHScroll = 0;
+    int m_savedVScroll = 0;
+    QSet<TreeItem*> m_checked;   // every checked node, leaves and parents
+};

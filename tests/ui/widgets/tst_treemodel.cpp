@@ -1,0 +1,465 @@
+// Tree model: rebuild with kept state, filter, check propagation, id queries
+// and sort order.
+#include "test_env.h"
+
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+struct Node
+{
+    qint64 id;
+    int kind;
+    QString name;
+    int number;
+    QList<Node> children;
+};
+
+Node N(qint64 id, int kind, const QString& name, QList<Node> children = {}, int number = 0)
+{
+    return Node{id, kind, name, number, children};
+}
+
+void AddNodes(TreeModel& model, const QList<Node>& nodes, TreeItem* parent = nullptr)
+{
+    for (const Node& n : nodes) {
+        TreeItem item;
+        item.bean.id = QVariant::fromValue<qlonglong>(n.id);
+        item.bean.kind = n.kind;
+        item.bean.name = n.name;
+        item.bean.number = n.number;
+        TreeItem* added = model.AddItem(item, parent);
+        AddNodes(model, n.children, added);
+    }
+}
+
+// Organisation 1 holds device 10 (cameras 101 "Camera 1", 102 "CAM-2", alarm
+// input 201 "Gate") and device 20 (camera 301 "Lobby").
+QList<Node> SampleTree()
+{
+    return {N(1, TREE_NODE_ORG, "Head office",
+              {N(10, TREE_NODE_DEVICE, "Recorder",
+                 {N(101, TREE_NODE_CHANNEL, "Camera 1", {}, 1),
+                  N(102, TREE_NODE_CHANNEL, "CAM-2", {}, 2),
+                  N(201, TREE_NODE_ALARM_IN, "Gate", {}, 3)}),
+               N(20, TREE_NODE_DEVICE, "Encoder", {N(301, TREE_NODE_CHANNEL, "Lobby", {}, 1)})})};
+}
+
+struct Fixture
+{
+    TreeViewEx view;
+    TreeModel model{&view, true};
+
+    explicit Fixture(const QList<Node>& nodes = SampleTree())
+    {
+        view.setModel(&model);
+        view.resize(300, 200);
+        Rebuild(nodes, false);
+    }
+
+    void Rebuild(const QList<Node>& nodes, bool keep = true)
+    {
+        model.BeginUpdate(keep);
+        AddNodes(model, nodes);
+        model.EndUpdate(false, keep);
+    }
+
+    QModelIndex Find(qint64 id, int kind = TREE_NODE_NONE)
+    {
+        return model.FindIndexById(QVariant::fromValue<qlonglong>(id), kind);
+    }
+
+    bool Checked(qint64 id) { return Find(id).data(Qt::CheckStateRole).toInt() == Qt::Checked; }
+    bool Hidden(qint64 id)
+    {
+        const QModelIndex idx = Find(id);
+        return view.isRowHidden(idx.row(), idx.parent());
+    }
+    void Check(qint64 id, bool on)
+    {
+        model.setData(Find(id), int(on ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
+    }
+    QList<qint64> CheckedIds(int kind)
+    {
+        QList<qint64> ids;
+        model.GetCheckedIds(ids, kind, true, false);
+        return ids;
+    }
+};
+
+QList<qint64> Ids(const QList<TreeItem*>& items)
+{
+    QList<qint64> ids;
+    for (TreeItem* item : items)
+        ids.append(TreeIdToInt64(item->bean.id));
+    return ids;
+}
+
+} // namespace
+
+class TestTreeModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rebuildKeepsExpansionChecksCurrentAndScroll();
+    void rebuildOfEmptyTreeKeepsEarlierSave();
+    void restoreWithoutExpandedKeysExpandsTopLevel();
+    void equalKeysRestoreOnlyFirstNode();
+    void reselectFindsNodeByKeyNotAddress();
+    void checkPropagatesOverVisibleChildrenOnly();
+    void uncheckingOneChannelUnchecksAncestors();
+    void filterShowsMatchesAncestorsAndDescendants();
+    void filterKeepsMarkOfParentWithAllChildrenHidden();
+    void checkStateIsNeverPartial();
+    void checkedIdsUniqueDropsOnlyNeighbours();
+    void setCheckedIdsIsSilent();
+    void visibleIdsSkipTopLevelAndHiddenRows();
+    void selectAndFindById();
+    void sortOrdersByKindNumberAndPinyin();
+    void removedNodesLeaveNoCheckedEntry();
+    void rowContract();
+    void largeTreeRebuildsAndFiltersQuickly();
+};
+
+void TestTreeModel::rebuildKeepsExpansionChecksCurrentAndScroll()
+{
+    // Enough rows below the device for the view to scroll.
+    QList<Node> cams;
+    for (int i = 0; i < 60; ++i)
+        cams.append(N(1000 + i, TREE_NODE_CHANNEL, QString("Cam %1").arg(i), {}, i));
+    QList<Node> tree = SampleTree();
+    tree.append(N(2, TREE_NODE_ORG, "Branch", {N(30, TREE_NODE_DEVICE, "NVR", cams)}));
+    Fixture f(tree);
+    f.view.show();
+    f.model.ExpandAll();
+    f.view.collapse(f.Find(20));
+    f.Check(101, true);
+    f.Check(102, true);
+    f.Check(201, true);
+    QVERIFY(f.Checked(10));
+    f.view.setCurrentIndex(f.Find(1010));
+    f.view.verticalScrollBar()->setValue(25);
+
+    f.Rebuild(tree);
+
+    QVERIFY(f.view.isExpanded(f.Find(1)));
+    QVERIFY(f.view.isExpanded(f.Find(10)));
+    QVERIFY(!f.view.isExpanded(f.Find(20)));
+    QVERIFY(f.view.isExpanded(f.Find(30)));
+    QVERIFY(f.Checked(101) && f.Checked(102) && f.Checked(201));
+    QVERIFY2(f.Checked(10), "a device whose channels are all back is checked again");
+    QVERIFY(!f.Checked(1));
+    QCOMPARE(f.model.GetCurrentId().toLongLong(), 1010LL);
+    QCOMPARE(f.view.verticalScrollBar()->value(), 25);
+}
+
+void TestTreeModel::rebuildOfEmptyTreeKeepsEarlierSave()
+{
+    Fixture f;
+    f.model.ExpandAll();
+    f.Check(301, true);
+    f.model.Clear(true);            // saves, then empties
+    f.model.Clear(true);            // empty tree: saves nothing
+    f.Rebuild(SampleTree());
+    QVERIFY(f.Checked(301));
+    QVERIFY(f.view.isExpanded(f.Find(20)));
+}
+
+void TestTreeModel::restoreWithoutExpandedKeysExpandsTopLevel()
+{
+    Fixture f;
+    f.model.SetAllExpanded(false);
+    f.Rebuild(SampleTree());
+    QVERIFY(f.view.isExpanded(f.Find(1)));
+    QVERIFY(!f.view.isExpanded(f.Find(10)));
+}
+
+void TestTreeModel::equalKeysRestoreOnlyFirstNode()
+{
+    // Two devices with the same id and kind under the same organisation.
+    const QList<Node> tree = {N(1, TREE_NODE_ORG, "Org",
+                                {N(10, TREE_NODE_DEVICE, "A", {N(101, 3, "c")}),
+                                 N(10, TREE_NODE_DEVICE, "B", {N(101, 3, "c")})})};
+    Fixture f(tree);
+    f.view.expand(f.model.index(0, 0, f.model.index(0, 0)));
+    f.Check(101, true);   // the first camera
+    f.Rebuild(tree);
+    const QModelIndex org = f.model.index(0, 0);
+    const QModelIndex a = f.model.index(0, 0, org);
+    const QModelIndex b = f.model.index(1, 0, org);
+    QVERIFY(f.view.isExpanded(a));
+    QVERIFY(!f.view.isExpanded(b));
+    QCOMPARE(f.model.index(0, 0, a).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(f.model.index(0, 0, b).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+void TestTreeModel::reselectFindsNodeByKeyNotAddress()
+{
+    // Regression: the node to reselect was kept as a pointer while nodes were
+    // added, so removing it again before the end of the rebuild left a
+    // dangling pointer to reselect.
+    Fixture f;
+    f.model.ExpandAll();
+    f.view.setCurrentIndex(f.Find(102));
+    f.model.BeginUpdate(true);
+    AddNodes(f.model, SampleTree());
+    TreeItem* cam = nullptr;
+    QVERIFY(f.model.FindItemById(nullptr, 102, TREE_NODE_CHANNEL, &cam));
+    f.model.RemoveItem(cam, cam->Parent());
+    f.model.EndUpdate(false, true);
+    QVERIFY(!f.model.GetCurrentItem());
+    QCOMPARE(f.model.GetCurrentId(), QVariant(int(-1)));
+
+    // Re-added, it is found again by its key.
+    f.view.setCurrentIndex(f.Find(301));
+    f.Rebuild(SampleTree());
+    QCOMPARE(f.model.GetCurrentId().toLongLong(), 301LL);
+}
+
+void TestTreeModel::checkPropagatesOverVisibleChildrenOnly()
+{
+    Fixture f;
+    f.model.Filter("Camera");
+    QVERIFY(f.Hidden(102) && f.Hidden(201));
+    f.Check(10, true);
+    QVERIFY(f.Checked(101));
+    QVERIFY2(!f.Checked(102) && !f.Checked(201), "hidden rows take no change");
+    QVERIFY(f.Checked(10));
+    // Device 20 is hidden, so the organisation has one visible, checked child.
+    QVERIFY(f.Checked(1));
+}
+
+void TestTreeModel::uncheckingOneChannelUnchecksAncestors()
+{
+    Fixture f;
+    f.Check(1, true);
+    QCOMPARE(f.CheckedIds(TREE_NODE_CHANNEL), (QList<qint64>{101, 102, 301}));
+    f.Check(102, false);
+    QVERIFY(!f.Checked(10));
+    QVERIFY(!f.Checked(1));
+    QVERIFY(f.Checked(20));
+    QVERIFY(f.Checked(101));
+}
+
+void TestTreeModel::filterShowsMatchesAncestorsAndDescendants()
+{
+    Fixture f;
+    f.model.SetAllExpanded(false);
+    f.model.Filter("cam");
+    QVERIFY(!f.Hidden(101) && !f.Hidden(102));
+    QVERIFY(!f.Hidden(10) && !f.Hidden(1));
+    QVERIFY(f.Hidden(201) && f.Hidden(20) && f.Hidden(301));
+    QVERIFY(f.view.isExpanded(f.Find(10)));
+
+    f.model.Filter("recorder");   // a matching device shows all it holds
+    QVERIFY(!f.Hidden(201) && !f.Hidden(101));
+    QVERIFY(f.Hidden(20));
+
+    f.view.collapse(f.Find(1));
+    f.model.Filter("");
+    for (qint64 id : {1, 10, 101, 102, 201, 20, 301})
+        QVERIFY(!f.Hidden(id));
+    QVERIFY2(!f.view.isExpanded(f.Find(1)), "clearing the keyword collapses nothing");
+}
+
+void TestTreeModel::filterKeepsMarkOfParentWithAllChildrenHidden()
+{
+    // Regression: a parent whose children were all filtered out was marked
+    // checked, so it showed up among the checked devices with none of its
+    // channels checked.
+    Fixture f;
+    f.model.Filter("lobby");
+    QVERIFY(f.Hidden(10));
+    QVERIFY(!f.Checked(10));
+    QVERIFY(f.CheckedIds(TREE_NODE_DEVICE).isEmpty());
+
+    f.model.Filter("");
+    f.Check(10, true);
+    f.model.Filter("lobby");
+    QVERIFY2(f.Checked(10), "a checked parent keeps its mark too");
+}
+
+void TestTreeModel::checkStateIsNeverPartial()
+{
+    Fixture f;
+    f.Check(101, true);
+    QCOMPARE(f.Find(10).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(f.Find(101).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+}
+
+void TestTreeModel::checkedIdsUniqueDropsOnlyNeighbours()
+{
+    const QList<Node> tree = {N(1, TREE_NODE_ORG, "Org",
+                                {N(5, 3, "a"), N(5, 3, "b"), N(7, 3, "c"), N(5, 3, "d")})};
+    Fixture f(tree);
+    f.Check(1, true);
+    QList<qint64> ids;
+    f.model.GetCheckedIds(ids, TREE_NODE_CHANNEL, true, true);
+    QCOMPARE(ids, (QList<qint64>{5, 7, 5}));
+    f.model.GetCheckedIds(ids, TREE_NODE_CHANNEL, true, false);
+    QCOMPARE(ids, (QList<qint64>{5, 5, 7, 5}));
+}
+
+void TestTreeModel::setCheckedIdsIsSilent()
+{
+    Fixture f;
+    QSignalSpy changed(&f.model, &TreeModel::check_changed);
+    QSignalSpy data(&f.model, &QAbstractItemModel::dataChanged);
+    f.model.SetCheckedIds({101, 102, 301}, TREE_NODE_CHANNEL);
+    QVERIFY(f.Checked(101) && f.Checked(102) && f.Checked(301));
+    QVERIFY(!f.Checked(10) && f.Checked(20));
+    f.model.SetCheckedIds({}, TREE_NODE_CHANNEL);
+    QVERIFY(f.CheckedIds(TREE_NODE_CHANNEL).isEmpty());
+    QVERIFY(!f.Checked(20));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(data.count(), 0);
+
+    f.Check(301, true);
+    QCOMPARE(changed.count(), 1);
+    f.model.ClearChecked();
+    QCOMPARE(changed.count(), 2);
+    f.model.ClearChecked();   // nothing checked: no signal
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestTreeModel::visibleIdsSkipTopLevelAndHiddenRows()
+{
+    const QList<Node> tree = {N(999, TREE_NODE_CHANNEL, "Loose camera"),
+                              N(1, TREE_NODE_ORG, "Org", SampleTree().first().children)};
+    Fixture f(tree);
+    QList<qint64> ids;
+    f.model.GetVisibleIds(TREE_NODE_CHANNEL, ids);
+    QCOMPARE(ids, (QList<qint64>{101, 102, 301}));
+
+    f.model.Filter("2");
+    ids.clear();
+    f.model.GetVisibleIds(TREE_NODE_CHANNEL, ids, f.Find(10, TREE_NODE_DEVICE));
+    QCOMPARE(ids, (QList<qint64>{102}));
+}
+
+void TestTreeModel::selectAndFindById()
+{
+    const QList<Node> tree = {N(7, TREE_NODE_ORG, "Org", {N(7, TREE_NODE_DEVICE, "Dev",
+                                                            {N(8, TREE_NODE_CHANNEL, "c")})}),
+                              N(9, TREE_NODE_DEVICE, "Other", {N(8, TREE_NODE_CHANNEL, "d")})};
+    Fixture f(tree);
+    QCOMPARE(f.model.GetCurrentId(), QVariant(int(-1)));
+    QVERIFY(f.model.SelectItemById(QVariant::fromValue<qlonglong>(7)));
+    QCOMPARE(f.model.GetCurrentItem()->bean.kind, int(TREE_NODE_ORG));
+    QVERIFY(f.model.SelectItemById(QVariant::fromValue<qlonglong>(7), TREE_NODE_DEVICE));
+    QCOMPARE(f.model.GetCurrentItem()->bean.kind, int(TREE_NODE_DEVICE));
+    QVERIFY(!f.model.SelectItemById(QVariant::fromValue<qlonglong>(99)));
+
+    // A node whose id matches with another kind hides its subtree from the search.
+    const QModelIndex found = f.model.FindIndexById(QVariant::fromValue<qlonglong>(8),
+                                                    TREE_NODE_CHANNEL);
+    QCOMPARE(found.data().toString(), QString("c"));
+    QVERIFY(!f.model.FindIndexById(QVariant::fromValue<qlonglong>(7), TREE_NODE_DEVICE)
+                 .isValid());
+
+    TreeItem* item = nullptr;
+    QVERIFY(f.model.FindItemById(nullptr, 7, TREE_NODE_DEVICE, &item));
+    QCOMPARE(item->bean.name, QString("Dev"));
+    QVERIFY(!f.model.FindItemById(nullptr, 7, TREE_NODE_DEVICE, nullptr));
+}
+
+void TestTreeModel::sortOrdersByKindNumberAndPinyin()
+{
+    const QList<Node> tree = {
+        N(1, TREE_NODE_ORG, "Org",
+          {N(11, TREE_NODE_DEVICE, "beta"), N(12, TREE_NODE_ORG, "zulu"),
+           N(13, TREE_NODE_DEVICE, "Alpha"), N(14, TREE_NODE_DEVICE, "alpha"),
+           N(15, TREE_NODE_DEVICE, "Alpha", {N(3, TREE_NODE_ALARM_IN, "a", {}, 0),
+                                              N(1, TREE_NODE_CHANNEL, "zz", {}, 2),
+                                              N(2, TREE_NODE_CHANNEL, "aa", {}, 10)})})};
+    Fixture f(tree);
+    f.model.BeginUpdate(false);
+    AddNodes(f.model, tree);
+    f.model.EndUpdate(true, false);
+    auto names = [&](const QModelIndex& parent) {
+        QStringList out;
+        for (int r = 0; r < f.model.rowCount(parent); ++r)
+            out << f.model.index(r, 0, parent).data().toString();
+        return out;
+    };
+    const QModelIndex org = f.model.index(0, 0);
+    // Organisations before devices; equal names (case aside) keep their order.
+    QCOMPARE(names(org), (QStringList{"zulu", "Alpha", "alpha", "Alpha", "beta"}));
+    QCOMPARE(f.model.index(3, 0, org).data().toString(), QString("Alpha"));
+    QCOMPARE(f.model.rowCount(f.model.index(3, 0, org)), 3);
+    // Under a device: kind first, then the channel number, not the name.
+    QCOMPARE(names(f.model.index(3, 0, org)), (QStringList{"zz", "aa", "a"}));
+
+    f.model.SortTree(true);
+    QCOMPARE(names(org), (QStringList{"beta", "Alpha", "alpha", "Alpha", "zulu"}));
+}
+
+void TestTreeModel::removedNodesLeaveNoCheckedEntry()
+{
+    Fixture f;
+    f.Check(10, true);
+    TreeItem* dev = nullptr;
+    QVERIFY(f.model.FindItemById(nullptr, 10, TREE_NODE_DEVICE, &dev));
+    f.model.removeRows(dev->Row(), 1, f.Find(1));
+    QList<TreeItem*> items;
+    f.model.GetCheckedItems(items, TREE_NODE_CHANNEL);
+    QVERIFY(items.isEmpty());
+    f.Check(301, true);
+    f.model.GetCheckedItems(items, TREE_NODE_CHANNEL);
+    QCOMPARE(Ids(items), (QList<qint64>{301}));
+}
+
+void TestTreeModel::rowContract()
+{
+    Fixture f;
+    QCOMPARE(f.model.removeRows(0, 1, QModelIndex()), false);
+    QCOMPARE(f.model.rowCount(), 1);
+    QVERIFY(f.model.insertRows(0, 2, f.Find(1)));
+    QCOMPARE(f.model.rowCount(f.Find(1)), 2);
+    QCOMPARE(f.model.flags(f.Find(1)), Qt::ItemFlags(51));
+    f.model.SetCheckable(false);
+    QCOMPARE(f.model.flags(f.Find(1)), Qt::ItemFlags(35));
+    QCOMPARE(f.model.flags(QModelIndex()), Qt::ItemFlags());
+}
+
+void TestTreeModel::largeTreeRebuildsAndFiltersQuickly()
+{
+    // 10,000 channels on 100 devices: a rebuild with kept state and a filter
+    // must not stall the window.
+    QList<Node> devices;
+    for (int d = 0; d < 100; ++d) {
+        QList<Node> cams;
+        for (int c = 0; c < 100; ++c) {
+            const qint64 id = (qint64(c) << 32) | d;   // channels share the device's low bits
+            cams.append(N(id, TREE_NODE_CHANNEL, QString("Camera %1-%2").arg(d).arg(c), {}, c));
+        }
+        devices.append(N(d + 1, TREE_NODE_DEVICE, QString("Device %1").arg(d), cams));
+    }
+    const QList<Node> tree = {N(1, TREE_NODE_ORG, "Org", devices)};
+    Fixture f(tree);
+    f.view.show();
+    f.model.ExpandAll();
+    f.Check(1, true);
+
+    QElapsedTimer timer;
+    timer.start();
+    f.Rebuild(tree);
+    qApp->processEvents();
+    const qint64 rebuildMs = timer.restart();
+    f.model.Filter("Camera 5-");
+    qApp->processEvents();
+    const qint64 filterMs = timer.elapsed();
+    qInfo() << "rebuild" << rebuildMs << "ms, filter" << filterMs << "ms";
+    QCOMPARE(f.CheckedIds(TREE_NODE_CHANNEL).size(), 10000);
+    QVERIFY(rebuildMs < 3000);
+    QVERIFY(filterMs < 3000);
+}
+
+HALVERN_TEST_MAIN(TestTreeModel)
+#include "tst_treemodel.moc"
