@@ -1,0 +1,117 @@
+#include "custom_menu.h"
+
+#include "ui_custom_action_widget.h"
+
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+
+#include <QStyle>
+
+CustomMenu::CustomMenu(QWidget* parent)
+    : QMenu(parent)
+{
+    setWindowFlags(windowFlags() | Qt::NoDropShadowWindowHint);
+}
+
+CustomMenu::~CustomMenu() = default;
+
+CustomActionWidget::CustomActionWidget(const QString& text, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::CustomActionWidget)
+{
+    ui->setupUi(this);
+    ui->textLbl->setText(text);
+    ui->borderframe->setObjectName(QStringLiteral("CustomActionFrame"));
+    ui->textLbl->setObjectName(QStringLiteral("CustomActionLabel"));
+    SetState(QStringLiteral("normal"));
+    bSelected = false;
+    connect(this, &CustomActionWidget::report_event, this, &CustomActionWidget::OnReportEvent,
+            Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+}
+
+CustomActionWidget::~CustomActionWidget()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    delete ui;
+}
+
+QLabel* CustomActionWidget::CheckLabel() const
+{
+    return ui->checkLbl;
+}
+
+QLabel* CustomActionWidget::TextLabel() const
+{
+    return ui->textLbl;
+}
+
+void CustomActionWidget::SetState(const QString& state)
+{
+    ui->textLbl->setProperty("state", state);
+    ui->textLbl->setStyle(style());
+}
+
+void CustomActionWidget::LoadPictures()
+{
+    StyleSheet* styles = StyleSheet::GetInstance();
+    normalPicture = QPixmap(styles->GetStyle(669));
+    hoverPicture = QPixmap(styles->GetStyle(670));
+}
+
+void CustomActionWidget::slotSelectedStateChanged(bool checked)
+{
+    bSelected = checked;
+    if (checked) {
+        LoadPictures();
+    } else {
+        normalPicture = QPixmap();
+        hoverPicture = QPixmap();
+    }
+    ui->checkLbl->setPixmap(normalPicture);
+    SetState(QStringLiteral("normal"));
+}
+
+void CustomActionWidget::Update(CEventBean* event)
+{
+    // Library thread: copy only what the GUI thread will handle.
+    if (!event || event->code != SvcEvent::SKIN_CHANGED)
+        return;
+    emit report_event(new CEventBean(*event));
+}
+
+void CustomActionWidget::OnReportEvent(CEventBean* event)
+{
+    if (!event)
+        return;
+    if (event->code == SvcEvent::SKIN_CHANGED && bSelected) {
+        LoadPictures();
+        ui->checkLbl->setPixmap(normalPicture);
+        SetState(QStringLiteral("normal"));
+    }
+    delete event;
+}
+
+void CustomActionWidget::enterEvent(QEvent* event)
+{
+    ui->checkLbl->setPixmap(hoverPicture);
+    SetState(QStringLiteral("hover"));
+    QWidget::enterEvent(event);
+}
+
+void CustomActionWidget::leaveEvent(QEvent* event)
+{
+    ui->checkLbl->setPixmap(normalPicture);
+    SetState(QStringLiteral("normal"));
+    QWidget::leaveEvent(event);
+}
+
+CustomAction::CustomAction(const QString& text, QObject* parent)
+    : QWidgetAction(parent)
+{
+    pWidget = new CustomActionWidget(text, nullptr);
+    setDefaultWidget(pWidget);
+    connect(this, &QAction::toggled, pWidget, &CustomActionWidget::slotSelectedStateChanged);
+}
+
+CustomAction::~CustomAction() = default;

@@ -1,0 +1,76 @@
+#pragma once
+
+// The client's menus: a menu without drop shadow, and check-able items whose
+// row shows the skin's check-mark picture instead of the style's indicator,
+// marks the hovered row through the "state" property and follows a skin switch.
+
+#include "svc_beans_core.h"
+#include "svc_observer.h"
+
+#include <QMenu>
+#include <QPixmap>
+#include <QWidgetAction>
+
+class QLabel;
+
+namespace Ui {
+class CustomActionWidget;
+}
+
+class CustomMenu : public QMenu
+{
+public:
+    explicit CustomMenu(QWidget* parent = nullptr);
+    ~CustomMenu() override;
+};
+
+// The row of one check-able item.
+class CustomActionWidget : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+
+public:
+    explicit CustomActionWidget(const QString& text, QWidget* parent = nullptr);
+    ~CustomActionWidget() override;
+
+    void SetState(const QString& state);
+    void Update(CEventBean* event) override;
+
+    QLabel* CheckLabel() const;
+    QLabel* TextLabel() const;
+    bool IsSelected() const { return bSelected; }
+
+signals:
+    void report_event(CEventBean* event);
+
+public slots:
+    void slotSelectedStateChanged(bool checked);
+    void OnReportEvent(CEventBean* event);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void LoadPictures();
+
+    Ui::CustomActionWidget* ui;
+    QPixmap hoverPicture;
+    QPixmap normalPicture;
+    bool bSelected = false;
+};
+
+// A check-able menu item drawn by a CustomActionWidget row.
+class CustomAction : public QWidgetAction
+{
+    Q_OBJECT
+
+public:
+    CustomAction(const QString& text, QObject* parent = nullptr);
+    ~CustomAction() override;
+
+    CustomActionWidget* Row() const { return pWidget; }
+
+private:
+    CustomActionWidget* pWidget = nullptr;
+};
