@@ -36,8 +36,9 @@ void ClickedLabel::enterEvent(QEvent* event)
     if (clickable)
         setStyleSheet(StyleSheet::GetInstance()->GetStyle(605));
     if (closeEnabled) {
-        pCloseBtn->move(width() - pCloseBtn->width(), 1);
+        // Shown first: a first show gives the button its real size.
         pCloseBtn->show();
+        pCloseBtn->move(width() - pCloseBtn->width(), 1);
     }
     QLabel::enterEvent(event);
 }

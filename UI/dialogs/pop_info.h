@@ -1,0 +1,102 @@
+#pragma once
+
+// The one non-modal notification window: shows queued messages one at a time
+// at the lower right of the main window's screen, one tick of its timer each,
+// hands every message shown or dismissed to the history, and offers Next,
+// History, Close and the action of file and task messages.
+
+#include "pop_msg.h"
+
+#include "svc_beans_core.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <list>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class CustomHeightLabel;
+
+namespace Ui {
+class PopInfo;
+}
+
+class PopInfo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static PopInfo* GetInstance();
+    static void Release();
+
+    // Queues a copy. Before the main window has registered, messages are kept
+    // and shown once it has.
+    void ShowMsg(const PopMsg& msg);
+    // "Result: %1 succeeded, %2 failed." as a failure when an item failed,
+    // otherwise "Operation succeeded." when showSuccess is true.
+    void ShowBatchResult(const std::list<CBatchTaskResult>& results, bool showSuccess);
+
+    // The main window registers itself and its screen's available width; the
+    // fields may also be written directly.
+    void RegisterMainFrame(QWidget* frame, int screenWidth);
+
+    // Time each message stays; 3000 ms unless changed.
+    void SetTickInterval(int ms);
+    int TickInterval() const;
+
+    // At most this many messages wait; older waiting ones go to the history
+    // unseen, as Close would send them, so a burst cannot grow without bound.
+    static constexpr int kMaxQueued = 100;
+
+    int QueuedCount() const { return msgQueue.size(); }
+
+    // The widgets as the operator sees them.
+    CustomHeightLabel* MessageLabel() const;
+    QLabel* TimeLabel() const;
+    QPushButton* IconButton() const;
+    QPushButton* NextButton() const;
+    QPushButton* OpenButton() const;
+    QPushButton* HistoryButton() const;
+    QPushButton* CloseButton() const;
+    QFrame* NormalFrame() const;
+    QFrame* StatusFrame() const;
+    // Host of the face card shown for face alarms.
+    QWidget* FaceCardHost() const;
+
+    QWidget* pMainFrame = nullptr;
+    int nScreenWidth = 0;
+
+signals:
+    void already_show_msg(PopMsg& msg);
+    void show_history();
+    void show_task(int kind);
+
+public slots:
+    void OnTimeout();
+
+private slots:
+    void on_btnHistory_clicked();
+    void on_btnNext_clicked();
+    void on_btnClose_clicked();
+    void on_btnOpen_clicked();
+    void OnCheckMainFrame();
+
+private:
+    PopInfo();
+    ~PopInfo() override;
+
+    void Enqueue(const PopMsg& msg);
+    void Open();
+
+    Ui::PopInfo* ui;
+    QList<PopMsg> msgQueue;
+    QTimer* hideTimer = nullptr;
+    QString secondText;
+    int taskKind = -1;
+    QString thirdText;
+    QWidget* faceCard = nullptr;
+    QTimer* frameWaitTimer = nullptr;
+};

@@ -1,0 +1,276 @@
+#include "test_env.h"
+
+#include "dialogs/pop_info.h"
+#include "widgets/custom_height_label.h"
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+const int kTick = 120;   // stands in for the 3000 ms of the operator's pop-up
+
+PopMsg msg(int type, const QString& text, const QString& folder = QString(), int value = -1,
+           const QString& file = QString())
+{
+    return PopMsg(type, text, folder, value, file, CFaceRecordLogInfo());
+}
+
+// What reached the history, in order (the signal passes a reference, which
+// QSignalSpy cannot keep).
+struct HistoryRecorder
+{
+    explicit HistoryRecorder(PopInfo* pop)
+    {
+        conn = QObject::connect(pop, &PopInfo::already_show_msg,
+                                [this](PopMsg& m) { msgs.append(m); });
+    }
+    ~HistoryRecorder() { QObject::disconnect(conn); }
+    int count() const { return msgs.size(); }
+
+    QList<PopMsg> msgs;
+    QMetaObject::Connection conn;
+};
+
+QStringList textsOf(const HistoryRecorder& rec)
+{
+    QStringList out;
+    for (const PopMsg& m : rec.msgs)
+        out << m.text;
+    return out;
+}
+
+} // namespace
+
+class TestPopInfo : public QObject
+{
+    Q_OBJECT
+
+    QWidget* frame = nullptr;
+    PopInfo* pop = nullptr;
+
+    QString shownText() const
+    {
+        // The label holds "<p style= ...> text"; the operator reads the text.
+        const QString html = pop->MessageLabel()->text();
+        return html.mid(html.indexOf(QLatin1String("> ")) + 2);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<PopMsg>();
+        QCOMPARE(PopInfo::GetInstance()->TickInterval(), 3000);
+        PopInfo::Release();
+    }
+
+    void init()
+    {
+        frame = new QWidget;
+        frame->resize(640, 480);
+        pop = PopInfo::GetInstance();
+        pop->SetTickInterval(kTick);
+    }
+
+    void cleanup()
+    {
+        PopInfo::Release();
+        delete frame;
+    }
+
+    void messagesBeforeRegistrationAreKept()
+    {
+        HistoryRecorder history(pop);
+        pop->ShowMsg(msg(0, QStringLiteral("early one")));
+        pop->ShowMsg(msg(1, QStringLiteral("early two")));
+        QVERIFY(pop->isHidden());
+        QCOMPARE(pop->QueuedCount(), 2);
+
+        // the main window writes the fields directly, as its constructor does
+        pop->pMainFrame = frame;
+        pop->nScreenWidth = 800;
+        QTRY_VERIFY(pop->isVisible());
+        QCOMPARE(shownText(), QStringLiteral("early one"));
+        QTRY_COMPARE(textsOf(history), (QStringList{"early one", "early two"}));
+    }
+
+    void queueShowsOnePerTickAndFeedsHistory()
+    {
+        pop->RegisterMainFrame(frame, 800);
+        HistoryRecorder history(pop);
+        pop->ShowMsg(msg(1, QStringLiteral("first")));
+        const QPoint pos = pop->pos();
+        const QSize size = pop->size();
+        QCOMPARE(size, QSize(327, 190));
+        pop->ShowMsg(msg(0, QStringLiteral("second")));
+        pop->ShowMsg(msg(1, QStringLiteral("third")));
+        QVERIFY(pop->isVisible());
+        QCOMPARE(shownText(), QStringLiteral("first"));
+        QVERIFY(pop->NextButton()->isEnabled());
+        QCOMPARE(pop->pos(), pos);    // later messages neither move
+        QCOMPARE(pop->size(), size);  // nor resize it
+        QCOMPARE(textsOf(history), QStringList{"first"});
+
+        QTRY_COMPARE(shownText(), QStringLiteral("second"));
+        QVERIFY(pop->NextButton()->isEnabled());
+        QTRY_COMPARE(shownText(), QStringLiteral("third"));
+        QVERIFY(!pop->NextButton()->isEnabled());
+        QVERIFY(pop->isVisible());
+        QTRY_VERIFY(pop->isHidden());
+        QCOMPARE(textsOf(history), (QStringList{"first", "second", "third"}));
+    }
+
+    void nextAndClose()
+    {
+        pop->SetTickInterval(60000);   // only the buttons move it on
+        pop->RegisterMainFrame(frame, 800);
+        HistoryRecorder history(pop);
+        pop->ShowMsg(msg(1, QStringLiteral("a")));
+        pop->ShowMsg(msg(1, QStringLiteral("b")));
+        pop->NextButton()->click();
+        QCOMPARE(shownText(), QStringLiteral("b"));
+        QVERIFY(!pop->NextButton()->isEnabled());
+
+        pop->ShowMsg(msg(1, QStringLiteral("c")));
+        pop->ShowMsg(msg(4, QString()));
+        pop->CloseButton()->click();
+        QVERIFY(pop->isHidden());
+        QCOMPARE(pop->QueuedCount(), 0);
+        // unseen ones reach the history too, oldest first, face alarm included
+        QCOMPARE(textsOf(history), (QStringList{"a", "b", "c", ""}));
+    }
+
+    void typesSetIconAndAction()
+    {
+        pop->SetTickInterval(60000);
+        pop->RegisterMainFrame(frame, 800);
+        QSignalSpy task(pop, &PopInfo::show_task);
+
+        pop->ShowMsg(msg(0, QStringLiteral("failed")));
+        QVERIFY(pop->IconButton()->styleSheet().contains(QLatin1String("msg_alarm.png")));
+        QVERIFY(pop->OpenButton()->isHidden());
+
+        pop->ShowMsg(msg(2, QStringLiteral("written"), QString(), 2, QStringLiteral("/x/y.csv")));
+        pop->NextButton()->click();
+        QVERIFY(pop->IconButton()->styleSheet().contains(QLatin1String("msg_info.png")));
+        QVERIFY(!pop->OpenButton()->isHidden());
+        QCOMPARE(pop->OpenButton()->text(), QStringLiteral("Open Folder"));
+        pop->OpenButton()->click();   // no folder: the value names the task page
+        QCOMPARE(task.count(), 1);
+        QCOMPARE(task.takeFirst().at(0).toInt(), 2);
+
+        pop->ShowMsg(msg(3, QStringLiteral("download started"), QString(), 1));
+        pop->NextButton()->click();
+        QCOMPARE(pop->OpenButton()->text(), QStringLiteral("View Task"));
+        pop->OpenButton()->click();
+        QCOMPARE(task.takeFirst().at(0).toInt(), 1);
+
+        pop->ShowMsg(msg(1, QStringLiteral("fine")));
+        pop->NextButton()->click();
+        QVERIFY(pop->OpenButton()->isHidden());
+        pop->HistoryButton()->click();   // emits only; the pop-up stays
+        QVERIFY(pop->isVisible());
+    }
+
+    void faceAlarmOpensTheFaceCard()
+    {
+        pop->RegisterMainFrame(frame, 800);
+        HistoryRecorder history(pop);
+        pop->ShowMsg(msg(4, QString()));
+        QCOMPARE(pop->size(), QSize(267, 220));
+        QVERIFY(!pop->FaceCardHost()->isHidden());
+        QVERIFY(pop->NormalFrame()->isHidden());
+        QVERIFY(pop->StatusFrame()->isHidden());
+        QTRY_VERIFY(pop->isHidden());
+        QCOMPARE(history.count(), 0);
+    }
+
+    void batchResults()
+    {
+        pop->SetTickInterval(60000);
+        pop->RegisterMainFrame(frame, 800);
+        HistoryRecorder history(pop);
+        std::list<CBatchTaskResult> none;
+        pop->ShowBatchResult(none, true);
+        QCOMPARE(shownText(), QStringLiteral("Operation succeeded."));
+
+        std::list<CBatchTaskResult> allOk(3);
+        pop->ShowBatchResult(allOk, false);
+        QCOMPARE(pop->QueuedCount(), 0);
+
+        std::list<CBatchTaskResult> mixed(5);
+        auto it = mixed.begin();
+        it->nResult = 7;
+        (++it)->nResult = 9;
+        pop->ShowBatchResult(mixed, true);
+        pop->NextButton()->click();
+        QVERIFY(shownText().contains(QLatin1String("3")));
+        QVERIFY(shownText().contains(QLatin1String("2")));
+        QVERIFY(pop->IconButton()->styleSheet().contains(QLatin1String("msg_alarm.png")));
+        QCOMPARE(history.msgs.last().type, 0);
+    }
+
+    void placedAtLowerRightOfTheMainScreen()
+    {
+        pop->RegisterMainFrame(frame, 100000);   // the cursor is never right of it
+        pop->ShowMsg(msg(1, QStringLiteral("here")));
+        const QRect a = frame->screen()->availableGeometry();
+        QCOMPARE(pop->frameGeometry().bottomRight(), a.bottomRight());
+    }
+
+    void placedOnTheScreenToTheRight()
+    {
+        const QRect a = frame->screen()->availableGeometry();
+        QCursor::setPos(a.width() + 50, 10);
+        if (QCursor::pos().x() != a.width() + 50)
+            QSKIP("this platform does not move the cursor");
+        pop->RegisterMainFrame(frame, a.width());
+        pop->ShowMsg(msg(1, QStringLiteral("right")));
+        QCOMPARE(pop->geometry().right(), a.right() + a.width());
+        QCursor::setPos(0, 0);
+    }
+
+    // Regression: a flood of messages kept every one waiting for its 3 s, so
+    // the queue grew without bound and the last waited for most of an hour.
+    void burstStaysBoundedAndOrdered()
+    {
+        pop->RegisterMainFrame(frame, 800);
+        HistoryRecorder history(pop);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 1000; ++i)
+            pop->ShowMsg(msg(1, QString::number(i)));
+        QCoreApplication::processEvents();
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(pop->QueuedCount() <= PopInfo::kMaxQueued);
+        QVERIFY(pop->isVisible());
+        QCOMPARE(history.count(), 1000 - pop->QueuedCount());
+        QCOMPARE(shownText(), QStringLiteral("0"));
+        pop->CloseButton()->click();
+        QStringList expected;
+        for (int i = 0; i < 1000; ++i)
+            expected << QString::number(i);
+        QCOMPARE(textsOf(history), expected);   // every one, in order
+    }
+
+    void messageTextIsShortened()
+    {
+        const QString longText(400, QLatin1Char('W'));
+        const PopMsg m = msg(1, longText);
+        QVERIFY(m.text.endsWith(QChar(0x2026)));
+        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(m.text)
+                <= PopMsg::kMaxTextWidth);
+        QCOMPARE(msg(1, QStringLiteral("short")).text, QStringLiteral("short"));
+        QCOMPARE(m.time, QTime::fromString(m.time, QStringLiteral("hh:mm:ss"))
+                             .toString(QStringLiteral("hh:mm:ss")));
+        QCOMPARE(m.value, -1);
+    }
+};
+
+HALVERN_TEST_MAIN(TestPopInfo)
+#include "tst_pop_info.moc"
