@@ -5,10 +5,14 @@
 
 #include "svc_export.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <string>
+
+class CDevTimeCfg;
 
 class HALVERN_SVC_EXPORT CCommonUtil
 {
@@ -47,4 +51,23 @@ public:
 
     static QString GetLocalTimeString(int secs);   // "yyyy-MM-dd hh:mm:ss"
     static void GetCurTime(int& secs);
+
+    // Device times. A recording's times in a device's time base count the
+    // seconds of the device's wall clock read as UTC; the client's own times
+    // are plain seconds since 1970. A device's zone is its setting's zone
+    // index (UTC offset in hours plus 12) and daylight-saving offset; a setting
+    // that is not valid stands for this computer's zone.
+    static void SwitchTimeToLocal(const CDevTimeCfg& cfg, int& t);   // device base -> local
+    static void SwitchTimeToDev(const CDevTimeCfg& cfg, int& t);     // local -> device base
+    // First and last second of a calendar day: for the local source (8) in
+    // this computer's time, for the other sources in the device's time base.
+    static void GetDayBeginEndTime(const CDevTimeCfg& cfg, const QDate& day, int& begin,
+                                   int& end, int source);
+    // The device's wall clock for a time in its time base.
+    static QDateTime GetDevDateTime(const CDevTimeCfg& cfg, int secs);
+    // "yyyy-MM-dd hh:mm:ss" of a moment (seconds since 1970) on the device's clock.
+    static std::string GetDevTimeString(const CDevTimeCfg& cfg, int secs);
+    // A local "yyyy-MM-dd hh:mm:ss" text to the same moment in the time base of
+    // stored log records (UTC, same format); empty when the text is no such time.
+    static std::string AscLocalTime2SysTime(const std::string& localText);
 };

@@ -29,3 +29,33 @@ public:
     long long lRequester = 0;
     int nStatus[32] = {};
 };
+
+// Where a recording is kept.
+enum tagRecordSrc : int {
+    RECORD_SRC_CENTER = 1,
+    RECORD_SRC_DEVICE = 2,
+    RECORD_SRC_BACKUP = 4,
+    RECORD_SRC_LOCAL = 8   // local recordings; their times are local, never converted
+};
+
+// One recording segment of a channel; times in the device's time base
+// (local times for RECORD_SRC_LOCAL).
+class CRecordBean
+{
+public:
+    bool operator==(const CRecordBean& o) const
+    {
+        return chnId == o.chnId && begin == o.begin && end == o.end && src == o.src
+               && type == o.type && segmentId == o.segmentId;
+    }
+    bool operator!=(const CRecordBean& o) const { return !(*this == o); }
+
+    CHN_ID chnId = -1;
+    int begin = 0;
+    int end = 0;
+    int src = RECORD_SRC_DEVICE;   // tagRecordSrc
+    int type = 0;
+    long long segmentId = 0;
+};
+
+typedef std::list<CRecordBean> RECORD_LIST;
