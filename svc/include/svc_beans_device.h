@@ -89,6 +89,7 @@ public:
     int ptzFlag = 0;
     int ptzSpeed = 5;
     int fisheye = 0;
+    int multiLens = 0;       // several lenses behind one channel
     int audio = 0;
     int smart = 0;
     int counting = 0;

@@ -1,0 +1,2065 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CDoubleCalendar</name>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMonthWgt</name>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTimeSelectWgt</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CbxIdType</name>
+    <message>
+        <source>ID Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished">护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation type="unfinished">驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished">其他</translation>
+    </message>
+</context>
+<context>
+    <name>CommonPageControlWdt</name>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommonPageWdt</name>
+    <message>
+        <source>Go To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 per page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomCalendar</name>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomEdit</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MulitLineEdit</name>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Center</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureEdit</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TxtErrCode</name>
+    <message>
+        <source>Unknown error(%1).</source>
+        <translation>未知错误(%1)。</translation>
+    </message>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：%1 个成功，%2 个失败。</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password.</source>
+        <translation>用户名或密码错误。</translation>
+    </message>
+    <message>
+        <source>Device not supported.</source>
+        <translation>不支持该设备。</translation>
+    </message>
+    <message>
+        <source>Timeout.</source>
+        <translation>超时。</translation>
+    </message>
+    <message>
+        <source>Failed.</source>
+        <translation>失败。</translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation>参数无效。</translation>
+    </message>
+    <message>
+        <source>System failed.</source>
+        <translation>系统故障。</translation>
+    </message>
+    <message>
+        <source>Function not supported.</source>
+        <translation>不支持该功能。</translation>
+    </message>
+    <message>
+        <source>Insufficient memory.</source>
+        <translation>内存不足。</translation>
+    </message>
+    <message>
+        <source>I/O failed.</source>
+        <translation>输入/输出失败。</translation>
+    </message>
+    <message>
+        <source>The name already exists.</source>
+        <translation>名称已存在。</translation>
+    </message>
+    <message>
+        <source>Object not found.</source>
+        <translation>未找到对象。</translation>
+    </message>
+    <message>
+        <source>Not match.</source>
+        <translation>不匹配。</translation>
+    </message>
+    <message>
+        <source>The task is being processed.</source>
+        <translation>任务正在处理中。</translation>
+    </message>
+    <message>
+        <source>Each process allows only one user to log in.</source>
+        <translation>每个进程只允许一个用户登录。</translation>
+    </message>
+    <message>
+        <source>Server busy.</source>
+        <translation>服务器繁忙。</translation>
+    </message>
+    <message>
+        <source>Range exceeded.</source>
+        <translation>超出范围。</translation>
+    </message>
+    <message>
+        <source>Storage in MJPEG and JPEG format is not supported. Please check the video compression format.</source>
+        <translation>不支持 MJPEG 和 JPEG 格式的存储。请检查视频压缩格式。</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one video channel.</source>
+        <translation>请选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>No more decoding channels are allowed.</source>
+        <translation>解码通道数已达上限。</translation>
+    </message>
+    <message>
+        <source>No more devices are allowed.</source>
+        <translation>设备数已达上限。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to database.</source>
+        <translation>连接数据库失败。</translation>
+    </message>
+    <message>
+        <source>Failed to operate database.</source>
+        <translation>操作数据库失败。</translation>
+    </message>
+    <message>
+        <source>Auto submitting mode.</source>
+        <translation>自动提交模式。</translation>
+    </message>
+    <message>
+        <source>Database operation exception.</source>
+        <translation>数据库操作异常。</translation>
+    </message>
+    <message>
+        <source>SDK initialization failed.</source>
+        <translation>SDK 初始化失败。</translation>
+    </message>
+    <message>
+        <source>Failed to call SOAP.</source>
+        <translation>调用 SOAP 失败。</translation>
+    </message>
+    <message>
+        <source>Invalid device capability format.</source>
+        <translation>设备能力集格式无效。</translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation>已断开连接。</translation>
+    </message>
+    <message>
+        <source>Invalid device serial code.</source>
+        <translation>设备序列号无效。</translation>
+    </message>
+    <message>
+        <source>Device serial code expired.</source>
+        <translation>设备序列号已过期。</translation>
+    </message>
+    <message>
+        <source>Incorrect device password.</source>
+        <translation>设备密码错误。</translation>
+    </message>
+    <message>
+        <source>Device IP conflict.</source>
+        <translation>设备 IP 冲突。</translation>
+    </message>
+    <message>
+        <source>Configuration not modified.</source>
+        <translation>配置未修改。</translation>
+    </message>
+    <message>
+        <source>The content of the protocol is invalid.</source>
+        <translation>协议内容无效。</translation>
+    </message>
+    <message>
+        <source>The preset does not exist.</source>
+        <translation>预置位不存在。</translation>
+    </message>
+    <message>
+        <source>The camera does not exist.</source>
+        <translation>摄像机不存在。</translation>
+    </message>
+    <message>
+        <source>Camera offline.</source>
+        <translation>摄像机离线。</translation>
+    </message>
+    <message>
+        <source>The camera is not a PTZ camera and you cannot add a preset.</source>
+        <translation>该摄像机不是云台摄像机，无法添加预置位。</translation>
+    </message>
+    <message>
+        <source>Bandwidth not enough.</source>
+        <translation>带宽不足。</translation>
+    </message>
+    <message>
+        <source>The user is offline.</source>
+        <translation>用户已离线。</translation>
+    </message>
+    <message>
+        <source>Encoding capability not supported.</source>
+        <translation>不支持该编码能力。</translation>
+    </message>
+    <message>
+        <source>You do not have device or operate permission.</source>
+        <translation>您没有设备权限或操作权限。</translation>
+    </message>
+    <message>
+        <source>The view name already exists.</source>
+        <translation>视图名称已存在。</translation>
+    </message>
+    <message>
+        <source>The emap name already exists.</source>
+        <translation>电子地图名称已存在。</translation>
+    </message>
+    <message>
+        <source>The hot spot already exists.</source>
+        <translation>热点已存在。</translation>
+    </message>
+    <message>
+        <source>The hot zone name already exists.</source>
+        <translation>热区名称已存在。</translation>
+    </message>
+    <message>
+        <source>The device name already exists.</source>
+        <translation>设备名称已存在。</translation>
+    </message>
+    <message>
+        <source>The IP address already exists.</source>
+        <translation>IP 地址已存在。</translation>
+    </message>
+    <message>
+        <source>The device has been deleted.</source>
+        <translation>设备已被删除。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server.</source>
+        <translation>连接服务器失败。</translation>
+    </message>
+    <message>
+        <source>The device name has already been registered.</source>
+        <translation>该设备名称已被注册。</translation>
+    </message>
+    <message>
+        <source>The register code does not exist.</source>
+        <translation>注册码不存在。</translation>
+    </message>
+    <message>
+        <source>The device has already been registered.</source>
+        <translation>该设备已被注册。</translation>
+    </message>
+    <message>
+        <source>The device has not been registered.</source>
+        <translation>该设备尚未注册。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the SMTP server. Please check server settings.</source>
+        <translation>连接 SMTP 服务器失败。请检查服务器设置。</translation>
+    </message>
+    <message>
+        <source>Failed to authenticate on the SMTP server. Please check the username or password.</source>
+        <translation>SMTP 服务器认证失败。请检查用户名或密码。</translation>
+    </message>
+    <message>
+        <source>Failed to send the email. Please check the recipient&apos;s address.</source>
+        <translation>发送邮件失败。请检查收件人地址。</translation>
+    </message>
+    <message>
+        <source>The decoding channel is already in use.</source>
+        <translation>解码通道已被占用。</translation>
+    </message>
+    <message>
+        <source>Channel occupied.</source>
+        <translation>通道被占用。</translation>
+    </message>
+    <message>
+        <source>Failed to set layout.</source>
+        <translation>设置布局失败。</translation>
+    </message>
+    <message>
+        <source>Channel is not bound.</source>
+        <translation>通道未绑定。</translation>
+    </message>
+    <message>
+        <source>Cascade splice not supported.</source>
+        <translation>不支持级联拼接。</translation>
+    </message>
+    <message>
+        <source>Failed to set splice.</source>
+        <translation>设置拼接失败。</translation>
+    </message>
+    <message>
+        <source>Cannot share with yourself.</source>
+        <translation>不能分享给自己。</translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the camera.</source>
+        <translation>摄像机的键盘编号无效。</translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the decoder.</source>
+        <translation>解码器的键盘编号无效。</translation>
+    </message>
+    <message>
+        <source>Invalid keyboard number for the window.</source>
+        <translation>窗口的键盘编号无效。</translation>
+    </message>
+    <message>
+        <source>Invalid window number. </source>
+        <translation>窗口编号无效。</translation>
+    </message>
+    <message>
+        <source>No match found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Decoding device offline.</source>
+        <translation>解码设备离线。</translation>
+    </message>
+    <message>
+        <source>User has been locked.</source>
+        <translation>用户已被锁定。</translation>
+    </message>
+    <message>
+        <source>You are not allowed to log in during this period. Please contact admin.</source>
+        <translation>当前时段不允许登录。请联系管理员。</translation>
+    </message>
+    <message>
+        <source>Login failed. Please change the password into a strong one locally and try again.</source>
+        <translation>登录失败。请在本地将密码修改为强密码后重试。</translation>
+    </message>
+    <message>
+        <source>Login failed. Please contact admin to set a strong password and then try again.</source>
+        <translation>登录失败。请联系管理员设置强密码后重试。</translation>
+    </message>
+    <message>
+        <source>Your IP address is on the blacklist. Please contact admin.</source>
+        <translation>您的 IP 地址在黑名单中。请联系管理员。</translation>
+    </message>
+    <message>
+        <source>The number of images reached the upper limit.</source>
+        <translation>图片数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The root map already exists.</source>
+        <translation>根地图已存在。</translation>
+    </message>
+    <message>
+        <source>Register code already exists.</source>
+        <translation>注册码已存在。</translation>
+    </message>
+    <message>
+        <source>Failed to export.</source>
+        <translation>导出失败。</translation>
+    </message>
+    <message>
+        <source>The cache queue is full.</source>
+        <translation>缓存队列已满。</translation>
+    </message>
+    <message>
+        <source>Recording saved.</source>
+        <translation>录像已保存。</translation>
+    </message>
+    <message>
+        <source>Recording already opened.</source>
+        <translation>录像已开启。</translation>
+    </message>
+    <message>
+        <source>The snapshot format is not supported.</source>
+        <translation>不支持该抓图格式。</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>磁盘空间不足。</translation>
+    </message>
+    <message>
+        <source>Single snapshot failed.</source>
+        <translation>单张抓图失败。</translation>
+    </message>
+    <message>
+        <source>Playback ended abnormally.</source>
+        <translation>回放异常结束。</translation>
+    </message>
+    <message>
+        <source>Playback ended.</source>
+        <translation>回放结束。</translation>
+    </message>
+    <message>
+        <source>No more playback/download allowed.</source>
+        <translation>回放/下载数已达上限。</translation>
+    </message>
+    <message>
+        <source>The device does not support smart playback.</source>
+        <translation>该设备不支持智能回放。</translation>
+    </message>
+    <message>
+        <source>The person does not exist.</source>
+        <translation>人员不存在。</translation>
+    </message>
+    <message>
+        <source>The person already exists.</source>
+        <translation>人员已存在。</translation>
+    </message>
+    <message>
+        <source>The card already exists.</source>
+        <translation>卡已存在。</translation>
+    </message>
+    <message>
+        <source>The card does not exist.</source>
+        <translation>卡不存在。</translation>
+    </message>
+    <message>
+        <source>The number of cards reached the upper limit.</source>
+        <translation>卡数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The permission group has been assigned and cannot be deleted.</source>
+        <translation>该权限组已被分配，无法删除。</translation>
+    </message>
+    <message>
+        <source>The visitor is already on the blacklist.</source>
+        <translation>该访客已在黑名单中。</translation>
+    </message>
+    <message>
+        <source>The visitor is on the blacklist and cannot be added.</source>
+        <translation>该访客在黑名单中，无法添加。</translation>
+    </message>
+    <message>
+        <source>Alarm-triggered video is playing on video wall.</source>
+        <translation>报警联动视频正在电视墙上播放。</translation>
+    </message>
+    <message>
+        <source>Switching video wall scene.</source>
+        <translation>正在切换电视墙场景。</translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation>场景数已达上限。</translation>
+    </message>
+    <message>
+        <source>Sequence resource is playing on video wall.</source>
+        <translation>轮巡资源正在电视墙上播放。</translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation>请先开窗。</translation>
+    </message>
+    <message>
+        <source>Failure. Too many windows overlap.</source>
+        <translation>失败。重叠的窗口过多。</translation>
+    </message>
+    <message>
+        <source>You are using a temporary password. Please change it on the Web client first.</source>
+        <translation>您正在使用临时密码。请先在 Web 客户端修改密码。</translation>
+    </message>
+    <message>
+        <source>Temporary password is usable on LAN only.</source>
+        <translation>临时密码仅限局域网使用。</translation>
+    </message>
+    <message>
+        <source>The image size exceeded the limit.</source>
+        <translation>图片大小超出限制。</translation>
+    </message>
+    <message>
+        <source>No member in this face library.</source>
+        <translation>该人脸库中没有成员。</translation>
+    </message>
+    <message>
+        <source>No more libraries allowed.</source>
+        <translation>库数量已达上限。</translation>
+    </message>
+    <message>
+        <source>No more monitoring tasks allowed.</source>
+        <translation>布控任务数已达上限。</translation>
+    </message>
+    <message>
+        <source>No more members allowed in this library.</source>
+        <translation>该库的成员数已达上限。</translation>
+    </message>
+    <message>
+        <source>Empty ID number.</source>
+        <translation>证件号为空。</translation>
+    </message>
+    <message>
+        <source>The ID number already exists.</source>
+        <translation>证件号已存在。</translation>
+    </message>
+    <message>
+        <source>Invalid ID number.</source>
+        <translation>证件号无效。</translation>
+    </message>
+    <message>
+        <source>ID No. length exceeds the upper limit.</source>
+        <translation>证件号长度超出上限。</translation>
+    </message>
+    <message>
+        <source>Empty No.</source>
+        <translation>编号为空。</translation>
+    </message>
+    <message>
+        <source>Invalid No.</source>
+        <translation>编号无效。</translation>
+    </message>
+    <message>
+        <source>No. length exceeds the upper limit.</source>
+        <translation>编号长度超出上限。</translation>
+    </message>
+    <message>
+        <source>Remarks length exceeds the upper limit.</source>
+        <translation>备注长度超出上限。</translation>
+    </message>
+    <message>
+        <source>The versions of face recognition algorithm do not match.</source>
+        <translation>人脸识别算法版本不匹配。</translation>
+    </message>
+    <message>
+        <source>The face library is in use by a monitoring task.</source>
+        <translation>该人脸库正被布控任务使用。</translation>
+    </message>
+    <message>
+        <source>The camera is in use by a monitoring task.</source>
+        <translation>该摄像机正被布控任务使用。</translation>
+    </message>
+    <message>
+        <source>GA/T1400 offline.</source>
+        <translation>GA/T1400 离线。</translation>
+    </message>
+    <message>
+        <source>A monitoring task is being activated on another client. Please try again later.</source>
+        <translation>另一客户端正在启用布控任务。请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The selected monitoring device is already in use.</source>
+        <translation>所选布控设备已被占用。</translation>
+    </message>
+    <message>
+        <source>The number of face libraries has reached the upper limit on the selected monitoring device.</source>
+        <translation>所选布控设备上的人脸库数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The number of faces has reached the upper limit on the selected monitoring device.</source>
+        <translation>所选布控设备上的人脸数量已达上限。</translation>
+    </message>
+    <message>
+        <source>The smart bar is not in position on the selected device.</source>
+        <translation>所选设备上的智能棒不在位。</translation>
+    </message>
+    <message>
+        <source>Not connected to the selected device&apos;s Video&amp;Image Database.</source>
+        <translation>未连接所选设备的视图库。</translation>
+    </message>
+    <message>
+        <source>Face monitoring task not exist.</source>
+        <translation>人脸布控任务不存在。</translation>
+    </message>
+    <message>
+        <source>Face recognition alarm record not exist.</source>
+        <translation>人脸识别报警记录不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain face snapshot.</source>
+        <translation>获取人脸抓图失败。</translation>
+    </message>
+    <message>
+        <source>Vehicle monitoring task not exist.</source>
+        <translation>车辆布控任务不存在。</translation>
+    </message>
+    <message>
+        <source>Vehicle record not exist.</source>
+        <translation>车辆记录不存在。</translation>
+    </message>
+    <message>
+        <source>Monitoring task is not enabled.</source>
+        <translation>布控任务未启用。</translation>
+    </message>
+    <message>
+        <source>In use for monitoring.</source>
+        <translation>正在布控中。</translation>
+    </message>
+    <message>
+        <source>Invalid image format. Only JPG is allowed.</source>
+        <translation>图片格式无效。仅允许 JPG 格式。</translation>
+    </message>
+    <message>
+        <source>Abnormal snapshot storage.</source>
+        <translation>抓图存储异常。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain snapshot or encountered an error.</source>
+        <translation>获取抓图失败或发生错误。</translation>
+    </message>
+    <message>
+        <source>No image.</source>
+        <translation>无图片。</translation>
+    </message>
+    <message>
+        <source>Please select devices that use the same image protocol.</source>
+        <translation>请选择使用相同图片协议的设备。</translation>
+    </message>
+    <message>
+        <source>Failed to clear the library. Some members are in use for monitoring. Please cancel monitoring first.</source>
+        <translation>清空库失败。部分成员正在布控中。请先取消布控。</translation>
+    </message>
+    <message>
+        <source>The sequence resource has no video channels that can be played on the current video wall.</source>
+        <translation>该轮巡资源中没有可在当前电视墙上播放的视频通道。</translation>
+    </message>
+    <message>
+        <source>Please select a video channel of the NVR on which the decoding card is installed.</source>
+        <translation>请选择安装了解码卡的 NVR 的视频通道。</translation>
+    </message>
+    <message>
+        <source>The name is empty.</source>
+        <translation>名称为空。</translation>
+    </message>
+    <message>
+        <source>Name length exceeds the upper limit.</source>
+        <translation>名称长度超出上限。</translation>
+    </message>
+    <message>
+        <source>Invalid IC card number.</source>
+        <translation>IC 卡号无效。</translation>
+    </message>
+    <message>
+        <source>The IC card number cannot exceed 20 characters.</source>
+        <translation>IC 卡号不能超过 20 个字符。</translation>
+    </message>
+    <message>
+        <source>Invalid date of birth.</source>
+        <translation>出生日期无效。</translation>
+    </message>
+    <message>
+        <source>Initialization failed.</source>
+        <translation>初始化失败。</translation>
+    </message>
+    <message>
+        <source>Face detection failed.</source>
+        <translation>人脸检测失败。</translation>
+    </message>
+    <message>
+        <source>No face detected in the image.</source>
+        <translation>图片中未检测到人脸。</translation>
+    </message>
+    <message>
+        <source>Failed to decode JPEG image.</source>
+        <translation>JPEG 图片解码失败。</translation>
+    </message>
+    <message>
+        <source>Low image quality.</source>
+        <translation>图片质量过低。</translation>
+    </message>
+    <message>
+        <source>Failed to resize image.</source>
+        <translation>调整图片尺寸失败。</translation>
+    </message>
+    <message>
+        <source>Intelligent function is not enabled.</source>
+        <translation>智能功能未启用。</translation>
+    </message>
+    <message>
+        <source>The imported image is too small.</source>
+        <translation>导入的图片过小。</translation>
+    </message>
+    <message>
+        <source>Failed to create face library.</source>
+        <translation>创建人脸库失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create monitoring task.</source>
+        <translation>创建布控任务失败。</translation>
+    </message>
+    <message>
+        <source>The imported image is too large.</source>
+        <translation>导入的图片过大。</translation>
+    </message>
+    <message>
+        <source>The resolution of an imported image exceeds 1920*1080.</source>
+        <translation>导入图片的分辨率超过 1920*1080。</translation>
+    </message>
+    <message>
+        <source>Image not exist.</source>
+        <translation>图片不存在。</translation>
+    </message>
+    <message>
+        <source>The total number of faces has reached the upper limit.</source>
+        <translation>人脸总数已达上限。</translation>
+    </message>
+    <message>
+        <source>The smart bar version does not match the device.</source>
+        <translation>智能棒版本与设备不匹配。</translation>
+    </message>
+    <message>
+        <source>Invalid ID number for imported face library member.</source>
+        <translation>导入的人脸库成员证件号无效。</translation>
+    </message>
+    <message>
+        <source>Invalid image format for imported face library member.</source>
+        <translation>导入的人脸库成员图片格式无效。</translation>
+    </message>
+    <message>
+        <source>Channel&apos;s monitoring capability reached the upper limit.</source>
+        <translation>通道的布控能力已达上限。</translation>
+    </message>
+    <message>
+        <source>Face library is in use on another client.</source>
+        <translation>人脸库正在另一客户端上使用。</translation>
+    </message>
+    <message>
+        <source>Face library files are being updated.</source>
+        <translation>人脸库文件正在更新。</translation>
+    </message>
+    <message>
+        <source>JSON deserialization failed.</source>
+        <translation>JSON 反序列化失败。</translation>
+    </message>
+    <message>
+        <source>Base64 decode failed.</source>
+        <translation>Base64 解码失败。</translation>
+    </message>
+    <message>
+        <source>The size of encoded face image does not match the received.</source>
+        <translation>编码后的人脸图片大小与接收的不一致。</translation>
+    </message>
+    <message>
+        <source>An error has occurred. Video will resume in a few seconds.</source>
+        <translation>发生错误。视频将在几秒后恢复。</translation>
+    </message>
+    <message>
+        <source>An error has occurred.</source>
+        <translation>发生错误。</translation>
+    </message>
+    <message>
+        <source>Failed to play scrambled video.</source>
+        <translation>播放加扰视频失败。</translation>
+    </message>
+    <message>
+        <source>Neither an image nor an IC card number exists.</source>
+        <translation>图片和 IC 卡号均不存在。</translation>
+    </message>
+    <message>
+        <source>Operation failed.</source>
+        <translation>操作失败。</translation>
+    </message>
+    <message>
+        <source>Device stream full.</source>
+        <translation>设备码流已满。</translation>
+    </message>
+    <message>
+        <source>No more stream is allowed or the stream type is not enabled in the device.</source>
+        <translation>码流数已达上限或设备未启用该码流类型。</translation>
+    </message>
+    <message>
+        <source>Device stream terminated.</source>
+        <translation>设备码流已终止。</translation>
+    </message>
+    <message>
+        <source>The device stream does not exist.</source>
+        <translation>设备码流不存在。</translation>
+    </message>
+    <message>
+        <source>User password has been modified.</source>
+        <translation>用户密码已被修改。</translation>
+    </message>
+    <message>
+        <source>User has been deleted.</source>
+        <translation>用户已被删除。</translation>
+    </message>
+    <message>
+        <source>User mode changed.</source>
+        <translation>用户模式已改变。</translation>
+    </message>
+    <message>
+        <source>Failed to obtain file/folder status.</source>
+        <translation>获取文件/文件夹状态失败。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>User has not been authorized.</source>
+        <translation>用户未获授权。</translation>
+    </message>
+    <message>
+        <source>The number of users reached the upper limit.</source>
+        <translation>用户数已达上限。</translation>
+    </message>
+    <message>
+        <source>The user does not exist.</source>
+        <translation>用户不存在。</translation>
+    </message>
+    <message>
+        <source>User failed to keep alive.</source>
+        <translation>用户保活失败。</translation>
+    </message>
+    <message>
+        <source>SDK not initialized.</source>
+        <translation>SDK 未初始化。</translation>
+    </message>
+    <message>
+        <source>SDK has been initialized.</source>
+        <translation>SDK 已初始化。</translation>
+    </message>
+    <message>
+        <source>Failed to create thread.</source>
+        <translation>创建线程失败。</translation>
+    </message>
+    <message>
+        <source>Buffer for receiving data is too small.</source>
+        <translation>接收数据的缓冲区过小。</translation>
+    </message>
+    <message>
+        <source>Failed to create listening socket.</source>
+        <translation>创建监听套接字失败。</translation>
+    </message>
+    <message>
+        <source>Cannot subscribe more.</source>
+        <translation>订阅数已达上限。</translation>
+    </message>
+    <message>
+        <source>Failed to send request.</source>
+        <translation>发送请求失败。</translation>
+    </message>
+    <message>
+        <source>Request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>Only admin can upgrade.</source>
+        <translation>仅管理员可以升级。</translation>
+    </message>
+    <message>
+        <source>Upgrade has not been started yet.</source>
+        <translation>升级尚未开始。</translation>
+    </message>
+    <message>
+        <source>Upgrade in process.</source>
+        <translation>正在升级。</translation>
+    </message>
+    <message>
+        <source>Insufficient memory for upgrade.</source>
+        <translation>升级所需内存不足。</translation>
+    </message>
+    <message>
+        <source>Error occurred when opening image file.</source>
+        <translation>打开镜像文件时出错。</translation>
+    </message>
+    <message>
+        <source>FLASH upgrade error.</source>
+        <translation>FLASH 升级错误。</translation>
+    </message>
+    <message>
+        <source>Cannot load multiple upgrade processes simultaneously.</source>
+        <translation>不能同时加载多个升级进程。</translation>
+    </message>
+    <message>
+        <source>Upgrade timed out.</source>
+        <translation>升级超时。</translation>
+    </message>
+    <message>
+        <source>IP address conflict.</source>
+        <translation>IP 地址冲突。</translation>
+    </message>
+    <message>
+        <source>Invalid configuration file.</source>
+        <translation>配置文件无效。</translation>
+    </message>
+    <message>
+        <source>No more audio service allowed.</source>
+        <translation>音频服务数已达上限。</translation>
+    </message>
+    <message>
+        <source>The route is in use and cannot be deleted.</source>
+        <translation>该路线正在使用中，无法删除。</translation>
+    </message>
+    <message>
+        <source>The serial port mode does not match.</source>
+        <translation>串口模式不匹配。</translation>
+    </message>
+    <message>
+        <source>The route does not exist.</source>
+        <translation>路线不存在。</translation>
+    </message>
+    <message>
+        <source>The number of actions in mode route reached the upper limit.</source>
+        <translation>模式路线中的动作数已达上限。</translation>
+    </message>
+    <message>
+        <source>Network error.</source>
+        <translation>网络错误。</translation>
+    </message>
+    <message>
+        <source>User already logged in.</source>
+        <translation>用户已登录。</translation>
+    </message>
+    <message>
+        <source>Authorization failed.</source>
+        <translation>授权失败。</translation>
+    </message>
+    <message>
+        <source>Invalid IP.</source>
+        <translation>IP 无效。</translation>
+    </message>
+    <message>
+        <source>Task full.</source>
+        <translation>任务已满。</translation>
+    </message>
+    <message>
+        <source>Stop when storage is full.</source>
+        <translation>存储满时停止。</translation>
+    </message>
+    <message>
+        <source>Read/write failed.</source>
+        <translation>读写失败。</translation>
+    </message>
+    <message>
+        <source>Service unavailable.</source>
+        <translation>服务不可用。</translation>
+    </message>
+    <message>
+        <source>Service stopped.</source>
+        <translation>服务已停止。</translation>
+    </message>
+    <message>
+        <source>Service running.</source>
+        <translation>服务正在运行。</translation>
+    </message>
+    <message>
+        <source>Port conflict.</source>
+        <translation>端口冲突。</translation>
+    </message>
+    <message>
+        <source>The code already exists.</source>
+        <translation>编码已存在。</translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because the version number does not match.</source>
+        <translation>设备升级失败，版本号不匹配。</translation>
+    </message>
+    <message>
+        <source>Device upgrade failed because device type does not match.</source>
+        <translation>设备升级失败，设备类型不匹配。</translation>
+    </message>
+    <message>
+        <source>Device upgrade failed possibly because memory application failed.</source>
+        <translation>设备升级失败，可能是内存申请失败。</translation>
+    </message>
+    <message>
+        <source>Live video established.</source>
+        <translation>实况已建立。</translation>
+    </message>
+    <message>
+        <source>Media stream not ready.</source>
+        <translation>媒体流未就绪。</translation>
+    </message>
+    <message>
+        <source>Resource required by live video has been occupied.</source>
+        <translation>实况所需资源已被占用。</translation>
+    </message>
+    <message>
+        <source>Failed to set the preset.</source>
+        <translation>设置预置位失败。</translation>
+    </message>
+    <message>
+        <source>Failed to query presets.</source>
+        <translation>查询预置位失败。</translation>
+    </message>
+    <message>
+        <source>Invalid preset.</source>
+        <translation>预置位无效。</translation>
+    </message>
+    <message>
+        <source>Failed to operate the PTZ.</source>
+        <translation>云台操作失败。</translation>
+    </message>
+    <message>
+        <source>You do not have permission.</source>
+        <translation>您没有权限。</translation>
+    </message>
+    <message>
+        <source>Username already exists.</source>
+        <translation>用户名已存在。</translation>
+    </message>
+    <message>
+        <source>No write permission for the network disk.</source>
+        <translation>没有网络磁盘的写权限。</translation>
+    </message>
+    <message>
+        <source>Incorrect Username or Password.</source>
+        <translation>用户名或密码不正确。</translation>
+    </message>
+    <message>
+        <source>Network Disconnected.</source>
+        <translation>网络已断开。</translation>
+    </message>
+    <message>
+        <source>No more broadcast service allowed.</source>
+        <translation>广播服务数已达上限。</translation>
+    </message>
+    <message>
+        <source>Audio channel occupied.</source>
+        <translation>音频通道被占用。</translation>
+    </message>
+    <message>
+        <source>The preset is in use by auto guard. Please disable auto guard first.</source>
+        <translation>该预置位正被自动守望使用。请先关闭自动守望。</translation>
+    </message>
+    <message>
+        <source>The patrol route is in use by auto guard. Please disable auto guard first.</source>
+        <translation>该巡航路线正被自动守望使用。请先关闭自动守望。</translation>
+    </message>
+    <message>
+        <source>Failed to start recording route.</source>
+        <translation>开始录制路线失败。</translation>
+    </message>
+    <message>
+        <source>Failed to end recording route.</source>
+        <translation>结束录制路线失败。</translation>
+    </message>
+    <message>
+        <source>Failed to search the patrol route.</source>
+        <translation>查询巡航路线失败。</translation>
+    </message>
+    <message>
+        <source>Failed to set the patrol route.</source>
+        <translation>设置巡航路线失败。</translation>
+    </message>
+    <message>
+        <source>The set presets are not continuous.</source>
+        <translation>设置的预置位不连续。</translation>
+    </message>
+    <message>
+        <source>The preset is in use by a route and cannot be deleted.</source>
+        <translation>该预置位正被路线使用，无法删除。</translation>
+    </message>
+    <message>
+        <source>The PTZ is in use.</source>
+        <translation>云台正在使用中。</translation>
+    </message>
+    <message>
+        <source>The function is not supported.</source>
+        <translation>不支持该功能。</translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to receive streams.</source>
+        <translation>接收码流的带宽不足。</translation>
+    </message>
+    <message>
+        <source>Insufficient bandwidth to send streams.</source>
+        <translation>发送码流的带宽不足。</translation>
+    </message>
+    <message>
+        <source>Login timed out.</source>
+        <translation>登录超时。</translation>
+    </message>
+    <message>
+        <source>P2P access failed. Please contact technical support.</source>
+        <translation>P2P 访问失败。请联系技术支持。</translation>
+    </message>
+    <message>
+        <source>Unsupported encoding format. Please check camera settings.</source>
+        <translation>不支持的编码格式。请检查摄像机设置。</translation>
+    </message>
+    <message>
+        <source>No more windows allowed for the output channel.</source>
+        <translation>该输出通道的窗口数已达上限。</translation>
+    </message>
+    <message>
+        <source>Port usage is incorrect. Please change it into Screen Control on the device Web interface</source>
+        <translation>端口用途不正确。请在设备 Web 界面上将其改为屏幕控制</translation>
+    </message>
+    <message>
+        <source>Unsupported display device</source>
+        <translation>不支持的显示设备</translation>
+    </message>
+    <message>
+        <source>Failed to initialize player.</source>
+        <translation>播放器初始化失败。</translation>
+    </message>
+    <message>
+        <source>Failed to allocate player channel.</source>
+        <translation>分配播放通道失败。</translation>
+    </message>
+    <message>
+        <source>The player channel does not exist.</source>
+        <translation>播放通道不存在。</translation>
+    </message>
+    <message>
+        <source>Player start stream failed.</source>
+        <translation>播放器启动码流失败。</translation>
+    </message>
+    <message>
+        <source>Failed to start playing.</source>
+        <translation>开始播放失败。</translation>
+    </message>
+    <message>
+        <source>Remaining disk space lower than the threshold.</source>
+        <translation>剩余磁盘空间低于阈值。</translation>
+    </message>
+    <message>
+        <source>Insufficient free disk space.</source>
+        <translation>可用磁盘空间不足。</translation>
+    </message>
+    <message>
+        <source>No decoded images can be captured.</source>
+        <translation>没有可抓取的解码图像。</translation>
+    </message>
+    <message>
+        <source>Snapshot failed in a continuous snapshot process.</source>
+        <translation>连续抓图过程中抓图失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写文件失败。</translation>
+    </message>
+    <message>
+        <source>File corrupted.</source>
+        <translation>文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Media encoding format does not support recording.</source>
+        <translation>该媒体编码格式不支持录像。</translation>
+    </message>
+    <message>
+        <source>Media data processing failed.</source>
+        <translation>媒体数据处理失败。</translation>
+    </message>
+    <message>
+        <source>Stream resolution changed.</source>
+        <translation>码流分辨率已改变。</translation>
+    </message>
+    <message>
+        <source>An error occurred during two-way audio or broadcast.</source>
+        <translation>语音对讲或广播过程中发生错误。</translation>
+    </message>
+    <message>
+        <source>Audio device not ready.</source>
+        <translation>音频设备未就绪。</translation>
+    </message>
+    <message>
+        <source>Stop manually.</source>
+        <translation>手动停止。</translation>
+    </message>
+    <message>
+        <source>Slip by rule.</source>
+        <translation>按规则跳过。</translation>
+    </message>
+    <message>
+        <source>Capacity is full.</source>
+        <translation>容量已满。</translation>
+    </message>
+    <message>
+        <source>The storage stopped abnormally.</source>
+        <translation>存储异常停止。</translation>
+    </message>
+    <message>
+        <source>The array already exists.</source>
+        <translation>阵列已存在。</translation>
+    </message>
+    <message>
+        <source>Non-array mode.</source>
+        <translation>非阵列模式。</translation>
+    </message>
+    <message>
+        <source>No recording schedule for the channel.</source>
+        <translation>该通道没有录像计划。</translation>
+    </message>
+    <message>
+        <source>No disk or disk abnormal.</source>
+        <translation>无硬盘或硬盘异常。</translation>
+    </message>
+    <message>
+        <source>Slot 1 disk is abnormal.</source>
+        <translation>槽位 1 硬盘异常。</translation>
+    </message>
+    <message>
+        <source>The system detected that slot 1 disk has been removed. Please insert the disk first.</source>
+        <translation>系统检测到槽位 1 的硬盘已被移除。请先插入硬盘。</translation>
+    </message>
+    <message>
+        <source>Battery is not in position or is faulty. Please check battery.</source>
+        <translation>电池不在位或故障。请检查电池。</translation>
+    </message>
+    <message>
+        <source>The device already exists.</source>
+        <translation>设备已存在。</translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation>设备数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>TxtLogStr</name>
+    <message>
+        <source>User %1 login, result: succeeded</source>
+        <translation>用户 %1 登录，结果：成功</translation>
+    </message>
+    <message>
+        <source>User %1 login, result: failed, cause: incorrect password (%2)</source>
+        <translation>用户 %1 登录，结果：失败，原因：密码错误（%2）</translation>
+    </message>
+    <message>
+        <source>User %1 logout, result: succeeded</source>
+        <translation>用户 %1 注销，结果：成功</translation>
+    </message>
+    <message>
+        <source>add device(%1)(%2)</source>
+        <translation>添加设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>edit device(%1)(%2)</source>
+        <translation>编辑设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>delete device(%1)(%2)</source>
+        <translation>删除设备(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>add group(%1)</source>
+        <translation>添加分组(%1)</translation>
+    </message>
+    <message>
+        <source>modify group(%1)</source>
+        <translation>修改分组(%1)</translation>
+    </message>
+    <message>
+        <source>delete group(%1)</source>
+        <translation>删除分组(%1)</translation>
+    </message>
+    <message>
+        <source>add user(%1)(%2)</source>
+        <translation>添加用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>delete user(%1)(%2)</source>
+        <translation>删除用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>edit user(%1)(%2)</source>
+        <translation>编辑用户(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered storage(%1)</source>
+        <translation>报警联动存储(%1)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered live view</source>
+        <translation>报警联动实况</translation>
+    </message>
+    <message>
+        <source>alarm-triggered preset(%1)</source>
+        <translation>报警联动预置位(%1)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered alarm output(%1)</source>
+        <translation>报警联动报警输出(%1)</translation>
+    </message>
+    <message>
+        <source>alarm-triggered sending email(%1)</source>
+        <translation>报警联动发送邮件(%1)</translation>
+    </message>
+    <message>
+        <source>add alarm-triggered recording</source>
+        <translation>添加报警联动录像</translation>
+    </message>
+    <message>
+        <source>delete alarm-triggered recording</source>
+        <translation>删除报警联动录像</translation>
+    </message>
+    <message>
+        <source>add alarm record</source>
+        <translation>添加报警记录</translation>
+    </message>
+    <message>
+        <source>acknowledge alarm</source>
+        <translation>确认报警</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 live view configuration</source>
+        <translation>添加%1报警联动%2实况配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 live view configuration</source>
+        <translation>删除%1报警联动%2实况配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 live view configuration</source>
+        <translation>修改%1报警联动%2实况配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 preset configuration</source>
+        <translation>添加%1报警联动%2预置位配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 preset configuration</source>
+        <translation>删除%1报警联动%2预置位配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 preset configuration</source>
+        <translation>修改%1报警联动%2预置位配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 record configuration</source>
+        <translation>添加%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 record configuration</source>
+        <translation>删除%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 record configuration</source>
+        <translation>修改%1报警联动%2录像配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>添加%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>删除%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 alarm output configuration</source>
+        <translation>修改%1报警联动%2报警输出配置</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered sending email configuration</source>
+        <translation>添加%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered sending email configuration</source>
+        <translation>删除%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered sending email configuration</source>
+        <translation>修改%1报警联动发送邮件配置</translation>
+    </message>
+    <message>
+        <source>add Storage Device(%1)</source>
+        <translation>添加存储设备(%1)</translation>
+    </message>
+    <message>
+        <source>delete Storage Device(%1)</source>
+        <translation>删除存储设备(%1)</translation>
+    </message>
+    <message>
+        <source>modify Storage Device(%1)</source>
+        <translation>修改存储设备(%1)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration items(%1)(%2)</source>
+        <translation>修改系统配置项(%1)(%2)</translation>
+    </message>
+    <message>
+        <source>save system configuration</source>
+        <translation>保存系统配置</translation>
+    </message>
+    <message>
+        <source>add video records(%1)</source>
+        <translation>添加录像记录(%1)</translation>
+    </message>
+    <message>
+        <source>start live view(%1)</source>
+        <translation>开始实况(%1)</translation>
+    </message>
+    <message>
+        <source>start reqMode(%1)</source>
+        <translation>开始请求模式(%1)</translation>
+    </message>
+    <message>
+        <source>stop live view</source>
+        <translation>停止实况</translation>
+    </message>
+    <message>
+        <source>start playback(%1)(start time:%2 %3, end time:%4 %5)</source>
+        <translation>开始回放(%1)(开始时间：%2 %3，结束时间：%4 %5)</translation>
+    </message>
+    <message>
+        <source>stop playback</source>
+        <translation>停止回放</translation>
+    </message>
+    <message>
+        <source>play file(%1)</source>
+        <translation>播放文件(%1)</translation>
+    </message>
+    <message>
+        <source>stop playing file</source>
+        <translation>停止播放文件</translation>
+    </message>
+    <message>
+        <source>pause play</source>
+        <translation>暂停播放</translation>
+    </message>
+    <message>
+        <source>start downloading recording(%1)</source>
+        <translation>开始下载录像(%1)</translation>
+    </message>
+    <message>
+        <source>stop downloading recording</source>
+        <translation>停止下载录像</translation>
+    </message>
+    <message>
+        <source>snapshot(%1)</source>
+        <translation>抓图(%1)</translation>
+    </message>
+    <message>
+        <source>start local recording(%1)</source>
+        <translation>开始本地录像(%1)</translation>
+    </message>
+    <message>
+        <source>stop local recording</source>
+        <translation>停止本地录像</translation>
+    </message>
+    <message>
+        <source>start remote recording(%1)</source>
+        <translation>开始远程录像(%1)</translation>
+    </message>
+    <message>
+        <source>stop remote recording</source>
+        <translation>停止远程录像</translation>
+    </message>
+    <message>
+        <source>start voice broadcast(%1)</source>
+        <translation>开始语音广播(%1)</translation>
+    </message>
+    <message>
+        <source>stop voice broadcast(%1)</source>
+        <translation>停止语音广播(%1)</translation>
+    </message>
+    <message>
+        <source>start two-way audio(%1)</source>
+        <translation>开始语音对讲(%1)</translation>
+    </message>
+    <message>
+        <source>stop two-way audio(%1)</source>
+        <translation>停止语音对讲(%1)</translation>
+    </message>
+    <message>
+        <source>set preset(%2) for device[%1]</source>
+        <translation>为设备[%1]设置预置位(%2)</translation>
+    </message>
+    <message>
+        <source>delete preset(%2) for device[%1]</source>
+        <translation>删除设备[%1]的预置位(%2)</translation>
+    </message>
+    <message>
+        <source>activate preset (%2) for device [%1]</source>
+        <translation>调用设备[%1]的预置位(%2)</translation>
+    </message>
+    <message>
+        <source>set home position(%2) for device[%1] </source>
+        <translation>为设备[%1]设置看守位(%2) </translation>
+    </message>
+    <message>
+        <source>cancel home position</source>
+        <translation>取消看守位</translation>
+    </message>
+    <message>
+        <source>set patrol route(%2) for device[%1]</source>
+        <translation>为设备[%1]设置巡航路线(%2)</translation>
+    </message>
+    <message>
+        <source>delete patrol route(%2) for device[%1]</source>
+        <translation>删除设备[%1]的巡航路线(%2)</translation>
+    </message>
+    <message>
+        <source>start recording patrol route(%2) for device[%1] </source>
+        <translation>开始录制设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>stop recording patrol route(%2) for device[%1] </source>
+        <translation>停止录制设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>start patrol route(%2) for device[%1] </source>
+        <translation>启动设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>stop patrol route(%2) for device[%1] </source>
+        <translation>停止设备[%1]的巡航路线(%2) </translation>
+    </message>
+    <message>
+        <source>set patrol plan of device[%1]</source>
+        <translation>设置设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <source>start patrol plan of device[%1]</source>
+        <translation>启动设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <source>stop patrol plan of device[%1]</source>
+        <translation>停止设备[%1]的巡航计划</translation>
+    </message>
+    <message>
+        <source>set System Time(%2) for device[%1]</source>
+        <translation>为设备[%1]设置系统时间(%2)</translation>
+    </message>
+    <message>
+        <source>set NTP Server(%2) for device[%1] </source>
+        <translation>为设备[%1]设置 NTP 服务器(%2) </translation>
+    </message>
+    <message>
+        <source>configure storage resource(%1) for camera(%2)</source>
+        <translation>为摄像机(%2)配置存储资源(%1)</translation>
+    </message>
+    <message>
+        <source>delete storage resource(%1) of camera(%2)</source>
+        <translation>删除摄像机(%2)的存储资源(%1)</translation>
+    </message>
+    <message>
+        <source>configure recording plan(%1) of camera(%2)</source>
+        <translation>配置摄像机(%2)的录像计划(%1)</translation>
+    </message>
+    <message>
+        <source>delete recording schedule(%1) of camera(%2)</source>
+        <translation>删除摄像机(%2)的录像计划(%1)</translation>
+    </message>
+    <message>
+        <source>add schedule template(%1)</source>
+        <translation>添加计划模板(%1)</translation>
+    </message>
+    <message>
+        <source>modify schedule template(%1)</source>
+        <translation>修改计划模板(%1)</translation>
+    </message>
+    <message>
+        <source>delete schedule template(%1)</source>
+        <translation>删除计划模板(%1)</translation>
+    </message>
+    <message>
+        <source>add video wall(%1)</source>
+        <translation>添加电视墙(%1)</translation>
+    </message>
+    <message>
+        <source>delete video wall(%1)</source>
+        <translation>删除电视墙(%1)</translation>
+    </message>
+    <message>
+        <source>modify video wall(%1)</source>
+        <translation>修改电视墙(%1)</translation>
+    </message>
+    <message>
+        <source>bind video wall(%1) channel</source>
+        <translation>绑定电视墙(%1)通道</translation>
+    </message>
+    <message>
+        <source>unbind video wall(%1) channel</source>
+        <translation>解绑电视墙(%1)通道</translation>
+    </message>
+    <message>
+        <source>set layout of video wall(%1)</source>
+        <translation>设置电视墙(%1)的布局</translation>
+    </message>
+    <message>
+        <source>stop live view(%1)</source>
+        <translation>停止实况(%1)</translation>
+    </message>
+    <message>
+        <source>add e-map(%1)</source>
+        <translation>添加电子地图(%1)</translation>
+    </message>
+    <message>
+        <source>delete e-map(%1)</source>
+        <translation>删除电子地图(%1)</translation>
+    </message>
+    <message>
+        <source>modify e-map(%1)</source>
+        <translation>修改电子地图(%1)</translation>
+    </message>
+    <message>
+        <source>add hot spot (%1)</source>
+        <translation>添加热点(%1)</translation>
+    </message>
+    <message>
+        <source>delete hot spot(%1)</source>
+        <translation>删除热点(%1)</translation>
+    </message>
+    <message>
+        <source>modify hot spot(%1)</source>
+        <translation>修改热点(%1)</translation>
+    </message>
+    <message>
+        <source>clear hot spot(%1) alarm</source>
+        <translation>清除热点(%1)报警</translation>
+    </message>
+    <message>
+        <source>add hot zone(%1)</source>
+        <translation>添加热区(%1)</translation>
+    </message>
+    <message>
+        <source>delete hot zone(%1)</source>
+        <translation>删除热区(%1)</translation>
+    </message>
+    <message>
+        <source>modify hot zone(%1)</source>
+        <translation>修改热区(%1)</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Video)</source>
+        <translation>修改系统配置（视频）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Audio)</source>
+        <translation>修改系统配置（音频）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Picture)</source>
+        <translation>修改系统配置（图片）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Recording)</source>
+        <translation>修改系统配置（录像）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Startup)</source>
+        <translation>修改系统配置（启动）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Serial Port)</source>
+        <translation>修改系统配置（串口）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Log)</source>
+        <translation>修改系统配置（日志）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Alarm)</source>
+        <translation>修改系统配置（报警）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Service)</source>
+        <translation>修改系统配置（服务）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Email)</source>
+        <translation>修改系统配置（邮件）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Prevention)</source>
+        <translation>修改系统配置（防疫）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (File Management)</source>
+        <translation>修改系统配置（文件管理）</translation>
+    </message>
+    <message>
+        <source>modify the system configuration (Language)</source>
+        <translation>修改系统配置（语言）</translation>
+    </message>
+    <message>
+        <source>change appearance</source>
+        <translation>更改外观</translation>
+    </message>
+    <message>
+        <source>add %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>添加%1报警联动%2上墙播放配置</translation>
+    </message>
+    <message>
+        <source>delete %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>删除%1报警联动%2上墙播放配置</translation>
+    </message>
+    <message>
+        <source>modify %1 alarm-triggered %2 playing on video wall configuration</source>
+        <translation>修改%1报警联动%2上墙播放配置</translation>
+    </message>
+    <message>
+        <source>alarm triggered playing on video wall(%1)</source>
+        <translation>报警联动上墙播放(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TxtRc</name>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>The program has run into an error. Error info has been collected and saved.</source>
+        <translation>程序运行出错。错误信息已收集并保存。</translation>
+    </message>
+    <message>
+        <source>Please click OK to terminate the program.</source>
+        <translation>请单击“确定”终止程序。</translation>
+    </message>
+    <message>
+        <source>File path:</source>
+        <translation>文件路径：</translation>
+    </message>
+    <message>
+        <source>No Rights</source>
+        <translation>无权限</translation>
+    </message>
+</context>
+</TS>
