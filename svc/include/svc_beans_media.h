@@ -32,14 +32,14 @@ public:
 
 // Where a recording is kept.
 enum tagRecordSrc : int {
-    RECORD_SRC_CENTER = 1,
-    RECORD_SRC_DEVICE = 2,
-    RECORD_SRC_BACKUP = 4,
-    RECORD_SRC_LOCAL = 8   // local recordings; their times are local, never converted
+    SVC_RECORD_SRC_CENTER = 1,
+    SVC_RECORD_SRC_DEVICE = 2,
+    SVC_RECORD_SRC_BACKUP = 4,
+    SVC_RECORD_SRC_LOCAL = 8   // local recordings; their times are local, never converted
 };
 
 // One recording segment of a channel; times in the device's time base
-// (local times for RECORD_SRC_LOCAL).
+// (local times for SVC_RECORD_SRC_LOCAL).
 class CRecordBean
 {
 public:
@@ -53,7 +53,7 @@ public:
     CHN_ID chnId = -1;
     int begin = 0;
     int end = 0;
-    int src = RECORD_SRC_DEVICE;   // tagRecordSrc
+    int src = SVC_RECORD_SRC_DEVICE;   // tagRecordSrc
     int type = 0;
     long long segmentId = 0;
 };

@@ -51,7 +51,7 @@ void CCommonUtil::GetDayBeginEndTime(const CDevTimeCfg& cfg, const QDate& day, i
                                      int& end, int source)
 {
     Q_UNUSED(cfg);
-    const Qt::TimeSpec spec = source == RECORD_SRC_LOCAL ? Qt::LocalTime : Qt::UTC;
+    const Qt::TimeSpec spec = source == SVC_RECORD_SRC_LOCAL ? Qt::LocalTime : Qt::UTC;
     const qint64 first = QDateTime(day, QTime(0, 0), spec).toSecsSinceEpoch();
     const qint64 next = QDateTime(day.addDays(1), QTime(0, 0), spec).toSecsSinceEpoch();
     begin = static_cast<int>(first);
