@@ -183,11 +183,11 @@ void TxtRc::SetRightEnabled(QWidget* widget, bool allowed)
 QString GetRecordSourceText(int source)
 {
     switch (source) {
-    case RECORD_SRC_CENTER:
+    case SVC_RECORD_SRC_CENTER:
         return QObject::tr("Center");
-    case RECORD_SRC_DEVICE:
+    case SVC_RECORD_SRC_DEVICE:
         return QObject::tr("Device");
-    case RECORD_SRC_BACKUP:
+    case SVC_RECORD_SRC_BACKUP:
         return QObject::tr("Backup");
     default:
         return QString();
@@ -347,7 +347,7 @@ QString GetRecordTimeRangeText(const CRecordBean& record)
 {
     QDateTime begin;
     QDateTime end;
-    if (record.src == RECORD_SRC_LOCAL) {
+    if (record.src == SVC_RECORD_SRC_LOCAL) {
         begin = QDateTime::fromSecsSinceEpoch(static_cast<uint>(record.begin));
         end = QDateTime::fromSecsSinceEpoch(static_cast<uint>(record.end));
     } else {
@@ -369,7 +369,7 @@ void GetDevDayRange(CHN_ID id, const QDate& day, int& begin, int& end, int sourc
 
 QDateTime DevTimeToLocal(CHN_ID id, int time, int source)
 {
-    if (source != RECORD_SRC_LOCAL) {
+    if (source != SVC_RECORD_SRC_LOCAL) {
         CDevTimeCfg cfg;
         GetDevTimeCfg(id, cfg);
         CCommonUtil::SwitchTimeToLocal(cfg, time);
@@ -380,7 +380,7 @@ QDateTime DevTimeToLocal(CHN_ID id, int time, int source)
 int LocalToDevTime(CHN_ID id, const QDateTime& time, int source)
 {
     int seconds = static_cast<int>(time.toSecsSinceEpoch());
-    if (source != RECORD_SRC_LOCAL) {
+    if (source != SVC_RECORD_SRC_LOCAL) {
         CDevTimeCfg cfg;
         GetDevTimeCfg(id, cfg);
         CCommonUtil::SwitchTimeToDev(cfg, seconds);

@@ -70,10 +70,10 @@ void TstTimeUtil::dayBounds()
     int begin = 0;
     int end = 0;
     const QDate day(2026, 12, 14);
-    CCommonUtil::GetDayBeginEndTime(zone(9), day, begin, end, RECORD_SRC_DEVICE);
+    CCommonUtil::GetDayBeginEndTime(zone(9), day, begin, end, SVC_RECORD_SRC_DEVICE);
     QCOMPARE(begin, kMoment);
     QCOMPARE(end, kMoment + 86399);
-    CCommonUtil::GetDayBeginEndTime(zone(9), day, begin, end, RECORD_SRC_LOCAL);
+    CCommonUtil::GetDayBeginEndTime(zone(9), day, begin, end, SVC_RECORD_SRC_LOCAL);
     QCOMPARE(begin, kMoment - 8 * 3600);
     QCOMPARE(end, kMoment - 8 * 3600 + 86399);
 }

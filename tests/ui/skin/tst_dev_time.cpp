@@ -120,9 +120,9 @@ void TstDevTime::cacheConsistentAcrossThreads()
 
 void TstDevTime::localSourceIsNotConverted()
 {
-    const QDateTime local = DevTimeToLocal(21, kMoment, RECORD_SRC_LOCAL);
+    const QDateTime local = DevTimeToLocal(21, kMoment, SVC_RECORD_SRC_LOCAL);
     QCOMPARE(local.toSecsSinceEpoch(), qint64(kMoment));
-    QCOMPARE(LocalToDevTime(21, local, RECORD_SRC_LOCAL), kMoment);
+    QCOMPARE(LocalToDevTime(21, local, SVC_RECORD_SRC_LOCAL), kMoment);
     QCOMPARE(s_fetches.load(), 0);
 }
 
@@ -130,17 +130,17 @@ void TstDevTime::deviceSourceConverted()
 {
     // Channel 21 is a device at UTC+9: its base runs 9 h ahead of UTC.
     const int devTime = kMoment + 9 * 3600;
-    const QDateTime local = DevTimeToLocal(21, devTime, RECORD_SRC_DEVICE);
+    const QDateTime local = DevTimeToLocal(21, devTime, SVC_RECORD_SRC_DEVICE);
     QCOMPARE(local.toSecsSinceEpoch(), qint64(kMoment));
     QCOMPARE(local.toString(QStringLiteral("hh:mm")), QStringLiteral("08:00"));
-    QCOMPARE(LocalToDevTime(21, local, RECORD_SRC_CENTER), devTime);
+    QCOMPARE(LocalToDevTime(21, local, SVC_RECORD_SRC_CENTER), devTime);
 
     int begin = 0;
     int end = 0;
-    GetDevDayRange(21, QDate(2026, 12, 14), begin, end, RECORD_SRC_DEVICE);
+    GetDevDayRange(21, QDate(2026, 12, 14), begin, end, SVC_RECORD_SRC_DEVICE);
     QCOMPARE(begin, kMoment);
     QCOMPARE(end, kMoment + 86399);
-    GetDevDayRange(21, QDate(2026, 12, 14), begin, end, RECORD_SRC_LOCAL);
+    GetDevDayRange(21, QDate(2026, 12, 14), begin, end, SVC_RECORD_SRC_LOCAL);
     QCOMPARE(begin, kMoment - 8 * 3600);
     QCOMPARE(s_fetches.load(), 1);
 }
@@ -149,14 +149,14 @@ void TstDevTime::recordTimeRangeText()
 {
     CRecordBean local;
     local.chnId = 21;
-    local.src = RECORD_SRC_LOCAL;
+    local.src = SVC_RECORD_SRC_LOCAL;
     local.begin = kMoment;
     local.end = kMoment + 60;
     QCOMPARE(GetRecordTimeRangeText(local),
              QStringLiteral("2026/12/14  08:00:00~2026/12/14  08:01:00"));
 
     CRecordBean device = local;
-    device.src = RECORD_SRC_DEVICE;
+    device.src = SVC_RECORD_SRC_DEVICE;
     device.begin = kMoment + 9 * 3600;
     device.end = device.begin + 60;
     // Shown on the device's own clock.
