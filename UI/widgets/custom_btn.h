@@ -1,0 +1,142 @@
+#pragma once
+
+#include "svc_beans_core.h"
+#include "svc_observer.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+// A push button whose class name is the selector under which the skin's
+// style sheet gives it its look.
+class CustomBtn : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit CustomBtn(QWidget* parent = nullptr) : QPushButton(parent) {}
+};
+
+// Main, secondary, common and link buttons: looks of their own in the skin.
+class CustomMainBtn : public CustomBtn
+{
+    Q_OBJECT
+public:
+    explicit CustomMainBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+};
+
+class CustomSecBtn : public CustomBtn
+{
+    Q_OBJECT
+public:
+    explicit CustomSecBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+};
+
+class CustomComBtn : public CustomBtn
+{
+    Q_OBJECT
+public:
+    explicit CustomComBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+};
+
+class CustomLinkBtn : public CustomBtn
+{
+    Q_OBJECT
+public:
+    explicit CustomLinkBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+};
+
+// An icon button whose normal, hover and disabled pictures come from the
+// style registry and are reloaded when the skin changes. It keeps its hover
+// look while checked or while its drop-down menu is open.
+class CustomIconBtn : public CustomBtn, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit CustomIconBtn(QWidget* parent = nullptr);
+    ~CustomIconBtn() override;
+
+    void SetIcons(int normal, int hover, int disabled);
+    void SetIconFiles(const QString& normal, const QString& hover, const QString& disabled);
+    void Update(CEventBean* event) override;
+
+    const QIcon& NormalIcon() const { return m_normalIcon; }
+    const QIcon& HoverIcon() const { return m_hoverIcon; }
+    const QIcon& DisabledIcon() const { return m_disabledIcon; }
+
+signals:
+    void report_event(CEventBean* event);
+
+public slots:
+    void slotShowMenu();
+    void slotHideMenu();
+    void onEventReport(CEventBean* event);
+    void slotCheckStatusChange();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void RebuildIcons();
+    void ShowLeaveIcon();
+
+    QSize m_picSize = QSize(24, 24);
+    QIcon m_normalIcon;
+    QIcon m_hoverIcon;
+    QIcon m_disabledIcon;
+    int m_nNormalId = 671;
+    int m_nHoverId = 671;
+    int m_nDisabledId = 671;
+    bool m_bMenuShown = false;
+};
+
+// A picture button sized to its normal picture; pictures come from the style
+// registry and are reloaded when the skin changes. It has no checked look.
+class CustomPicBtn : public CustomBtn, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit CustomPicBtn(QWidget* parent = nullptr);
+    ~CustomPicBtn() override;
+
+    void SetPictures(int normal, int hover, int disabled);
+    void SetIcons(int normal, int hover, int disabled);
+    void SetIconFiles(const QString& normal, const QString& hover, const QString& disabled);
+    void SetPictureFiles(const QString& normal, const QString& hover, const QString& disabled);
+    void Update(CEventBean* event) override;
+
+    const QIcon& NormalIcon() const { return m_normalIcon; }
+    const QIcon& HoverIcon() const { return m_hoverIcon; }
+    const QIcon& DisabledIcon() const { return m_disabledIcon; }
+
+signals:
+    void report_event(CEventBean* event);
+
+public slots:
+    void onEventReport(CEventBean* event);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void StoreIds(int normal, int hover, int disabled);
+    void RebuildIcons();
+
+    QSize m_picSize = QSize(24, 24);
+    QIcon m_normalIcon;
+    QIcon m_hoverIcon;
+    QIcon m_disabledIcon;
+    int m_nNormalId = 671;
+    int m_nHoverId = 671;
+    int m_nDisabledId = 671;
+};
+
+// A picture button under a selector of its own (transparent in the skin).
+class CustomTranPicBtn : public CustomPicBtn
+{
+    Q_OBJECT
+public:
+    explicit CustomTranPicBtn(QWidget* parent = nullptr) : CustomPicBtn(parent) {}
+};

@@ -1,0 +1,180 @@
+#include "test_env.h"
+
+#include "service_manager.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Check boxes, icon buttons and picture buttons.
+class TestCustomBtn : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString Picture(const char* name, QColor color, QSize size = QSize(24, 24))
+    {
+        const QString path = m_dir.filePath(QString(name) + ".png");
+        QPixmap pix(size);
+        pix.fill(color);
+        pix.save(path);
+        return path;
+    }
+    static void Enter(QWidget* w)
+    {
+        QEvent e(QEvent::Enter);
+        QApplication::sendEvent(w, &e);
+    }
+    static void Leave(QWidget* w)
+    {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(w, &e);
+    }
+    // Which of the three icons the button shows.
+    template<typename Btn>
+    static QString Shown(const Btn& b)
+    {
+        const qint64 key = b.icon().cacheKey();
+        if (key == b.NormalIcon().cacheKey())
+            return "normal";
+        if (key == b.HoverIcon().cacheKey())
+            return "hover";
+        if (key == b.DisabledIcon().cacheKey())
+            return "disabled";
+        return "other";
+    }
+
+private slots:
+    void iconButtonLooks()
+    {
+        CustomIconBtn b;
+        b.setCheckable(true);
+        b.SetIconFiles(Picture("n", Qt::red), Picture("h", Qt::green), Picture("d", Qt::blue));
+        QCOMPARE(Shown(b), QString("normal"));
+        Enter(&b);
+        QCOMPARE(Shown(b), QString("hover"));
+        Leave(&b);
+        QCOMPARE(Shown(b), QString("normal"));
+
+        b.setChecked(true);   // checked keeps the hover look after the pointer leaves
+        Enter(&b);
+        Leave(&b);
+        QCOMPARE(Shown(b), QString("hover"));
+        b.setEnabled(false);
+        QCOMPARE(Shown(b), QString("disabled"));
+        Enter(&b);
+        QCOMPARE(Shown(b), QString("disabled"));
+        b.setEnabled(true);
+        QCOMPARE(Shown(b), QString("hover"));
+        b.setAttribute(Qt::WA_UnderMouse, true);
+        b.setChecked(false);   // unchecked under the pointer: still hovered
+        QCOMPARE(Shown(b), QString("hover"));
+        b.setChecked(true);
+        b.setAttribute(Qt::WA_UnderMouse, false);
+        b.setChecked(false);   // away from the pointer
+        QCOMPARE(Shown(b), QString("normal"));
+
+        b.slotShowMenu();   // an open menu keeps the hover look
+        Enter(&b);
+        Leave(&b);
+        QCOMPARE(Shown(b), QString("hover"));
+        b.slotHideMenu();
+        QCOMPARE(Shown(b), QString("normal"));
+    }
+
+    void missingHoverAndDisabledFallBackToNormal()
+    {
+        CustomIconBtn b;
+        const QString normal = Picture("n2", Qt::red);
+        b.SetIconFiles(normal, QString(), QString());
+        const QImage expected = QImage(normal).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(b.HoverIcon().pixmap(24, 24, QIcon::Active).toImage()
+                     .convertToFormat(QImage::Format_ARGB32), expected);
+        b.setEnabled(false);
+        QCOMPARE(Shown(b), QString("disabled"));
+    }
+
+    void skinChangeReloadsPictures()
+    {
+        CustomIconBtn icon;
+        icon.SetIcons(12, 13, 14);
+        CustomPicBtn pic;
+        pic.SetIcons(12, 671, 671);
+        const qint64 iconBefore = icon.NormalIcon().cacheKey();
+        const qint64 picBefore = pic.NormalIcon().cacheKey();
+
+        icon.onEventReport(new CEventBean(135));   // another code: nothing
+        QCOMPARE(icon.NormalIcon().cacheKey(), iconBefore);
+
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(134));
+        QTRY_VERIFY(icon.NormalIcon().cacheKey() != iconBefore);
+        QTRY_VERIFY(pic.NormalIcon().cacheKey() != picBefore);
+        QCOMPARE(Shown(icon), QString("normal"));
+    }
+
+    void pictureButtonTakesPictureSize()
+    {
+        CustomPicBtn b;
+        b.SetPictureFiles(Picture("wide", Qt::red, QSize(32, 20)), QString(), QString());
+        QCOMPARE(b.size(), QSize(32, 20));
+        QCOMPARE(b.iconSize(), QSize(32, 20));
+        b.SetPictureFiles(Picture("n3", Qt::red), Picture("h3", Qt::green),
+                          Picture("d3", Qt::blue));
+        Enter(&b);
+        QCOMPARE(Shown(b), QString("hover"));
+        b.setChecked(true);   // no checked look
+        Leave(&b);
+        QCOMPARE(Shown(b), QString("normal"));
+        b.setEnabled(false);
+        QCOMPARE(Shown(b), QString("disabled"));
+
+        CustomTranPicBtn t;
+        t.resize(50, 40);
+        t.SetPictures(671, 671, 671);   // no picture: size unchanged
+        QCOMPARE(t.size(), QSize(50, 40));
+    }
+
+    void checkBoxes()
+    {
+        CustomCheck check;
+        QCOMPARE(check.m_ulData, ~quint64(0));
+        check.SetTextAndData("Motion", 42);
+        QCOMPARE(check.m_ulData, quint64(42));
+        QCOMPARE(check.Label()->toolTip(), QString("Motion"));
+        check.resize(200, 30);
+        check.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&check));
+        QSignalSpy plain(&check, QOverload<>::of(&CustomCheck::clicked));
+        QSignalSpy withState(&check, QOverload<bool>::of(&CustomCheck::clicked));
+        QSignalSpy toggled(&check, &CustomCheck::toggled);
+        QTest::mouseClick(check.Label(), Qt::LeftButton);
+        QVERIFY(!check.IsChecked());
+        QTest::mouseClick(check.CheckBox(), Qt::LeftButton);
+        QVERIFY(check.IsChecked());
+        QCOMPARE(plain.count(), 1);
+        QCOMPARE(withState.first().at(0).toBool(), true);
+        QCOMPARE(toggled.count(), 1);
+        check.SetEnabled(false);
+        QVERIFY(!check.CheckBox()->isEnabled() && !check.Label()->isEnabled());
+
+        CustomCenterCheck center;
+        center.show();
+        QSignalSpy centerClicked(&center, QOverload<bool>::of(&CustomCenterCheck::clicked));
+        QTest::mouseClick(center.CheckBox(), Qt::LeftButton);
+        QCOMPARE(centerClicked.count(), 1);
+        QVERIFY(center.IsChecked());
+        center.setTristate(true);
+        center.setCheckState(Qt::PartiallyChecked);
+        QCOMPARE(center.checkState(), Qt::PartiallyChecked);
+        QCOMPARE(center.sizeHint(), center.CheckBox()->sizeHint());
+    }
+};
+
+HALVERN_TEST_MAIN(TestCustomBtn)
+#include "tst_custom_btn.moc"
