@@ -176,6 +176,8 @@ public:
     int edition = 0;
     int externalAlarm = 0;
     int noProvince = 0;
+    int customerService = 0;   // non-zero: a customer-service line is offered
+    int userManual = 0;        // non-zero: a user manual is installed
 };
 
 // A device's time zone and daylight-saving setting.
