@@ -3,9 +3,12 @@
 
 #include "svc_rights.h"
 
+#include "common_util.h"
 #include "core/core.h"
 #include "svc_errors.h"
 #include "user_accounts.h"
+
+#include <QDir>
 
 using namespace svc;
 
@@ -75,7 +78,11 @@ int SvcRights::GetDevVersion(CDeviceVerInfo& info)
         e.version = cfg.serverVersion;
         info.entries.push_back(e);
     }
-    // The embedded site has no external alarm devices.
+    // The embedded site has no external alarm devices and no service line.
     info.externalAlarm = 0;
+    info.customerService = 0;
+    const QStringList manuals = QDir(CCommonUtil::GetModulePath())
+                                    .entryList({QStringLiteral("User_Manual_*.pdf")}, QDir::Files);
+    info.userManual = manuals.isEmpty() ? 0 : 1;
     return 0;
 }

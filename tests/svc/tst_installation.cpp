@@ -2,10 +2,12 @@
 // modules switched off in the site settings, the disk mode, the edition
 // entries, and the alarm type look-ups of the alarm groups.
 
+#include "common_util.h"
 #include "service_manager.h"
 #include "test_env.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -15,10 +17,13 @@ class TestInstallation : public QObject
     Q_OBJECT
 
     CServiceManager* svc = nullptr;
+    QTemporaryDir modules;
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(modules.isValid());
+        qputenv("HALVERN_MODULE_DIR", QFile::encodeName(modules.path() + "/"));
         // Written before the library first reads its settings.
         QSettings ini(HalvernTest::dataDir() + "simulator.ini", QSettings::IniFormat);
         ini.setValue("Installation/DisabledCapabilities", "7, 20,99");
@@ -55,6 +60,15 @@ private slots:
         };
         QVERIFY(has(10) && has(14));
         QVERIFY(!has(7) && !has(20));
+
+        // The user-manual flag follows the installed manual.
+        QCOMPARE(info.userManual, 0);
+        QFile f(CCommonUtil::GetModulePath() + "User_Manual_Eng.pdf");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+        f.close();
+        QCOMPARE(svc->GetDevVersion(info), 0);
+        QCOMPARE(info.userManual, 1);
     }
 
     void alarmTypesOfGroups_data()
