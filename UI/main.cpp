@@ -1,22 +1,67 @@
-// Program entry of the client.
+// Program entry of the client: prepares the process, keeps the client to one
+// copy, loads translation and skin, starts the service library, logs in and
+// runs the event loop, then tears everything down in a fixed order.
 
+#include "app/app_log.h"
+#include "app/single_application.h"
+#include "app/client_types.h"
+#include "frame/frame.h"
+#include "login/login_dlg.h"
 #include "service_manager.h"
 
-#include <QApplication>
+#include <QDebug>
+#include <QStyleFactory>
+
+#include <csignal>
+#include <pthread.h>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    signal(SIGPIPE, SIG_IGN);
+    // Before any thread exists, so that every later thread inherits the mask.
+    sigset_t all;
+    sigfillset(&all);
+    if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
+        qDebug() << "Block SIGPIPE\n";
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterQueuedTypes();
+
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (app.IsRunning())
+        return 0;
+
+    CServiceManager::GetInstance()->WriteVersionRecord();
+    CServiceManager::GetInstance()->TakeImportCfgEffect();
+
+    std::string language;
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::LANGUAGE, &language);
+    installTranslation(QString::fromUtf8(language.c_str()));
+
+    app.LoadStyleSheet();
+    QCoreApplication::processEvents();
+    QApplication::setFont(QApplication::font());
+
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->WriteVersionRecord();
-    svc->TakeImportCfgEffect();
-    const int rc = svc->StartupService();
+    const int rc = svc ? svc->StartupService() : 1;
     if (rc != 0) {
-        CServiceManager::SysLog(QCoreApplication::applicationPid(), 0, 5, "UI/main", __LINE__,
-                                QStringLiteral("service starup failed"));
+        AppLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
         CServiceManager::DelInstance();
         return rc;
     }
+
+    LoginDlg* login = LoginDlg::instance();
+    if (login->autoLogin() || login->exec() == QDialog::Accepted) {
+        app.SetActivationWindow(login->MainWindow());
+        QApplication::exec();
+        delete login;
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        return 0;
+    }
+    // The dialog detaches its observers through the facade, so it goes first.
+    delete login;
     svc->CleanupService();
     CServiceManager::DelInstance();
     return 0;

@@ -2062,4 +2062,51 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>Current Server:</source>
+        <translation>Current Server:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Auto Login</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Save Password</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/Domain</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>Please enter the username.</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password.</source>
+        <translation>Incorrect username or password.</translation>
+    </message>
+    <message>
+        <source>Incorrect password.</source>
+        <translation>Incorrect password.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,25 @@
+#include "login/exit_dialog.h"
+
+#include "skin/query_helpers.h"
+#include "ui_exit_dialog.h"
+
+ExitDialog::ExitDialog(QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Ui::ExitDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    SetDefaultButton(ui->btnOK);
+    ui->icon->setObjectName(QStringLiteral("PopIcon"));
+    ui->label->setObjectName(QStringLiteral("Poplabel"));
+}
+
+ExitDialog::~ExitDialog()
+{
+    delete ui;
+}
+
+void ExitDialog::on_btnOK_clicked()
+{
+    accept();
+}

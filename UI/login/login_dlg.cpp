@@ -1,0 +1,1036 @@
+#include "login/login_dlg.h"
+
+#include "app/app_log.h"
+#include "app/single_application.h"
+#include "dialogs/my_messag_box.h"
+#include "frame/frame.h"
+#include "login/login_cloud_device.h"
+#include "login/login_progress.h"
+#include "login/login_verdlg.h"
+#include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
+#include "ui_login_dlg.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+LoginDlg* g_loginDlg = nullptr;
+QTranslator* g_translator = nullptr;
+
+constexpr int kTitleBandHeight = 80;
+constexpr int kServerTextMax = 64;
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString fromStd(const std::string& s)
+{
+    return QString::fromUtf8(s.c_str());
+}
+
+std::string toStd(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+void showMessage(const QString& text)
+{
+    MyMessagBox::ShowMessage(2, text, QString(), QString());
+}
+
+} // namespace
+
+void installTranslation(const QString& code)
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(appDir);
+    if (g_translator) {
+        QCoreApplication::removeTranslator(g_translator);
+        delete g_translator;
+    }
+    g_translator = new QTranslator;
+    g_translator->load(QStringLiteral("lang_%1.qm").arg(code), appDir + QStringLiteral("/lang/"));
+    QCoreApplication::installTranslator(g_translator);
+}
+
+// ------------------------------------------------------------- LoginThread
+
+LoginThread::LoginThread(const std::string& user, const std::string& password, int area,
+                         quint8 loginType)
+    : m_strUser(user)
+    , m_strPassword(password)
+    , m_nArea(area)
+    , m_nLoginType(loginType)
+{
+}
+
+int LoginThread::RunTask()
+{
+    if (m_nLoginType == 1)
+        return svc()->SessionLoginCloud(m_nArea, m_strUser.c_str(), m_strPassword.c_str());
+    return svc()->SessionLogin(m_strUser.c_str(), m_strPassword.c_str(), 0);
+}
+
+// ---------------------------------------------------- CSwitchUserBackgroud
+
+void CSwitchUserBackgroud::OnSwitchInitSvc()
+{
+    svc()->SwitchUserInitialize();
+    emit init_finished();
+}
+
+// -------------------------------------------------------- LoginCbxDelegate
+
+LoginCbxDelegate::LoginCbxDelegate(QObject* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+QSize LoginCbxDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return QSize(114, 25);
+}
+
+void LoginCbxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    if (option.state & QStyle::State_MouseOver) {
+        const QRect& r = option.rect;
+        painter->drawPixmap((r.right() - r.left()) - 14, r.top() + (r.bottom() - r.top() - 12) / 2,
+                            QPixmap(QStringLiteral(":/pic/tab/maintab_close_hover.png")));
+    }
+}
+
+bool LoginCbxDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->pos();
+        const QRect& r = option.rect;
+        const int top = r.top() + (r.bottom() - r.top() - 12) / 2;
+        const QRect hit(r.width() - 15, top, 13, 13);
+        if (hit.contains(pos))
+            emit deleteItem(index);
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+// ---------------------------------------------------------------- LoginDlg
+
+LoginDlg* LoginDlg::instance()
+{
+    if (!g_loginDlg)
+        g_loginDlg = new LoginDlg(0, nullptr);
+    return g_loginDlg;
+}
+
+LoginDlg::LoginDlg(int mode, QWidget* parent)
+    : WaitTaskDialog(parent)
+    , ui(new Ui::LoginDlg)
+{
+    ui->setupUi(this);
+    ui->checkAutoLogin->SetText(tr("Auto Login"));
+    ui->checkRemPsw->SetText(tr("Save Password"));
+    ui->frame_User->setObjectName(QStringLiteral("frame_Pwd"));
+    ui->BtnIPLogin->setCheckable(true);
+    ui->BtnCloudLogin->setCheckable(true);
+    ui->BtnIPLogin->setObjectName(QStringLiteral("CustomTabBtn2"));
+    ui->BtnCloudLogin->setObjectName(QStringLiteral("CustomTabBtn2"));
+    const QString textColor = StyleSheet::GetInstance()->GetStyle(331);
+    ui->checkAutoLogin->setStyleSheet(textColor);
+    ui->checkRemPsw->setStyleSheet(textColor);
+    setModal(true);
+    ui->cbxServer->setFixedWidth(136);
+    ui->cbxServer->setView(new QListView(ui->cbxServer));
+    ui->cbxLanguage->setView(new QListView(ui->cbxLanguage));
+    ui->cbxSerArea->setView(new QListView(ui->cbxSerArea));
+    m_pDelegate = new LoginCbxDelegate(this);
+    ui->cbxServer->setItemDelegate(m_pDelegate);
+    m_pTabGroup = new QButtonGroup(this);
+    m_pTabGroup->setExclusive(true);
+    m_pTabGroup->addButton(ui->BtnIPLogin);
+    m_pTabGroup->addButton(ui->BtnCloudLogin);
+    ApplyInputKinds();
+    ui->lineEdit_Pwd->SetInputType(4, 127, 0);
+    if (ui->cbxServer->lineEdit())
+        ui->cbxServer->lineEdit()->setMaxLength(kServerTextMax);
+    ui->clearPassword->hide();
+    ui->cbxSerArea->setEditable(false);
+    ui->btn_Close->setObjectName(QStringLiteral("LoginCloseBtn"));
+    ui->btnLogin->setDefault(true);
+    ui->frame_2->hide();
+    ui->BtnIPLogin->setChecked(true);
+    ui->frame_serarea->hide();
+
+    m_pCloudDevDlg = new LoginCloudDevice(nullptr);
+    m_pWorkThread = new QThread;
+    m_pProgress = new LoginProgress(this);
+    m_pProgress->hide();
+    m_pBackground = new CSwitchUserBackgroud;
+    connect(this, &LoginDlg::sig_initSvc, m_pBackground, &CSwitchUserBackgroud::OnSwitchInitSvc,
+            Qt::QueuedConnection);
+    connect(m_pBackground, &CSwitchUserBackgroud::init_finished, this, &LoginDlg::OnLoadFinished,
+            Qt::QueuedConnection);
+    connect(m_pWorkThread, &QThread::finished, m_pBackground, &QObject::deleteLater);
+    m_pBackground->moveToThread(m_pWorkThread);
+    m_pWorkThread->start(QThread::InheritPriority);
+
+    connect(ui->EditIP, &QLineEdit::textChanged, this, &LoginDlg::onEditIPTextChanged);
+    connect(ui->BtnIPLogin, &QPushButton::toggled, this, &LoginDlg::onBtnIPClicked);
+    connect(ui->BtnCloudLogin, &QPushButton::toggled, this, &LoginDlg::onBtnCloudClicked);
+    connect(m_pDelegate, &LoginCbxDelegate::deleteItem, this, &LoginDlg::OnDeleteItem);
+    connect(ui->cbxLanguage, &QComboBox::textActivated, this, &LoginDlg::OnLanguageChanged);
+    connect(ui->lineEdit_Pwd, &QLineEdit::textChanged, this, &LoginDlg::OnClearVisable);
+    connect(ui->clearPassword, &QPushButton::clicked, this, &LoginDlg::OnClearPwd);
+    connect(this, &LoginDlg::relogin_event, this, &LoginDlg::OnRelogin, Qt::QueuedConnection);
+    connect(this, &LoginDlg::switch_style_event, this, &LoginDlg::OnSwitchStyleEvent,
+            Qt::QueuedConnection);
+    connect(this, &LoginDlg::sig_initLoginProgress, this, &LoginDlg::InitLoginProgress,
+            Qt::QueuedConnection);
+
+    InitLanguageAndArea();
+    SetMode(mode);
+
+    setObjectName(QStringLiteral("DialogBK"));
+    setContentsMargins(1, 1, 1, 1);
+    svc()->AttachServiceEvent(this, EVENT_GROUP_LOGIN_PROGRESS);
+    svc()->AttachServiceEvent(this, EVENT_GROUP_SESSION);
+    svc()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+}
+
+LoginDlg::~LoginDlg()
+{
+    svc()->DetachServiceEvent(this, EVENT_GROUP_LOGIN_PROGRESS);
+    svc()->DetachServiceEvent(this, EVENT_GROUP_SESSION);
+    svc()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_pWorkThread->quit();
+    m_pWorkThread->wait();
+    delete m_pWorkThread;
+    delete m_pDelegate;
+    delete m_pCloudDevDlg;
+    delete m_pFrame;
+    delete ui;
+    if (g_loginDlg == this)
+        g_loginDlg = nullptr;
+}
+
+void LoginDlg::ApplyInputKinds()
+{
+    ui->editPort->SetNumberRange(65535, 1, nullptr);
+    ui->lineEdit_UserName->SetInputType(1, 32, 1);
+}
+
+void LoginDlg::InitLanguageAndArea()
+{
+    ui->cbxLanguage->clear();
+    CCustomizedInfo info;
+    svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
+    const QString langDir = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
+    for (const auto& lang : info.languages) {
+        const QString code = fromStd(lang.first);
+        const QFileInfo file(langDir + QStringLiteral("lang_%1.qm").arg(code));
+        if (file.exists() && file.size() > 0)
+            ui->cbxLanguage->addItem(fromStd(lang.second), code);
+    }
+    std::string current;
+    svc()->GetSysConfig(SysConfigId::LANGUAGE, &current);
+    ui->cbxLanguage->setCurrentIndex(ui->cbxLanguage->findData(fromStd(current)));
+
+    ui->cbxSerArea->clear();
+    if (!info.areaRestriction.empty()) {
+        ui->cbxSerArea->addItem(QStringLiteral("International"), 1);
+        ui->cbxSerArea->setCurrentIndex(0);
+    } else {
+        ui->cbxSerArea->addItem(QStringLiteral("International"), 1);
+        ui->cbxSerArea->addItem(QStringLiteral("中国服务区"), 0);
+        ui->cbxSerArea->setCurrentIndex(info.languageCode == "Chs" ? 1 : 0);
+    }
+}
+
+// ---- modes ----------------------------------------------------------------
+
+void LoginDlg::SetMode(int mode)
+{
+    m_nMode = mode;
+    loadServerHistory();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+
+    CStartupParam startup;
+    svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+    QString server;
+    int port = 0;
+    if (mode != 0) {
+        ui->cbxLanguage->hide();
+        CUserBean user;
+        svc()->SessionQueryUserInfo(user);
+        server = fromStd(user.server);
+        port = user.port;
+        if (ui->cbxServer->lineEdit())
+            ui->cbxServer->lineEdit()->setText(server);
+        ui->EditIP->setText(server);
+        ui->lblCurAddr->setText(server);
+        ui->editPort->setText(QString::number(port));
+        ui->checkAutoLogin->SetChecked(startup.autoLogin == 1);
+        ui->checkRemPsw->SetChecked(startup.savePassword == 1);
+        if (startup.loginType == 1) {
+            ui->frame->hide();
+            ui->frame_2->hide();
+            ui->frame_serarea->show();
+        } else {
+            ui->frame_IP->show();
+            ui->frame->show();
+            ui->frame_2->hide();
+            ui->frame_serarea->hide();
+        }
+        m_bServerInputsShown = false;
+        ui->BtnCloudLogin->setChecked(startup.loginType == 1);
+        ui->BtnIPLogin->setChecked(startup.loginType != 1);
+        SetServiceArea(startup.area);
+        ui->frame_TabBar->show();
+        ui->lineEdit_UserName->setEnabled(true);
+        ui->cbxServer->setEnabled(true);
+        ui->editPort->setEnabled(true);
+        ui->cbxSerArea->setEnabled(true);
+        ui->btnLoginServe->show();
+        ui->checkAutoLogin->show();
+        ui->checkRemPsw->show();
+        ui->btn_Close->show();
+        if (mode == 4 || mode == 3) {
+            ui->lineEdit_UserName->setText(startup.loginType == 1 ? fromStd(startup.cloudUser)
+                                                                  : fromStd(user.name));
+            if (mode == 4 && startup.savePassword == 1)
+                ui->lineEdit_Pwd->setText(fromStd(user.password));
+            else
+                ui->lineEdit_Pwd->clear();
+            ui->lineEdit_Pwd->setFocus(Qt::OtherFocusReason);
+            if (mode == 3) {
+                ui->frame_TabBar->hide();
+                ui->lineEdit_UserName->setEnabled(false);
+                ui->cbxServer->setEnabled(false);
+                ui->editPort->setEnabled(false);
+                ui->btnLoginServe->hide();
+                ui->cbxSerArea->setEnabled(false);
+                ui->checkAutoLogin->hide();
+                ui->checkRemPsw->hide();
+                ui->btn_Close->hide();
+            }
+        } else {
+            ui->lineEdit_UserName->clear();
+            ui->lineEdit_Pwd->clear();
+            ui->lineEdit_UserName->setFocus(Qt::OtherFocusReason);
+        }
+    } else {
+        server = fromStd(startup.server);
+        if (ui->cbxServer->lineEdit())
+            ui->cbxServer->lineEdit()->setText(server);
+        ui->EditIP->setText(server);
+        ui->lblCurAddr->setText(server);
+        ui->editPort->setText(QString::number(startup.port));
+        if (server.isEmpty()) {
+            ui->frame_IP->show();
+            ui->frame->hide();
+            ui->frame_2->show();
+            m_bServerInputsShown = true;
+        }
+        ui->checkAutoLogin->SetChecked(startup.autoLogin == 1);
+        ui->checkRemPsw->SetChecked(startup.savePassword == 1);
+        // The tab slots fill user name and password from the record.
+        ui->BtnCloudLogin->setChecked(startup.loginType == 1);
+        ui->BtnIPLogin->setChecked(startup.loginType != 1);
+        FillCredentialsForTab();
+        SetServiceArea(startup.area);
+    }
+    ui->frame_TabBar->hide();
+    ui->frame_IP->hide();
+    ui->frame->hide();
+    ui->frame_2->hide();
+    ui->frame_serarea->hide();
+}
+
+void LoginDlg::onBtnIPClicked(bool checked)
+{
+    if (!checked)
+        return;
+    m_nLoginType = 0;
+    ui->frame_IP->show();
+    ui->frame->setVisible(!m_bServerInputsShown);
+    ui->frame_2->setVisible(m_bServerInputsShown);
+    ui->frame_serarea->hide();
+    FillCredentialsForTab();
+}
+
+void LoginDlg::onBtnCloudClicked(bool checked)
+{
+    if (!checked)
+        return;
+    m_nLoginType = 1;
+    ui->frame_IP->hide();
+    ui->frame->hide();
+    ui->frame_2->hide();
+    ui->frame_serarea->show();
+    FillCredentialsForTab();
+}
+
+void LoginDlg::FillCredentialsForTab()
+{
+    if (m_nMode != 0) {
+        ui->lineEdit_UserName->clear();
+        ui->lineEdit_Pwd->clear();
+        return;
+    }
+    CStartupParam startup;
+    svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+    const bool cloud = m_nLoginType == 1;
+    ui->lineEdit_UserName->setText(fromStd(cloud ? startup.cloudUser : startup.user));
+    if (startup.savePassword == 1)
+        ui->lineEdit_Pwd->setText(fromStd(cloud ? startup.cloudPassword : startup.password));
+    else
+        ui->lineEdit_Pwd->clear();
+}
+
+int LoginDlg::showReloginMessage(int mode, int reason)
+{
+    switch (mode) {
+    case 1:
+        SetMode(1);
+        show();
+        break;
+    case 2: {
+        SetMode(1);
+        bool quit = false;
+        int rc = chooseCloudDevice(true);
+        while (rc != -1) {
+            if (checkLoginResult(rc, &quit)) {
+                InitLoginProgress();
+                return 0;
+            }
+            if (quit) {
+                QCoreApplication::exit(0);
+                return 0;
+            }
+            rc = chooseCloudDevice(true);
+        }
+        if (svc()->SessionGetLoginStatus() != 1)
+            show();
+        break;
+    }
+    case 3:
+        SetMode(3);
+        show();
+        break;
+    case 4: {
+        SetMode(4);
+        if (m_pCloudDevDlg && m_pCloudDevDlg->isVisible())
+            m_pCloudDevDlg->OnCloseWindow();
+        show();
+        const QString text = reloginReasonText(reason);
+        if (text.isEmpty())
+            AppLog(4, "UI/login_dlg", __LINE__,
+                   QStringLiteral("Invalid relogin reason %1").arg(reason));
+        else
+            showMessage(text);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+QString LoginDlg::reloginReasonText(int reason)
+{
+    switch (reason) {
+    case 0:
+        return tr("Your permission has been changed. Please log in again.");
+    case 1:
+        return tr("User information changed. Please log in again.");
+    case 2:
+        return tr("Server is restarting. Please log in again.");
+    case 3:
+        return tr("Disconnected from server. Please log in again.");
+    case 4:
+        return tr("User role has been changed. Please log in again.");
+    case 5:
+        return tr("The relevant organization(s) assigned to your role(s) has changed. Please log "
+                  "in again.");
+    case 6:
+    case 7:
+        return tr("An alarm subscription exception has occurred. Please log in again.");
+    case 8:
+        return tr("You are not allowed to log in during this period. Please contact admin.");
+    default:
+        return QString();
+    }
+}
+
+// ---- login ------------------------------------------------------------------
+
+void LoginDlg::on_btnLogin_clicked()
+{
+    if (isHidden())
+        return;
+    const QByteArray user = ui->lineEdit_UserName->text().toUtf8();
+    if (user.isEmpty()) {
+        showMessage(tr("Please enter the username."));
+        return;
+    }
+    const QByteArray password = ui->lineEdit_Pwd->text().toUtf8();
+    m_loginInfo.user = user.toStdString();
+    m_loginInfo.server = ui->cbxServer->lineEdit() ? toStd(ui->cbxServer->lineEdit()->text())
+                                                   : std::string();
+    m_loginInfo.password = password.toStdString();
+    bool ok = false;
+    const int port = ui->editPort->text().toInt(&ok);
+    m_loginInfo.port = ok ? port : 0;
+
+    if (m_nMode == 1 || m_nMode == 4) {
+        leaveSession(true);
+    } else if (m_nMode == 3) {
+        if (svc()->SessionUnlock(password.constData()) != 0)
+            showMessage(tr("Incorrect password."));
+        else
+            accept();
+        return;
+    }
+    const int area = ui->cbxSerArea->currentData().toInt();
+    StartTask(new LoginThread(user.toStdString(), password.toStdString(), area, m_nLoginType));
+}
+
+void LoginDlg::OnTaskFinished(int result, TaskThread*)
+{
+    bool quit = false;
+    if (m_nLoginType != 0) {
+        if (result != 0) {
+            showMessage(TxtErrCode::GetInstance()->GetErrText(result));
+            return;
+        }
+        for (;;) {
+            const int rc = chooseCloudDevice(false);
+            if (rc == -1)
+                return;
+            if (checkLoginResult(rc, &quit))
+                break;
+            if (quit) {
+                QCoreApplication::exit(0);
+                return;
+            }
+        }
+    } else if (!checkLoginResult(result, &quit)) {
+        if (quit)
+            QCoreApplication::exit(0);
+        return;
+    }
+    saveLoginParams();
+    emit sig_initLoginProgress();
+    accept();
+}
+
+int LoginDlg::chooseCloudDevice(bool centreOnMainWindow)
+{
+    if (!m_pCloudDevDlg) {
+        AppLog(4, "UI/login_dlg", __LINE__,
+               QStringLiteral("Pointer of switch cloud dev dlg is null"));
+        return -1;
+    }
+    QString account;
+    if (centreOnMainWindow) {
+        if (m_pFrame)
+            MoveToMainWindowCenter();
+        CStartupParam startup;
+        svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+        account = fromStd(startup.cloudUser);
+    } else {
+        account = ui->lineEdit_UserName->text();
+    }
+    m_pCloudDevDlg->SetCloudAccount(account);
+    m_pCloudDevDlg->SetCloudArea(ui->cbxSerArea->currentData().toInt());
+    return m_pCloudDevDlg->exec();
+}
+
+bool LoginDlg::autoLogin()
+{
+    CStartupParam startup;
+    svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+    if (startup.autoLogin != 1) {
+        AppLog(2, "UI/login_dlg", __LINE__, QStringLiteral("Auto-login is false"));
+        return false;
+    }
+    if (startup.loginType == 1) {
+        if (svc()->SessionLoginCloud(startup.area, startup.cloudUser.c_str(),
+                                     startup.cloudPassword.c_str())
+            != 0)
+            return false;
+        std::list<CCloudDevBean> devices;
+        if (svc()->SessiongGetCloudDeviceInfo(devices) != 0)
+            return false;
+        auto it = std::find_if(devices.begin(), devices.end(), [&](const CCloudDevBean& d) {
+            return d.id == startup.cloudDevice;
+        });
+        if (it == devices.end())
+            return false;
+        CCloudDevBean device = *it;
+        if (svc()->SessionLoginCloudDev(device) != 0)
+            return false;
+    } else if (svc()->SessionLogin(startup.server.c_str(), startup.port, startup.user.c_str(),
+                                   startup.password.c_str())
+               != 0) {
+        return false;
+    }
+    m_pProgress->MoveToScreenCenter();
+    InitLoginProgress();
+    return true;
+}
+
+void LoginDlg::leaveSession(bool logout)
+{
+    if (m_pFrame)
+        m_pFrame->SetLoginState(false);
+    if (logout)
+        svc()->SessionLogout();
+}
+
+bool LoginDlg::checkLoginResult(int code, bool* quit)
+{
+    if (quit)
+        *quit = false;
+    if (code == 0)
+        return true;
+    // Only a refused name or password reads as wrong credentials; an
+    // unreachable server or a locked account says what happened.
+    if (code == SvcErr::USER_NOT_FOUND) {
+        showMessage(tr("Incorrect username or password."));
+        return false;
+    }
+    if (code == SvcErr::WRONG_PASSWORD) {
+        CUserBean user;
+        svc()->SessionQueryUserInfo(user);
+        if (user.remainingAttempts == 0 && user.lockMinutes == 0) {
+            showMessage(tr("Incorrect username or password."));
+            return false;
+        }
+    }
+    return showLoginError(code, quit);
+}
+
+bool LoginDlg::checkStandby(int code)
+{
+    if (code == SvcErr::STANDBY_SERVER) {
+        showMessage(tr("Login failed. You cannot log in to a slave or secondary server."));
+        leaveSession(true);
+        return false;
+    }
+    if (svc()->IsStandby() != 0)
+        showMessage(tr("The primary server is down, and you are logging in to the secondary "
+                       "server. For service stability, please restore the primary server as soon "
+                       "as possible."));
+    return true;
+}
+
+bool LoginDlg::handleLoginResult(int code, bool* quit)
+{
+    if (quit)
+        *quit = false;
+    if (!checkStandby(code))
+        return false;
+    CUserBean user;
+    svc()->SessionQueryUserInfo(user);
+    if (user.lowerVersion) {
+        auto download = [&]() {
+            CCloudDevBean device;
+            if (m_pCloudDevDlg)
+                m_pCloudDevDlg->GetSelectedDevice(device);
+            LoginVerDlg dlg(m_loginInfo, device, m_nLoginType == 1, this);
+            if (dlg.exec() == 1) {
+                if (quit)
+                    *quit = true;
+                reject();
+            }
+            leaveSession(true);
+        };
+        if (code == SvcErr::CLIENT_VERSION_LOW) {
+            download();
+            return false;
+        }
+        LoginLowerVerDlg lower(this);
+        const int choice = lower.exec();
+        if (choice == 0) {
+            download();
+            return false;
+        }
+        if (choice == 1)
+            return true;
+        if (choice == 2) {
+            leaveSession(true);
+            return false;
+        }
+    }
+    return showLoginError(code, quit);
+}
+
+bool LoginDlg::showLoginError(int code, bool* quit)
+{
+    if (quit)
+        *quit = false;
+    if (code == 0)
+        return true;
+    CUserBean user;
+    svc()->SessionQueryUserInfo(user);
+    const QString locked =
+        tr("The user has been locked. Please try again in %1 minutes.").arg(user.lockMinutes);
+    if (code == SvcErr::USER_LOCKED) {
+        showMessage(locked);
+    } else if (code == SvcErr::WRONG_PASSWORD) {
+        if (user.remainingAttempts != 0)
+            showMessage(tr("Incorrect username or password. Locked after %1 failed attempts.")
+                            .arg(user.remainingAttempts));
+        else
+            showMessage(locked);
+    } else {
+        showMessage(TxtErrCode::GetInstance()->GetErrText(code));
+    }
+    return false;
+}
+
+// ---- after login ------------------------------------------------------------
+
+void LoginDlg::saveLoginParams()
+{
+    CStartupParam startup;
+    svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+    QLineEdit* serverEdit = ui->cbxServer->lineEdit();
+    if (serverEdit && serverEdit->text().isEmpty() && m_nLoginType == 0) {
+        // The default server takes no address; keep the one the session
+        // reached so that the next automatic login finds it again.
+        CUserBean user;
+        svc()->SessionQueryUserInfo(user);
+        serverEdit->setText(fromStd(user.server));
+        ui->EditIP->setText(fromStd(user.server));
+        ui->lblCurAddr->setText(fromStd(user.server));
+        ui->editPort->setText(QString::number(user.port));
+    }
+    const bool keepPassword = ui->checkAutoLogin->IsChecked() || ui->checkRemPsw->IsChecked();
+    startup.autoLogin = ui->checkAutoLogin->IsChecked() ? 1 : 0;
+    startup.savePassword = ui->checkRemPsw->IsChecked() ? 1 : 0;
+    startup.server = serverEdit ? toStd(serverEdit->text()) : std::string();
+    startup.port = ui->editPort->text().toInt();
+    startup.loginType = m_nLoginType;
+    const std::string password = keepPassword ? toStd(ui->lineEdit_Pwd->text()) : std::string();
+    if (m_nLoginType == 1) {
+        startup.area = ui->cbxSerArea->currentData().toInt();
+        startup.cloudUser = toStd(ui->lineEdit_UserName->text());
+        startup.cloudPassword = password;
+    } else {
+        startup.user = toStd(ui->lineEdit_UserName->text());
+        startup.password = password;
+    }
+    svc()->SetSysConfig(SysConfigId::STARTUP, &startup);
+    saveServerHistory();
+}
+
+void LoginDlg::SaveLanguage()
+{
+    // Without a current item there is no choice to store.
+    if (ui->cbxLanguage->currentIndex() < 0)
+        return;
+    std::string stored;
+    svc()->GetSysConfig(SysConfigId::LANGUAGE, &stored);
+    const QString current = GetLanguage();
+    if (current != fromStd(stored)) {
+        std::string code = toStd(current);
+        svc()->SetSysConfig(SysConfigId::LANGUAGE, &code);
+        svc()->AlarmInitSubType();
+    }
+}
+
+void LoginDlg::InitLoginProgress()
+{
+    m_nCallBackResult = svc()->SessionSetCallBack();
+    SaveLanguage();
+    m_pProgress->ShowStart();
+    QCoreApplication::processEvents();
+    if (!m_pFrame) {
+        m_pFrame = new Frame(nullptr);
+        if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
+            app->SetActivationWindow(m_pFrame);
+    }
+    m_pFrame->createPagesAfterLogin();
+    emit sig_initSvc();
+}
+
+void LoginDlg::OnLoadFinished()
+{
+    RefreshCollectFlags();
+    if (m_pFrame)
+        m_pFrame->SetLoginState(true);
+    m_pProgress->Finish();
+    if (m_pFrame) {
+        m_pFrame->show();
+        m_pFrame->ShowAddDeviceGuide();
+    }
+    if (m_nCallBackResult != 0) {
+        CEventBean lost(SvcEvent::SESSION_LOST, 7, 0, -1);
+        Update(&lost);
+    }
+}
+
+void LoginDlg::RefreshCollectFlags()
+{
+    long long id = -1;
+    const bool hide = svc()->GetCollectRoot(id) == 0;
+    emit hide_collect(hide);
+    emit hide_chn_col_btn(hide);
+}
+
+void LoginDlg::ReportLoginProgress(int step)
+{
+    if (m_pProgress)
+        m_pProgress->OnEventReport(step);
+}
+
+void LoginDlg::Update(CEventBean* event)
+{
+    if (!event)
+        return;
+    switch (event->code) {
+    case SvcEvent::SKIN_CHANGED:
+        emit switch_style_event();
+        break;
+    case SvcEvent::PUSH_SUBSCRIBE:
+        if (svc()->SubscribePushInfo() == 0)
+            break;
+        Q_FALLTHROUGH();
+    case SvcEvent::SESSION_LOST:
+        if (svc()->SessionLogout() == 0)
+            emit relogin_event(static_cast<int>(event->p1 & 0xffffffff));
+        break;
+    default:
+        break;
+    }
+}
+
+void LoginDlg::OnRelogin(int reason)
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* w : tops) {
+        if (w == m_pFrame || w == this)
+            continue;
+        if (w->isVisible())
+            w->close();
+    }
+    if (m_pFrame && m_pFrame->isVisible()) {
+        showReloginMessage(4, reason);
+        m_pFrame->SetLoginState(false);
+        return;
+    }
+    AppLog(4, "UI/login_dlg", __LINE__,
+           QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
+}
+
+// ---- server history ---------------------------------------------------------
+
+QString LoginDlg::ServerHistoryFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini");
+}
+
+void LoginDlg::loadServerHistory()
+{
+    QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
+    const QString stored = ini.value(QStringLiteral("Login/Servers")).toString();
+    if (!stored.isEmpty()) {
+        const QString current = ui->cbxServer->lineEdit() ? ui->cbxServer->lineEdit()->text()
+                                                           : QString();
+        ui->cbxServer->clear();
+        ui->cbxServer->addItems(stored.split(QLatin1Char('$')));
+        if (ui->cbxServer->lineEdit())
+            ui->cbxServer->lineEdit()->setText(current);
+        ui->EditIP->hide();
+        ui->cbxServer->show();
+    } else {
+        ui->cbxServer->hide();
+        ui->EditIP->show();
+    }
+}
+
+void LoginDlg::saveServerHistory()
+{
+    const QString address = ui->cbxServer->lineEdit() ? ui->cbxServer->lineEdit()->text()
+                                                       : QString();
+    QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
+    QString stored = ini.value(QStringLiteral("Login/Servers")).toString();
+    if (stored.split(QLatin1Char('$')).contains(address))
+        return;
+    if (!stored.isEmpty())
+        stored += QLatin1Char('$');
+    stored += address;
+    ini.setValue(QStringLiteral("Login/Servers"), stored);
+}
+
+void LoginDlg::OnDeleteItem(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString text = index.data().toString();
+    ui->cbxServer->removeItem(index.row());
+    QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
+    QStringList entries = ini.value(QStringLiteral("Login/Servers")).toString().split(QLatin1Char('$'));
+    if (entries.removeAll(text) > 0)
+        ini.setValue(QStringLiteral("Login/Servers"), entries.join(QLatin1Char('$')));
+    if (ui->cbxServer->count() == 0) {
+        ui->cbxServer->hide();
+        ui->EditIP->clear();
+        ui->EditIP->show();
+        ui->EditIP->setFocus();
+    }
+}
+
+void LoginDlg::onEditIPTextChanged(const QString& text)
+{
+    if (ui->cbxServer->lineEdit())
+        ui->cbxServer->lineEdit()->setText(text);
+}
+
+void LoginDlg::on_btnLoginServe_clicked()
+{
+    ui->frame_IP->show();
+    ui->frame->hide();
+    ui->frame_2->show();
+    m_bServerInputsShown = true;
+}
+
+// ---- language, style, small slots ---------------------------------------------
+
+void LoginDlg::OnLanguageChanged(const QString&)
+{
+    installTranslation(ui->cbxLanguage->currentData().toString());
+    ui->lblCurSvr->setText(tr("Current Server:"));
+    ui->lblPort->setText(tr("Port"));
+    ui->lblSvr->setText(tr("Server"));
+    ui->btnLogin->setText(tr("Login"));
+    ui->checkAutoLogin->SetText(tr("Auto Login"));
+    ui->checkRemPsw->SetText(tr("Save Password"));
+    ui->BtnIPLogin->setText(tr("IP/Domain"));
+    ui->BtnCloudLogin->setText(tr("Cloud"));
+    ApplyInputKinds();
+    MyMessagBox::Release();
+    TxtErrCode::Release();
+}
+
+QString LoginDlg::GetLanguage() const
+{
+    return ui->cbxLanguage->currentData().toString();
+}
+
+void LoginDlg::SetServiceArea(int area)
+{
+    const int index = ui->cbxSerArea->findData(area);
+    if (index >= 0)
+        ui->cbxSerArea->setCurrentIndex(index);
+}
+
+void LoginDlg::MoveToMainWindowCenter()
+{
+    if (!m_pFrame)
+        return;
+    const QRect main = m_pFrame->geometry();
+    move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 2 - height() / 2);
+}
+
+void LoginDlg::OnSwitchStyleEvent()
+{
+    const QString textColor = StyleSheet::GetInstance()->GetStyle(331);
+    ui->checkAutoLogin->setStyleSheet(textColor);
+    ui->checkRemPsw->setStyleSheet(textColor);
+}
+
+void LoginDlg::OnClearVisable(const QString& text)
+{
+    ui->clearPassword->setVisible(!text.isEmpty());
+}
+
+void LoginDlg::OnClearPwd()
+{
+    ui->lineEdit_Pwd->clear();
+}
+
+void LoginDlg::on_btn_Close_clicked()
+{
+    if (svc()->SessionGetLoginStatus() == 1)
+        reject();
+    else
+        QCoreApplication::exit(0);
+}
+
+// ---- window behaviour -----------------------------------------------------------
+
+void LoginDlg::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->localPos().toPoint();
+    if (pos.y() <= kTitleBandHeight) {
+        m_lastPos = event->globalPos();
+        m_bDragging = true;
+    }
+    WaitTaskDialog::mousePressEvent(event);
+}
+
+void LoginDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if ((event->buttons() & Qt::LeftButton) && m_bDragging) {
+        move(pos() + event->globalPos() - m_lastPos);
+        m_lastPos = event->globalPos();
+    }
+    WaitTaskDialog::mouseMoveEvent(event);
+}
+
+void LoginDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bDragging = false;
+    WaitTaskDialog::mouseReleaseEvent(event);
+}
+
+void LoginDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        on_btnLogin_clicked();
+        break;
+    case Qt::Key_Escape:
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}
+
+void LoginDlg::paintEvent(QPaintEvent* event)
+{
+    // The background comes from the skin's style sheet, not from a colour fill.
+    QDialog::paintEvent(event);
+}
+
+void LoginDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void LoginDlg::showEvent(QShowEvent* event)
+{
+    WaitTaskDialog::showEvent(event);
+    if (m_nMode >= 1 && m_nMode <= 4 && m_pFrame)
+        MoveToMainWindowCenter();
+}

@@ -1,0 +1,350 @@
+// The login dialog against the embedded default site: logging in and the
+// result messages, the start-up record and server history it keeps, the
+// modes, automatic login, the language switch and the session events.
+
+#include "dialogs/my_messag_box.h"
+#include "frame/frame.h"
+#include "login/login_dlg.h"
+#include "login/login_progress.h"
+#include "service_manager.h"
+#include "test_env.h"
+#include "widgets/custom_check.h"
+
+#include <QtTest>
+
+namespace {
+
+// Answers every message box with its first button and keeps the texts.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<MyMessagBox*>(w);
+                if (!box || !box->isVisible())
+                    continue;
+                texts << box->findChild<QLabel*>(QStringLiteral("label"))->text();
+                box->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+CStartupParam startupRecord()
+{
+    CStartupParam p;
+    svc()->GetSysConfig(SysConfigId::STARTUP, &p);
+    return p;
+}
+
+template<typename T>
+T* child(QObject* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+QString historyFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini");
+}
+
+QString storedHistory()
+{
+    return QSettings(historyFile(), QSettings::IniFormat).value("Login/Servers").toString();
+}
+
+void setHistory(const QString& value)
+{
+    QSettings ini(historyFile(), QSettings::IniFormat);
+    ini.setValue("Login/Servers", value);
+}
+
+} // namespace
+
+class TestLoginDlg : public QObject
+{
+    Q_OBJECT
+    LoginDlg* dlg = nullptr;
+
+    void typeAndLogin(const QString& user, const QString& password)
+    {
+        child<QLineEdit>(dlg, "lineEdit_UserName")->setText(user);
+        child<QLineEdit>(dlg, "lineEdit_Pwd")->setText(password);
+        QTest::keyClick(dlg, Qt::Key_Return);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFile::remove(historyFile());
+        QCOMPARE(svc()->StartupService(), 0);
+    }
+
+    void init()
+    {
+        svc()->SessionLogout();
+        dlg = LoginDlg::instance();
+        dlg->show();
+    }
+
+    void cleanup()
+    {
+        delete dlg;
+    }
+
+    void cleanupTestCase()
+    {
+        QFile::remove(historyFile());
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void emptyUserNameAsksForIt()
+    {
+        MessageCatcher catcher;
+        typeAndLogin(QString(), QStringLiteral("secret"));
+        QTRY_COMPARE(catcher.texts, QStringList{QStringLiteral("Please enter the username.")});
+        QVERIFY(!dlg->IsBusy());
+        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+    }
+
+    void wrongPasswordKeepsDialogWithMessage()
+    {
+        MessageCatcher catcher;
+        typeAndLogin(QStringLiteral("admin"), QStringLiteral("wrong"));
+        QTRY_COMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts.first().startsWith(QStringLiteral("Incorrect username or password.")),
+                 qPrintable(catcher.texts.first()));
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(child<QLineEdit>(dlg, "lineEdit_UserName")->text(), QStringLiteral("admin"));
+        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+    }
+
+    // Regression: every failed login read "Incorrect username or password.",
+    // an unreachable server and a locked account included.
+    void resultCheckNamesWhatHappened()
+    {
+        MessageCatcher catcher;
+        QVERIFY(LoginDlg::checkLoginResult(0, nullptr));
+        QVERIFY(catcher.texts.isEmpty());
+        bool quit = true;
+        QVERIFY(!LoginDlg::checkLoginResult(SvcErr::SERVER_UNREACHABLE, &quit));
+        QVERIFY(!quit);
+        QVERIFY(!LoginDlg::checkLoginResult(SvcErr::USER_NOT_FOUND, &quit));
+        QTRY_COMPARE(catcher.texts.size(), 2);
+        QVERIFY(!catcher.texts.at(0).contains(QStringLiteral("Incorrect username or password")));
+        QCOMPARE(catcher.texts.at(1), QStringLiteral("Incorrect username or password."));
+    }
+
+    void loginSavesRecordAndHistoryAndShowsMainWindow_data()
+    {
+        QTest::addColumn<bool>("savePassword");
+        QTest::addColumn<bool>("autoLogin");
+        QTest::newRow("nothing kept") << false << false;
+        QTest::newRow("save password") << true << false;
+        QTest::newRow("auto login") << false << true;
+    }
+
+    void loginSavesRecordAndHistoryAndShowsMainWindow()
+    {
+        QFETCH(bool, savePassword);
+        QFETCH(bool, autoLogin);
+        CStartupParam before = startupRecord();
+        before.server.clear();
+        before.autoLogin = 0;
+        before.savePassword = 0;
+        svc()->SetSysConfig(SysConfigId::STARTUP, &before);
+        QFile::remove(historyFile());
+        dlg->SetMode(0);
+        child<CustomCheck>(dlg, "checkRemPsw")->SetChecked(savePassword);
+        child<CustomCheck>(dlg, "checkAutoLogin")->SetChecked(autoLogin);
+
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY(!dlg->isVisible());
+        QCOMPARE(dlg->result(), int(QDialog::Accepted));
+        QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
+        QVERIFY(!dlg->Progress()->isVisible());
+
+        const CStartupParam after = startupRecord();
+        CUserBean session;
+        svc()->SessionQueryUserInfo(session);
+        QCOMPARE(after.user, std::string("admin"));
+        QCOMPARE(after.loginType, 0);
+        QCOMPARE(after.savePassword, savePassword ? 1 : 0);
+        QCOMPARE(after.autoLogin, autoLogin ? 1 : 0);
+        // The password is kept only when it is to be filled in or used again.
+        QCOMPARE(after.password, savePassword || autoLogin
+                                     ? std::string(HalvernTest::adminPassword())
+                                     : std::string());
+        // The default server takes no address; the record keeps the one reached.
+        QCOMPARE(after.server, session.server);
+        QCOMPARE(after.port, session.port);
+        QCOMPARE(storedHistory(), QString::fromStdString(session.server));
+    }
+
+    void serverHistoryIsAppendedOnceAndDeletedByValue()
+    {
+        setHistory(QStringLiteral("a$b$a"));
+        dlg->SetMode(0);
+        auto* combo = child<QComboBox>(dlg, "cbxServer");
+        QCOMPARE(combo->count(), 3);
+        dlg->OnDeleteItem(combo->model()->index(0, 0));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(storedHistory(), QStringLiteral("b"));
+
+        combo->lineEdit()->setText(QStringLiteral("b"));
+        dlg->saveServerHistory();
+        QCOMPARE(storedHistory(), QStringLiteral("b"));
+        combo->lineEdit()->setText(QStringLiteral("B"));
+        dlg->saveServerHistory();
+        QCOMPARE(storedHistory(), QStringLiteral("b$B"));
+
+        setHistory(QString());
+        dlg->SetMode(0);
+        child<QLineEdit>(dlg, "EditIP")->setText(QStringLiteral("10.0.0.9"));
+        QCOMPARE(combo->lineEdit()->text(), QStringLiteral("10.0.0.9"));
+        QFile::remove(historyFile());
+    }
+
+    void autoLoginFromRecordSkipsDialog()
+    {
+        delete dlg;
+        dlg = nullptr;
+        QVERIFY(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0) == 0);
+        CUserBean session;
+        svc()->SessionQueryUserInfo(session);
+        svc()->SessionLogout();
+        CStartupParam p = startupRecord();
+        p.autoLogin = 1;
+        p.loginType = 0;
+        p.server = session.server;
+        p.port = session.port;
+        p.user = "admin";
+        p.password = HalvernTest::adminPassword();
+        svc()->SetSysConfig(SysConfigId::STARTUP, &p);
+
+        dlg = LoginDlg::instance();
+        QVERIFY(dlg->autoLogin());
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(svc()->SessionGetLoginStatus(), 1);
+        QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
+
+        p.autoLogin = 0;
+        svc()->SetSysConfig(SysConfigId::STARTUP, &p);
+        svc()->SessionLogout();
+        QVERIFY(!dlg->autoLogin());
+    }
+
+    void lockModeUnlocksOnlyWithRightPassword()
+    {
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        MessageCatcher catcher;
+        dlg->hide();
+        dlg->showReloginMessage(3, -1);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!child<QLineEdit>(dlg, "lineEdit_UserName")->isEnabled());
+        QCOMPARE(child<QLineEdit>(dlg, "lineEdit_UserName")->text(), QStringLiteral("admin"));
+        QTest::keyClick(dlg, Qt::Key_Escape);
+        QVERIFY(dlg->isVisible());
+        typeAndLogin(QStringLiteral("admin"), QStringLiteral("wrong"));
+        QTRY_COMPARE(catcher.texts, QStringList{QStringLiteral("Incorrect password.")});
+        QVERIFY(dlg->isVisible());
+        child<QLineEdit>(dlg, "lineEdit_Pwd")->setText(QString::fromLatin1(HalvernTest::adminPassword()));
+        QTest::keyClick(dlg, Qt::Key_Return);
+        QVERIFY(!dlg->isVisible());
+        QCOMPARE(svc()->SessionGetLoginStatus(), 1);
+    }
+
+    void sessionLossOpensReloginWithReason_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("disconnected") << 3 << "Disconnected from server. Please log in again.";
+        QTest::newRow("alarm subscription") << 7
+                                            << "An alarm subscription exception has occurred. "
+                                               "Please log in again.";
+        QTest::newRow("unknown reason") << 9 << QString();
+    }
+
+    void sessionLossOpensReloginWithReason()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, message);
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
+
+        MessageCatcher catcher;
+        CEventBean lost(SvcEvent::SESSION_LOST, reason, 0, -1);
+        dlg->Update(&lost);
+        QTRY_VERIFY(dlg->isVisible());
+        QCOMPARE(dlg->GetMode(), 4);
+        QTRY_VERIFY(!dlg->MainWindow()->isVisible());
+        QCOMPARE(catcher.texts, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+    }
+
+    void languageSwitchRetranslatesDialog()
+    {
+        auto* combo = child<QComboBox>(dlg, "cbxLanguage");
+        const int chs = combo->findData(QStringLiteral("Chs"));
+        QVERIFY2(chs >= 0, "lang_Chs.qm is not installed beside the test");
+        combo->setCurrentIndex(chs);
+        dlg->OnLanguageChanged(combo->currentText());
+        QCOMPARE(child<QPushButton>(dlg, "btnLogin")->text(), QStringLiteral("登录"));
+        const int eng = combo->findData(QStringLiteral("Eng"));
+        combo->setCurrentIndex(eng);
+        dlg->OnLanguageChanged(combo->currentText());
+        QCOMPARE(child<QPushButton>(dlg, "btnLogin")->text(), QStringLiteral("Login"));
+    }
+
+    // Regression: a language combo without a current item wrote an empty code.
+    void languageWithoutSelectionKeepsStoredCode()
+    {
+        std::string stored = "Eng";
+        svc()->SetSysConfig(SysConfigId::LANGUAGE, &stored);
+        child<QComboBox>(dlg, "cbxLanguage")->setCurrentIndex(-1);
+        dlg->SaveLanguage();
+        std::string now;
+        svc()->GetSysConfig(SysConfigId::LANGUAGE, &now);
+        QCOMPARE(now, std::string("Eng"));
+    }
+
+    // Last: it locks the administrator for the rest of this program.
+    void repeatedFailuresLockTheAccount()
+    {
+        MessageCatcher catcher;
+        const QString locked = QStringLiteral("The user has been locked. Please try again in %1 "
+                                              "minutes.");
+        for (int i = 0; i < 20 && !catcher.texts.join('|').contains("locked"); ++i) {
+            const int before = catcher.texts.size();
+            typeAndLogin(QStringLiteral("admin"), QStringLiteral("wrong"));
+            QTRY_COMPARE(catcher.texts.size(), before + 1);
+        }
+        CUserBean user;
+        svc()->SessionQueryUserInfo(user);
+        QVERIFY(user.lockMinutes > 0);
+        QCOMPARE(catcher.texts.last(), locked.arg(user.lockMinutes));
+        // Even the right password is answered with the lock now.
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_COMPARE(catcher.texts.last(), locked.arg(user.lockMinutes));
+        QVERIFY(dlg->isVisible());
+    }
+};
+
+HALVERN_TEST_MAIN(TestLoginDlg)
+#include "tst_login_dlg.moc"
