@@ -1,0 +1,167 @@
+#include "frame/alarm_sound.h"
+
+#include "frame/frame_log.h"
+#include "service_manager.h"
+
+#include <QSound>
+
+#ifdef HALVERN_HAVE_TTS
+#include <QTextToSpeech>
+#endif
+
+namespace {
+
+class DefaultOutput : public AlarmSoundOutput
+{
+public:
+    ~DefaultOutput() override { Stop(); }
+
+    void PlayFile(const QString& file) override
+    {
+        // One sound object per file, as the file rarely changes between plays.
+        if (!m_sound || m_sound->fileName() != file)
+            m_sound.reset(new QSound(file));
+        m_sound->play();
+        m_speaking = false;
+    }
+
+    void Speak(const QString& text) override
+    {
+        m_sound.reset();
+#ifdef HALVERN_HAVE_TTS
+        if (!m_tts)
+            m_tts.reset(new QTextToSpeech);
+        if (m_tts->state() != QTextToSpeech::BackendError) {
+            m_tts->say(text);
+            m_speaking = true;
+            return;
+        }
+#else
+        Q_UNUSED(text);
+#endif
+        m_speaking = false;
+    }
+
+    bool IsFinished() const override
+    {
+        if (m_sound)
+            return m_sound->isFinished();
+#ifdef HALVERN_HAVE_TTS
+        if (m_speaking && m_tts)
+            return m_tts->state() != QTextToSpeech::Speaking;
+#endif
+        return true;
+    }
+
+    void Stop() override
+    {
+        if (m_sound)
+            m_sound->stop();
+#ifdef HALVERN_HAVE_TTS
+        if (m_tts)
+            m_tts->stop();
+#endif
+        m_speaking = false;
+    }
+
+private:
+    std::unique_ptr<QSound> m_sound;
+#ifdef HALVERN_HAVE_TTS
+    std::unique_ptr<QTextToSpeech> m_tts;
+#endif
+    bool m_speaking = false;
+};
+
+} // namespace
+
+AlarmSoundOutput* CreateDefaultAlarmSoundOutput()
+{
+    return new DefaultOutput;
+}
+
+PlaySoundHandle::PlaySoundHandle(QObject* parent, AlarmSoundOutput* output)
+    : QObject(parent)
+    , m_output(output ? output : CreateDefaultAlarmSoundOutput())
+{
+    // A timer rather than a sleep: the GUI keeps running during the pause.
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(1000);
+    connect(&m_pause, &QTimer::timeout, this, &PlaySoundHandle::playNext);
+}
+
+PlaySoundHandle::~PlaySoundHandle()
+{
+    m_pause.stop();
+    delete m_pTimer;
+    m_output->Stop();
+}
+
+void PlaySoundHandle::SetIntervals(int pollMs, int pauseMs)
+{
+    m_nPollMs = pollMs;
+    m_pause.setInterval(pauseMs);
+}
+
+void PlaySoundHandle::OnPlayAlarmSound(QString text)
+{
+    CAlarmParam param;
+    const int ret = CServiceManager::GetInstance()->GetSysConfig(SysConfigId::ALARM, &param);
+    if (ret != 0) {
+        FrameLog(4, "UI/alarm_sound", __LINE__,
+                 QString("Read alarm sound settings failed [%1]").arg(ret));
+        return;
+    }
+    if (param.soundEnabled != 1)
+        return;
+
+    auto item = std::make_unique<AlarmSoundItem>();
+    item->count = param.repeatTimes;
+    if (param.soundKind == 1 && !text.isEmpty()) {
+        item->isFile = false;
+        item->text = text;
+    } else {
+        item->isFile = true;
+        item->file = QString::fromUtf8(param.soundFile.c_str());
+    }
+    m_queue.push_back(std::move(item));
+    if (m_queue.size() == 1)
+        playNext();
+}
+
+void PlaySoundHandle::playNext()
+{
+    while (!m_queue.empty()) {
+        AlarmSoundItem& head = *m_queue.front();
+        if (head.count < 1) {
+            m_output->Stop();
+            delete m_pTimer;
+            m_pTimer = nullptr;
+            m_bPlaying = false;
+            m_queue.pop_front();
+            continue;
+        }
+        if (head.isFile)
+            m_output->PlayFile(head.file);
+        else
+            m_output->Speak(head.text);
+        if (!m_pTimer) {
+            m_pTimer = new QTimer;
+            m_pTimer->setInterval(m_nPollMs);
+            connect(m_pTimer, &QTimer::timeout, this, &PlaySoundHandle::OnTimeout);
+        }
+        m_pTimer->start();
+        m_bPlaying = true;
+        --head.count;
+        return;
+    }
+}
+
+void PlaySoundHandle::OnTimeout()
+{
+    if (!m_bPlaying || !m_output->IsFinished())
+        return;
+    m_bPlaying = false;
+    if (m_pTimer)
+        m_pTimer->stop();
+    m_pause.start();
+}

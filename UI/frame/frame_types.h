@@ -1,0 +1,36 @@
+#pragma once
+
+// The module buttons of the home page and of the module menu.
+
+#include <QMetaType>
+
+enum PAGE_BTN_E : int {
+    PAGE_BTN_HOME = 0,
+    PAGE_BTN_LIVE = 1,
+    PAGE_BTN_PLAYBACK = 2,
+    PAGE_BTN_EMAP = 3,
+    PAGE_BTN_WALL = 4,
+    PAGE_BTN_VIEW = 5,
+    PAGE_BTN_ALARM_CONFIG = 6,
+    PAGE_BTN_ALARM_RECORD = 7,
+    PAGE_BTN_SYS_CONFIG = 8,
+    PAGE_BTN_PATROL = 9,
+    PAGE_BTN_AUDIO = 10,
+    PAGE_BTN_PASSENGER = 11,
+    PAGE_BTN_ALARM_HOST = 12,
+    PAGE_BTN_ACCESS_CTRL = 13,
+    PAGE_BTN_FACE = 14,
+    PAGE_BTN_VEHICLE = 15,
+    PAGE_BTN_DEV_MANAGE = 16,
+    PAGE_BTN_USER = 17,
+    PAGE_BTN_REC_PLAN = 18,
+    PAGE_BTN_LOG = 19,
+    PAGE_BTN_ACCESS = 20,
+    PAGE_BTN_ATTENDANCE = 21,
+    PAGE_BTN_SCREEN_CONTROL = 22,
+    PAGE_BTN_BEHAVIOR = 23,
+    PAGE_BTN_MIX_DETECTION = 24,
+    PAGE_BTN_COUNT = 25
+};
+
+Q_DECLARE_METATYPE(PAGE_BTN_E)

@@ -1,0 +1,149 @@
+// The alarm sound queue: order, repetitions, the pause between them, and the
+// alarm settings it is made with. The sound output is a recorder.
+
+#include "frame/alarm_sound.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+
+struct Recorder : AlarmSoundOutput
+{
+    QStringList* log;
+    bool* finished;
+    Recorder(QStringList* l, bool* f) : log(l), finished(f) {}
+    void PlayFile(const QString& file) override { *log << "file:" + file; }
+    void Speak(const QString& text) override { *log << "say:" + text; }
+    bool IsFinished() const override { return *finished; }
+    void Stop() override { *log << "stop"; }
+};
+
+} // namespace
+
+class TestAlarmSound : public QObject
+{
+    Q_OBJECT
+
+    CServiceManager* svc = nullptr;
+    QStringList log;
+    bool finished = true;
+
+    void setAlarmParam(int enabled, int kind, int repeat)
+    {
+        CAlarmParam p;
+        QCOMPARE(svc->GetSysConfig(200, &p), 0);
+        p.soundEnabled = enabled;
+        p.soundKind = kind;
+        p.repeatTimes = repeat;
+        p.soundFile = "/snd/alarm.wav";
+        QCOMPARE(svc->SetSysConfig(200, &p), 0);
+    }
+
+    PlaySoundHandle* makeQueue()
+    {
+        auto* q = new PlaySoundHandle(nullptr, new Recorder(&log, &finished));
+        q->SetIntervals(10, 20);
+        return q;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        svc->SessionLogout();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void init()
+    {
+        log.clear();
+        finished = true;
+    }
+
+    // Two alarms with three repetitions each: six plays, the second alarm's
+    // after the first's; switching the sound off meanwhile stops nothing.
+    void twoItemsPlayInOrder()
+    {
+        setAlarmParam(1, 1, 3);
+        std::unique_ptr<PlaySoundHandle> q(makeQueue());
+        q->OnPlayAlarmSound("first");
+        q->OnPlayAlarmSound("second");
+        setAlarmParam(0, 1, 3);
+        q->OnPlayAlarmSound("third");   // not queued: sound is off now
+        QCOMPARE(log, QStringList{"say:first"});
+        QTRY_COMPARE(q->PendingItems(), 0);
+        QCOMPARE(log, (QStringList{"say:first", "say:first", "say:first", "stop", "say:second",
+                                   "say:second", "say:second", "stop"}));
+    }
+
+    // An empty voice text plays the sound file; a voice item never stalls the
+    // file item behind it.
+    void voiceThenFile()
+    {
+        setAlarmParam(1, 1, 1);
+        std::unique_ptr<PlaySoundHandle> q(makeQueue());
+        q->OnPlayAlarmSound("spoken");
+        q->OnPlayAlarmSound("");
+        QTRY_COMPARE(q->PendingItems(), 0);
+        QCOMPARE(log, (QStringList{"say:spoken", "stop", "file:/snd/alarm.wav", "stop"}));
+
+        log.clear();
+        setAlarmParam(1, 0, 1);
+        q->OnPlayAlarmSound("ignored text");
+        QTRY_COMPARE(q->PendingItems(), 0);
+        QCOMPARE(log.first(), QString("file:/snd/alarm.wav"));
+    }
+
+    // A repetition that has not finished holds the queue; the pause after it
+    // is a timer, so events keep flowing meanwhile.
+    void waitsForTheRepetitionAndPauses()
+    {
+        setAlarmParam(1, 0, 2);
+        PlaySoundHandle q(nullptr, new Recorder(&log, &finished));
+        q.SetIntervals(10, 300);
+        finished = false;
+        q.OnPlayAlarmSound("x");
+        QTest::qWait(100);
+        QCOMPARE(log.size(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        finished = true;
+        QTRY_COMPARE(log.size(), 2);
+        QVERIFY(clock.elapsed() >= 290);
+    }
+
+    void deletingStopsAndDiscards()
+    {
+        setAlarmParam(1, 0, 10);
+        finished = false;
+        {
+            std::unique_ptr<PlaySoundHandle> q(makeQueue());
+            q->OnPlayAlarmSound("a");
+            q->OnPlayAlarmSound("b");
+            QCOMPARE(q->PendingItems(), 2);
+        }
+        QCOMPARE(log, (QStringList{"file:/snd/alarm.wav", "stop"}));
+    }
+
+    void repeatBelowOneIsRetired()
+    {
+        setAlarmParam(1, 0, 0);
+        std::unique_ptr<PlaySoundHandle> q(makeQueue());
+        q->OnPlayAlarmSound("a");
+        QCOMPARE(q->PendingItems(), 0);
+        QCOMPARE(log, QStringList{"stop"});
+    }
+};
+
+HALVERN_TEST_MAIN(TestAlarmSound)
+#include "tst_alarm_sound.moc"
