@@ -2,7 +2,7 @@
 
 #include "login/version_dlg.h"
 #include "login/version_info.h"
-#include "skin/query_helpers.h"
+#include "skin/txt_rc.h"
 #include "ui_about_dlg.h"
 #include "widgets/custom_btn.h"
 

@@ -1,6 +1,6 @@
 #include "login/exit_dialog.h"
 
-#include "skin/query_helpers.h"
+#include "skin/txt_rc.h"
 #include "ui_exit_dialog.h"
 
 ExitDialog::ExitDialog(QWidget* parent)

@@ -2,7 +2,7 @@
 
 #include "dialogs/my_messag_box.h"
 #include "login/login_dlg.h"
-#include "skin/query_helpers.h"
+#include "skin/txt_rc.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "ui_login_cloud_device.h"

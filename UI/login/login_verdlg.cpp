@@ -3,7 +3,7 @@
 #include "app/app_log.h"
 #include "dialogs/my_messag_box.h"
 #include "login/version_info.h"
-#include "skin/query_helpers.h"
+#include "skin/txt_rc.h"
 #include "ui_login_lower_ver_dlg.h"
 #include "ui_login_ver_dlg.h"
 
