@@ -1,32 +1,737 @@
 #include "frame/frame.h"
 
-#include "login/login_dlg.h"
+#include "app/page_form.h"
+#include "common_util.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "frame/alarm_sound.h"
+#include "frame/auxiliary_monitor_form.h"
+#include "frame/custom_form.h"
+#include "frame/custom_tab_widget.h"
+#include "frame/frame_central.h"
+#include "frame/frame_log.h"
+#include "frame/frame_statue.h"
+#include "frame/frame_title.h"
+#include "frame/frame_types.h"
+#include "frame/ini_store.h"
+#include "frame/module_rights.h"
+#include "frame/pic_transfer_thread.h"
+#include "frame/plain_page_form.h"
+#include "frame/window_state.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr int kRightExit = 36;
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+bool isLivePage(int page)
+{
+    return page >= TAB_PAGE_LIVE1 && page <= TAB_PAGE_LIVE4;
+}
+
+int screenOf(const QWidget* w)
+{
+    QScreen* s = w->windowHandle() ? w->windowHandle()->screen() : w->screen();
+    const int index = QGuiApplication::screens().indexOf(s);
+    return index < 0 ? 0 : index;
+}
+
+// Capability rows of the login-time creation: progress step (0: none),
+// capability, pages.
+struct CreateRow
+{
+    int step;
+    int capability;
+    std::initializer_list<int> pages;
+};
+
+const CreateRow kCreateRows[] = {
+    {1, 0, {0}},   {2, 1, {1, 2, 3, 4}}, {3, 4, {5}},   {4, 8, {10}},  {5, 9, {11}},
+    {6, 15, {6}},  {7, 3, {9}},          {8, 7, {7}},   {0, 20, {8}},  {9, 2, {12}},
+    {10, 11, {13}}, {0, 12, {14}},       {12, 10, {15}}, {13, 14, {16}}, {14, 18, {17}},
+    {15, 23, {25}}, {16, 19, {18}},      {0, 22, {24}}, {0, 21, {19}}, {0, 5, {20}},
+    {0, 6, {21}},  {0, 16, {22}},        {0, 17, {23}},
+};
+
+// Button -> page of the button slot; -1: handled apart or nothing to open.
+const int kBtnPage[PAGE_BTN_COUNT] = {0,  -1, 5,  6,  7,  9,  10, 11, -1, 12, 13, 14, 15,
+                                      16, 17, 18, 20, 21, 22, 23, 25, -1, -1, 19, 24};
+
+} // namespace
 
 Frame::Frame(QWidget* parent)
     : WaitTaskWidget(parent, true, false)
+    , m_pTitle(new FrameTitle(this))
+    , m_pBody(new FrameCentral(this))
+    , m_pStatue(new FrameStatue(this))
+    , m_pClearTimer(new QTimer(this))
+    , m_pSound(new PlaySoundHandle(nullptr))
+    , m_pAttendance(new QProcess)
 {
-    setObjectName(QStringLiteral("MainFrame"));
-    CCustomizedInfo info;
-    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
-    setWindowTitle(QString::fromUtf8(info.productName.c_str()));
+    setObjectName(QStringLiteral("CustomTabPane"));
+    setMinimumSize(1280, 800);
     resize(1280, 800);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 1);
+    outer->addWidget(m_pTitle);
+    outer->addWidget(m_pBody, 1);
+    outer->addWidget(m_pStatue);
+
+    CCustomTabWidget* tabs = MainTabBar();
+    tabs->SetPageHost(m_pBody->GetStackedLayout());
+    tabs->InitTabs(m_pages, true);
+    tabs->InitActionGroup();
+
+    m_pClearTimer->setSingleShot(true);
+    connect(m_pClearTimer, &QTimer::timeout, this, &Frame::slotClearTimerOut);
+    m_pClearTimer->start(1000);
+
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    CCustomizedInfo info;
+    svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
+    setWindowTitle(QString::fromUtf8(info.productName.c_str()) + QString(12, QLatin1Char(' ')));
+
+    connect(m_pTitle, &FrameTitle::showMax, this, &Frame::showMax);
+    connect(m_pTitle, &FrameTitle::showMin, this, &Frame::showMin);
+    connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
+    connect(m_pTitle, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
+    connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
+    connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
+    connect(m_pTitle, &FrameTitle::sigFrameTitleGotoLive, this, [this] { showPage(1); });
+    connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);
+    connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
+    connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
+    connect(this, &Frame::sendSoundText, m_pSound, &PlaySoundHandle::OnPlayAlarmSound);
+
+    connect(this, &Frame::noticeRequested, this, [](int type, const QString& text) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
+    });
+
+    // The message box and the pop-up place themselves on the main window's
+    // screen; the pop-up also holds back what was sent before this point.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() : 0;
+    MyMessagBox::GetInstance()->pMainFrame = this;
+    MyMessagBox::GetInstance()->nScreenWidth = width;
+    PopInfo::GetInstance()->RegisterMainFrame(this, width);
+
+    for (tagEventGroup g : {tagEventGroup(5), tagEventGroup(23), tagEventGroup(3)})
+        svc()->AttachServiceEvent(this, g);
+}
+
+Frame::~Frame()
+{
+    for (tagEventGroup g : {tagEventGroup(5), tagEventGroup(23), tagEventGroup(3)})
+        svc()->DetachServiceEvent(this, g);
+    qDeleteAll(m_auxList);
+    m_auxList.clear();
+    for (PageForm*& page : m_pages) {
+        delete page;
+        page = nullptr;
+    }
+    delete m_pSound;
+    for (QThread* t : m_thumbThreads) {
+        t->quit();
+        t->wait();
+        delete t;
+    }
+    delete m_pAttendance;
+    PopInfo::GetInstance()->RegisterMainFrame(nullptr, 0);
+    MyMessagBox::Release();
+}
+
+int Frame::isButtonAllowed(int button)
+{
+    return ModuleRights::ButtonAllowed(button);
+}
+
+int Frame::isPageAllowed(int page)
+{
+    return ModuleRights::PageAllowed(page);
+}
+
+QString Frame::attendanceProgramPath(const QString& imagePath)
+{
+    const int back = imagePath.lastIndexOf(QLatin1String("\\Server"));
+    const int slash = imagePath.lastIndexOf(QLatin1String("/Server"));
+    const int at = qMax(back, slash);
+    if (imagePath.isEmpty() || at < 0)
+        return QString();
+    const QChar sep = imagePath.at(at);
+    return imagePath.left(at) + sep + QLatin1String("Client") + sep
+           + QLatin1String("VYAccess.exe");
+}
+
+QString Frame::configPath()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+QString Frame::userGroup() const
+{
+    CUserBean user;
+    svc()->SessionQueryUserInfo(user);
+    return WindowState::UserGroup(QString::fromUtf8(user.server.c_str()),
+                                  QString::fromUtf8(user.name.c_str()));
+}
+
+CCustomTabWidget* Frame::MainTabBar() const
+{
+    return m_pTitle->TabBar();
+}
+
+PageForm* Frame::GetPage(int page) const
+{
+    return (page >= 0 && page < TAB_PAGE_COUNT) ? m_pages[page] : nullptr;
+}
+
+PageForm* Frame::createPage(int page)
+{
+    if (page < 0 || page >= TAB_PAGE_COUNT)
+        return nullptr;
+    if (page == TAB_PAGE_HOME) {
+        auto* home = new CustomForm;
+        for (QButtonGroup* g : {home->CommonGroup(), home->BasicGroup(), home->SmartGroup()})
+            connect(g, &QButtonGroup::idClicked, this,
+                    &Frame::showTab_slot);
+        connect(home, &CustomForm::sigBasicBtnClicked, this, &Frame::showTab_slot);
+        return home;
+    }
+    PageForm* form = new PlainPageForm(page);
+    if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
+        connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
+                Qt::UniqueConnection);
+    return form;
+}
+
+void Frame::createPagesAfterLogin()
+{
+    for (const CreateRow& row : kCreateRows) {
+        if (row.step > 0)
+            emit loginProgress(row.step);
+        for (int page : row.pages) {
+            const bool present = svc()->GetUiCapability(tagUiCapability(row.capability)) != 0;
+            if (present && !m_pages[page]) {
+                m_pages[page] = createPage(page);
+                m_pages[page]->SetPageId(TAB_PAGE_E(page));
+            } else if (!present && m_pages[page]) {
+                MainTabBar()->CloseTab(page, false);
+                for (AuxiliaryMonitorForm* aux : m_auxList)
+                    aux->TabBar()->CloseTab(page, false);
+                delete m_pages[page];
+                m_pages[page] = nullptr;
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+    if (m_pages[TAB_PAGE_HOME]) {
+        MainTabBar()->AddPage(TAB_PAGE_HOME);
+        MainTabBar()->ShowTab(TAB_PAGE_HOME, false, true);
+    }
 }
 
 void Frame::SetLoginState(bool loggedIn)
 {
     if (loggedIn) {
-        LoginDlg::instance()->ReportLoginProgress(27);
-        LoginDlg::instance()->ReportLoginProgress(28);
+        if (isVisible())
+            return;
+        emit loginProgress(27);
+        postLoginInit();
+        emit loginProgress(28);
+        showMax(true);
+        show();
     } else {
+        if (!isVisible())
+            return;
         hide();
+        saveSession();
+        closeAllTabs();
     }
 }
 
-void Frame::createPagesAfterLogin()
+void Frame::showMax(bool on)
 {
+    m_bMaximized = on;
+    QScreen* s = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (on) {
+        m_normalGeometry = QRect(QPoint(0, 0), size());
+        m_normalPos = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setGeometry(s->availableGeometry());
+        setFixedSize(s->availableGeometry().size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setFixedSize(1280, 800);
+        move(m_normalPos);
+    }
+    m_pTitle->SetMaximized(on);
 }
 
-void Frame::ShowAddDeviceGuide()
+void Frame::showMin()
 {
+    showMinimized();
+}
+
+void Frame::resizeEvent(QResizeEvent* event)
+{
+    WaitTaskWidget::resizeEvent(event);
+    if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
+        home->AdjustToWindow(m_bMaximized, width(), height());
+}
+
+void Frame::OnTaskFinished(int, TaskThread*)
+{
+    // The main window runs no task of its own.
+}
+
+// ---- page switching -------------------------------------------------------
+
+void Frame::showTab_slot(int button)
+{
+    if (button == PAGE_BTN_LIVE) {
+        OnShowLive();
+        return;
+    }
+    if (button == PAGE_BTN_ATTENDANCE) {
+        startAttendance();
+        return;
+    }
+    if (button == PAGE_BTN_SYS_CONFIG) {
+        // The system configuration dialog belongs to the settings module.
+        FrameLog(3, "UI/frame", __LINE__, QString("No configuration dialog [%1]").arg(button));
+        return;
+    }
+    if (button < 0 || button >= PAGE_BTN_COUNT || kBtnPage[button] < 0) {
+        FrameLog(3, "UI/frame", __LINE__, QString("Invalid btn [%1]").arg(button));
+        return;
+    }
+    showPage(kBtnPage[button]);
+}
+
+void Frame::OnShowLive()
+{
+    if (!m_pages[TAB_PAGE_LIVE1])
+        return;
+    for (int page = TAB_PAGE_LIVE1; page <= TAB_PAGE_LIVE4; ++page) {
+        if (m_pages[page] && !m_pages[page]->IsOpened()) {
+            showPage(page);
+            m_nLastLive = page;
+            return;
+        }
+    }
+    showPage(m_nLastLive);
+}
+
+void Frame::showPage(int page)
+{
+    for (AuxiliaryMonitorForm* aux : m_auxList) {
+        if (aux->ShowTab(page, false, true)) {
+            aux->raise();
+            return;
+        }
+    }
+    if (MainTabBar()->ShowTab(page, false, true))
+        return;
+    MainTabBar()->OpenPage(page, false, false);
+}
+
+AuxiliaryMonitorForm* Frame::newAuxWindow()
+{
+    auto* aux = new AuxiliaryMonitorForm(m_pages);
+    m_auxList.append(aux);
+    connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
+    connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);
+    return aux;
+}
+
+void Frame::OnDragTabOut(TAB_PAGE_E page)
+{
+    AuxiliaryMonitorForm* aux = newAuxWindow();
+    aux->OpenPage(page);
+    aux->show();
+}
+
+void Frame::OnDeleteAuxScreen(WId window)
+{
+    for (int i = m_auxList.size() - 1; i >= 0; --i) {
+        if (m_auxList[i]->winId() == window) {
+            // Deleted later: the request comes from the window's own slot.
+            m_auxList.takeAt(i)->deleteLater();
+        }
+    }
+}
+
+void Frame::OnVideoFullScreen(TAB_PAGE_E page, bool full)
+{
+    for (AuxiliaryMonitorForm* aux : m_auxList)
+        if (aux->GetCurrentPage() == page)
+            aux->OnVideoFullScreen(full);
+    if (MainTabBar()->GetTabPages().contains(page))
+        setVisible(!full);
+}
+
+// ---- attendance program ---------------------------------------------------
+
+void Frame::startAttendance()
+{
+    const QString imagePath =
+        IniStore::ReadText(configPath(), QStringLiteral("Attendance"), QStringLiteral("ImagePath"));
+    const QString program = attendanceProgramPath(imagePath);
+    if (program.isEmpty()) {
+        slotStartFailed();
+        return;
+    }
+    if (GetProcessState(QStringLiteral("VYAccess.exe")) != 0) {
+        emit noticeRequested(1, tr("The attendance management program is running."));
+        return;
+    }
+    m_pAttendance->start(program, QStringList(), QIODevice::ReadWrite);
+    if (!m_pAttendance->waitForStarted(3000))
+        slotStartFailed();
+}
+
+void Frame::slotStartFailed(QProcess::ProcessError)
+{
+    slotStartFailed();
+}
+
+void Frame::slotStartFailed()
+{
+    emit noticeRequested(
+        1, tr("Please check if the attendance management program is properly installed."));
+}
+
+int Frame::GetProcessState(QString program)
+{
+    // The process list of this system: the command line of every process.
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : pids) {
+        bool numeric = false;
+        pid.toInt(&numeric);
+        if (!numeric)
+            continue;
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmd.open(QIODevice::ReadOnly))
+            continue;
+        if (QString::fromLocal8Bit(cmd.readAll().replace('\0', ' ')).contains(program))
+            return 2;
+    }
+    return 0;
+}
+
+// ---- window state ---------------------------------------------------------
+
+void Frame::saveSession()
+{
+    savePageLayout();
+    const QString group = userGroup();
+    if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
+        home->SaveBtnLayout(group);
+    std::list<long long> panel;
+    std::list<long long> door;
+    svc()->GetAlarmType(5005, panel);
+    svc()->GetAlarmType(5006, door);
+    std::list<long long> history;
+    svc()->HisGetHistoryList(history);
+    svc()->HisDelHistoryAllItems();
+    IniStore::WriteValues(configPath(), group,
+                          {{WindowState::kDetectorAlarm, WindowState::FormatAlarmSubTypes(panel)},
+                           {WindowState::kAccessCtrlAlarm, WindowState::FormatAlarmSubTypes(door)},
+                           {WindowState::kHistoryId, WindowState::FormatHistoryIds(history)}});
+}
+
+void Frame::savePageLayout()
+{
+    using namespace WindowState;
+    QList<WindowLayout> windows;
+    auto pagesOf = [](const QList<TAB_PAGE_E>& tabs) {
+        QList<int> pages;
+        for (TAB_PAGE_E p : tabs)
+            pages << int(p);
+        return pages;
+    };
+    windows << WindowLayout{pagesOf(MainTabBar()->GetTabPages()), MainTabBar()->GetCurrentPage(),
+                            {screenOf(this), pos().x(), pos().y(), m_bMaximized}};
+    for (AuxiliaryMonitorForm* aux : m_auxList)
+        windows << WindowLayout{pagesOf(aux->GetTabPages()), aux->GetCurrentPage(),
+                                {screenOf(aux), aux->pos().x(), aux->pos().y(),
+                                 aux->IsMaximized()}};
+    const LayoutTexts t = FormatLayout(windows);
+    IniStore::WriteValues(configPath(), userGroup(),
+                          {{kLastOpenPage, t.lastOpenPage},
+                           {kCurrentPage, t.currentPage},
+                           {kLastScreenPos, t.lastScreenPos}});
+}
+
+void Frame::postLoginInit()
+{
+    using namespace WindowState;
+    if (m_pages[TAB_PAGE_HOME]) {
+        MainTabBar()->AddPage(TAB_PAGE_HOME);
+        MainTabBar()->ShowTab(TAB_PAGE_HOME, false, true);
+    }
+    const QString path = configPath();
+    const QString group = userGroup();
+    const QString detector = IniStore::ReadText(path, group, kDetectorAlarm);
+    const QString access = IniStore::ReadText(path, group, kAccessCtrlAlarm);
+    const QString history = IniStore::ReadText(path, group, kHistoryId);
+    if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
+        home->LoadBtnLayout(group);
+    svc()->HisDelHistoryAllItems();
+
+    std::list<long long> panel = ParseAlarmSubTypes(detector);
+    std::list<long long> door = ParseAlarmSubTypes(access);
+    svc()->InitAlarmSubType(panel, door);
+
+    auto* thread = new PicTransferThread(&m_threadMutex, this);
+    m_thumbThreads.append(thread);
+    connect(thread, &QThread::finished, this, &Frame::OnTransferFinished);
+    thread->start(QThread::InheritPriority);
+
+    m_pStatue->refreshUserName();
+    m_pTitle->RefreshMenus();
+    for (PageForm* page : m_pages)
+        if (page)
+            page->RefreshPage();
+    restorePageLayout();
+
+    // Handed over once the live pages are back in their windows; until a live
+    // page takes it, the library keeps it so the next save writes it again.
+    m_recoveredHistory = ParseHistoryIds(history);
+    if (!m_recoveredHistory.empty())
+        svc()->HisAddHistoryItems(m_recoveredHistory);
+}
+
+void Frame::placeWindow(QWidget* w, int screen, const QPoint& pos, QPoint& cascade)
+{
+    if (screen < QGuiApplication::screens().size()) {
+        w->move(pos);
+        return;
+    }
+    w->move(cascade - QPoint(w->width() / 2, w->height() / 2));
+    cascade += QPoint(30, 30);
+}
+
+void Frame::restorePageLayout()
+{
+    using namespace WindowState;
+    CStartupParam startup;
+    svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+    const bool restoreAux = startup.restoreWindows != 0;
+    const QString path = configPath();
+    const QString group = userGroup();
+    QList<ScreenPos> positions = ParseScreenPositions(IniStore::ReadText(path, group,
+                                                                         kLastScreenPos));
+    const QList<int> currents = ParseCurrentPages(IniStore::ReadText(path, group, kCurrentPage));
+    const QList<QList<int>> groups = ParsePageGroups(IniStore::ReadText(path, group,
+                                                                        kLastOpenPage));
+    QPoint cascade = QGuiApplication::primaryScreen()->availableGeometry().center();
+
+    for (int i = 0; i < groups.size() && i < currents.size(); ++i) {
+        QList<int> kept;
+        for (int page : groups[i])
+            if (isPageAllowed(page) && m_pages[page] && !kept.contains(page))
+                kept << page;
+        if (kept.isEmpty())
+            continue;
+        const int current = (isPageAllowed(currents[i]) && kept.contains(currents[i]))
+                                ? currents[i] : kept.first();
+        if (i == 0) {
+            for (int page : kept)
+                MainTabBar()->OpenPage(page, true, false);
+            MainTabBar()->AppendTab(current);
+            if (positions.isEmpty())
+                continue;
+            if (!restoreAux) {
+                showMax(true);
+                continue;
+            }
+            const ScreenPos p = positions.takeFirst();
+            placeWindow(this, p.screen, QPoint(p.x, p.y), cascade);
+            if (p.maximized) {
+                showMax(true);
+                MainTabBar()->slotRefreshLineVisible(current, false);
+            }
+        } else if (restoreAux) {
+            AuxiliaryMonitorForm* aux = newAuxWindow();
+            aux->show();
+            for (int page : kept) {
+                // A page is in one window only.
+                MainTabBar()->TakePage(page);
+                aux->OpenPage(page);
+            }
+            aux->ShowTab(current, true, false);
+            if (positions.isEmpty())
+                continue;
+            const ScreenPos p = positions.takeFirst();
+            placeWindow(aux, p.screen, QPoint(p.x, p.y), cascade);
+            if (p.maximized)
+                aux->showMax(true);
+        }
+    }
+}
+
+void Frame::OnTransferFinished()
+{
+    QMutexLocker lock(&m_threadMutex);
+    for (int i = 0; i < m_thumbThreads.size();) {
+        QThread* t = m_thumbThreads[i];
+        if (t->isFinished()) {
+            disconnect(t, &QThread::finished, this, &Frame::OnTransferFinished);
+            delete t;
+            m_thumbThreads.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+// ---- ways out -------------------------------------------------------------
+
+void Frame::OnSwitchUser()
+{
+    emit reloginRequested(1, -1);
+}
+
+void Frame::OnSwitchCloudDev()
+{
+    emit reloginRequested(2, -1);
+}
+
+void Frame::OnLockUser()
+{
+    emit reloginRequested(3, -1);
+}
+
+bool Frame::exitAllowed()
+{
+    if (svc()->SessionQueryUserPermission(kRightExit) != 0)
+        return true;
+    emit noticeRequested(1, tr("You do not have permission for this operation."));
+    return false;
+}
+
+bool Frame::confirmExit()
+{
+    const QString question = tr("Are you sure you want to log out?");
+    if (m_ask)
+        return m_ask(question);
+    return MyMessagBox::ShowMessage(1, question, QString(), QString()) == 1;
+}
+
+void Frame::OnExit()
+{
+    if (!exitAllowed() || !confirmExit())
+        return;
+    leave();
+}
+
+void Frame::closeEvent(QCloseEvent* event)
+{
+    // The window's own close is an exit like the menu's, right test included.
+    if (!exitAllowed() || !confirmExit()) {
+        event->ignore();
+        return;
+    }
+    leave();
+    event->accept();
+}
+
+void Frame::leave()
+{
+    hideAllWindows();
+    saveSession();
+    closeAllTabs();
+    QCoreApplication::exit(0);
+}
+
+void Frame::hideAllWindows()
+{
+    hide();
+    for (AuxiliaryMonitorForm* aux : m_auxList)
+        aux->hide();
+}
+
+void Frame::closeAllTabs()
+{
+    const QList<TAB_PAGE_E> tabs = MainTabBar()->GetTabPages();
+    for (int i = tabs.size() - 1; i >= 1; --i)
+        MainTabBar()->CloseTab(tabs[i], true);
+    const QList<AuxiliaryMonitorForm*> windows = m_auxList;
+    for (int i = windows.size() - 1; i >= 0; --i)
+        windows[i]->close_slot();
+}
+
+void Frame::slotClearTimerOut()
+{
+    const QDir dir(CCommonUtil::GetModulePath() + QStringLiteral("UpgradeBag"));
+    if (!dir.exists())
+        return;
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& f : files) {
+        if (f.contains(QLatin1String("Halvern_"))) {
+            QFile::remove(dir.filePath(f));
+            return;
+        }
+    }
+}
+
+// ---- library events -------------------------------------------------------
+
+void Frame::Update(CEventBean* event)
+{
+    if (!event)
+        return;
+    switch (event->code) {
+    case 13:
+    case 14:
+    case 107:
+        emit report_event(new CEventBean(*event));
+        break;
+    default:
+        break;
+    }
+}
+
+void Frame::OnReportEvent(CEventBean* event)
+{
+    if (!event)
+        return;
+    const int result = int(event->p2);
+    if (event->code == 13 || event->code == 14) {
+        CDeviceBean device;
+        svc()->DevGetElement(event->p1, device);
+        const QString text = event->code == 13
+                                 ? tr("Failed to go to the alarm-triggered preset of %1(%2).")
+                                 : tr("Failed to trigger alarm output of %1(%2).");
+        emit noticeRequested(0, text.arg(QString::fromUtf8(device.name.c_str()))
+                                 .arg(TxtErrCode::GetInstance()->GetErrTextInline(result)));
+    } else if (event->code == 107) {
+        emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
+    }
+    delete event;
 }

@@ -1,23 +1,139 @@
 #pragma once
 
-// The client's main window as far as the login needs it: a top-level window
-// titled with the product name that the login dialog creates once, shows
-// after each login and hides at each logout. Its title bar, module pages and
-// per-user window state are not part of it yet.
+// The client's one main window: title bar with the module tab bar, page host
+// and status bar; it owns the module pages (created by the installation's
+// capabilities at login), the auxiliary monitor windows pages are dragged
+// into, the per-user window state, the alarm sound queue and the thumbnail
+// runs, and it is the way out (exit, lock, switch user).
 
+#include "app/client_types.h"
 #include "app/waitingdlg.h"
+#include "svc_observer.h"
+#include "svc_beans_core.h"
 
-class Frame : public WaitTaskWidget
+#include <QList>
+#include <QMutex>
+#include <QProcess>
+
+#include <functional>
+#include <list>
+
+class AuxiliaryMonitorForm;
+class CCustomTabWidget;
+class FrameCentral;
+class FrameStatue;
+class FrameTitle;
+class PageForm;
+class PlaySoundHandle;
+class QTimer;
+
+class Frame : public WaitTaskWidget, public IObserver<CEventBean>
 {
     Q_OBJECT
 public:
-    explicit Frame(QWidget* parent);
+    explicit Frame(QWidget* parent = nullptr);
+    ~Frame() override;
 
-    // true: the login is complete (the progress window reaches its last steps);
-    // false: the session ends, the window hides.
-    void SetLoginState(bool loggedIn);
-    // Pages are created by capability once they exist; there are none yet.
+    // Whether a module button may be offered to the logged-in user, and
+    // whether a saved page may be reopened.
+    static int isButtonAllowed(int button);
+    static int isPageAllowed(int page);
+    // The attendance program beside the attendance server: the text before
+    // the last "\Server" (or "/Server") followed by "Client" and
+    // "VYAccess.exe" with the same separator; empty when there is no such part.
+    static QString attendanceProgramPath(const QString& imagePath);
+    // Where the per-user state lives: "config.ini" of the data folder.
+    static QString configPath();
+
+    PageForm* createPage(int page);
     void createPagesAfterLogin();
-    // The add-device guide is not available yet; nothing to open.
-    void ShowAddDeviceGuide();
+    void SetLoginState(bool loggedIn);
+    void showPage(int page);
+
+    void saveSession();
+    void savePageLayout();
+    void postLoginInit();
+    void restorePageLayout();
+    void hideAllWindows();
+    void closeAllTabs();
+
+    PageForm* GetPage(int page) const;
+    CCustomTabWidget* MainTabBar() const;
+    FrameTitle* Title() const { return m_pTitle; }
+    FrameStatue* Statue() const { return m_pStatue; }
+    QList<AuxiliaryMonitorForm*> AuxWindows() const { return m_auxList; }
+    bool IsMaximized() const { return m_bMaximized; }
+    int LastLivePage() const { return m_nLastLive; }
+    PlaySoundHandle* SoundQueue() const { return m_pSound; }
+    // The user's group of "config.ini": server address, "_", user name.
+    QString userGroup() const;
+    // The play history restored at the last login, kept until a live page
+    // takes it.
+    std::list<long long> RecoveredHistory() const { return m_recoveredHistory; }
+
+    // Questions to the operator; tests answer them. Returns true for Yes.
+    void SetQuestionHandler(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
+
+    void Update(CEventBean* event) override;
+
+signals:
+    void report_event(CEventBean* event);
+    void sendSoundText(QString text);
+    // Steps of the login progress window (27 before the restore, 28 after).
+    void loginProgress(int step);
+    // Hand-over to the login dialog: 1 switch user, 2 switch cloud device,
+    // 3 lock; reason -1 means no reason text.
+    void reloginRequested(int mode, int reason);
+    // A notice for the operator (no right, program not found, ...): type 0 a
+    // failure, 1 information, as the notification pop-up shows them.
+    void noticeRequested(int type, QString text);
+
+public slots:
+    void showMax(bool on);
+    void showMin();
+    void OnSwitchUser();
+    void OnSwitchCloudDev();
+    void OnLockUser();
+    void OnExit();
+    void OnShowLive();
+    void OnDeleteAuxScreen(WId window);
+    void showTab_slot(int button);
+    void OnDragTabOut(TAB_PAGE_E page);
+    void OnVideoFullScreen(TAB_PAGE_E page, bool full);
+    void OnReportEvent(CEventBean* event);
+    void OnTransferFinished();
+    void slotClearTimerOut();
+    void slotStartFailed(QProcess::ProcessError error);
+    void slotStartFailed();
+    int GetProcessState(QString program);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void OnTaskFinished(int result, TaskThread* pThread) override;
+
+private:
+    bool exitAllowed();
+    bool confirmExit();
+    void leave();
+    void startAttendance();
+    AuxiliaryMonitorForm* newAuxWindow();
+    void placeWindow(QWidget* w, int screen, const QPoint& pos, QPoint& cascade);
+
+    FrameTitle* m_pTitle;
+    FrameCentral* m_pBody;
+    FrameStatue* m_pStatue;
+    PageForm* m_pages[TAB_PAGE_COUNT] = {};
+    QList<AuxiliaryMonitorForm*> m_auxList;
+    bool m_bMaximized = false;
+    int m_nLastLive = TAB_PAGE_LIVE1;
+    QPoint m_normalPos;
+    QRect m_normalGeometry{0, 0, 1280, 800};
+    QTimer* m_pClearTimer;
+    PlaySoundHandle* m_pSound;
+    QList<QThread*> m_thumbThreads;
+    QMutex m_threadMutex{QMutex::Recursive};
+    QProcess* m_pAttendance;
+    std::list<long long> m_recoveredHistory;
+    std::function<bool(const QString&)> m_ask;
 };

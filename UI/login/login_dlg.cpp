@@ -766,6 +766,9 @@ void LoginDlg::InitLoginProgress()
         m_pFrame = new Frame(nullptr);
         if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
             app->SetActivationWindow(m_pFrame);
+        connect(m_pFrame, &Frame::loginProgress, this, &LoginDlg::ReportLoginProgress);
+        connect(m_pFrame, &Frame::reloginRequested, this,
+                [this](int mode, int reason) { showReloginMessage(mode, reason); });
     }
     m_pFrame->createPagesAfterLogin();
     emit sig_initSvc();
@@ -777,10 +780,8 @@ void LoginDlg::OnLoadFinished()
     if (m_pFrame)
         m_pFrame->SetLoginState(true);
     m_pProgress->Finish();
-    if (m_pFrame) {
+    if (m_pFrame)
         m_pFrame->show();
-        m_pFrame->ShowAddDeviceGuide();
-    }
     if (m_nCallBackResult != 0) {
         CEventBean lost(SvcEvent::SESSION_LOST, 7, 0, -1);
         Update(&lost);

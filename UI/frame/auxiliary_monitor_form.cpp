@@ -1,0 +1,143 @@
+#include "frame/auxiliary_monitor_form.h"
+
+#include "app/page_form.h"
+#include "frame/custom_tab_widget.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent)
+    : QWidget(parent)
+    , m_pTabs(new CCustomTabWidget(this))
+    , m_pMax(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("AuxiliaryTitleForm"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setFixedHeight(40);
+    m_pMax->setObjectName(QStringLiteral("btnMax"));
+    m_pMax->setCheckable(true);
+    m_pMax->setText(QStringLiteral("[]"));
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setText(QStringLiteral("x"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 0);
+    layout->addWidget(m_pTabs, 1);
+    layout->addWidget(m_pMax);
+    layout->addWidget(close);
+    connect(m_pMax, &QToolButton::toggled, this, &AuxiliaryTitleForm::showMax);
+    connect(close, &QToolButton::clicked, this, &AuxiliaryTitleForm::closeClicked);
+}
+
+void AuxiliaryTitleForm::SetMaximized(bool on)
+{
+    const QSignalBlocker block(m_pMax);
+    m_pMax->setChecked(on);
+}
+
+AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_pTitle(new AuxiliaryTitleForm(this))
+    , m_pHost(new QStackedLayout)
+{
+    setObjectName(QStringLiteral("CustomTabPane"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    resize(1280, 800);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pTitle);
+    layout->addLayout(m_pHost, 1);
+    CCustomTabWidget* tabs = m_pTitle->TabBar();
+    tabs->SetPageHost(m_pHost);
+    tabs->InitTabs(pages, false);
+    connect(tabs, &CCustomTabWidget::dragTab_out, this, &AuxiliaryMonitorForm::dragTab_out);
+    // A window with no tab left has nothing to show.
+    connect(tabs, &CCustomTabWidget::allTabsClosed, this, &AuxiliaryMonitorForm::close_slot,
+            Qt::QueuedConnection);
+    connect(m_pTitle, &AuxiliaryTitleForm::showMax, this, &AuxiliaryMonitorForm::showMax);
+    connect(m_pTitle, &AuxiliaryTitleForm::closeClicked, this,
+            &AuxiliaryMonitorForm::close_slot);
+}
+
+AuxiliaryMonitorForm::~AuxiliaryMonitorForm()
+{
+    // Give every page back before the host's widgets are destroyed.
+    CCustomTabWidget* tabs = m_pTitle->TabBar();
+    for (TAB_PAGE_E page : tabs->GetTabPages())
+        tabs->TakePage(page);
+}
+
+CCustomTabWidget* AuxiliaryMonitorForm::TabBar() const
+{
+    return m_pTitle->TabBar();
+}
+
+bool AuxiliaryMonitorForm::OpenPage(int page)
+{
+    return TabBar()->OpenPage(page, true, false);
+}
+
+bool AuxiliaryMonitorForm::ShowTab(int page, bool append, bool fromOverflow)
+{
+    return TabBar()->ShowTab(page, append, fromOverflow);
+}
+
+void AuxiliaryMonitorForm::CloseTab(int page)
+{
+    TabBar()->on_tabbar_closeClicked(page);
+}
+
+QList<TAB_PAGE_E> AuxiliaryMonitorForm::GetTabPages() const
+{
+    return TabBar()->GetTabPages();
+}
+
+int AuxiliaryMonitorForm::GetCurrentPage() const
+{
+    return TabBar()->GetCurrentPage();
+}
+
+void AuxiliaryMonitorForm::showMax(bool on)
+{
+    if (on == m_bMaximized)
+        return;
+    if (on) {
+        m_normalGeometry = geometry();
+        QScreen* s = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+        setGeometry(s->availableGeometry());
+    } else if (m_normalGeometry.isValid()) {
+        setGeometry(m_normalGeometry);
+    }
+    m_bMaximized = on;
+    m_pTitle->SetMaximized(on);
+}
+
+void AuxiliaryMonitorForm::close_slot()
+{
+    if (m_bClosing)
+        return;
+    m_bClosing = true;
+    CCustomTabWidget* tabs = TabBar();
+    for (TAB_PAGE_E page : tabs->GetTabPages())
+        tabs->CloseTab(page, true);
+    hide();
+    emit delete_aux_screen(winId());
+}
+
+void AuxiliaryMonitorForm::OnVideoFullScreen(bool full)
+{
+    setVisible(!full);
+}
+
+void AuxiliaryMonitorForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    close_slot();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// A window of its own for pages dragged out of a module tab bar: a title with
+// its own tab bar, a page host, and maximise and close buttons. Its pages stay
+// in the main window's page table; closing the window gives them back.
+
+#include "app/client_types.h"
+
+#include <QWidget>
+
+class CCustomTabWidget;
+class PageForm;
+class QStackedLayout;
+class QToolButton;
+
+class AuxiliaryTitleForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AuxiliaryTitleForm(QWidget* parent = nullptr);
+    CCustomTabWidget* TabBar() const { return m_pTabs; }
+    void SetMaximized(bool on);
+
+signals:
+    void showMax(bool on);
+    void closeClicked();
+
+private:
+    CCustomTabWidget* m_pTabs;
+    QToolButton* m_pMax;
+};
+
+class AuxiliaryMonitorForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AuxiliaryMonitorForm(PageForm** pages, QWidget* parent = nullptr);
+    ~AuxiliaryMonitorForm() override;
+
+    bool OpenPage(int page);
+    bool ShowTab(int page, bool append, bool fromOverflow);
+    void CloseTab(int page);
+    QList<TAB_PAGE_E> GetTabPages() const;
+    int GetCurrentPage() const;
+    bool IsMaximized() const { return m_bMaximized; }
+    CCustomTabWidget* TabBar() const;
+
+signals:
+    void delete_aux_screen(WId window);
+    void dragTab_out(TAB_PAGE_E page);
+
+public slots:
+    void showMax(bool on);
+    void close_slot();
+    void OnVideoFullScreen(bool full);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    AuxiliaryTitleForm* m_pTitle;
+    QStackedLayout* m_pHost;
+    bool m_bMaximized = false;
+    bool m_bClosing = false;
+    QRect m_normalGeometry;
+};

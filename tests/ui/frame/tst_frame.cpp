@@ -1,0 +1,370 @@
+// The main window: pages created by capability, opened by module buttons,
+// dragged into auxiliary windows and back, the per-user window state across
+// logins, and the exit's right test. Door access control (14) and face
+// recognition (18) are switched off in this installation.
+
+#include "app/page_form.h"
+#include "frame/auxiliary_monitor_form.h"
+#include "frame/custom_form.h"
+#include "frame/custom_tab_widget.h"
+#include "frame/frame.h"
+#include "frame/ini_store.h"
+#include "frame/plain_page_form.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+
+    CServiceManager* svc = nullptr;
+    Frame* frame = nullptr;
+
+    QList<int> mainTabs() const
+    {
+        QList<int> pages;
+        for (TAB_PAGE_E p : frame->MainTabBar()->GetTabPages())
+            pages << int(p);
+        return pages;
+    }
+
+    QString stored(const char* key) const
+    {
+        return IniStore::ReadText(Frame::configPath(), frame->userGroup(), key);
+    }
+
+    void store(const char* key, const QString& value)
+    {
+        QVERIFY(IniStore::WriteValues(Frame::configPath(), frame->userGroup(), {{key, value}}));
+    }
+
+    void login(const char* user, const char* password)
+    {
+        frame->SetLoginState(false);
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionLogin(user, password, 0), 0);
+        frame->createPagesAfterLogin();
+        frame->SetLoginState(true);
+        QVERIFY(frame->isVisible());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings ini(HalvernTest::dataDir() + "simulator.ini", QSettings::IniFormat);
+        ini.setValue("Installation/DisabledCapabilities", "14,18");
+        ini.setValue("Installation/DiskMode", 1);
+        ini.sync();
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        CUserBean op;
+        op.name = "viewer";
+        op.password = "View-Pass-12";
+        op.level = USER_LEVEL_OPERATOR;
+        op.menuRights = {0, 1};
+        QCOMPARE(svc->UserAddElement(op), 0);
+        frame = new Frame;
+        frame->SetQuestionHandler([](const QString&) { return false; });
+    }
+
+    void cleanupTestCase()
+    {
+        delete frame;
+        svc->SessionLogout();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void pagesByCapability()
+    {
+        QSignalSpy steps(frame, &Frame::loginProgress);
+        frame->createPagesAfterLogin();
+        QList<int> reported;
+        for (const QList<QVariant>& s : steps)
+            reported << s.at(0).toInt();
+        QCOMPARE(reported, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}));
+        for (int page = 0; page < TAB_PAGE_COUNT; ++page) {
+            const bool expected = page != TAB_PAGE_ACCESS_CTRL && page != TAB_PAGE_FACE;
+            QCOMPARE(frame->GetPage(page) != nullptr, expected);
+            if (expected)
+                QCOMPARE(int(frame->GetPage(page)->GetPageId()), page);
+        }
+        QVERIFY(qobject_cast<CustomForm*>(frame->GetPage(0)));
+        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_LIVE3));
+        QVERIFY(plain);
+        QCOMPARE(plain->Title(), QString("Live View(3)"));
+        QCOMPARE(mainTabs(), QList<int>{0});
+        QVERIFY(!frame->createPage(26));
+
+        // A second round keeps the same objects.
+        PageForm* before = frame->GetPage(TAB_PAGE_PLAYBACK);
+        frame->createPagesAfterLogin();
+        QCOMPARE(frame->GetPage(TAB_PAGE_PLAYBACK), before);
+    }
+
+    void buttonsOpenTabs()
+    {
+        frame->showTab_slot(2);   // playback
+        QCOMPARE(mainTabs(), (QList<int>{0, 5}));
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 5);
+        QVERIFY(frame->GetPage(5)->IsOpened());
+        frame->showTab_slot(22);   // screen control opens nothing
+        frame->showTab_slot(13);   // door access: no page in this installation
+        frame->showTab_slot(25);
+        QCOMPARE(mainTabs(), (QList<int>{0, 5}));
+        frame->showTab_slot(0);
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 0);
+
+        frame->showTab_slot(1);
+        frame->showTab_slot(1);
+        QCOMPARE(mainTabs(), (QList<int>{0, 5, 1, 2}));
+        frame->showTab_slot(1);
+        QCOMPARE(frame->LastLivePage(), 3);
+        frame->showTab_slot(1);
+        QCOMPARE(frame->LastLivePage(), 4);
+        frame->showTab_slot(0);
+        frame->showTab_slot(1);   // all four open: the last one again
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 4);
+        QCOMPARE(mainTabs(), (QList<int>{0, 5, 1, 2, 3, 4}));
+    }
+
+    void dragOutAndBack()
+    {
+        CCustomTabWidget* bar = frame->MainTabBar();
+        bar->TakePage(TAB_PAGE_PLAYBACK);
+        frame->OnDragTabOut(TAB_PAGE_PLAYBACK);
+        QCOMPARE(frame->AuxWindows().size(), 1);
+        AuxiliaryMonitorForm* aux = frame->AuxWindows().first();
+        QCOMPARE(aux->GetTabPages(), QList<TAB_PAGE_E>{TAB_PAGE_PLAYBACK});
+        QVERIFY(!bar->HasPage(TAB_PAGE_PLAYBACK));
+        QVERIFY(frame->GetPage(TAB_PAGE_PLAYBACK)->IsOpened());
+
+        // Showing the page finds it in the auxiliary window.
+        bar->ShowTab(0, false, true);
+        frame->showTab_slot(2);
+        QVERIFY(!bar->HasPage(TAB_PAGE_PLAYBACK));
+        QCOMPARE(bar->GetCurrentPage(), 0);
+
+        // Closing a tab there selects its neighbour, never the closed page.
+        frame->showTab_slot(5);   // view: opens in the main window
+        QVERIFY(aux->TabBar()->MovePageFrom(bar, TAB_PAGE_VIEW_CONFIG));
+        aux->OpenPage(TAB_PAGE_ALARM_CONFIG);
+        aux->ShowTab(TAB_PAGE_VIEW_CONFIG, false, true);
+        aux->CloseTab(TAB_PAGE_VIEW_CONFIG);
+        QCOMPARE(aux->GetCurrentPage(), int(TAB_PAGE_ALARM_CONFIG));
+        aux->CloseTab(TAB_PAGE_ALARM_CONFIG);
+        QCOMPARE(aux->GetCurrentPage(), int(TAB_PAGE_PLAYBACK));
+        QVERIFY(!frame->GetPage(TAB_PAGE_ALARM_CONFIG)->IsOpened());
+
+        // Back into the main bar: the emptied window goes away.
+        QPointer<AuxiliaryMonitorForm> watch(aux);
+        QVERIFY(bar->MovePageFrom(aux->TabBar(), TAB_PAGE_PLAYBACK));
+        QVERIFY(bar->HasPage(TAB_PAGE_PLAYBACK));
+        QTRY_VERIFY(watch.isNull());
+        QVERIFY(frame->AuxWindows().isEmpty());
+        QVERIFY(frame->GetPage(TAB_PAGE_PLAYBACK));
+    }
+
+    void windowStateRoundTrip()
+    {
+        login("admin", HalvernTest::adminPassword());
+        frame->closeAllTabs();
+        QCOMPARE(mainTabs(), QList<int>{0});
+        frame->showTab_slot(2);
+        frame->showTab_slot(5);
+        frame->MainTabBar()->TakePage(TAB_PAGE_VIEW_CONFIG);
+        frame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
+        frame->showTab_slot(2);
+        std::list<long long> history{77, 78};
+        svc->HisDelHistoryAllItems();
+        QCOMPARE(svc->HisAddHistoryItems(history), 0);
+
+        frame->SetLoginState(false);   // saves, closes every tab and window
+        QVERIFY(!frame->isVisible());
+        QCOMPARE(stored("LastOpenPage"), QString("0_5%9"));
+        QCOMPARE(stored("CurrentPage"), QString("5%9"));
+        QCOMPARE(stored("LastScreenPos").count('%'), 1);
+        QCOMPARE(stored("HistoryId"), QString("77_78"));
+        QCOMPARE(mainTabs(), QList<int>{0});
+        QTRY_VERIFY(frame->AuxWindows().isEmpty());
+        const QString layout = stored("LastOpenPage");
+        frame->SetLoginState(false);   // already out: nothing saved again
+        QCOMPARE(stored("LastOpenPage"), layout);
+
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        frame->createPagesAfterLogin();
+        frame->SetLoginState(true);
+        QCOMPARE(mainTabs(), (QList<int>{0, 5}));
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 5);
+        QCOMPARE(frame->AuxWindows().size(), 1);
+        QCOMPARE(frame->AuxWindows().first()->GetTabPages(),
+                 QList<TAB_PAGE_E>{TAB_PAGE_VIEW_CONFIG});
+        // The history survives the login and the next save.
+        QCOMPARE(frame->RecoveredHistory(), (std::list<long long>{77, 78}));
+        frame->SetLoginState(false);
+        QCOMPARE(stored("HistoryId"), QString("77_78"));
+    }
+
+    void malformedState()
+    {
+        store("LastOpenPage", "0_x_5_17_99%abc%23");
+        store("CurrentPage", "17%%zz");
+        store("LastScreenPos", "garbage%0_1_2%5_10_10_0");
+        store("HistoryId", "12_34__56");
+        store("DetectorAlarm", "7%%9");
+        frame->SetLoginState(true);
+        // The face page is not in this installation; 99 is no page; the current
+        // page falls back to the first kept one.
+        QCOMPARE(mainTabs(), (QList<int>{0, 5}));
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 0);
+        // "abc" keeps no page: that window is skipped; the third gets page 23.
+        QCOMPARE(frame->AuxWindows().size(), 1);
+        QCOMPARE(frame->AuxWindows().first()->GetTabPages(), QList<TAB_PAGE_E>{TAB_PAGE_LOG});
+        QCOMPARE(frame->RecoveredHistory(), (std::list<long long>{12, 34}));
+        frame->SetLoginState(false);
+        QCOMPARE(stored("HistoryId"), QString("12_34"));
+    }
+
+    void homeLayoutFollowsTheUser()
+    {
+        login("admin", HalvernTest::adminPassword());
+        auto* home = qobject_cast<CustomForm*>(frame->GetPage(0));
+        QVERIFY(home);
+        // Door access (13) and face (14) are not in this installation.
+        QCOMPARE(home->CommonBtns(), (QList<int>{1, 2, 4, 10, 3, 11, 7, 16}));
+        QCOMPARE(home->BasicBtns(), (QList<int>{5, 6, 8, 9, 12, 15, 17, 18, 19, 21, 22, 24}));
+        QCOMPARE(home->SmartBtns(), (QList<int>{20, 23}));
+        frame->SetLoginState(false);
+        QCOMPARE(stored("Base_btn"), QString("5_6_8_9_12_15_17_18_19_21_22_24_20_23"));
+        store("Common_btn", "19_2");
+        login("admin", HalvernTest::adminPassword());
+        QCOMPARE(home->CommonBtns(), (QList<int>{19, 2}));
+
+        // Another user has a group of its own and sees only what it may use.
+        login("viewer", "View-Pass-12");
+        QCOMPARE(home->CommonBtns(), (QList<int>{1, 2, 7}));
+        QCOMPARE(home->SmartBtns(), QList<int>{});
+        frame->showTab_slot(1);
+        QVERIFY(frame->MainTabBar()->HasPage(TAB_PAGE_LIVE1));
+    }
+
+    // Every way out asks for the exit right first.
+    void exitNeedsTheRight()
+    {
+        QSignalSpy notices(frame, &Frame::noticeRequested);
+        int asked = 0;
+        frame->SetQuestionHandler([&](const QString&) { ++asked; return false; });
+        QCloseEvent close;
+        QCoreApplication::sendEvent(frame, &close);
+        QVERIFY(!close.isAccepted());
+        frame->OnExit();
+        QCOMPARE(asked, 0);
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices.first().at(1).toString(),
+                 QString("You do not have permission for this operation."));
+        QVERIFY(frame->isVisible());
+
+        login("admin", HalvernTest::adminPassword());
+        QCloseEvent again;
+        QCoreApplication::sendEvent(frame, &again);
+        QVERIFY(!again.isAccepted());   // "No"
+        QCOMPARE(asked, 1);
+        QVERIFY(frame->isVisible());
+    }
+
+    void lockAndSwitchHandOver()
+    {
+        QSignalSpy relogin(frame, &Frame::reloginRequested);
+        frame->OnLockUser();
+        frame->OnSwitchUser();
+        frame->OnSwitchCloudDev();
+        QCOMPARE(relogin.size(), 3);
+        QCOMPARE(relogin[0], (QList<QVariant>{3, -1}));
+        QCOMPARE(relogin[1], (QList<QVariant>{1, -1}));
+        QCOMPARE(relogin[2], (QList<QVariant>{2, -1}));
+    }
+
+    void homeLayoutRules_data()
+    {
+        QTest::addColumn<QString>("common");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QList<int>>("commonOut");
+        QTest::addColumn<QList<int>>("baseOut");
+        QList<int> rest;
+        for (int b = 1; b <= 24; ++b)
+            if (!QList<int>{1, 2, 4, 10, 3, 11, 7, 16, 14}.contains(b))
+                rest << b;
+        QTest::newRow("default") << "" << "" << QList<int>{1, 2, 4, 10, 3, 11, 7, 16, 14} << rest;
+        QList<int> without31{2};
+        for (int b = 4; b <= 24; ++b)
+            without31 << b;
+        QTest::newRow("duplicates and junk") << "3_3_x_25_1" << "" << QList<int>{3, 1}
+                                             << without31;
+        QList<int> base2{2, 1};
+        for (int b = 3; b <= 24; ++b)
+            base2 << b;
+        QTest::newRow("base only") << "" << "2" << QList<int>{} << base2;
+        QList<int> baseFill{5};
+        for (int b = 1; b <= 24; ++b)
+            if (b != 5 && b != 9)
+                baseFill << b;
+        QTest::newRow("base skips common") << "9" << "9_5_0_-4" << QList<int>{9} << baseFill;
+    }
+
+    void homeLayoutRules()
+    {
+        QFETCH(QString, common);
+        QFETCH(QString, base);
+        QFETCH(QList<int>, commonOut);
+        QFETCH(QList<int>, baseOut);
+        QList<int> c;
+        QList<int> b;
+        CustomForm::ReadBtnLayout(common, base, c, b);
+        QCOMPARE(c, commonOut);
+        QCOMPARE(b, baseOut);
+        QVERIFY(CustomForm::IsSmartBtn(11) && CustomForm::IsSmartBtn(23));
+        QVERIFY(!CustomForm::IsSmartBtn(13) && !CustomForm::IsSmartBtn(0));
+    }
+
+    void attendancePath_data()
+    {
+        QTest::addColumn<QString>("imagePath");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("windows") << "C:\\App\\Server\\svc.exe" << "C:\\App\\Client\\VYAccess.exe";
+        QTest::newRow("last one") << "C:\\Server\\A\\Server\\x" << "C:\\Server\\A\\Client\\VYAccess.exe";
+        QTest::newRow("posix") << "/opt/att/Server/svc" << "/opt/att/Client/VYAccess.exe";
+        QTest::newRow("no server part") << "C:\\App\\svc.exe" << "";
+        QTest::newRow("case matters") << "C:\\App\\server\\svc.exe" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void attendancePath()
+    {
+        QFETCH(QString, imagePath);
+        QFETCH(QString, program);
+        QCOMPARE(Frame::attendanceProgramPath(imagePath), program);
+    }
+
+    void attendanceNotInstalled()
+    {
+        QSignalSpy notices(frame, &Frame::noticeRequested);
+        frame->showTab_slot(21);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().at(1).toString(),
+                 QString("Please check if the attendance management program is properly "
+                         "installed."));
+        QVERIFY(frame->GetProcessState(QCoreApplication::applicationName()) == 2);
+        QVERIFY(frame->GetProcessState("no-such-program-here.exe") == 0);
+    }
+};
+
+HALVERN_TEST_MAIN(TestFrame)
+#include "tst_frame.moc"
