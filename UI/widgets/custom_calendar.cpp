@@ -2,6 +2,7 @@
 
 #include "widgets/calendar_date.h"
 #include "widgets/custom_doublemonth.h"
+#include "widgets/form_parts.h"
 #include "widgets/custom_time_edit.h"
 #include "widgets/widget_log.h"
 
@@ -36,18 +37,6 @@ struct CustomCalendar::Form
     QPushButton* btnNow = nullptr;
     QPushButton* btnOk = nullptr;
 
-    static QFrame* Panel(QWidget* parent)
-    {
-        auto* f = new QFrame(parent);
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setFrameShadow(QFrame::Raised);
-        return f;
-    }
-    static QSpacerItem* Spacer()
-    {
-        return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    }
-
     void setupUi(QWidget* w)
     {
         w->resize(381, 286);
@@ -55,14 +44,14 @@ struct CustomCalendar::Form
         auto* outer = new QHBoxLayout(w);
         outer->setSpacing(0);
         outer->setContentsMargins(0, 0, 0, 0);
-        borderFrame = Panel(w);
+        borderFrame = FormParts::Panel(w);
         borderFrame->setLineWidth(0);
         outer->addWidget(borderFrame);
         auto* column = new QVBoxLayout(borderFrame);
         column->setSpacing(0);
         column->setContentsMargins(0, 0, 0, 0);
 
-        oFrameEdt = Panel(borderFrame);
+        oFrameEdt = FormParts::Panel(borderFrame);
         auto* edtRow = new QHBoxLayout(oFrameEdt);
         edtRow->setContentsMargins(5, 5, 5, 5);
         oDateEdt = new QDateEdit(oFrameEdt);
@@ -81,11 +70,11 @@ struct CustomCalendar::Form
         edtRow->addWidget(oTimeEdt);
         column->addWidget(oFrameEdt);
 
-        oFrame = Panel(borderFrame);
+        oFrame = FormParts::Panel(borderFrame);
         auto* body = new QVBoxLayout(oFrame);
         body->setSpacing(0);
         body->setContentsMargins(0, 0, 0, 0);
-        btnFrame = Panel(oFrame);
+        btnFrame = FormParts::Panel(oFrame);
         auto* header = new QHBoxLayout(btnFrame);
         header->setSpacing(0);
         header->setContentsMargins(5, 5, 5, 5);
@@ -99,7 +88,7 @@ struct CustomCalendar::Form
         btnMonthPrevious = arrow("btnMonthPrevious");
         header->addWidget(btnYearPrevious);
         header->addWidget(btnMonthPrevious);
-        header->addSpacerItem(Spacer());
+        header->addSpacerItem(FormParts::Spacer());
         showYearframe = new QFrame(btnFrame);
         auto* yearRow = new QHBoxLayout(showYearframe);
         yearRow->setSpacing(6);
@@ -117,7 +106,7 @@ struct CustomCalendar::Form
         header->addWidget(showYearframe);
         YearSelectLbl = new QLabel(btnFrame);
         header->addWidget(YearSelectLbl);
-        header->addSpacerItem(Spacer());
+        header->addSpacerItem(FormParts::Spacer());
         btnMonthNext = arrow("btnMonthNext");
         btnYearNext = arrow("btnYearNext");
         header->addWidget(btnMonthNext);
@@ -128,11 +117,11 @@ struct CustomCalendar::Form
         pages->setSpacing(0);
         oMonth = new CMonthWgt(oFrame);
         pages->addWidget(oMonth, 1);
-        frameCalendar = Panel(oFrame);
+        frameCalendar = FormParts::Panel(oFrame);
         auto* dayColumn = new QVBoxLayout(frameCalendar);
         dayColumn->setSpacing(0);
         dayColumn->setContentsMargins(0, 0, 0, 0);
-        oFrameWeek = Panel(frameCalendar);
+        oFrameWeek = FormParts::Panel(frameCalendar);
         auto* week = new QHBoxLayout(oFrameWeek);
         week->setSpacing(0);
         week->setContentsMargins(10, 0, 10, 0);
@@ -157,10 +146,10 @@ struct CustomCalendar::Form
         body->addLayout(pages, 6);
         column->addWidget(oFrame);
 
-        oFrameBtn = Panel(borderFrame);
+        oFrameBtn = FormParts::Panel(borderFrame);
         auto* btnRow = new QHBoxLayout(oFrameBtn);
         btnRow->setContentsMargins(5, 5, 5, 5);
-        btnRow->addSpacerItem(Spacer());
+        btnRow->addSpacerItem(FormParts::Spacer());
         btnNow = new QPushButton(CustomCalendar::tr("Now"), oFrameBtn);
         btnOk = new QPushButton(CustomCalendar::tr("OK"), oFrameBtn);
         btnNow->setAutoDefault(true);

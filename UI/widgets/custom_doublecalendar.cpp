@@ -1,6 +1,7 @@
 #include "widgets/custom_doublecalendar.h"
 
 #include "widgets/calendar_date.h"
+#include "widgets/form_parts.h"
 #include "widgets/custom_time_edit.h"
 #include "widgets/widget_log.h"
 
@@ -43,21 +44,9 @@ struct CDoubleCalendar::Form
     QPushButton* btnCancel = nullptr;
     QPushButton* btnOk = nullptr;
 
-    static QFrame* Panel(QWidget* parent)
-    {
-        auto* f = new QFrame(parent);
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setFrameShadow(QFrame::Raised);
-        return f;
-    }
-    static QSpacerItem* Spacer()
-    {
-        return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    }
-
     void MakePage(QWidget* parent, QHBoxLayout* row, bool left)
     {
-        QFrame* side = Panel(parent);
+        QFrame* side = FormParts::Panel(parent);
         side->setObjectName(left ? "Leftframe" : "Rightframe");
         auto* col = new QVBoxLayout(side);
         col->setSpacing(0);
@@ -75,17 +64,17 @@ struct CDoubleCalendar::Form
             btnMonthPre = small();
             header->addWidget(btnYearPre);
             header->addWidget(btnMonthPre);
-            header->addSpacerItem(Spacer());
+            header->addSpacerItem(FormParts::Spacer());
             header->addWidget(yearBtn);
             header->addWidget(monthBtn);
-            header->addSpacerItem(Spacer());
+            header->addSpacerItem(FormParts::Spacer());
             oStartYearBtn = yearBtn;
             oStartMonthBtn = monthBtn;
         } else {
-            header->addSpacerItem(Spacer());
+            header->addSpacerItem(FormParts::Spacer());
             header->addWidget(yearBtn);
             header->addWidget(monthBtn);
-            header->addSpacerItem(Spacer());
+            header->addSpacerItem(FormParts::Spacer());
             btnMonthNext = small();
             btnYearNext = small();
             header->addWidget(btnMonthNext);
@@ -130,7 +119,7 @@ struct CDoubleCalendar::Form
         auto* outer = new QVBoxLayout(w);
         outer->setSpacing(0);
         outer->setContentsMargins(0, 0, 0, 0);
-        borderframe = Panel(w);
+        borderframe = FormParts::Panel(w);
         outer->addWidget(borderframe);
         auto* column = new QVBoxLayout(borderframe);
         column->setSpacing(0);
@@ -164,7 +153,7 @@ struct CDoubleCalendar::Form
         edits->addWidget(oEndTimeEdt);
         column->addWidget(oFrameEdt);
 
-        frame = Panel(borderframe);
+        frame = FormParts::Panel(borderframe);
         auto* pages = new QHBoxLayout(frame);
         pages->setSpacing(0);
         pages->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +165,7 @@ struct CDoubleCalendar::Form
         auto* buttons = new QHBoxLayout(oFrameBtn);
         buttons->setSpacing(6);
         buttons->setContentsMargins(5, 5, 5, 5);
-        buttons->addSpacerItem(Spacer());
+        buttons->addSpacerItem(FormParts::Spacer());
         btnCancel = new QPushButton(CDoubleCalendar::tr("Cancel"), oFrameBtn);
         btnOk = new QPushButton(CDoubleCalendar::tr("OK"), oFrameBtn);
         btnCancel->setAutoDefault(true);

@@ -1,5 +1,6 @@
 #include "widgets/custom_doublemonth.h"
 
+#include "widgets/form_parts.h"
 #include "widgets/widget_log.h"
 
 #include <QFrame>
@@ -274,9 +275,7 @@ struct CDoubleMonth::Form
         row->setContentsMargins(0, 0, 0, 0);
         auto makeSide = [&](bool left, QFrame*& frame, QPushButton*& arrow,
                             QPushButton*& caption, CMonthWgt*& page) {
-            frame = new QFrame(w);
-            frame->setFrameShape(QFrame::StyledPanel);
-            frame->setFrameShadow(QFrame::Raised);
+            frame = FormParts::Panel(w);
             auto* col = new QVBoxLayout(frame);
             col->setSpacing(0);
             col->setContentsMargins(0, 0, 0, 0);
@@ -289,18 +288,15 @@ struct CDoubleMonth::Form
             QFont f = caption->font();
             f.setPointSize(10);
             caption->setFont(f);
-            auto spacer = [] {
-                return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-            };
             if (left) {
                 hl->addWidget(arrow);
-                hl->addSpacerItem(spacer());
+                hl->addSpacerItem(FormParts::Spacer());
                 hl->addWidget(caption);
-                hl->addSpacerItem(spacer());
+                hl->addSpacerItem(FormParts::Spacer());
             } else {
-                hl->addSpacerItem(spacer());
+                hl->addSpacerItem(FormParts::Spacer());
                 hl->addWidget(caption);
-                hl->addSpacerItem(spacer());
+                hl->addSpacerItem(FormParts::Spacer());
                 hl->addWidget(arrow);
             }
             page = new CMonthWgt(frame);

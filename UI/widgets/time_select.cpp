@@ -1,6 +1,7 @@
 #include "widgets/time_select.h"
 
 #include "skin/style_sheet.h"
+#include "widgets/form_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -152,9 +153,7 @@ struct CTimeSelectWgt::Form
         auto* outer = new QVBoxLayout(w);
         outer->setSpacing(0);
         outer->setContentsMargins(0, 0, 0, 0);
-        frame = new QFrame(w);
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->setFrameShadow(QFrame::Raised);
+        frame = FormParts::Panel(w);
         outer->addWidget(frame);
         auto* inner = new QVBoxLayout(frame);
         inner->setSpacing(5);
@@ -182,8 +181,7 @@ struct CTimeSelectWgt::Form
         buttons->setSpacing(6);
         const int side = buttons->contentsMargins().left();
         buttons->setContentsMargins(side, 5, side, 5);
-        buttons->addSpacerItem(
-            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        buttons->addSpacerItem(FormParts::Spacer());
         btnCancel = new QPushButton(CTimeSelectWgt::tr("Cancel"), frame_2);
         btnCancel->setFixedHeight(25);
         btnOk = new QPushButton(CTimeSelectWgt::tr("OK"), frame_2);
