@@ -204,9 +204,8 @@ void CVersionDlg::AskInstall()
     // alike; only a press on the second button means "Install Later".
     bool laterPressed = false;
     QMetaObject::Connection watch;
-    if (auto* later = MyMessagBox::GetInstance()->findChild<QPushButton*>(
-            QStringLiteral("btnCancel")))
-        watch = connect(later, &QPushButton::clicked, this, [&laterPressed] { laterPressed = true; });
+    watch = connect(MyMessagBox::GetInstance()->SecondButton(), &QPushButton::clicked, this,
+                    [&laterPressed] { laterPressed = true; });
     const int answer = MyMessagBox::ShowMessage(
         1, tr("Download completed. Choosing Install Now will close the software automatically."),
         tr("Install Now"), tr("Install Later"));

@@ -1,0 +1,162 @@
+// The client's start-up as an operator meets it: the built HalvernClient run as
+// a program of its own, with its own data folder and its own folder for the
+// single-instance channel, so that runs never meet each other or an operator's.
+
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QtTest>
+
+namespace {
+
+QString clientPath()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/HalvernClient");
+    if (QFileInfo::exists(beside))
+        return beside;
+    return qEnvironmentVariable("HALVERN_MODULE_DIR") + QStringLiteral("HalvernClient");
+}
+
+QByteArray readLog(const QString& dataDir)
+{
+    QFile log(dataDir + QStringLiteral("/log/halvern.log"));
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+// One client run: a data folder and a runtime folder (where the local socket
+// of the single-instance channel lives).
+struct ClientRun
+{
+    QTemporaryDir data;
+    QProcess process;
+
+    void start(const QString& runtimeDir)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HALVERN_DATA_DIR"), data.path());
+        env.insert(QStringLiteral("TMPDIR"), runtimeDir);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("HALVERN_ADMIN_PASSWORD"),
+                   QString::fromLatin1(HalvernTest::adminPassword()));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(clientPath(), QStringList());
+    }
+
+    ~ClientRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            // Every signal but KILL is blocked in the client.
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+};
+
+// Damages the store the way a broken disk would: not a database at all.
+void writeJunkStore(const QString& dataDir)
+{
+    QByteArray junk(64 * 1024, '\0');
+    for (int i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 131 + 7) & 0xff);
+    QFile f(dataDir + QStringLiteral("/halvern.db"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(junk) != junk.size())
+        qFatal("cannot write the damaged store");
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(clientPath()).isExecutable(),
+                 qPrintable(QStringLiteral("no client at %1").arg(clientPath())));
+    }
+
+    void failingLibraryStartEndsWithItsCode()
+    {
+        QTemporaryDir runtime;
+        ClientRun run;
+        writeJunkStore(run.data.path());
+        run.start(runtime.path());
+        QVERIFY(run.process.waitForStarted(10000));
+        QVERIFY(run.process.waitForFinished(60000));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        // The process status carries the low byte of the library's code.
+        QCOMPARE(run.process.exitCode(), int(SvcErr::DB_EXCEPTION) & 0xff);
+        const QByteArray log = readLog(run.data.path());
+        QVERIFY2(log.contains("UI/main") && log.contains("service starup failed"), log.constData());
+        const QByteArray line = log.mid(log.lastIndexOf('\n', log.indexOf("service starup failed")));
+        QVERIFY2(line.contains(" L5 "), line.constData());
+        // No login was tried.
+        QVERIFY(!log.contains("Auto-login is false"));
+    }
+
+    void secondStartEndsAtOnceWithoutTouchingTheLibrary()
+    {
+        QTemporaryDir runtime;
+        ClientRun first;
+        first.start(runtime.path());
+        QVERIFY(first.process.waitForStarted(10000));
+        // The first copy serves once its channel exists; it then waits in
+        // the login dialog.
+        const QString channel = runtime.path() + QStringLiteral("/HalvernClient");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(channel), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(first.data.path()).contains("Auto-login is false"), 60000);
+
+        ClientRun second;
+        second.start(runtime.path());
+        QVERIFY(second.process.waitForStarted(10000));
+        QVERIFY(second.process.waitForFinished(15000));
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY2(QDir(second.data.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                     .isEmpty(),
+                 "the second copy wrote into its data folder");
+        QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    void autoLoginFromStartupRecordSkipsTheDialog()
+    {
+        QTemporaryDir runtime;
+        ClientRun run;
+        // Prepare the start-up record through the library on the run's folder.
+        const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        CUserBean session;
+        svc->SessionQueryUserInfo(session);
+        svc->SessionLogout();
+        CStartupParam p;
+        svc->GetSysConfig(SysConfigId::STARTUP, &p);
+        p.autoLogin = 1;
+        p.loginType = 0;
+        p.server = session.server;
+        p.port = session.port;
+        p.user = "admin";
+        p.password = HalvernTest::adminPassword();
+        QCOMPARE(svc->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        qputenv("HALVERN_DATA_DIR", ownDir);
+        const int loginsBefore = readLog(run.data.path()).count("User admin logged in");
+
+        run.start(runtime.path());
+        QVERIFY(run.process.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readLog(run.data.path()).count("User admin logged in") == loginsBefore + 1, 60000);
+        const QByteArray log = readLog(run.data.path());
+        QVERIFY(!log.contains("Auto-login is false"));
+        QVERIFY(!log.contains(HalvernTest::adminPassword()));
+        QCOMPARE(run.process.state(), QProcess::Running);
+    }
+};
+
+HALVERN_TEST_MAIN(TestStartup)
+#include "tst_startup.moc"
