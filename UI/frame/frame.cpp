@@ -485,6 +485,7 @@ void Frame::savePageLayout()
                           {{kLastOpenPage, t.lastOpenPage},
                            {kCurrentPage, t.currentPage},
                            {kLastScreenPos, t.lastScreenPos}});
+    saveLiveViews();
 }
 
 void Frame::postLoginInit()
@@ -593,6 +594,7 @@ void Frame::restorePageLayout()
                 aux->showMax(true);
         }
     }
+    restoreLiveViews();
 }
 
 void Frame::OnTransferFinished()

@@ -10,6 +10,7 @@
 #include "app/waitingdlg.h"
 #include "svc_observer.h"
 #include "svc_beans_core.h"
+#include "svc_beans_view.h"
 
 #include <QList>
 #include <QMutex>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <list>
+#include <map>
 
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
@@ -25,6 +27,7 @@ class FrameStatue;
 class FrameTitle;
 class PageForm;
 class PlaySoundHandle;
+class QSettings;
 class QTimer;
 
 class Frame : public WaitTaskWidget, public IObserver<CEventBean>
@@ -54,6 +57,21 @@ public:
     void savePageLayout();
     void postLoginInit();
     void restorePageLayout();
+    void saveLiveViews();
+    void restoreLiveViews();
+
+    // The live screens of the logged-in user ("%1_screen.ini" of the data
+    // folder): layout and pane contents per screen number.
+    static QString screenViewsPath();
+    static void writeScreenViews(const std::map<int, CViewBean>& views);
+    // Always gives the screens 0, 2, 3 and 4; a screen not in the file gets a
+    // view without panes and with a fresh view's layout.
+    static void readScreenViews(std::map<int, CViewBean>& views);
+    static void writeScreenView(const CViewBean& view, QSettings& settings);
+    // Leaves the layout alone when the screen's group holds nothing.
+    static void readScreenView(int screen, CViewBean& view, QSettings& settings);
+    // The screen a live page shows; -1 for any other page.
+    static int liveScreenOf(int page);
     void hideAllWindows();
     void closeAllTabs();
 
@@ -70,6 +88,9 @@ public:
     // The play history restored at the last login, kept until a live page
     // takes it.
     std::list<long long> RecoveredHistory() const { return m_recoveredHistory; }
+    // The live screens restored at the last login by screen number, kept and
+    // written back at the next save until a live page shows them.
+    std::map<int, CViewBean> LiveViews() const { return m_liveViews; }
 
     // Questions to the operator; tests answer them. Returns true for Yes.
     void SetQuestionHandler(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
@@ -135,5 +156,6 @@ private:
     QMutex m_threadMutex{QMutex::Recursive};
     QProcess* m_pAttendance;
     std::list<long long> m_recoveredHistory;
+    std::map<int, CViewBean> m_liveViews;
     std::function<bool(const QString&)> m_ask;
 };

@@ -11,13 +11,13 @@ namespace {
 // Runs edit on a QSettings over a temporary copy of path, then moves the copy's
 // bytes over path through QSaveFile.
 template <typename Edit>
-bool editCopy(const QString& path, Edit edit)
+bool editCopy(const QString& path, Edit edit, bool keepOld = true)
 {
     QTemporaryDir tmp;
     if (!tmp.isValid())
         return false;
     const QString copy = tmp.filePath(QStringLiteral("edit.ini"));
-    if (QFile::exists(path) && !QFile::copy(path, copy))
+    if (keepOld && QFile::exists(path) && !QFile::copy(path, copy))
         return false;
     {
         QSettings ini(copy, QSettings::IniFormat);
@@ -26,10 +26,14 @@ bool editCopy(const QString& path, Edit edit)
         if (ini.status() == QSettings::AccessError)
             return false;
     }
-    QFile in(copy);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
+    // Settings with nothing in them write no file: the result is then empty.
+    QByteArray bytes;
+    if (QFile::exists(copy)) {
+        QFile in(copy);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        bytes = in.readAll();
+    }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -77,6 +81,11 @@ bool ReplaceGroups(const QString& path, const QString& prefix,
             ini.endGroup();
         }
     });
+}
+
+bool Rewrite(const QString& path, const std::function<void(QSettings&)>& fill)
+{
+    return editCopy(path, fill, false);
 }
 
 } // namespace IniStore

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class QSettings;
+
 namespace IniStore {
 
 // The text of group/key; empty when the file, the group or the key is missing.
@@ -19,5 +23,9 @@ bool WriteValues(const QString& path, const QString& group,
 // Replaces every group whose name starts with prefix by the given groups.
 bool ReplaceGroups(const QString& path, const QString& prefix,
                    const QMap<QString, QMap<QString, QVariant>>& groups);
+
+// Writes path anew from what fill puts into an empty settings object; the old
+// file stays whole until the new one is complete. False on failure.
+bool Rewrite(const QString& path, const std::function<void(QSettings&)>& fill);
 
 } // namespace IniStore
