@@ -2,13 +2,12 @@
 
 #include "ui_dialog_title.h"
 
-#include <QMouseEvent>
-
 DialogTitle::DialogTitle(QWidget* parent)
-    : QWidget(parent)
+    : TitleBarBase(parent)
     , ui(new Ui::DialogTitle)
 {
     ui->setupUi(this);
+    BindParts(ui->titleLabel, ui->videoMaxBtn, ui->closeBtn);
     ui->frame->setObjectName(QStringLiteral("FrameTitle"));
     ui->titleFrame->setObjectName(QStringLiteral("FrameTitle"));
     ui->titleLabel->setObjectName(QStringLiteral("FrameTitleLbl"));
@@ -23,26 +22,6 @@ DialogTitle::DialogTitle(QWidget* parent)
 DialogTitle::~DialogTitle()
 {
     delete ui;
-}
-
-void DialogTitle::SetTitle(const QString& text)
-{
-    ui->titleLabel->setText(text);
-}
-
-QString DialogTitle::GetTitle() const
-{
-    return ui->titleLabel->text();
-}
-
-QPushButton* DialogTitle::GetMaxButton() const
-{
-    return ui->videoMaxBtn;
-}
-
-QPushButton* DialogTitle::GetCloseButton() const
-{
-    return ui->closeBtn;
 }
 
 void DialogTitle::SetMaxButtonVisible(bool visible)
@@ -60,41 +39,7 @@ void DialogTitle::SetMaxChecked(bool checked)
     ui->videoMaxBtn->setChecked(checked);
 }
 
-void DialogTitle::on_videoMaxBtn_clicked()
+QWidget* DialogTitle::DragTarget() const
 {
-    emit maxWdtSig();
-}
-
-void DialogTitle::on_closeBtn_clicked()
-{
-    emit closeWdtSig();
-}
-
-void DialogTitle::mousePressEvent(QMouseEvent* event)
-{
-    if (qRound(event->localPos().x()) + kButtonArea >= width())
-        return;
-    pressPos = event->globalPos();
-    bPressed = true;
-}
-
-void DialogTitle::mouseReleaseEvent(QMouseEvent*)
-{
-    bPressed = false;
-}
-
-void DialogTitle::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (qRound(event->localPos().x()) + kButtonArea < width())
-        emit maxWdtSig();
-}
-
-void DialogTitle::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton) || !bPressed || bMaximized)
-        return;
-    const QPoint now = event->globalPos();
-    QWidget* top = window();
-    top->move(top->pos() + (now - pressPos));
-    pressPos = now;
+    return bMaximized ? nullptr : window();
 }
