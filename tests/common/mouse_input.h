@@ -1,0 +1,37 @@
+#pragma once
+
+// Mouse input sent straight to a widget, with the buttons held as the test
+// says: QTest's own mouse functions cannot hold a button through a move.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace HalvernTest {
+
+inline void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+{
+    QMouseEvent ev(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+inline void hover(QWidget* w, QPoint local)
+{
+    sendMouse(w, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+}
+
+// Press the left button at from, move to to with it held, release there.
+inline void drag(QWidget* w, QPoint from, QPoint to)
+{
+    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+inline void doubleClick(QWidget* w, QPoint local)
+{
+    sendMouse(w, QEvent::MouseButtonDblClick, local, Qt::LeftButton, Qt::LeftButton);
+}
+
+} // namespace HalvernTest
