@@ -1,3 +1,4 @@
+#include "mouse_input.h"
 #include "test_env.h"
 
 #include "dialogs/dialog_ex.h"
@@ -7,33 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-void sendMouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button,
-               Qt::MouseButtons buttons)
-{
-    QMouseEvent ev(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &ev);
-}
-
-void hover(QWidget* w, QPoint local)
-{
-    sendMouse(w, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
-}
-
-void drag(QWidget* w, QPoint from, QPoint to)
-{
-    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(w, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    sendMouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
-
-void doubleClick(QWidget* w, QPoint local)
-{
-    sendMouse(w, QEvent::MouseButtonDblClick, local, Qt::LeftButton, Qt::LeftButton);
-}
-
-} // namespace
+using namespace HalvernTest;
 
 class TestDialogEx : public QObject
 {
