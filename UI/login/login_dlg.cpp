@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QTranslator>
 
@@ -152,6 +153,7 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     const QString textColor = StyleSheet::GetInstance()->GetStyle(331);
     ui->checkAutoLogin->setStyleSheet(textColor);
     ui->checkRemPsw->setStyleSheet(textColor);
+    ApplySkinPictures();
     setModal(true);
     ui->cbxServer->setFixedWidth(136);
     ui->cbxServer->setView(new QListView(ui->cbxServer));
@@ -956,6 +958,42 @@ void LoginDlg::OnSwitchStyleEvent()
     const QString textColor = StyleSheet::GetInstance()->GetStyle(331);
     ui->checkAutoLogin->setStyleSheet(textColor);
     ui->checkRemPsw->setStyleSheet(textColor);
+    ApplySkinPictures();
+}
+
+// The dialog's own pictures sit in the static library; link them in.
+static void initLoginPictures()
+{
+    Q_INIT_RESOURCE(piclogin);
+}
+
+void LoginDlg::ApplySkinPictures()
+{
+    initLoginPictures();
+    // The skin's style sheet styles push buttons as wide text buttons; the
+    // row pictures stay 30 x 30 icons of the current skin.
+    CCustomMainColor color;
+    svc()->GetSysConfig(SysConfigId::MAIN_COLOR, &color);
+    const QString skin = color.skinName == "Black" ? QStringLiteral("black")
+                                                   : QStringLiteral("white");
+    const QString plain = QStringLiteral(
+        "QPushButton { border: none; background: transparent; padding: 0px; min-width: 30px; "
+        "max-width: 30px; min-height: 30px; max-height: 30px; }");
+    const QString icon = QStringLiteral(":/piclogin/%1/%2.svg");
+    for (QPushButton* row : {ui->btnInputUser, ui->btnInputPwd}) {
+        row->setStyleSheet(plain);
+        row->setIconSize(QSize(22, 22));
+    }
+    ui->btnInputUser->setIcon(QIcon(icon.arg(skin, QStringLiteral("user"))));
+    ui->btnInputPwd->setIcon(QIcon(icon.arg(skin, QStringLiteral("password"))));
+
+    // The product logo is drawn for the skin's coloured panels.
+    QString panel = QStringLiteral("#oLogoFrm { background-color: #$CustomColor3$; border: none; }");
+    StyleSheet::GetInstance()->ReplaceColorKeys(panel);
+    ui->oLogoFrm->setStyleSheet(panel);
+    const QPixmap logo(CCommonUtil::GetModulePath() + QStringLiteral("res/custom/mainFrame_logo.png"));
+    ui->logoLbl->setPixmap(logo);
+    ui->logoLbl->setAlignment(Qt::AlignCenter);
 }
 
 void LoginDlg::OnClearVisable(const QString& text)
@@ -1032,6 +1070,14 @@ void LoginDlg::closeEvent(QCloseEvent* event)
 void LoginDlg::showEvent(QShowEvent* event)
 {
     WaitTaskDialog::showEvent(event);
-    if (m_nMode >= 1 && m_nMode <= 4 && m_pFrame)
+    if (m_nMode >= 1 && m_nMode <= 4 && m_pFrame) {
         MoveToMainWindowCenter();
+    } else if (m_nMode == 0 && !m_pFrame) {
+        // At start there is no main window to centre on: the screen's middle.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.left() + area.width() / 2 - width() / 2,
+                 area.top() + area.height() / 2 - height() / 2);
+        }
+    }
 }

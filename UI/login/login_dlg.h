@@ -152,6 +152,7 @@ private:
     void InitLanguageAndArea();
     void ApplyInputKinds();
     void FillCredentialsForTab();
+    void ApplySkinPictures();
     static QString ServerHistoryFile();
 
     Ui::LoginDlg* ui;

@@ -7,6 +7,7 @@
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "service_manager.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
 
@@ -322,6 +323,29 @@ private slots:
         std::string now;
         svc()->GetSysConfig(SysConfigId::LANGUAGE, &now);
         QCOMPARE(now, std::string("Eng"));
+    }
+
+    // Regression: the skin's push-button rule stretched the row pictures into
+    // empty boxes that looked like two more inputs.
+    void rowPicturesStayIconsUnderTheSkin()
+    {
+        QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_white.qss"));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(qss.readAll());
+        StyleSheet::GetInstance()->ReplaceColorKeys(text);
+        qApp->setStyleSheet(text);
+        delete dlg;
+        dlg = LoginDlg::instance();
+        dlg->show();
+        for (const char* name : {"btnInputUser", "btnInputPwd"}) {
+            auto* row = child<QPushButton>(dlg, name);
+            QCOMPARE(row->width(), 30);
+            QVERIFY(!row->icon().isNull());
+            QVERIFY(!row->icon().pixmap(QSize(22, 22)).isNull());
+        }
+        QVERIFY(child<QLabel>(dlg, "logoLbl")->pixmap()
+                && !child<QLabel>(dlg, "logoLbl")->pixmap()->isNull());
+        qApp->setStyleSheet(QString());
     }
 
     // Last: it locks the administrator for the rest of this program.
