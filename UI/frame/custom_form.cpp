@@ -138,22 +138,24 @@ void CustomForm::AdjustToWindow(bool maximized, int width, int)
     }
 }
 
-void CustomForm::applyLayout(const QList<int>& common, const QList<int>& base)
+void CustomForm::SplitBtnLayout(const QList<int>& common, const QList<int>& base,
+                                QList<int>& commonOut, QList<int>& basicOut,
+                                QList<int>& smartOut)
 {
-    m_common.clear();
-    m_basic.clear();
-    m_smart.clear();
+    commonOut.clear();
+    basicOut.clear();
+    smartOut.clear();
     for (int b : base)
         if (ModuleRights::ButtonAllowed(b))
-            (IsSmartBtn(b) ? m_smart : m_basic) << b;
+            (IsSmartBtn(b) ? smartOut : basicOut) << b;
     for (int b : common)
         if (ModuleRights::ButtonAllowed(b))
-            m_common << b;
+            commonOut << b;
 }
 
 void CustomForm::rebuildButtons()
 {
-    applyLayout(m_savedCommon, m_savedBase);
+    SplitBtnLayout(m_savedCommon, m_savedBase, m_common, m_basic, m_smart);
     const struct {
         QButtonGroup* group;
         QGridLayout* grid;

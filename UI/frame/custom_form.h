@@ -25,6 +25,11 @@ public:
     // The layout kept in the keys "Common_btn" and "Base_btn" of a group.
     static void ReadBtnLayout(const QString& commonText, const QString& baseText,
                               QList<int>& common, QList<int>& base);
+    // The buttons the user may use, in layout order: the allowed base buttons
+    // split into Basic and Smart, then the allowed Common ones.
+    static void SplitBtnLayout(const QList<int>& common, const QList<int>& base,
+                               QList<int>& commonOut, QList<int>& basicOut,
+                               QList<int>& smartOut);
 
     // group: the user's group of "config.ini" (read and written alike).
     void LoadBtnLayout(const QString& group);
@@ -43,7 +48,6 @@ signals:
     void sigBasicBtnClicked(int button);
 
 private:
-    void applyLayout(const QList<int>& common, const QList<int>& base);
     void rebuildButtons();
 
     QList<int> m_savedCommon;   // the user's arrangement, allowed or not

@@ -14,6 +14,7 @@
 #include "frame/frame_statue.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
+#include "frame/menu_wdt.h"
 #include "frame/ini_store.h"
 #include "frame/module_rights.h"
 #include "frame/pic_transfer_thread.h"
@@ -118,6 +119,8 @@ Frame::Frame(QWidget* parent)
     connect(m_pTitle, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
     connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
     connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(m_pTitle->ModuleMenu()->ButtonGroup(), &QButtonGroup::idClicked, this,
+            &Frame::showTab_slot);
     connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
     connect(m_pTitle, &FrameTitle::sigFrameTitleGotoLive, this, [this] { showPage(1); });
     connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);

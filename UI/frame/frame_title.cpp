@@ -2,11 +2,9 @@
 
 #include "frame/custom_tab_widget.h"
 #include "frame/frame_types.h"
-#include "frame/module_btn.h"
-#include "frame/module_rights.h"
+#include "frame/menu_wdt.h"
 
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -15,8 +13,9 @@
 FrameTitle::FrameTitle(QWidget* parent)
     : QWidget(parent)
     , m_pTabs(new CCustomTabWidget(this))
-    , m_pModuleMenu(new QMenu(this))
+    , m_pMenuWdt(new MenuWdt(this))
     , m_pMax(new QPushButton(this))
+    , m_pClose(new QPushButton(this))
 {
     setObjectName(QStringLiteral("FrameTitle"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -37,16 +36,17 @@ FrameTitle::FrameTitle(QWidget* parent)
         return b;
     };
     QToolButton* menuBtn = makeTool("menuBtn", tr("Menu"));
-    menuBtn->setMenu(m_pModuleMenu);
-    menuBtn->setPopupMode(QToolButton::InstantPopup);
     QToolButton* changeBtn = makeTool("changeBtn", tr("Switch User"));
     QToolButton* lockBtn = makeTool("lockBtn", tr("Lock"));
+    // The drop-down hangs from the menu button as a popup window of its own.
+    m_pMenuWdt->setParent(menuBtn, Qt::Popup | Qt::FramelessWindowHint
+                                       | Qt::NoDropShadowWindowHint);
+    m_pMenuWdt->setFixedSize(376, 398);
     auto* minBtn = new QPushButton(this);
     minBtn->setObjectName(QStringLiteral("FrameMin"));
     m_pMax->setObjectName(QStringLiteral("FrameMaxRestore"));
     m_pMax->setCheckable(true);
-    auto* closeBtn = new QPushButton(this);
-    closeBtn->setObjectName(QStringLiteral("FrameClose"));
+    m_pClose->setObjectName(QStringLiteral("FrameClose"));
 
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
@@ -57,7 +57,7 @@ FrameTitle::FrameTitle(QWidget* parent)
     row->addSpacing(10);
     row->addWidget(minBtn);
     row->addWidget(m_pMax);
-    row->addWidget(closeBtn);
+    row->addWidget(m_pClose);
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
@@ -73,8 +73,10 @@ FrameTitle::FrameTitle(QWidget* parent)
     connect(lockBtn, &QToolButton::clicked, this, &FrameTitle::lock_user);
     connect(minBtn, &QPushButton::clicked, this, &FrameTitle::showMin);
     connect(m_pMax, &QPushButton::toggled, this, &FrameTitle::showMax);
-    connect(closeBtn, &QPushButton::clicked, this, &FrameTitle::exit_signal);
+    connect(m_pClose, &QPushButton::clicked, this, &FrameTitle::exit_signal);
+    connect(menuBtn, &QToolButton::clicked, this, &FrameTitle::slotMenu);
     connect(logo, &QPushButton::clicked, this, [this] { emit homeBtn_clicked(PAGE_BTN_HOME); });
+    RefreshMenus();
 }
 
 void FrameTitle::SetMaximized(bool on)
@@ -85,17 +87,17 @@ void FrameTitle::SetMaximized(bool on)
 
 void FrameTitle::RefreshMenus()
 {
-    m_pModuleMenu->clear();
-    for (int b = 1; b < PAGE_BTN_COUNT; ++b) {
-        // Screen control opens nothing from a button.
-        if (b == PAGE_BTN_SCREEN_CONTROL || !ModuleRights::ButtonAllowed(b))
-            continue;
-        QAction* a = m_pModuleMenu->addAction(ModuleBtn::GetBtnName(b));
-        connect(a, &QAction::triggered, this, [this, b] { emit homeBtn_clicked(b); });
-    }
-    m_pModuleMenu->addSeparator();
-    QAction* exitAction = m_pModuleMenu->addAction(tr("Exit"));
-    connect(exitAction, &QAction::triggered, this, &FrameTitle::exit_signal);
+    m_pMenuWdt->Refresh();
+}
+
+void FrameTitle::slotMenu()
+{
+    // Right edge on the close button's right edge, just below it.
+    const QPoint g = m_pClose->mapToGlobal(QPoint(0, 0));
+    m_pMenuWdt->move(g.x() + m_pClose->width() - m_pMenuWdt->width(),
+                     g.y() + m_pClose->height() + 6);
+    m_pMenuWdt->show();
+    m_pMenuWdt->raise();
 }
 
 void FrameTitle::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,13 +1,13 @@
 #pragma once
 
-// The main window's title bar: the logo, the module menu of the buttons the
-// user may use, switch user, lock, the window buttons, and under them the
-// module tab bar.
+// The main window's title bar: the logo, the module drop-down of the buttons
+// the user may use, switch user, lock, the window buttons,
+// and under them the module tab bar.
 
 #include <QWidget>
 
 class CCustomTabWidget;
-class QMenu;
+class MenuWdt;
 class QPushButton;
 class QToolButton;
 
@@ -18,10 +18,14 @@ public:
     explicit FrameTitle(QWidget* parent = nullptr);
 
     CCustomTabWidget* TabBar() const { return m_pTabs; }
-    QMenu* ModuleMenu() const { return m_pModuleMenu; }
+    MenuWdt* ModuleMenu() const { return m_pMenuWdt; }
     void SetMaximized(bool on);
-    // Rebuilds the module menu for the logged-in user.
+    // Follows the logged-in user: the module drop-down.
     void RefreshMenus();
+
+public slots:
+    // Opens the module drop-down under the right end of the bar.
+    void slotMenu();
 
 signals:
     void showMax(bool on);
@@ -41,8 +45,9 @@ protected:
 
 private:
     CCustomTabWidget* m_pTabs;
-    QMenu* m_pModuleMenu;
+    MenuWdt* m_pMenuWdt;
     QPushButton* m_pMax;
+    QPushButton* m_pClose;
     QPoint m_dragOffset;
     bool m_bDragging = false;
 };

@@ -1,8 +1,20 @@
 #include "frame/module_btn.h"
 
 #include "frame/frame_log.h"
+#include "skin/style_sheet.h"
 
 #include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -68,6 +80,20 @@ const char* const kBtnDescs[PAGE_BTN_COUNT] = {
     QT_TRANSLATE_NOOP("ModuleBtn", "Monitor pedestrians, motor vehicles and non-motor "
                                    "vehicles in real time, view detection records."),
 };
+
+// Picture files of the buttons; nullptr: the button has no picture.
+const char* const kBtnIcons[PAGE_BTN_COUNT] = {
+    nullptr,          "live",        "playback",      "map",       "wall",
+    "view",           "alarmcfg",    "alarmrcd",      "syscfg",    "patrol",
+    "intercom",       "people_counting", "alarm_dev", "access",    "face",
+    "bayonet",        "device",      "user",          "recplan",   "log",
+    "access",         "access_manage", nullptr,       "behavior",  "mix",
+};
+
+// The style colours of the buttons' painted background.
+constexpr int kColorNormal = 469;
+constexpr int kColorHover = 470;
+constexpr int kColorOutline = 471;
 
 constexpr int kPageCount = 26;
 
@@ -141,4 +167,246 @@ QString ModuleBtn::GetPageTitle(int page)
     if (page >= 1 && page <= 4)
         return tr(kPageTitles[page]).arg(page);
     return tr(kPageTitles[page]);
+}
+
+QString ModuleBtn::GetBtnIcon(int button)
+{
+    InitPictures();
+    if (button == PAGE_BTN_HOME)
+        return QString();
+    if (button < 0 || button >= PAGE_BTN_COUNT || !kBtnIcons[button]) {
+        FrameLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
+        return QString();
+    }
+    return QStringLiteral("url(:/piccommon/control_panel/%1.png)")
+        .arg(QLatin1String(kBtnIcons[button]));
+}
+
+// The module pictures are compiled into the static client library; they
+// register only when something pulls them in.
+static void initFramePictures()
+{
+    Q_INIT_RESOURCE(picframe);
+}
+
+void ModuleBtn::InitPictures()
+{
+    static const bool done = (initFramePictures(), true);
+    Q_UNUSED(done)
+}
+
+// ---- IconBtn --------------------------------------------------------------
+
+namespace {
+
+QFrame* pictureFrame(const QString& name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFixedSize(48, 48);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    return frame;
+}
+
+// Rounded background of a module button: plain, or lit with an outline while
+// the pointer is over it or presses it.
+void paintButton(QWidget* w, int hover)
+{
+    QPainter painter(w);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRect rect(0, 0, w->width(), w->height());
+    QPainterPath path;
+    path.addRoundedRect(rect, 4, 4);
+    StyleSheet* style = StyleSheet::GetInstance();
+    if (hover == 0) {
+        painter.fillPath(path, style->GetColor(kColorNormal));
+        return;
+    }
+    painter.fillPath(path, style->GetColor(kColorHover));
+    painter.setPen(QPen(style->GetColor(kColorOutline), 2));
+    painter.drawRect(rect);
+}
+
+bool outside(const QWidget* w, const QPoint& p)
+{
+    return p.x() < 0 || p.x() > w->width() - 1 || p.y() < 0 || p.y() > w->height() - 1;
+}
+
+// Drags between the home page's areas carry their kind and the button in
+// properties of the drag data.
+void runDrag(QWidget* source, QWidget* picture, int id)
+{
+    auto* data = new QMimeData;
+    data->setProperty("type", source->parentWidget() ? source->parentWidget()->objectName()
+                                                      : QString());
+    data->setProperty("id", id);
+    auto* drag = new QDrag(source);
+    drag->setMimeData(data);
+    const QPixmap pixmap = picture->grab();
+    drag->setPixmap(pixmap.scaled(pixmap.width() / 2, pixmap.height() / 2, Qt::KeepAspectRatio,
+                                  Qt::FastTransformation));
+    drag->exec(Qt::MoveAction);
+    delete drag;
+}
+
+} // namespace
+
+IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent)
+    : QPushButton(parent)
+    , m_id(id)
+{
+    setObjectName(QStringLiteral("IconBtn"));
+    resize(388, 188);
+    setMaximumWidth(388);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_pMenuForm = new QFrame(this);
+    m_pMenuForm->setObjectName(QStringLiteral("frameMenu"));
+    m_pMenuForm->setFixedSize(104, 114);
+    m_pMenuForm->setFrameShape(QFrame::StyledPanel);
+    m_pMenuForm->setFrameShadow(QFrame::Raised);
+    auto* menuLayout = new QVBoxLayout(m_pMenuForm);
+    menuLayout->setSpacing(0);
+    menuLayout->setContentsMargins(2, 20, 2, 0);
+    auto* pictureRow = new QHBoxLayout;
+    m_pMenuIcon = pictureFrame(QStringLiteral("iconMenu"), m_pMenuForm);
+    pictureRow->addStretch(1);
+    pictureRow->addWidget(m_pMenuIcon);
+    pictureRow->addStretch(1);
+    menuLayout->addLayout(pictureRow);
+    m_pMenuName = new QLabel(m_pMenuForm);
+    m_pMenuName->setObjectName(QStringLiteral("lblNameMenu"));
+    m_pMenuName->setAlignment(Qt::AlignCenter);
+    menuLayout->addWidget(m_pMenuName);
+
+    m_pRowForm = new QFrame(this);
+    m_pRowForm->setObjectName(QStringLiteral("IconBtnFrame"));
+    m_pRowForm->setFixedHeight(74);
+    m_pRowForm->setMaximumWidth(388);
+    m_pRowForm->setFrameShape(QFrame::StyledPanel);
+    m_pRowForm->setFrameShadow(QFrame::Raised);
+    auto* rowLayout = new QHBoxLayout(m_pRowForm);
+    rowLayout->setSpacing(20);
+    rowLayout->setContentsMargins(15, 2, 0, 2);
+    m_pRowIcon = pictureFrame(QStringLiteral("icon"), m_pRowForm);
+    rowLayout->addWidget(m_pRowIcon);
+    auto* rowName = new QLabel(m_pRowForm);
+    rowName->setObjectName(QStringLiteral("IconNameLbl"));
+    rowName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rowLayout->addWidget(rowName);
+
+    layout->addWidget(m_pMenuForm);
+    layout->addWidget(m_pRowForm);
+
+    const QString picture = ModuleBtn::GetBtnIcon(id);
+    m_pRowIcon->setStyleSheet(
+        QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}")
+            .arg(picture));
+    m_pMenuIcon->setStyleSheet(
+        QStringLiteral("QPushButton #iconMenu{border-image: %1; background-color:transparent;}")
+            .arg(ModuleBtn::GetBtnIcon(id)));
+    setMouseTracking(true);
+
+    const QString name = ModuleBtn::GetBtnName(id);
+    rowName->setText(name);
+    m_pRowForm->show();
+    m_pMenuForm->hide();
+    // The tile's label is as wide as a new child widget until it is laid out.
+    const int width = m_pMenuName->width();
+    const QFontMetrics metrics(m_pMenuName->font());
+    if (metrics.horizontalAdvance(name) > width) {
+        m_pMenuName->setText(metrics.elidedText(name, Qt::ElideRight, width));
+        m_pMenuName->setToolTip(name);
+    } else {
+        m_pMenuName->setText(name);
+    }
+    connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
+}
+
+void IconBtn::SetMenuMode(bool menu)
+{
+    m_bMenu = menu;
+    m_pMenuForm->setVisible(menu);
+    m_pRowForm->setVisible(!menu);
+    if (menu)
+        disconnect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
+    else
+        connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart, Qt::UniqueConnection);
+}
+
+QString IconBtn::MenuNameText() const
+{
+    return m_pMenuName->text();
+}
+
+void IconBtn::OnDragStart(PAGE_BTN_E id)
+{
+    runDrag(this, m_pRowIcon, id);
+}
+
+void IconBtn::enterEvent(QEvent* event)
+{
+    m_nHover = 1;
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void IconBtn::leaveEvent(QEvent* event)
+{
+    m_nHover = 0;
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+void IconBtn::mousePressEvent(QMouseEvent* event)
+{
+    m_nHover = 2;
+    update();
+    QPushButton::mousePressEvent(event);
+}
+
+void IconBtn::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if (!m_bMenu && (event->buttons() & Qt::LeftButton) && outside(this, event->pos()))
+        emit drag_start(m_id);
+}
+
+void IconBtn::paintEvent(QPaintEvent*)
+{
+    paintButton(this, m_nHover);
+}
+
+// ---- DropFrame ------------------------------------------------------------
+
+DropFrame::DropFrame(QWidget* parent)
+    : QFrame(parent)
+{
+    setAcceptDrops(true);
+}
+
+void DropFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void DropFrame::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    const QString type = data ? data->property("type").toString() : QString();
+    const int id = data ? data->property("id").toInt() : -1;
+    if (!type.isEmpty() && type == objectName()) {
+        emit drop_start_changepos(PAGE_BTN_E(id));
+    } else if (type == QLatin1String("basicFrame") || type == QLatin1String("smartFrame")
+               || type == QLatin1String("NormalCentralFrame")) {
+        emit drop_start(PAGE_BTN_E(id));
+    } else {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
 }

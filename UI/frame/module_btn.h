@@ -1,11 +1,17 @@
 #pragma once
 
-// A module button of the home page, and the texts of every module button and
-// page: names, descriptions and tab titles, translated in the ModuleBtn context.
+// The module buttons: the home page's tile, the compact icon button (a row of
+// the home page's sections, or a small tile of the title bar's module menu),
+// the frame that receives dropped buttons, and the texts and pictures of every
+// module button and page, translated in the ModuleBtn context.
 
 #include "frame/frame_types.h"
 
+#include <QFrame>
+#include <QPushButton>
 #include <QToolButton>
+
+class QLabel;
 
 class ModuleBtn : public QToolButton
 {
@@ -19,7 +25,72 @@ public:
     static QString GetBtnName(int button);
     static QString GetBtnDesc(int button);
     static QString GetPageTitle(int page);
+    // The style-sheet border image of a button's picture; empty (and a log
+    // line for 22 and anything out of range) when it has none.
+    static QString GetBtnIcon(int button);
+    // Registers the compiled-in pictures of the main window's own widgets.
+    static void InitPictures();
 
 private:
     int m_nBtn;
+};
+
+// The compact button of one module. As a row (the default) it shows a 48 x 48
+// picture beside the name and can be dragged between the home page's areas;
+// in menu mode it is a 104 x 114 tile with the picture above the name that
+// never starts a drag.
+class IconBtn : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit IconBtn(PAGE_BTN_E id, QWidget* parent = nullptr);
+
+    PAGE_BTN_E GetBtnId() const { return m_id; }
+    void SetMenuMode(bool menu);
+    bool IsMenuMode() const { return m_bMenu; }
+    // 0 normal, 1 pointer over the button, 2 pressed.
+    int HoverState() const { return m_nHover; }
+    // The text the tile's name label shows (elided when the name is too wide).
+    QString MenuNameText() const;
+
+signals:
+    void drag_start(PAGE_BTN_E id);
+
+public slots:
+    void OnDragStart(PAGE_BTN_E id);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PAGE_BTN_E m_id;
+    bool m_bMenu = false;
+    int m_nHover = 0;
+    QFrame* m_pMenuForm;
+    QFrame* m_pRowForm;
+    QFrame* m_pMenuIcon;
+    QFrame* m_pRowIcon;
+    QLabel* m_pMenuName;
+};
+
+// A frame that takes module buttons dropped on it: a button of the area the
+// frame is reports a change of places, one of another area of the home page
+// a move; any other drag is refused.
+class DropFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit DropFrame(QWidget* parent = nullptr);
+
+signals:
+    void drop_start(PAGE_BTN_E id);
+    void drop_start_changepos(PAGE_BTN_E id);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Generates the main window's module pictures and the customer-service picture.
+
+Each module button gets a Breeze glyph (breeze-icon-theme, LGPL-3+) in white on
+a rounded square of its own colour, the same in both skins; the hot-line
+picture is a telephone glyph on a round badge. The pictures live in
+resources/picframe/ and are published by resources/picframe.qrc under the
+common skin's paths (":/piccommon/control_panel/...", ":/piccommon/service/..."),
+apart from gen_icons.py, which rewrites its own folders whole.
+
+Run from anywhere: python3 scripts/gen_frame_pics.py. Needs g++ and Qt 5 (Svg).
+The results are committed, so a build never runs this.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import shutil
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_icons  # noqa: E402
+
+# The car of the LPR module is among Breeze's applet icons.
+gen_icons.CATEGORIES.append('applets')
+ROOT = gen_icons.ROOT
+OUT_DIR = os.path.join(ROOT, 'resources', 'picframe')
+QRC = os.path.join(ROOT, 'resources', 'picframe.qrc')
+
+# Module picture file -> (Breeze glyph, badge colour).
+MODULES = {
+    'live': ('camera-video', '#2F80ED'),
+    'playback': ('media-playback-start', '#27AE60'),
+    'map': ('map-flat', '#16A085'),
+    'wall': ('monitor', '#5B6CE0'),
+    'view': ('view-split-left-right', '#3D8BFF'),
+    'alarmcfg': ('notifications', '#F2994A'),
+    'alarmrcd': ('view-list-text', '#E5484D'),
+    'syscfg': ('configure', '#6C7A89'),
+    'patrol': ('view-media-playlist', '#9B51E0'),
+    'intercom': ('audio-input-microphone', '#00A3BF'),
+    'people_counting': ('view-statistics', '#2D9CDB'),
+    'alarm_dev': ('object-locked', '#EB5757'),
+    'access': ('network-connect', '#219653'),
+    'face': ('smiley', '#F2A900'),
+    'bayonet': ('car', '#56CCF2'),
+    'device': ('network-server', '#4F6D9A'),
+    'user': ('user-group-properties', '#BB6BD9'),
+    'recplan': ('view-calendar', '#F06543'),
+    'log': ('document-properties', '#828FA1'),
+    'access_manage': ('im-user', '#1FA87A'),
+    'behavior': ('edit-find', '#D9534F'),
+    'mix': ('camera-web', '#6E59D9'),
+}
+MODULE_SIZE = 96
+HOTLINE_SIZE = 80
+
+
+def module_svg(name, colour):
+    s = MODULE_SIZE
+    body = ('<rect x="0" y="0" width="%d" height="%d" rx="22" fill="%s"/>' % (s, s, colour)
+            + gen_icons.glyph(name, 24, 24, 48, '#FFFFFF', size=22))
+    return gen_icons.doc(s, s, body)
+
+
+def hotline_svg():
+    s = HOTLINE_SIZE
+    body = ('<circle cx="%g" cy="%g" r="%g" fill="#2F80ED"/>' % (s / 2, s / 2, s / 2 - 1)
+            + gen_icons.glyph('call-start', 20, 20, 40, '#FFFFFF', size=22))
+    return gen_icons.doc(s, s, body)
+
+
+def main():
+    work = tempfile.mkdtemp(prefix='gen_frame_pics_')
+    try:
+        renderer = os.path.join(work, 'render_svg')
+        flags = subprocess.check_output(['pkg-config', '--cflags', '--libs', 'Qt5Svg', 'Qt5Gui',
+                                         'Qt5Core']).decode().split()
+        subprocess.check_call(['g++', '-std=c++17', '-fPIC', '-O1',
+                               os.path.join(ROOT, 'scripts', 'render_svg.cpp'), '-o', renderer]
+                              + flags)
+        shutil.rmtree(OUT_DIR, ignore_errors=True)
+        jobs = []
+        entries = []   # (alias, file relative to resources/)
+
+        def add(folder, name, svg, size):
+            svg_path = os.path.join(work, '%s_%s.svg' % (folder, name))
+            with open(svg_path, 'w', encoding='utf-8') as f:
+                f.write(svg)
+            os.makedirs(os.path.join(OUT_DIR, folder), exist_ok=True)
+            rel = 'picframe/%s/%s.png' % (folder, name)
+            jobs.append('%s\t%s\t%d\t%d' % (svg_path, os.path.join(ROOT, 'resources', rel),
+                                            size, size))
+            entries.append(('piccommon/%s/%s.png' % (folder, name), rel))
+
+        for name, (glyph_name, colour) in MODULES.items():
+            add('control_panel', name, module_svg(glyph_name, colour), MODULE_SIZE)
+        add('service', 'custom_hot_line', hotline_svg(), HOTLINE_SIZE)
+
+        proc = subprocess.run([renderer, '-platform', 'offscreen'], input='\n'.join(jobs) + '\n',
+                              text=True)
+        if proc.returncode != 0:
+            raise SystemExit('rendering failed')
+        with open(QRC, 'w', encoding='utf-8') as f:
+            f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/">\n')
+            for alias, rel in sorted(entries):
+                f.write('    <file alias="%s">%s</file>\n' % (alias, rel))
+            f.write('</qresource>\n</RCC>\n')
+        print('pictures: %d' % len(jobs))
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    sys.exit(main())
