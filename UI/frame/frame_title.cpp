@@ -1,8 +1,11 @@
 #include "frame/frame_title.h"
 
 #include "frame/custom_tab_widget.h"
+#include "frame/customer_service_dlg.h"
 #include "frame/frame_types.h"
 #include "frame/menu_wdt.h"
+#include "service_manager.h"
+#include "svc_beans_device.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -38,6 +41,7 @@ FrameTitle::FrameTitle(QWidget* parent)
     QToolButton* menuBtn = makeTool("menuBtn", tr("Menu"));
     QToolButton* changeBtn = makeTool("changeBtn", tr("Switch User"));
     QToolButton* lockBtn = makeTool("lockBtn", tr("Lock"));
+    m_pService = makeTool("serviceBtn", tr("Customer Service"));
     // The drop-down hangs from the menu button as a popup window of its own.
     m_pMenuWdt->setParent(menuBtn, Qt::Popup | Qt::FramelessWindowHint
                                        | Qt::NoDropShadowWindowHint);
@@ -52,7 +56,7 @@ FrameTitle::FrameTitle(QWidget* parent)
     row->setSpacing(0);
     row->addStretch(1);
     for (QWidget* w : {static_cast<QWidget*>(menuBtn), static_cast<QWidget*>(changeBtn),
-                       static_cast<QWidget*>(lockBtn)})
+                       static_cast<QWidget*>(lockBtn), static_cast<QWidget*>(m_pService)})
         row->addWidget(w);
     row->addSpacing(10);
     row->addWidget(minBtn);
@@ -75,6 +79,7 @@ FrameTitle::FrameTitle(QWidget* parent)
     connect(m_pMax, &QPushButton::toggled, this, &FrameTitle::showMax);
     connect(m_pClose, &QPushButton::clicked, this, &FrameTitle::exit_signal);
     connect(menuBtn, &QToolButton::clicked, this, &FrameTitle::slotMenu);
+    connect(m_pService, &QToolButton::clicked, this, &FrameTitle::custService_slots);
     connect(logo, &QPushButton::clicked, this, [this] { emit homeBtn_clicked(PAGE_BTN_HOME); });
     RefreshMenus();
 }
@@ -87,6 +92,9 @@ void FrameTitle::SetMaximized(bool on)
 
 void FrameTitle::RefreshMenus()
 {
+    CDeviceVerInfo version;
+    CServiceManager::GetInstance()->GetDevVersion(version);
+    m_pService->setVisible(version.customerService != 0);
     m_pMenuWdt->Refresh();
 }
 
@@ -98,6 +106,12 @@ void FrameTitle::slotMenu()
                      g.y() + m_pClose->height() + 6);
     m_pMenuWdt->show();
     m_pMenuWdt->raise();
+}
+
+void FrameTitle::custService_slots()
+{
+    CustomerServiceDlg dlg(nullptr);
+    dlg.exec();
 }
 
 void FrameTitle::mouseDoubleClickEvent(QMouseEvent* event)

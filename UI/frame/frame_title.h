@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window's title bar: the logo, the module drop-down of the buttons
-// the user may use, switch user, lock, the window buttons,
+// the user may use, switch user, lock, customer service, the window buttons,
 // and under them the module tab bar.
 
 #include <QWidget>
@@ -19,13 +19,16 @@ public:
 
     CCustomTabWidget* TabBar() const { return m_pTabs; }
     MenuWdt* ModuleMenu() const { return m_pMenuWdt; }
+    QToolButton* ServiceButton() const { return m_pService; }
     void SetMaximized(bool on);
-    // Follows the logged-in user: the module drop-down.
+    // Follows the installation and the logged-in user: the customer-service
+    // button and the module drop-down.
     void RefreshMenus();
 
 public slots:
     // Opens the module drop-down under the right end of the bar.
     void slotMenu();
+    void custService_slots();
 
 signals:
     void showMax(bool on);
@@ -46,6 +49,7 @@ protected:
 private:
     CCustomTabWidget* m_pTabs;
     MenuWdt* m_pMenuWdt;
+    QToolButton* m_pService;
     QPushButton* m_pMax;
     QPushButton* m_pClose;
     QPoint m_dragOffset;

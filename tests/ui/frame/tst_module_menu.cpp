@@ -1,12 +1,14 @@
 // The title bar's module drop-down (tile order from the saved home-page
-// layout and the user's rights, clicks to the main window), its small tiles
-// and the drop frame.
+// layout and the user's rights, clicks to the main window), its small tiles,
+// the drop frame, the customer-service dialog and the grid tab page.
 
+#include "frame/customer_service_dlg.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
 #include "frame/ini_store.h"
 #include "frame/menu_wdt.h"
 #include "frame/module_btn.h"
+#include "frame/module_tab.h"
 #include "frame/window_state.h"
 #include "service_manager.h"
 #include "svc_rights.h"
@@ -193,6 +195,14 @@ private slots:
         QCOMPARE(title.ModuleMenu()->size(), QSize(376, 398));
     }
 
+    void customerServiceButtonFollowsTheVersionRecord()
+    {
+        CDeviceVerInfo version;
+        svc->GetDevVersion(version);
+        FrameTitle title;
+        QCOMPARE(title.ServiceButton()->isHidden(), version.customerService == 0);
+    }
+
     void onlyRowsStartDrags_data()
     {
         QTest::addColumn<bool>("menu");
@@ -289,6 +299,43 @@ private slots:
         for (const QSignalSpy* spy : {&changes, &moves})
             if (!spy->isEmpty())
                 QCOMPARE(spy->at(0).at(0).value<PAGE_BTN_E>(), PAGE_BTN_FACE);
+    }
+
+    void customerServiceDialog()
+    {
+        CustomerServiceDlg dlg(nullptr);
+        QCOMPARE(dlg.minimumSize(), QSize(365, 206));
+        dlg.resize(200, 100);
+        QVERIFY(dlg.width() >= 365 && dlg.height() >= 206);
+        auto* picture = dlg.findChild<QLabel*>("lblPic");
+        QVERIFY(picture && !picture->pixmap()->isNull());
+        auto* caption = dlg.findChild<QLabel*>("CustomLable_HotLine");
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QString("Customer Service Hot Line"));
+        auto* number = dlg.findChild<QLabel*>("CustomLable");
+        QVERIFY(number);
+        QCOMPARE(number->text(), CustomerServiceDlg::HotLineNumber());
+        QVERIFY(!number->text().isEmpty());
+        QCOMPARE(dlg.windowTitle(), QString("Customer Service"));
+    }
+
+    void gridTabPage()
+    {
+        ModuleTab page;
+        QCOMPARE(page.GetCount(), 0);
+        auto* a = new QLabel("a");
+        auto* b = new QLabel("b");
+        page.AddWidget(a, 0, 0);
+        page.AddWidget(b, 0, 1);
+        QCOMPARE(page.GetCount(), 2);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.GetItemRect(1), b->geometry());
+        QVERIFY(page.GetItemRect(0).right() < page.GetItemRect(1).left());
+        page.RemoveWidget(a);
+        QCOMPARE(page.GetCount(), 1);
+        QCOMPARE(a->parentWidget(), &page);
+        QCOMPARE(page.GetItemRect(5), QRect());
     }
 };
 
