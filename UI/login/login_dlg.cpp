@@ -986,6 +986,13 @@ void LoginDlg::ApplySkinPictures()
     }
     ui->btnInputUser->setIcon(QIcon(icon.arg(skin, QStringLiteral("user"))));
     ui->btnInputPwd->setIcon(QIcon(icon.arg(skin, QStringLiteral("password"))));
+    ui->clearPassword->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; background-color: transparent; "
+                       "background-position: center; background-repeat: no-repeat; "
+                       "background-image: url(:/pic%1/button/clear_normal.png); padding: 0px; "
+                       "min-width: 24px; max-width: 24px; min-height: 24px; max-height: 24px; } "
+                       "QPushButton:hover { background-image: url(:/pic%1/button/clear_active.png); }")
+            .arg(skin));
 
     // The product logo is drawn for the skin's coloured panels.
     QString panel = QStringLiteral("#oLogoFrm { background-color: #$CustomColor3$; border: none; }");

@@ -343,6 +343,10 @@ private slots:
             QVERIFY(!row->icon().isNull());
             QVERIFY(!row->icon().pixmap(QSize(22, 22)).isNull());
         }
+        auto* clear = child<QPushButton>(dlg, "clearPassword");
+        child<QLineEdit>(dlg, "lineEdit_Pwd")->setText(QStringLiteral("x"));
+        QVERIFY(clear->isVisible());
+        QCOMPARE(clear->width(), 24);
         QVERIFY(child<QLabel>(dlg, "logoLbl")->pixmap()
                 && !child<QLabel>(dlg, "logoLbl")->pixmap()->isNull());
         qApp->setStyleSheet(QString());
