@@ -135,14 +135,13 @@ void LoginVerDlg::on_btnDownload_clicked()
     QString name = QFileInfo(QUrl(m_strDownloadUrl).path(QUrl::FullyDecoded)).fileName();
     if (name.isEmpty())
         name = QStringLiteral("download.exe");
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot >= 0 ? name.left(dot) : name;
-    const QString extension = dot >= 0 ? name.mid(dot) : QString();
     const QString folder = ui->lineEdit->text();
-    // Only the file name part of the generated name is used, so nothing of the
+    // The free name is looked for with the extension, so that a file of that
+    // name already in the folder is kept rather than overwritten. Only the
+    // file name part of the generated name is used, so nothing of the
     // server's answer can lead outside the chosen folder.
-    const QString unique = QFileInfo(CCommonUtil::GenSameFileName(folder, base)).fileName();
-    const QString path = folder + unique + extension;
+    const QString unique = QFileInfo(CCommonUtil::GenSameFileName(folder, name)).fileName();
+    const QString path = folder + unique;
     AppLog(2, "UI/login_verdlg", __LINE__, QStringLiteral(" (basename: %1)").arg(path));
     m_file.setFileName(path);
     AppLog(2, "UI/login_verdlg", __LINE__,

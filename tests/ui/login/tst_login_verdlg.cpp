@@ -203,6 +203,7 @@ private slots:
     void completeDownloadIsSavedAndAccepted()
     {
         server.mode = InstallerServer::Complete;
+        MessageCatcher catcher;
         LoginVerDlg dlg(CLoginInfo(), CCloudDevBean(), false, nullptr);
         QVERIFY(child<QLabel>(&dlg, "label")->text().contains(QStringLiteral("(30.05.01)")));
         child<QLineEdit>(&dlg, "lineEdit")->setText(folder.path() + QLatin1Char('/'));
@@ -220,6 +221,32 @@ private slots:
         QCOMPARE(saved.readAll(), server.body);
         // Saved only: not made runnable.
         QVERIFY(!(saved.permissions() & QFileDevice::ExeUser));
+    }
+
+    // Regression: a file of the installer's name in the folder was overwritten.
+    void installerOfTheSameNameIsKept()
+    {
+        server.mode = InstallerServer::Complete;
+        {
+            QFile old(target());
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("earlier installer");
+        }
+        MessageCatcher catcher;
+        LoginVerDlg dlg(CLoginInfo(), CCloudDevBean(), false, nullptr);
+        child<QLineEdit>(&dlg, "lineEdit")->setText(folder.path() + QLatin1Char('/'));
+        QTimer::singleShot(0, &dlg, [&] { child<QPushButton>(&dlg, "btnDownload")->click(); });
+        QCOMPARE(dlg.exec(), 1);
+        QFile old(target());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier installer"));
+        QVERIFY(dlg.TargetPath() != target());
+        QCOMPARE(QFileInfo(dlg.TargetPath()).absolutePath(), QFileInfo(target()).absolutePath());
+        QVERIFY(dlg.TargetPath().endsWith(QStringLiteral(".exe")));
+        QFile fresh(dlg.TargetPath());
+        QVERIFY(fresh.open(QIODevice::ReadOnly));
+        QCOMPARE(fresh.readAll(), server.body);
+        QVERIFY(catcher.texts.isEmpty());
     }
 
     void failedOrStoppedDownloadLeavesNoFile_data()
