@@ -223,6 +223,81 @@ QToolTip {
 #MainFrameTitle QPushButton:hover {
     background-color: #1AFFFFFF;
 }
+FrameTitle#FrameTitle {
+    background-color: @strip@;
+    border: none;
+    min-height: 60px;
+    max-height: 60px;
+}
+#MainFrameTitle #mainBtn_3 {
+    padding: 0px;
+}
+/* The title strip is dark in both skins: its window buttons take the light glyphs. */
+#FrameMin, #FrameMaxRestore, #FrameClose {
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+    border: none;
+    padding: 0px;
+    min-width: 40px;
+    max-width: 40px;
+    min-height: 30px;
+    max-height: 30px;
+}
+#FrameMin {
+    background-image: url(:/picblack/widget/title_min_normal.png);
+}
+#FrameMaxRestore {
+    background-image: url(:/picblack/widget/title_max_normal.png);
+}
+#FrameClose {
+    background-image: url(:/picblack/widget/title_close_normal.png);
+}
+#MainFrameTitle #FrameMin:hover, #MainFrameTitle #FrameMaxRestore:hover {
+    background-color: #1AFFFFFF;
+}
+#MainFrameTitle #FrameClose:hover {
+    background-color: @close_hover@;
+    background-image: url(:/picblack/widget/title_close_hover.png);
+}
+#FrameAlarm, #FrameAlarmPage {
+    background-color: transparent;
+    border: none;
+    padding: 0px;
+    margin-left: 8px;
+    min-width: 24px;
+    max-width: 24px;
+    min-height: 24px;
+    max-height: 24px;
+}
+#FrameAlarm {
+    border-image: url(:/piccommon/control_panel/alarmrcd.png);
+}
+#FrameAlarmPage {
+    border-image: url(:/piccommon/control_panel/live.png);
+}
+#MenuWdt #menuAreaWdt, #MenuWdt #menuFrame {
+    background-color: @menu_bg@;
+    border: none;
+}
+#ModuleBtn {
+    background-color: @panel@;
+    border: 1px solid @border@;
+    border-radius: 4px;
+    color: @text@;
+    padding: 8px;
+}
+#ModuleBtn:hover {
+    background-color: @accent_soft@;
+    border: 1px solid @accent@;
+}
+#frameMenu, #IconBtnFrame {
+    background-color: transparent;
+    border: none;
+}
+#lblNameMenu, #IconNameLbl {
+    color: @text@;
+}
 #titleButton[state="Update"], #Help[state="Update"] {
     border: 1px solid @warn@;
     border-radius: 2px;

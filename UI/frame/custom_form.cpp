@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -44,7 +45,11 @@ QGridLayout* addSection(QVBoxLayout* page, const QString& title, const QString& 
     page->addWidget(label);
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
-    page->addLayout(grid);
+    // Tiles keep their size and start at the left, however few they are.
+    auto* row = new QHBoxLayout;
+    row->addLayout(grid);
+    row->addStretch(1);
+    page->addLayout(row);
     return grid;
 }
 
@@ -172,7 +177,7 @@ void CustomForm::rebuildButtons()
         for (int id : *area.buttons) {
             auto* button = new ModuleBtn(id, this);
             button->setToolTip(ModuleBtn::GetBtnDesc(id));
-            button->setMinimumSize(180, 60);
+            button->setMinimumSize(180, 100);
             area.group->addButton(button, id);
             area.grid->addWidget(button, i / m_nColumns, i % m_nColumns);
             ++i;

@@ -6,11 +6,12 @@
 #include "frame/menu_wdt.h"
 #include "service_manager.h"
 #include "svc_beans_device.h"
+#include "widgets/custom_btn.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 FrameTitle::FrameTitle(QWidget* parent)
@@ -30,18 +31,18 @@ FrameTitle::FrameTitle(QWidget* parent)
         "QPushButton{    background-image:url(res/custom/mainFrame_logo.png);    "
         "max-height:60px;    max-width:131px;    min-height:60px;    min-width:131px;    "
         "border:0px;}"));
-    auto makeTool = [this](const char* name, const QString& tip) {
-        auto* b = new QToolButton(this);
+    // Tool pictures come from the skin's registry and follow a skin change.
+    auto makeTool = [this](const char* name, const QString& tip, int normal, int hover) {
+        auto* b = new CustomTranPicBtn(this);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(tip);
-        b->setIconSize(QSize(24, 24));
-        b->setAutoRaise(true);
+        b->SetPictures(normal, hover, normal);
         return b;
     };
-    QToolButton* menuBtn = makeTool("menuBtn", tr("Menu"));
-    QToolButton* changeBtn = makeTool("changeBtn", tr("Switch User"));
-    QToolButton* lockBtn = makeTool("lockBtn", tr("Lock"));
-    m_pService = makeTool("serviceBtn", tr("Customer Service"));
+    QPushButton* menuBtn = makeTool("menuBtn", tr("Menu"), 460, 467);
+    QPushButton* changeBtn = makeTool("changeBtn", tr("Switch User"), 458, 464);
+    QPushButton* lockBtn = makeTool("lockBtn", tr("Lock"), 456, 462);
+    m_pService = makeTool("serviceBtn", tr("Customer Service"), 457, 463);
     // The drop-down hangs from the menu button as a popup window of its own.
     m_pMenuWdt->setParent(menuBtn, Qt::Popup | Qt::FramelessWindowHint
                                        | Qt::NoDropShadowWindowHint);
@@ -67,19 +68,26 @@ FrameTitle::FrameTitle(QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(row);
     column->addWidget(m_pTabs);
-    auto* layout = new QHBoxLayout(this);
+    // The skin colours the strip through the title frame.
+    auto* titleFrame = new QFrame(this);
+    titleFrame->setObjectName(QStringLiteral("MainFrameTitle"));
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(titleFrame);
+    auto* layout = new QHBoxLayout(titleFrame);
     layout->setSpacing(20);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(logo);
     layout->addLayout(column, 1);
 
-    connect(changeBtn, &QToolButton::clicked, this, &FrameTitle::switch_user);
-    connect(lockBtn, &QToolButton::clicked, this, &FrameTitle::lock_user);
+    connect(changeBtn, &QPushButton::clicked, this, &FrameTitle::switch_user);
+    connect(lockBtn, &QPushButton::clicked, this, &FrameTitle::lock_user);
     connect(minBtn, &QPushButton::clicked, this, &FrameTitle::showMin);
     connect(m_pMax, &QPushButton::toggled, this, &FrameTitle::showMax);
     connect(m_pClose, &QPushButton::clicked, this, &FrameTitle::exit_signal);
-    connect(menuBtn, &QToolButton::clicked, this, &FrameTitle::slotMenu);
-    connect(m_pService, &QToolButton::clicked, this, &FrameTitle::custService_slots);
+    connect(menuBtn, &QPushButton::clicked, this, &FrameTitle::slotMenu);
+    connect(m_pService, &QPushButton::clicked, this, &FrameTitle::custService_slots);
     connect(logo, &QPushButton::clicked, this, [this] { emit homeBtn_clicked(PAGE_BTN_HOME); });
     RefreshMenus();
 }

@@ -9,7 +9,6 @@
 class CCustomTabWidget;
 class MenuWdt;
 class QPushButton;
-class QToolButton;
 
 class FrameTitle : public QWidget
 {
@@ -19,7 +18,7 @@ public:
 
     CCustomTabWidget* TabBar() const { return m_pTabs; }
     MenuWdt* ModuleMenu() const { return m_pMenuWdt; }
-    QToolButton* ServiceButton() const { return m_pService; }
+    QPushButton* ServiceButton() const { return m_pService; }
     void SetMaximized(bool on);
     // Follows the installation and the logged-in user: the customer-service
     // button and the module drop-down.
@@ -49,7 +48,7 @@ protected:
 private:
     CCustomTabWidget* m_pTabs;
     MenuWdt* m_pMenuWdt;
-    QToolButton* m_pService;
+    QPushButton* m_pService;
     QPushButton* m_pMax;
     QPushButton* m_pClose;
     QPoint m_dragOffset;

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -136,6 +137,12 @@ ModuleBtn::ModuleBtn(int button, QWidget* parent)
     setText(GetBtnName(button));
     setToolTip(GetBtnName(button));
     setObjectName(QStringLiteral("ModuleBtn"));
+    // The picture text is a style-sheet image, "url(<resource path>)".
+    const QString picture = GetBtnIcon(button);
+    if (picture.startsWith(QLatin1String("url(")) && picture.endsWith(QLatin1Char(')')))
+        setIcon(QIcon(picture.mid(4, picture.size() - 5)));
+    setIconSize(QSize(48, 48));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
 
 QString ModuleBtn::GetBtnName(int button)

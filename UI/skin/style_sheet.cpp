@@ -34,6 +34,7 @@ static void initPictureResources()
     Q_INIT_RESOURCE(piccommon);
     Q_INIT_RESOURCE(picwhite);
     Q_INIT_RESOURCE(picblack);
+    Q_INIT_RESOURCE(picframe);
 }
 
 StyleSheet* StyleSheet::GetInstance()
