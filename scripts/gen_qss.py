@@ -291,11 +291,24 @@ FrameTitle#FrameTitle {
     background-color: @accent_soft@;
     border: 1px solid @accent@;
 }
+#IconBtn, #IconBtn:hover {
+    background-color: transparent;
+    border: none;
+    padding: 0px;
+    min-width: 0px;
+    min-height: 0px;
+}
+#MenuWdt #IconBtn {
+    min-width: 104px;
+    max-width: 104px;
+    min-height: 114px;
+    max-height: 114px;
+}
 #frameMenu, #IconBtnFrame {
     background-color: transparent;
     border: none;
 }
-#lblNameMenu, #IconNameLbl {
+#MenuWdt #lblNameMenu, #IconNameLbl {
     color: @text@;
 }
 #titleButton[state="Update"], #Help[state="Update"] {

@@ -10,12 +10,14 @@
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "frame/frame_title.h"
+#include "frame/menu_wdt.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
 #include "test_env.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 class TestFrameScreenshot : public QObject
@@ -101,6 +103,17 @@ private slots:
         const QColor body = picture.toImage().pixelColor(frame->width() / 2,
                                                          frame->height() / 2);
         QVERIFY2(title.isValid() && body.isValid(), qPrintable(path));
+
+        // The module drop-down, opened from the title bar's menu button.
+        MenuWdt* menu = frame->Title()->ModuleMenu();
+        QPushButton* menuBtn = frame->Title()->findChild<QPushButton*>("menuBtn");
+        QVERIFY(menuBtn);
+        menuBtn->click();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::qWait(200);
+        QVERIFY(menu->grab().save(QDir(outDir).filePath("menu_" + file)));
+        QCOMPARE(menu->ShownButtons().size(), 24);
+        menu->hide();
     }
 };
 
