@@ -2,334 +2,1077 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
-    <name>CDoubleCalendar</name>
+    <name>AboutDlg</name>
     <message>
-        <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <source>Name:</source>
+        <translation>名称：</translation>
     </message>
     <message>
-        <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <source>Version:</source>
+        <translation>版本：</translation>
     </message>
     <message>
-        <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <source>Already the latest</source>
+        <translation>已是最新版本</translation>
     </message>
     <message>
-        <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
     </message>
     <message>
-        <source>Fri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <source>Mobile APP</source>
+        <translation>手机 APP</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新说明</translation>
+    </message>
+    <message>
+        <source>Built on</source>
+        <translation>构建于</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message>
+        <source>Updates Available</source>
+        <translation>有可用更新</translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>正在检查</translation>
+    </message>
+</context>
+<context>
+    <name>CDoubleCalendar</name>
+    <message>
+        <source>Mon</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
     <name>CMonthWgt</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
     <name>CTimeSelectWgt</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CVersionDlg</name>
+    <message>
+        <source>Updates</source>
+        <translation>版本更新</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;1.Supports switching between dark and light themes.&lt;br&gt;2.Supports alarm output control.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;1.支持深色和浅色主题切换。&lt;br&gt;2.支持报警输出控制。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified and will not be installed. Please download it again.</source>
+        <translation>下载的安装包未通过校验，不会进行安装。请重新下载。</translation>
+    </message>
+    <message>
+        <source>Download completed. Choosing Install Now will close the software automatically.</source>
+        <translation>下载完成。选择“立即安装”将自动关闭软件。</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>立即安装</translation>
+    </message>
+    <message>
+        <source>Install Later</source>
+        <translation>稍后安装</translation>
     </message>
 </context>
 <context>
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
-        <translation type="unfinished"></translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished">护照</translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished">驾驶证</translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
+    <name>ClickedLabel</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>CommonPageControlWdt</name>
     <message>
         <source>Per Page</source>
-        <translation type="unfinished"></translation>
+        <translation>每页</translation>
     </message>
     <message>
         <source>Total 0</source>
-        <translation type="unfinished"></translation>
+        <translation>共 0 条</translation>
     </message>
     <message>
         <source>%1 - %2 Total %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 共 %3 条</translation>
     </message>
 </context>
 <context>
     <name>CommonPageWdt</name>
     <message>
         <source>Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>跳至</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页</translation>
     </message>
     <message>
         <source>%1 per page</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 条/页</translation>
     </message>
     <message>
         <source>Total 0</source>
-        <translation type="unfinished"></translation>
+        <translation>共 0 条</translation>
     </message>
     <message>
         <source>Total %1</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 条</translation>
     </message>
 </context>
 <context>
     <name>CustomCalendar</name>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>一</translation>
     </message>
     <message>
         <source>Tue</source>
-        <translation type="unfinished"></translation>
+        <translation>二</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>三</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>四</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>五</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>六</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>日</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1年</translation>
     </message>
     <message>
         <source>%1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-%2年</translation>
     </message>
 </context>
 <context>
     <name>CustomEdit</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符</translation>
     </message>
     <message>
         <source>%1 to %2 characters, excluding %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符，不能包含 %3</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
+    </message>
+</context>
+<context>
+    <name>CustomForm</name>
+    <message>
+        <source>Common</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Basic Function</source>
+        <translation>基础功能</translation>
+    </message>
+    <message>
+        <source>Smart Function</source>
+        <translation>智能功能</translation>
+    </message>
+</context>
+<context>
+    <name>CustomStepBtn</name>
+    <message>
+        <source>Step %1</source>
+        <translation>步骤 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomerServiceDlg</name>
+    <message>
+        <source>Customer Service</source>
+        <translation>客户服务</translation>
+    </message>
+    <message>
+        <source>Customer Service Hot Line</source>
+        <translation>客服热线</translation>
+    </message>
+</context>
+<context>
+    <name>ExitDialog</name>
+    <message>
+        <source>The program has been running!</source>
+        <translation>程序已在运行！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>The attendance management program is running.</source>
+        <translation>考勤管理程序正在运行。</translation>
+    </message>
+    <message>
+        <source>Please check if the attendance management program is properly installed.</source>
+        <translation>请检查考勤管理程序是否已正确安装。</translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有该操作的权限。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation>确定要注销吗？</translation>
+    </message>
+    <message>
+        <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
+        <translation>调用 %1(%2) 的报警联动预置位失败。</translation>
+    </message>
+    <message>
+        <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation>触发 %1(%2) 的报警输出失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatue</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>Alarm Live View</source>
+        <translation>报警实况</translation>
+    </message>
+    <message>
+        <source>Download Progress:</source>
+        <translation>下载进度：</translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitle</name>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Switch User</source>
+        <translation>切换用户</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation>客户服务</translation>
+    </message>
+</context>
+<context>
+    <name>LoginCloudDevice</name>
+    <message>
+        <source>Select Device</source>
+        <translation>选择设备</translation>
+    </message>
+    <message>
+        <source>Please select one VOD device.</source>
+        <translation>请选择一台 VOD 设备。</translation>
+    </message>
+    <message>
+        <source>Network Detect</source>
+        <translation>网络检测</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cloud Account</source>
+        <translation>云账号</translation>
+    </message>
+    <message>
+        <source>Please select one device.</source>
+        <translation>请选择一台设备。</translation>
+    </message>
+    <message>
+        <source>Detecting... Please wait.</source>
+        <translation>正在检测...请稍候。</translation>
+    </message>
+    <message>
+        <source>NAT Type: Unidentified</source>
+        <translation>NAT 类型：无法识别</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, no firewall</source>
+        <translation>NAT 类型：无 NAT，公网 IP，无防火墙</translation>
+    </message>
+    <message>
+        <source>NAT Type: UDP blocked</source>
+        <translation>NAT 类型：UDP 被阻断</translation>
+    </message>
+    <message>
+        <source>NAT Type: Full cone NAT</source>
+        <translation>NAT 类型：完全锥形 NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: Restricted cone NAT</source>
+        <translation>NAT 类型：受限锥形 NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: Port restricted cone NAT</source>
+        <translation>NAT 类型：端口受限锥形 NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: Symmetric NAT</source>
+        <translation>NAT 类型：对称型 NAT</translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
+        <translation>NAT 类型：无 NAT，公网 IP，对称型 UDP 防火墙</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>Current Server:</source>
+        <translation>当前服务器:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/域名</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>云</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password.</source>
+        <translation>用户名或密码错误。</translation>
+    </message>
+    <message>
+        <source>Incorrect password.</source>
+        <translation>密码错误。</translation>
+    </message>
+    <message>
+        <source>Your permission has been changed. Please log in again.</source>
+        <translation>您的权限已变更。请重新登录。</translation>
+    </message>
+    <message>
+        <source>User information changed. Please log in again.</source>
+        <translation>用户信息已变更。请重新登录。</translation>
+    </message>
+    <message>
+        <source>Server is restarting. Please log in again.</source>
+        <translation>服务器正在重启。请重新登录。</translation>
+    </message>
+    <message>
+        <source>Disconnected from server. Please log in again.</source>
+        <translation>与服务器的连接已断开。请重新登录。</translation>
+    </message>
+    <message>
+        <source>User role has been changed. Please log in again.</source>
+        <translation>用户角色已变更。请重新登录。</translation>
+    </message>
+    <message>
+        <source>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</source>
+        <translation>您的角色所关联的组织已变更。请重新登录。</translation>
+    </message>
+    <message>
+        <source>An alarm subscription exception has occurred. Please log in again.</source>
+        <translation>报警订阅发生异常。请重新登录。</translation>
+    </message>
+    <message>
+        <source>You are not allowed to log in during this period. Please contact admin.</source>
+        <translation>当前时段不允许登录。请联系管理员。</translation>
+    </message>
+    <message>
+        <source>Login failed. You cannot log in to a slave or secondary server.</source>
+        <translation>登录失败。不能登录从服务器或备用服务器。</translation>
+    </message>
+    <message>
+        <source>The primary server is down, and you are logging in to the secondary server. For service stability, please restore the primary server as soon as possible.</source>
+        <translation>主服务器已宕机，您当前登录的是备用服务器。为保证业务稳定，请尽快恢复主服务器。</translation>
+    </message>
+    <message>
+        <source>The user has been locked. Please try again in %1 minutes.</source>
+        <translation>用户已被锁定。请 %1 分钟后重试。</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password. Locked after %1 failed attempts.</source>
+        <translation>用户名或密码错误。再错误 %1 次将被锁定。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginLowerVerDlg</name>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>A new VOD version (%1) is available. Please upgrade.</source>
+        <translation>VOD 有新版本 (%1) 可用。请升级。</translation>
+    </message>
+    <message>
+        <source>Click Continue to ignore and continue to log in.</source>
+        <translation>单击“继续”忽略并继续登录。</translation>
+    </message>
+    <message>
+        <source>Click Cancel to quit.</source>
+        <translation>单击“取消”退出。</translation>
+    </message>
+    <message>
+        <source>Click Download to get a lower version of client software that matches the current VOD device.</source>
+        <translation>单击“下载”获取与当前 VOD 设备匹配的低版本客户端软件。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>LoginVerDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>A new version (%1) of client software is available. Please download and install.</source>
+        <translation>客户端软件有新版本 (%1) 可用。请下载并安装。</translation>
+    </message>
+    <message>
+        <source>Download To</source>
+        <translation>下载到</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation>您没有该目录的写权限。请选择其他路径。</translation>
+    </message>
+    <message>
+        <source>Download failed. Please download from the Web client.</source>
+        <translation>下载失败。请从 Web 客户端下载。</translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation>下载路径</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWdt</name>
+    <message>
+        <source>MenuWdt</source>
+        <translation>MenuWdt</translation>
+    </message>
+</context>
+<context>
+    <name>ModelEx</name>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation>在线(绑定报警失败)</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBtn</name>
+    <message>
+        <source>Control Panel</source>
+        <translation>控制面板</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实况</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation>电子地图</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation>报警配置</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation>客流统计</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁控制</translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation>人脸识别</translation>
+    </message>
+    <message>
+        <source>LPR</source>
+        <translation>车牌识别</translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation>设备管理</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation>录像计划</translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation>操作日志</translation>
+    </message>
+    <message>
+        <source>Access Control</source>
+        <translation>门禁管理</translation>
+    </message>
+    <message>
+        <source>Attendance Management</source>
+        <translation>考勤管理</translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
+        <translation>屏幕控制</translation>
+    </message>
+    <message>
+        <source>Behavior Search</source>
+        <translation>行为检索</translation>
+    </message>
+    <message>
+        <source>Mixed-Traffic Detection</source>
+        <translation>混行检测</translation>
+    </message>
+    <message>
+        <source>View live video and manage live view.</source>
+        <translation>查看实况视频，管理实况。</translation>
+    </message>
+    <message>
+        <source>Search for and play back recordings.</source>
+        <translation>查询并回放录像。</translation>
+    </message>
+    <message>
+        <source>Add, edit and delete e-maps.</source>
+        <translation>添加、编辑和删除电子地图。</translation>
+    </message>
+    <message>
+        <source>Use and configure the video wall.</source>
+        <translation>使用和配置电视墙。</translation>
+    </message>
+    <message>
+        <source>Add, edit and delete views.</source>
+        <translation>添加、编辑和删除视图。</translation>
+    </message>
+    <message>
+        <source>Configure arming schedules and actions to trigger.</source>
+        <translation>配置布防计划和联动动作。</translation>
+    </message>
+    <message>
+        <source>View alarms in real time when any exception occurs.</source>
+        <translation>发生异常时实时查看报警。</translation>
+    </message>
+    <message>
+        <source>Configure PC client system parameters.</source>
+        <translation>配置 PC 客户端系统参数。</translation>
+    </message>
+    <message>
+        <source>Add, edit and delete sequence resource.</source>
+        <translation>添加、编辑和删除轮巡资源。</translation>
+    </message>
+    <message>
+        <source>Two-way audio and broadcast.</source>
+        <translation>语音对讲和广播。</translation>
+    </message>
+    <message>
+        <source>Count people that entered/left during a certain period.</source>
+        <translation>统计指定时段内进入/离开的人数。</translation>
+    </message>
+    <message>
+        <source>Manage alarm control panels.</source>
+        <translation>管理报警主机。</translation>
+    </message>
+    <message>
+        <source>Manage door access control.</source>
+        <translation>管理门禁。</translation>
+    </message>
+    <message>
+        <source>View live video from face recognition cameras and snapshots.</source>
+        <translation>查看人脸识别摄像机的实况视频和抓拍图片。</translation>
+    </message>
+    <message>
+        <source>Real-time monitoring, manage vehicle library and monitoring tasks, view pass-thru and alarm records.</source>
+        <translation>实时监控，管理车辆库和布控任务，查看过车记录和报警记录。</translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure devices.</source>
+        <translation>添加、编辑、删除和配置设备。</translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure PC client user rights.</source>
+        <translation>添加、编辑、删除和配置 PC 客户端用户权限。</translation>
+    </message>
+    <message>
+        <source>Configure recording schedules.</source>
+        <translation>配置录像计划。</translation>
+    </message>
+    <message>
+        <source>View and export user operation logs.</source>
+        <translation>查看和导出用户操作日志。</translation>
+    </message>
+    <message>
+        <source>Use the attendance management program to manage personnel and attendance.</source>
+        <translation>使用考勤管理程序管理人员和考勤。</translation>
+    </message>
+    <message>
+        <source>View VCA alarm records and alarm-triggered snapshots and videos.</source>
+        <translation>查看智能报警记录及报警联动的抓拍图片和录像。</translation>
+    </message>
+    <message>
+        <source>Monitor pedestrians, motor vehicles and non-motor vehicles in real time, view detection records.</source>
+        <translation>实时监测行人、机动车和非机动车，查看检测记录。</translation>
+    </message>
+    <message>
+        <source>Live View(%1)</source>
+        <translation>实况(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MsgModel</name>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
     </message>
 </context>
 <context>
     <name>MulitLineEdit</name>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符</translation>
+    </message>
+</context>
+<context>
+    <name>MyMessagBox</name>
+    <message>
+        <source>Message</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>PopInfo</name>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>View Task</source>
+        <translation>查看任务</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
     </message>
 </context>
 <context>
@@ -348,17 +1091,90 @@
     </message>
 </context>
 <context>
+    <name>SearchEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+</context>
+<context>
+    <name>SearchEditBox</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入关键字</translation>
+    </message>
+</context>
+<context>
+    <name>TableViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Access Web Page</source>
+        <translation>访问 Web 页面</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
     </message>
 </context>
 <context>
     <name>TemperatureEdit</name>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2</translation>
     </message>
 </context>
 <context>
@@ -2060,53 +2876,6 @@
     <message>
         <source>No Rights</source>
         <translation>无权限</translation>
-    </message>
-</context>
-<context>
-    <name>LoginDlg</name>
-    <message>
-        <source>Current Server:</source>
-        <translation>当前服务器:</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation>服务器</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>Auto Login</source>
-        <translation>自动登录</translation>
-    </message>
-    <message>
-        <source>Save Password</source>
-        <translation>记住密码</translation>
-    </message>
-    <message>
-        <source>IP/Domain</source>
-        <translation>IP/域名</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>云</translation>
-    </message>
-    <message>
-        <source>Please enter the username.</source>
-        <translation>请输入用户名。</translation>
-    </message>
-    <message>
-        <source>Incorrect username or password.</source>
-        <translation>用户名或密码错误。</translation>
-    </message>
-    <message>
-        <source>Incorrect password.</source>
-        <translation>密码错误。</translation>
     </message>
 </context>
 </TS>

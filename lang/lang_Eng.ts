@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already the latest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile APP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDoubleCalendar</name>
     <message>
         <source>Mon</source>
@@ -151,6 +202,49 @@
     </message>
 </context>
 <context>
+    <name>CVersionDlg</name>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;1.Supports switching between dark and light themes.&lt;br&gt;2.Supports alarm output control.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package could not be verified and will not be installed. Please download it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download completed. Choosing Install Now will close the software automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CbxIdType</name>
     <message>
         <source>ID Card</source>
@@ -166,6 +260,13 @@
     </message>
     <message>
         <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClickedLabel</name>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -326,9 +427,651 @@
     </message>
 </context>
 <context>
+    <name>CustomForm</name>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomStepBtn</name>
+    <message>
+        <source>Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CustomerServiceDlg</name>
+    <message>
+        <source>Customer Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Service Hot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExitDialog</name>
+    <message>
+        <source>The program has been running!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>The attendance management program is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check if the attendance management program is properly installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to go to the alarm-triggered preset of %1(%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to trigger alarm output of %1(%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameStatue</name>
+    <message>
+        <source>Latest Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Progress:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FrameTitle</name>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginCloudDevice</name>
+    <message>
+        <source>Select Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one VOD device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting... Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Unidentified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, no firewall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: UDP blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Full cone NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Restricted cone NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Port restricted cone NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: Symmetric NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Type: No NAT, public IP, symmetric UDP firewall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>Current Server:</source>
+        <translation>Current Server:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Auto Login</translation>
+    </message>
+    <message>
+        <source>Save Password</source>
+        <translation>Save Password</translation>
+    </message>
+    <message>
+        <source>IP/Domain</source>
+        <translation>IP/Domain</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>Please enter the username.</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password.</source>
+        <translation>Incorrect username or password.</translation>
+    </message>
+    <message>
+        <source>Incorrect password.</source>
+        <translation>Incorrect password.</translation>
+    </message>
+    <message>
+        <source>Your permission has been changed. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User information changed. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server is restarting. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected from server. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User role has been changed. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The relevant organization(s) assigned to your role(s) has changed. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An alarm subscription exception has occurred. Please log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not allowed to log in during this period. Please contact admin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed. You cannot log in to a slave or secondary server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The primary server is down, and you are logging in to the secondary server. For service stability, please restore the primary server as soon as possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user has been locked. Please try again in %1 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect username or password. Locked after %1 failed attempts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginLowerVerDlg</name>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new VOD version (%1) is available. Please upgrade.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Continue to ignore and continue to log in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Cancel to quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click Download to get a lower version of client software that matches the current VOD device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginVerDlg</name>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version (%1) of client software is available. Please download and install.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no write permission to the directory. Please choose a different path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed. Please download from the Web client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuWdt</name>
+    <message>
+        <source>MenuWdt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModelEx</name>
+    <message>
+        <source>Online(bind alarm fail)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ModuleBtn</name>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LPR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendance Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behavior Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed-Traffic Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View live video and manage live view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search for and play back recordings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete e-maps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use and configure the video wall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete views.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure arming schedules and actions to trigger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View alarms in real time when any exception occurs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure PC client system parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit and delete sequence resource.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio and broadcast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count people that entered/left during a certain period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage alarm control panels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage door access control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View live video from face recognition cameras and snapshots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Real-time monitoring, manage vehicle library and monitoring tasks, view pass-thru and alarm records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, edit, delete and configure PC client user rights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure recording schedules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and export user operation logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the attendance management program to manage personnel and attendance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View VCA alarm records and alarm-triggered snapshots and videos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor pedestrians, motor vehicles and non-motor vehicles in real time, view detection records.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live View(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgModel</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Msg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MulitLineEdit</name>
     <message>
         <source>%1 to %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyMessagBox</name>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PopInfo</name>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBarDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -348,9 +1091,82 @@
     </message>
 </context>
 <context>
+    <name>SearchEdit</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchEditBox</name>
+    <message>
+        <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SearchLineEdit</name>
     <message>
         <source>Enter Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableViewEx</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Web Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -377,7 +1193,7 @@
     </message>
     <message>
         <source>Incorrect username or password.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Incorrect username or password.</translation>
     </message>
     <message>
         <source>Device not supported.</source>
@@ -2060,53 +2876,6 @@
     <message>
         <source>No Rights</source>
         <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginDlg</name>
-    <message>
-        <source>Current Server:</source>
-        <translation>Current Server:</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <source>Server</source>
-        <translation>Server</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>Auto Login</source>
-        <translation>Auto Login</translation>
-    </message>
-    <message>
-        <source>Save Password</source>
-        <translation>Save Password</translation>
-    </message>
-    <message>
-        <source>IP/Domain</source>
-        <translation>IP/Domain</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Please enter the username.</source>
-        <translation>Please enter the username.</translation>
-    </message>
-    <message>
-        <source>Incorrect username or password.</source>
-        <translation>Incorrect username or password.</translation>
-    </message>
-    <message>
-        <source>Incorrect password.</source>
-        <translation>Incorrect password.</translation>
     </message>
 </context>
 </TS>
