@@ -311,6 +311,41 @@ FrameTitle#FrameTitle {
 #MenuWdt #lblNameMenu, #IconNameLbl {
     color: @text@;
 }
+#CustomForm #NormalCentralFrame, #CustomForm #FrameAreaWdt {
+    background-color: @window@;
+    border: none;
+}
+#RightCentralFrameBg, #CustomForm #basicFrame, #CustomForm #smartFrame {
+    background-color: @panel@;
+    border: none;
+}
+#RightCentralFrameBg {
+    border-left: 1px solid @border@;
+}
+#RightBasicBtn, #RightSmartBtn {
+    background-color: @header@;
+    border: none;
+    border-bottom: 1px solid @border@;
+    color: @text@;
+    font-size: 14px;
+    text-align: left;
+    padding-left: 20px;
+    min-height: 40px;
+}
+#RightBasicBtn:checked, #RightSmartBtn:checked {
+    color: @accent@;
+}
+#CommonLbl {
+    font-size: 16px;
+}
+#NameFrameBtn {
+    color: @text@;
+    font-size: 14px;
+    font-weight: bold;
+}
+#DescFrameBtn {
+    color: @hint@;
+}
 #titleButton[state="Update"], #Help[state="Update"] {
     border: 1px solid @warn@;
     border-radius: 2px;

@@ -1,15 +1,29 @@
 #pragma once
 
-// The home page: the module buttons the user may use, in a Common area the
-// user arranges and the Basic and Smart sections holding the rest. The
-// arrangement is kept per server and user in "config.ini".
+// The home page: the module buttons the user may use, as tiles in a Common
+// area the user arranges and as icon rows in the collapsible Basic and Smart
+// sections beside it. Buttons move between and inside the areas by drag and
+// drop and by a tile's close button. The arrangement is kept per server and
+// user in "config.ini".
 
 #include "app/page_form.h"
+#include "frame/frame_types.h"
 
+#include <QHash>
 #include <QList>
+#include <QSize>
 
+class DropFrame;
+class IconBtn;
+class ModuleBtn;
 class QButtonGroup;
 class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpacerItem;
+class QVBoxLayout;
+class QWidget;
 
 class CustomForm : public PageForm
 {
@@ -31,10 +45,12 @@ public:
                                QList<int>& commonOut, QList<int>& basicOut,
                                QList<int>& smartOut);
 
-    // group: the user's group of "config.ini" (read and written alike).
-    void LoadBtnLayout(const QString& group);
-    void SaveBtnLayout(const QString& group) const;
+    // Both use the logged-in user's group of "config.ini", so that what a
+    // user arranged is read back by the same user whatever the login way.
+    void LoadBtnLayout();
+    void SaveBtnLayout() const;
     void RefreshPage() override;
+    void UpdateBtnLayout();
     void AdjustToWindow(bool maximized, int width, int height);
 
     QList<int> CommonBtns() const { return m_common; }
@@ -43,23 +59,73 @@ public:
     QButtonGroup* CommonGroup() const { return m_pCommonGroup; }
     QButtonGroup* BasicGroup() const { return m_pBasicGroup; }
     QButtonGroup* SmartGroup() const { return m_pSmartGroup; }
+    ModuleBtn* Tile(int id) const { return m_tiles.value(id); }
+    IconBtn* BasicRow(int id) const { return m_basicRows.value(id); }
+    IconBtn* SmartRow(int id) const { return m_smartRows.value(id); }
+    QPushButton* BasicHeader() const { return m_pBasicBtn; }
+    QPushButton* SmartHeader() const { return m_pSmartBtn; }
+    bool IsSmartOpen() const;
+    int Columns() const { return m_nColumns; }
+    QSize TileSize() const { return m_tileSize; }
 
 signals:
     void sigBasicBtnClicked(int button);
 
-private:
-    void rebuildButtons();
+public slots:
+    void OnAddBtnToBaseFrame(PAGE_BTN_E id);
+    void OnAddBtnToNormalFrame(PAGE_BTN_E id);
+    void changeNormalBtnPos(PAGE_BTN_E id);
+    void slotAddBtnToRightFrame(PAGE_BTN_E id);
+    void changeBaseBtnPos(PAGE_BTN_E id);
+    void changeSmartBtnPos(PAGE_BTN_E id);
+    void slotBasicBtnClicked();
+    void slotSmartBtnClicked();
 
-    QList<int> m_savedCommon;   // the user's arrangement, allowed or not
-    QList<int> m_savedBase;
-    QList<int> m_common;        // what is shown now
+private:
+    void buildForm();
+    void openSection(bool smart);
+    void AdjustColumns(int width);
+    void applyColumns(int columns, int margin, int spacing, const QSize& tile);
+    void InsertBtnToRightFrame(int id);
+    // The cursor in the coordinates of the Common content, the Basic and the
+    // Smart section.
+    QPoint commonCursor() const;
+    int basicCursorY() const;
+    int smartCursorY() const;
+    // Index in list of the first shown button under (x, y); -1 when none.
+    int tileAt(const QPoint& p) const;
+    int rowAt(const QList<int>& list, const QHash<int, IconBtn*>& rows, int y) const;
+    static void swapIn(QList<int>& list, int dragged, int target);
+
+    QList<int> m_common;
     QList<int> m_basic;
     QList<int> m_smart;
+    QHash<int, ModuleBtn*> m_tiles;
+    QHash<int, IconBtn*> m_basicRows;
+    QHash<int, IconBtn*> m_smartRows;
     QButtonGroup* m_pCommonGroup;
     QButtonGroup* m_pBasicGroup;
     QButtonGroup* m_pSmartGroup;
-    QGridLayout* m_pCommonGrid;
-    QGridLayout* m_pBasicGrid;
-    QGridLayout* m_pSmartGrid;
-    int m_nColumns = 5;
+
+    QWidget* m_pCommonContent = nullptr;
+    QScrollArea* m_pCommonScroll = nullptr;
+    QScrollArea* m_pBasicScroll = nullptr;
+    QWidget* m_pBasicContent = nullptr;
+    QWidget* m_pRightColumn = nullptr;
+    DropFrame* m_pCommonFrame = nullptr;
+    DropFrame* m_pBasicFrame = nullptr;
+    DropFrame* m_pSmartFrame = nullptr;
+    QGridLayout* m_pGrid = nullptr;
+    QVBoxLayout* m_pBasicLayout = nullptr;
+    QVBoxLayout* m_pSmartLayout = nullptr;
+    QLabel* m_pMarginLbl = nullptr;
+    QSpacerItem* m_pMarginSpacer = nullptr;
+    QPushButton* m_pBasicBtn = nullptr;
+    QPushButton* m_pSmartBtn = nullptr;
+
+    QSize m_tileSize{244, 186};
+    int m_nColumns = 3;
+    int m_nMargin = 60;
+    int m_nCommonHeaderHeight = 0;
+    int m_nBasicHeaderHeight = 0;
 };

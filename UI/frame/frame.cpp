@@ -453,7 +453,7 @@ void Frame::saveSession()
     savePageLayout();
     const QString group = userGroup();
     if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
-        home->SaveBtnLayout(group);
+        home->SaveBtnLayout();
     std::list<long long> panel;
     std::list<long long> door;
     svc()->GetAlarmType(5005, panel);
@@ -504,7 +504,7 @@ void Frame::postLoginInit()
     const QString access = IniStore::ReadText(path, group, kAccessCtrlAlarm);
     const QString history = IniStore::ReadText(path, group, kHistoryId);
     if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
-        home->LoadBtnLayout(group);
+        home->LoadBtnLayout();
     svc()->HisDelHistoryAllItems();
 
     std::list<long long> panel = ParseAlarmSubTypes(detector);

@@ -2,6 +2,7 @@
 
 #include "frame/frame_log.h"
 #include "skin/style_sheet.h"
+#include "widgets/custom_height_label.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -129,21 +130,6 @@ const char* const kPageTitles[kPageCount] = {
 };
 
 } // namespace
-
-ModuleBtn::ModuleBtn(int button, QWidget* parent)
-    : QToolButton(parent)
-    , m_nBtn(button)
-{
-    setText(GetBtnName(button));
-    setToolTip(GetBtnName(button));
-    setObjectName(QStringLiteral("ModuleBtn"));
-    // The picture text is a style-sheet image, "url(<resource path>)".
-    const QString picture = GetBtnIcon(button);
-    if (picture.startsWith(QLatin1String("url(")) && picture.endsWith(QLatin1Char(')')))
-        setIcon(QIcon(picture.mid(4, picture.size() - 5)));
-    setIconSize(QSize(48, 48));
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-}
 
 QString ModuleBtn::GetBtnName(int button)
 {
@@ -384,6 +370,124 @@ void IconBtn::mouseMoveEvent(QMouseEvent* event)
 }
 
 void IconBtn::paintEvent(QPaintEvent*)
+{
+    paintButton(this, m_nHover);
+}
+
+// ---- ModuleBtn ------------------------------------------------------------
+
+ModuleBtn::ModuleBtn(PAGE_BTN_E id, QWidget* parent)
+    : QPushButton(parent)
+    , m_id(id)
+{
+    setObjectName(QStringLiteral("ModuleBtn"));
+    resize(270, 200);
+    setMinimumSize(220, 180);
+    setMaximumSize(270, 200);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setLayoutDirection(Qt::LeftToRight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* top = new QHBoxLayout;
+    const QMargins defaults = top->contentsMargins();
+    top->setContentsMargins(defaults.left(), 1, 1, defaults.bottom());
+    auto* marginLabel = new QLabel(this);
+    marginLabel->setObjectName(QStringLiteral("label"));
+    marginLabel->setFixedHeight(24);
+    top->addWidget(marginLabel);
+    top->addItem(new QSpacerItem(40, 24, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_pClose = new QPushButton(this);
+    m_pClose->setObjectName(QStringLiteral("ModuleClose"));
+    m_pClose->setFixedSize(30, 30);
+    m_pClose->setIconSize(QSize(24, 24));
+    m_pClose->hide();
+    top->addWidget(m_pClose);
+    layout->addLayout(top);
+
+    auto* pictureRow = new QHBoxLayout;
+    m_pIcon = new QFrame(this);
+    m_pIcon->setObjectName(QStringLiteral("icon"));
+    m_pIcon->setFixedSize(67, 67);
+    pictureRow->addStretch(1);
+    pictureRow->addWidget(m_pIcon);
+    pictureRow->addStretch(1);
+    layout->addLayout(pictureRow);
+
+    auto* text = new QVBoxLayout;
+    text->setSpacing(12);
+    text->setContentsMargins(25, 6, 25, text->contentsMargins().bottom());
+    m_pName = new QLabel(this);
+    m_pName->setObjectName(QStringLiteral("NameFrameBtn"));
+    m_pName->setFixedHeight(20);
+    m_pName->setAlignment(Qt::AlignCenter);
+    m_pName->setWordWrap(false);
+    m_pDesc = new CustomHeightLabel(this);
+    m_pDesc->setObjectName(QStringLiteral("DescFrameBtn"));
+    m_pDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pDesc->setWordWrap(true);
+    text->addWidget(m_pName, 1);
+    text->addWidget(m_pDesc, 3);
+    text->addStretch();
+    layout->addLayout(text);
+
+    setStyleSheet(
+        QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}")
+            .arg(GetBtnIcon(id)));
+    setMouseTracking(true);
+    m_pName->setText(GetBtnName(id));
+    m_pDesc->SetText(GetBtnDesc(id));
+    connect(this, &ModuleBtn::drag_start, this, &ModuleBtn::OnDragStart);
+    connect(m_pClose, &QPushButton::clicked, this, &ModuleBtn::slotCloseModuleBtnClicked);
+    connect(m_pDesc, &CustomHeightLabel::sigLabelClicked, this, &ModuleBtn::slotDescLblClicked);
+}
+
+void ModuleBtn::OnDragStart(PAGE_BTN_E id)
+{
+    runDrag(this, m_pIcon, id);
+}
+
+void ModuleBtn::slotCloseModuleBtnClicked()
+{
+    emit sigNormalModuleRemove(m_id);
+}
+
+void ModuleBtn::slotDescLblClicked()
+{
+    emit sigDescLblClicked(int(m_id));
+}
+
+void ModuleBtn::enterEvent(QEvent* event)
+{
+    m_nHover = 1;
+    m_pClose->show();
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void ModuleBtn::leaveEvent(QEvent* event)
+{
+    m_nHover = 0;
+    m_pClose->hide();
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+void ModuleBtn::mousePressEvent(QMouseEvent* event)
+{
+    m_nHover = 2;
+    update();
+    QPushButton::mousePressEvent(event);
+}
+
+void ModuleBtn::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if ((event->buttons() & Qt::LeftButton) && outside(this, event->pos()))
+        emit drag_start(m_id);
+}
+
+void ModuleBtn::paintEvent(QPaintEvent*)
 {
     paintButton(this, m_nHover);
 }

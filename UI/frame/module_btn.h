@@ -11,15 +11,21 @@
 #include <QPushButton>
 #include <QToolButton>
 
+class CustomHeightLabel;
 class QLabel;
 
-class ModuleBtn : public QToolButton
+class ModuleBtn : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit ModuleBtn(int button, QWidget* parent = nullptr);
+    explicit ModuleBtn(PAGE_BTN_E id, QWidget* parent = nullptr);
 
-    int GetBtnId() const { return m_nBtn; }
+    PAGE_BTN_E GetBtnId() const { return m_id; }
+    // 0 normal, 1 pointer over the tile, 2 pressed.
+    int HoverState() const { return m_nHover; }
+    QPushButton* CloseButton() const { return m_pClose; }
+    CustomHeightLabel* DescLabel() const { return m_pDesc; }
+    QLabel* NameLabel() const { return m_pName; }
 
     // Empty text (and a log line) for a value that names no button or page.
     static QString GetBtnName(int button);
@@ -31,8 +37,30 @@ public:
     // Registers the compiled-in pictures of the main window's own widgets.
     static void InitPictures();
 
+signals:
+    void drag_start(PAGE_BTN_E id);
+    void sigNormalModuleRemove(PAGE_BTN_E id);
+    void sigDescLblClicked(int id);
+
+public slots:
+    void OnDragStart(PAGE_BTN_E id);
+    void slotCloseModuleBtnClicked();
+    void slotDescLblClicked();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    int m_nBtn;
+    PAGE_BTN_E m_id;
+    int m_nHover = 0;
+    QFrame* m_pIcon;
+    QPushButton* m_pClose;
+    QLabel* m_pName;
+    CustomHeightLabel* m_pDesc;
 };
 
 // The compact button of one module. As a row (the default) it shows a 48 x 48
