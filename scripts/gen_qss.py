@@ -282,10 +282,12 @@ FrameTitle#FrameTitle {
 }
 #ModuleBtn {
     background-color: @panel@;
-    border: 1px solid @border@;
+    border: none;
     border-radius: 4px;
     color: @text@;
-    padding: 8px;
+    padding: 0px;
+    min-width: 244px;
+    min-height: 186px;
 }
 #ModuleBtn:hover {
     background-color: @accent_soft@;
@@ -321,6 +323,9 @@ FrameTitle#FrameTitle {
 }
 #RightCentralFrameBg {
     border-left: 1px solid @border@;
+}
+#CustomForm #IconBtn {
+    min-height: 74px;
 }
 #RightBasicBtn, #RightSmartBtn {
     background-color: @header@;
