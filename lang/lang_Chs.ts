@@ -433,12 +433,12 @@
         <translation>常用</translation>
     </message>
     <message>
-        <source>Basic Function</source>
-        <translation>基础功能</translation>
+        <source>Basic</source>
+        <translation>基础</translation>
     </message>
     <message>
-        <source>Smart Function</source>
-        <translation>智能功能</translation>
+        <source>Smart</source>
+        <translation>智能</translation>
     </message>
 </context>
 <context>

@@ -433,11 +433,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Basic Function</source>
+        <source>Basic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Smart Function</source>
+        <source>Smart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
