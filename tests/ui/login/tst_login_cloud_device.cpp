@@ -6,6 +6,7 @@
 #include "login/login_cloud_device.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
+#include "message_answerer.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -13,29 +14,6 @@
 namespace {
 
 const char* kAccount = "operator@halvern.cloud";
-
-// Answers every message box with its first button and keeps the texts.
-class MessageCatcher : public QObject
-{
-public:
-    MessageCatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<MyMessagBox*>(w);
-                if (!box || !box->isVisible())
-                    continue;
-                texts << box->Text();
-                box->FirstButton()->click();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 CServiceManager* svc()
 {
@@ -115,7 +93,7 @@ private slots:
 
     void onlyOnlineDevicesCanBeChosen()
     {
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         dlg->SetCloudAccount(QString::fromLatin1(kAccount));
         dlg->show();
         dlg->onItemClicked(list->item(0));
@@ -201,7 +179,7 @@ private slots:
     {
         // A refused account login leaves no cloud account to list.
         QVERIFY(svc()->SessionLoginCloud(1, kAccount, "wrong") != 0);
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         dlg->SetCloudAccount(QStringLiteral("nobody"));
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(!catcher.texts.first().isEmpty());

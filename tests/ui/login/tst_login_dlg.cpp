@@ -8,35 +8,13 @@
 #include "login/login_progress.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
+#include "message_answerer.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
 
 #include <QtTest>
 
 namespace {
-
-// Answers every message box with its first button and keeps the texts.
-class MessageCatcher : public QObject
-{
-public:
-    MessageCatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<MyMessagBox*>(w);
-                if (!box || !box->isVisible())
-                    continue;
-                texts << box->findChild<QLabel*>(QStringLiteral("label"))->text();
-                box->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 CServiceManager* svc()
 {
@@ -117,7 +95,7 @@ private slots:
 
     void emptyUserNameAsksForIt()
     {
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         typeAndLogin(QString(), QStringLiteral("secret"));
         QTRY_COMPARE(catcher.texts, QStringList{QStringLiteral("Please enter the username.")});
         QVERIFY(!dlg->IsBusy());
@@ -126,7 +104,7 @@ private slots:
 
     void wrongPasswordKeepsDialogWithMessage()
     {
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         typeAndLogin(QStringLiteral("admin"), QStringLiteral("wrong"));
         QTRY_COMPARE(catcher.texts.size(), 1);
         QVERIFY2(catcher.texts.first().startsWith(QStringLiteral("Incorrect username or password.")),
@@ -140,7 +118,7 @@ private slots:
     // an unreachable server and a locked account included.
     void resultCheckNamesWhatHappened()
     {
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         QVERIFY(LoginDlg::checkLoginResult(0, nullptr));
         QVERIFY(catcher.texts.isEmpty());
         bool quit = true;
@@ -254,7 +232,7 @@ private slots:
     void lockModeUnlocksOnlyWithRightPassword()
     {
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         dlg->hide();
         dlg->showReloginMessage(3, -1);
         QVERIFY(dlg->isVisible());
@@ -289,7 +267,7 @@ private slots:
         typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
         QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
 
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         CEventBean lost(SvcEvent::SESSION_LOST, reason, 0, -1);
         dlg->Update(&lost);
         QTRY_VERIFY(dlg->isVisible());
@@ -355,7 +333,7 @@ private slots:
     // Last: it locks the administrator for the rest of this program.
     void repeatedFailuresLockTheAccount()
     {
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         const QString locked = QStringLiteral("The user has been locked. Please try again in %1 "
                                               "minutes.");
         for (int i = 0; i < 20 && !catcher.texts.join('|').contains("locked"); ++i) {

@@ -7,6 +7,7 @@
 #include "login/login_verdlg.h"
 #include "login/version_info.h"
 #include "service_manager.h"
+#include "message_answerer.h"
 #include "test_env.h"
 
 #include <QNetworkProxy>
@@ -15,29 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-// Answers every message box with its first button and keeps the texts.
-class MessageCatcher : public QObject
-{
-public:
-    MessageCatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<MyMessagBox*>(w);
-                if (!box || !box->isVisible())
-                    continue;
-                texts << box->Text();
-                box->FirstButton()->click();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
 
 // Serves one answer to every GET: the whole body, a 404, or the headers and
 // half the body and then nothing more.
@@ -203,7 +181,7 @@ private slots:
     void completeDownloadIsSavedAndAccepted()
     {
         server.mode = InstallerServer::Complete;
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         LoginVerDlg dlg(CLoginInfo(), CCloudDevBean(), false, nullptr);
         QVERIFY(child<QLabel>(&dlg, "label")->text().contains(QStringLiteral("(30.05.01)")));
         child<QLineEdit>(&dlg, "lineEdit")->setText(folder.path() + QLatin1Char('/'));
@@ -232,7 +210,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("earlier installer");
         }
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         LoginVerDlg dlg(CLoginInfo(), CCloudDevBean(), false, nullptr);
         child<QLineEdit>(&dlg, "lineEdit")->setText(folder.path() + QLatin1Char('/'));
         QTimer::singleShot(0, &dlg, [&] { child<QPushButton>(&dlg, "btnDownload")->click(); });
@@ -262,7 +240,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, pressStop);
         server.mode = InstallerServer::Mode(mode);
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         LoginVerDlg dlg(CLoginInfo(), CCloudDevBean(), false, nullptr);
         child<QLineEdit>(&dlg, "lineEdit")->setText(folder.path() + QLatin1Char('/'));
         dlg.show();
@@ -283,7 +261,7 @@ private slots:
 
     void unwritableFolderAsksForAnotherAndRequestsNothing()
     {
-        MessageCatcher catcher;
+        HalvernTest::MessageAnswerer catcher;
         LoginVerDlg dlg(CLoginInfo(), CCloudDevBean(), false, nullptr);
         child<QLineEdit>(&dlg, "lineEdit")->setText(folder.path() + QStringLiteral("/missing/"));
         dlg.show();

@@ -7,6 +7,7 @@
 #include "dialogs/my_messag_box.h"
 #include "login/version_dlg.h"
 #include "service_manager.h"
+#include "message_answerer.h"
 #include "test_env.h"
 
 #include <QCryptographicHash>
@@ -16,38 +17,7 @@
 
 namespace {
 
-// Answers every message box as told (first button, second button or the
-// title bar's close) and keeps the texts.
-class MessageAnswerer : public QObject
-{
-public:
-    enum Answer { First, Second, TitleClose };
-    explicit MessageAnswerer(Answer answer)
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<MyMessagBox*>(w);
-                if (!box || !box->isVisible())
-                    continue;
-                texts << box->Text();
-                buttons << box->FirstButton()->text() + QLatin1Char('|')
-                               + box->SecondButton()->text();
-                if (answer == First)
-                    box->FirstButton()->click();
-                else if (answer == Second)
-                    box->SecondButton()->click();
-                else
-                    emit box->Title()->closeWdtSig();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-    QStringList buttons;
-
-private:
-    QTimer m_timer;
-};
+using HalvernTest::MessageAnswerer;
 
 // Counts the library's answers to Statistics.
 class StatisticsCounter : public IObserver<CEventBean>
