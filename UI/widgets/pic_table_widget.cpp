@@ -126,13 +126,3 @@ void PicTableWidget::UpdateCheckedKeys(QList<qint64>& keys) const
         }
     }
 }
-
-// ---------------------------------------------------------------------------
-
-CustomListWidgetItem::CustomListWidgetItem(QListWidget* list, const CFaceRecordLogInfo& record)
-    : QListWidgetItem(list, QListWidgetItem::Type)
-    , m_record(record)
-{
-}
-
-CustomListWidgetItem::~CustomListWidgetItem() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "svc_beans_face.h"
+#include "svc_beans_vehicle.h"
 
 #include <QListWidgetItem>
 #include <QTableWidget>
@@ -47,16 +48,35 @@ private:
     int m_selectedColumn = -1;
 };
 
-// Snapshot list item of the live face and access pages: carries the record
-// it shows, so the page can show details and step through the records.
-class CustomListWidgetItem : public QListWidgetItem
+// A list item that carries a copy of the recognition record it shows, so the
+// live pages can show the record's details and step through the records. The
+// item adds itself to the list, which owns it.
+template<typename Record>
+class RecordListWidgetItem : public QListWidgetItem
 {
 public:
-    CustomListWidgetItem(QListWidget* list, const CFaceRecordLogInfo& record);
-    ~CustomListWidgetItem() override;
+    RecordListWidgetItem(QListWidget* list, const Record& record)
+        : QListWidgetItem(list, QListWidgetItem::Type)
+        , m_record(record)
+    {
+    }
 
-    const CFaceRecordLogInfo& GetRecord() const { return m_record; }
+    const Record& GetRecord() const { return m_record; }
 
 private:
-    CFaceRecordLogInfo m_record;
+    Record m_record;
+};
+
+// Snapshot list item of the live face and access pages.
+class CustomListWidgetItem : public RecordListWidgetItem<CFaceRecordLogInfo>
+{
+public:
+    using RecordListWidgetItem::RecordListWidgetItem;
+};
+
+// Snapshot list item of the live vehicle page.
+class CustomVehicleListWidgetItem : public RecordListWidgetItem<CVehicleRecordLogInfo>
+{
+public:
+    using RecordListWidgetItem::RecordListWidgetItem;
 };
