@@ -32,63 +32,99 @@ void RegisterEventType()
 
 } // namespace
 
-CustomIconBtn::CustomIconBtn(QWidget* parent)
+CustomSkinBtn::CustomSkinBtn(QWidget* parent, bool checkedLook)
     : CustomBtn(parent)
+    , m_bCheckedLook(checkedLook)
 {
     RegisterEventType();
-    connect(this, &CustomIconBtn::report_event, this, &CustomIconBtn::onEventReport,
+    connect(this, &CustomSkinBtn::report_event, this, &CustomSkinBtn::onEventReport,
             Qt::QueuedConnection);
-    connect(this, &QPushButton::toggled, this, &CustomIconBtn::slotCheckStatusChange);
     CServiceManager::GetInstance()->AttachServiceEvent(this, kSkinGroup);
 }
 
-CustomIconBtn::~CustomIconBtn()
+CustomSkinBtn::~CustomSkinBtn()
 {
     CServiceManager::GetInstance()->DetachServiceEvent(this, kSkinGroup);
 }
 
-void CustomIconBtn::Update(CEventBean* event)
+void CustomSkinBtn::Update(CEventBean* event)
 {
     // Library thread: copy and hand over; the slot owns the copy.
     emit report_event(new CEventBean(*event));
 }
 
-void CustomIconBtn::onEventReport(CEventBean* event)
+void CustomSkinBtn::onEventReport(CEventBean* event)
 {
     if (event->code == kSkinChanged)
         RebuildIcons();
     delete event;
 }
 
-void CustomIconBtn::SetIcons(int normal, int hover, int disabled)
+void CustomSkinBtn::StoreIds(int normal, int hover, int disabled)
 {
     m_nNormalId = normal;
     m_nHoverId = hover == kNoPicture ? normal : hover;
     m_nDisabledId = disabled == kNoPicture ? normal : disabled;
+}
+
+void CustomSkinBtn::SetIcons(int normal, int hover, int disabled)
+{
+    StoreIds(normal, hover, disabled);
     RebuildIcons();
 }
 
-void CustomIconBtn::RebuildIcons()
+void CustomSkinBtn::RebuildIcons()
 {
     m_normalIcon = IconOfId(m_nNormalId, m_picSize, QIcon::Normal);
     m_hoverIcon = IconOfId(m_nHoverId, m_picSize, QIcon::Active);
     m_disabledIcon = IconOfId(m_nDisabledId, m_picSize, QIcon::Disabled);
-    if (!isEnabled())
-        setIcon(m_disabledIcon);
-    else if (isChecked())
-        setIcon(m_hoverIcon);
-    else
-        setIcon(m_normalIcon);
+    setIcon(RestIcon());
 }
 
-void CustomIconBtn::SetIconFiles(const QString& normal, const QString& hover,
+void CustomSkinBtn::SetIconFiles(const QString& normal, const QString& hover,
                                  const QString& disabled)
 {
+    // The ids stay, so the next skin change rebuilds from them.
     m_normalIcon = IconOfFile(normal, m_picSize, QIcon::Normal);
     m_hoverIcon = IconOfFile(hover.isEmpty() ? normal : hover, m_picSize, QIcon::Active);
     m_disabledIcon = IconOfFile(disabled.isEmpty() ? normal : disabled, m_picSize,
                                 QIcon::Disabled);
     setIcon(isEnabled() ? m_normalIcon : m_disabledIcon);
+}
+
+const QIcon& CustomSkinBtn::RestIcon() const
+{
+    if (!isEnabled())
+        return m_disabledIcon;
+    if (m_bCheckedLook && isChecked())
+        return m_hoverIcon;
+    return m_normalIcon;
+}
+
+void CustomSkinBtn::enterEvent(QEvent* event)
+{
+    if (isEnabled())
+        setIcon(m_hoverIcon);
+    CustomBtn::enterEvent(event);
+}
+
+void CustomSkinBtn::leaveEvent(QEvent* event)
+{
+    setIcon(RestIcon());
+    CustomBtn::leaveEvent(event);
+}
+
+void CustomSkinBtn::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        setIcon(RestIcon());
+    CustomBtn::changeEvent(event);
+}
+
+CustomIconBtn::CustomIconBtn(QWidget* parent)
+    : CustomSkinBtn(parent, true)
+{
+    connect(this, &QPushButton::toggled, this, &CustomIconBtn::slotCheckStatusChange);
 }
 
 void CustomIconBtn::slotShowMenu()
@@ -106,109 +142,33 @@ void CustomIconBtn::slotCheckStatusChange()
 {
     if (!isEnabled())
         return;
-    setIcon(isChecked() || underMouse() ? m_hoverIcon : m_normalIcon);
+    setIcon(isChecked() || underMouse() ? HoverIcon() : NormalIcon());
 }
 
 void CustomIconBtn::ShowLeaveIcon()
 {
-    if (!isEnabled())
-        setIcon(m_disabledIcon);
-    else if (m_bMenuShown || isChecked())
-        setIcon(m_hoverIcon);
-    else
-        setIcon(m_normalIcon);
-}
-
-void CustomIconBtn::enterEvent(QEvent* event)
-{
-    if (isEnabled())
-        setIcon(m_hoverIcon);
-    CustomBtn::enterEvent(event);
+    setIcon(m_bMenuShown && isEnabled() ? HoverIcon() : RestIcon());
 }
 
 void CustomIconBtn::leaveEvent(QEvent* event)
 {
-    ShowLeaveIcon();
+    ShowLeaveIcon();   // in place of the shared rest icon: an open menu keeps the hover
     CustomBtn::leaveEvent(event);
 }
 
-void CustomIconBtn::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange) {
-        if (!isEnabled())
-            setIcon(m_disabledIcon);
-        else
-            setIcon(isChecked() ? m_hoverIcon : m_normalIcon);
-    }
-    CustomBtn::changeEvent(event);
-}
-
 CustomPicBtn::CustomPicBtn(QWidget* parent)
-    : CustomBtn(parent)
+    : CustomSkinBtn(parent, false)
 {
-    RegisterEventType();
-    connect(this, &CustomPicBtn::report_event, this, &CustomPicBtn::onEventReport,
-            Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kSkinGroup);
-}
-
-CustomPicBtn::~CustomPicBtn()
-{
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kSkinGroup);
-}
-
-void CustomPicBtn::Update(CEventBean* event)
-{
-    emit report_event(new CEventBean(*event));
-}
-
-void CustomPicBtn::onEventReport(CEventBean* event)
-{
-    if (event->code == kSkinChanged)
-        RebuildIcons();
-    delete event;
-}
-
-void CustomPicBtn::StoreIds(int normal, int hover, int disabled)
-{
-    m_nNormalId = normal;
-    m_nHoverId = hover == kNoPicture ? normal : hover;
-    m_nDisabledId = disabled == kNoPicture ? normal : disabled;
-}
-
-void CustomPicBtn::RebuildIcons()
-{
-    m_normalIcon = IconOfId(m_nNormalId, m_picSize, QIcon::Normal);
-    m_hoverIcon = IconOfId(m_nHoverId, m_picSize, QIcon::Active);
-    m_disabledIcon = IconOfId(m_nDisabledId, m_picSize, QIcon::Disabled);
-    setIcon(isEnabled() ? m_normalIcon : m_disabledIcon);
 }
 
 void CustomPicBtn::SetPictures(int normal, int hover, int disabled)
 {
     const QSize size = QPixmap(StyleSheet::GetInstance()->GetStyle(normal)).size();
-    StoreIds(normal, hover, disabled);
-    RebuildIcons();
+    SetIcons(normal, hover, disabled);
     if (size.width() > 0 && size.height() > 0) {
         setFixedSize(size);
         setIconSize(size);
     }
-}
-
-void CustomPicBtn::SetIcons(int normal, int hover, int disabled)
-{
-    StoreIds(normal, hover, disabled);
-    RebuildIcons();
-}
-
-void CustomPicBtn::SetIconFiles(const QString& normal, const QString& hover,
-                                const QString& disabled)
-{
-    m_normalIcon = IconOfFile(normal, m_picSize, QIcon::Normal);
-    m_hoverIcon = IconOfFile(hover.isEmpty() ? normal : hover, m_picSize, QIcon::Active);
-    m_disabledIcon = IconOfFile(disabled.isEmpty() ? normal : disabled, m_picSize,
-                                QIcon::Disabled);
-    setIcon(isEnabled() ? m_normalIcon : m_disabledIcon);
 }
 
 void CustomPicBtn::SetPictureFiles(const QString& normal, const QString& hover,
@@ -220,24 +180,4 @@ void CustomPicBtn::SetPictureFiles(const QString& normal, const QString& hover,
         setFixedSize(size);
         setIconSize(size);
     }
-}
-
-void CustomPicBtn::enterEvent(QEvent* event)
-{
-    if (isEnabled())
-        setIcon(m_hoverIcon);
-    CustomBtn::enterEvent(event);
-}
-
-void CustomPicBtn::leaveEvent(QEvent* event)
-{
-    setIcon(isEnabled() ? m_normalIcon : m_disabledIcon);
-    CustomBtn::leaveEvent(event);
-}
-
-void CustomPicBtn::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::EnabledChange)
-        setIcon(isEnabled() ? m_normalIcon : m_disabledIcon);
-    CustomBtn::changeEvent(event);
 }

@@ -44,93 +44,87 @@ public:
     explicit CustomLinkBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
 };
 
-// An icon button whose normal, hover and disabled pictures come from the
-// style registry and are reloaded when the skin changes. It keeps its hover
-// look while checked or while its drop-down menu is open.
-class CustomIconBtn : public CustomBtn, public IObserver<CEventBean>
+// What the icon and picture buttons share: three picture ids of the style
+// registry, the icons built from them, and the observer of the skin-change
+// event, which rebuilds the icons on the GUI thread. The button is attached
+// from its construction to its destruction; detaching waits for a call under
+// way, so nothing reaches a destroyed button.
+class CustomSkinBtn : public CustomBtn, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    ~CustomSkinBtn() override;
+
+    void SetIcons(int normal, int hover, int disabled);
+    void SetIconFiles(const QString& normal, const QString& hover, const QString& disabled);
+    void Update(CEventBean* event) override;
+
+    const QIcon& NormalIcon() const { return m_normalIcon; }
+    const QIcon& HoverIcon() const { return m_hoverIcon; }
+    const QIcon& DisabledIcon() const { return m_disabledIcon; }
+
+signals:
+    void report_event(CEventBean* event);
+
+public slots:
+    void onEventReport(CEventBean* event);
+
+protected:
+    // checkedLook: a checked button shows its hover icon at rest.
+    CustomSkinBtn(QWidget* parent, bool checkedLook);
+
+    void StoreIds(int normal, int hover, int disabled);
+    void RebuildIcons();
+    // The icon for the button's state with the pointer away.
+    const QIcon& RestIcon() const;
+
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    const bool m_bCheckedLook;
+    QSize m_picSize = QSize(24, 24);
+    QIcon m_normalIcon;
+    QIcon m_hoverIcon;
+    QIcon m_disabledIcon;
+    int m_nNormalId = 671;
+    int m_nHoverId = 671;
+    int m_nDisabledId = 671;
+};
+
+// An icon button whose pictures follow the skin. It keeps its hover look
+// while checked or while its drop-down menu is open.
+class CustomIconBtn : public CustomSkinBtn
 {
     Q_OBJECT
 public:
     explicit CustomIconBtn(QWidget* parent = nullptr);
-    ~CustomIconBtn() override;
-
-    void SetIcons(int normal, int hover, int disabled);
-    void SetIconFiles(const QString& normal, const QString& hover, const QString& disabled);
-    void Update(CEventBean* event) override;
-
-    const QIcon& NormalIcon() const { return m_normalIcon; }
-    const QIcon& HoverIcon() const { return m_hoverIcon; }
-    const QIcon& DisabledIcon() const { return m_disabledIcon; }
-
-signals:
-    void report_event(CEventBean* event);
 
 public slots:
     void slotShowMenu();
     void slotHideMenu();
-    void onEventReport(CEventBean* event);
     void slotCheckStatusChange();
 
 protected:
-    void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void RebuildIcons();
     void ShowLeaveIcon();
 
-    QSize m_picSize = QSize(24, 24);
-    QIcon m_normalIcon;
-    QIcon m_hoverIcon;
-    QIcon m_disabledIcon;
-    int m_nNormalId = 671;
-    int m_nHoverId = 671;
-    int m_nDisabledId = 671;
     bool m_bMenuShown = false;
 };
 
-// A picture button sized to its normal picture; pictures come from the style
-// registry and are reloaded when the skin changes. It has no checked look.
-class CustomPicBtn : public CustomBtn, public IObserver<CEventBean>
+// A picture button sized to its normal picture, whose pictures follow the
+// skin. It has no checked look.
+class CustomPicBtn : public CustomSkinBtn
 {
     Q_OBJECT
 public:
     explicit CustomPicBtn(QWidget* parent = nullptr);
-    ~CustomPicBtn() override;
 
     void SetPictures(int normal, int hover, int disabled);
-    void SetIcons(int normal, int hover, int disabled);
-    void SetIconFiles(const QString& normal, const QString& hover, const QString& disabled);
     void SetPictureFiles(const QString& normal, const QString& hover, const QString& disabled);
-    void Update(CEventBean* event) override;
-
-    const QIcon& NormalIcon() const { return m_normalIcon; }
-    const QIcon& HoverIcon() const { return m_hoverIcon; }
-    const QIcon& DisabledIcon() const { return m_disabledIcon; }
-
-signals:
-    void report_event(CEventBean* event);
-
-public slots:
-    void onEventReport(CEventBean* event);
-
-protected:
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void StoreIds(int normal, int hover, int disabled);
-    void RebuildIcons();
-
-    QSize m_picSize = QSize(24, 24);
-    QIcon m_normalIcon;
-    QIcon m_hoverIcon;
-    QIcon m_disabledIcon;
-    int m_nNormalId = 671;
-    int m_nHoverId = 671;
-    int m_nDisabledId = 671;
 };
 
 // A picture button under a selector of its own (transparent in the skin).

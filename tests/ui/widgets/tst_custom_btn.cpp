@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 // Check boxes, icon buttons and picture buttons.
 class TestCustomBtn : public QObject
@@ -116,6 +119,32 @@ private slots:
         QTRY_VERIFY(icon.NormalIcon().cacheKey() != iconBefore);
         QTRY_VERIFY(pic.NormalIcon().cacheKey() != picBefore);
         QCOMPARE(Shown(icon), QString("normal"));
+    }
+
+    // A skin change posted off the GUI thread rebuilds the icons and shows the
+    // one for each button's state; a destroyed button is no longer reached.
+    void skinChangeKeepsStateLook()
+    {
+        CustomIconBtn icon;
+        CustomPicBtn pic;
+        for (CustomSkinBtn* b : {static_cast<CustomSkinBtn*>(&icon),
+                                 static_cast<CustomSkinBtn*>(&pic)}) {
+            b->setCheckable(true);
+            b->SetIcons(12, 13, 14);
+            b->setChecked(true);
+        }
+        delete new CustomPicBtn;
+        const qint64 iconBefore = icon.NormalIcon().cacheKey();
+        const qint64 picBefore = pic.NormalIcon().cacheKey();
+
+        std::unique_ptr<QThread> poster(QThread::create(
+            [] { CServiceManager::GetInstance()->ReportEvent(CEventBean(134)); }));
+        poster->start();
+        QVERIFY(poster->wait(5000));
+        QTRY_VERIFY(icon.NormalIcon().cacheKey() != iconBefore);
+        QTRY_VERIFY(pic.NormalIcon().cacheKey() != picBefore);
+        QCOMPARE(Shown(icon), QString("hover"));   // checked look
+        QCOMPARE(Shown(pic), QString("normal"));   // none
     }
 
     void pictureButtonTakesPictureSize()
