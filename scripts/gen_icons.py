@@ -19,6 +19,7 @@ build never runs this.
 
 import math
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -602,6 +603,49 @@ BLACK_ONLY = {
 }
 ANIMATIONS = ['loading', 'downloading', 'loading_circle']
 
+
+def alarm_frame(size, step):
+    """One frame of the blinking alarm bell of alarm-triggered windows."""
+    opacity = (1.0, 0.75, 0.45, 0.25, 0.45, 0.75)[step]
+    return glyph('notifications', 0, 0, size, RED, opacity=opacity)
+
+
+CONFETTI = ['#E5484D', '#F5A623', '#32C577', '#2F80ED', '#B44CE0', '#FFD43B']
+
+
+def celebrate_frame(w, h, step, count):
+    """One frame of confetti falling over the main window, seamless over the loop."""
+    rnd = random.Random(2027)
+    out = ''
+    for i in range(160):
+        x0 = rnd.uniform(0, w)
+        y0 = rnd.uniform(-40, h)
+        fall = rnd.choice((1, 2)) * (h + 40) / count      # whole laps per loop
+        sway = rnd.uniform(10, 40)
+        spin = rnd.choice((-1, 1)) * 360.0 / count
+        colour = rnd.choice(CONFETTI)
+        pw, ph = rnd.uniform(8, 16), rnd.uniform(4, 8)
+        y = (y0 + 40 + fall * step) % (h + 40) - 40
+        x = x0 + sway * math.sin(2 * math.pi * step / count + i)
+        angle = (rnd.uniform(0, 360) + spin * step) % 360
+        if i % 4 == 0:
+            out += '<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (x, y, ph / 1.5, colour)
+        else:
+            out += ('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s" '
+                    'transform="rotate(%.1f %.1f %.1f)"/>'
+                    % (x - pw / 2, y - ph / 2, pw, ph, colour, angle, x, y))
+    return out
+
+
+# Animations shared by both skins, on a transparent ground:
+# name -> (width, height, frames, delay in 1/100 s, frame function).
+COMMON_ANIMATIONS = {
+    'loading_s': (60, 60, 12, 8,
+                  lambda i: spinner_frame(60, i * 30, PALETTES['piccommon']['hover'])),
+    'alarm': (20, 20, 6, 12, lambda i: alarm_frame(20, i)),
+    'celebrate': (1440, 900, 12, 8, lambda i: celebrate_frame(1440, 900, i, 12)),
+}
+
 # SVG templates: the skin loader copies them with the custom colours filled in.
 ACCENT = {'White': '#$CustomColor4$', 'Black': '#$CustomColor3$'}
 
@@ -684,15 +728,30 @@ def main():
                     frames.append(png_path)
                 rel = '%s/gif/%s.gif' % (root, anim)
                 gifs.append((frames, os.path.join(RES_DIR, rel),
-                             12 if anim == 'downloading' else 8))
+                             12 if anim == 'downloading' else 8, []))
                 written[root].append(rel)
+        os.makedirs(os.path.join(RES_DIR, 'piccommon', 'gif'), exist_ok=True)
+        for anim, (w, h, count, delay, frame) in COMMON_ANIMATIONS.items():
+            frames = []
+            for i in range(count):
+                svg_path = os.path.join(work, 'piccommon_%s_%02d.svg' % (anim, i))
+                png_path = svg_path[:-4] + '.png'
+                with open(svg_path, 'w', encoding='utf-8') as f:
+                    f.write(doc(w, h, frame(i)))
+                jobs.append('%s\t%s\t%d\t%d' % (svg_path, png_path, w, h))
+                frames.append(png_path)
+            rel = 'piccommon/gif/%s.gif' % anim
+            # Each frame replaces the last on a transparent ground.
+            gifs.append((frames, os.path.join(RES_DIR, rel), delay, ['-dispose', 'Background']))
+            written['piccommon'].append(rel)
 
         proc = subprocess.run([renderer, '-platform', 'offscreen'], input='\n'.join(jobs) + '\n',
                               text=True)
         if proc.returncode != 0:
             raise SystemExit('rendering failed')
-        for frames, out, delay in gifs:
-            subprocess.check_call(['convert', '-delay', str(delay), '-loop', '0'] + frames + [out])
+        for frames, out, delay, options in gifs:
+            subprocess.check_call(['convert'] + options + ['-delay', str(delay), '-loop', '0']
+                                  + frames + [out])
 
         # The logo of the main window's title bar (style id 0), on the skins' dark title strip.
         logo_svg = os.path.join(work, 'logo.svg')
