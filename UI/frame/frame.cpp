@@ -26,8 +26,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
@@ -87,6 +89,7 @@ Frame::Frame(QWidget* parent)
     , m_pClearTimer(new QTimer(this))
     , m_pSound(new PlaySoundHandle(nullptr))
     , m_pAttendance(new QProcess)
+    , m_pCelebrate(new Celebrate)
 {
     setObjectName(QStringLiteral("CustomTabPane"));
     setMinimumSize(1280, 800);
@@ -106,6 +109,8 @@ Frame::Frame(QWidget* parent)
     m_pClearTimer->setSingleShot(true);
     connect(m_pClearTimer, &QTimer::timeout, this, &Frame::slotClearTimerOut);
     m_pClearTimer->start(1000);
+
+    m_pCelebrate->AttachTo(this);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -154,6 +159,7 @@ Frame::~Frame()
         delete page;
         page = nullptr;
     }
+    delete m_pCelebrate;
     delete m_pSound;
     for (QThread* t : m_thumbThreads) {
         t->quit();
@@ -302,8 +308,27 @@ void Frame::showMin()
 void Frame::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
+    m_pCelebrate->setGeometry(0, 0, width(), height());
     if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
         home->AdjustToWindow(m_bMaximized, width(), height());
+}
+
+bool Frame::isCelebrationKey(int key, Qt::KeyboardModifiers modifiers, const QDate& today)
+{
+    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return key == Qt::Key_C && (modifiers & chord) == chord && today.month() == 7;
+}
+
+void Frame::keyPressEvent(QKeyEvent* event)
+{
+    // Keys are not passed on: the main window has no other shortcuts of its own.
+    if (isCelebrationKey(event->key(), event->modifiers(), QDate::currentDate()))
+        m_pCelebrate->show();
+}
+
+Celebrate* Frame::CelebrationOverlay() const
+{
+    return m_pCelebrate;
 }
 
 void Frame::OnTaskFinished(int, TaskThread*)

@@ -12,6 +12,7 @@
 #include "svc_beans_core.h"
 #include "svc_beans_view.h"
 
+#include <QDate>
 #include <QList>
 #include <QMutex>
 #include <QProcess>
@@ -45,6 +46,9 @@ public:
     // the last "\Server" (or "/Server") followed by "Client" and
     // "VYAccess.exe" with the same separator; empty when there is no such part.
     static QString attendanceProgramPath(const QString& imagePath);
+    // Shift+Ctrl+Alt+C in July shows the celebration overlay.
+    static bool isCelebrationKey(int key, Qt::KeyboardModifiers modifiers, const QDate& today);
+    Celebrate* CelebrationOverlay() const;
     // Where the per-user state lives: "config.ini" of the data folder.
     static QString configPath();
 
@@ -131,6 +135,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void OnTaskFinished(int result, TaskThread* pThread) override;
 
 private:
@@ -155,6 +160,7 @@ private:
     QList<QThread*> m_thumbThreads;
     QMutex m_threadMutex{QMutex::Recursive};
     QProcess* m_pAttendance;
+    Celebrate* m_pCelebrate;
     std::list<long long> m_recoveredHistory;
     std::map<int, CViewBean> m_liveViews;
     std::function<bool(const QString&)> m_ask;

@@ -14,6 +14,7 @@
 #include "test_env.h"
 
 #include <QCloseEvent>
+#include <QMovie>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -332,6 +333,51 @@ private slots:
         QCOMPARE(b, baseOut);
         QVERIFY(CustomForm::IsSmartBtn(11) && CustomForm::IsSmartBtn(23));
         QVERIFY(!CustomForm::IsSmartBtn(13) && !CustomForm::IsSmartBtn(0));
+    }
+
+    void celebrationKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("shows");
+        const int chord = int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        QTest::newRow("July") << int(Qt::Key_C) << chord << QDate(2026, 7, 14) << true;
+        QTest::newRow("extra modifier") << int(Qt::Key_C) << (chord | int(Qt::MetaModifier))
+                                        << QDate(2026, 7, 1) << true;
+        QTest::newRow("June") << int(Qt::Key_C) << chord << QDate(2026, 6, 30) << false;
+        QTest::newRow("no Alt") << int(Qt::Key_C)
+                                << int(Qt::ShiftModifier | Qt::ControlModifier)
+                                << QDate(2026, 7, 14) << false;
+        QTest::newRow("other key") << int(Qt::Key_D) << chord << QDate(2026, 7, 14) << false;
+    }
+
+    void celebrationKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QDate, today);
+        QFETCH(bool, shows);
+        QCOMPARE(Frame::isCelebrationKey(key, Qt::KeyboardModifiers(modifiers), today), shows);
+    }
+
+    // The overlay covers the whole window, a press removes it, and while it
+    // shows the window cannot be closed.
+    void celebrationOverlay()
+    {
+        WaitWidget* overlay = frame->CelebrationOverlay();
+        QVERIFY(overlay->Animation()->isValid());
+        QCOMPARE(overlay->geometry(), QRect(0, 0, frame->width(), frame->height()));
+        int asked = 0;
+        frame->SetQuestionHandler([&](const QString&) { ++asked; return true; });
+        overlay->show();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(frame, &close);
+        QCOMPARE(asked, 0);
+        QVERIFY(frame->isVisible());
+        QTest::mouseClick(overlay, Qt::LeftButton);
+        QVERIFY(!overlay->isVisible());
+        frame->SetQuestionHandler([](const QString&) { return false; });
     }
 
     void attendancePath_data()
