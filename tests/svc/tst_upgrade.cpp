@@ -218,15 +218,21 @@ private slots:
         QCOMPARE(svc->Download(rec), 0);
         QTRY_VERIFY(log.has(133));
         const auto entries = log.entries();
+        // Events arrive on the library's delivery thread, so a busy machine
+        // may read the record only after the transfer ended: count the
+        // progress events rather than the states read back.
         int lastPercent = -1;
-        bool progress = false;
-        for (const auto& e : entries)
-            if (e.event.code == 129 && e.record.statusChar == '$') {
+        int transferEvents = 0;
+        for (const auto& e : entries) {
+            if (e.event.code != 129)
+                continue;
+            ++transferEvents;
+            if (e.record.statusChar == '$') {
                 QVERIFY(e.record.percent >= lastPercent);
                 lastPercent = e.record.percent;
-                progress = true;
             }
-        QVERIFY(progress);
+        }
+        QVERIFY(transferEvents >= 3);   // progress along the way, then done
         QVERIFY(log.has(130));
         QCOMPARE(log.codes().back(), 133);
         CDeviceBean done;
