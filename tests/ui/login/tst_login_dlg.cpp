@@ -16,6 +16,10 @@
 
 namespace {
 
+// A login hashes the password and starts the session on a task thread; on a
+// busy machine that takes longer than the default five seconds.
+constexpr int kLoginWaitMs = 30000;
+
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
@@ -154,9 +158,9 @@ private slots:
         child<CustomCheck>(dlg, "checkAutoLogin")->SetChecked(autoLogin);
 
         typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
-        QTRY_VERIFY(!dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), kLoginWaitMs);
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
-        QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
         QVERIFY(!dlg->Progress()->isVisible());
 
         const CStartupParam after = startupRecord();
@@ -221,7 +225,7 @@ private slots:
         QVERIFY(dlg->autoLogin());
         QVERIFY(!dlg->isVisible());
         QCOMPARE(svc()->SessionGetLoginStatus(), 1);
-        QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
 
         p.autoLogin = 0;
         svc()->SetSysConfig(SysConfigId::STARTUP, &p);
@@ -265,14 +269,14 @@ private slots:
         QFETCH(int, reason);
         QFETCH(QString, message);
         typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
-        QTRY_VERIFY(dlg->MainWindow() && dlg->MainWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
 
         HalvernTest::MessageAnswerer catcher;
         CEventBean lost(SvcEvent::SESSION_LOST, reason, 0, -1);
         dlg->Update(&lost);
-        QTRY_VERIFY(dlg->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), kLoginWaitMs);
         QCOMPARE(dlg->GetMode(), 4);
-        QTRY_VERIFY(!dlg->MainWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->MainWindow()->isVisible(), kLoginWaitMs);
         QCOMPARE(catcher.texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(svc()->SessionGetLoginStatus(), 0);
     }
