@@ -4,19 +4,19 @@
 #include "skin/style_sheet.h"
 #include "widgets/custom_height_label.h"
 
+#include "ui_icon_btn.h"
+#include "ui_module_btn.h"
+
 #include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -192,16 +192,6 @@ void ModuleBtn::InitPictures()
 
 namespace {
 
-QFrame* pictureFrame(const QString& name, QWidget* parent)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFixedSize(48, 48);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    return frame;
-}
-
 // Rounded background of a module button: plain, or lit with an outline while
 // the pointer is over it or presses it.
 void paintButton(QWidget* w, int hover)
@@ -248,83 +238,45 @@ void runDrag(QWidget* source, QWidget* picture, int id)
 IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent)
     : QPushButton(parent)
     , m_id(id)
+    , ui(new Ui::IconBtn)
 {
-    setObjectName(QStringLiteral("IconBtn"));
-    resize(388, 188);
-    setMaximumWidth(388);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_pMenuForm = new QFrame(this);
-    m_pMenuForm->setObjectName(QStringLiteral("frameMenu"));
-    m_pMenuForm->setFixedSize(104, 114);
-    m_pMenuForm->setFrameShape(QFrame::StyledPanel);
-    m_pMenuForm->setFrameShadow(QFrame::Raised);
-    auto* menuLayout = new QVBoxLayout(m_pMenuForm);
-    menuLayout->setSpacing(0);
-    menuLayout->setContentsMargins(2, 20, 2, 0);
-    auto* pictureRow = new QHBoxLayout;
-    m_pMenuIcon = pictureFrame(QStringLiteral("iconMenu"), m_pMenuForm);
-    pictureRow->addStretch(1);
-    pictureRow->addWidget(m_pMenuIcon);
-    pictureRow->addStretch(1);
-    menuLayout->addLayout(pictureRow);
-    m_pMenuName = new QLabel(m_pMenuForm);
-    m_pMenuName->setObjectName(QStringLiteral("lblNameMenu"));
-    m_pMenuName->setAlignment(Qt::AlignCenter);
-    menuLayout->addWidget(m_pMenuName);
-
-    m_pRowForm = new QFrame(this);
-    m_pRowForm->setObjectName(QStringLiteral("IconBtnFrame"));
-    m_pRowForm->setFixedHeight(74);
-    m_pRowForm->setMaximumWidth(388);
-    m_pRowForm->setFrameShape(QFrame::StyledPanel);
-    m_pRowForm->setFrameShadow(QFrame::Raised);
-    auto* rowLayout = new QHBoxLayout(m_pRowForm);
-    rowLayout->setSpacing(20);
-    rowLayout->setContentsMargins(15, 2, 0, 2);
-    m_pRowIcon = pictureFrame(QStringLiteral("icon"), m_pRowForm);
-    rowLayout->addWidget(m_pRowIcon);
-    auto* rowName = new QLabel(m_pRowForm);
-    rowName->setObjectName(QStringLiteral("IconNameLbl"));
-    rowName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    rowLayout->addWidget(rowName);
-
-    layout->addWidget(m_pMenuForm);
-    layout->addWidget(m_pRowForm);
-
-    const QString picture = ModuleBtn::GetBtnIcon(id);
-    m_pRowIcon->setStyleSheet(
+    ui->setupUi(this);
+    ui->icon->setStyleSheet(
         QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}")
-            .arg(picture));
-    m_pMenuIcon->setStyleSheet(
+            .arg(ModuleBtn::GetBtnIcon(id)));
+    ui->iconMenu->setStyleSheet(
         QStringLiteral("QPushButton #iconMenu{border-image: %1; background-color:transparent;}")
             .arg(ModuleBtn::GetBtnIcon(id)));
     setMouseTracking(true);
 
     const QString name = ModuleBtn::GetBtnName(id);
-    rowName->setText(name);
-    m_pRowForm->show();
-    m_pMenuForm->hide();
+    ui->lblName->setObjectName(QStringLiteral("IconNameLbl"));
+    ui->lblName->setText(name);
+    ui->frame->setObjectName(QStringLiteral("IconBtnFrame"));
+    ui->frame->show();
+    ui->frameMenu->hide();
     // The tile's label is as wide as a new child widget until it is laid out.
-    const int width = m_pMenuName->width();
-    const QFontMetrics metrics(m_pMenuName->font());
+    const int width = ui->lblNameMenu->width();
+    const QFontMetrics metrics(ui->lblNameMenu->font());
     if (metrics.horizontalAdvance(name) > width) {
-        m_pMenuName->setText(metrics.elidedText(name, Qt::ElideRight, width));
-        m_pMenuName->setToolTip(name);
+        ui->lblNameMenu->setText(metrics.elidedText(name, Qt::ElideRight, width));
+        ui->lblNameMenu->setToolTip(name);
     } else {
-        m_pMenuName->setText(name);
+        ui->lblNameMenu->setText(name);
     }
     connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
+}
+
+IconBtn::~IconBtn()
+{
+    delete ui;
 }
 
 void IconBtn::SetMenuMode(bool menu)
 {
     m_bMenu = menu;
-    m_pMenuForm->setVisible(menu);
-    m_pRowForm->setVisible(!menu);
+    ui->frameMenu->setVisible(menu);
+    ui->frame->setVisible(!menu);
     if (menu)
         disconnect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
     else
@@ -333,12 +285,12 @@ void IconBtn::SetMenuMode(bool menu)
 
 QString IconBtn::MenuNameText() const
 {
-    return m_pMenuName->text();
+    return ui->lblNameMenu->text();
 }
 
 void IconBtn::OnDragStart(PAGE_BTN_E id)
 {
-    runDrag(this, m_pRowIcon, id);
+    runDrag(this, ui->icon, id);
 }
 
 void IconBtn::enterEvent(QEvent* event)
@@ -379,72 +331,49 @@ void IconBtn::paintEvent(QPaintEvent*)
 ModuleBtn::ModuleBtn(PAGE_BTN_E id, QWidget* parent)
     : QPushButton(parent)
     , m_id(id)
+    , ui(new Ui::ModuleBtn)
 {
-    setObjectName(QStringLiteral("ModuleBtn"));
-    resize(270, 200);
-    setMinimumSize(220, 180);
-    setMaximumSize(270, 200);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setLayoutDirection(Qt::LeftToRight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    auto* top = new QHBoxLayout;
-    const QMargins defaults = top->contentsMargins();
-    top->setContentsMargins(defaults.left(), 1, 1, defaults.bottom());
-    auto* marginLabel = new QLabel(this);
-    marginLabel->setObjectName(QStringLiteral("label"));
-    marginLabel->setFixedHeight(24);
-    top->addWidget(marginLabel);
-    top->addItem(new QSpacerItem(40, 24, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_pClose = new QPushButton(this);
-    m_pClose->setObjectName(QStringLiteral("ModuleClose"));
-    m_pClose->setFixedSize(30, 30);
-    m_pClose->setIconSize(QSize(24, 24));
-    m_pClose->hide();
-    top->addWidget(m_pClose);
-    layout->addLayout(top);
-
-    auto* pictureRow = new QHBoxLayout;
-    m_pIcon = new QFrame(this);
-    m_pIcon->setObjectName(QStringLiteral("icon"));
-    m_pIcon->setFixedSize(67, 67);
-    pictureRow->addStretch(1);
-    pictureRow->addWidget(m_pIcon);
-    pictureRow->addStretch(1);
-    layout->addLayout(pictureRow);
-
-    auto* text = new QVBoxLayout;
-    text->setSpacing(12);
-    text->setContentsMargins(25, 6, 25, text->contentsMargins().bottom());
-    m_pName = new QLabel(this);
-    m_pName->setObjectName(QStringLiteral("NameFrameBtn"));
-    m_pName->setFixedHeight(20);
-    m_pName->setAlignment(Qt::AlignCenter);
-    m_pName->setWordWrap(false);
-    m_pDesc = new CustomHeightLabel(this);
-    m_pDesc->setObjectName(QStringLiteral("DescFrameBtn"));
-    m_pDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pDesc->setWordWrap(true);
-    text->addWidget(m_pName, 1);
-    text->addWidget(m_pDesc, 3);
-    text->addStretch();
-    layout->addLayout(text);
-
+    ui->setupUi(this);
     setStyleSheet(
         QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}")
             .arg(GetBtnIcon(id)));
     setMouseTracking(true);
-    m_pName->setText(GetBtnName(id));
-    m_pDesc->SetText(GetBtnDesc(id));
+    ui->closeModuleBtn->setObjectName(QStringLiteral("ModuleClose"));
+    ui->closeModuleBtn->hide();
+    ui->name->setObjectName(QStringLiteral("NameFrameBtn"));
+    ui->desc->setObjectName(QStringLiteral("DescFrameBtn"));
+    ui->name->setText(GetBtnName(id));
+    ui->desc->SetText(GetBtnDesc(id));
     connect(this, &ModuleBtn::drag_start, this, &ModuleBtn::OnDragStart);
-    connect(m_pClose, &QPushButton::clicked, this, &ModuleBtn::slotCloseModuleBtnClicked);
-    connect(m_pDesc, &CustomHeightLabel::sigLabelClicked, this, &ModuleBtn::slotDescLblClicked);
+    connect(ui->closeModuleBtn, &QPushButton::clicked, this,
+            &ModuleBtn::slotCloseModuleBtnClicked);
+    connect(ui->desc, &CustomHeightLabel::sigLabelClicked, this,
+            &ModuleBtn::slotDescLblClicked);
+}
+
+ModuleBtn::~ModuleBtn()
+{
+    delete ui;
+}
+
+QPushButton* ModuleBtn::CloseButton() const
+{
+    return ui->closeModuleBtn;
+}
+
+CustomHeightLabel* ModuleBtn::DescLabel() const
+{
+    return ui->desc;
+}
+
+QLabel* ModuleBtn::NameLabel() const
+{
+    return ui->name;
 }
 
 void ModuleBtn::OnDragStart(PAGE_BTN_E id)
 {
-    runDrag(this, m_pIcon, id);
+    runDrag(this, ui->icon, id);
 }
 
 void ModuleBtn::slotCloseModuleBtnClicked()
@@ -460,7 +389,7 @@ void ModuleBtn::slotDescLblClicked()
 void ModuleBtn::enterEvent(QEvent* event)
 {
     m_nHover = 1;
-    m_pClose->show();
+    ui->closeModuleBtn->show();
     update();
     QPushButton::enterEvent(event);
 }
@@ -468,7 +397,7 @@ void ModuleBtn::enterEvent(QEvent* event)
 void ModuleBtn::leaveEvent(QEvent* event)
 {
     m_nHover = 0;
-    m_pClose->hide();
+    ui->closeModuleBtn->hide();
     update();
     QPushButton::leaveEvent(event);
 }

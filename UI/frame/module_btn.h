@@ -14,18 +14,24 @@
 class CustomHeightLabel;
 class QLabel;
 
+namespace Ui {
+class IconBtn;
+class ModuleBtn;
+}
+
 class ModuleBtn : public QPushButton
 {
     Q_OBJECT
 public:
     explicit ModuleBtn(PAGE_BTN_E id, QWidget* parent = nullptr);
+    ~ModuleBtn() override;
 
     PAGE_BTN_E GetBtnId() const { return m_id; }
     // 0 normal, 1 pointer over the tile, 2 pressed.
     int HoverState() const { return m_nHover; }
-    QPushButton* CloseButton() const { return m_pClose; }
-    CustomHeightLabel* DescLabel() const { return m_pDesc; }
-    QLabel* NameLabel() const { return m_pName; }
+    QPushButton* CloseButton() const;
+    CustomHeightLabel* DescLabel() const;
+    QLabel* NameLabel() const;
 
     // Empty text (and a log line) for a value that names no button or page.
     static QString GetBtnName(int button);
@@ -56,11 +62,8 @@ protected:
 
 private:
     PAGE_BTN_E m_id;
+    Ui::ModuleBtn* ui;
     int m_nHover = 0;
-    QFrame* m_pIcon;
-    QPushButton* m_pClose;
-    QLabel* m_pName;
-    CustomHeightLabel* m_pDesc;
 };
 
 // The compact button of one module. As a row (the default) it shows a 48 x 48
@@ -72,6 +75,7 @@ class IconBtn : public QPushButton
     Q_OBJECT
 public:
     explicit IconBtn(PAGE_BTN_E id, QWidget* parent = nullptr);
+    ~IconBtn() override;
 
     PAGE_BTN_E GetBtnId() const { return m_id; }
     void SetMenuMode(bool menu);
@@ -96,13 +100,9 @@ protected:
 
 private:
     PAGE_BTN_E m_id;
+    Ui::IconBtn* ui;
     bool m_bMenu = false;
     int m_nHover = 0;
-    QFrame* m_pMenuForm;
-    QFrame* m_pRowForm;
-    QFrame* m_pMenuIcon;
-    QFrame* m_pRowIcon;
-    QLabel* m_pMenuName;
 };
 
 // A frame that takes module buttons dropped on it: a button of the area the
