@@ -7,18 +7,12 @@
 #include "frame/window_state.h"
 #include "service_manager.h"
 
+#include "ui_custom_form.h"
+
 #include <QButtonGroup>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QCursor>
-#include <QFont>
-#include <QFrame>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kFirstBtn = 1;
@@ -60,11 +54,27 @@ QString configPath()
 
 CustomForm::CustomForm(QWidget* parent)
     : PageForm(parent)
+    , ui(new Ui::CustomForm)
     , m_pCommonGroup(new QButtonGroup(this))
     , m_pBasicGroup(new QButtonGroup(this))
     , m_pSmartGroup(new QButtonGroup(this))
 {
-    buildForm();
+    ui->setupUi(this);
+    ui->NormalFrame->setObjectName(QStringLiteral("NormalCentralFrame"));
+    ui->label->setObjectName(QStringLiteral("CommonLbl"));
+    ui->commonAreaWdt->setObjectName(QStringLiteral("NormalCentralFrame"));
+    // A tile's drag carries the name of the frame that holds it.
+    ui->NormalCentralFrameBg->setObjectName(QStringLiteral("NormalCentralFrame"));
+    ui->basicBtn->setObjectName(QStringLiteral("RightBasicBtn"));
+    ui->basicAreaWdt->setObjectName(QStringLiteral("FrameAreaWdt"));
+    ui->smartBtn->setObjectName(QStringLiteral("RightSmartBtn"));
+    ui->smartFrame->hide();
+    // Measured before any layout ran: the label still has the size of a new
+    // child widget, which the drop arithmetic below is tuned to.
+    m_nCommonHeaderHeight = ui->topGap->sizeHint().height() + ui->commonLbl->height()
+                            + ui->titleGap->sizeHint().height();
+    m_nBasicHeaderHeight = ui->basicBtn->height();
+
     for (int id = 0; id < PAGE_BTN_COUNT; ++id) {
         auto* tile = new ModuleBtn(PAGE_BTN_E(id), this);
         tile->hide();
@@ -83,153 +93,33 @@ CustomForm::CustomForm(QWidget* parent)
         m_smartRows.insert(id, smart);
         m_pSmartGroup->addButton(smart, id);
     }
-    connect(m_pCommonFrame, &DropFrame::drop_start, this, &CustomForm::OnAddBtnToNormalFrame);
-    connect(m_pCommonFrame, &DropFrame::drop_start_changepos, this,
+    connect(ui->NormalCentralFrameBg, &DropFrame::drop_start, this,
+            &CustomForm::OnAddBtnToNormalFrame);
+    connect(ui->NormalCentralFrameBg, &DropFrame::drop_start_changepos, this,
             &CustomForm::changeNormalBtnPos);
-    connect(m_pBasicFrame, &DropFrame::drop_start, this, &CustomForm::slotAddBtnToRightFrame);
-    connect(m_pSmartFrame, &DropFrame::drop_start, this, &CustomForm::slotAddBtnToRightFrame);
-    connect(m_pBasicFrame, &DropFrame::drop_start_changepos, this,
+    connect(ui->basicFrame, &DropFrame::drop_start, this, &CustomForm::slotAddBtnToRightFrame);
+    connect(ui->smartFrame, &DropFrame::drop_start, this, &CustomForm::slotAddBtnToRightFrame);
+    connect(ui->basicFrame, &DropFrame::drop_start_changepos, this,
             &CustomForm::changeBaseBtnPos);
-    connect(m_pSmartFrame, &DropFrame::drop_start_changepos, this,
+    connect(ui->smartFrame, &DropFrame::drop_start_changepos, this,
             &CustomForm::changeSmartBtnPos);
-    connect(m_pBasicBtn, &QPushButton::clicked, this, &CustomForm::slotBasicBtnClicked);
-    connect(m_pSmartBtn, &QPushButton::clicked, this, &CustomForm::slotSmartBtnClicked);
+    connect(ui->basicBtn, &QPushButton::clicked, this, &CustomForm::slotBasicBtnClicked);
+    connect(ui->smartBtn, &QPushButton::clicked, this, &CustomForm::slotSmartBtnClicked);
 }
 
-void CustomForm::buildForm()
+CustomForm::~CustomForm()
 {
-    setObjectName(QStringLiteral("CustomForm"));
-    resize(1280, 545);
-    setMinimumWidth(1280);
-    auto* page = new QHBoxLayout(this);
-    page->setObjectName(QStringLiteral("horizontalLayout_2"));
-    page->setSpacing(0);
-    page->setContentsMargins(0, 0, 0, 0);
+    delete ui;
+}
 
-    // Left: the Common area.
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("NormalCentralFrame"));
-    left->setFrameShape(QFrame::NoFrame);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setSpacing(0);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    auto* gapTop = new QWidget(left);
-    gapTop->setFixedHeight(25);
-    leftLayout->addWidget(gapTop);
-    auto* titleRow = new QHBoxLayout;
-    titleRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    titleRow->setContentsMargins(0, 0, titleRow->contentsMargins().right(), 0);
-    m_pMarginLbl = new QLabel(left);
-    m_pMarginLbl->setObjectName(QStringLiteral("commonLbl"));
-    m_pMarginLbl->setMinimumSize(60, 20);
-    auto* title = new QLabel(tr("Common"), left);
-    title->setObjectName(QStringLiteral("CommonLbl"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setWeight(75);
-    title->setFont(bold);
-    titleRow->addWidget(m_pMarginLbl);
-    titleRow->addWidget(title);
-    titleRow->addStretch();
-    leftLayout->addLayout(titleRow);
-    auto* gapBelow = new QWidget(left);
-    gapBelow->setFixedHeight(10);
-    leftLayout->addWidget(gapBelow);
-    // Measured before any layout ran: the widgets still have the size of a
-    // new child widget, which the drop arithmetic below is tuned to.
-    m_nCommonHeaderHeight = gapTop->height() + m_pMarginLbl->height() + gapBelow->height();
+QPushButton* CustomForm::BasicHeader() const
+{
+    return ui->basicBtn;
+}
 
-    m_pCommonScroll = new QScrollArea(left);
-    m_pCommonScroll->setObjectName(QStringLiteral("commonScrollArea"));
-    m_pCommonScroll->setWidgetResizable(true);
-    m_pCommonScroll->setFrameShape(QFrame::NoFrame);
-    m_pCommonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pCommonContent = new QWidget;
-    m_pCommonContent->setObjectName(QStringLiteral("NormalCentralFrame"));
-    auto* contentLayout = new QVBoxLayout(m_pCommonContent);
-    contentLayout->setSpacing(0);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_pCommonFrame = new DropFrame(m_pCommonContent);
-    m_pCommonFrame->setObjectName(QStringLiteral("NormalCentralFrame"));
-    m_pCommonFrame->setMinimumWidth(50);
-    m_pCommonFrame->setFrameShape(QFrame::StyledPanel);
-    auto* frameLayout = new QVBoxLayout(m_pCommonFrame);
-    frameLayout->setSpacing(0);
-    auto* gridRow = new QHBoxLayout;
-    m_pMarginSpacer = new QSpacerItem(60, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    gridRow->addItem(m_pMarginSpacer);
-    m_pGrid = new QGridLayout;
-    m_pGrid->setObjectName(QStringLiteral("grid1"));
-    const QMargins gm = m_pGrid->contentsMargins();
-    m_pGrid->setContentsMargins(gm.left(), gm.top(), gm.right(), 0);
-    m_pGrid->setHorizontalSpacing(27);
-    m_pGrid->setVerticalSpacing(12);
-    gridRow->addLayout(m_pGrid);
-    gridRow->addStretch();
-    frameLayout->addLayout(gridRow);
-    frameLayout->addStretch();
-    contentLayout->addWidget(m_pCommonFrame);
-    m_pCommonScroll->setWidget(m_pCommonContent);
-    leftLayout->addWidget(m_pCommonScroll);
-    page->addWidget(left);
-
-    // Right: the Basic and Smart sections.
-    m_pRightColumn = new QFrame(this);
-    auto* right = static_cast<QFrame*>(m_pRightColumn);
-    right->setObjectName(QStringLiteral("RightCentralFrameBg"));
-    right->setFixedWidth(390);
-    right->setFrameShape(QFrame::StyledPanel);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setObjectName(QStringLiteral("verticalLayout_8"));
-    rightLayout->setSpacing(0);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    m_pBasicBtn = new QPushButton(tr("Basic"), right);
-    m_pBasicBtn->setObjectName(QStringLiteral("RightBasicBtn"));
-    m_pBasicBtn->setFont(bold);
-    m_pBasicBtn->setCheckable(true);
-    m_pBasicBtn->setChecked(true);
-    m_nBasicHeaderHeight = m_pBasicBtn->height();
-    rightLayout->addWidget(m_pBasicBtn);
-    m_pBasicScroll = new QScrollArea(right);
-    m_pBasicScroll->setObjectName(QStringLiteral("basicScrollArea"));
-    m_pBasicScroll->setFixedWidth(390);
-    m_pBasicScroll->setWidgetResizable(true);
-    m_pBasicScroll->setFrameShape(QFrame::NoFrame);
-    m_pBasicScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pBasicContent = new QWidget;
-    m_pBasicContent->setObjectName(QStringLiteral("FrameAreaWdt"));
-    auto* basicContentLayout = new QVBoxLayout(m_pBasicContent);
-    basicContentLayout->setContentsMargins(0, 0, 0, 0);
-    m_pBasicFrame = new DropFrame(m_pBasicContent);
-    m_pBasicFrame->setObjectName(QStringLiteral("basicFrame"));
-    m_pBasicFrame->setFrameShape(QFrame::StyledPanel);
-    auto* basicFrameLayout = new QVBoxLayout(m_pBasicFrame);
-    m_pBasicLayout = new QVBoxLayout;
-    m_pBasicLayout->setObjectName(QStringLiteral("basicLayout"));
-    m_pBasicLayout->setSpacing(0);
-    basicFrameLayout->addLayout(m_pBasicLayout);
-    basicFrameLayout->addStretch();
-    basicContentLayout->addWidget(m_pBasicFrame);
-    m_pBasicScroll->setWidget(m_pBasicContent);
-    rightLayout->addWidget(m_pBasicScroll);
-    m_pSmartBtn = new QPushButton(tr("Smart"), right);
-    m_pSmartBtn->setObjectName(QStringLiteral("RightSmartBtn"));
-    m_pSmartBtn->setFont(bold);
-    m_pSmartBtn->setCheckable(true);
-    rightLayout->addWidget(m_pSmartBtn);
-    m_pSmartFrame = new DropFrame(right);
-    m_pSmartFrame->setObjectName(QStringLiteral("smartFrame"));
-    m_pSmartFrame->setFrameShape(QFrame::StyledPanel);
-    auto* smartFrameLayout = new QVBoxLayout(m_pSmartFrame);
-    smartFrameLayout->addSpacing(1);
-    m_pSmartLayout = new QVBoxLayout;
-    m_pSmartLayout->setObjectName(QStringLiteral("smartLayout"));
-    m_pSmartLayout->setSpacing(0);
-    smartFrameLayout->addLayout(m_pSmartLayout);
-    smartFrameLayout->addStretch();
-    m_pSmartFrame->hide();
-    rightLayout->addWidget(m_pSmartFrame);
-    page->addWidget(right);
+QPushButton* CustomForm::SmartHeader() const
+{
+    return ui->smartBtn;
 }
 
 void CustomForm::DefaultBtnLayout(QList<int>& common, QList<int>& base)
@@ -299,40 +189,40 @@ void CustomForm::RefreshPage()
 
 void CustomForm::UpdateBtnLayout()
 {
-    const int basicScroll = m_pBasicScroll->verticalScrollBar()->value();
-    const int commonScroll = m_pCommonScroll->verticalScrollBar()->value();
+    const int basicScroll = ui->basicScrollArea->verticalScrollBar()->value();
+    const int commonScroll = ui->commonScrollArea->verticalScrollBar()->value();
     for (int id = 0; id < PAGE_BTN_COUNT; ++id) {
         for (QWidget* w : {static_cast<QWidget*>(m_tiles[id]),
                            static_cast<QWidget*>(m_basicRows[id]),
                            static_cast<QWidget*>(m_smartRows[id])}) {
             w->hide();
-            m_pGrid->removeWidget(w);
-            m_pBasicLayout->removeWidget(w);
-            m_pSmartLayout->removeWidget(w);
+            ui->grid1->removeWidget(w);
+            ui->basicLayout->removeWidget(w);
+            ui->smartLayout->removeWidget(w);
         }
     }
     for (int j = 0; j < m_common.size(); ++j) {
         ModuleBtn* tile = m_tiles.value(m_common[j]);
         tile->setFixedSize(m_tileSize);
-        m_pGrid->addWidget(tile, j / m_nColumns, j % m_nColumns);
+        ui->grid1->addWidget(tile, j / m_nColumns, j % m_nColumns);
         tile->show();
     }
     for (int id : m_basic) {
-        m_pBasicLayout->addWidget(m_basicRows.value(id));
+        ui->basicLayout->addWidget(m_basicRows.value(id));
         m_basicRows.value(id)->show();
     }
     for (int id : m_smart) {
-        m_pSmartLayout->addWidget(m_smartRows.value(id));
+        ui->smartLayout->addWidget(m_smartRows.value(id));
         m_smartRows.value(id)->show();
     }
     // The new maximum is known only once the contents are laid out again.
-    for (QScrollArea* area : {m_pBasicScroll, m_pCommonScroll})
+    for (QScrollArea* area : {ui->basicScrollArea, ui->commonScrollArea})
         if (area->widget() && area->widget()->layout())
             area->widget()->layout()->activate();
     const struct {
         QScrollArea* area;
         int value;
-    } noted[] = {{m_pBasicScroll, basicScroll}, {m_pCommonScroll, commonScroll}};
+    } noted[] = {{ui->basicScrollArea, basicScroll}, {ui->commonScrollArea, commonScroll}};
     for (const auto& n : noted) {
         if (n.value <= 0)
             continue;
@@ -343,25 +233,25 @@ void CustomForm::UpdateBtnLayout()
 
 bool CustomForm::IsSmartOpen() const
 {
-    return m_pSmartBtn->isChecked();
+    return ui->smartBtn->isChecked();
 }
 
 void CustomForm::openSection(bool smart)
 {
-    m_pBasicBtn->setChecked(!smart);
-    m_pBasicScroll->setVisible(!smart);
-    m_pSmartBtn->setChecked(smart);
-    m_pSmartFrame->setVisible(smart);
+    ui->basicBtn->setChecked(!smart);
+    ui->basicScrollArea->setVisible(!smart);
+    ui->smartBtn->setChecked(smart);
+    ui->smartFrame->setVisible(smart);
 }
 
 void CustomForm::slotBasicBtnClicked()
 {
-    openSection(!m_pBasicBtn->isChecked());
+    openSection(!ui->basicBtn->isChecked());
 }
 
 void CustomForm::slotSmartBtnClicked()
 {
-    openSection(m_pSmartBtn->isChecked());
+    openSection(ui->smartBtn->isChecked());
 }
 
 void CustomForm::OnAddBtnToBaseFrame(PAGE_BTN_E id)
@@ -371,7 +261,7 @@ void CustomForm::OnAddBtnToBaseFrame(PAGE_BTN_E id)
         openSection(true);
     } else {
         m_basic << id;
-        QScrollBar* bar = m_pBasicScroll->verticalScrollBar();
+        QScrollBar* bar = ui->basicScrollArea->verticalScrollBar();
         if (bar->maximum() > 0)
             bar->setValue(bar->maximum());
         openSection(false);
@@ -383,18 +273,18 @@ void CustomForm::OnAddBtnToBaseFrame(PAGE_BTN_E id)
 QPoint CustomForm::commonCursor() const
 {
     const QPoint cursor = mapFromGlobal(QCursor::pos());
-    return QPoint(cursor.x() - m_pCommonContent->x(),
-                  cursor.y() - m_pCommonContent->y() - m_nCommonHeaderHeight);
+    return QPoint(cursor.x() - ui->commonAreaWdt->x(),
+                  cursor.y() - ui->commonAreaWdt->y() - m_nCommonHeaderHeight);
 }
 
 int CustomForm::basicCursorY() const
 {
-    return mapFromGlobal(QCursor::pos()).y() - m_nBasicHeaderHeight - m_pBasicContent->y();
+    return mapFromGlobal(QCursor::pos()).y() - m_nBasicHeaderHeight - ui->basicAreaWdt->y();
 }
 
 int CustomForm::smartCursorY() const
 {
-    return mapFromGlobal(QCursor::pos()).y() - m_pSmartFrame->y();
+    return mapFromGlobal(QCursor::pos()).y() - ui->smartFrame->y();
 }
 
 int CustomForm::tileAt(const QPoint& p) const
@@ -428,7 +318,7 @@ void CustomForm::swapIn(QList<int>& list, int dragged, int target)
 
 void CustomForm::slotAddBtnToRightFrame(PAGE_BTN_E id)
 {
-    if (IsSmartBtn(id) != m_pSmartBtn->isChecked()) {
+    if (IsSmartBtn(id) != ui->smartBtn->isChecked()) {
         OnAddBtnToBaseFrame(id);
         return;
     }
@@ -437,7 +327,7 @@ void CustomForm::slotAddBtnToRightFrame(PAGE_BTN_E id)
 
 void CustomForm::InsertBtnToRightFrame(int id)
 {
-    const bool smart = m_pSmartBtn->isChecked();
+    const bool smart = ui->smartBtn->isChecked();
     QList<int>& list = smart ? m_smart : m_basic;
     const int at = smart ? rowAt(m_smart, m_smartRows, smartCursorY())
                          : rowAt(m_basic, m_basicRows, basicCursorY());
@@ -460,7 +350,7 @@ void CustomForm::OnAddBtnToNormalFrame(PAGE_BTN_E id)
     m_basic.removeAll(id);
     m_smart.removeAll(id);
     UpdateBtnLayout();
-    QScrollBar* bar = m_pCommonScroll->verticalScrollBar();
+    QScrollBar* bar = ui->commonScrollArea->verticalScrollBar();
     if (appendedToGrid && bar->maximum() > 0)
         bar->setValue(bar->maximum());
 }
@@ -496,12 +386,12 @@ void CustomForm::applyColumns(int columns, int margin, int spacing, const QSize&
 {
     m_nColumns = columns;
     m_nMargin = margin;
-    m_pMarginSpacer->changeSize(margin, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
-    m_pMarginLbl->setFixedWidth(margin);
+    ui->marginSpacer->changeSize(margin, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    ui->commonLbl->setFixedWidth(margin);
     m_tileSize = tile;
-    m_pGrid->setHorizontalSpacing(spacing);
-    m_pGrid->setVerticalSpacing(spacing < 40 ? 12 : 40);
-    m_pGrid->invalidate();
+    ui->grid1->setHorizontalSpacing(spacing);
+    ui->grid1->setVerticalSpacing(spacing < 40 ? 12 : 40);
+    ui->grid1->invalidate();
 }
 
 void CustomForm::AdjustToWindow(bool maximized, int width, int)
@@ -517,7 +407,7 @@ void CustomForm::AdjustToWindow(bool maximized, int width, int)
 void CustomForm::AdjustColumns(int width)
 {
     // Always from the normal margin, so that repeated resizes to one width agree.
-    const int e = width - m_pBasicScroll->width() - 2 * 60;
+    const int e = width - ui->basicScrollArea->width() - 2 * 60;
     if (e > 889) {
         const int r = (e + 40) % 310;
         applyColumns((e + 40) / 310, r / 2 + 60, 40, QSize(270, 203));

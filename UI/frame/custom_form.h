@@ -13,23 +13,21 @@
 #include <QList>
 #include <QSize>
 
-class DropFrame;
 class IconBtn;
 class ModuleBtn;
 class QButtonGroup;
-class QGridLayout;
-class QLabel;
 class QPushButton;
-class QScrollArea;
-class QSpacerItem;
-class QVBoxLayout;
-class QWidget;
+
+namespace Ui {
+class CustomForm;
+}
 
 class CustomForm : public PageForm
 {
     Q_OBJECT
 public:
     explicit CustomForm(QWidget* parent = nullptr);
+    ~CustomForm() override;
 
     // Common 1, 2, 4, 10, 3, 11, 7, 16, 14; base = the rest of 1-24, ascending.
     static void DefaultBtnLayout(QList<int>& common, QList<int>& base);
@@ -62,8 +60,8 @@ public:
     ModuleBtn* Tile(int id) const { return m_tiles.value(id); }
     IconBtn* BasicRow(int id) const { return m_basicRows.value(id); }
     IconBtn* SmartRow(int id) const { return m_smartRows.value(id); }
-    QPushButton* BasicHeader() const { return m_pBasicBtn; }
-    QPushButton* SmartHeader() const { return m_pSmartBtn; }
+    QPushButton* BasicHeader() const;
+    QPushButton* SmartHeader() const;
     bool IsSmartOpen() const;
     int Columns() const { return m_nColumns; }
     QSize TileSize() const { return m_tileSize; }
@@ -82,7 +80,6 @@ public slots:
     void slotSmartBtnClicked();
 
 private:
-    void buildForm();
     void openSection(bool smart);
     void AdjustColumns(int width);
     void applyColumns(int columns, int margin, int spacing, const QSize& tile);
@@ -97,6 +94,7 @@ private:
     int rowAt(const QList<int>& list, const QHash<int, IconBtn*>& rows, int y) const;
     static void swapIn(QList<int>& list, int dragged, int target);
 
+    Ui::CustomForm* ui;
     QList<int> m_common;
     QList<int> m_basic;
     QList<int> m_smart;
@@ -106,22 +104,6 @@ private:
     QButtonGroup* m_pCommonGroup;
     QButtonGroup* m_pBasicGroup;
     QButtonGroup* m_pSmartGroup;
-
-    QWidget* m_pCommonContent = nullptr;
-    QScrollArea* m_pCommonScroll = nullptr;
-    QScrollArea* m_pBasicScroll = nullptr;
-    QWidget* m_pBasicContent = nullptr;
-    QWidget* m_pRightColumn = nullptr;
-    DropFrame* m_pCommonFrame = nullptr;
-    DropFrame* m_pBasicFrame = nullptr;
-    DropFrame* m_pSmartFrame = nullptr;
-    QGridLayout* m_pGrid = nullptr;
-    QVBoxLayout* m_pBasicLayout = nullptr;
-    QVBoxLayout* m_pSmartLayout = nullptr;
-    QLabel* m_pMarginLbl = nullptr;
-    QSpacerItem* m_pMarginSpacer = nullptr;
-    QPushButton* m_pBasicBtn = nullptr;
-    QPushButton* m_pSmartBtn = nullptr;
 
     QSize m_tileSize{244, 186};
     int m_nColumns = 3;

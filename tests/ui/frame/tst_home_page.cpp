@@ -11,9 +11,11 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +55,20 @@ class TestHomePage : public QObject
         event.setAccepted(false);
         QCoreApplication::sendEvent(frame, &event);
         return event.isAccepted();
+    }
+
+    // Widgets of owner named name, not counting those inside the module
+    // buttons the owner holds.
+    static int named(QWidget* owner, const QString& name)
+    {
+        int count = 0;
+        for (QWidget* w : owner->findChildren<QWidget*>(name)) {
+            QWidget* p = w->parentWidget();
+            while (p != owner && !qobject_cast<ModuleBtn*>(p) && !qobject_cast<IconBtn*>(p))
+                p = p->parentWidget();
+            count += p == owner;
+        }
+        return count;
     }
 
     static QList<int> ids(const QString& text)
@@ -247,6 +263,49 @@ private slots:
         QCOMPARE(desc.value(0).value(0).toInt(), 4);
         QTest::mouseClick(form->Tile(10), Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(tiles.value(0).value(0).toInt(), 10);
+    }
+
+    // The skins select these widgets by the names the constructors give
+    // over the form's own names; a name left as the form has it goes unstyled.
+    void styledNames_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("count");
+        QTest::newRow("Common column") << "page" << "NormalFrame" << "NormalCentralFrame" << 3;
+        QTest::newRow("Common content") << "page" << "commonAreaWdt" << "NormalCentralFrame"
+                                        << 3;
+        QTest::newRow("Common drop frame") << "page" << "NormalCentralFrameBg"
+                                           << "NormalCentralFrame" << 3;
+        QTest::newRow("Common title") << "page" << "label" << "CommonLbl" << 1;
+        QTest::newRow("Basic header") << "page" << "basicBtn" << "RightBasicBtn" << 1;
+        QTest::newRow("Basic content") << "page" << "basicAreaWdt" << "FrameAreaWdt" << 1;
+        QTest::newRow("Smart header") << "page" << "smartBtn" << "RightSmartBtn" << 1;
+        QTest::newRow("tile close") << "tile" << "closeModuleBtn" << "ModuleClose" << 1;
+        QTest::newRow("tile name") << "tile" << "name" << "NameFrameBtn" << 1;
+        QTest::newRow("tile description") << "tile" << "desc" << "DescFrameBtn" << 1;
+        QTest::newRow("row form") << "row" << "frame" << "IconBtnFrame" << 1;
+        QTest::newRow("row name") << "row" << "lblName" << "IconNameLbl" << 1;
+    }
+
+    void styledNames()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, formName);
+        QFETCH(QString, name);
+        QFETCH(int, count);
+        QWidget* w = owner == "tile" ? static_cast<QWidget*>(form->Tile(1))
+                     : owner == "row" ? static_cast<QWidget*>(form->BasicRow(5))
+                                      : form;
+        QCOMPARE(named(w, formName), 0);
+        QCOMPARE(named(w, name), count);
+        const QRegularExpression selector(QStringLiteral("#%1\\b").arg(name));
+        for (const char* skin : {"style_white.qss", "style_black.qss"}) {
+            QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/") + skin);
+            QVERIFY(qss.open(QIODevice::ReadOnly));
+            QVERIFY2(QString::fromUtf8(qss.readAll()).contains(selector), skin);
+        }
     }
 
     void columns()
