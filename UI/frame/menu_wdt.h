@@ -8,11 +8,14 @@
 #include <QList>
 #include <QWidget>
 
-class DropFrame;
 class IconBtn;
 class QButtonGroup;
 class QGridLayout;
 class QScrollArea;
+
+namespace Ui {
+class MenuWdt;
+}
 
 class MenuWdt : public QWidget
 {
@@ -30,17 +33,15 @@ public:
     IconBtn* Tile(int button) const;
     // The tiles shown, in grid order.
     QList<int> ShownButtons() const;
-    QGridLayout* Grid() const { return m_pGrid; }
-    QScrollArea* ScrollArea() const { return m_pScroll; }
+    QGridLayout* Grid() const;
+    QScrollArea* ScrollArea() const;
 
 private:
     static constexpr int kTileWidth = 104;
     static constexpr int kTileHeight = 114;
     static constexpr int kColumns = 3;
 
-    QScrollArea* m_pScroll;
-    DropFrame* m_pTileFrame;
-    QGridLayout* m_pGrid;
+    Ui::MenuWdt* ui;
     QList<int> m_common;
     QList<int> m_basic;
     QList<int> m_smart;
