@@ -530,6 +530,50 @@
         <source>Customer Service</source>
         <translation>客户服务</translation>
     </message>
+    <message>
+        <source>Change Appearance</source>
+        <translation>切换外观</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Switch Device</source>
+        <translation>切换设备</translation>
+    </message>
+    <message>
+        <source>Config Wizard</source>
+        <translation>配置向导</translation>
+    </message>
+    <message>
+        <source>User Manual</source>
+        <translation>用户手册</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message>
+        <source>Open Source Software Licenses</source>
+        <translation>开源软件许可</translation>
+    </message>
+    <message>
+        <source>Light Theme</source>
+        <translation>浅色主题</translation>
+    </message>
+    <message>
+        <source>Dark Theme</source>
+        <translation>深色主题</translation>
+    </message>
+    <message>
+        <source>Failed to open user manual. Please check PDF tools.</source>
+        <translation>打开用户手册失败，请检查 PDF 阅读工具。</translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
 </context>
 <context>
     <name>LoginCloudDevice</name>

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Generates the main window's module pictures and the customer-service picture.
+"""Generates the main window's module pictures, the customer-service picture and
+the title bar's update pictures.
 
 Each module button gets a Breeze glyph (breeze-icon-theme, LGPL-3+) in white on
 a rounded square of its own colour, the same in both skins; the hot-line
-picture is a telephone glyph on a round badge. The pictures live in
+picture is a telephone glyph on a round badge. The title bar's help button,
+marked for an update, shows the help glyph in the light colour of the dark
+title strip with an orange dot; the about entry's prompt is an up arrow on an
+orange badge. The pictures live in
 resources/picframe/ and are published by resources/picframe.qrc under the
 common skin's paths (":/piccommon/control_panel/...", ":/piccommon/service/..."),
 apart from gen_icons.py, which rewrites its own folders whole.
@@ -54,6 +58,11 @@ MODULES = {
 }
 MODULE_SIZE = 96
 HOTLINE_SIZE = 80
+TOOL_SIZE = 24
+PROMPT_COLOUR = '#F5A623'
+# Glyph colours of the title strip's tool buttons (dark in both skins).
+STRIP_NORMAL = gen_icons.PALETTES['picblack']['normal']
+STRIP_HOVER = gen_icons.PALETTES['picblack']['hover']
 
 
 def module_svg(name, colour):
@@ -67,6 +76,21 @@ def hotline_svg():
     s = HOTLINE_SIZE
     body = ('<circle cx="%g" cy="%g" r="%g" fill="#2F80ED"/>' % (s / 2, s / 2, s / 2 - 1)
             + gen_icons.glyph('call-start', 20, 20, 40, '#FFFFFF', size=22))
+    return gen_icons.doc(s, s, body)
+
+
+def help_update_svg(colour):
+    s = TOOL_SIZE
+    body = (gen_icons.centred('help-contents', s, colour)
+            + '<circle cx="19" cy="5" r="4" fill="%s" stroke="#16191D" stroke-width="1"/>'
+            % PROMPT_COLOUR)
+    return gen_icons.doc(s, s, body)
+
+
+def prompt_svg():
+    s = TOOL_SIZE
+    body = ('<circle cx="12" cy="12" r="11" fill="%s"/>' % PROMPT_COLOUR
+            + gen_icons.glyph('arrow-up', 4, 4, 16, '#FFFFFF', size=16))
     return gen_icons.doc(s, s, body)
 
 
@@ -96,6 +120,9 @@ def main():
         for name, (glyph_name, colour) in MODULES.items():
             add('control_panel', name, module_svg(glyph_name, colour), MODULE_SIZE)
         add('service', 'custom_hot_line', hotline_svg(), HOTLINE_SIZE)
+        add('button', 'help_update_normal', help_update_svg(STRIP_NORMAL), TOOL_SIZE)
+        add('button', 'help_update_hover', help_update_svg(STRIP_HOVER), TOOL_SIZE)
+        add('status', 'prompt_active', prompt_svg(), TOOL_SIZE)
 
         proc = subprocess.run([renderer, '-platform', 'offscreen'], input='\n'.join(jobs) + '\n',
                               text=True)

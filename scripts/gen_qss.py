@@ -232,6 +232,35 @@ FrameTitle#FrameTitle {
 #MainFrameTitle #mainBtn_3 {
     padding: 0px;
 }
+#MainFrameTitle #frame {
+    border: none;
+}
+/* The tool buttons' drop-down menus open on a click; no arrow is drawn. */
+#MainFrameTitle QPushButton::menu-indicator {
+    image: none;
+    width: 0px;
+}
+/* The help button's look comes from here, the light glyphs of the dark strip;
+   "Update" marks an offered client package. */
+#MainFrameTitle #sosBtn {
+    background-image: url(:/picblack/button/help_normal.png);
+    background-position: center;
+    background-repeat: no-repeat;
+    padding: 0px;
+    min-width: 24px;
+    max-width: 24px;
+    min-height: 24px;
+    max-height: 24px;
+}
+#MainFrameTitle #sosBtn:hover {
+    background-image: url(:/picblack/button/help_hover.png);
+}
+#MainFrameTitle #sosBtn[state="Update"] {
+    background-image: url(:/piccommon/button/help_update_normal.png);
+}
+#MainFrameTitle #sosBtn[state="Update"]:hover {
+    background-image: url(:/piccommon/button/help_update_hover.png);
+}
 /* The title strip is dark in both skins: its window buttons take the light glyphs. */
 #FrameMin, #FrameMaxRestore, #FrameClose {
     background-color: transparent;

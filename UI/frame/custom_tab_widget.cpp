@@ -162,6 +162,7 @@ void CCustomTabWidget::CloseTab(int page, bool reset)
             form->ResetPage();
     if (m_tabs.isEmpty())
         emit allTabsClosed();
+    emit sigCloseTabBtn();
 }
 
 PageForm* CCustomTabWidget::TakePage(int page)
@@ -170,6 +171,12 @@ PageForm* CCustomTabWidget::TakePage(int page)
         return nullptr;
     removeTab(page);
     return Page(page);
+}
+
+void CCustomTabWidget::RefreshButtonStyles()
+{
+    for (MainTabButton* button : m_buttons)
+        button->RefreshStyle();
 }
 
 void CCustomTabWidget::on_tabbar_closeClicked(int page)

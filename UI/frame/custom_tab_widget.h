@@ -51,11 +51,15 @@ public:
     int GetCurrentPage() const { return m_nCurrent; }
     bool HasPage(int page) const { return m_tabs.contains(TAB_PAGE_E(page)); }
     PageForm* Page(int page) const;
+    // Every tab button takes the skin's rules again (after a skin switch).
+    void RefreshButtonStyles();
 
 signals:
     void dragTab_out(TAB_PAGE_E page);
     void currentPageChanged(int page);
     void allTabsClosed();
+    // At the end of every close of a tab this bar held.
+    void sigCloseTabBtn();
 
 public slots:
     void on_tabbar_closeClicked(int page);

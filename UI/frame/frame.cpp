@@ -120,14 +120,15 @@ Frame::Frame(QWidget* parent)
 
     connect(m_pTitle, &FrameTitle::showMax, this, &Frame::showMax);
     connect(m_pTitle, &FrameTitle::showMin, this, &Frame::showMin);
-    connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
-    connect(m_pTitle, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
-    connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
     connect(m_pTitle, &FrameTitle::homeBtn_clicked, this, &Frame::showTab_slot);
+    connect(m_pTitle, &FrameTitle::switch_user, this, &Frame::OnSwitchUser);
+    connect(m_pTitle, &FrameTitle::lock_user, this, &Frame::OnLockUser);
+    connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
+    connect(m_pTitle, &FrameTitle::switch_device, this, &Frame::OnSwitchCloudDev);
+    connect(m_pTitle, &FrameTitle::sigShowConfigGuide, this, &Frame::slotShowConfigGuide);
+    connect(m_pTitle, &FrameTitle::sigFrameTitleGotoLive, this, &Frame::slotConfigGuideLive);
     connect(m_pTitle->ModuleMenu()->ButtonGroup(), &QButtonGroup::idClicked, this,
             &Frame::showTab_slot);
-    connect(m_pTitle, &FrameTitle::exit_signal, this, &Frame::OnExit);
-    connect(m_pTitle, &FrameTitle::sigFrameTitleGotoLive, this, [this] { showPage(1); });
     connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
     connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
@@ -728,6 +729,23 @@ void Frame::slotClearTimerOut()
             return;
         }
     }
+}
+
+void Frame::slotShowConfigGuide()
+{
+    // Chosen from the menu: the guide runs whatever the installation's
+    // switch and the device list say.
+    if (!m_runGuide) {
+        FrameLog(3, "UI/frame", __LINE__, QStringLiteral("No add-device guide to run"));
+        return;
+    }
+    if (m_runGuide() == 1)
+        showPage(TAB_PAGE_LIVE1);
+}
+
+void Frame::slotConfigGuideLive()
+{
+    showPage(TAB_PAGE_LIVE1);
 }
 
 // ---- library events -------------------------------------------------------

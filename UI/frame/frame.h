@@ -96,6 +96,10 @@ public:
     // written back at the next save until a live page shows them.
     std::map<int, CViewBean> LiveViews() const { return m_liveViews; }
 
+    // The device management's add-device guide: arms it, runs it modally and
+    // returns its result (1 accepted). Until one is set there is no guide.
+    void SetAddDeviceGuide(std::function<int()> runGuide) { m_runGuide = std::move(runGuide); }
+
     // Questions to the operator; tests answer them. Returns true for Yes.
     void SetQuestionHandler(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
 
@@ -128,6 +132,8 @@ public slots:
     void OnReportEvent(CEventBean* event);
     void OnTransferFinished();
     void slotClearTimerOut();
+    void slotConfigGuideLive();
+    void slotShowConfigGuide();
     void slotStartFailed(QProcess::ProcessError error);
     void slotStartFailed();
     int GetProcessState(QString program);
@@ -164,4 +170,5 @@ private:
     std::list<long long> m_recoveredHistory;
     std::map<int, CViewBean> m_liveViews;
     std::function<bool(const QString&)> m_ask;
+    std::function<int()> m_runGuide;
 };

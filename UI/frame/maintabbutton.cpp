@@ -38,6 +38,15 @@ void MainTabButton::SetSelected(bool selected)
     style()->polish(this);
 }
 
+void MainTabButton::RefreshStyle()
+{
+    SetSelected(m_bSelected);
+    for (QWidget* part : {static_cast<QWidget*>(m_pTitle), static_cast<QWidget*>(m_pClose)}) {
+        part->style()->unpolish(part);
+        part->style()->polish(part);
+    }
+}
+
 void MainTabButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {

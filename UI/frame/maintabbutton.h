@@ -20,6 +20,8 @@ public:
     TAB_PAGE_E GetPage() const { return m_enPage; }
     void SetSelected(bool selected);
     bool IsSelected() const { return m_bSelected; }
+    // Applies the skin's rules for the present state again.
+    void RefreshStyle();
 
 signals:
     void clicked(int page);

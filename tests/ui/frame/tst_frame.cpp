@@ -8,6 +8,7 @@
 #include "frame/custom_form.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
+#include "frame/frame_title.h"
 #include "frame/ini_store.h"
 #include "frame/plain_page_form.h"
 #include "service_manager.h"
@@ -409,6 +410,48 @@ private slots:
                          "installed."));
         QVERIFY(frame->GetProcessState(QCoreApplication::applicationName()) == 2);
         QVERIFY(frame->GetProcessState("no-such-program-here.exe") == 0);
+    }
+
+    void titleBarRequestsReachTheWindow()
+    {
+        FrameTitle* title = frame->Title();
+        CCustomTabWidget* bar = frame->MainTabBar();
+        frame->showTab_slot(0);
+        emit title->sigFrameTitleGotoLive();
+        QCOMPARE(bar->GetCurrentPage(), int(TAB_PAGE_LIVE1));
+
+        // The configuration guide shows live view only when it ends accepted.
+        frame->showTab_slot(0);
+        emit title->sigShowConfigGuide();   // no guide in this installation
+        QCOMPARE(bar->GetCurrentPage(), 0);
+        int runs = 0;
+        int result = 0;
+        frame->SetAddDeviceGuide([&] { ++runs; return result; });
+        emit title->sigShowConfigGuide();
+        QCOMPARE(runs, 1);
+        QCOMPARE(bar->GetCurrentPage(), 0);
+        result = 1;
+        emit title->sigShowConfigGuide();
+        QCOMPARE(runs, 2);
+        QCOMPARE(bar->GetCurrentPage(), int(TAB_PAGE_LIVE1));
+        frame->SetAddDeviceGuide(nullptr);
+
+        QSignalSpy relogin(frame, &Frame::reloginRequested);
+        emit title->lock_user();
+        emit title->switch_user();
+        emit title->switch_device();
+        QCOMPARE(relogin.size(), 3);
+        QCOMPARE(relogin[0], (QList<QVariant>{3, -1}));
+        QCOMPARE(relogin[1], (QList<QVariant>{1, -1}));
+        QCOMPARE(relogin[2], (QList<QVariant>{2, -1}));
+
+        // The window and the bar's maximise button agree.
+        emit title->showMax(true);
+        QVERIFY(frame->IsMaximized());
+        QVERIFY(title->MaxButton()->isChecked());
+        emit title->showMax(false);
+        QVERIFY(!frame->IsMaximized());
+        QVERIFY(!title->MaxButton()->isChecked());
     }
 };
 
