@@ -12,6 +12,7 @@
 #include "svc_history.h"
 #include "svc_lifetime.h"
 #include "svc_orgs.h"
+#include "svc_ptz.h"
 #include "svc_rights.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
@@ -24,6 +25,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcRights
     , public SvcOrgs
     , public SvcDevices
+    , public SvcPtz
     , public SvcHistory
     , public SvcAlarms
     , public SvcUpgrade

@@ -93,3 +93,15 @@ public:
     std::list<long long> idList;
     std::list<CAlarmQueryCondItem> items;
 };
+
+// A numbered, named resource of a device or camera: a PTZ preset, an alarm
+// input or output.
+class CResourceBean
+{
+public:
+    bool operator==(const CResourceBean& o) const { return id == o.id && name == o.name; }
+    bool operator!=(const CResourceBean& o) const { return !(*this == o); }
+
+    long long id = 0;
+    std::string name;   // UTF-8
+};

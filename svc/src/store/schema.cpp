@@ -94,6 +94,14 @@ CREATE INDEX IF NOT EXISTS orgs_by_parent ON orgs(parent_id);
 CREATE INDEX IF NOT EXISTS org_channels_by_chn ON org_channels(chn_id);
 CREATE INDEX IF NOT EXISTS play_history_by_chn ON play_history(chn_id);
 )SQL"},
+    {3, R"SQL(
+CREATE TABLE IF NOT EXISTS ptz_presets (
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    number INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    PRIMARY KEY (chn_id, number)
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

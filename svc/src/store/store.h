@@ -57,7 +57,7 @@ private:
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     Store() = default;
     ~Store();
