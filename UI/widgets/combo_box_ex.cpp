@@ -1,5 +1,7 @@
 #include "widgets/combo_box_ex.h"
 
+#include "service_manager.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFrame>
@@ -49,6 +51,30 @@ bool StreamComobox::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pPopupFrame && event->type() == QEvent::Show)
         m_bFirstPopup = false;
     return CustomBaseComboBox::eventFilter(watched, event);
+}
+
+PresetComboBox::PresetComboBox(CHN_ID channel, QWidget* parent)
+    : StreamComobox(parent)
+    , m_chnId(channel)
+{
+}
+
+void PresetComboBox::showPopup()
+{
+    const QString current = currentText();
+    clear();
+    // A failed read leaves the list empty, which leaves only the blank item:
+    // the box then offers "no preset" and nothing else.
+    std::list<CResourceBean> presets;
+    CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets);
+    addItem(QStringLiteral(" "), 0);
+    for (const CResourceBean& p : presets) {
+        addItem(QStringLiteral("%1[%2]").arg(QString::number(p.id),
+                                             QString::fromStdString(p.name)),
+                static_cast<int>(p.id));
+    }
+    setCurrentIndex(findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    StreamComobox::showPopup();
 }
 
 CbxIdType::CbxIdType(QWidget* parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "svc_types.h"
+
 #include <QComboBox>
 
 class QFrame;
@@ -33,6 +35,21 @@ protected:
 private:
     QFrame* m_pPopupFrame = nullptr;
     bool m_bFirstPopup = true;
+};
+
+// A cell editor that lists the PTZ presets of one camera: a blank item (no
+// preset), then "number[name]" per preset with the number as item data. The
+// presets live on the camera, so the list is read again at every opening.
+class PresetComboBox : public StreamComobox
+{
+    Q_OBJECT
+public:
+    explicit PresetComboBox(CHN_ID channel, QWidget* parent = nullptr);
+
+    void showPopup() override;
+
+private:
+    CHN_ID m_chnId;
 };
 
 // The choice of a person's identity document; the item data is the
