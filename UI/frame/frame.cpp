@@ -46,11 +46,6 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-bool isLivePage(int page)
-{
-    return page >= TAB_PAGE_LIVE1 && page <= TAB_PAGE_LIVE4;
-}
-
 int screenOf(const QWidget* w)
 {
     QScreen* s = w->windowHandle() ? w->windowHandle()->screen() : w->screen();
