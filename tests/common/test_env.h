@@ -3,6 +3,7 @@
 // Test environment: every test program runs headless with its own temporary
 // data folder, so tests never touch an operator's data or each other's.
 
+#include <QObject>
 #include <QString>
 
 namespace HalvernTest {
@@ -17,6 +18,17 @@ QString dataDir();
 
 // Password of the first-run administrator in tests.
 inline const char* adminPassword() { return "Test-Admin-Pw1"; }
+
+// The named child widget of a form; a missing one ends the test program at
+// once rather than crashing later on a null pointer.
+template<typename T>
+T* child(QObject* parent, const char* name)
+{
+    T* w = parent->findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
 
 } // namespace HalvernTest
 

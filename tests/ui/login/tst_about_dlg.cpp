@@ -18,14 +18,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-template<typename T>
-T* child(QObject* parent, const char* name)
-{
-    T* w = parent->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using HalvernTest::child;
 
 // Closes every update dialog that opens and notes its mode and headline.
 class VersionDlgWatcher : public QObject

@@ -32,14 +32,7 @@ CStartupParam startupRecord()
     return p;
 }
 
-template<typename T>
-T* child(QObject* parent, const char* name)
-{
-    T* w = parent->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using HalvernTest::child;
 
 QString historyFile()
 {

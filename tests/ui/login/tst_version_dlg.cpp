@@ -41,14 +41,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-template<typename T>
-T* child(QObject* parent, const char* name)
-{
-    T* w = parent->findChild<T*>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
+using HalvernTest::child;
 
 const QString kQuestion = QStringLiteral(
     "Download completed. Choosing Install Now will close the software automatically.");
