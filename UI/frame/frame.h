@@ -145,6 +145,9 @@ protected:
     void OnTaskFinished(int result, TaskThread* pThread) override;
 
 private:
+    // The live screens whose state is kept: those of existing live pages,
+    // without the ones in auxiliary windows unless those are restored too.
+    QList<int> storedLiveScreens() const;
     bool exitAllowed();
     bool confirmExit();
     void leave();

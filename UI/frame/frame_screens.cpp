@@ -218,12 +218,12 @@ void Frame::readScreenView(int screen, CViewBean& view, QSettings& settings)
     settings.endGroup();
 }
 
-void Frame::saveLiveViews()
+QList<int> Frame::storedLiveScreens() const
 {
     CStartupParam startup;
     svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
     const bool restoreAux = startup.restoreWindows != 0;
-    std::map<int, CViewBean> views;
+    QList<int> screens;
     for (int page = 0; page < TAB_PAGE_COUNT; ++page) {
         const int screen = liveScreenOf(page);
         if (screen < 0 || !m_pages[page])
@@ -231,8 +231,16 @@ void Frame::saveLiveViews()
         bool inAux = false;
         for (AuxiliaryMonitorForm* aux : m_auxList)
             inAux = inAux || aux->GetTabPages().contains(TAB_PAGE_E(page));
-        if (!restoreAux && inAux)
-            continue;
+        if (restoreAux || !inAux)
+            screens << screen;
+    }
+    return screens;
+}
+
+void Frame::saveLiveViews()
+{
+    std::map<int, CViewBean> views;
+    for (int screen : storedLiveScreens()) {
         // Until a live page shows its screen, the screen restored at login is
         // what the operator left: it is written back unchanged.
         const auto kept = m_liveViews.find(screen);
@@ -244,21 +252,10 @@ void Frame::saveLiveViews()
 
 void Frame::restoreLiveViews()
 {
-    CStartupParam startup;
-    svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
-    const bool restoreAux = startup.restoreWindows != 0;
     std::map<int, CViewBean> views;
     readScreenViews(views);
     m_liveViews.clear();
-    for (int page = 0; page < TAB_PAGE_COUNT; ++page) {
-        const int screen = liveScreenOf(page);
-        if (screen < 0 || !m_pages[page])
-            continue;
-        bool inAux = false;
-        for (AuxiliaryMonitorForm* aux : m_auxList)
-            inAux = inAux || aux->GetTabPages().contains(TAB_PAGE_E(page));
-        if (!restoreAux && inAux)
-            continue;
+    for (int screen : storedLiveScreens()) {
         const auto found = views.find(screen);
         if (found != views.end())
             m_liveViews[screen] = found->second;
