@@ -33,6 +33,9 @@ public:
     static QString GetFilePath(const QString& path);
     static QString GetFileName(const QString& path);
     static int FindFileExists(const QString& path);   // 1 = exists
+    // The name a recording download is queued again under: the file name
+    // without folder and without the "(n)" a taken name was given.
+    static QString GetRecordFileChnName(const QString& fileName);
     // The form of a path to show to the operator or to hand to SelectAssignedFile.
     static void ConvertFolderPath(const QString& in, QString& out);
     // Shows the file in the system's file browser (its folder opened).

@@ -6,6 +6,7 @@
 #include "svc_alarms.h"
 #include "svc_config.h"
 #include "svc_devices.h"
+#include "svc_downloads.h"
 #include "svc_event_codes.h"
 #include "svc_errors.h"
 #include "svc_export.h"
@@ -29,6 +30,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcHistory
     , public SvcAlarms
     , public SvcUpgrade
+    , public SvcDownloads
 {
 public:
     static CServiceManager* GetInstance();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -107,6 +108,17 @@ QString CCommonUtil::GetFileName(const QString& path)
 int CCommonUtil::FindFileExists(const QString& path)
 {
     return QFileInfo::exists(path) ? 1 : 0;
+}
+
+QString CCommonUtil::GetRecordFileChnName(const QString& fileName)
+{
+    const QFileInfo info(QDir::fromNativeSeparators(fileName));
+    QString stem = info.completeBaseName();
+    static const QRegularExpression counter(QStringLiteral("\\(\\d+\\)$"));
+    stem.remove(counter);
+    if (stem.isEmpty())
+        return info.fileName();
+    return info.suffix().isEmpty() ? stem : stem + QLatin1Char('.') + info.suffix();
 }
 
 unsigned int CCommonUtil::ToULongIp(const std::string& ip)

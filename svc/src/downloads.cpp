@@ -1,0 +1,666 @@
+// Recording downloads of the simulated site. A task takes the channel's
+// recordings of its span and writes them, at the pace of its speed, into one
+// file of the download folder of configuration record 3: while it runs the
+// file lacks its final extension, which it gets when the download ends. The
+// simulated cameras record continuously into hour segments (event recordings
+// are the first five minutes of each hour), so a span holds recordings up to
+// the present and none in the future. A few worker threads run the tasks
+// oldest first; every change of a task is reported as task event 72.
+
+#include "svc_downloads.h"
+
+#include "common_util.h"
+#include "core/core.h"
+#include "core/log.h"
+#include "svc_config.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+#include "svc_sys_config.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace svc;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kSegmentSec = 3600;
+constexpr int kEventSegmentSec = 300;
+// The simulated stream: bytes of file per second of recording.
+constexpr qint64 kBytesPerRecordedSec = 4000;
+constexpr qint64 kChunk = 4096;
+constexpr qint64 kTsPacket = 188;
+// How often a running download checks that its device still answers.
+constexpr auto kStatusCheck = std::chrono::milliseconds(1000);
+constexpr auto kRateWindow = std::chrono::milliseconds(250);
+
+qint64 paceOf(int speed)
+{
+    switch (speed) {
+    case DOWNLOAD_SPEED_TOP: return 1024 * 1024;
+    case DOWNLOAD_SPEED_HIGH: return 256 * 1024;
+    default: return 64 * 1024;
+    }
+}
+
+struct Task
+{
+    CDownloadTaskBean rec;
+    int src = SVC_RECORD_SRC_DEVICE;
+    int type = RECORD_TYPE_ALL;
+    int speed = DOWNLOAD_SPEED_NORMAL;
+    int format = 0;               // 0 mp4, 1 ts
+    bool stopRequested = false;
+    bool running = false;         // a worker holds it
+    int rate = 0;                 // bits per second, measured
+};
+
+struct Downloads
+{
+    std::mutex mutex;
+    std::condition_variable wake;     // workers: a task waits or stop
+    std::condition_variable released; // clear: a worker let a task go
+    std::list<std::shared_ptr<Task>> tasks;   // oldest first
+    std::vector<std::thread> workers;
+    unsigned int lastId = 0;
+    quintptr lastHandle = 0;
+    bool stopping = false;
+
+    ~Downloads() { stopAll(); }
+
+    void stopAll()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+            for (auto& t : tasks)
+                t->stopRequested = true;
+        }
+        wake.notify_all();
+        for (std::thread& w : workers)
+            if (w.joinable())
+                w.join();
+        std::lock_guard<std::mutex> lock(mutex);
+        workers.clear();
+        stopping = false;
+    }
+
+    std::shared_ptr<Task> findLocked(unsigned int id)
+    {
+        for (auto& t : tasks)
+            if (t->rec.taskId == id)
+                return t;
+        return nullptr;
+    }
+};
+
+Downloads& dl()
+{
+    static Downloads d;
+    return d;
+}
+
+// The library's copy of the record lives until every observer has seen it.
+// Called under the family's lock, so that a task's reports keep their order.
+void report(const CDownloadTaskBean& rec)
+{
+    auto* payload = new CDownloadTaskBean(rec);
+    EventBus& bus = core().bus();
+    bus.post(CEventBean(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(payload),
+                        TASK_EVENT_DOWNLOAD));
+    bus.postTask([payload] { delete payload; });
+}
+
+std::mutex g_hookMutex;
+Core* g_hookedCore = nullptr;
+
+void ensureStopHook()
+{
+    Core* c = &core();
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        if (g_hookedCore == c)
+            return;
+        g_hookedCore = c;
+    }
+    c->addStopHook([] {
+        dl().stopAll();
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        g_hookedCore = nullptr;
+    });
+}
+
+struct ChannelInfo
+{
+    QString name;
+    int type = -1;
+    int state = 0;          // the channel's, or its device's when that does not answer
+};
+
+int readChannel(CHN_ID chnId, ChannelInfo& out)
+{
+    return core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT c.name, c.type, "
+                         "CASE WHEN d.status IN (0, 5095, 5116) THEN c.state ELSE d.status END "
+                         "FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
+        st.bind(1, chnId);
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        out.name = st.qtext(0);
+        out.type = st.int32(1);
+        out.state = st.int32(2);
+        return 0;
+    });
+}
+
+// The simulated recordings of a channel between start and end.
+RECORD_LIST findRecordings(CHN_ID chnId, int src, int type, long long start, long long end)
+{
+    RECORD_LIST found;
+    if (src == SVC_RECORD_SRC_BACKUP || type == RECORD_TYPE_VCA)
+        return found;
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    end = std::min(end, now);
+    if (end <= start)
+        return found;
+    const int length = type == RECORD_TYPE_EVENT ? kEventSegmentSec : kSegmentSec;
+    for (long long hour = start - ((start % kSegmentSec) + kSegmentSec) % kSegmentSec;
+         hour < end; hour += kSegmentSec) {
+        const long long b = std::max(hour, start);
+        const long long e = std::min(hour + length, end);
+        if (e <= b)
+            continue;
+        CRecordBean r;
+        r.chnId = chnId;
+        r.begin = int(b);
+        r.end = int(e);
+        r.src = src;
+        r.type = type == RECORD_TYPE_EVENT ? RECORD_TYPE_EVENT : RECORD_TYPE_NORMAL;
+        r.segmentId = hour / kSegmentSec;
+        found.push_back(r);
+    }
+    return found;
+}
+
+// A channel's name as a file-name part: no separators or characters that
+// file systems refuse, so a name cannot lead the file out of its folder.
+QString safeNamePart(const QString& name)
+{
+    QString out;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')
+            || c == QLatin1Char('_'))
+            out += c;
+        else
+            out += QLatin1Char('_');
+    }
+    out = out.trimmed();
+    return out.isEmpty() ? QStringLiteral("Channel") : out.left(64);
+}
+
+// A file name handed back by a caller: its last path part, without characters
+// that would name another folder.
+QString safeFileName(const QString& name)
+{
+    QString base = QFileInfo(QDir::fromNativeSeparators(name)).fileName();
+    base.remove(QLatin1Char('\\'));
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        return QString();
+    return base;
+}
+
+// The path written while the download runs: the final name without its
+// last extension.
+QString partialPath(const QString& folder, const QString& fileName)
+{
+    const QString path = QDir(folder).filePath(fileName);
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return dot > slash + 1 ? path.left(dot) : path + QStringLiteral(".part");
+}
+
+// A free final name in the folder that no other task writes either.
+QString freeNameLocked(Downloads& d, const QString& folder, const QString& wanted,
+                       unsigned int self)
+{
+    const QFileInfo info(wanted);
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    auto taken = [&](const QString& name) {
+        if (QFileInfo::exists(QDir(folder).filePath(name))
+            || QFileInfo::exists(partialPath(folder, name)))
+            return true;
+        for (auto& t : d.tasks)
+            if (t->rec.taskId != self && t->rec.folder == folder && t->rec.fileName == name)
+                return true;
+        return false;
+    };
+    QString name = wanted;
+    for (int i = 1; taken(name) && i < 100000; ++i)
+        name = QStringLiteral("%1(%2)%3").arg(stem).arg(i).arg(suffix);
+    return name;
+}
+
+QByteArray fileHeader(int format, qint64 total)
+{
+    QByteArray h;
+    if (format == 1)
+        return h;   // transport stream: packets only
+    auto be32 = [&h](quint32 v) {
+        h.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+    };
+    be32(24);
+    h.append("ftypisom", 8);
+    be32(0x200);
+    h.append("isommp41", 8);
+    be32(quint32(std::max<qint64>(total - 24, 8)));
+    h.append("mdat", 4);
+    return h;
+}
+
+// The file's bytes from offset on, up to n of them.
+QByteArray fileBytes(int format, const QByteArray& header, qint64 offset, qint64 n)
+{
+    QByteArray out;
+    out.reserve(int(n));
+    for (qint64 i = offset; i < offset + n; ++i) {
+        if (i < header.size()) {
+            out.append(header.at(int(i)));
+        } else if (format == 1) {
+            // Null packets: sync byte, PID 0x1FFF, payload only, stuffing.
+            static const char head[4] = {0x47, 0x1F, char(0xFF), 0x10};
+            const qint64 at = i % kTsPacket;
+            out.append(at < 4 ? head[at] : char(0xFF));
+        } else {
+            out.append(char((i * 131 + 7) & 0xFF));
+        }
+    }
+    return out;
+}
+
+qint64 fileSize(const CDownloadTaskBean& rec, int format)
+{
+    qint64 seconds = 0;
+    for (const CRecordBean& r : rec.records)
+        seconds += r.end - r.begin;
+    qint64 size = std::max<qint64>(seconds * kBytesPerRecordedSec, 64);
+    if (format == 1)
+        size = (size + kTsPacket - 1) / kTsPacket * kTsPacket;
+    return size;
+}
+
+// Ends a run: the task leaves the worker in the given state.
+void finishRun(Downloads& d, const std::shared_ptr<Task>& t, int state)
+{
+    {
+        // Reported under the lock, so that a task queued again at once is
+        // not reported waiting before this end.
+        std::lock_guard<std::mutex> lock(d.mutex);
+        t->rec.state = state;
+        t->rec.handle = nullptr;
+        t->rate = 0;
+        t->running = false;
+        t->stopRequested = false;
+        if (state == DOWNLOAD_STATE_FINISHED)
+            t->rec.progress = 100;
+        report(t->rec);
+    }
+    d.released.notify_all();
+}
+
+void runTask(Downloads& d, const std::shared_ptr<Task>& t)
+{
+    ChannelInfo chn;
+    CDownloadTaskBean rec;
+    int src, type, speed, format;
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        rec = t->rec;
+        src = t->src;
+        type = t->type;
+        speed = t->speed;
+        format = t->format;
+    }
+    if (readChannel(rec.chnId, chn) != 0 || !SvcIsOnlineStatus(chn.state)) {
+        svcLog(4, "svc/downloads", __LINE__,
+               QStringLiteral("Download %1 stopped: channel %2 does not answer")
+                   .arg(rec.taskId).arg(rec.chnId));
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
+    const RECORD_LIST records = findRecordings(rec.chnId, src, type, rec.start, rec.end);
+    if (records.empty()) {
+        finishRun(d, t, DOWNLOAD_STATE_NO_RECORDING);
+        return;
+    }
+
+    QString path;
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        t->rec.records = records;
+        t->rec.handle = reinterpret_cast<void*>(++d.lastHandle);
+        t->rec.state = DOWNLOAD_STATE_DOWNLOADING;
+        t->rec.progress = 0;
+        t->rec.segIndex = 0;
+        rec = t->rec;
+        report(rec);
+    }
+    QDir().mkpath(rec.folder);
+    path = partialPath(rec.folder, rec.fileName);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        svcLog(4, "svc/downloads", __LINE__,
+               QStringLiteral("Download %1 stopped: %2 cannot be written")
+                   .arg(rec.taskId).arg(path));
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
+
+    const qint64 total = fileSize(rec, format);
+    const QByteArray header = fileHeader(format, total);
+    const qint64 pace = paceOf(speed);
+    const auto begun = Clock::now();
+    auto lastCheck = begun;
+    auto rateSince = begun;
+    qint64 rateBytes = 0;
+    qint64 done = 0;
+    int reported = 0;
+    bool failed = false;
+    while (done < total) {
+        {
+            std::unique_lock<std::mutex> lock(d.mutex);
+            // Keep to the pace: the bytes written so far may not run ahead of
+            // what the speed allows since the start.
+            const auto due = begun + std::chrono::microseconds(done * 1000000 / pace);
+            d.wake.wait_until(lock, due, [&] { return t->stopRequested; });
+            if (t->stopRequested)
+                break;
+        }
+        const qint64 n = std::min(kChunk, total - done);
+        if (file.write(fileBytes(format, header, done, n)) != n) {
+            failed = true;
+            break;
+        }
+        done += n;
+        rateBytes += n;
+        const auto now = Clock::now();
+        const int percent = int(done * 100 / total);
+        const bool newRate = now - rateSince >= kRateWindow;
+        if (now - lastCheck >= kStatusCheck) {
+            lastCheck = now;
+            if (readChannel(rec.chnId, chn) != 0 || !SvcIsOnlineStatus(chn.state)) {
+                failed = true;
+                break;
+            }
+        }
+        if (!newRate && percent == reported)
+            continue;
+        std::lock_guard<std::mutex> lock(d.mutex);
+        if (newRate) {
+            const auto us =
+                std::chrono::duration_cast<std::chrono::microseconds>(now - rateSince).count();
+            t->rate = int(std::min<qint64>(rateBytes * 8 * 1000000 / std::max<qint64>(us, 1),
+                                           INT32_MAX));
+            rateSince = now;
+            rateBytes = 0;
+        }
+        // 100 is reported with the finished state only.
+        if (percent != reported && percent < 100) {
+            reported = percent;
+            t->rec.progress = percent;
+            // The recording being written, by its share of the file.
+            t->rec.segIndex = int(qint64(records.size()) * done / total);
+            report(t->rec);
+        }
+    }
+    file.close();
+    if (failed) {
+        svcLog(4, "svc/downloads", __LINE__,
+               QStringLiteral("Download %1 stopped after %2 of %3 bytes")
+                   .arg(rec.taskId).arg(done).arg(total));
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
+    if (done < total) {
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
+    {
+        // The final name may have been taken meanwhile by a file of the operator.
+        std::lock_guard<std::mutex> lock(d.mutex);
+        const QString name = CCommonUtil::GenSameFileName(rec.folder, rec.fileName);
+        const QString target = QDir(rec.folder).filePath(name);
+        if (!QFile::rename(path, target)) {
+            failed = true;
+        } else {
+            t->rec.fileName = name;
+        }
+    }
+    if (failed) {
+        svcLog(4, "svc/downloads", __LINE__,
+               QStringLiteral("Download %1: %2 cannot be renamed").arg(rec.taskId).arg(path));
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
+    svcLog(2, "svc/downloads", __LINE__,
+           QStringLiteral("Download %1 finished, %2 bytes").arg(rec.taskId).arg(total));
+    finishRun(d, t, DOWNLOAD_STATE_FINISHED);
+}
+
+void workerLoop(Downloads& d)
+{
+    for (;;) {
+        std::shared_ptr<Task> next;
+        {
+            std::unique_lock<std::mutex> lock(d.mutex);
+            d.wake.wait(lock, [&] {
+                if (d.stopping)
+                    return true;
+                for (auto& t : d.tasks)
+                    if (!t->running && t->rec.state == DOWNLOAD_STATE_WAITING)
+                        return true;
+                return false;
+            });
+            if (d.stopping)
+                return;
+            for (auto& t : d.tasks) {
+                if (!t->running && t->rec.state == DOWNLOAD_STATE_WAITING) {
+                    next = t;
+                    break;
+                }
+            }
+            next->running = true;
+        }
+        runTask(d, next);
+    }
+}
+
+// Starts the workers once; they wait for tasks until the library stops.
+void ensureWorkersLocked(Downloads& d)
+{
+    if (!d.workers.empty())
+        return;
+    for (int i = 0; i < SVC_MAX_RUNNING_DOWNLOADS; ++i)
+        d.workers.emplace_back(workerLoop, std::ref(d));
+}
+
+bool sessionOpen()
+{
+    SessionState& s = core().session();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.loggedIn;
+}
+
+} // namespace
+
+int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type,
+                                        int start, int end, tagDownloadSpeed speed)
+{
+    if (end <= start || start < 0
+        || (src != SVC_RECORD_SRC_CENTER && src != SVC_RECORD_SRC_DEVICE
+            && src != SVC_RECORD_SRC_BACKUP)
+        || (type != RECORD_TYPE_NORMAL && type != RECORD_TYPE_EVENT && type != RECORD_TYPE_VCA
+            && type != RECORD_TYPE_ALL)
+        || speed < DOWNLOAD_SPEED_NORMAL || speed > DOWNLOAD_SPEED_TOP) {
+        return SvcErr::INVALID_PARAM;
+    }
+    if (!sessionOpen())
+        return SvcErr::NO_PERMISSION;
+    ChannelInfo chn;
+    if (const int rc = readChannel(chnId, chn))
+        return rc;
+    if (chn.type != CHANNEL_TYPE_VIDEO)
+        return SvcErr::NOT_SUPPORTED;
+
+    CRecordParam param;
+    SvcConfig{}.GetSysConfig(SysConfigId::RECORD, &param);
+    QString folder = QDir::fromNativeSeparators(param.downloadFolder.trimmed());
+    if (folder.isEmpty())
+        folder = CRecordParam().downloadFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    const int format = param.downloadFormat == 1 ? 1 : 0;
+    auto stamp = [](int t) {
+        return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
+    };
+    const QString wanted = QStringLiteral("%1_%2_%3.%4")
+                               .arg(safeNamePart(chn.name), stamp(start), stamp(end),
+                                    format == 1 ? QStringLiteral("ts") : QStringLiteral("mp4"));
+
+    ensureStopHook();
+    auto t = std::make_shared<Task>();
+    t->src = src;
+    t->type = type;
+    t->speed = speed;
+    t->format = format;
+    t->rec.chnId = chnId;
+    t->rec.start = start;
+    t->rec.end = end;
+    t->rec.state = DOWNLOAD_STATE_WAITING;
+    t->rec.folder = folder;
+    CDownloadTaskBean copy;
+    Downloads& d = dl();
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        t->rec.taskId = ++d.lastId;
+        t->rec.fileName = freeNameLocked(d, folder, wanted, t->rec.taskId);
+        d.tasks.push_back(t);
+        ensureWorkersLocked(d);
+        copy = t->rec;
+        // Reported before a worker can move it on, so the task is first seen waiting.
+        report(copy);
+    }
+    d.wake.notify_all();
+    svcLog(2, "svc/downloads", __LINE__,
+           QStringLiteral("Download %1 of channel %2 queued").arg(copy.taskId).arg(chnId));
+    return 0;
+}
+
+int SvcDownloads::BatchTaskStop(unsigned int taskId)
+{
+    Downloads& d = dl();
+    CDownloadTaskBean copy;
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        auto t = d.findLocked(taskId);
+        if (!t)
+            return SvcErr::NOT_FOUND;
+        if (t->running) {
+            t->stopRequested = true;   // the worker reports the stop
+            d.wake.notify_all();
+            return 0;
+        }
+        if (t->rec.state != DOWNLOAD_STATE_WAITING)
+            return 0;                  // over already
+        t->rec.state = DOWNLOAD_STATE_STOPPED;
+        report(t->rec);
+    }
+    return 0;
+}
+
+int SvcDownloads::AvRecordDownloadTaskClear(unsigned int taskId)
+{
+    Downloads& d = dl();
+    std::unique_lock<std::mutex> lock(d.mutex);
+    auto t = d.findLocked(taskId);
+    if (!t)
+        return SvcErr::NOT_FOUND;
+    if (t->running) {
+        t->stopRequested = true;
+        d.wake.notify_all();
+        d.released.wait(lock, [&] { return !t->running; });
+    }
+    d.tasks.remove(t);
+    const bool unfinished = t->rec.state != DOWNLOAD_STATE_FINISHED;
+    const QString partial = partialPath(t->rec.folder, t->rec.fileName);
+    lock.unlock();
+    if (unfinished && QFileInfo(partial).isFile())
+        QFile::remove(partial);
+    return 0;
+}
+
+int SvcDownloads::AvRecordReDownload(CDownloadTaskBean task)
+{
+    const QString name = safeFileName(task.fileName);
+    if (name.isEmpty())
+        return SvcErr::INVALID_PARAM;
+    if (!sessionOpen())
+        return SvcErr::NO_PERMISSION;
+    Downloads& d = dl();
+    CDownloadTaskBean copy;
+    {
+        std::lock_guard<std::mutex> lock(d.mutex);
+        auto t = d.findLocked(task.taskId);
+        if (!t)
+            return SvcErr::NOT_FOUND;
+        if (t->running || t->rec.state == DOWNLOAD_STATE_WAITING)
+            return 0;   // queued already
+        // The unfinished file of the last run is started afresh.
+        if (t->rec.state != DOWNLOAD_STATE_FINISHED) {
+            const QString partial = partialPath(t->rec.folder, t->rec.fileName);
+            if (QFileInfo(partial).isFile())
+                QFile::remove(partial);
+        }
+        t->rec.fileName = freeNameLocked(d, t->rec.folder, name, t->rec.taskId);
+        t->rec.state = DOWNLOAD_STATE_WAITING;
+        t->rec.progress = 0;
+        t->rec.handle = nullptr;
+        t->rec.segIndex = 0;
+        ++t->rec.retries;
+        ensureWorkersLocked(d);
+        report(t->rec);
+    }
+    d.wake.notify_all();
+    return 0;
+}
+
+int SvcDownloads::AvGetRecordDownloadSpeed(void* handle, int& rate)
+{
+    rate = 0;
+    if (!handle)
+        return SvcErr::INVALID_PARAM;
+    Downloads& d = dl();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    for (auto& t : d.tasks) {
+        if (t->running && t->rec.handle == handle) {
+            rate = t->rate;
+            return 0;
+        }
+    }
+    return SvcErr::NOT_FOUND;
+}

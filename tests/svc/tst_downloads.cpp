@@ -1,0 +1,461 @@
+// Recording downloads through the facade: a task's reported life from waiting
+// through downloading to finished with the file written, its measured speed,
+// the limit of running downloads, stopping, queueing again and clearing, the
+// spans without recordings, the refusals, and the two file formats.
+
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Keeps a copy of every download record that task events carry.
+class TaskRecorder : public IObserver<CEventBean>
+{
+public:
+    TaskRecorder() { svc()->AttachServiceEvent(this, EVENT_GROUP_TASK); }
+    ~TaskRecorder() override { svc()->DetachServiceEvent(this, EVENT_GROUP_TASK); }
+
+    void Update(CEventBean* event) override
+    {
+        if (event->code != SvcEvent::TASK_EVENT || event->p3 != TASK_EVENT_DOWNLOAD)
+            return;
+        QMutexLocker lock(&m_mutex);
+        m_seen.push_back(*reinterpret_cast<CDownloadTaskBean*>(event->p2));
+    }
+
+    std::vector<CDownloadTaskBean> of(unsigned int id) const
+    {
+        QMutexLocker lock(&m_mutex);
+        std::vector<CDownloadTaskBean> out;
+        for (const CDownloadTaskBean& t : m_seen)
+            if (t.taskId == id)
+                out.push_back(t);
+        return out;
+    }
+    // Ids of the tasks in the order they were first reported.
+    std::vector<unsigned int> ids() const
+    {
+        QMutexLocker lock(&m_mutex);
+        std::vector<unsigned int> out;
+        for (const CDownloadTaskBean& t : m_seen)
+            if (std::find(out.begin(), out.end(), t.taskId) == out.end())
+                out.push_back(t.taskId);
+        return out;
+    }
+    CDownloadTaskBean last(unsigned int id) const
+    {
+        const auto all = of(id);
+        return all.empty() ? CDownloadTaskBean() : all.back();
+    }
+    bool waitState(unsigned int id, int state, int ms = 20000) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            const auto all = of(id);
+            if (!all.empty() && all.back().state == state)
+                return true;
+            QTest::qWait(20);
+        }
+        return false;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    std::vector<CDownloadTaskBean> m_seen;
+};
+
+int now()
+{
+    return int(QDateTime::currentSecsSinceEpoch());
+}
+
+} // namespace
+
+class DownloadsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusals_data();
+    void refusals();
+    void lifeFromWaitingToFinished();
+    void measuredSpeed_data();
+    void measuredSpeed();
+    void limitStopRequeueAndClear();
+    void spansWithoutRecordings_data();
+    void spansWithoutRecordings();
+    void silentChannelStops();
+    void transportStreamAndTakenNames();
+    void requeueName_data();
+    void requeueName();
+    void cleanupTestCase();
+
+private:
+    CHN_ID channelOf(const std::string& deviceName, tagChannelType type = CHANNEL_TYPE_VIDEO);
+    // Starts one download and returns the id the library reported for it.
+    unsigned int start(CHN_ID chn, int from, int to,
+                       tagDownloadSpeed speed = DOWNLOAD_SPEED_NORMAL,
+                       tagRecordSrc src = SVC_RECORD_SRC_DEVICE,
+                       tagRecordType type = RECORD_TYPE_ALL);
+    void setFormat(int format);
+
+    TaskRecorder* m_rec = nullptr;
+    QString m_folder;
+    CHN_ID m_camera = -1;
+    CHN_ID m_camera2 = -1;
+    CHN_ID m_offline = -1;
+    CHN_ID m_door = -1;
+};
+
+CHN_ID DownloadsTest::channelOf(const std::string& deviceName, tagChannelType type)
+{
+    for (tagDeviceType cls : {DEVICE_TYPE_ENCODER, DEVICE_TYPE_ACCESS}) {
+        std::list<long long> ids;
+        svc()->DevGetDeviceList(cls, ids);
+        for (long long id : ids) {
+            CDeviceBean d;
+            svc()->DevGetElement(id, d);
+            if (d.name != deviceName)
+                continue;
+            std::list<CChannelBean> chans;
+            svc()->DevGetChannelList(d.id, type, 0, chans);
+            return chans.empty() ? -1 : chans.front().chnId;
+        }
+    }
+    return -1;
+}
+
+unsigned int DownloadsTest::start(CHN_ID chn, int from, int to, tagDownloadSpeed speed,
+                                  tagRecordSrc src, tagRecordType type)
+{
+    const size_t before = m_rec->ids().size();
+    if (svc()->AvRecordStartDownload(chn, src, type, from, to, speed) != 0)
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (m_rec->ids().size() == before && timer.elapsed() < 5000)
+        QTest::qWait(5);
+    const auto ids = m_rec->ids();
+    return ids.size() > before ? ids.back() : 0;
+}
+
+void DownloadsTest::setFormat(int format)
+{
+    CRecordParam p;
+    QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+    p.downloadFormat = format;
+    p.downloadFolder = m_folder;
+    QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+}
+
+void DownloadsTest::initTestCase()
+{
+    QCOMPARE(svc()->StartupService(), 0);
+    m_rec = new TaskRecorder;
+    m_camera = channelOf("Camera 01");
+    m_camera2 = channelOf("Camera 02");
+    m_offline = channelOf("Camera 04");
+    m_door = channelOf("Door Controller", CHANNEL_TYPE_DOOR);
+    QVERIFY(m_camera > 0 && m_camera2 > 0 && m_offline > 0);
+
+    // Nobody logged in: no download.
+    QCOMPARE(svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                          now() - 60, now(), DOWNLOAD_SPEED_NORMAL),
+             int(SvcErr::NO_PERMISSION));
+    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    m_folder = HalvernTest::dataDir() + QStringLiteral("downloads/");
+    setFormat(0);
+}
+
+void DownloadsTest::refusals_data()
+{
+    QTest::addColumn<int>("which");   // 0 camera, 1 door, 2 unknown channel
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("expected");
+    const int t = now() - 3600;
+    QTest::newRow("empty span") << 0 << t << t << 2 << 21 << 0 << int(SvcErr::INVALID_PARAM);
+    QTest::newRow("reversed span") << 0 << t << t - 10 << 2 << 21 << 0
+                                   << int(SvcErr::INVALID_PARAM);
+    QTest::newRow("bad speed") << 0 << t << t + 60 << 2 << 21 << 3 << int(SvcErr::INVALID_PARAM);
+    QTest::newRow("bad source") << 0 << t << t + 60 << 3 << 21 << 0
+                                << int(SvcErr::INVALID_PARAM);
+    QTest::newRow("bad type") << 0 << t << t + 60 << 2 << 5 << 0 << int(SvcErr::INVALID_PARAM);
+    QTest::newRow("unknown channel") << 2 << t << t + 60 << 2 << 21 << 0
+                                     << int(SvcErr::NOT_FOUND);
+    QTest::newRow("door channel") << 1 << t << t + 60 << 2 << 21 << 0
+                                  << int(SvcErr::NOT_SUPPORTED);
+}
+
+void DownloadsTest::refusals()
+{
+    QFETCH(int, which);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, src);
+    QFETCH(int, type);
+    QFETCH(int, speed);
+    QFETCH(int, expected);
+    if (which == 1 && m_door <= 0)
+        QSKIP("the site has no door controller");
+    const CHN_ID chn = which == 0 ? m_camera : which == 1 ? m_door : SvcMakeChannelId(9999, 1);
+    const size_t before = m_rec->ids().size();
+    QCOMPARE(svc()->AvRecordStartDownload(chn, tagRecordSrc(src), tagRecordType(type), from, to,
+                                          tagDownloadSpeed(speed)),
+             expected);
+    QTest::qWait(200);
+    QCOMPARE(m_rec->ids().size(), before);
+}
+
+void DownloadsTest::lifeFromWaitingToFinished()
+{
+    const int to = now() - 60;
+    const unsigned int id = start(m_camera, to - 30, to);
+    QVERIFY(id != 0);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
+
+    const auto seen = m_rec->of(id);
+    QCOMPARE(seen.front().state, int(DOWNLOAD_STATE_WAITING));
+    QCOMPARE(seen.front().progress, 0);
+    QCOMPARE(seen.front().chnId, m_camera);
+    QCOMPARE(seen.front().start, N_TIME_T(to - 30));
+    QCOMPARE(seen.front().end, N_TIME_T(to));
+    QCOMPARE(seen.front().folder, m_folder);
+    QVERIFY2(seen.front().fileName.startsWith(QStringLiteral("Camera 01_")),
+             qPrintable(seen.front().fileName));
+    QVERIFY(seen.front().fileName.endsWith(QStringLiteral(".mp4")));
+    // Downloading reports carry a handle and rising progress below 100.
+    int last = -1;
+    int downloading = 0;
+    for (size_t i = 1; i + 1 < seen.size(); ++i) {
+        QCOMPARE(seen[i].state, int(DOWNLOAD_STATE_DOWNLOADING));
+        QVERIFY(seen[i].handle != nullptr);
+        QVERIFY(seen[i].progress >= last && seen[i].progress < 100);
+        last = seen[i].progress;
+        ++downloading;
+    }
+    QVERIFY(downloading >= 2);
+    const CDownloadTaskBean done = seen.back();
+    QCOMPARE(done.progress, 100);
+    QCOMPARE(done.records.size(), size_t(1));
+    QCOMPARE(done.records.front().begin, to - 30);
+
+    // 30 s of recording at 4000 bytes a second, in an ISO media file.
+    QFile file(done.folder + done.fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(120000));
+    QCOMPARE(file.read(8).mid(4), QByteArray("ftyp"));
+    QVERIFY(!QFile::exists(done.folder + done.fileName.chopped(4)));
+
+    int rate = -1;
+    QCOMPARE(svc()->AvGetRecordDownloadSpeed(seen[1].handle, rate), int(SvcErr::NOT_FOUND));
+    QCOMPARE(rate, 0);
+}
+
+void DownloadsTest::measuredSpeed_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("pace");   // bytes per second
+    QTest::newRow("normal") << int(DOWNLOAD_SPEED_NORMAL) << 60 << 64 * 1024;
+    QTest::newRow("high") << int(DOWNLOAD_SPEED_HIGH) << 240 << 256 * 1024;
+    QTest::newRow("top") << int(DOWNLOAD_SPEED_TOP) << 900 << 1024 * 1024;
+}
+
+void DownloadsTest::measuredSpeed()
+{
+    QFETCH(int, speed);
+    QFETCH(int, seconds);
+    QFETCH(int, pace);
+    const int to = now() - 7200;
+    const unsigned int id = start(m_camera2, to - seconds, to, tagDownloadSpeed(speed));
+    QVERIFY(id != 0);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_DOWNLOADING));
+    void* handle = m_rec->last(id).handle;
+    QTest::qWait(800);
+    int rate = 0;
+    QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
+    // Bits per second, never above the pace; a busy machine may lag behind it.
+    QVERIFY2(rate > pace * 8 / 4 && rate <= pace * 8 * 13 / 10, qPrintable(QString::number(rate)));
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+    QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), int(SvcErr::NOT_FOUND));
+}
+
+void DownloadsTest::limitStopRequeueAndClear()
+{
+    const int to = now() - 3 * 86400;
+    std::vector<unsigned int> ids;
+    for (int i = 0; i < SVC_MAX_RUNNING_DOWNLOADS + 1; ++i) {
+        // Half an hour each: long enough to be running throughout.
+        ids.push_back(start(i % 2 ? m_camera2 : m_camera, to - 1800 - i * 3600, to - i * 3600));
+        QVERIFY(ids.back() != 0);
+    }
+    for (int i = 0; i < SVC_MAX_RUNNING_DOWNLOADS; ++i)
+        QVERIFY(m_rec->waitState(ids[size_t(i)], DOWNLOAD_STATE_DOWNLOADING));
+    const unsigned int waiting = ids.back();
+    QTest::qWait(300);
+    QCOMPARE(m_rec->last(waiting).state, int(DOWNLOAD_STATE_WAITING));
+
+    // A waiting task stops at once, without having run.
+    QCOMPARE(svc()->BatchTaskStop(waiting), 0);
+    QVERIFY(m_rec->waitState(waiting, DOWNLOAD_STATE_STOPPED));
+    QCOMPARE(m_rec->of(waiting).size(), size_t(2));
+
+    // Stopping a running one keeps its unfinished file, without extension.
+    const unsigned int first = ids.front();
+    QCOMPARE(svc()->BatchTaskStop(first), 0);
+    QVERIFY(m_rec->waitState(first, DOWNLOAD_STATE_STOPPED));
+    const CDownloadTaskBean stopped = m_rec->last(first);
+    QVERIFY(stopped.progress < 100);
+    QVERIFY(stopped.handle == nullptr);
+    const QString final = stopped.folder + stopped.fileName;
+    QVERIFY(!QFile::exists(final));
+    QVERIFY(QFile::exists(final.chopped(4)));
+    // Stopping what is over changes nothing; an unknown task is refused.
+    const size_t reports = m_rec->of(first).size();
+    QCOMPARE(svc()->BatchTaskStop(first), 0);
+    QCOMPARE(svc()->BatchTaskStop(999999), int(SvcErr::NOT_FOUND));
+
+    // Queued again: reported waiting with progress 0 and the name asked for,
+    // then it runs from the start.
+    CDownloadTaskBean again = stopped;
+    again.fileName = CCommonUtil::GetRecordFileChnName(stopped.fileName);
+    QCOMPARE(svc()->AvRecordReDownload(again), 0);
+    QVERIFY(m_rec->waitState(first, DOWNLOAD_STATE_DOWNLOADING));
+    const auto after = m_rec->of(first);
+    QCOMPARE(after[reports].state, int(DOWNLOAD_STATE_WAITING));
+    QCOMPARE(after[reports].progress, 0);
+    QCOMPARE(after[reports].fileName, again.fileName);
+
+    // Clearing stops what runs and removes the unfinished files.
+    for (unsigned int id : ids)
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+    for (unsigned int id : ids) {
+        const CDownloadTaskBean t = m_rec->last(id);
+        QVERIFY2(!QFile::exists(t.folder + t.fileName.chopped(4)), qPrintable(t.fileName));
+    }
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(first), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->AvRecordReDownload(again), int(SvcErr::NOT_FOUND));
+}
+
+void DownloadsTest::spansWithoutRecordings_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("type");
+    const int t = now();
+    QTest::newRow("future") << t + 3600 << t + 7200 << 2 << 21;
+    QTest::newRow("backup") << t - 600 << t - 500 << 4 << 21;
+    QTest::newRow("analytics") << t - 600 << t - 500 << 2 << 11;
+    // Event recordings fill only the first five minutes of each hour.
+    const int hour = (t - 86400) / 3600 * 3600;
+    QTest::newRow("between events") << hour + 600 << hour + 1200 << 2 << 1;
+}
+
+void DownloadsTest::spansWithoutRecordings()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, src);
+    QFETCH(int, type);
+    const unsigned int id = start(m_camera, from, to, DOWNLOAD_SPEED_TOP, tagRecordSrc(src),
+                                  tagRecordType(type));
+    QVERIFY(id != 0);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_NO_RECORDING));
+    const CDownloadTaskBean t = m_rec->last(id);
+    QVERIFY(t.records.empty());
+    QVERIFY(!QFile::exists(t.folder + t.fileName));
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+}
+
+void DownloadsTest::silentChannelStops()
+{
+    const unsigned int id = start(m_offline, now() - 600, now() - 500);
+    QVERIFY(id != 0);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_STOPPED));
+    const CDownloadTaskBean t = m_rec->last(id);
+    QVERIFY(!QFile::exists(t.folder + t.fileName));
+    QVERIFY(!QFile::exists(t.folder + t.fileName.chopped(4)));
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+}
+
+void DownloadsTest::transportStreamAndTakenNames()
+{
+    setFormat(1);
+    // Event recordings of one hour: 300 s, padded to whole packets.
+    const int hour = (now() - 2 * 86400) / 3600 * 3600;
+    const unsigned int a = start(m_camera, hour, hour + 3600, DOWNLOAD_SPEED_TOP,
+                                 SVC_RECORD_SRC_CENTER, RECORD_TYPE_EVENT);
+    QVERIFY(a != 0);
+    QVERIFY(m_rec->waitState(a, DOWNLOAD_STATE_FINISHED));
+    const CDownloadTaskBean ta = m_rec->last(a);
+    QVERIFY(ta.fileName.endsWith(QStringLiteral(".ts")));
+    QFile file(ta.folder + ta.fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size() % 188, 0);
+    QVERIFY(bytes.size() >= 300 * 4000);
+    for (int i = 0; i < bytes.size(); i += 188)
+        QCOMPARE(bytes.at(i), char(0x47));
+
+    // The same span again: the finished file keeps its name, the new one
+    // gets a free one.
+    const unsigned int b = start(m_camera, hour, hour + 3600, DOWNLOAD_SPEED_TOP,
+                                 SVC_RECORD_SRC_CENTER, RECORD_TYPE_EVENT);
+    QVERIFY(m_rec->waitState(b, DOWNLOAD_STATE_FINISHED));
+    const CDownloadTaskBean tb = m_rec->last(b);
+    QCOMPARE(tb.fileName, ta.fileName.chopped(3) + QStringLiteral("(1).ts"));
+    QVERIFY(QFile::exists(tb.folder + tb.fileName));
+    // Clearing a finished task leaves its file.
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(a), 0);
+    QVERIFY(QFile::exists(ta.folder + ta.fileName));
+    setFormat(0);
+}
+
+void DownloadsTest::requeueName_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Cam_1.mp4" << "Cam_1.mp4";
+    QTest::newRow("counter") << "Cam_1(3).mp4" << "Cam_1.mp4";
+    QTest::newRow("folder dropped") << "/x/y/Cam_1(12).ts" << "Cam_1.ts";
+    QTest::newRow("counter inside kept") << "Cam(2)_1.mp4" << "Cam(2)_1.mp4";
+    QTest::newRow("only a counter") << "(1).mp4" << "(1).mp4";
+}
+
+void DownloadsTest::requeueName()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, expected);
+    QCOMPARE(CCommonUtil::GetRecordFileChnName(given), expected);
+}
+
+void DownloadsTest::cleanupTestCase()
+{
+    delete m_rec;
+    m_rec = nullptr;
+    svc()->CleanupService();
+}
+
+HALVERN_TEST_MAIN(DownloadsTest)
+#include "tst_downloads.moc"
