@@ -12,6 +12,7 @@
 #include "frame/frame_central.h"
 #include "frame/frame_log.h"
 #include "frame/frame_statue.h"
+#include "task/task_window.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
 #include "frame/menu_wdt.h"
@@ -640,11 +641,15 @@ void Frame::OnTransferFinished()
 
 void Frame::OnSwitchUser()
 {
+    if (!confirmDownloadsStop())
+        return;
     emit reloginRequested(1, -1);
 }
 
 void Frame::OnSwitchCloudDev()
 {
+    if (!confirmDownloadsStop())
+        return;
     emit reloginRequested(2, -1);
 }
 
@@ -661,12 +666,32 @@ bool Frame::exitAllowed()
     return false;
 }
 
-bool Frame::confirmExit()
+bool Frame::ask(const QString& question)
 {
-    const QString question = tr("Are you sure you want to log out?");
     if (m_ask)
         return m_ask(question);
     return MyMessagBox::ShowMessage(1, question, QString(), QString()) == 1;
+}
+
+bool Frame::downloadsActive() const
+{
+    return m_pStatue->Tasks()->HasActiveDownload();
+}
+
+bool Frame::confirmDownloadsStop()
+{
+    return !downloadsActive() || ask(downloadQuestion());
+}
+
+QString Frame::downloadQuestion()
+{
+    return tr("All current recording download task(s) will stop. Continue?");
+}
+
+bool Frame::confirmExit()
+{
+    // With downloads under way the one question is whether they may stop.
+    return ask(downloadsActive() ? downloadQuestion() : tr("Are you sure you want to log out?"));
 }
 
 void Frame::OnExit()
@@ -704,6 +729,7 @@ void Frame::hideAllWindows()
 
 void Frame::closeAllTabs()
 {
+    m_pStatue->Tasks()->StopAllDownloads();
     const QList<TAB_PAGE_E> tabs = MainTabBar()->GetTabPages();
     for (int i = tabs.size() - 1; i >= 1; --i)
         MainTabBar()->CloseTab(tabs[i], true);

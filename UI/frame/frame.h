@@ -149,6 +149,12 @@ private:
     // without the ones in auxiliary windows unless those are restored too.
     QList<int> storedLiveScreens() const;
     bool exitAllowed();
+    bool ask(const QString& question);
+    bool downloadsActive() const;
+    // Yes, or no download running or waiting: switching user or cloud device
+    // may go on.
+    bool confirmDownloadsStop();
+    static QString downloadQuestion();
     bool confirmExit();
     void leave();
     void startAttendance();

@@ -1,16 +1,24 @@
 #include "frame/frame_statue.h"
 
+#include "dialogs/pop_info.h"
+#include "skin/style_sheet.h"
+#include "task/task_window.h"
+#include "widgets/custom_btn.h"
+
 #include "service_manager.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMovie>
 #include <QProgressBar>
-#include <QPushButton>
 
 FrameStatue::FrameStatue(QWidget* parent)
     : QWidget(parent)
-    , m_pAlarmBtn(new QPushButton(this))
-    , m_pAlarmPageBtn(new QPushButton(this))
+    , m_pAlarmBtn(new CustomBtn(this))
+    , m_pAlarmPageBtn(new CustomBtn(this))
+    , m_pDownloading(new QLabel(this))
+    , m_pTaskBtn(new CustomBtn(this))
     , m_pStatusGroup(new QWidget(this))
     , m_pProgress(new QProgressBar(m_pStatusGroup))
     , m_pSpeed(new QLabel(m_pStatusGroup))
@@ -19,10 +27,22 @@ FrameStatue::FrameStatue(QWidget* parent)
     setObjectName(QStringLiteral("BottomFrame"));
     setAttribute(Qt::WA_StyledBackground, true);
     setFixedHeight(40);
+
+    // Created once with the main window; shown from the task button.
+    m_pTaskWindow = new TaskWindow(this);
+    m_pTaskWindow->hide();
+
+    m_pDownloading->setObjectName(QStringLiteral("lblDownloading"));
+    m_pDownloading->hide();
+    m_pDownloading->installEventFilter(this);
+
     m_pAlarmBtn->setObjectName(QStringLiteral("FrameAlarm"));
     m_pAlarmBtn->setToolTip(tr("Latest Alarm"));
     m_pAlarmPageBtn->setObjectName(QStringLiteral("FrameAlarmPage"));
     m_pAlarmPageBtn->setToolTip(tr("Alarm Live View"));
+    m_pTaskBtn->setObjectName(QStringLiteral("FrameTask"));
+    m_pTaskBtn->setToolTip(tr("Task Management"));
+    m_pStatusGroup->setObjectName(QStringLiteral("tab_DownStatus"));
     m_pProgress->setObjectName(QStringLiteral("progressBar"));
     m_pProgress->setFixedSize(105, 15);
     m_pProgress->setValue(0);
@@ -34,8 +54,11 @@ FrameStatue::FrameStatue(QWidget* parent)
     auto* group = new QHBoxLayout(m_pStatusGroup);
     group->setSpacing(3);
     group->setContentsMargins(0, 0, 10, 0);
-    auto* progressLabel = new QLabel(tr("Download Progress:"), m_pStatusGroup);
+    auto* progressLabel = new QLabel(m_pStatusGroup);
     progressLabel->setObjectName(QStringLiteral("labelDownProgress"));
+    progressLabel->setTextFormat(Qt::PlainText);
+    progressLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    progressLabel->setText(tr("Download Progress:"));
     group->addWidget(progressLabel);
     group->addWidget(m_pProgress);
     group->addWidget(m_pSpeed);
@@ -46,9 +69,32 @@ FrameStatue::FrameStatue(QWidget* parent)
     layout->setContentsMargins(0, 1, 15, 0);
     layout->addWidget(m_pAlarmBtn);
     layout->addWidget(m_pAlarmPageBtn);
+    layout->addWidget(m_pDownloading);
+    layout->addWidget(m_pTaskBtn);
     layout->addWidget(m_pStatusGroup);
     layout->addStretch(1);
     layout->addWidget(m_pUser);
+
+    loadDownloadingMovie();
+
+    connect(m_pTaskBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
+    connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
+    connect(m_pTaskWindow, &TaskWindow::update_status, this,
+            &FrameStatue::OnUpdateDownloadStatus);
+    connect(m_pTaskWindow, &TaskWindow::sigUpdateDownProgress, this,
+            &FrameStatue::slotUpdateDownProgress);
+    connect(m_pTaskWindow, &TaskWindow::sigUpdateDownSpeed, this,
+            &FrameStatue::slotUpdateDownSpeed);
+    connect(this, &FrameStatue::report_event, this, &FrameStatue::onEventReport,
+            Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+}
+
+FrameStatue::~FrameStatue()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    delete m_pMovie;
+    delete m_pTaskWindow;
 }
 
 QString FrameStatue::SpeedText(int speed)
@@ -57,6 +103,15 @@ QString FrameStatue::SpeedText(int speed)
     if (x <= 1000.0f)
         return QString::number(double(x), 'f', 2) + QStringLiteral("kbps");
     return QString::number(double(x / 1000.0f), 'f', 2) + QStringLiteral("Mbps");
+}
+
+void FrameStatue::loadDownloadingMovie()
+{
+    auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(73));
+    m_pDownloading->setMovie(movie);
+    movie->start();
+    delete m_pMovie;
+    m_pMovie = movie;
 }
 
 void FrameStatue::refreshUserName()
@@ -73,15 +128,77 @@ QString FrameStatue::UserName() const
     return m_pUser->text();
 }
 
+void FrameStatue::ShowOrHide(QWidget* window)
+{
+    if (window->isHidden()) {
+        window->show();
+        window->setWindowState(Qt::WindowActive);
+        emit hide_frame_pop();
+    } else {
+        window->hide();
+    }
+}
+
+void FrameStatue::showDownLoadWin_slot()
+{
+    ShowOrHide(m_pTaskWindow);
+}
+
+bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pDownloading && event->type() == QEvent::MouseButtonPress)
+        ShowOrHide(m_pTaskWindow);
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrameStatue::OnShowTask(int type)
+{
+    m_pTaskWindow->ShowTab(type);
+    m_pTaskWindow->show();
+    m_pTaskWindow->setWindowState(Qt::WindowActive);
+    emit hide_frame_pop();
+}
+
+void FrameStatue::OnUpdateDownloadStatus()
+{
+    const bool active = m_pTaskWindow->HasActiveDownload();
+    if (active && !m_pTaskBtn->isHidden()) {
+        m_pTaskBtn->hide();
+        m_pDownloading->show();
+        m_pStatusGroup->show();
+    } else if (!active && !m_pDownloading->isHidden()) {
+        m_pTaskBtn->show();
+        m_pDownloading->hide();
+        m_pStatusGroup->hide();
+    }
+}
+
 void FrameStatue::slotUpdateDownProgress(int done, int total)
 {
-    m_pStatusGroup->setVisible(total > 0);
-    m_pProgress->setMaximum(total > 0 ? total : 1);
-    m_pProgress->setValue(total > 0 ? done : 1);
+    const bool half = total != 0 && double(done) / double(total) >= 0.5;
+    const QColor colour(StyleSheet::GetInstance()->GetColor(half ? 76 : 75));
+    QPalette palette = m_pProgress->palette();
+    palette.setColor(QPalette::All, QPalette::Text, colour);
+    m_pProgress->setPalette(palette);
     m_pProgress->setFormat(QStringLiteral("%1/%2").arg(done).arg(total));
+    m_pProgress->setRange(0, 100);
+    m_pProgress->setValue(total != 0 ? done * 100 / total : 100);
 }
 
 void FrameStatue::slotUpdateDownSpeed(int speed)
 {
     m_pSpeed->setText(SpeedText(speed));
+}
+
+void FrameStatue::Update(CEventBean* event)
+{
+    if (event)
+        emit report_event(new CEventBean(*event));
+}
+
+void FrameStatue::onEventReport(CEventBean* event)
+{
+    if (event && event->code == SvcEvent::SKIN_CHANGED)
+        loadDownloadingMovie();
+    delete event;
 }
