@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 CServiceManager* svc()
@@ -362,10 +364,13 @@ void TaskWindow::slotOpen()
         break;
     case DOWNLOAD_STATE_DOWNLOADING: {
         // A running download is written without its final extension.
-        const QString partial = path.left(path.lastIndexOf(QLatin1Char('.')));
+        const int dot = path.lastIndexOf(QLatin1Char('.'));
+        const int separator = std::max(path.lastIndexOf(QLatin1Char('/')),
+                                       path.lastIndexOf(QDir::separator()));
+        const QString partial = dot > separator ? path.left(dot) : QString();
         if (CCommonUtil::FindFileExists(path) == 1)
             CCommonUtil::SelectAssignedFile(path);
-        else if (path.contains(QLatin1Char('.')) && CCommonUtil::FindFileExists(partial) == 1)
+        else if (!partial.isEmpty() && CCommonUtil::FindFileExists(partial) == 1)
             CCommonUtil::SelectAssignedFile(partial);
         else
             OpenLocalPath(e->task.folder);

@@ -109,6 +109,7 @@ private slots:
     void pagesButtonsAndTexts();
     void statusButtonActsOnCheckedTasksOfThePage();
     void rowButtonsActOnThePressedRow();
+    void openFolderFindsTheFile();
     void realDownloadFollowedToTheEnd();
     void deleteAndStopAllReachTheLibrary();
     void batchRowsOrderAndExpansion();
@@ -454,6 +455,43 @@ void TaskWindowTest::rowButtonsActOnThePressedRow()
     m_w->slotDelete();
     QCOMPARE(idsOf(m_w->TaskList()), (QList<unsigned int>{1003, 1001}));
     m_w->hide();
+}
+
+void TaskWindowTest::openFolderFindsTheFile()
+{
+    // The file browser is asked for the folder of a file it should show
+    // (without a trailing separator) or for the task's folder as stored (with one).
+    Opener opener;
+    const QString folder = HalvernTest::dataDir() + QStringLiteral("fake/");
+    QVERIFY(QDir().mkpath(folder));
+    const QString shown = QDir::cleanPath(folder);
+    auto openFor = [&](unsigned int id, int state) {
+        report(task(id, DOWNLOAD_STATE_WAITING, m_camera));
+        report(task(id, state, m_camera));
+        m_w->Model()->CheckedIds() = {id};
+        switchTo(state == DOWNLOAD_STATE_DOWNLOADING ? 0
+                 : state == DOWNLOAD_STATE_WAITING   ? 1
+                 : state == DOWNLOAD_STATE_STOPPED   ? 2
+                                                     : 3);
+        opener.urls.clear();
+        m_w->slotOpen();
+        return opener.urls.size() == 1 ? opener.urls.first().toLocalFile() : QString("none");
+    };
+    // A running download is still written without its extension.
+    QFile partial(folder + QStringLiteral("task_1101"));
+    QVERIFY(partial.open(QIODevice::WriteOnly));
+    partial.close();
+    QCOMPARE(openFor(1101, DOWNLOAD_STATE_DOWNLOADING), shown);
+    QCOMPARE(openFor(1102, DOWNLOAD_STATE_DOWNLOADING), folder);   // nothing there yet
+    QFile done(folder + QStringLiteral("task_1103.mp4"));
+    QVERIFY(done.open(QIODevice::WriteOnly));
+    done.close();
+    QCOMPARE(openFor(1103, DOWNLOAD_STATE_FINISHED), shown);
+    QCOMPARE(openFor(1104, DOWNLOAD_STATE_FINISHED), folder);      // file gone
+    QFile waiting(folder + QStringLiteral("task_1105.mp4"));
+    QVERIFY(waiting.open(QIODevice::WriteOnly));
+    waiting.close();
+    QCOMPARE(openFor(1105, DOWNLOAD_STATE_WAITING), folder);       // always the folder
 }
 
 void TaskWindowTest::realDownloadFollowedToTheEnd()
