@@ -460,6 +460,25 @@
     </message>
 </context>
 <context>
+    <name>DownloadInfoModel</name>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>开始和结束时间</translation>
+    </message>
+    <message>
+        <source>Download Progress</source>
+        <translation>下载进度</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
     <name>ExitDialog</name>
     <message>
         <source>The program has been running!</source>
@@ -496,6 +515,10 @@
         <source>Failed to trigger alarm output of %1(%2).</source>
         <translation>触发 %1(%2) 的报警输出失败。</translation>
     </message>
+    <message>
+        <source>All current recording download task(s) will stop. Continue?</source>
+        <translation>当前所有录像下载任务将停止，是否继续？</translation>
+    </message>
 </context>
 <context>
     <name>FrameStatue</name>
@@ -510,6 +533,10 @@
     <message>
         <source>Download Progress:</source>
         <translation>下载进度：</translation>
+    </message>
+    <message>
+        <source>Task Management</source>
+        <translation>任务管理</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1162,37 @@
     </message>
 </context>
 <context>
+    <name>RecordDownloadDelegate</name>
+    <message>
+        <source>Start Time:</source>
+        <translation>开始时间：</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>结束时间：</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>No Recording</source>
+        <translation>无录像</translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -1212,6 +1270,89 @@
     <message>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>TaskWindow</name>
+    <message>
+        <source>Task Management</source>
+        <translation>任务管理</translation>
+    </message>
+    <message>
+        <source>Batch Configuration</source>
+        <translation>批量配置</translation>
+    </message>
+    <message>
+        <source>Recording Download</source>
+        <translation>录像下载</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Downloading (%1)</source>
+        <translation>正在下载 (%1)</translation>
+    </message>
+    <message>
+        <source>Waiting (%1)</source>
+        <translation>等待中 (%1)</translation>
+    </message>
+    <message>
+        <source>Stopped (%1)</source>
+        <translation>已停止 (%1)</translation>
+    </message>
+    <message>
+        <source>Completed (%1)</source>
+        <translation>已完成 (%1)</translation>
+    </message>
+    <message>
+        <source>Started to configure recording schedules.</source>
+        <translation>开始配置录像计划。</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) stopped.</source>
+        <translation>录像下载(%1)已停止。</translation>
+    </message>
+    <message>
+        <source>Recording download(%1) completed.</source>
+        <translation>录像下载(%1)已完成。</translation>
+    </message>
+    <message>
+        <source>A recording download task is created(%1).</source>
+        <translation>已创建录像下载任务(%1)。</translation>
+    </message>
+    <message>
+        <source>Failed to open.</source>
+        <translation>打开失败。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Stop Download</source>
+        <translation>停止下载</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Start Download</source>
+        <translation>开始下载</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Succeeded.</source>
+        <translation>成功。</translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3061,25 @@
     <message>
         <source>No Rights</source>
         <translation>无权限</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDelegate</name>
+    <message>
+        <source>Recording Schedule Configuration(</source>
+        <translation>录像计划配置(</translation>
+    </message>
+    <message>
+        <source> Items)</source>
+        <translation>项)</translation>
+    </message>
+    <message>
+        <source> succeeded, </source>
+        <translation>成功，</translation>
+    </message>
+    <message>
+        <source> failed.</source>
+        <translation>失败。</translation>
     </message>
 </context>
 </TS>

@@ -375,6 +375,7 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     const QByteArray header = fileHeader(format, total);
     const qint64 pace = paceOf(speed);
     const auto begun = Clock::now();
+    auto due = begun;
     auto lastCheck = begun;
     auto rateSince = begun;
     qint64 rateBytes = 0;
@@ -384,14 +385,17 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     while (done < total) {
         {
             std::unique_lock<std::mutex> lock(d.mutex);
-            // Keep to the pace: the bytes written so far may not run ahead of
-            // what the speed allows since the start.
-            const auto due = begun + std::chrono::microseconds(done * 1000000 / pace);
+            // Keep to the pace. A run held up (a busy machine) goes on from
+            // now instead of catching up, so it never runs faster than its speed.
+            const auto now = Clock::now();
+            if (now - due > kRateWindow)
+                due = now;
             d.wake.wait_until(lock, due, [&] { return t->stopRequested; });
             if (t->stopRequested)
                 break;
         }
         const qint64 n = std::min(kChunk, total - done);
+        due += std::chrono::microseconds(n * 1000000 / pace);
         if (file.write(fileBytes(format, header, done, n)) != n) {
             failed = true;
             break;
