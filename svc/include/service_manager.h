@@ -14,6 +14,7 @@
 #include "svc_lifetime.h"
 #include "svc_orgs.h"
 #include "svc_ptz.h"
+#include "svc_recordings.h"
 #include "svc_rights.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
@@ -31,6 +32,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcAlarms
     , public SvcUpgrade
     , public SvcDownloads
+    , public SvcRecordings
 {
 public:
     static CServiceManager* GetInstance();

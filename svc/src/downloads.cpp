@@ -1,17 +1,17 @@
 // Recording downloads of the simulated site. A task takes the channel's
 // recordings of its span and writes them, at the pace of its speed, into one
 // file of the download folder of configuration record 3: while it runs the
-// file lacks its final extension, which it gets when the download ends. The
-// simulated cameras record continuously into hour segments (event recordings
-// are the first five minutes of each hour), so a span holds recordings up to
-// the present and none in the future. A few worker threads run the tasks
-// oldest first; every change of a task is reported as task event 72.
+// file lacks its final extension, which it gets when the download ends. What
+// a span holds is what the simulated cameras recorded (sim/recordings.h). A
+// few worker threads run the tasks oldest first; every change of a task is
+// reported as task event 72.
 
 #include "svc_downloads.h"
 
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "sim/recordings.h"
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -39,8 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kSegmentSec = 3600;
-constexpr int kEventSegmentSec = 300;
 // The simulated stream: bytes of file per second of recording.
 constexpr qint64 kBytesPerRecordedSec = 4000;
 constexpr qint64 kChunk = 4096;
@@ -166,35 +164,6 @@ int readChannel(CHN_ID chnId, ChannelInfo& out)
         out.state = st.int32(2);
         return 0;
     });
-}
-
-// The simulated recordings of a channel between start and end.
-RECORD_LIST findRecordings(CHN_ID chnId, int src, int type, long long start, long long end)
-{
-    RECORD_LIST found;
-    if (src == SVC_RECORD_SRC_BACKUP || type == RECORD_TYPE_VCA)
-        return found;
-    const long long now = QDateTime::currentSecsSinceEpoch();
-    end = std::min(end, now);
-    if (end <= start)
-        return found;
-    const int length = type == RECORD_TYPE_EVENT ? kEventSegmentSec : kSegmentSec;
-    for (long long hour = start - ((start % kSegmentSec) + kSegmentSec) % kSegmentSec;
-         hour < end; hour += kSegmentSec) {
-        const long long b = std::max(hour, start);
-        const long long e = std::min(hour + length, end);
-        if (e <= b)
-            continue;
-        CRecordBean r;
-        r.chnId = chnId;
-        r.begin = int(b);
-        r.end = int(e);
-        r.src = src;
-        r.type = type == RECORD_TYPE_EVENT ? RECORD_TYPE_EVENT : RECORD_TYPE_NORMAL;
-        r.segmentId = hour / kSegmentSec;
-        found.push_back(r);
-    }
-    return found;
 }
 
 // A channel's name as a file-name part: no separators or characters that
@@ -343,7 +312,7 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
         finishRun(d, t, DOWNLOAD_STATE_STOPPED);
         return;
     }
-    const RECORD_LIST records = findRecordings(rec.chnId, src, type, rec.start, rec.end);
+    const RECORD_LIST records = simulatedRecordings(rec.chnId, src, type, rec.start, rec.end);
     if (records.empty()) {
         finishRun(d, t, DOWNLOAD_STATE_NO_RECORDING);
         return;

@@ -102,6 +102,8 @@ private slots:
     void spansWithoutRecordings();
     void silentChannelStops();
     void transportStreamAndTakenNames();
+    void recordingSearch_data();
+    void recordingSearch();
     void requeueName_data();
     void requeueName();
     void cleanupTestCase();
@@ -430,6 +432,60 @@ void DownloadsTest::transportStreamAndTakenNames()
     QCOMPARE(svc()->AvRecordDownloadTaskClear(a), 0);
     QVERIFY(QFile::exists(ta.folder + ta.fileName));
     setFormat(0);
+}
+
+void DownloadsTest::recordingSearch_data()
+{
+    QTest::addColumn<int>("which");   // 0 camera, 1 silent camera, 2 door, 3 unknown
+    QTest::addColumn<int>("from");    // hours before the present hour
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("src");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("segments");
+    QTest::newRow("all types, three hours") << 0 << 3 << 0 << 2 << 21 << 0 << 3;
+    QTest::newRow("events") << 0 << 3 << 0 << 1 << 1 << 0 << 3;
+    QTest::newRow("analytics") << 0 << 3 << 0 << 2 << 11 << 0 << 0;
+    QTest::newRow("backup") << 0 << 3 << 0 << 4 << 21 << 0 << 0;
+    QTest::newRow("future") << 0 << -2 << -3 << 2 << 21 << 0 << 0;
+    QTest::newRow("empty span") << 0 << 1 << 1 << 2 << 21 << int(SvcErr::INVALID_PARAM) << 0;
+    QTest::newRow("bad type") << 0 << 3 << 0 << 2 << 7 << int(SvcErr::INVALID_PARAM) << 0;
+    QTest::newRow("silent camera") << 1 << 3 << 0 << 2 << 21 << int(SvcErr::DEVICE_OFFLINE) << 0;
+    QTest::newRow("door") << 2 << 3 << 0 << 2 << 21 << int(SvcErr::NOT_SUPPORTED) << 0;
+    QTest::newRow("unknown") << 3 << 3 << 0 << 2 << 21 << int(SvcErr::NOT_FOUND) << 0;
+}
+
+void DownloadsTest::recordingSearch()
+{
+    QFETCH(int, which);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, src);
+    QFETCH(int, type);
+    QFETCH(int, expected);
+    QFETCH(int, segments);
+    if (which == 2 && m_door <= 0)
+        QSKIP("the site has no door controller");
+    const CHN_ID chn = which == 0   ? m_camera
+                       : which == 1 ? m_offline
+                       : which == 2 ? m_door
+                                    : SvcMakeChannelId(9999, 1);
+    const int hour = now() / 3600 * 3600;
+    std::list<CRecordBean> found{CRecordBean()};
+    QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type),
+                                   hour - from * 3600, hour - to * 3600, found),
+             expected);
+    QCOMPARE(int(found.size()), segments);
+    int last = hour - from * 3600;
+    for (const CRecordBean& r : found) {
+        // In time order, within the span, of the kind asked for.
+        QVERIFY(r.begin >= last && r.end > r.begin && r.end <= hour - to * 3600);
+        QCOMPARE(r.chnId, chn);
+        QCOMPARE(r.src, src);
+        QCOMPARE(r.type, type == 1 ? 1 : 0);
+        QCOMPARE(r.end - r.begin, type == 1 ? 300 : 3600);
+        last = r.end;
+    }
 }
 
 void DownloadsTest::requeueName_data()

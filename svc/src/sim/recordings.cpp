@@ -1,0 +1,90 @@
+#include "sim/recordings.h"
+
+#include "core/core.h"
+#include "svc_beans_device.h"
+#include "svc_beans_task.h"
+#include "svc_errors.h"
+
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace svc {
+
+namespace {
+
+constexpr int kSegmentSec = 3600;
+constexpr int kEventSegmentSec = 300;
+
+// The present in the time base of the channel's device: its clock's offset
+// and its time zone on top of the system clock.
+long long deviceNow(CHN_ID chnId)
+{
+    long long shift = 0;
+    core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT clock_offset, time_zone, dst, dst_offset FROM devices "
+                         "WHERE id = ?");
+        st.bind(1, SvcDeviceOfChannel(chnId));
+        if (st.next()) {
+            shift = st.int64(0) + (st.int64(1) - 12) * 3600;
+            if (st.int64(2))
+                shift += st.int64(3) * 60;
+        }
+        return 0;
+    });
+    return QDateTime::currentSecsSinceEpoch() + shift;
+}
+
+} // namespace
+
+RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start, long long end)
+{
+    RECORD_LIST found;
+    if (src == SVC_RECORD_SRC_BACKUP || type == RECORD_TYPE_VCA)
+        return found;
+    const long long now = deviceNow(chnId);
+    end = std::min(end, now);
+    if (end <= start)
+        return found;
+    const int length = type == RECORD_TYPE_EVENT ? kEventSegmentSec : kSegmentSec;
+    for (long long hour = start - ((start % kSegmentSec) + kSegmentSec) % kSegmentSec;
+         hour < end; hour += kSegmentSec) {
+        const long long b = std::max(hour, start);
+        const long long e = std::min(hour + length, end);
+        if (e <= b)
+            continue;
+        CRecordBean r;
+        r.chnId = chnId;
+        r.begin = int(b);
+        r.end = int(e);
+        r.src = src;
+        r.type = type == RECORD_TYPE_EVENT ? RECORD_TYPE_EVENT : RECORD_TYPE_NORMAL;
+        r.segmentId = hour / kSegmentSec;
+        found.push_back(r);
+    }
+    return found;
+}
+
+int checkRecordingChannel(CHN_ID chnId, QString* name)
+{
+    return core().store().read([&](sqlite3* db) -> int {
+        // A channel of a device that does not answer reports the device's status.
+        Statement st(db, "SELECT c.name, c.type, "
+                         "CASE WHEN d.status IN (0, 5095, 5116) THEN c.state ELSE d.status END "
+                         "FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
+        st.bind(1, chnId);
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        if (name)
+            *name = st.qtext(0);
+        if (st.int32(1) != CHANNEL_TYPE_VIDEO)
+            return SvcErr::NOT_SUPPORTED;
+        if (!SvcIsOnlineStatus(st.int32(2)))
+            return SvcErr::DEVICE_OFFLINE;
+        return 0;
+    });
+}
+
+} // namespace svc
