@@ -40,7 +40,8 @@ bool IsActive(int state)
 // with a separator.
 QString JoinPath(const QString& folder, const QString& fileName)
 {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))
+        || folder.endsWith(QDir::separator()))
         return folder + fileName;
     return folder + QDir::separator() + fileName;
 }
@@ -238,7 +239,8 @@ void TaskWindow::UpdateTaskCounts()
     for (const DownloadTaskEntry& e : qAsConst(m_tasks))
         if (e.task.state >= 0 && e.task.state <= 3)
             ++counts[e.task.state];
-    ui->listWidget->item(0)->setText(tr("Downloading (%1)").arg(counts[DOWNLOAD_STATE_DOWNLOADING]));
+    ui->listWidget->item(0)->setText(
+        tr("Downloading (%1)").arg(counts[DOWNLOAD_STATE_DOWNLOADING]));
     ui->listWidget->item(1)->setText(tr("Waiting (%1)").arg(counts[DOWNLOAD_STATE_WAITING]));
     ui->listWidget->item(2)->setText(tr("Stopped (%1)").arg(counts[DOWNLOAD_STATE_STOPPED]));
     ui->listWidget->item(3)->setText(tr("Completed (%1)").arg(counts[DOWNLOAD_STATE_FINISHED]));

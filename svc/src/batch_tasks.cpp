@@ -95,7 +95,8 @@ void ensureStopHook()
 template<class T> void report(int batchId, T* payload, int kind)
 {
     EventBus& bus = core().bus();
-    bus.post(CEventBean(SvcEvent::TASK_EVENT, batchId, reinterpret_cast<long long>(payload), kind));
+    bus.post(
+        CEventBean(SvcEvent::TASK_EVENT, batchId, reinterpret_cast<long long>(payload), kind));
     bus.postTask([payload] { delete payload; });
 }
 

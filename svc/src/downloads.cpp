@@ -509,7 +509,8 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
         folder += QLatin1Char('/');
     const int format = param.downloadFormat == 1 ? 1 : 0;
     auto stamp = [](int t) {
-        return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
+        return QDateTime::fromSecsSinceEpoch(t, Qt::UTC)
+            .toString(QStringLiteral("yyyyMMddHHmmss"));
     };
     const QString wanted = QStringLiteral("%1_%2_%3.%4")
                                .arg(safeNamePart(chn.name), stamp(start), stamp(end),
