@@ -10,7 +10,7 @@ PKGS=(
     qttools5-dev qttools5-dev-tools
     libqt5texttospeech5-dev
     libqcustomplot-dev
-    libsodium-dev libsqlite3-dev
+    libsodium-dev libsqlite3-dev libcurl4-openssl-dev
     unicode-data
     breeze-icon-theme
     xvfb xauth imagemagick fonts-dejavu-core

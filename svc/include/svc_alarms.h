@@ -1,12 +1,19 @@
 #pragma once
 
-// Alarm type look-ups (the alarm records and plans join this family later).
+// Alarm records, their observers and type look-ups (the alarm plans join
+// this family later).
 
+#include "svc_beans_alarm.h"
+#include "svc_beans_core.h"
 #include "svc_export.h"
 #include "svc_observer.h"
+#include "svc_sys_config.h"
 #include "svc_types.h"
 
+#include <QString>
+
 #include <list>
+#include <string>
 
 class HALVERN_SVC_EXPORT SvcAlarms
 {
@@ -15,6 +22,34 @@ public:
     int GetAlarmType(int group, std::list<long long>& types);   // group 5000-5008
     int InitAlarmSubType(std::list<long long>& panelSet, std::list<long long>& doorSet);
     int IsDeviceAlarm(int alarmType, long long sourceId);       // non-zero: device source
+    int IsRecoverAlarm(int alarmType);                          // non-zero: a recovery type
+    // Every alarm-control-panel and door-access (100400-100999) sub-type id.
+    int AlarmGetSubTypeList(std::list<long long>& subTypes);
+    int AlarmGetSubTypeName(long long subType, std::string& name);
+
+    // New alarms: Update(CAlarmBean*) once per alarm on a library thread; the
+    // record belongs to the library and lives for the call only.
+    int AlarmAttachEvent(IObserver<CAlarmBean>* observer);
+    int AlarmDetachEvent(IObserver<CAlarmBean>* observer);
+
+    int AlarmGetElement(long long alarmId, CAlarmBean& alarm);
+    // History alarms matching the condition: their number, or one page
+    // (cond.pageSize records from cond.startIndex, newest first).
+    int AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& count);
+    int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
+    // Acknowledges the alarms as the logged-in user (right 34).
+    int AlarmCheck(std::list<long long>& alarmIds, const char* remark);
+
+    // Pictures of an alarm: 20 when the alarm has none.
+    int AlarmFindAlarmSnapShotURL(long long sourceId, int alarmTime, int alarmType, int subType,
+                                  std::list<CAlarmSnapshotPic>& pictures);
+    // Stores one picture as path + ".jpg".
+    int AlarmSaveSnapshotFile(std::string reference, const QString& path);
+
+    // Sends one letter by SMTP with the stored mail settings (record 202);
+    // blocks while it does. The second form tries settings not yet stored.
+    int SendMail(CEmailLetter& letter);
+    int SendMail(CEmailParam& param, CEmailLetter& letter);
 
     // The alarm-sound switch (record 200): Update(int*) with the new value,
     // non-zero = on, whenever the switch changes, the client's own writes included.

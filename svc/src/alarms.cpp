@@ -104,14 +104,41 @@ SubTypes& subTypes()
     return s;
 }
 
+constexpr long long kPanelFirst = 100100;
+
+// Names of the sub-types, by id from the first of their kind.
+const char* const kPanelNames[] = {
+    "Zone Alarm", "Zone Alarm Cleared", "Zone Tamper", "Zone Tamper Cleared",
+    "Zone Fault", "Zone Fault Cleared", "Zone Bypassed", "Zone Bypass Cleared",
+    "Partition Armed", "Partition Disarmed", "Panel Tamper", "Panel Tamper Cleared",
+    "AC Power Loss", "AC Power Restored", "Low Battery", "Low Battery Restored"};
+const char* const kDoorNames[] = {
+    "Door Opened", "Door Closed", "Door Forced Open", "Door Open Too Long",
+    "Door Open Too Long Cleared", "Card Accepted", "Card Rejected", "Unknown Card",
+    "Expired Card", "Wrong Password", "Face Accepted", "Face Rejected",
+    "Fingerprint Accepted", "Fingerprint Rejected", "Duress Alarm", "Anti-Passback Violation",
+    "Remote Door Open", "Remote Door Close", "Exit Button Pressed", "Reader Tamper",
+    "Reader Tamper Cleared", "Controller Tamper", "Controller Offline", "Controller Online"};
+constexpr long long kPanelCount = sizeof(kPanelNames) / sizeof(kPanelNames[0]);
+constexpr long long kDoorCount = sizeof(kDoorNames) / sizeof(kDoorNames[0]);
+
+const char* subTypeName(long long id)
+{
+    if (id >= kPanelFirst && id < kPanelFirst + kPanelCount)
+        return kPanelNames[id - kPanelFirst];
+    if (id >= kDoorFirst && id < kDoorFirst + kDoorCount)
+        return kDoorNames[id - kDoorFirst];
+    return nullptr;
+}
+
 void buildCatalogueLocked(SubTypes& s)
 {
     s.catalogue.clear();
     // Alarm-control-panel zone and panel events.
-    for (long long c = 100100; c <= 100115; ++c)
+    for (long long c = kPanelFirst; c < kPanelFirst + kPanelCount; ++c)
         s.catalogue.push_back(c);
     // Door-access events.
-    for (long long c = kDoorFirst; c <= kDoorFirst + 23; ++c)
+    for (long long c = kDoorFirst; c < kDoorFirst + kDoorCount; ++c)
         s.catalogue.push_back(c);
 }
 
@@ -212,4 +239,22 @@ int SvcAlarms::IsDeviceAlarm(int alarmType, long long sourceId)
     if (isDeviceSourceType(alarmType))
         return device ? 1 : 0;
     return device && !channel ? 1 : 0;
+}
+
+int SvcAlarms::AlarmGetSubTypeList(std::list<long long>& list)
+{
+    SubTypes& s = subTypes();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ensureCatalogueLocked(s);
+    list.assign(s.catalogue.begin(), s.catalogue.end());
+    return 0;
+}
+
+int SvcAlarms::AlarmGetSubTypeName(long long subType, std::string& name)
+{
+    const char* n = subTypeName(subType);
+    if (!n)
+        return SvcErr::NOT_FOUND;
+    name = n;
+    return 0;
 }

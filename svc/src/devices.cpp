@@ -262,6 +262,7 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
             "IN (SELECT value FROM json_each(?1)))",
             "DELETE FROM group_cameras WHERE (key & 4294967295) IN (SELECT value FROM "
             "json_each(?1))",
+            "DELETE FROM alarms WHERE device_id IN (SELECT value FROM json_each(?1))",
             "DELETE FROM channels WHERE device_id IN (SELECT value FROM json_each(?1))",
             "DELETE FROM devices WHERE id IN (SELECT value FROM json_each(?1))",
         };

@@ -1,6 +1,7 @@
 // The simulated site: what a fresh data folder is seeded with, how settings
 // shape it, and the status changes the simulator plays.
 
+#include "alarm_recorder.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -21,6 +22,7 @@ private slots:
     void seedingIsDeterministic();
     void brokenSettingsFallBackToDefaults();
     void statusFlapPostsStatusThenChannels();
+    void alarmsComeFromOnlineSources();
     void tenThousandCamerasStayFast();
     void cleanupTestCase();
 
@@ -223,6 +225,48 @@ void SimulatorTest::statusFlapPostsStatusThenChannels()
     const int seen = int(events.seen().size());
     QTest::qWait(1500);
     QCOMPARE(int(events.seen().size()), seen);
+}
+
+void SimulatorTest::alarmsComeFromOnlineSources()
+{
+    QCOMPARE(startFresh({{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 2},
+                         {"OfflineCameras", "2"}, {"OfflineRecorderChannels", "2"},
+                         {"AlarmIntervalSeconds", 1}}),
+             0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    // Sources that may raise alarms: on-line video channels and alarm inputs.
+    std::map<long long, int> online;
+    std::list<long long> devices;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    for (long long dev : devices) {
+        CDeviceBean d;
+        svc->DevGetElement(dev, d);
+        for (int type : {CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_ALARM_IN}) {
+            std::list<CChannelBean> chans;
+            svc->DevGetChannelList(dev, tagChannelType(type), 0, chans);
+            for (const CChannelBean& c : chans)
+                if (SvcIsOnlineStatus(d.status) && SvcIsOnlineStatus(c.stateCode))
+                    online[c.chnId] = type;
+        }
+    }
+    QCOMPARE(int(online.size()), 3);   // camera 1, recorder channel 1, recorder input
+
+    AlarmRecorder alarms;
+    QTRY_VERIFY_WITH_TIMEOUT(alarms.count() >= 3, 10000);
+    for (const CAlarmBean& a : alarms.alarms()) {
+        QVERIFY2(online.count(a.sourceId), a.sourceName.c_str());
+        const bool input = online[a.sourceId] == CHANNEL_TYPE_ALARM_IN;
+        QVERIFY(input ? a.type == 601 : (a.type == 501 || a.type == 503 || a.type == 505));
+        CAlarmBean stored;
+        QCOMPARE(svc->AlarmGetElement(a.id, stored), 0);
+        QVERIFY(stored == a);
+    }
+
+    // Stopping the library stops the alarms.
+    svc->CleanupService();
+    const int seen = alarms.count();
+    QTest::qWait(2000);
+    QCOMPARE(alarms.count(), seen);
 }
 
 // The bounds are generous on purpose (Debug builds, busy CI machines); what

@@ -7,6 +7,7 @@
 #include "core/event_bus.h"
 #include "core/session_state.h"
 #include "sim/site_settings.h"
+#include "svc_beans_alarm.h"
 #include "store/store.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     // Observers of the alarm-sound switch (record 200's soundEnabled).
     ObserverList<IObserver<int>>& alarmSoundObservers() { return m_alarmSound; }
     void notifyAlarmSound(int on);
+    // Observers of new alarm records.
+    ObserverList<IObserver<CAlarmBean>>& alarmObservers() { return m_alarmObservers; }
 
     // Password of the first-run administrator: the HALVERN_ADMIN_PASSWORD
     // setting, else one generated and written owner-only to
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<Simulator> m_sim;
     SessionState m_session;
     ObserverList<IObserver<int>> m_alarmSound;
+    ObserverList<IObserver<CAlarmBean>> m_alarmObservers;
     std::vector<std::function<void()>> m_stopHooks;
     bool m_started = false;
 };

@@ -47,6 +47,7 @@ long long addOrg(sqlite3* db, long long parent, int type, const std::string& nam
 
 Simulator::Simulator(Core& core)
     : m_core(core)
+    , m_alarms(core)
 {
 }
 
@@ -187,6 +188,13 @@ int Simulator::start()
                                                  .arg(rc));
         return rc;
     }
+    // The alarm thread reaches the core; it must end before the core stops,
+    // which happens under the core's lock.
+    if (!m_alarmHook) {
+        m_alarmHook = true;
+        m_core.addStopHook([this] { m_alarms.stop(); });
+    }
+    m_alarms.start(s.alarmIntervalSeconds);
     if (s.statusFlapSeconds <= 0)
         return 0;
 
@@ -212,6 +220,7 @@ int Simulator::start()
 
 void Simulator::stop()
 {
+    m_alarms.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

@@ -4,6 +4,7 @@
 // of the settings on a fresh data folder, and plays the devices' behaviour
 // (status changes) on a library thread.
 
+#include "sim/alarm_generator.h"
 #include "svc_types.h"
 
 #include <condition_variable>
@@ -43,6 +44,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
+    AlarmGenerator m_alarms;
+    bool m_alarmHook = false;
 };
 
 } // namespace svc

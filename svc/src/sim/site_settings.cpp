@@ -78,6 +78,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("OfflineRecorderChannels"), joinSet(d.offlineRecorderChannels));
     s.setValue(QStringLiteral("OfflineCameras"), joinSet(d.offlineCameras));
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
+    s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.endGroup();
     s.beginWriteArray(QStringLiteral("CloudAccounts"), 1);
     s.setArrayIndex(0);
@@ -159,6 +160,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.offlineCameras = intSet(QStringLiteral("OfflineCameras"),
                               s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
+    d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
+                                        d.alarmIntervalSeconds, 0, 86400);
     s.endGroup();
 
     const int n = s.beginReadArray(QStringLiteral("CloudAccounts"));

@@ -58,6 +58,9 @@ struct SiteSettings
     std::set<int> offlineRecorderChannels = {3, 7};
     std::set<int> offlineCameras = {4};
     int statusFlapSeconds = 0;          // > 0: one camera goes off and on line by this period
+    // Mean time between simulated alarms over the whole site (each gap is
+    // drawn between half and one and a half of it); 0 = no alarms.
+    int alarmIntervalSeconds = 40;
 
     // Cloud
     std::vector<SimCloudAccount> cloudAccounts;

@@ -102,6 +102,32 @@ CREATE TABLE IF NOT EXISTS ptz_presets (
     PRIMARY KEY (chn_id, number)
 );
 )SQL"},
+    {4, R"SQL(
+CREATE TABLE IF NOT EXISTS alarms (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    type INTEGER NOT NULL,
+    sub_type INTEGER NOT NULL DEFAULT 0,
+    level INTEGER NOT NULL DEFAULT 0,
+    source_id INTEGER NOT NULL,
+    device_id INTEGER NOT NULL,
+    alarm_time INTEGER NOT NULL,
+    device_time INTEGER NOT NULL,
+    source_name TEXT NOT NULL DEFAULT '',
+    source_detail TEXT NOT NULL DEFAULT '',
+    acknowledged INTEGER NOT NULL DEFAULT 0,
+    ack_user TEXT NOT NULL DEFAULT '',
+    ack_time TEXT NOT NULL DEFAULT '',
+    ack_remark TEXT NOT NULL DEFAULT '',
+    has_picture INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS alarms_by_time ON alarms(alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_device ON alarms(device_id);
+-- Alarm ids start above 32 bits, so that a client narrowing an id fails at
+-- once instead of after years of alarms.
+INSERT INTO sqlite_sequence(name, seq)
+    SELECT 'alarms', 4294967296
+    WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'alarms');
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

@@ -57,7 +57,7 @@ private:
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
     Store() = default;
     ~Store();

@@ -1,0 +1,31 @@
+#pragma once
+
+// Sends e-mail letters one at a time through the service library, in the
+// order they were queued, pausing a second after each send. Its owner queues
+// letters from the GUI thread and never waits for a send.
+
+#include "svc_beans_alarm.h"
+
+#include <QList>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+
+class SendEmailThread : public QThread
+{
+public:
+    SendEmailThread();
+
+    void run() override;
+    // Queues a copy of the letter and returns at once.
+    virtual void AddLetter(CEmailLetter letter);
+    // Asks the thread to end at its next look at the flag; letters still
+    // queued then are never sent.
+    void Stop();
+
+private:
+    QList<CEmailLetter> m_letters;
+    QMutex m_mutex;
+    std::atomic<bool> m_stop;
+};

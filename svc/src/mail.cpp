@@ -1,0 +1,177 @@
+// Sending mail: one letter by SMTP with the server, security, account and
+// recipients of the mail settings (record 202). The account password never
+// leaves memory except towards the mail server.
+
+#include "svc_alarms.h"
+
+#include "core/log.h"
+#include "service_manager.h"
+#include "svc_errors.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr long kConnectTimeoutSec = 15;
+constexpr long kTransferTimeoutSec = 60;
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// An address goes into the SMTP envelope and the headers as it is: nothing
+// that could end a line or a bracket, and it must look like an address.
+bool plainAddress(const std::string& a)
+{
+    if (a.empty() || a.size() > 254 || a.find('@') == std::string::npos)
+        return false;
+    for (unsigned char c : a)
+        if (c < 0x21 || c == 0x7F || c == '<' || c == '>' || c == ',' || c == '"' || c == '(')
+            return false;
+    return true;
+}
+
+// Headers carry UTF-8 as one encoded word each (RFC 2047).
+std::string encodedWord(const std::string& text)
+{
+    std::string flat = text;
+    for (char& c : flat)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return "=?UTF-8?B?" + QByteArray::fromStdString(flat).toBase64().toStdString() + "?=";
+}
+
+std::string base64Lines(const std::string& data)
+{
+    const QByteArray b64 = QByteArray::fromStdString(data).toBase64();
+    std::string out;
+    for (int i = 0; i < b64.size(); i += 76)
+        out += b64.mid(i, 76).toStdString() + "\r\n";
+    return out;
+}
+
+struct Payload
+{
+    std::string text;
+    size_t pos = 0;
+};
+
+size_t readPayload(char* buffer, size_t size, size_t count, void* user)
+{
+    Payload* p = static_cast<Payload*>(user);
+    const size_t room = size * count;
+    const size_t n = std::min(room, p->text.size() - p->pos);
+    std::memcpy(buffer, p->text.data() + p->pos, n);
+    p->pos += n;
+    return n;
+}
+
+int send(const CEmailParam& param, const CEmailLetter& letter)
+{
+    std::vector<std::string> to;
+    for (const std::string* r : {&param.recipient1, &param.recipient2, &param.recipient3}) {
+        if (r->empty())
+            continue;
+        if (!plainAddress(*r))
+            return SvcErr::INVALID_PARAM;
+        to.push_back(*r);
+    }
+    const std::string from = !param.sender.empty() ? param.sender : param.user;
+    if (param.smtpServer.empty() || to.empty() || param.port < 1 || param.port > 65535
+        || param.encryption < 0 || param.encryption > 2 || !plainAddress(from))
+        return SvcErr::INVALID_PARAM;
+    for (char c : param.smtpServer)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == '/' || c == '@' || c == '?'
+            || c == '#')
+            return SvcErr::INVALID_PARAM;
+
+    std::string joined;
+    for (const std::string& r : to)
+        joined += (joined.empty() ? "" : ", ") + r;
+    Payload payload;
+    payload.text =
+        "Date: "
+        + QLocale::c().toString(QDateTime::currentDateTimeUtc(),
+                                QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).toStdString()
+        + "\r\nFrom: " + from + "\r\nTo: " + joined + "\r\nSubject: "
+        + encodedWord(letter.subject) + "\r\nMessage-ID: <"
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@halvern>\r\n"
+        + "MIME-Version: 1.0\r\nContent-Type: text/html; charset=UTF-8\r\n"
+          "Content-Transfer-Encoding: base64\r\n\r\n"
+        + base64Lines(letter.body);
+
+    initCurlOnce();
+    CURL* curl = curl_easy_init();
+    if (!curl)
+        return SvcErr::SYSTEM_FAILED;
+    const std::string url = std::string(param.encryption == 1 ? "smtps://" : "smtp://")
+                            + param.smtpServer + ":" + std::to_string(param.port);
+    curl_slist* rcpt = nullptr;
+    for (const std::string& r : to)
+        rcpt = curl_slist_append(rcpt, ("<" + r + ">").c_str());
+    char error[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, ("<" + from + ">").c_str());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSec);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTransferTimeoutSec);
+    if (param.encryption == 2)
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    if (param.useAuth) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, param.user.c_str());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, param.password.c_str());
+    }
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_slist_free_all(rcpt);
+    curl_easy_cleanup(curl);
+    if (rc == CURLE_OK)
+        return 0;
+
+    // The error text names the failing step, never the account's password.
+    svcLog(3, "svc/mail", __LINE__,
+           QStringLiteral("Mail to server %1 port %2 failed: %3")
+               .arg(QString::fromStdString(param.smtpServer))
+               .arg(param.port)
+               .arg(QString::fromUtf8(error[0] ? error : curl_easy_strerror(rc))));
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return SvcErr::SERVER_UNREACHABLE;
+    case CURLE_OPERATION_TIMEDOUT:
+        return SvcErr::TIMEOUT;
+    case CURLE_LOGIN_DENIED:
+        return SvcErr::WRONG_PASSWORD;
+    default:
+        return SvcErr::OPERATION_FAILED;
+    }
+}
+
+} // namespace
+
+int SvcAlarms::SendMail(CEmailLetter& letter)
+{
+    CEmailParam param;
+    if (const int rc = CServiceManager::GetInstance()->GetSysConfig(202, &param))
+        return rc;
+    return send(param, letter);
+}
+
+int SvcAlarms::SendMail(CEmailParam& param, CEmailLetter& letter)
+{
+    return send(param, letter);
+}

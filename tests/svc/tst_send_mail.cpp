@@ -1,0 +1,220 @@
+// Sending mail with the stored mail settings against a local SMTP listener:
+// what a letter carries, settings that cannot deliver, server refusals, and
+// the account password kept out of the store's bytes and the log.
+
+#include "service_manager.h"
+#include "smtp_listener.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QtConcurrent>
+#include <QtTest>
+
+namespace {
+
+int waitFor(QFuture<int>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!f.isFinished() && t.elapsed() < 20000)
+        QTest::qWait(10);
+    return f.isFinished() ? f.result() : -1;
+}
+
+} // namespace
+
+class SendMailTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void letterCarriesSubjectBodyAndRecipients();
+    void subjectCannotAddHeaders();
+    void settingsThatCannotDeliverAreRefused_data();
+    void settingsThatCannotDeliverAreRefused();
+    void serverRefusalAndUnreachableServerFail();
+    void passwordStaysOutOfStoreAndLog();
+    void cleanupTestCase();
+
+private:
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+    CEmailParam settingsFor(quint16 port) const;
+    // Sends on a worker thread while this thread serves the listener.
+    int sendStored(const CEmailLetter& letter);
+    int sendWith(const CEmailParam& param, const CEmailLetter& letter);
+};
+
+CEmailParam SendMailTest::settingsFor(quint16 port) const
+{
+    CEmailParam p;
+    p.smtpServer = "127.0.0.1";
+    p.port = port;
+    p.encryption = 0;
+    p.useAuth = 0;
+    p.sender = "vms@example.com";
+    p.recipient1 = "guard@example.com";
+    p.recipient3 = "chief@example.com";
+    return p;
+}
+
+int SendMailTest::sendStored(const CEmailLetter& letter)
+{
+    QFuture<int> f = QtConcurrent::run([letter] {
+        CEmailLetter l = letter;
+        return CServiceManager::GetInstance()->SendMail(l);
+    });
+    return waitFor(f);
+}
+
+int SendMailTest::sendWith(const CEmailParam& param, const CEmailLetter& letter)
+{
+    QFuture<int> f = QtConcurrent::run([param, letter] {
+        CEmailParam p = param;
+        CEmailLetter l = letter;
+        return CServiceManager::GetInstance()->SendMail(p, l);
+    });
+    return waitFor(f);
+}
+
+void SendMailTest::initTestCase()
+{
+    QCOMPARE(svc()->StartupService(), 0);
+}
+
+void SendMailTest::letterCarriesSubjectBodyAndRecipients()
+{
+    SmtpListener smtp;
+    CEmailParam p = settingsFor(smtp.port());
+    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    CEmailLetter letter;
+    letter.subject = "Alarm Mail: Kamera Süd";
+    letter.body = "Alarm Type: Motion Detection Started<br>Alarm Source: Camera 01<br>"
+                  ".a line that starts with a dot";
+    QCOMPARE(sendStored(letter), 0);
+
+    QCOMPARE(smtp.messages().size(), 1);
+    const SmtpListener::Message m = smtp.messages().first();
+    QCOMPARE(m.from, QStringLiteral("<vms@example.com>"));
+    QCOMPARE(m.recipients, QStringList({"<guard@example.com>", "<chief@example.com>"}));
+    QCOMPARE(m.subject(), QString::fromUtf8("Alarm Mail: Kamera Süd"));
+    QCOMPARE(m.body(), QString::fromStdString(letter.body));
+    QVERIFY(m.header("To").contains("guard@example.com"));
+    QVERIFY(m.header("Content-Type").startsWith("text/html"));
+}
+
+void SendMailTest::subjectCannotAddHeaders()
+{
+    SmtpListener smtp;
+    CEmailParam p = settingsFor(smtp.port());
+    CEmailLetter letter;
+    letter.subject = "Alarm\r\nBcc: thief@example.com";
+    letter.body = "x";
+    QCOMPARE(sendWith(p, letter), 0);
+    QCOMPARE(smtp.messages().size(), 1);
+    QVERIFY(smtp.messages().first().header("Bcc").isEmpty());
+    QCOMPARE(smtp.messages().first().recipients.size(), 2);
+}
+
+void SendMailTest::settingsThatCannotDeliverAreRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("no server") << "server" << "";
+    QTest::newRow("no recipient") << "recipients" << "";
+    QTest::newRow("port 0") << "port" << "0";
+    QTest::newRow("recipient with line break") << "recipient1" << "a@example.com>\r\nRCPT TO:<b@x";
+    QTest::newRow("recipient not an address") << "recipient1" << "guard";
+    QTest::newRow("no sender and user not an address") << "sender" << "";
+    QTest::newRow("server with a path") << "server" << "127.0.0.1/evil";
+}
+
+void SendMailTest::settingsThatCannotDeliverAreRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    SmtpListener smtp;
+    CEmailParam p = settingsFor(smtp.port());
+    p.user = "operator";
+    const std::string v = value.toStdString();
+    if (field == "server")
+        p.smtpServer = v;
+    else if (field == "recipients")
+        p.recipient1 = p.recipient2 = p.recipient3 = v;
+    else if (field == "port")
+        p.port = value.toInt();
+    else if (field == "recipient1")
+        p.recipient1 = v;
+    else if (field == "sender")
+        p.sender = v;
+    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    CEmailLetter letter;
+    letter.subject = "s";
+    QCOMPARE(sendStored(letter), 2);
+    QCOMPARE(sendWith(p, letter), 2);
+    QTest::qWait(100);
+    QVERIFY(smtp.messages().isEmpty());
+}
+
+void SendMailTest::serverRefusalAndUnreachableServerFail()
+{
+    SmtpListener smtp;
+    smtp.refuseSubject("refuse me");
+    CEmailParam p = settingsFor(smtp.port());
+    CEmailLetter letter;
+    letter.subject = "please refuse me";
+    QVERIFY(sendWith(p, letter) != 0);
+    QCOMPARE(smtp.refused(), 1);
+
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closed = probe.serverPort();
+    }
+    p.port = closed;
+    QCOMPARE(sendWith(p, letter), 2034);
+}
+
+void SendMailTest::passwordStaysOutOfStoreAndLog()
+{
+    const QByteArray secret = "Mail-Secret-8812";
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closed = probe.serverPort();
+    }
+    CEmailParam p = settingsFor(closed);
+    p.useAuth = 1;
+    p.user = "vms@example.com";
+    p.password = secret.toStdString();
+    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    CEmailParam back;
+    QCOMPARE(svc()->GetSysConfig(202, &back), 0);
+    QCOMPARE(back.password, p.password);
+    CEmailLetter letter;
+    letter.subject = "s";
+    QVERIFY(sendStored(letter) != 0);   // fails and logs why
+
+    QDirIterator it(HalvernTest::dataDir(), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(!f.readAll().contains(secret), qPrintable(f.fileName()));
+        ++files;
+    }
+    QVERIFY(files > 0);
+}
+
+void SendMailTest::cleanupTestCase()
+{
+    svc()->CleanupService();
+    CServiceManager::DelInstance();
+}
+
+HALVERN_TEST_MAIN(SendMailTest)
+#include "tst_send_mail.moc"
