@@ -23,7 +23,10 @@ long long fakeNow() { return g_now; }
 class MailRecorder : public IObserver<CEventBean>
 {
 public:
-    MailRecorder() { CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_MAIL); }
+    MailRecorder()
+    {
+        CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_ALARM_MAIL);
+    }
     ~MailRecorder() override
     {
         CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_ALARM_MAIL);
@@ -142,7 +145,8 @@ std::string AlarmsTest::names(const std::list<CAlarmBean>& alarms) const
     std::string out;
     for (const CAlarmBean& a : alarms) {
         auto it = m_names.find(a.id);
-        out += (out.empty() ? "" : ",") + (it == m_names.end() ? std::to_string(a.id) : it->second);
+        const std::string name = it == m_names.end() ? std::to_string(a.id) : it->second;
+        out += (out.empty() ? "" : ",") + name;
     }
     return out;
 }
