@@ -1,0 +1,408 @@
+#include "alarm/alarm_record_model_ex.h"
+
+#include "alarm/alarm_log.h"
+#include "alarm/alarmrecord_form.h"
+
+#include "dialogs/pop_info.h"
+#include "skin/style_sheet.h"
+
+#include "service_manager.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <list>
+
+namespace {
+
+const QString kCheckLabel = QStringLiteral("\u221A");
+constexpr int kColumnCount = 7;
+constexpr int kLevelColumn = 4;
+constexpr int kPreviewColumn = 6;
+// The owners keep at most 300 rows (the latest list's cap).
+constexpr int kPreviewRows = 300;
+
+bool IsOnline(int status)
+{
+    return status == 0 || status == 5095 || status == 5116;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// ALarmRecordModelEx
+
+ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* records,
+                                       QObject* parent)
+    : ModelEx(qobject_cast<TableViewEx*>(view), parent)
+    , m_pPreviewParent(view)
+    , m_pView(view)
+    , m_pRecords(records)
+{
+    // open_latest_pic may cross threads on its way to the picture pane.
+    qRegisterMetaType<N_TIME_T>("N_TIME_T");
+    qRegisterMetaType<ALARM_TYPE_E>("ALARM_TYPE_E");
+    for (int group = 5000; group <= 5008; ++group) {
+        std::list<long long> types;
+        CServiceManager::GetInstance()->GetAlarmType(group, types);
+        for (long long type : types)
+            m_typeList.append(ALARM_TYPE_E(type));
+    }
+    m_levelList = {0, 1, 2, 3, 4};
+    m_headerLabels = QStringList{kCheckLabel,      tr("Alarm Time"),  tr("Alarm Source"),
+                                 tr("Alarm Type"), tr("Alarm Level"), tr("Remarks"),
+                                 tr("Preview")};
+    connect(this, &ModelEx::changePos, this, &ALarmRecordModelEx::OnChangePos);
+    connect(this, &ModelEx::sigSetAllChecked, this, &ALarmRecordModelEx::slotSetAllChecked);
+}
+
+ALarmRecordModelEx::~ALarmRecordModelEx() = default;
+
+int ALarmRecordModelEx::rowCount(const QModelIndex&) const
+{
+    return m_pRecords ? m_pRecords->size() : 0;
+}
+
+int ALarmRecordModelEx::columnCount(const QModelIndex&) const
+{
+    return kColumnCount;
+}
+
+QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() < 0 || !m_pRecords
+        || index.row() >= m_pRecords->size()) {
+        return QVariant();
+    }
+    const CAlarmBean& alarm = m_pRecords->at(index.row());
+    if (role == TEXT_ROLE) {
+        switch (index.column()) {
+        case 0:
+            return QString();
+        case 1:
+            return QString::fromUtf8(alarm.alarmTime.c_str());
+        case 2: {
+            const QString name = QString::fromUtf8(alarm.sourceName.c_str());
+            if (alarm.sourceDetail.empty())
+                return name;
+            return name + QStringLiteral(" [") + QString::fromUtf8(alarm.sourceDetail.c_str())
+                   + QLatin1Char(']');
+        }
+        case 3:
+            return GetAlarmTypeText(alarm.type, alarm.subType);
+        default:
+            return QVariant();
+        }
+    }
+    if (role == Qt::UserRole && index.column() == kPreviewColumn)
+        return alarm.hasPicture != 0;
+    if (role == Qt::CheckStateRole && index.column() == 0)
+        return int(m_checkList.contains(alarm.id) ? Qt::Checked : Qt::Unchecked);
+    return ModelEx::data(index, role);
+}
+
+bool ALarmRecordModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid())
+        return false;
+    if (role != Qt::CheckStateRole || index.column() != 0 || !m_pRecords
+        || index.row() >= m_pRecords->size()) {
+        return true;
+    }
+    const bool before = m_bAllChecked;
+    const qint64 id = m_pRecords->at(index.row()).id;
+    const int state = value.toInt();
+    if (state == Qt::Unchecked) {
+        m_checkList.removeOne(id);
+        emit dataChanged(index, index);
+    } else if (state == Qt::Checked) {
+        m_checkList.append(id);
+        emit dataChanged(index, index);
+    }
+    UpdateAllChecked(false);
+    if (m_bAllChecked != before)
+        emit AllCheckedChanged(m_bAllChecked);
+    return true;
+}
+
+bool ALarmRecordModelEx::IsHidden(int row) const
+{
+    return m_pView && m_pView->isRowHidden(row);
+}
+
+bool ALarmRecordModelEx::AnyRowVisible() const
+{
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (!IsHidden(row))
+            return true;
+    }
+    return false;
+}
+
+void ALarmRecordModelEx::SetFilter(const QString&)
+{
+    if (!m_pView || !m_pRecords)
+        return;
+    const int rows = m_pRecords->size();
+    for (int row = 0; row < rows; ++row) {
+        const CAlarmBean& alarm = m_pRecords->at(row);
+        // Panel and door alarms are listed by their sub-types.
+        const bool typeShown = m_typeList.contains(alarm.type)
+                               || ((alarm.type == 701 || alarm.type == 801)
+                                   && m_typeList.contains(alarm.subType));
+        const bool show = m_levelList.contains(alarm.level) && typeShown;
+        if (m_pView->isRowHidden(row) == show)
+            m_pView->setRowHidden(row, !show);
+    }
+    SyncAllChecked();
+}
+
+void ALarmRecordModelEx::UpdateAllChecked(bool toggleIfNone)
+{
+    if (!m_pRecords || m_pRecords->isEmpty() || !AnyRowVisible()) {
+        if (toggleIfNone)
+            m_bAllChecked = !m_bAllChecked;
+        return;
+    }
+    m_bAllChecked = true;
+    const int rows = m_pRecords->size();
+    for (int row = 0; row < rows; ++row) {
+        if (IsHidden(row))
+            continue;
+        if (m_checkList.isEmpty() || !m_checkList.contains(m_pRecords->at(row).id)) {
+            m_bAllChecked = false;
+            return;
+        }
+    }
+}
+
+void ALarmRecordModelEx::SyncAllChecked()
+{
+    if (AnyRowVisible() && !m_checkList.isEmpty()) {
+        const bool before = m_bAllChecked;
+        UpdateAllChecked(false);
+        if (m_bAllChecked != before)
+            emit AllCheckedChanged(m_bAllChecked);
+    } else if (m_bAllChecked) {
+        m_bAllChecked = false;
+        emit AllCheckedChanged(false);
+    }
+}
+
+void ALarmRecordModelEx::ToggleAllChecked()
+{
+    UpdateAllChecked(true);
+    m_checkList.clear();
+    if (!m_pRecords || m_pRecords->isEmpty() || !AnyRowVisible())
+        return;
+    if (!m_bAllChecked) {
+        const int rows = m_pRecords->size();
+        for (int row = 0; row < rows; ++row) {
+            if (!IsHidden(row))
+                m_checkList.append(m_pRecords->at(row).id);
+        }
+    }
+    m_bAllChecked = !m_bAllChecked;
+    RefreshModel();
+}
+
+void ALarmRecordModelEx::OnChangePos(int a, int b)
+{
+    if (!m_pRecords || a < 0 || b < 0 || a >= m_pRecords->size() || b >= m_pRecords->size())
+        return;
+    m_pRecords->swapItemsAt(a, b);
+}
+
+void ALarmRecordModelEx::slotSetAllChecked(bool on)
+{
+    m_bAllChecked = on;
+    emit AllCheckedChanged(on);
+}
+
+N_TIME_T ALarmRecordModelEx::AlarmSeconds(const CAlarmBean& alarm)
+{
+    const QDateTime time = QDateTime::fromString(QString::fromUtf8(alarm.alarmTime.c_str()),
+                                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return time.toMSecsSinceEpoch() / 1000;
+}
+
+void ALarmRecordModelEx::OnGetAlarmInfoSlot(int row)
+{
+    if (!m_pRecords || row < 0 || row >= m_pRecords->size())
+        return;
+    const CAlarmBean& alarm = m_pRecords->at(row);
+    emit open_latest_pic(alarm.sourceId, AlarmSeconds(alarm), alarm.type, alarm.subType);
+}
+
+void ALarmRecordModelEx::openPreviewSlot(int row)
+{
+    if (!m_pRecords || row < 0 || row >= m_pRecords->size())
+        return;
+    const qint64 sourceId = m_pRecords->at(row).sourceId;
+    CDeviceBean device;
+    if (CServiceManager::GetInstance()->DevGetElement(sourceId, device) != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
+        return;
+    }
+    if (!IsOnline(device.status)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device is offline.")));
+        return;
+    }
+    if (device.parentId == -1)
+        return;
+    // The floating video window of a source belongs to the video panes, which
+    // this client does not have yet; the source checks above still tell the
+    // operator why a source cannot be shown.
+    AlarmLog(3, "UI/alarmrecord_latest", __LINE__,
+             QStringLiteral("no preview window for source [%1]").arg(sourceId));
+}
+
+void ALarmRecordModelEx::PlacePreviewWindow(QWidget* window) const
+{
+    if (!window) {
+        AlarmLog(4, "UI/alarmrecord_latest", __LINE__, QStringLiteral("pPlayWdt is null"));
+        return;
+    }
+    if (!m_pPreviewParent)
+        return;
+    const int top = m_pPreviewParent->mapToGlobal(QPoint(0, 0)).y();
+    const int bottom = top + m_pPreviewParent->height();
+    const QRect frame = window->frameGeometry();
+    if (frame.top() + frame.height() > bottom)
+        window->move(frame.left(), bottom - frame.height());
+    else if (frame.top() < top)
+        window->move(frame.left(), top);
+}
+
+void ALarmRecordModelEx::OnOpenLatestPicture()
+{
+    RefreshModel();
+}
+
+// ---------------------------------------------------------------------------
+// AlarmRecordViewEx
+
+AlarmRecordViewEx::AlarmRecordViewEx(QWidget* parent)
+    : TableViewEx(parent)
+{
+    for (int i = 0; i < kPreviewRows; ++i)
+        m_previewRects.append(QRect(0, 0, -1, -1));
+    setMouseTracking(true);
+}
+
+bool AlarmRecordViewEx::OnPreviewIcon(int row, const QPoint& pos) const
+{
+    if (row < 0 || row >= m_previewRects.size())
+        return false;
+    const QRect& cell = m_previewRects.at(row);
+    return pos.x() > cell.left() + 20 && pos.x() < cell.left() + 44 && pos.y() > cell.top()
+           && pos.y() < cell.bottom();
+}
+
+void AlarmRecordViewEx::mousePressEvent(QMouseEvent* event)
+{
+    TableViewEx::mousePressEvent(event);
+    const QPoint pos = event->localPos().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) {
+        if (selectionModel())
+            selectionModel()->clearCurrentIndex();
+        return;
+    }
+    if (index.column() == kPreviewColumn && OnPreviewIcon(index.row(), pos)) {
+        m_nHoverRow = -1;
+        emit openPreviewSig(index.row());
+    }
+}
+
+void AlarmRecordViewEx::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractItemView::mouseMoveEvent(event);
+    const QPoint pos = event->localPos().toPoint();
+    const QModelIndex index = indexAt(pos);
+    m_nHoverRow = -1;
+    if (!index.isValid())
+        return;
+    if (index.column() != kPreviewColumn) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (OnPreviewIcon(index.row(), pos)) {
+        m_nHoverRow = index.row();
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+    dataChanged(index, index);
+}
+
+void AlarmRecordViewEx::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit hiddenAlarmList();
+    QAbstractItemView::mouseDoubleClickEvent(event);
+}
+
+void AlarmRecordViewEx::hideEvent(QHideEvent* event)
+{
+    TableViewEx::hideEvent(event);
+    emit hideViewSig();
+}
+
+// ---------------------------------------------------------------------------
+// AlarmDelegate
+
+AlarmDelegate::AlarmDelegate(QObject* parent, AlarmRecordViewEx* view,
+                             QList<CAlarmBean>* records)
+    : NoFocusDelegate(parent)
+    , m_pView(view)
+    , m_pRecords(records)
+{
+    SetView(view);
+}
+
+void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const
+{
+    NoFocusDelegate::paint(painter, option, index);
+    const QPen pen = painter->pen();
+    const QRect r = option.rect;
+    const int row = index.row();
+    const bool inList = m_pRecords && row >= 0 && row < m_pRecords->size();
+    const StyleSheet* skin = StyleSheet::GetInstance();
+
+    if (index.column() == kLevelColumn && inList) {
+        const int level = m_pRecords->at(row).level;
+        painter->setPen(skin->GetColor(556));
+        painter->drawText(QPoint(r.left() + 36, r.top() + (r.bottom() - r.top() - 11) / 2 + 11),
+                          GetAlarmLevelText(level));
+        const QColor colour = GetAlarmLevelColor(level);
+        painter->setPen(colour);
+        painter->setBrush(QBrush(colour, Qt::SolidPattern));
+        painter->drawRoundedRect(QRect(r.left() + 20, r.top() + (r.bottom() - r.top() - 10) / 2,
+                                       11, 11),
+                                 2, 2);
+        painter->setPen(pen);
+    } else if (index.column() == kPreviewColumn && m_pView) {
+        QList<QRect>& rects = m_pView->PreviewRects();
+        for (QRect& rect : rects)
+            rect = QRect(0, 0, -1, -1);
+        if (inList && row < rects.size())
+            rects[row] = r;
+        const int y = r.top() + (r.bottom() - r.top() - 23) / 2;
+        if (row == m_pView->PreviewHoverRow()) {
+            painter->setPen(QPen(skin->GetColor(660), 1, Qt::SolidLine));
+            painter->setBrush(skin->GetColor(658));
+            painter->drawRect(QRect(QPoint(r.left() + 20, y), QPoint(r.left() + 43, y + 23)));
+            painter->drawPixmap(QPoint(r.left() + 20, y), QPixmap(skin->GetStyle(516)));
+        } else {
+            painter->drawPixmap(QPoint(r.left() + 20, y), QPixmap(skin->GetStyle(515)));
+        }
+        painter->setPen(pen);
+    }
+}

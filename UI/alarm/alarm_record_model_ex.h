@@ -1,0 +1,125 @@
+#pragma once
+
+// The latest-alarm table: the model over a list of alarm records kept by its
+// owner (check column, level and type filters, the source's preview check),
+// the view with a preview icon per row, and the delegate that paints the
+// level and the icon. The latest alarm list and the status-bar pop-up list
+// both show their alarms through these three.
+
+#include "svc_beans_alarm.h"
+#include "svc_types.h"
+
+#include "widgets/model_ex.h"
+#include "widgets/tableview_ex.h"
+
+#include <QList>
+#include <QRect>
+
+typedef int ALARM_TYPE_E;
+
+class AlarmRecordViewEx;
+
+class ALarmRecordModelEx : public ModelEx
+{
+    Q_OBJECT
+public:
+    ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* records, QObject* parent);
+    ~ALarmRecordModelEx() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value,
+                 int role = Qt::EditRole) override;
+    // Hides every row whose level or type is not among the shown ones; the
+    // keyword is not used.
+    void SetFilter(const QString& keyword) override;
+
+    // A press on the check column's header: if every visible row was checked
+    // all checks go, otherwise exactly the visible rows become checked.
+    void ToggleAllChecked();
+    // All checked is true exactly when some row is visible and every visible
+    // row is checked. With no visible row it is inverted when toggleIfNone is
+    // set and left alone otherwise.
+    void UpdateAllChecked(bool toggleIfNone);
+    bool AllChecked() const { return m_bAllChecked; }
+
+    // Keeps a preview window (top-left already set) inside the preview
+    // parent's height on screen; x stays.
+    void PlacePreviewWindow(QWidget* window) const;
+
+    // The alarm time of a record in seconds since the epoch (local time).
+    static N_TIME_T AlarmSeconds(const CAlarmBean& alarm);
+
+    // Filled by the owner directly.
+    QList<qint64> m_checkList;
+    QList<int> m_levelList;
+    QList<ALARM_TYPE_E> m_typeList;
+    // Where preview windows belong and stay within; the table view unless the
+    // owner puts another widget here.
+    QWidget* m_pPreviewParent = nullptr;
+
+signals:
+    void open_latest_pic(qint64 sourceId, N_TIME_T alarmTime, ALARM_TYPE_E type, int subType);
+
+public slots:
+    void OnChangePos(int a, int b);
+    void slotSetAllChecked(bool on);
+    void OnGetAlarmInfoSlot(int row);
+    void openPreviewSlot(int row);
+    void OnOpenLatestPicture();
+
+private:
+    void SyncAllChecked();
+    bool AnyRowVisible() const;
+    bool IsHidden(int row) const;
+
+    QTableView* m_pView;
+    QList<CAlarmBean>* m_pRecords;
+    bool m_bAllChecked = false;
+};
+
+class AlarmRecordViewEx : public TableViewEx
+{
+    Q_OBJECT
+public:
+    explicit AlarmRecordViewEx(QWidget* parent = nullptr);
+
+    // One entry per row: the Preview cell as last painted, or a null rectangle.
+    QList<QRect>& PreviewRects() { return m_previewRects; }
+    // The row whose preview icon is under the mouse, -1 for none.
+    int PreviewHoverRow() const { return m_nHoverRow; }
+    // Whether a point of the viewport lies on a row's preview icon.
+    bool OnPreviewIcon(int row, const QPoint& pos) const;
+
+signals:
+    void getAlarmInfoSignal(int row);
+    void pressAlarmInfo(int row);
+    void openPreviewSig(int row);
+    void hideViewSig();
+    void hiddenAlarmList();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QList<QRect> m_previewRects;
+    int m_nHoverRow = -1;
+};
+
+class AlarmDelegate : public NoFocusDelegate
+{
+    Q_OBJECT
+public:
+    AlarmDelegate(QObject* parent, AlarmRecordViewEx* view, QList<CAlarmBean>* records);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    AlarmRecordViewEx* m_pView;
+    QList<CAlarmBean>* m_pRecords;
+};
