@@ -162,7 +162,8 @@ QToolTip {
     border: none;
     border-top: 1px solid @border@;
 }
-#PanelCtrl, #FacePanelCtrl, #LivePanelFrame, #ToolPanel, #ToolPanel3, #OperPanelFrm {
+#PanelCtrl, #FacePanelCtrl, #LivePanelFrame, #ToolPanel, #ToolPanel3, #OperPanelFrm,
+#OptUpPanelBKG {
     background-color: @panel@;
     border: none;
     border-bottom: 1px solid @line@;

@@ -1,11 +1,14 @@
 #include "frame/frame.h"
 
+#include "alarm/alarmrecord_form.h"
+#include "alarm/frame_pop.h"
 #include "app/page_form.h"
 #include "common_util.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "frame/alarm_sound.h"
+#include "frame/alarm_voice.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/custom_form.h"
 #include "frame/custom_tab_widget.h"
@@ -82,6 +85,7 @@ Frame::Frame(QWidget* parent)
     , m_pTitle(new FrameTitle(this))
     , m_pBody(new FrameCentral(this))
     , m_pStatue(new FrameStatue(this))
+    , m_pFramePop(nullptr)
     , m_pClearTimer(new QTimer(this))
     , m_pSound(new PlaySoundHandle(nullptr))
     , m_pAttendance(new QProcess)
@@ -106,7 +110,17 @@ Frame::Frame(QWidget* parent)
     connect(m_pClearTimer, &QTimer::timeout, this, &Frame::slotClearTimerOut);
     m_pClearTimer->start(1000);
 
+    m_bMaximized = false;
+    m_pFramePop = new FramePop(nullptr);
+    m_pFramePop->hide();
+    m_pFramePop->setParent(this, Qt::Tool | Qt::X11BypassWindowManagerHint
+                                     | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_pFramePop->SetMainFrame(this);
+
     m_pCelebrate->AttachTo(this);
+    placeFramePop();
+    connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+    connect(m_pStatue->AlarmButton(), &QPushButton::clicked, this, &Frame::slotPopShow);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
@@ -127,6 +141,8 @@ Frame::Frame(QWidget* parent)
             &Frame::showTab_slot);
     connect(m_pBody, &FrameCentral::exit_signal, this, &Frame::OnExit);
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
+    connect(m_pStatue, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
+    connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
     connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
     connect(this, &Frame::sendSoundText, m_pSound, &PlaySoundHandle::OnPlayAlarmSound);
 
@@ -157,6 +173,8 @@ Frame::~Frame()
         page = nullptr;
     }
     delete m_pCelebrate;
+    delete m_pFramePop;
+    m_pFramePop = nullptr;
     delete m_pSound;
     for (QThread* t : m_thumbThreads) {
         t->quit();
@@ -299,7 +317,53 @@ void Frame::showMax(bool on)
 
 void Frame::showMin()
 {
+    if (m_pFramePop->IsAlarmWinShown())
+        m_pFramePop->hide();
     showMinimized();
+}
+
+void Frame::moveEvent(QMoveEvent* event)
+{
+    WaitTaskWidget::moveEvent(event);
+    placeFramePop();
+}
+
+void Frame::showEvent(QShowEvent* event)
+{
+    WaitTaskWidget::showEvent(event);
+    if (m_pFramePop->IsAlarmWinShown())
+        m_pFramePop->show();
+}
+
+void Frame::placeFramePop()
+{
+    m_pFramePop->resize(m_pStatue->width(), m_pFramePop->height());
+    m_pFramePop->move(mapToGlobal(QPoint(0, m_pStatue->y() - m_pFramePop->height())));
+}
+
+void Frame::slotPopShow()
+{
+    placeFramePop();
+    m_pFramePop->showAlarmWin_slot();
+}
+
+void Frame::OnHideFramePop()
+{
+    if (m_pFramePop->isVisible())
+        m_pFramePop->showAlarmWin_slot();
+}
+
+void Frame::resetAlarmRecordTab()
+{
+    showPage(TAB_PAGE_ALARM_RECORD);
+    activateWindow();
+}
+
+void Frame::showViewSlot(bool on)
+{
+    // The alarm-triggered view takes this switch when it exists; until then
+    // the main window keeps it.
+    m_bAlarmViewLink = on;
 }
 
 void Frame::resizeEvent(QResizeEvent* event)
@@ -308,6 +372,7 @@ void Frame::resizeEvent(QResizeEvent* event)
     m_pCelebrate->setGeometry(0, 0, width(), height());
     if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
         home->AdjustToWindow(m_bMaximized, width(), height());
+    placeFramePop();
 }
 
 bool Frame::isCelebrationKey(int key, Qt::KeyboardModifiers modifiers, const QDate& today)
@@ -543,6 +608,7 @@ void Frame::postLoginInit()
     for (PageForm* page : m_pages)
         if (page)
             page->RefreshPage();
+    m_pFramePop->ClearAlarms();
     restorePageLayout();
 
     // Handed over once the live pages are back in their windows; until a live
@@ -781,6 +847,17 @@ void Frame::Update(CEventBean* event)
     case 107:
         emit report_event(new CEventBean(*event));
         break;
+    case 43: {
+        // The alarm and its templates are the library's for the call only.
+        const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->p1);
+        const auto* templates = reinterpret_cast<const std::list<std::string>*>(event->p2);
+        auto* copy = new CEventBean(*event);
+        copy->p1 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
+        copy->p2 = reinterpret_cast<long long>(
+            templates ? new std::list<std::string>(*templates) : nullptr);
+        emit report_event(copy);
+        break;
+    }
     default:
         break;
     }
@@ -801,6 +878,57 @@ void Frame::OnReportEvent(CEventBean* event)
                                  .arg(TxtErrCode::GetInstance()->GetErrTextInline(result)));
     } else if (event->code == 107) {
         emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
+    } else if (event->code == 43) {
+        auto* alarm = reinterpret_cast<CAlarmBean*>(event->p1);
+        auto* templates = reinterpret_cast<std::list<std::string>*>(event->p2);
+        if (alarm && templates)
+            buildAlarmVoiceText(*alarm, *templates);
+        delete alarm;
+        delete templates;
     }
     delete event;
+}
+
+void Frame::buildAlarmVoiceText(const CAlarmBean& alarm, const std::list<std::string>& templates)
+{
+    CAlarmParam param;
+    svc()->GetSysConfig(SysConfigId::ALARM, &param);
+    if (param.soundEnabled != 1)
+        return;
+    AlarmVoiceValues values;
+    const int result = fillAlarmVoiceValues(alarm, values.type, values.organisation,
+                                            values.device, values.time, values.source);
+    if (result != 0) {
+        emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
+        return;
+    }
+    for (const std::string& tpl : templates)
+        emit sendSoundText(FillAlarmVoiceText(QString::fromUtf8(tpl.c_str()), values));
+}
+
+int Frame::fillAlarmVoiceValues(const CAlarmBean& alarm, QString& type, QString& organisation,
+                                QString& device, QString& time, QString& source)
+{
+    long long deviceId = alarm.sourceId;
+    if (!svc()->IsDeviceAlarm(alarm.type, alarm.sourceId)) {
+        CChannelBean channel;
+        const int result = svc()->GetChnInfo(alarm.sourceId, channel);
+        if (result != 0)
+            return result;
+        deviceId = channel.deviceId;
+    }
+    CDeviceBean dev;
+    int result = svc()->DevGetElement(deviceId, dev);
+    if (result != 0)
+        return result;
+    COrgBean org;
+    result = svc()->OrgGetOrgBean(dev.parentId, org);
+    if (result != 0)
+        return result;
+    type = GetAlarmTypeText(alarm.type, -1);
+    organisation = QString::fromUtf8(org.name.c_str());
+    device = QString::fromUtf8(dev.name.c_str());
+    time = QString::fromUtf8(alarm.alarmTime.c_str());
+    source = QString::fromUtf8(alarm.sourceName.c_str());
+    return 0;
 }

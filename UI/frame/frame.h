@@ -8,6 +8,7 @@
 
 #include "app/client_types.h"
 #include "app/waitingdlg.h"
+#include "svc_beans_alarm.h"
 #include "svc_observer.h"
 #include "svc_beans_core.h"
 #include "svc_beans_view.h"
@@ -24,6 +25,7 @@
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
 class FrameCentral;
+class FramePop;
 class FrameStatue;
 class FrameTitle;
 class PageForm;
@@ -83,6 +85,11 @@ public:
     CCustomTabWidget* MainTabBar() const;
     FrameTitle* Title() const { return m_pTitle; }
     FrameStatue* Statue() const { return m_pStatue; }
+    // The alarm and message panel above the status bar.
+    FramePop* AlarmPop() const { return m_pFramePop; }
+    // The link-view switch of the alarm-triggered view, as the panel's
+    // "Display Link Video" check last set it.
+    bool AlarmViewLink() const { return m_bAlarmViewLink; }
     QList<AuxiliaryMonitorForm*> AuxWindows() const { return m_auxList; }
     bool IsMaximized() const { return m_bMaximized; }
     int LastLivePage() const { return m_nLastLive; }
@@ -104,6 +111,14 @@ public:
     void SetQuestionHandler(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
 
     void Update(CEventBean* event) override;
+
+    // The voice texts of one alarm, one sendSoundText per template, while
+    // the alarm sound is on.
+    void buildAlarmVoiceText(const CAlarmBean& alarm, const std::list<std::string>& templates);
+    // The alarm's type, organisation, device, time and source texts; the
+    // outputs are written only when the result is 0.
+    int fillAlarmVoiceValues(const CAlarmBean& alarm, QString& type, QString& organisation,
+                             QString& device, QString& time, QString& source);
 
 signals:
     void report_event(CEventBean* event);
@@ -128,6 +143,8 @@ public slots:
     void OnDeleteAuxScreen(WId window);
     void showTab_slot(int button);
     void OnDragTabOut(TAB_PAGE_E page);
+    void resetAlarmRecordTab();
+    void showViewSlot(bool on);
     void OnVideoFullScreen(TAB_PAGE_E page, bool full);
     void OnReportEvent(CEventBean* event);
     void OnTransferFinished();
@@ -137,10 +154,14 @@ public slots:
     void slotStartFailed(QProcess::ProcessError error);
     void slotStartFailed();
     int GetProcessState(QString program);
+    void OnHideFramePop();
+    void slotPopShow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void OnTaskFinished(int result, TaskThread* pThread) override;
 
@@ -160,10 +181,14 @@ private:
     void startAttendance();
     AuxiliaryMonitorForm* newAuxWindow();
     void placeWindow(QWidget* w, int screen, const QPoint& pos, QPoint& cascade);
+    // The alarm panel as wide as the status bar, sitting on its upper edge.
+    void placeFramePop();
 
     FrameTitle* m_pTitle;
     FrameCentral* m_pBody;
     FrameStatue* m_pStatue;
+    FramePop* m_pFramePop;
+    bool m_bAlarmViewLink = true;
     PageForm* m_pages[TAB_PAGE_COUNT] = {};
     QList<AuxiliaryMonitorForm*> m_auxList;
     bool m_bMaximized = false;

@@ -1,0 +1,71 @@
+#pragma once
+
+// The panel that opens above the main window's status bar: the pop-up list
+// of the newest alarms and the notification history, the alarm sound switch
+// it shares with the alarm records page through the library, and the check
+// that lets alarms with linked views open the alarm-triggered view.
+
+#include "svc_beans_core.h"
+#include "svc_observer.h"
+
+#include <QDialog>
+
+namespace Ui {
+class FramePop;
+}
+
+class Frame;
+class PopAlarmList;
+class PopInfoList;
+
+class FramePop : public QDialog, public IObserver<int>, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit FramePop(QWidget* parent = nullptr);
+    ~FramePop() override;
+
+    void Update(int* soundOn) override;
+    void Update(CEventBean* event) override;
+
+    // Preview windows of the alarm list belong to the main window.
+    void SetMainFrame(Frame* frame);
+    void ClearAlarms();
+    // Whether the panel is open by its own choice (the main window hides it
+    // while minimised and brings it back afterwards).
+    bool IsAlarmWinShown() const { return m_bShown; }
+    bool LinkVideo() const { return m_bLinkVideo; }
+    bool AlarmSoundOn() const { return m_bAlarmSound; }
+    int CurrentPage() const;
+
+    PopAlarmList* AlarmList() const { return m_pAlarmList; }
+    PopInfoList* InfoList() const { return m_pInfoList; }
+
+signals:
+    void show_alarm_record();
+    void alarmSound_changed();
+    void showViewSig(bool on);
+    void report_event(CEventBean* event);
+
+public slots:
+    void showAlarmWin_slot();
+    void showInfoWin_slot();
+    void OnShowHistoryMsg();
+    void HiddenAlarmForm();
+    void showAlarmRecord();
+    void UpdateAlarmSound();
+    void on_pushButton_clicked();
+    void on_btnAlarmSound_clicked();
+    void showLinkView(bool checked);
+    void OnReportEvent(CEventBean* event);
+
+private:
+    void ShowPage(int page);
+
+    bool m_bLinkVideo = false;
+    Ui::FramePop* ui;
+    PopAlarmList* m_pAlarmList;
+    PopInfoList* m_pInfoList;
+    bool m_bAlarmSound = false;
+    bool m_bShown = false;
+};

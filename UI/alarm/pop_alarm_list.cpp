@@ -1,0 +1,184 @@
+#include "alarm/pop_alarm_list.h"
+
+#include "ui_pop_alarm_list.h"
+
+#include "alarm/alarmrecord_form.h"
+#include "alarm/send_email_thread.h"
+
+#include "service_manager.h"
+
+#include <QHeaderView>
+#include <QTimer>
+
+namespace {
+
+constexpr int kMaxAlarms = 10;
+constexpr int kRefreshDelayMs = 1000;
+constexpr int kMailEvent = 9;
+const tagEventGroup kMailGroup = tagEventGroup(6);
+
+} // namespace
+
+PopAlarmList::PopAlarmList(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::PopAlarmList)
+{
+    ui->setupUi(this);
+    ui->frame->setObjectName(QStringLiteral("FramePop"));
+
+    AlarmRecordViewEx* view = ui->alarmList;
+    m_pModel = new ALarmRecordModelEx(view, &m_alarmList, nullptr);
+    view->setModel(m_pModel);
+    view->setItemDelegate(new AlarmDelegate(this, view, &m_alarmList));
+
+    view->setColumnHidden(0, true);
+    view->setColumnWidth(1, 180);
+    view->setColumnWidth(2, 200);
+    view->setColumnWidth(3, 200);
+    view->setColumnWidth(5, 150);
+    view->setColumnHidden(5, true);
+    view->verticalHeader()->setDefaultSectionSize(36);
+
+    connect(this, &PopAlarmList::alarm_report, this, &PopAlarmList::OnAlarmReport,
+            Qt::QueuedConnection);
+    connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport,
+            Qt::QueuedConnection);
+    connect(view, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
+    view->setSortingEnabled(false);
+    connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &PopAlarmList::onHeaderClicked);
+    connect(view, &QAbstractItemView::entered, this, &PopAlarmList::mouseEnterListView);
+    connect(view, &AlarmRecordViewEx::openPreviewSig, m_pModel,
+            &ALarmRecordModelEx::openPreviewSlot);
+
+    m_bRefreshPending = false;
+    m_pRefreshTimer = new QTimer;
+    m_pRefreshTimer->setSingleShot(true);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
+
+    m_pMailThread = new SendEmailThread;
+    m_pMailThread->start();
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->AlarmAttachEvent(static_cast<IObserver<CAlarmBean>*>(this));
+    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kMailGroup);
+}
+
+PopAlarmList::~PopAlarmList()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
+    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kMailGroup);
+    delete m_pRefreshTimer;
+    if (m_pMailThread->isRunning()) {
+        m_pMailThread->Stop();
+        // A send still under way in the library may outlast the wait; the
+        // thread object must not go while it runs.
+        if (!m_pMailThread->wait(3000))
+            m_pMailThread->wait();
+    }
+    delete m_pMailThread;
+    ui->alarmList->setModel(nullptr);
+    delete ui;
+    delete m_pModel;
+    m_alarmList.clear();
+}
+
+AlarmRecordViewEx* PopAlarmList::View() const
+{
+    return ui->alarmList;
+}
+
+void PopAlarmList::Update(CAlarmBean* alarm)
+{
+    if (!alarm)
+        return;
+    emit alarm_report(new CAlarmBean(*alarm));
+}
+
+void PopAlarmList::Update(CEventBean* event)
+{
+    if (!event || event->code != kMailEvent)
+        return;
+    auto* copy = new CEventBean(*event);
+    const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->p2);
+    copy->p2 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
+    emit event_report(copy);
+}
+
+void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
+{
+    if (!alarm)
+        return;
+    m_alarmList.prepend(*alarm);
+    while (m_alarmList.size() > kMaxAlarms)
+        m_alarmList.removeLast();
+    if (isVisible() && !m_bRefreshPending) {
+        m_bRefreshPending = true;
+        m_pRefreshTimer->start(kRefreshDelayMs);
+    }
+    delete alarm;
+}
+
+CEmailLetter PopAlarmList::ComposeLetter(const CAlarmBean& alarm)
+{
+    CDeviceBean device;
+    CServiceManager::GetInstance()->DevGetElement(alarm.sourceId, device);
+    const QString typeText = GetAlarmTypeText(alarm.type, 0);
+    const QStringList lines{
+        tr("Alarm Time: %1").arg(QString::fromUtf8(alarm.alarmTime.c_str())),
+        tr("Alarm Source: %1").arg(QString::fromUtf8(device.name.c_str())),
+        tr("Alarm Type: %1").arg(typeText),
+        tr("Alarm Level: %1").arg(GetAlarmLevelText(alarm.level)),
+    };
+    CEmailLetter letter;
+    letter.subject = QStringLiteral("Alarm Mail").toUtf8().toStdString();
+    letter.body = lines.join(QStringLiteral("<br>")).toUtf8().toStdString();
+    return letter;
+}
+
+void PopAlarmList::OnEventReport(CEventBean* event)
+{
+    if (!event)
+        return;
+    auto* alarm = reinterpret_cast<CAlarmBean*>(event->p2);
+    if (event->code == kMailEvent && alarm && m_pMailThread)
+        m_pMailThread->AddLetter(ComposeLetter(*alarm));
+    delete alarm;
+    delete event;
+}
+
+void PopAlarmList::ClearAlarms()
+{
+    m_alarmList.clear();
+    m_bRefreshPending = false;
+    m_pModel->RefreshModel();
+}
+
+void PopAlarmList::showAlarmRecFromView()
+{
+    emit showAlarmRecSig();
+}
+
+void PopAlarmList::onHeaderClicked(int)
+{
+    ui->alarmList->horizontalHeader()->setSortIndicatorShown(false);
+}
+
+void PopAlarmList::mouseEnterListView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void PopAlarmList::OnRefreshAllDelay()
+{
+    m_bRefreshPending = false;
+    m_pModel->RefreshModel();
+}
+
+void PopAlarmList::showEvent(QShowEvent* event)
+{
+    m_bRefreshPending = false;
+    m_pModel->RefreshModel();
+    QWidget::showEvent(event);
+}

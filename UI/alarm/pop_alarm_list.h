@@ -1,0 +1,70 @@
+#pragma once
+
+// The latest-alarms page of the status-bar alarm pop-up: keeps the 10 newest
+// alarms the library reports, newest first, and shows them at most once a
+// second while visible (a hidden list collects silently and shows them when
+// opened). It also turns the library's alarm-mail events into letters for
+// its mail thread, for as long as it exists.
+
+#include "alarm/alarm_record_model_ex.h"
+
+#include "svc_beans_alarm.h"
+#include "svc_beans_core.h"
+#include "svc_observer.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace Ui {
+class PopAlarmList;
+}
+
+class QTimer;
+class SendEmailThread;
+
+class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit PopAlarmList(QWidget* parent = nullptr);
+    ~PopAlarmList() override;
+
+    void Update(CAlarmBean* alarm) override;
+    void Update(CEventBean* event) override;
+
+    // Empties the list and shows it empty at once.
+    void ClearAlarms();
+
+    // The letter of one alarm to mail: subject "Alarm Mail" and the time,
+    // source, type and level lines.
+    static CEmailLetter ComposeLetter(const CAlarmBean& alarm);
+
+    ALarmRecordModelEx* Model() const { return m_pModel; }
+    AlarmRecordViewEx* View() const;
+    const QList<CAlarmBean>& Alarms() const { return m_alarmList; }
+    bool IsRefreshPending() const { return m_bRefreshPending; }
+
+signals:
+    void showAlarmRecSig();
+    void alarm_report(CAlarmBean* alarm);
+    void event_report(CEventBean* event);
+
+public slots:
+    void OnAlarmReport(CAlarmBean* alarm);
+    void OnEventReport(CEventBean* event);
+    void showAlarmRecFromView();
+    void onHeaderClicked(int section);
+    void mouseEnterListView(const QModelIndex& index);
+    void OnRefreshAllDelay();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Ui::PopAlarmList* ui;
+    QList<CAlarmBean> m_alarmList;
+    ALarmRecordModelEx* m_pModel;
+    QTimer* m_pRefreshTimer;
+    bool m_bRefreshPending = false;
+    SendEmailThread* m_pMailThread;
+};

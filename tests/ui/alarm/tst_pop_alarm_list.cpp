@@ -1,0 +1,332 @@
+// The pop-up alarm list and the status-bar alarm panel: the ten newest
+// alarms, one refresh per second under a burst, silent collection while
+// hidden, alarm letters from the mail event, the panel's pages, its shown
+// flag, the shared alarm sound switch and the link-video check.
+
+#include "alarm/frame_pop.h"
+#include "alarm/pop_alarm_list.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_info_list.h"
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "svc_sys_config.h"
+#include "test_env.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+CAlarmBean alarm(qint64 id, int second)
+{
+    CAlarmBean a;
+    a.id = id;
+    a.type = 501;
+    a.level = 1;
+    a.alarmTime = QStringLiteral("2026-03-01 10:00:%1").arg(second, 2, 10, QLatin1Char('0'))
+                      .toStdString();
+    a.sourceName = "Gate";
+    return a;
+}
+
+// Reports alarms the way the library does: Update with a record that is
+// only valid during the call.
+void report(PopAlarmList& list, qint64 firstId, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        CAlarmBean a = alarm(firstId + i, int(firstId + i) % 60);
+        static_cast<IObserver<CAlarmBean>&>(list).Update(&a);
+    }
+}
+
+QList<qint64> idsOf(const QList<CAlarmBean>& list)
+{
+    QList<qint64> ids;
+    for (const CAlarmBean& a : list)
+        ids << a.id;
+    return ids;
+}
+
+int soundSwitch()
+{
+    CAlarmParam p;
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::ALARM, &p);
+    return p.soundEnabled;
+}
+
+} // namespace
+
+class TestPopAlarmList : public QObject
+{
+    Q_OBJECT
+
+    CServiceManager* svc = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    }
+
+    void burstWhileVisibleRefreshesOnce()
+    {
+        PopAlarmList list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
+        QElapsedTimer clock;
+        clock.start();
+        report(list, 1, 12);
+        QCoreApplication::processEvents();   // the queued reports arrive
+        QCOMPARE(list.Alarms().size(), 10);
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+        QVERIFY(list.IsRefreshPending());
+        QCOMPARE(resets.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 3000);
+        QVERIFY(clock.elapsed() >= 950);
+        QVERIFY(!list.IsRefreshPending());
+        QTest::qWait(1200);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(list.Model()->rowCount(), 10);
+        QCOMPARE(list.Model()->data(list.Model()->index(0, 1), ModelEx::TEXT_ROLE).toString(),
+                 QStringLiteral("2026-03-01 10:00:12"));
+    }
+
+    void hiddenListCollectsSilently()
+    {
+        PopAlarmList list;
+        QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
+        report(list, 100, 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(list.Alarms().size(), 3);
+        QVERIFY(!list.IsRefreshPending());
+        QTest::qWait(1200);
+        QCOMPARE(resets.count(), 0);
+        list.show();
+        QCOMPARE(resets.count(), 1);   // at once, not a second later
+        QCOMPARE(list.Model()->rowCount(), 3);
+        QCOMPARE(idsOf(list.Alarms()).first(), 102);
+    }
+
+    void clearWhilePending()
+    {
+        PopAlarmList list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
+        report(list, 1, 2);
+        QCoreApplication::processEvents();
+        QVERIFY(list.IsRefreshPending());
+        list.ClearAlarms();
+        QVERIFY(list.Alarms().isEmpty());
+        QVERIFY(!list.IsRefreshPending());
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(list.Model()->rowCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, 3000);   // the timer still expires
+    }
+
+    void mailEventBecomesALetter()
+    {
+        PopAlarmList list;
+        QList<qint64> carried;   // ids of the records the events carry
+        QList<long long> payloads;
+        connect(&list, &PopAlarmList::event_report, this, [&](CEventBean* e) {
+            payloads << e->p2;
+            carried << reinterpret_cast<CAlarmBean*>(e->p2)->id;
+        });
+        CEventBean other(10, 0, 0, 0);
+        static_cast<IObserver<CEventBean>&>(list).Update(&other);
+        QVERIFY(carried.isEmpty());
+
+        CAlarmBean a = alarm(7, 5);
+        CEventBean mail(9, 0, reinterpret_cast<long long>(&a), 0);
+        static_cast<IObserver<CEventBean>&>(list).Update(&mail);
+        // The event travels with a copy of the record, not the library's own.
+        QCOMPARE(carried, QList<qint64>{7});
+        QVERIFY(payloads.first() != mail.p2);
+        QCoreApplication::processEvents();   // the slot takes and frees the copies
+    }
+
+    void letterText()
+    {
+        CDeviceBean d;
+        d.name = "Mail NVR";
+        d.address = "192.168.9.10";
+        d.port = 8000;
+        d.user = "admin";
+        d.password = "Mail-Pw-1";
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.kind = DEV_SUB_NVR;
+        QCOMPARE(svc->DevAddElement(d, -1), 0);
+
+        CAlarmBean a = alarm(7, 5);
+        a.type = 505;
+        a.level = 4;
+        a.sourceId = d.id;
+        CEmailLetter letter = PopAlarmList::ComposeLetter(a);
+        QCOMPARE(QString::fromStdString(letter.subject), QStringLiteral("Alarm Mail"));
+        QCOMPARE(QString::fromUtf8(letter.body.c_str()),
+                 QStringLiteral("Alarm Time: 2026-03-01 10:00:05<br>Alarm Source: Mail NVR<br>"
+                                "Alarm Type: Video Loss Started<br>Alarm Level: Level 5"));
+        QVERIFY(letter.snapPicId.empty());
+        QVERIFY(letter.personPicId.empty());
+
+        a.sourceId = 987654321;   // unknown to the library
+        letter = PopAlarmList::ComposeLetter(a);
+        QVERIFY(QString::fromUtf8(letter.body.c_str()).contains("<br>Alarm Source: <br>"));
+    }
+
+    void doubleClickAsksForTheRecords()
+    {
+        PopAlarmList list;
+        QSignalSpy spy(&list, &PopAlarmList::showAlarmRecSig);
+        emit list.View()->hiddenAlarmList();
+        list.showAlarmRecFromView();
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(list.View()->isColumnHidden(0));
+        QVERIFY(list.View()->isColumnHidden(5));
+    }
+
+    // ---- the panel ------------------------------------------------------
+
+    void panelPagesAndShownFlag()
+    {
+        FramePop pop;
+        auto* title = HalvernTest::child<QLabel>(&pop, "label");
+        auto* sound = HalvernTest::child<CustomTranPicBtn>(&pop, "btnAlarmSound");
+        QVERIFY(pop.isHidden());
+        QVERIFY(!pop.IsAlarmWinShown());
+
+        pop.showAlarmWin_slot();
+        QVERIFY(pop.isVisible());
+        QCOMPARE(pop.CurrentPage(), 0);
+        QCOMPARE(title->text(), QStringLiteral("Latest Alarm"));
+        QVERIFY(sound->isVisible());
+        QVERIFY(pop.IsAlarmWinShown());
+        pop.showAlarmWin_slot();
+        QVERIFY(pop.isHidden());
+        QVERIFY(!pop.IsAlarmWinShown());
+
+        // The notification pop-up's History button opens the message page and
+        // never closes the panel.
+        emit PopInfo::GetInstance()->show_history();
+        QVERIFY(pop.isVisible());
+        QCOMPARE(pop.CurrentPage(), 1);
+        QCOMPARE(title->text(), QStringLiteral("Message"));
+        QVERIFY(sound->isHidden());
+        emit PopInfo::GetInstance()->show_history();
+        QVERIFY(pop.isVisible());
+        QCOMPARE(pop.CurrentPage(), 1);
+        pop.showAlarmWin_slot();   // from the message page to the alarm page
+        QVERIFY(pop.isVisible());
+        QCOMPARE(pop.CurrentPage(), 0);
+        emit PopInfo::GetInstance()->show_history();
+        QCOMPARE(pop.CurrentPage(), 1);
+        pop.showInfoWin_slot();
+        QVERIFY(pop.isHidden());
+        pop.showInfoWin_slot();
+        QCOMPARE(pop.CurrentPage(), 1);
+
+        // Asking for the alarm records hides the panel but keeps it "shown";
+        // the close button clears the flag.
+        pop.showAlarmWin_slot();
+        QSignalSpy records(&pop, &FramePop::show_alarm_record);
+        emit pop.AlarmList()->showAlarmRecSig();
+        QCOMPARE(records.count(), 1);
+        QVERIFY(pop.isHidden());
+        QVERIFY(pop.IsAlarmWinShown());
+        pop.showAlarmWin_slot();
+        HalvernTest::child<QPushButton>(&pop, "TitleClose")->click();
+        QVERIFY(pop.isHidden());
+        QVERIFY(!pop.IsAlarmWinShown());
+        pop.showAlarmWin_slot();
+        pop.HiddenAlarmForm();
+        QVERIFY(pop.isHidden());
+        QVERIFY(pop.IsAlarmWinShown());
+    }
+
+    void panelNamesForTheSkin()
+    {
+        FramePop pop;
+        QCOMPARE(pop.objectName(), QStringLiteral("FramePop"));
+        QVERIFY(pop.findChild<QWidget*>("OptUpPanelBKG"));
+        QVERIFY(pop.findChild<QWidget*>("TitleClose"));
+        QCOMPARE(pop.height(), 200);
+        QVERIFY(pop.windowFlags() & Qt::Tool);
+        QVERIFY(pop.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(HalvernTest::child<CustomCheck>(&pop, "checkLinkView")->Label()->text(),
+                 QStringLiteral("Display Link Video"));
+    }
+
+    void linkVideoCheck()
+    {
+        FramePop pop;
+        QVERIFY(pop.LinkVideo());
+        auto* check = HalvernTest::child<CustomCheck>(&pop, "checkLinkView");
+        QVERIFY(check->IsChecked());
+        QSignalSpy spy(&pop, &FramePop::showViewSig);
+        check->CheckBox()->click();
+        QVERIFY(!pop.LinkVideo());
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toBool(), false);
+        check->CheckBox()->click();
+        QVERIFY(pop.LinkVideo());
+        QCOMPARE(spy.at(1).at(0).toBool(), true);
+    }
+
+    // The button only writes the record; both panels repaint when the
+    // library's notification comes back.
+    void soundButtonWritesTheRecord()
+    {
+        CAlarmParam p;
+        QCOMPARE(svc->GetSysConfig(SysConfigId::ALARM, &p), 0);
+        p.soundEnabled = 1;
+        QCOMPARE(svc->SetSysConfig(SysConfigId::ALARM, &p), 0);
+        FramePop pop;
+        FramePop other;
+        const QString on = StyleSheet::GetInstance()->GetStyle(511);
+        const QString off = StyleSheet::GetInstance()->GetStyle(512);
+        QVERIFY(on != off);
+        auto* button = HalvernTest::child<CustomTranPicBtn>(&pop, "btnAlarmSound");
+        auto* otherButton = HalvernTest::child<CustomTranPicBtn>(&other, "btnAlarmSound");
+        QTRY_COMPARE(button->styleSheet(), on);
+
+        button->click();
+        QCOMPARE(soundSwitch(), 0);
+        QCOMPARE(button->styleSheet(), on);   // not yet: the library has not answered
+        QTRY_COMPARE(button->styleSheet(), off);
+        QTRY_COMPARE(otherButton->styleSheet(), off);
+        QVERIFY(!other.AlarmSoundOn());
+
+        otherButton->click();
+        QCOMPARE(soundSwitch(), 1);
+        QTRY_COMPARE(button->styleSheet(), on);
+        QTRY_COMPARE(otherButton->styleSheet(), on);
+    }
+
+    void skinChangeRepaintsTheSoundButton()
+    {
+        FramePop pop;
+        auto* button = HalvernTest::child<CustomTranPicBtn>(&pop, "btnAlarmSound");
+        const QString expected = button->styleSheet();
+        QVERIFY(!expected.isEmpty());
+        button->setStyleSheet(QString());
+        CEventBean other(133);
+        static_cast<IObserver<CEventBean>&>(pop).Update(&other);
+        QTest::qWait(50);
+        QVERIFY(button->styleSheet().isEmpty());
+        CEventBean skin(134);
+        static_cast<IObserver<CEventBean>&>(pop).Update(&skin);
+        QTRY_COMPARE(button->styleSheet(), expected);
+    }
+};
+
+HALVERN_TEST_MAIN(TestPopAlarmList)
+#include "tst_pop_alarm_list.moc"
