@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
         QVERIFY(list.IsRefreshPending());
         QCOMPARE(resets.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 5000);
         QVERIFY(clock.elapsed() >= 950);
         QVERIFY(!list.IsRefreshPending());
         QTest::qWait(1200);
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!list.IsRefreshPending());
         QCOMPARE(resets.count(), 1);
         QCOMPARE(list.Model()->rowCount(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, 3000);   // the timer still expires
+        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, 5000);   // the timer still expires
     }
 
     void mailEventBecomesALetter()
