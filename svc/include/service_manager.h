@@ -6,6 +6,7 @@
 #include "svc_alarms.h"
 #include "svc_config.h"
 #include "svc_devices.h"
+#include "svc_discovery.h"
 #include "svc_downloads.h"
 #include "svc_event_codes.h"
 #include "svc_errors.h"
@@ -27,6 +28,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcRights
     , public SvcOrgs
     , public SvcDevices
+    , public SvcDiscovery
     , public SvcPtz
     , public SvcHistory
     , public SvcAlarms

@@ -15,7 +15,8 @@ class HALVERN_SVC_EXPORT SvcDevices
 public:
     int DevGetDeviceList(tagDeviceType devClass, std::list<long long>& ids);
     int DevGetElement(long long id, CDeviceBean& device);   // a channel id gives its device
-    int DevCheckExist(CDeviceBean& device);                 // 7 = the address is registered
+    int DevCheckExist(CDeviceBean& device);                 // 7 = the address (and port,
+                                                            // unless 0) is registered
     int DevAddElement(CDeviceBean& device, long long groupId);
     int DevModifyElement(CDeviceBean& device);
     int DevDelElements(std::list<long long>& ids);

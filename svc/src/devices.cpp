@@ -70,6 +70,17 @@ int addressTaken(sqlite3* db, const CDeviceBean& device)
     return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
 }
 
+// How many devices of a class the site takes.
+long long maxDevicesOf(int devClass)
+{
+    switch (devClass) {
+    case DEVICE_TYPE_ENCODER: return 64;
+    case DEVICE_TYPE_DECODER:
+    case DEVICE_TYPE_ACCESS: return 32;
+    default: return 64;
+    }
+}
+
 // What the simulated device reports about itself when it is added.
 void completeNewDevice(CDeviceBean& d)
 {
@@ -125,7 +136,16 @@ int SvcDevices::DevGetElement(long long id, CDeviceBean& device)
 
 int SvcDevices::DevCheckExist(CDeviceBean& device)
 {
-    return svc::core().store().read([&](sqlite3* db) { return addressTaken(db, device); });
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        if (device.port != 0)
+            return addressTaken(db, device);
+        // Without a port (a device found by discovery): any device at the address.
+        Statement st(db, "SELECT 1 FROM devices WHERE address = ? AND id <> ? LIMIT 1");
+        st.bind(1, trimmed(device.address)).bind(2, device.id);
+        if (st.next())
+            return int(SvcErr::NAME_EXISTS);
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
 }
 
 int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
@@ -140,12 +160,37 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         d.name = d.address;
     if (d.name.size() > kMaxNameBytes)
         return SvcErr::INVALID_PARAM;
+    // A device found by discovery is asked for its credentials, and tells
+    // what it is; a wrong user name or password is refused as it would be.
+    if (const svc::SimDiscoverable* sim = svc::core().settings().discoverableAt(d.address)) {
+        const std::string& hash = svc::core().settings().discoveryPasswordHash;
+        if (d.user != svc::core().settings().discoveryUser || hash.empty()
+            || !svc::verifyPassword(hash, d.password)) {
+            svcLog(3, "svc/devices", __LINE__,
+                   QStringLiteral("Device %1 refused the credentials")
+                       .arg(QString::fromStdString(d.address)));
+            return SvcErr::WRONG_PASSWORD;
+        }
+        d.channelCount = sim->channelCount;
+        if (d.model.empty())
+            d.model = sim->model;
+        if (sim->type == "NVR")
+            d.kind = DEV_SUB_NVR;
+    }
     completeNewDevice(d);
 
     std::vector<CChannelBean> channels;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int taken = addressTaken(db, d))
             return taken;
+        {
+            Statement count(db, "SELECT COUNT(*) FROM devices WHERE dev_class = ?");
+            count.bind(1, d.devClass);
+            if (!count.next())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            if (count.int64(0) >= maxDevicesOf(d.devClass))
+                return int(SvcErr::RANGE_EXCEEDED);
+        }
         long long org = groupId;
         if (org == -1 || org == 0) {
             Statement root(db, "SELECT id FROM orgs WHERE parent_id = 0 AND type = 0 "

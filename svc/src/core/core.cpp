@@ -67,9 +67,9 @@ const SiteSettings& Core::settings()
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings) {
         const QString path = CCommonUtil::GetDefaultDataPath() + QStringLiteral("simulator.ini");
-        const bool fresh = !QFileInfo::exists(path);
+        const bool needed = SiteSettings::needsFirstRunPassword(path);
         m_settings = std::make_unique<SiteSettings>(
-            SiteSettings::load(path, fresh ? firstRunPassword() : std::string()));
+            SiteSettings::load(path, needed ? firstRunPassword() : std::string()));
     }
     return *m_settings;
 }

@@ -102,7 +102,73 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.sync();
 }
 
+void writeDiscoveryDefaults(QSettings& s, const std::string& firstRunPassword)
+{
+    const SiteSettings d;
+    s.beginGroup(QStringLiteral("Discovery"));
+    s.setValue(QStringLiteral("Cameras"), d.discoveryCameras);
+    s.setValue(QStringLiteral("Recorders"), d.discoveryRecorders);
+    s.setValue(QStringLiteral("Decoders"), d.discoveryDecoders);
+    s.setValue(QStringLiteral("AccessDevices"), d.discoveryAccess);
+    s.setValue(QStringLiteral("User"), QString::fromStdString(d.discoveryUser));
+    s.setValue(QStringLiteral("PasswordHash"),
+               firstRunPassword.empty() ? QString()
+                                        : QString::fromStdString(hashPassword(firstRunPassword)));
+    s.endGroup();
+    s.sync();
+}
+
+std::string serialText(const char* prefix, int n)
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 7, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
+// The discoverable devices live in 192.168.0.0/24, apart from the site's
+// own devices, so the default segment probe finds them all.
+std::vector<SimDiscoverable> makeDiscoverable(const SiteSettings& d)
+{
+    std::vector<SimDiscoverable> out;
+    const auto add = [&](int host, int port, int cls, const char* type, std::string model,
+                         std::string serial, int channels) {
+        SimDiscoverable x;
+        x.address = QStringLiteral("192.168.0.%1").arg(host).toStdString();
+        x.port = port;
+        x.devClass = cls;
+        x.type = type;
+        x.model = std::move(model);
+        x.serial = std::move(serial);
+        x.channelCount = channels;
+        out.push_back(x);
+    };
+    for (int i = 1; i <= d.discoveryCameras; ++i)
+        add(100 + i, 80, 0, "IPC", i % 4 == 0 ? "HN-PD4A" : "HN-B4A", serialText("HDC", i), 1);
+    for (int i = 1; i <= d.discoveryRecorders; ++i)
+        add(180 + i, 8000, 0, "NVR", "HN-NVR4", serialText("HDN", i), 4);
+    for (int i = 1; i <= d.discoveryDecoders; ++i)
+        add(200 + i, 8000, 1, "ADU", "HN-DEC4", serialText("HDD", i), 4);
+    for (int i = 1; i <= d.discoveryAccess; ++i)
+        add(220 + i, 8000, 8, "ACCESS", "HN-AC2D", serialText("HDA", i), 2);
+    return out;
+}
+
 } // namespace
+
+bool SiteSettings::needsFirstRunPassword(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QSettings s(path, QSettings::IniFormat);
+    return !s.contains(QStringLiteral("Discovery/PasswordHash"));
+}
+
+const SimDiscoverable* SiteSettings::discoverableAt(const std::string& address) const
+{
+    for (const SimDiscoverable& x : discoverable)
+        if (x.address == address)
+            return &x;
+    return nullptr;
+}
 
 SiteSettings SiteSettings::load(const QString& path, const std::string& firstRunPassword)
 {
@@ -189,6 +255,23 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
             d.cloudAccounts.push_back(a);
     }
     s.endArray();
+
+    if (!s.childGroups().contains(QStringLiteral("Discovery")))
+        writeDiscoveryDefaults(s, firstRunPassword);
+    else if (!s.contains(QStringLiteral("Discovery/PasswordHash")) && !firstRunPassword.empty())
+        s.setValue(QStringLiteral("Discovery/PasswordHash"),
+                   QString::fromStdString(hashPassword(firstRunPassword)));
+    s.beginGroup(QStringLiteral("Discovery"));
+    d.discoveryCameras = boundedInt(s, QStringLiteral("Cameras"), d.discoveryCameras, 0, 80);
+    d.discoveryRecorders = boundedInt(s, QStringLiteral("Recorders"), d.discoveryRecorders, 0, 19);
+    d.discoveryDecoders = boundedInt(s, QStringLiteral("Decoders"), d.discoveryDecoders, 0, 19);
+    d.discoveryAccess = boundedInt(s, QStringLiteral("AccessDevices"), d.discoveryAccess, 0, 19);
+    const QString discoveryUser = s.value(QStringLiteral("User")).toString().trimmed();
+    if (!discoveryUser.isEmpty())
+        d.discoveryUser = discoveryUser.toStdString();
+    d.discoveryPasswordHash = s.value(QStringLiteral("PasswordHash")).toString().toStdString();
+    s.endGroup();
+    d.discoverable = makeDiscoverable(d);
 
     s.beginGroup(QStringLiteral("Upgrade"));
     d.upgradeOffered = boundedInt(s, QStringLiteral("Offered"), 0, 0, 1);

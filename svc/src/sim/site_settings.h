@@ -31,6 +31,19 @@ struct SimCloudAccount
     std::vector<SimCloudDevice> devices;
 };
 
+// A device on the site's network that the site does not hold yet: it answers
+// discovery probes and can be added with its credentials.
+struct SimDiscoverable
+{
+    std::string address;
+    int port = 80;
+    int devClass = 0;           // tagDeviceType
+    std::string type;           // discovery type text: "IPC", "NVR", "ADU", "ACCESS"
+    std::string model;
+    std::string serial;
+    int channelCount = 1;
+};
+
 struct SiteSettings
 {
     // Embedded management server
@@ -62,6 +75,15 @@ struct SiteSettings
     // drawn between half and one and a half of it); 0 = no alarms.
     int alarmIntervalSeconds = 40;
 
+    // Devices that answer discovery, and the credentials they all accept
+    int discoveryCameras = 3;
+    int discoveryRecorders = 1;
+    int discoveryDecoders = 1;
+    int discoveryAccess = 1;
+    std::string discoveryUser = "admin";
+    std::string discoveryPasswordHash;  // argon2id; never a clear password
+    std::vector<SimDiscoverable> discoverable;
+
     // Cloud
     std::vector<SimCloudAccount> cloudAccounts;
 
@@ -76,8 +98,14 @@ struct SiteSettings
     QString filePath;
 
     // Reads the file (writing it first when missing). firstRunPassword is used
-    // for the hash of the default cloud account only when the file is created.
+    // for the hash of the default cloud account only when the file is created,
+    // and for the discovered devices' password when the file has none yet
+    // (it is then added).
     static SiteSettings load(const QString& path, const std::string& firstRunPassword);
+    // Whether the file lacks what load() needs the first-run password for.
+    static bool needsFirstRunPassword(const QString& path);
+    // The discoverable device at this address, or null.
+    const SimDiscoverable* discoverableAt(const std::string& address) const;
 };
 
 } // namespace svc

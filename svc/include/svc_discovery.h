@@ -1,0 +1,46 @@
+#pragma once
+
+// Network discovery of devices that are not yet part of the site: probes
+// answered one device at a time through IObserver<CDiscoveryBean>.
+
+#include "svc_export.h"
+#include "svc_observer.h"
+
+#include <string>
+
+// A device that answered a discovery probe.
+class CDiscoveryBean
+{
+public:
+    // One device answers with one address, port and serial number; the
+    // other fields may change between answers (a firmware update).
+    bool operator==(const CDiscoveryBean& o) const
+    {
+        return address == o.address && port == o.port && serial == o.serial;
+    }
+    bool operator!=(const CDiscoveryBean& o) const { return !(*this == o); }
+
+    std::string address;      // IPv4 text
+    std::string model;
+    std::string config;       // device configuration text
+    std::string serial;
+    std::string version;
+    std::string identifier;   // the device's discovery endpoint id
+    std::string type;         // "IPC", "NVR", "ADU" (decoder), "ACCESS"
+    int port = 0;
+};
+
+class HALVERN_SVC_EXPORT SvcDiscovery
+{
+public:
+    // The observer gets one Update per answering device, on a library thread,
+    // until it is detached; detaching waits for a call under way.
+    int DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer);
+    int DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer);
+    // Probes the local network; the answers come later, to the observers.
+    int DevOnvifDiscovery();
+    // Probes the addresses from startIp to endIp (first octet most significant).
+    int DevOnvifDiscovery(unsigned int startIp, unsigned int endIp);
+    // A default name for a device found by discovery (kind 1: model and address).
+    std::string MakeupDevCamName(int kind, const std::string& model, const std::string& address);
+};

@@ -1,0 +1,101 @@
+// Discovery of the devices on the site's network that the site does not hold
+// yet: the simulated devices of the settings answer probes, one notification
+// per device, on the bus thread.
+
+#include "svc_discovery.h"
+
+#include "common_util.h"
+#include "core/core.h"
+#include "core/log.h"
+#include "core/observer_list.h"
+#include "svc_errors.h"
+
+#include <QString>
+
+namespace {
+
+// Lives beyond the core (observers may detach after DelInstance).
+svc::ObserverList<IObserver<CDiscoveryBean>>& observers()
+{
+    static svc::ObserverList<IObserver<CDiscoveryBean>> list;
+    return list;
+}
+
+CDiscoveryBean answerOf(const svc::SimDiscoverable& d)
+{
+    CDiscoveryBean b;
+    b.address = d.address;
+    b.port = d.port;
+    b.model = d.model;
+    b.serial = d.serial;
+    b.type = d.type;
+    b.version = d.devClass == 8 ? "V1.3.0 build 260812" : "V5.7.3 build 260930";
+    b.config = QStringLiteral("%1 channel(s)").arg(d.channelCount).toStdString();
+    b.identifier = "urn:uuid:" + d.serial;
+    return b;
+}
+
+// Answers of every simulated device whose address lies in [low, high].
+int probe(unsigned int low, unsigned int high)
+{
+    if (!svc::core().started())
+        return SvcErr::SYSTEM_FAILED;
+    std::vector<CDiscoveryBean> answers;
+    for (const svc::SimDiscoverable& d : svc::core().settings().discoverable) {
+        const unsigned int ip = CCommonUtil::ToULongIp(d.address);
+        if (ip >= low && ip <= high)
+            answers.push_back(answerOf(d));
+    }
+    svc::core().bus().postTask([answers] {
+        for (const CDiscoveryBean& a : answers) {
+            observers().forEach([](const int&) { return true; },
+                                [&a](IObserver<CDiscoveryBean>* obs) {
+                                    CDiscoveryBean copy = a;
+                                    obs->Update(&copy);
+                                });
+        }
+    });
+    return 0;
+}
+
+} // namespace
+
+int SvcDiscovery::DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer)
+{
+    if (!observer)
+        return SvcErr::INVALID_PARAM;
+    observers().add(observer);
+    return 0;
+}
+
+int SvcDiscovery::DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer)
+{
+    if (!observer)
+        return SvcErr::INVALID_PARAM;
+    observers().removeAll(observer);
+    return 0;
+}
+
+int SvcDiscovery::DevOnvifDiscovery()
+{
+    return probe(0, 0xffffffffu);
+}
+
+int SvcDiscovery::DevOnvifDiscovery(unsigned int startIp, unsigned int endIp)
+{
+    if (startIp == 0 || endIp == 0 || startIp > endIp) {
+        svcLog(3, "svc/discovery", __LINE__,
+               QStringLiteral("Invalid probe range %1-%2").arg(startIp).arg(endIp));
+        return SvcErr::INVALID_PARAM;
+    }
+    return probe(startIp, endIp);
+}
+
+std::string SvcDiscovery::MakeupDevCamName(int kind, const std::string& model,
+                                           const std::string& address)
+{
+    Q_UNUSED(kind);
+    if (model.empty())
+        return address;
+    return model + "_" + address;
+}

@@ -1,0 +1,211 @@
+// Discovery of devices the site does not hold yet, and adding them: which
+// devices answer which probe, their credentials, and the device limits.
+
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QMutex>
+#include <QSettings>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+class Answers : public IObserver<CDiscoveryBean>
+{
+public:
+    Answers() { CServiceManager::GetInstance()->DevOnvifAttachEvent(this); }
+    ~Answers() override { CServiceManager::GetInstance()->DevOnvifDetachEvent(this); }
+    void Update(CDiscoveryBean* b) override
+    {
+        QMutexLocker lock(&mutex);
+        seen.push_back(*b);
+        threads.insert(QThread::currentThread());
+    }
+    std::vector<CDiscoveryBean> take()
+    {
+        QMutexLocker lock(&mutex);
+        return seen;
+    }
+    std::set<std::string> addresses()
+    {
+        std::set<std::string> out;
+        for (const CDiscoveryBean& b : take())
+            out.insert(b.address);
+        return out;
+    }
+    QMutex mutex;
+    std::vector<CDiscoveryBean> seen;
+    std::set<QThread*> threads;
+};
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+CDeviceBean recordOf(const CDiscoveryBean& b, const std::string& user, const std::string& pw)
+{
+    CDeviceBean d;
+    d.name = svc()->MakeupDevCamName(1, b.model, b.address);
+    d.address = b.address;
+    d.port = b.port;
+    d.model = b.model;
+    d.user = user;
+    d.password = pw;
+    d.kind = -1;
+    return d;
+}
+
+} // namespace
+
+class DiscoveryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"),
+                      QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Site"));
+        ini.setValue(QStringLiteral("Recorders"), 1);
+        ini.setValue(QStringLiteral("Cameras"), 2);
+        ini.endGroup();
+        ini.beginGroup(QStringLiteral("Discovery"));
+        ini.setValue(QStringLiteral("Cameras"), 3);
+        ini.setValue(QStringLiteral("Recorders"), 1);
+        ini.setValue(QStringLiteral("Decoders"), 1);
+        ini.setValue(QStringLiteral("AccessDevices"), 1);
+        ini.endGroup();
+        ini.sync();
+        // No password hash in the group: the first-run password is taken.
+        QCOMPARE(svc()->StartupService(), 0);
+    }
+
+    void probesAnswerOnALibraryThread()
+    {
+        Answers all;
+        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QTRY_COMPARE(int(all.take().size()), 6);
+        QVERIFY(!all.threads.count(QThread::currentThread()));
+        std::map<std::string, int> types;
+        for (const CDiscoveryBean& b : all.take())
+            ++types[b.type];
+        QCOMPARE(types, (std::map<std::string, int>{{"IPC", 3}, {"NVR", 1}, {"ADU", 1},
+                                                    {"ACCESS", 1}}));
+        // None of them is a device of the site yet.
+        for (const CDiscoveryBean& b : all.take()) {
+            CDeviceBean probe;
+            probe.address = b.address;
+            probe.port = b.port;
+            QCOMPARE(svc()->DevCheckExist(probe), 0);
+            QVERIFY(!b.serial.empty() && !b.model.empty() && b.port > 0);
+        }
+    }
+
+    void segmentProbeAnswersOnlyItsAddresses()
+    {
+        Answers some;
+        const unsigned int lo = CCommonUtil::ToULongIp("192.168.0.101");
+        const unsigned int hi = CCommonUtil::ToULongIp("192.168.0.102");
+        QCOMPARE(svc()->DevOnvifDiscovery(lo, hi), 0);
+        QTRY_COMPARE(some.addresses(),
+                     (std::set<std::string>{"192.168.0.101", "192.168.0.102"}));
+        QCOMPARE(svc()->DevOnvifDiscovery(hi, lo), 2);
+        QCOMPARE(svc()->DevOnvifDiscovery(0, hi), 2);
+
+        // A detached observer hears nothing more.
+        Answers* gone = new Answers;
+        delete gone;
+        Answers after;
+        QCOMPARE(svc()->DevOnvifDiscovery(lo, lo), 0);
+        QTRY_COMPARE(int(after.take().size()), 1);
+    }
+
+    void addingNeedsTheDevicesCredentials_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("result");
+        QTest::newRow("wrong password") << "admin" << "570938" << 5013;
+        QTest::newRow("empty password") << "admin" << "" << 5013;
+        QTest::newRow("wrong user") << "operator" << HalvernTest::adminPassword() << 5013;
+        QTest::newRow("right") << "admin" << HalvernTest::adminPassword() << 0;
+    }
+
+    void addingNeedsTheDevicesCredentials()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(int, result);
+        Answers found;
+        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QTRY_COMPARE(int(found.take().size()), 6);
+        CDiscoveryBean nvr;
+        for (const CDiscoveryBean& b : found.take())
+            if (b.type == "NVR")
+                nvr = b;
+        CDeviceBean d = recordOf(nvr, user.toStdString(), password.toStdString());
+        std::list<long long> before;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, before);
+        QCOMPARE(svc()->DevAddElement(d, -1), result);
+        std::list<long long> after;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
+        QCOMPARE(after.size(), before.size() + (result == 0 ? 1 : 0));
+        if (result != 0)
+            return;
+        // The recorder tells what it is: its channels come with it.
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(d.id, stored), 0);
+        QCOMPARE(stored.kind, int(DEV_SUB_NVR));
+        QCOMPARE(stored.name, "HN-NVR4_" + nvr.address);
+        std::list<CChannelBean> channels;
+        QCOMPARE(svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+        QCOMPARE(int(channels.size()), 4);
+        // Once added it still answers, and now exists.
+        CDeviceBean probe;
+        probe.address = nvr.address;
+        probe.port = nvr.port;
+        QCOMPARE(svc()->DevCheckExist(probe), 7);
+        probe.port = 0;   // any port at the address
+        QCOMPARE(svc()->DevCheckExist(probe), 7);
+        probe.port = 8001;
+        QCOMPARE(svc()->DevCheckExist(probe), 0);
+        QCOMPARE(svc()->DevDelElement(d.id), 0);
+    }
+
+    void encodingDevicesStopAtSixtyFour()
+    {
+        std::list<long long> ids;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        const int start = int(ids.size());
+        QVERIFY(start < 64);
+        for (int i = start; i < 64; ++i) {
+            CDeviceBean d;
+            d.address = QStringLiteral("10.9.%1.%2").arg(i / 200).arg(1 + i % 200).toStdString();
+            d.port = 80;
+            d.user = "admin";
+            d.password = "Site-Pw-1";
+            QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        }
+        CDeviceBean extra;
+        extra.address = "10.9.9.9";
+        extra.port = 80;
+        QCOMPARE(svc()->DevAddElement(extra, -1), 14);
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        QCOMPARE(int(ids.size()), 64);
+        // The limit is per class: an access device still fits.
+        CDeviceBean door;
+        door.address = "10.9.9.10";
+        door.port = 8000;
+        door.devClass = DEVICE_TYPE_ACCESS;
+        QCOMPARE(svc()->DevAddElement(door, -1), 0);
+    }
+
+    void cleanupTestCase() { CServiceManager::DelInstance(); }
+};
+
+HALVERN_TEST_MAIN(DiscoveryTest)
+#include "tst_discovery.moc"
