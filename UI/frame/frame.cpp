@@ -4,6 +4,7 @@
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
 #include "common_util.h"
+#include "device/guide_adddev.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -90,7 +91,12 @@ Frame::Frame(QWidget* parent)
     , m_pSound(new PlaySoundHandle(nullptr))
     , m_pAttendance(new QProcess)
     , m_pCelebrate(new Celebrate)
+    , m_pGuide(new GuideAddDev(nullptr))
 {
+    m_runGuide = [this] {
+        m_pGuide->SetGuideMode(true);
+        return m_pGuide->exec();
+    };
     setObjectName(QStringLiteral("CustomTabPane"));
     setMinimumSize(1280, 800);
     resize(1280, 800);
@@ -182,6 +188,7 @@ Frame::~Frame()
         delete t;
     }
     delete m_pAttendance;
+    delete m_pGuide;
     PopInfo::GetInstance()->RegisterMainFrame(nullptr, 0);
     MyMessagBox::Release();
 }
@@ -243,7 +250,10 @@ PageForm* Frame::createPage(int page)
         connect(home, &CustomForm::sigBasicBtnClicked, this, &Frame::showTab_slot);
         return home;
     }
-    PageForm* form = new PlainPageForm(page);
+    auto* form = new PlainPageForm(page);
+    if (page == TAB_PAGE_LIVE1)
+        connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,
+                &PlainPageForm::sigGuidePlayLive);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
                 Qt::UniqueConnection);
@@ -816,6 +826,18 @@ void Frame::slotClearTimerOut()
             return;
         }
     }
+}
+
+void Frame::ShowAddDeviceGuide()
+{
+    CCustomizedInfo info;
+    svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
+    std::list<long long> encoders;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders);
+    if (info.addDeviceGuide == 0 || !encoders.empty() || !m_runGuide)
+        return;
+    if (m_runGuide() == 1)
+        showPage(TAB_PAGE_LIVE1);
 }
 
 void Frame::slotShowConfigGuide()

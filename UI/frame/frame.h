@@ -28,6 +28,7 @@ class FrameCentral;
 class FramePop;
 class FrameStatue;
 class FrameTitle;
+class GuideAddDev;
 class PageForm;
 class PlaySoundHandle;
 class QSettings;
@@ -103,9 +104,14 @@ public:
     // written back at the next save until a live page shows them.
     std::map<int, CViewBean> LiveViews() const { return m_liveViews; }
 
-    // The device management's add-device guide: arms it, runs it modally and
-    // returns its result (1 accepted). Until one is set there is no guide.
+    // The add-device guide, built with the window and kept for its lifetime.
+    GuideAddDev* AddDeviceGuide() const { return m_pGuide; }
+    // How the guide is run: arms it, runs it modally and returns its result
+    // (1 accepted). By default the window's own guide; null: no guide.
     void SetAddDeviceGuide(std::function<int()> runGuide) { m_runGuide = std::move(runGuide); }
+    // After a login: the guide when the installation asks for it and the
+    // site holds no encoding device.
+    void ShowAddDeviceGuide();
 
     // Questions to the operator; tests answer them. Returns true for Yes.
     void SetQuestionHandler(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
@@ -204,5 +210,6 @@ private:
     std::list<long long> m_recoveredHistory;
     std::map<int, CViewBean> m_liveViews;
     std::function<bool(const QString&)> m_ask;
+    GuideAddDev* m_pGuide;
     std::function<int()> m_runGuide;
 };

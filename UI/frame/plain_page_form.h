@@ -17,6 +17,10 @@ public:
     QString Title() const;
     void RefreshPage() override;
 
+signals:
+    // The first live page: play this device (the add-device guide's report).
+    void sigGuidePlayLive(qlonglong deviceId);
+
 private:
     int m_nPage;
     QLabel* m_pTitle;

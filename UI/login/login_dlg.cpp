@@ -782,8 +782,10 @@ void LoginDlg::OnLoadFinished()
     if (m_pFrame)
         m_pFrame->SetLoginState(true);
     m_pProgress->Finish();
-    if (m_pFrame)
+    if (m_pFrame) {
         m_pFrame->show();
+        m_pFrame->ShowAddDeviceGuide();
+    }
     if (m_nCallBackResult != 0) {
         CEventBean lost(SvcEvent::SESSION_LOST, 7, 0, -1);
         Update(&lost);

@@ -4,6 +4,7 @@
 // recognition (18) are switched off in this installation.
 
 #include "app/page_form.h"
+#include "device/guide_adddev.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/custom_form.h"
 #include "frame/custom_tab_widget.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QMovie>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
@@ -422,7 +424,16 @@ private slots:
 
         // The configuration guide shows live view only when it ends accepted.
         frame->showTab_slot(0);
-        emit title->sigShowConfigGuide();   // no guide in this installation
+        // The window's own guide, cancelled: armed for the run, then not.
+        bool armed = false;
+        QTimer::singleShot(0, frame, [&] {
+            GuideAddDev* guide = frame->AddDeviceGuide();
+            armed = guide->isVisible() && guide->IsGuideMode();
+            QTest::mouseClick(HalvernTest::child<QPushButton>(guide, "btnCancel"), Qt::LeftButton);
+        });
+        emit title->sigShowConfigGuide();
+        QVERIFY(armed);
+        QVERIFY(!frame->AddDeviceGuide()->IsGuideMode());
         QCOMPARE(bar->GetCurrentPage(), 0);
         int runs = 0;
         int result = 0;

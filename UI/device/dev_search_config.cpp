@@ -1,0 +1,123 @@
+#include "device/dev_search_config.h"
+
+#include "ui_dev_search_config.h"
+
+#include "device/dev_search_form.h"
+#include "dialogs/dialog_title.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+
+DevSearchConfig::DevSearchConfig(QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Ui::DevSearchConfig)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("DialogBK"));
+    ui->frame->setObjectName(QStringLiteral("BottomFrame"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetDefaultButton(ui->btnOK);
+    LoadConfig();
+    connect(ui->oStartAddress, &IpAddress::text_changed, this, &DevSearchConfig::OnStartChanged);
+    connect(ui->oEndAddress, &IpAddress::text_changed, this, &DevSearchConfig::OnEndChanged);
+    Title()->GetMaxButton()->hide();
+}
+
+DevSearchConfig::~DevSearchConfig()
+{
+    delete ui;
+}
+
+void DevSearchConfig::SetDeviceKind(int kind)
+{
+    m_nKind = kind;
+    LoadConfig();
+}
+
+void DevSearchConfig::LoadConfig()
+{
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(DevSearchForm::SearchGroupOf(m_nKind));
+    const bool autoOn = ini.value(QStringLiteral("EnableAuto"), false).toBool();
+    const bool section = ini.value(QStringLiteral("EnableSection"), false).toBool();
+    // Exclusive buttons cannot both be cleared by unchecking one of them.
+    ui->EnableAuto->setAutoExclusive(false);
+    ui->EnableSection->setAutoExclusive(false);
+    ui->EnableAuto->setChecked(autoOn);
+    ui->EnableSection->setChecked(section);
+    ui->EnableAuto->setAutoExclusive(true);
+    ui->EnableSection->setAutoExclusive(true);
+    on_EnableSection_toggled(ui->EnableSection->isChecked());
+    ui->oStartAddress->SetText(ini.value(QStringLiteral("StartAddress")).toString());
+    ui->oEndAddress->SetText(ini.value(QStringLiteral("EndAddress")).toString());
+    ini.endGroup();
+}
+
+void DevSearchConfig::SaveConfig()
+{
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(DevSearchForm::SearchGroupOf(m_nKind));
+    ini.setValue(QStringLiteral("EnableAuto"), ui->EnableAuto->isChecked());
+    ini.setValue(QStringLiteral("EnableSection"), ui->EnableSection->isChecked());
+    ini.setValue(QStringLiteral("StartAddress"), ui->oStartAddress->GetText());
+    ini.setValue(QStringLiteral("EndAddress"), ui->oEndAddress->GetText());
+    ini.endGroup();
+}
+
+bool DevSearchConfig::IsValidIpText(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(1\\d{2}|2[0-4]\\d|25[0-5]|[1-9]\\d|[1-9])\\.(1\\d{2}|2[0-4]\\d|25[0-5]|[1-9]\\d|\\d)"
+        "\\.(1\\d{2}|2[0-4]\\d|25[0-5]|[1-9]\\d|\\d)\\.(1\\d{2}|2[0-4]\\d|25[0-5]|[1-9]\\d|\\d)$"));
+    return pattern.match(text).hasMatch();
+}
+
+void DevSearchConfig::on_EnableSection_toggled(bool on)
+{
+    ui->oStartAddress->setEnabled(on);
+    ui->oEndAddress->setEnabled(on);
+}
+
+void DevSearchConfig::OnStartChanged(QString a, QString b, QString c, QString)
+{
+    ui->oEndAddress->SetPartText(a, 0);
+    ui->oEndAddress->SetPartText(b, 1);
+    ui->oEndAddress->SetPartText(c, 2);
+}
+
+void DevSearchConfig::OnEndChanged(QString a, QString b, QString c, QString)
+{
+    ui->oStartAddress->SetPartText(a, 0);
+    ui->oStartAddress->SetPartText(b, 1);
+    ui->oStartAddress->SetPartText(c, 2);
+}
+
+void DevSearchConfig::on_btnOK_clicked()
+{
+    if (ui->EnableAuto->isChecked()) {
+        SaveConfig();
+        accept();
+        return;
+    }
+    const QString start = ui->oStartAddress->GetText();
+    const QString end = ui->oEndAddress->GetText();
+    if (!IsValidIpText(start) || !IsValidIpText(end)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, TxtErrCode::GetInstance()->GetErrText(5045)));
+        return;
+    }
+    if (ui->oStartAddress->ToULongIp() <= ui->oEndAddress->ToULongIp()) {
+        SaveConfig();
+        accept();
+        return;
+    }
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Start IP should be less than end IP.")));
+}
+
+void DevSearchConfig::on_btnCancel_clicked()
+{
+    reject();
+}

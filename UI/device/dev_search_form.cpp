@@ -1,0 +1,593 @@
+#include "device/dev_search_form.h"
+
+#include "ui_dev_search_form.h"
+
+#include "common/std_string_conv.h"
+#include "device/dev_add_encode_info.h"
+#include "device/dev_search_config.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/txt_rc.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_menu.h"
+#include "widgets/search_edit.h"
+#include "widgets/tableview_ex.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTimer>
+#include <QUrl>
+#include <QtConcurrent>
+
+namespace {
+
+constexpr int kProbePeriodMs = 15000;
+constexpr int kExistsCode = 7;
+
+const int kColumnWidths[] = {25, 150, 200, 200, 200, 250, 100};
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString fromStd(const std::string& s)
+{
+    return QString::fromUtf8(s.c_str());
+}
+
+bool existsInLibrary(const std::string& address)
+{
+    CDeviceBean probe;
+    probe.address = address;
+    probe.kind = -1;
+    return svc()->DevCheckExist(probe) == kExistsCode;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// OnLineDevModelEx
+
+OnLineDevModelEx::OnLineDevModelEx(TableViewEx* view, QList<OnlineDevItem>* rows,
+                                   QObject* parent)
+    : ModelEx(view, parent)
+    , m_pRows(rows)
+    , m_pView(view)
+{
+    m_headerLabels << QStringLiteral("\u221A") << tr("IP Address") << tr("Model")
+                   << tr("Device Configuration") << tr("Serial No.") << tr("Version Info")
+                   << tr("Added");
+    SetColumnSortType(1, SORT_IPV4);
+    connect(this, &ModelEx::changePos, this, &OnLineDevModelEx::OnChangePos);
+    connect(this, &ModelEx::sigSetAllChecked, this, &OnLineDevModelEx::slotSetAllChecked);
+}
+
+int OnLineDevModelEx::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_pRows ? 0 : m_pRows->size();
+}
+
+int OnLineDevModelEx::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_bHideAdded ? 6 : 7;
+}
+
+QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !m_pRows || index.row() >= m_pRows->size())
+        return QVariant();
+    const OnlineDevItem& item = m_pRows->at(index.row());
+    if (role == Qt::CheckStateRole) {
+        if (index.column() != 0)
+            return QVariant();
+        if (item.checked)
+            return int(Qt::Checked);
+        // An unchecked row ends the check-all state of the header.
+        if (m_bAllChecked)
+            emit const_cast<OnLineDevModelEx*>(this)->sigSetAllChecked(false);
+        return int(Qt::Unchecked);
+    }
+    if (role == TEXT_ROLE) {
+        switch (index.column()) {
+        case 1: return fromStd(item.bean.address);
+        case 2: return fromStd(item.bean.model);
+        case 3: return fromStd(item.bean.config);
+        case 4: return fromStd(item.bean.serial);
+        case 5: return fromStd(item.bean.version);
+        case 6: return item.added ? tr("Yes") : tr("No");
+        default: return QString();
+        }
+    }
+    return ModelEx::data(index, role);
+}
+
+bool OnLineDevModelEx::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || !m_pRows || index.row() >= m_pRows->size())
+        return false;
+    if (role != Qt::CheckStateRole || index.column() != 0)
+        return true;
+    (*m_pRows)[index.row()].checked = value.toInt() == Qt::Checked;
+    emit dataChanged(index, index);
+    bool anyVisible = false;
+    bool all = true;
+    for (int row = 0; row < m_pRows->size(); ++row) {
+        if (IsRowHidden(row))
+            continue;
+        anyVisible = true;
+        all = all && m_pRows->at(row).checked;
+    }
+    if (anyVisible)
+        SetAllCheckedFlag(all);
+    return true;
+}
+
+void OnLineDevModelEx::SetHideAdded(bool on)
+{
+    beginResetModel();
+    m_bHideAdded = on;
+    endResetModel();
+}
+
+void OnLineDevModelEx::SetAllCheckedFlag(bool on)
+{
+    if (m_bAllChecked == on)
+        return;
+    m_bAllChecked = on;
+    emit AllCheckedChanged(on);
+}
+
+void OnLineDevModelEx::SyncAllChecked()
+{
+    bool anyVisible = false;
+    bool anyChecked = false;
+    bool all = true;
+    for (int row = 0; m_pRows && row < m_pRows->size(); ++row) {
+        if (IsRowHidden(row))
+            continue;
+        anyVisible = true;
+        const bool checked = m_pRows->at(row).checked;
+        anyChecked = anyChecked || checked;
+        all = all && checked;
+    }
+    SetAllCheckedFlag(anyVisible && anyChecked && all);
+}
+
+void OnLineDevModelEx::ToggleAllChecked()
+{
+    if (!m_pRows || m_pRows->isEmpty())
+        return;
+    bool anyVisible = false;
+    for (int row = 0; row < m_pRows->size() && !anyVisible; ++row)
+        anyVisible = !IsRowHidden(row);
+    if (!anyVisible)
+        return;
+    const bool check = !m_bAllChecked;
+    for (int row = 0; row < m_pRows->size(); ++row)
+        (*m_pRows)[row].checked = IsRowHidden(row) ? false : check;
+    SetAllCheckedFlag(check);
+    RefreshModel();
+}
+
+void OnLineDevModelEx::OnChangePos(int a, int b)
+{
+    if (!m_pRows || a < 0 || b < 0 || a >= m_pRows->size() || b >= m_pRows->size())
+        return;
+    m_pRows->swapItemsAt(a, b);
+}
+
+void OnLineDevModelEx::slotSetAllChecked(bool on)
+{
+    SetAllCheckedFlag(on);
+}
+
+// ---------------------------------------------------------------------------
+// DevSearchForm
+
+DevSearchForm::DevSearchForm(QWidget* parent)
+    : WaitTaskWidget(parent, true, false)
+    , ui(new Ui::DevSearchForm)
+{
+    ui->setupUi(this);
+    ui->btnAdd->SetIcons(12, 13, 14);
+    ui->btnRefresh->SetIcons(53, 54, 55);
+    ui->btnConfig->SetIcons(400, 401, 402);
+    ui->ToolPanel->installEventFilter(this);
+
+    TableViewEx* view = ui->oOnlineEnctableView;
+    m_pModel = new OnLineDevModelEx(view, &m_shown, nullptr);
+    view->setModel(m_pModel);
+    auto* delegate = new NoFocusDelegate(this);
+    delegate->SetView(view);
+    view->setItemDelegate(delegate);
+    for (int c = 0; c < 7; ++c)
+        view->setColumnWidth(c, kColumnWidths[c]);
+
+    connect(view, &QAbstractItemView::entered, this, &DevSearchForm::mouseEnterOnlineView);
+    connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &DevSearchForm::onOnlineTableViewHeaderClicked);
+    connect(ui->oOnlineSearchWidget, &SearchEdit::input_changed, this,
+            &DevSearchForm::onLineDevFilter);
+    qRegisterMetaType<CDiscoveryBean>("CDiscoveryBean");
+    connect(this, &DevSearchForm::updateDate_sig, this, &DevSearchForm::onLineDevUpdate_slot);
+    if (auto* header = qobject_cast<TableViewHeaderEx*>(view->horizontalHeader()))
+        connect(m_pModel, &ModelEx::AllCheckedChanged, header,
+                &TableViewHeaderEx::setbCheckedType, Qt::UniqueConnection);
+
+    m_pWebAction = new QAction(tr("Access Web Page"), this);
+    connect(m_pWebAction, &QAction::triggered, this, &DevSearchForm::doBrowseWebPage);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this,
+            &DevSearchForm::show_OnlineViewContextMenu);
+
+    m_pProbeTimer = new QTimer(this);
+    connect(m_pProbeTimer, &QTimer::timeout, this, &DevSearchForm::OnTimeOut);
+
+    svc()->DevOnvifAttachEvent(this);
+}
+
+DevSearchForm::~DevSearchForm()
+{
+    m_pProbeTimer->stop();
+    delete m_pProbeTimer;
+    m_pProbeTimer = nullptr;
+    svc()->DevOnvifDetachEvent(this);
+    delete ui;
+    delete m_pWebAction;
+    delete m_pModel;
+}
+
+QString DevSearchForm::ConfigPath()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+QString DevSearchForm::SearchGroupOf(int kind)
+{
+    switch (kind) {
+    case 0: return QStringLiteral("DevSearch");
+    case 1: return QStringLiteral("DevDcSearch");
+    case 8: return QStringLiteral("DevAccessSearch");
+    default: return QString();
+    }
+}
+
+QString DevSearchForm::UserGroupOf(int kind)
+{
+    switch (kind) {
+    case 0: return QStringLiteral("EncoderUserInfo");
+    case 1: return QStringLiteral("DecoderUserInfo");
+    case 8: return QStringLiteral("AccessUserInfo");
+    default: return QString();
+    }
+}
+
+void DevSearchForm::SetDeviceKind(int kind)
+{
+    m_nKind = kind;
+    InitSearchConfig();
+
+    auto* add = new QAction(tr("Add"), this);
+    connect(add, &QAction::triggered, this, &DevSearchForm::addToDefaultGroup_slot);
+    auto* menu = new CustomMenu(this);
+    menu->addAction(add);
+    ui->btnAdd->setMenu(menu);
+    connect(menu, &QMenu::aboutToHide, ui->btnAdd, &CustomIconBtn::slotHideMenu);
+    connect(menu, &QMenu::aboutToShow, ui->btnAdd, &CustomIconBtn::slotShowMenu);
+}
+
+void DevSearchForm::InitSearchConfig()
+{
+    QSettings ini(ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(SearchGroupOf(m_nKind));
+    const bool autoOn = ini.value(QStringLiteral("EnableAuto"), true).toBool();
+    const bool section = ini.value(QStringLiteral("EnableSection"), false).toBool();
+    const QString start = ini.value(QStringLiteral("StartAddress"), "192.168.0.1").toString();
+    const QString end = ini.value(QStringLiteral("EndAddress"), "192.168.0.255").toString();
+    ini.setValue(QStringLiteral("EnableAuto"), autoOn);
+    ini.setValue(QStringLiteral("EnableSection"), section);
+    ini.setValue(QStringLiteral("StartAddress"), start);
+    ini.setValue(QStringLiteral("EndAddress"), end);
+    ini.endGroup();
+}
+
+void DevSearchForm::HideAddButton()
+{
+    ui->btnAdd->hide();
+}
+
+void DevSearchForm::SetTableVisible(bool visible)
+{
+    ui->oOnlineEnctableView->setVisible(visible);
+}
+
+bool DevSearchForm::IsTableVisible() const
+{
+    return ui->oOnlineEnctableView->isVisible();
+}
+
+void DevSearchForm::ApplyRights()
+{
+    const bool granted = svc()->SessionQueryUserPermission(31) == 1;
+    TxtRc::SetRightEnabled(ui->btnAdd, granted);
+    TxtRc::SetRightEnabled(ui->btnRefresh, granted);
+    TxtRc::SetRightEnabled(ui->btnConfig, granted);
+}
+
+QString DevSearchForm::OnlineInfoText() const
+{
+    return ui->lblOnlineInfo->text();
+}
+
+bool DevSearchForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->ToolPanel && event->type() == QEvent::MouseButtonPress)
+        emit click_title();
+    return WaitTaskWidget::eventFilter(watched, event);
+}
+
+void DevSearchForm::showEvent(QShowEvent* event)
+{
+    WaitTaskWidget::showEvent(event);
+    m_bListening.store(true);
+    m_pProbeTimer->start(kProbePeriodMs);
+    Restart();
+    UpdateOnlineInfo();
+}
+
+void DevSearchForm::hideEvent(QHideEvent* event)
+{
+    WaitTaskWidget::hideEvent(event);
+    m_bListening.store(false);
+    m_pProbeTimer->stop();
+}
+
+void DevSearchForm::Restart()
+{
+    m_pProbeTimer->start(kProbePeriodMs);
+    m_bLive = true;
+    m_shown.clear();
+    m_collected.clear();
+    UpdateOnlineInfo();
+    StartProbe();
+}
+
+void DevSearchForm::StartProbe()
+{
+    QSettings ini(ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(SearchGroupOf(m_nKind));
+    auto* param = new SendProbeParam;
+    param->automatic = ini.value(QStringLiteral("EnableAuto"), false).toBool() ? 1 : 0;
+    param->segment = ini.value(QStringLiteral("EnableSection"), false).toBool() ? 1 : 0;
+    param->startAddress = ini.value(QStringLiteral("StartAddress")).toString();
+    param->endAddress = ini.value(QStringLiteral("EndAddress")).toString();
+    ini.endGroup();
+    QtConcurrent::run(&DevSearchForm::SendProbe, param);
+}
+
+void DevSearchForm::SendProbe(SendProbeParam* param)
+{
+    if (param->automatic == 1)
+        svc()->DevOnvifDiscovery();
+    if (param->segment == 1)
+        svc()->DevOnvifDiscovery(CCommonUtil::ToULongIp(ToStdString(param->startAddress)),
+                                 CCommonUtil::ToULongIp(ToStdString(param->endAddress)));
+    delete param;
+}
+
+void DevSearchForm::Update(CDiscoveryBean* bean)
+{
+    if (bean && m_bListening.load())
+        emit updateDate_sig(*bean);
+}
+
+void DevSearchForm::onLineDevUpdate_slot(const CDiscoveryBean& result)
+{
+    const bool hideAdded = m_pModel->IsHideAdded();
+    if (hideAdded && existsInLibrary(result.address))
+        return;
+    OnlineDevItem item;
+    item.bean = result;
+    item.checked = hideAdded;
+    item.added = false;
+
+    const std::string& type = result.type;
+    switch (m_nKind) {
+    case 0:
+        if (type == "ADU" || type == "ACCESS")
+            return;
+        break;
+    case 1:
+        if (type != "ADU")
+            return;
+        break;
+    case 8:
+        if (type != "ACCESS")
+            return;
+        break;
+    default:
+        break;
+    }
+
+    if (m_bLive && !m_shown.contains(item)) {
+        if (hideAdded)
+            m_shown.prepend(item);
+        else
+            m_shown.append(item);
+        UpdateOnlineInfo();
+    }
+    if (!m_collected.contains(item)) {
+        if (hideAdded)
+            m_collected.prepend(item);
+        else
+            m_collected.append(item);
+    }
+    m_pModel->SyncAllChecked();
+}
+
+void DevSearchForm::OnTimeOut()
+{
+    m_bLive = false;
+    for (int i = m_shown.size() - 1; i >= 0; --i) {
+        if (!m_collected.contains(m_shown.at(i)))
+            m_shown.removeAt(i);
+    }
+    for (const OnlineDevItem& item : qAsConst(m_collected)) {
+        if (!m_shown.contains(item))
+            m_shown.append(item);
+    }
+    UpdateOnlineInfo();
+    m_collected.clear();
+    StartProbe();
+}
+
+void DevSearchForm::UpdateOnlineInfo()
+{
+    ui->lblOnlineInfo->setText(tr("Online Device ") + QStringLiteral("(")
+                               + QString::number(m_shown.size()) + QStringLiteral(")"));
+    RefreshAddedState();
+}
+
+void DevSearchForm::RefreshAddedState()
+{
+    for (OnlineDevItem& item : m_shown)
+        item.added = existsInLibrary(item.bean.address);
+    m_pModel->RefreshModel();
+}
+
+void DevSearchForm::mouseEnterOnlineView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void DevSearchForm::onOnlineTableViewHeaderClicked(int section)
+{
+    if (section == 0)
+        m_pModel->ToggleAllChecked();
+}
+
+void DevSearchForm::onLineDevFilter(QString text)
+{
+    m_pModel->SetFilter(text);
+    m_pModel->SyncAllChecked();
+}
+
+void DevSearchForm::on_btnRefresh_clicked()
+{
+    Restart();
+}
+
+void DevSearchForm::on_btnConfig_clicked()
+{
+    DevSearchConfig dlg(this);
+    dlg.SetDeviceKind(m_nKind);
+    if (dlg.exec() == QDialog::Accepted)
+        Restart();
+}
+
+CDeviceBean DevSearchForm::RecordOf(const CDiscoveryBean& bean) const
+{
+    CDeviceBean d;
+    d.name = svc()->MakeupDevCamName(1, bean.model, bean.address);
+    d.address = bean.address;
+    d.port = bean.port;
+    d.model = bean.model;
+    d.config = bean.config;
+    d.version = bean.version;
+    switch (m_nKind) {
+    case 1:
+        d.devClass = 1;
+        d.kind = 130;
+        break;
+    case 8:
+        d.devClass = 8;
+        d.kind = 12288;
+        break;
+    default:
+        d.devClass = 0;
+        d.kind = -1;
+        break;
+    }
+    return d;
+}
+
+void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
+{
+    out.clear();
+    QList<int> rows;
+    for (int row = 0; row < m_shown.size(); ++row) {
+        if (!m_shown.at(row).checked)
+            continue;
+        out.append(RecordOf(m_shown.at(row).bean));
+        rows.append(row);
+    }
+    if (out.isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select the desired device to add.")));
+        return;
+    }
+
+    QSettings ini(ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(UserGroupOf(m_nKind));
+    QString user = ini.value(QStringLiteral("User")).toString();
+    QString password;
+    if (user.isEmpty()) {
+        Dev_AddEncodeInfo prompt(this);
+        if (prompt.exec() != QDialog::Accepted) {
+            out.clear();
+            ini.endGroup();
+            return;
+        }
+        user = prompt.EnteredUser();
+        password = prompt.EnteredPassword();
+        ini.setValue(QStringLiteral("User"), user);
+    } else {
+        password = CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString());
+    }
+    for (CDeviceBean& d : out) {
+        d.user = ToStdString(user);
+        d.password = ToStdString(password);
+    }
+    ini.setValue(QStringLiteral("Password"), CCommonUtil::ClearTextEncrypt(password));
+    // The prompt ran a nested event loop: positions may have moved on.
+    for (int row : qAsConst(rows)) {
+        if (row < m_shown.size())
+            m_shown[row].checked = false;
+    }
+    ini.endGroup();
+}
+
+void DevSearchForm::addToDefaultGroup_slot()
+{
+    QList<CDeviceBean> list;
+    GetSelectedDevices(list);
+    if (!list.isEmpty())
+        emit add_to_group(-1, list);
+}
+
+void DevSearchForm::show_OnlineViewContextMenu(QPoint)
+{
+    if (!ui->btnAdd->isEnabled() || !ui->oOnlineEnctableView->currentIndex().isValid())
+        return;
+    CustomMenu menu(nullptr);
+    menu.addAction(m_pWebAction);
+    menu.exec(QCursor::pos());
+}
+
+void DevSearchForm::doBrowseWebPage()
+{
+    const QModelIndex index = ui->oOnlineEnctableView->currentIndex();
+    if (!index.isValid() || index.row() >= m_shown.size())
+        return;
+    const CDiscoveryBean& bean = m_shown.at(index.row()).bean;
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2")
+                                       .arg(fromStd(bean.address))
+                                       .arg(bean.port)));
+}

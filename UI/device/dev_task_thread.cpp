@@ -1,0 +1,60 @@
+#include "device/dev_task_thread.h"
+
+#include "service_manager.h"
+
+#include <list>
+
+DevAddThread::DevAddThread(const QList<CDeviceBean>& records, ORG_ID group, int allowance)
+    : m_records(records)
+    , m_group(group)
+    , m_nAllowance(allowance)
+{
+}
+
+int DevAddThread::RunTask()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (CDeviceBean& record : m_records) {
+        if (m_nAllowance <= 0)
+            break;
+        record.id = -1;
+        // A device that refuses is passed over; only additions use the allowance.
+        if (svc->DevAddElement(record, m_group) == 0)
+            --m_nAllowance;
+    }
+    return 0;
+}
+
+DevDeleteThread::DevDeleteThread(const QList<qint64>& ids)
+    : m_ids(ids)
+{
+}
+
+int DevDeleteThread::RunTask()
+{
+    std::list<long long> ids(m_ids.begin(), m_ids.end());
+    CServiceManager::GetInstance()->DevDelElements(ids);
+    return 0;
+}
+
+TimeSyncThread::TimeSyncThread() = default;
+
+void TimeSyncThread::run()
+{
+    const QList<qint64> ids = m_ids;
+    for (qint64 id : ids) {
+        if (m_bStop.load())
+            return;
+        CServiceManager::GetInstance()->DevSyncTime(id);
+    }
+}
+
+void TimeSyncThread::SetDevices(const QList<qint64>& ids)
+{
+    m_ids = ids;
+}
+
+void TimeSyncThread::Stop()
+{
+    m_bStop.store(true);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// Worker threads of the encoding devices' blocking library calls: adding a
+// batch of devices up to an allowance, deleting a set of devices, and setting
+// the devices' clocks one after the other until stopped. None reports per
+// device: the lists follow the library's device events.
+
+#include "app/waitingdlg.h"
+#include "svc_beans_device.h"
+
+#include <QList>
+#include <QThread>
+
+#include <atomic>
+
+class DevAddThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    // group -1: the default group; allowance: how many may still be added.
+    DevAddThread(const QList<CDeviceBean>& records, ORG_ID group, int allowance);
+
+    int Allowance() const { return m_nAllowance; }
+
+protected:
+    int RunTask() override;
+
+private:
+    QList<CDeviceBean> m_records;
+    ORG_ID m_group;
+    int m_nAllowance;
+};
+
+class DevDeleteThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    explicit DevDeleteThread(const QList<qint64>& ids);
+
+protected:
+    int RunTask() override;
+
+private:
+    QList<qint64> m_ids;
+};
+
+// Reused by its owner; once stopped it syncs no device again.
+class TimeSyncThread : public QThread
+{
+public:
+    TimeSyncThread();
+
+    void run() override;
+    // Only while the thread is not running.
+    virtual void SetDevices(const QList<qint64>& ids);
+    virtual void Stop();
+
+private:
+    QList<qint64> m_ids;
+    std::atomic<bool> m_bStop{false};
+};

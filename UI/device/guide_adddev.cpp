@@ -1,0 +1,175 @@
+#include "device/guide_adddev.h"
+
+#include "ui_guide_adddev.h"
+
+#include "common/std_string_conv.h"
+#include "device/dev_search_form.h"
+#include "device/dev_task_thread.h"
+#include "dialogs/dialogs_log.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+
+#include <QSettings>
+
+namespace {
+
+const char* const kDefaultUser = "admin";
+const char* const kDefaultPassword = "570938";
+
+QString configPath()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+} // namespace
+
+GuideAddDev::GuideAddDev(QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Ui::GuideAddDev)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("DialogBK"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->oSearch->HideAddButton();
+    ui->editUserName->SetInputType(3, 32, 1);
+    ui->editPassWord->SetInputType(4, 32, 0);
+    ui->btnAdd->setObjectName(QStringLiteral("btnPublic"));
+    ui->frame_4->setObjectName(QStringLiteral("BottomFrame"));
+    m_bGuide.store(false);
+    setWindowTitle(tr("Add Device"));
+    LoadCredentials();
+    ui->oSearch->GetModel()->SetHideAdded(true);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &GuideAddDev::slotBtnCancel);
+    connect(ui->btnAdd, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
+    connect(this, &DialogEx::sigCloseGuideDialog, this, &GuideAddDev::slotCloseWindow);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+}
+
+GuideAddDev::~GuideAddDev()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    if (m_pThread) {
+        // Adding goes on in the library; the thread only has to end first.
+        m_pThread->wait();
+        delete m_pThread;
+    }
+    delete ui;
+}
+
+DevSearchForm* GuideAddDev::SearchForm() const
+{
+    return ui->oSearch;
+}
+
+void GuideAddDev::SetGuideMode(bool on)
+{
+    m_bGuide.store(on);
+}
+
+void GuideAddDev::LoadCredentials()
+{
+    QSettings ini(configPath(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
+    const QString user = ini.value(QStringLiteral("User")).toString();
+    const QString stored = ini.value(QStringLiteral("Password")).toString();
+    ini.endGroup();
+    if (!user.isEmpty()) {
+        ui->editUserName->setText(user);
+        ui->editPassWord->setText(CCommonUtil::ClearTextDecrypt(stored));
+        return;
+    }
+    const QString defUser = QString::fromLatin1(kDefaultUser);
+    const QString defPassword = QString::fromLatin1(kDefaultPassword);
+    SaveCredentials(defUser, defPassword);
+    ui->editUserName->setText(defUser);
+    ui->editPassWord->setText(defPassword);
+}
+
+void GuideAddDev::SaveCredentials(const QString& user, const QString& password)
+{
+    QSettings ini(configPath(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
+    ini.setValue(QStringLiteral("User"), user);
+    ini.setValue(QStringLiteral("Password"),
+                 CCommonUtil::ClearTextEncrypt(QString::fromUtf8(password.toUtf8())));
+    ini.endGroup();
+}
+
+void GuideAddDev::slotBtnAdd()
+{
+    QList<CDeviceBean> devices;
+    ui->oSearch->GetSelectedDevices(devices);
+    if (devices.isEmpty())
+        return;
+    std::list<long long> ids;
+    CServiceManager::GetInstance()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    const int count = int(ids.size());
+    if (count >= kMaxEncoders) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("The number of encoding devices reached the upper limit.")));
+        return;
+    }
+    const int free = kMaxEncoders - count;
+    if (devices.size() > free) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("Up to %1 devices are allowed and %2 more can be added. Please set "
+                         "the IP segment again.")
+                          .arg(kMaxEncoders)
+                          .arg(free)));
+        return;
+    }
+    const QString user = ui->editUserName->text();
+    const QString password = ui->editPassWord->text();
+    SaveCredentials(user, password);
+    for (CDeviceBean& d : devices) {
+        d.user = ToStdString(user);
+        d.password = ToStdString(password);
+    }
+    StartAddThread(new DevAddThread(devices, -1, free));
+    accept();
+}
+
+void GuideAddDev::StartAddThread(DevAddThread* thread)
+{
+    if (!thread) {
+        DialogsLog(4, "UI/guide_adddev", __LINE__, QStringLiteral("pThread is null"));
+        return;
+    }
+    if (m_pThread) {
+        delete thread;
+        return;
+    }
+    m_pThread = thread;
+    connect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
+    m_pThread->start(QThread::InheritPriority);
+}
+
+void GuideAddDev::slotTaskFinished()
+{
+    if (!m_pThread)
+        return;
+    disconnect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
+    delete m_pThread;
+    m_pThread = nullptr;
+}
+
+void GuideAddDev::Update(CEventBean* event)
+{
+    if (!event || event->code != SvcEvent::CHANNELS_CHANGED || event->p1 <= 0)
+        return;
+    bool armed = true;
+    if (m_bGuide.compare_exchange_strong(armed, false))
+        emit sigGuideGotoPlayLive(event->p1);
+}
+
+void GuideAddDev::slotBtnCancel()
+{
+    m_bGuide.store(false);
+    reject();
+}
+
+void GuideAddDev::slotCloseWindow()
+{
+    m_bGuide.store(false);
+}

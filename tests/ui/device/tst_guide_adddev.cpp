@@ -1,0 +1,318 @@
+// The add-device guide: its default credentials, the main window opening it
+// after a login only while the site has no encoding device, its add flow into
+// live view, its one report per arming, the 64-device limit, and the add
+// thread's allowance.
+
+#include "device/dev_search_form.h"
+#include "device/dev_task_thread.h"
+#include "device/guide_adddev.h"
+#include "frame/custom_tab_widget.h"
+#include "frame/frame.h"
+#include "frame/plain_page_form.h"
+#include "pop_text.h"
+#include "service_manager.h"
+#include "test_env.h"
+#include "widgets/line_edit_ex.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using DeviceTest::popText;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QList<long long> encoders()
+{
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    return QList<long long>(ids.begin(), ids.end());
+}
+
+void removeEncoders()
+{
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    if (!ids.empty())
+        svc()->DevDelElements(ids);
+}
+
+// Adds encoding devices outside the simulated network until there are n.
+void fillEncoders(int n)
+{
+    for (int i = encoders().size(); i < n; ++i) {
+        CDeviceBean d;
+        d.address = QStringLiteral("10.7.%1.%2").arg(i / 200).arg(1 + i % 200).toStdString();
+        d.port = 80;
+        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    }
+}
+
+CDiscoveryBean answer(const QString& address)
+{
+    CDiscoveryBean b;
+    b.address = address.toStdString();
+    b.port = 80;
+    b.type = "IPC";
+    b.model = "HN-B4A";
+    b.serial = "SN-" + b.address;
+    return b;
+}
+
+// Runs action once the condition holds while a modal dialog runs; gives up
+// (and closes every modal dialog) after 20 s so that a failure cannot hang.
+void whenReady(std::function<bool()> ready, std::function<void()> action)
+{
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        const bool go = ready();
+        if (!go && clock->elapsed() < 20000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (go)
+            action();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            static_cast<QDialog*>(modal)->reject();
+    });
+    timer->start(20);
+}
+
+void setAutoProbe(bool on)
+{
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.setValue("DevSearch/EnableAuto", on);
+    ini.setValue("DevSearch/EnableSection", false);
+    ini.sync();
+}
+
+} // namespace
+
+class TestGuideAddDev : public QObject
+{
+    Q_OBJECT
+
+    QWidget host;
+
+private slots:
+    void initTestCase()
+    {
+        QSettings ini(HalvernTest::dataDir() + "simulator.ini", QSettings::IniFormat);
+        ini.setValue("Site/Recorders", 0);
+        ini.setValue("Site/Cameras", 0);
+        ini.sync();
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QVERIFY(encoders().isEmpty());
+        host.resize(800, 600);
+    }
+
+    void init() { DeviceTest::resetPop(&host); }
+
+    void cleanupTestCase()
+    {
+        PopInfo::Release();
+        CServiceManager::DelInstance();
+    }
+
+    void freshInstallationOffersTheDefaultCredentials()
+    {
+        GuideAddDev guide;
+        QCOMPARE(HalvernTest::child<CustomEdit>(&guide, "editUserName")->text(), QString("admin"));
+        auto* password = HalvernTest::child<CustomEdit>(&guide, "editPassWord");
+        QCOMPARE(password->text(), QString("570938"));
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
+        const QString stored = ini.value("EncoderUserInfo/Password").toString();
+        QVERIFY(!stored.isEmpty() && !stored.contains("570938"));
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(stored), QString("570938"));
+        QCOMPARE(guide.SearchForm()->GetModel()->columnCount(), 6);
+        QVERIFY(!HalvernTest::child<QPushButton>(guide.SearchForm(), "btnAdd")->isVisibleTo(
+            guide.SearchForm()));
+        QVERIFY(!guide.IsGuideMode());
+    }
+
+    void mainWindowRunsTheGuideUntilEncodersExist()
+    {
+        setAutoProbe(true);
+        Frame frame;
+        frame.createPagesAfterLogin();
+        GuideAddDev* guide = frame.AddDeviceGuide();
+        auto* live = qobject_cast<PlainPageForm*>(frame.GetPage(TAB_PAGE_LIVE1));
+        QVERIFY(live);
+        QSignalSpy play(live, &PlainPageForm::sigGuidePlayLive);
+
+        // Cancelled: no live view.
+        bool shown = false;
+        whenReady([&] { return guide->isVisible(); },
+                  [&] {
+                      shown = guide->IsGuideMode();
+                      HalvernTest::child<QPushButton>(guide, "btnCancel")->click();
+                  });
+        frame.ShowAddDeviceGuide();
+        QVERIFY(shown);
+        QVERIFY(frame.MainTabBar()->GetCurrentPage() != int(TAB_PAGE_LIVE1));
+
+        // The simulated network's three cameras and recorder, added with the
+        // devices' password: live view opens and plays the first of them.
+        whenReady([&] { return guide->isVisible() && guide->SearchForm()->ShownRows().size() == 4; },
+                  [&] {
+                      HalvernTest::child<CustomEdit>(guide, "editPassWord")
+                          ->setText(HalvernTest::adminPassword());
+                      HalvernTest::child<QPushButton>(guide, "btnPublic")->click();
+                  });
+        frame.ShowAddDeviceGuide();
+        QCOMPARE(frame.MainTabBar()->GetCurrentPage(), int(TAB_PAGE_LIVE1));
+        QTRY_COMPARE_WITH_TIMEOUT(encoders().size(), 4, 20000);
+        QTRY_COMPARE(play.size(), 1);
+        QVERIFY(encoders().contains(play.first().at(0).toLongLong()));
+        QTRY_VERIFY(!guide->AddThread());
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(ini.value("EncoderUserInfo/Password").toString()),
+                 QString(HalvernTest::adminPassword()));
+
+        // With encoding devices the guide stays away after a login.
+        shown = false;
+        whenReady([&] { return true; },
+                  [&] {
+                      shown = guide->isVisible();
+                      if (shown)
+                          guide->reject();
+                  });
+        frame.ShowAddDeviceGuide();
+        QTest::qWait(50);
+        QVERIFY(!shown);
+        removeEncoders();
+    }
+
+    void armedGuideReportsOneDevice()
+    {
+        GuideAddDev guide;
+        QSignalSpy play(&guide, &GuideAddDev::sigGuideGotoPlayLive);
+        CEventBean none(35, 0);
+        CEventBean first(35, 41);
+        CEventBean second(35, 42);
+        CEventBean status(0, 43);
+        guide.Update(&first);   // not armed
+        guide.SetGuideMode(true);
+        guide.Update(&none);
+        guide.Update(&status);
+        guide.Update(&first);
+        guide.Update(&second);
+        QCOMPARE(play.size(), 1);
+        QCOMPARE(play.first().at(0).toLongLong(), 41LL);
+
+        // Cancel and the title bar's close both disarm it.
+        guide.SetGuideMode(true);
+        guide.show();
+        HalvernTest::child<QPushButton>(&guide, "btnCancel")->click();
+        QCOMPARE(guide.result(), int(QDialog::Rejected));
+        guide.Update(&second);
+        guide.SetGuideMode(true);
+        guide.show();
+        guide.OnCloseWindow();
+        QVERIFY(!guide.IsGuideMode());
+        guide.Update(&second);
+        QCOMPARE(play.size(), 1);
+    }
+
+    void addRespectsTheEncoderLimit_data()
+    {
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("three for two places")
+            << 62 << 3
+            << "Up to 64 devices are allowed and 2 more can be added. Please set the IP "
+               "segment again.";
+        QTest::newRow("two for two places") << 62 << 2 << QString();
+        QTest::newRow("full") << 64 << 1
+                              << "The number of encoding devices reached the upper limit.";
+        QTest::newRow("none checked") << 0 << 0 << "Please select the desired device to add.";
+    }
+
+    void addRespectsTheEncoderLimit()
+    {
+        QFETCH(int, existing);
+        QFETCH(int, checked);
+        QFETCH(QString, message);
+        setAutoProbe(false);
+        removeEncoders();
+        fillEncoders(existing);
+        QCOMPARE(encoders().size(), existing);
+        GuideAddDev guide;
+        guide.SetGuideMode(true);
+        guide.show();
+        for (int i = 0; i < checked; ++i)
+            guide.SearchForm()->onLineDevUpdate_slot(answer(QStringLiteral("10.8.0.%1").arg(i + 1)));
+        QCOMPARE(guide.SearchForm()->ShownRows().size(), checked);
+        HalvernTest::child<QPushButton>(&guide, "btnPublic")->click();
+        QCOMPARE(popText(), message);
+        QCOMPARE(guide.isVisible(), !message.isEmpty());
+        if (message.isEmpty())
+            QTRY_COMPARE(encoders().size(), existing + checked);
+        QTRY_VERIFY(!guide.AddThread());
+        if (!message.isEmpty())
+            QCOMPARE(encoders().size(), existing);
+        removeEncoders();
+    }
+
+    void addThreadCountsOnlySuccesses()
+    {
+        removeEncoders();
+        QList<CDeviceBean> records;
+        for (int i = 1; i <= 3; ++i) {
+            CDeviceBean d;
+            d.id = 900 + i;   // whatever it carried, each is added as new
+            d.address = QStringLiteral("10.6.0.%1").arg(i).toStdString();
+            d.port = 80;
+            records << d;
+        }
+        // A simulated device refusing the credentials does not use the allowance.
+        CDeviceBean refused;
+        refused.address = "192.168.0.101";
+        refused.port = 80;
+        refused.user = "admin";
+        refused.password = "wrong";
+        records.prepend(refused);
+
+        DevAddThread none(records, -1, 0);
+        none.start();
+        QVERIFY(none.wait(20000));
+        QVERIFY(encoders().isEmpty());
+
+        DevAddThread two(records, -1, 2);
+        two.start();
+        QVERIFY(two.wait(20000));
+        QCOMPARE(two.Allowance(), 0);
+        QStringList added;
+        for (long long id : encoders()) {
+            CDeviceBean d;
+            svc()->DevGetElement(id, d);
+            added << QString::fromStdString(d.address);
+        }
+        QCOMPARE(added, (QStringList{"10.6.0.1", "10.6.0.2"}));
+
+        DevDeleteThread del(encoders());
+        del.start();
+        QVERIFY(del.wait(20000));
+        QVERIFY(encoders().isEmpty());
+    }
+};
+
+HALVERN_TEST_MAIN(TestGuideAddDev)
+#include "tst_guide_adddev.moc"
