@@ -72,23 +72,11 @@ Batches& batches()
     return b;
 }
 
-std::mutex g_hookMutex;
-Core* g_hookedCore = nullptr;
+StopHookOnce g_stopHook([] { batches().stopAll(); });
 
 void ensureStopHook()
 {
-    Core* c = &core();
-    {
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        if (g_hookedCore == c)
-            return;
-        g_hookedCore = c;
-    }
-    c->addStopHook([] {
-        batches().stopAll();
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        g_hookedCore = nullptr;
-    });
+    g_stopHook.ensure();
 }
 
 // The library's payloads live until every observer has seen them.

@@ -124,23 +124,11 @@ void report(const CDownloadTaskBean& rec)
     bus.postTask([payload] { delete payload; });
 }
 
-std::mutex g_hookMutex;
-Core* g_hookedCore = nullptr;
+StopHookOnce g_stopHook([] { dl().stopAll(); });
 
 void ensureStopHook()
 {
-    Core* c = &core();
-    {
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        if (g_hookedCore == c)
-            return;
-        g_hookedCore = c;
-    }
-    c->addStopHook([] {
-        dl().stopAll();
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        g_hookedCore = nullptr;
-    });
+    g_stopHook.ensure();
 }
 
 struct ChannelInfo

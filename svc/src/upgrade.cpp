@@ -81,23 +81,11 @@ void post(int code, long long p2 = 0)
 // Threads of this family end before the library stops. Registered outside
 // the family's lock: the core's lock is taken here, and stopping the core
 // waits for event deliveries that may read the upgrade record.
-std::mutex g_hookMutex;
-Core* g_hookedCore = nullptr;
+StopHookOnce g_stopHook([] { up().joinAll(); });
 
 void ensureStopHook()
 {
-    Core* c = &core();
-    {
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        if (g_hookedCore == c)
-            return;
-        g_hookedCore = c;
-    }
-    c->addStopHook([] {
-        up().joinAll();
-        std::lock_guard<std::mutex> lock(g_hookMutex);
-        g_hookedCore = nullptr;
-    });
+    g_stopHook.ensure();
 }
 
 bool isSha256Hex(const std::string& s)

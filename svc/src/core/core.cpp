@@ -147,6 +147,22 @@ int Core::start()
     return 0;
 }
 
+void StopHookOnce::ensure()
+{
+    Core* c = &core();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_hooked == c)
+            return;
+        m_hooked = c;
+    }
+    c->addStopHook([this] {
+        m_stop();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hooked = nullptr;
+    });
+}
+
 void Core::addStopHook(std::function<void()> fn)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

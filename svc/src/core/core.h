@@ -68,4 +68,19 @@ private:
 Core& core();
 void destroyCore();
 
+// A family's stop work, registered with the running core once: again after a
+// stop, since a later start may run on a new core. Registered outside the
+// family's own lock, because stopping the core waits for event deliveries.
+class StopHookOnce
+{
+public:
+    explicit StopHookOnce(std::function<void()> stop) : m_stop(std::move(stop)) {}
+    void ensure();
+
+private:
+    std::mutex m_mutex;
+    Core* m_hooked = nullptr;
+    std::function<void()> m_stop;
+};
+
 } // namespace svc
