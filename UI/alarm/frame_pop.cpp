@@ -9,14 +9,13 @@
 #include "skin/style_sheet.h"
 
 #include "service_manager.h"
+#include "svc_event_codes.h"
 #include "svc_sys_config.h"
 
 namespace {
 
 constexpr int kAlarmPage = 0;
 constexpr int kInfoPage = 1;
-constexpr int kSkinChanged = 134;
-const tagEventGroup kSkinGroup = tagEventGroup(36);
 
 } // namespace
 
@@ -51,14 +50,14 @@ FramePop::FramePop(QWidget* parent)
     svc->GetSysConfig(SysConfigId::ALARM, &param);
     m_bAlarmSound = param.soundEnabled != 0;
     UpdateAlarmSound();
-    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kSkinGroup);
+    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_SKIN);
 }
 
 FramePop::~FramePop()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AlarmSoundDetachEvent(static_cast<IObserver<int>*>(this));
-    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kSkinGroup);
+    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_SKIN);
     delete ui;
 }
 
@@ -72,7 +71,7 @@ void FramePop::Update(int* soundOn)
 
 void FramePop::Update(CEventBean* event)
 {
-    if (!event || event->code != kSkinChanged)
+    if (!event || event->code != SvcEvent::SKIN_CHANGED)
         return;
     emit report_event(new CEventBean(*event));
 }
@@ -81,7 +80,7 @@ void FramePop::OnReportEvent(CEventBean* event)
 {
     if (!event)
         return;
-    if (event->code == kSkinChanged)
+    if (event->code == SvcEvent::SKIN_CHANGED)
         UpdateAlarmSound();
     delete event;
 }

@@ -6,6 +6,7 @@
 #include "alarm/send_email_thread.h"
 
 #include "service_manager.h"
+#include "svc_event_codes.h"
 
 #include <QHeaderView>
 #include <QTimer>
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kMaxAlarms = 10;
 constexpr int kRefreshDelayMs = 1000;
-constexpr int kMailEvent = 9;
-const tagEventGroup kMailGroup = tagEventGroup(6);
 
 } // namespace
 
@@ -61,14 +60,14 @@ PopAlarmList::PopAlarmList(QWidget* parent)
 
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AlarmAttachEvent(static_cast<IObserver<CAlarmBean>*>(this));
-    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kMailGroup);
+    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
 }
 
 PopAlarmList::~PopAlarmList()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
-    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), kMailGroup);
+    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
     delete m_pRefreshTimer;
     if (m_pMailThread->isRunning()) {
         m_pMailThread->Stop();
@@ -98,7 +97,7 @@ void PopAlarmList::Update(CAlarmBean* alarm)
 
 void PopAlarmList::Update(CEventBean* event)
 {
-    if (!event || event->code != kMailEvent)
+    if (!event || event->code != SvcEvent::ALARM_MAIL)
         return;
     auto* copy = new CEventBean(*event);
     const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->p2);
@@ -142,7 +141,7 @@ void PopAlarmList::OnEventReport(CEventBean* event)
     if (!event)
         return;
     auto* alarm = reinterpret_cast<CAlarmBean*>(event->p2);
-    if (event->code == kMailEvent && alarm && m_pMailThread)
+    if (event->code == SvcEvent::ALARM_MAIL && alarm && m_pMailThread)
         m_pMailThread->AddLetter(ComposeLetter(*alarm));
     delete alarm;
     delete event;

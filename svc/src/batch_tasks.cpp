@@ -79,13 +79,11 @@ void ensureStopHook()
     g_stopHook.ensure();
 }
 
-// The library's payloads live until every observer has seen them.
 template<class T> void report(int batchId, T* payload, int kind)
 {
-    EventBus& bus = core().bus();
-    bus.post(
-        CEventBean(SvcEvent::TASK_EVENT, batchId, reinterpret_cast<long long>(payload), kind));
-    bus.postTask([payload] { delete payload; });
+    core().bus().postKept(
+        CEventBean(SvcEvent::TASK_EVENT, batchId, reinterpret_cast<long long>(payload), kind),
+        payload);
 }
 
 void runBatch(int id, std::shared_ptr<Batch> batch, std::list<long long> devices,

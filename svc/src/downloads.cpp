@@ -113,15 +113,14 @@ Downloads& dl()
     return d;
 }
 
-// The library's copy of the record lives until every observer has seen it.
 // Called under the family's lock, so that a task's reports keep their order.
 void report(const CDownloadTaskBean& rec)
 {
     auto* payload = new CDownloadTaskBean(rec);
-    EventBus& bus = core().bus();
-    bus.post(CEventBean(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(payload),
-                        TASK_EVENT_DOWNLOAD));
-    bus.postTask([payload] { delete payload; });
+    core().bus().postKept(CEventBean(SvcEvent::TASK_EVENT, 0,
+                                     reinterpret_cast<long long>(payload),
+                                     TASK_EVENT_DOWNLOAD),
+                          payload);
 }
 
 StopHookOnce g_stopHook([] { dl().stopAll(); });

@@ -30,6 +30,14 @@ public:
     // frees the payload when no observer takes it.
     void post(const CEventBean& event, Deleter deleter = nullptr);
 
+    // Queues an event that carries a library-owned payload: the payload is
+    // freed once every observer has seen the event.
+    template<class T> void postKept(const CEventBean& event, T* payload)
+    {
+        post(event);
+        postTask([payload] { delete payload; });
+    }
+
     // Runs fn on the bus thread after the events queued before it (the
     // specific observer lists deliver through this).
     void postTask(std::function<void()> fn);
