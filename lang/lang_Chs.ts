@@ -3082,4 +3082,611 @@
         <translation>失败。</translation>
     </message>
 </context>
+<context>
+    <name>DevSearchForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Search Config</source>
+        <translation>搜索配置</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Access Web Page</source>
+        <translation>访问网页</translation>
+    </message>
+    <message>
+        <source>Online Device </source>
+        <translation>在线设备 </translation>
+    </message>
+    <message>
+        <source>Please select the desired device to add.</source>
+        <translation>请选择要添加的设备。</translation>
+    </message>
+</context>
+<context>
+    <name>OnLineDevModelEx</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <source>Device Configuration</source>
+        <translation>设备配置</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>Dev_AddEncodeInfo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The username cannot be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>DevSearchConfig</name>
+    <message>
+        <source>Device Discovery Configuration</source>
+        <translation>设备发现配置</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <source>IP Segment</source>
+        <translation>IP段</translation>
+    </message>
+    <message>
+        <source>Start IP</source>
+        <translation>起始IP</translation>
+    </message>
+    <message>
+        <source>End IP</source>
+        <translation>结束IP</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+</context>
+<context>
+    <name>GuideAddDev</name>
+    <message>
+        <source>Add Device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message>
+        <source>Login Info</source>
+        <translation>登录信息</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The number of encoding devices reached the upper limit.</source>
+        <translation>编码设备数量已达上限。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
+        <translation>最多允许%1台设备，还可添加%2台。请重新设置IP段。</translation>
+    </message>
+</context>
+<context>
+    <name>ALarmRecordModelEx</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Level</source>
+        <translation>报警级别</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>The device does not exist.</source>
+        <translation>设备不存在。</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备不在线。</translation>
+    </message>
+</context>
+<context>
+    <name>FramePop</name>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Display Link Video</source>
+        <translation>显示联动视频</translation>
+    </message>
+    <message>
+        <source>Latest Alarm</source>
+        <translation>最新报警</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>PopAlarmList</name>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Type: %1</source>
+        <translation>报警类型：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Level: %1</source>
+        <translation>报警级别：%1</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRecordForm</name>
+    <message>
+        <source>Disk Offline</source>
+        <translation>硬盘离线</translation>
+    </message>
+    <message>
+        <source>Disk Offline Cleared</source>
+        <translation>硬盘离线消除</translation>
+    </message>
+    <message>
+        <source>Disk Abnormal</source>
+        <translation>硬盘异常</translation>
+    </message>
+    <message>
+        <source>Storage Error</source>
+        <translation>存储错误</translation>
+    </message>
+    <message>
+        <source>Running Out of Recording Space</source>
+        <translation>录像空间即将用尽</translation>
+    </message>
+    <message>
+        <source>Running Out of Recording Space Cleared</source>
+        <translation>录像空间即将用尽消除</translation>
+    </message>
+    <message>
+        <source>Recording Space Used Up</source>
+        <translation>录像空间已满</translation>
+    </message>
+    <message>
+        <source>Recording Space Used Up Cleared</source>
+        <translation>录像空间已满消除</translation>
+    </message>
+    <message>
+        <source>Disk Abnormal Cleared</source>
+        <translation>硬盘异常消除</translation>
+    </message>
+    <message>
+        <source>Array Back to Normal</source>
+        <translation>阵列恢复正常</translation>
+    </message>
+    <message>
+        <source>Array Damaged</source>
+        <translation>阵列损坏</translation>
+    </message>
+    <message>
+        <source>Array Damaged Cleared</source>
+        <translation>阵列损坏消除</translation>
+    </message>
+    <message>
+        <source>Array Degraded</source>
+        <translation>阵列降级</translation>
+    </message>
+    <message>
+        <source>Array Degraded Cleared</source>
+        <translation>阵列降级消除</translation>
+    </message>
+    <message>
+        <source>Disk Online</source>
+        <translation>硬盘上线</translation>
+    </message>
+    <message>
+        <source>Disk Online Cleared</source>
+        <translation>硬盘上线消除</translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation>设备上线</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>设备离线</translation>
+    </message>
+    <message>
+        <source>Video Stream Changed</source>
+        <translation>视频码流变化</translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation>高温</translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation>低温</translation>
+    </message>
+    <message>
+        <source>Temperature Alarm Cleared</source>
+        <translation>温度报警消除</translation>
+    </message>
+    <message>
+        <source>Illegal Access</source>
+        <translation>非法访问</translation>
+    </message>
+    <message>
+        <source>High Temperature Cleared</source>
+        <translation>高温消除</translation>
+    </message>
+    <message>
+        <source>Low Temperature Cleared</source>
+        <translation>低温消除</translation>
+    </message>
+    <message>
+        <source>Fan Failure</source>
+        <translation>风扇故障</translation>
+    </message>
+    <message>
+        <source>Fan Failure Cleared</source>
+        <translation>风扇故障消除</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box High Temperature</source>
+        <translation>LED配电箱高温</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box High Temperature Cleared</source>
+        <translation>LED配电箱高温消除</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box Smoke Alarm</source>
+        <translation>LED配电箱烟雾报警</translation>
+    </message>
+    <message>
+        <source>LED Distribution Box Smoke Alarm Cleared</source>
+        <translation>LED配电箱烟雾报警消除</translation>
+    </message>
+    <message>
+        <source>Network Disconnection</source>
+        <translation>网络断开</translation>
+    </message>
+    <message>
+        <source>Network Disconnection Cleared</source>
+        <translation>网络断开消除</translation>
+    </message>
+    <message>
+        <source>IP Conflict</source>
+        <translation>IP冲突</translation>
+    </message>
+    <message>
+        <source>Array Normal</source>
+        <translation>阵列正常</translation>
+    </message>
+    <message>
+        <source>Server Fault</source>
+        <translation>服务器故障</translation>
+    </message>
+    <message>
+        <source>Server Fault Cleared</source>
+        <translation>服务器故障消除</translation>
+    </message>
+    <message>
+        <source>Motion Detection Started</source>
+        <translation>移动侦测开始</translation>
+    </message>
+    <message>
+        <source>Motion Detection Ended</source>
+        <translation>移动侦测结束</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Started</source>
+        <translation>遮挡检测开始</translation>
+    </message>
+    <message>
+        <source>Tampering Detection Ended</source>
+        <translation>遮挡检测结束</translation>
+    </message>
+    <message>
+        <source>Video Loss Started</source>
+        <translation>视频丢失开始</translation>
+    </message>
+    <message>
+        <source>Video Loss Ended</source>
+        <translation>视频丢失结束</translation>
+    </message>
+    <message>
+        <source>IPC Online</source>
+        <translation>IPC上线</translation>
+    </message>
+    <message>
+        <source>IPC Offline</source>
+        <translation>IPC离线</translation>
+    </message>
+    <message>
+        <source>Alarm Input Started</source>
+        <translation>报警输入开始</translation>
+    </message>
+    <message>
+        <source>Alarm Input Ended</source>
+        <translation>报警输入结束</translation>
+    </message>
+    <message>
+        <source>Audio Detection Started</source>
+        <translation>声音检测开始</translation>
+    </message>
+    <message>
+        <source>Audio Detection Ended</source>
+        <translation>声音检测结束</translation>
+    </message>
+    <message>
+        <source>Face Detection</source>
+        <translation>人脸检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界检测</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Started</source>
+        <translation>虚焦检测开始</translation>
+    </message>
+    <message>
+        <source>Defocus Detection Ended</source>
+        <translation>虚焦检测结束</translation>
+    </message>
+    <message>
+        <source>Scene Change Detection</source>
+        <translation>场景变更检测</translation>
+    </message>
+    <message>
+        <source>Face Recognition Not Match Alarm</source>
+        <translation>人脸比对未匹配报警</translation>
+    </message>
+    <message>
+        <source>Face Recognition Not Match Alarm Cleared</source>
+        <translation>人脸比对未匹配报警消除</translation>
+    </message>
+    <message>
+        <source>Face Recognition Match Alarm</source>
+        <translation>人脸比对匹配报警</translation>
+    </message>
+    <message>
+        <source>Face Recognition Match Alarm Cleared</source>
+        <translation>人脸比对匹配报警消除</translation>
+    </message>
+    <message>
+        <source>People Gathering</source>
+        <translation>人员聚集</translation>
+    </message>
+    <message>
+        <source>Object Left Behind</source>
+        <translation>物品遗留</translation>
+    </message>
+    <message>
+        <source>Auto Tracking</source>
+        <translation>自动跟踪</translation>
+    </message>
+    <message>
+        <source>Auto Tracking Alarm Cleared</source>
+        <translation>自动跟踪报警消除</translation>
+    </message>
+    <message>
+        <source>Loitering Detection</source>
+        <translation>徘徊检测</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Match Alarm</source>
+        <translation>车辆识别匹配报警</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Match Alarm Cleared</source>
+        <translation>车辆识别匹配报警消除</translation>
+    </message>
+    <message>
+        <source>Enter Area</source>
+        <translation>进入区域</translation>
+    </message>
+    <message>
+        <source>Leave Area</source>
+        <translation>离开区域</translation>
+    </message>
+    <message>
+        <source>Object Removed</source>
+        <translation>物品搬移</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Not Match Alarm</source>
+        <translation>车辆识别未匹配报警</translation>
+    </message>
+    <message>
+        <source>Vehicle Recognition Not Match Alarm Cleared</source>
+        <translation>车辆识别未匹配报警消除</translation>
+    </message>
+    <message>
+        <source>Human Body Detection</source>
+        <translation>人体检测</translation>
+    </message>
+    <message>
+        <source>Parking Lot Blacklist Vehicle Alarm</source>
+        <translation>停车场黑名单车辆报警</translation>
+    </message>
+    <message>
+        <source>Manual Alarm</source>
+        <translation>手动报警</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>VCA</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Control Panel</source>
+        <translation>报警主机</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>External Alarm</source>
+        <translation>外部报警</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>一级</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>二级</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>三级</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>四级</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>五级</translation>
+    </message>
+    <message>
+        <source>Acknowledged</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Not Acknowledged</source>
+        <translation>未确认</translation>
+    </message>
+    <message>
+        <source>Seho Emergency Bell</source>
+        <translation>Seho紧急按钮</translation>
+    </message>
+    <message>
+        <source>Hitec Emergency Bell</source>
+        <translation>Hitec紧急按钮</translation>
+    </message>
+</context>
 </TS>

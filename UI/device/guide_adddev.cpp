@@ -14,12 +14,23 @@
 
 namespace {
 
-const char* const kDefaultUser = "admin";
-const char* const kDefaultPassword = "570938";
-
 QString configPath()
 {
     return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
+}
+
+// The devices leave the factory with one account; the guide offers it until
+// the operator saves other credentials. It is the installation's choice, so it
+// is shipped as a setting beside the skins rather than built in.
+void factoryCredentials(QString& user, QString& password)
+{
+    QSettings s(CCommonUtil::GetModulePath() + QStringLiteral("res/customization.ini"),
+                QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    s.beginGroup(QStringLiteral("DeviceDefaults"));
+    user = s.value(QStringLiteral("User")).toString();
+    password = s.value(QStringLiteral("Password")).toString();
+    s.endGroup();
 }
 
 } // namespace
@@ -79,8 +90,11 @@ void GuideAddDev::LoadCredentials()
         ui->editPassWord->setText(CCommonUtil::ClearTextDecrypt(stored));
         return;
     }
-    const QString defUser = QString::fromLatin1(kDefaultUser);
-    const QString defPassword = QString::fromLatin1(kDefaultPassword);
+    QString defUser;
+    QString defPassword;
+    factoryCredentials(defUser, defPassword);
+    if (defUser.isEmpty())
+        return;   // nothing shipped: the operator types the credentials
     SaveCredentials(defUser, defPassword);
     ui->editUserName->setText(defUser);
     ui->editPassWord->setText(defPassword);

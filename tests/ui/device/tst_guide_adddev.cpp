@@ -17,6 +17,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -144,6 +146,29 @@ private slots:
         QVERIFY(!HalvernTest::child<QPushButton>(guide.SearchForm(), "btnAdd")->isVisibleTo(
             guide.SearchForm()));
         QVERIFY(!guide.IsGuideMode());
+    }
+
+    // An installation that ships no factory account gets empty fields, and the
+    // guide writes nothing it could later mistake for saved credentials.
+    void noShippedDefaultLeavesTheCredentialsEmpty()
+    {
+        QSettings saved(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        saved.remove("EncoderUserInfo");
+        saved.sync();
+        QTemporaryDir module;
+        QVERIFY(QDir().mkpath(module.path() + "/res"));
+        const QByteArray previous = qgetenv("HALVERN_MODULE_DIR");
+        qputenv("HALVERN_MODULE_DIR", module.path().toLocal8Bit());
+        {
+            GuideAddDev guide;
+            QVERIFY(HalvernTest::child<CustomEdit>(&guide, "editUserName")->text().isEmpty());
+            QVERIFY(HalvernTest::child<CustomEdit>(&guide, "editPassWord")->text().isEmpty());
+        }
+        qputenv("HALVERN_MODULE_DIR", previous);
+        QSettings after(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        QVERIFY(!after.contains("EncoderUserInfo/User"));
+        GuideAddDev again;
+        QCOMPARE(HalvernTest::child<CustomEdit>(&again, "editUserName")->text(), QString("admin"));
     }
 
     void mainWindowRunsTheGuideUntilEncodersExist()
