@@ -1,0 +1,694 @@
+#include "face/face_snap_info_wdt.h"
+
+#include "ui_face_snap_info_wdt.h"
+
+#include "face/face_record_text.h"
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "widgets/custom_label.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+const tagEventGroup kSkinGroup = static_cast<tagEventGroup>(36);
+const int kSkinChanged = 134;
+const int kRowHeight = 17;
+
+const int kFrameNormal = 562;
+const int kFrameHover = 563;
+const int kFrameSelected = 564;
+const int kFrameDetail = 607;
+const int kUnknownCommon = 599;
+const int kUnknownSkin = 600;
+const int kBadgeStyle = 606;
+const int kLibTag = 608;
+const int kNotMatchTag = 609;
+
+const char* const kIconChannel = "FaceSnapInfoWdtChanel";
+const char* const kIconTime = "FaceSnapInfoWdtTime";
+const char* const kIconName = "FaceSnapInfoWdtName";
+const char* const kIconLib = "FaceSnapInfoWdtLib";
+
+const QSize kSmallPic(100, 102);
+
+QString Style(int id)
+{
+    return StyleSheet::GetInstance()->GetStyle(id);
+}
+
+bool Selectable(int kind)
+{
+    return kind >= 1 && kind <= 3;
+}
+
+void Repolish(QWidget* w)
+{
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}
+
+// Sets a text cut at its right end to the width; the whole text becomes the
+// tool-tip when it was cut.
+void SetElided(QLabel* label, const QString& text, int width)
+{
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, width));
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+// A tag at the picture's top left: a picture with a white word on it.
+void PaintTag(QPixmap& pixmap, int pictureId, QSize size, const QString& word)
+{
+    if (pixmap.isNull())
+        return;
+    QPainter painter(&pixmap);
+    const QPixmap tag(Style(pictureId));
+    if (!tag.isNull())
+        painter.drawPixmap(0, 0, tag.scaled(size));
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(2, 12, word);
+}
+
+QPixmap ScaledOrEmpty(const QPixmap& pixmap, QSize size)
+{
+    if (pixmap.isNull())
+        return QPixmap();
+    return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void RegisterEventType()
+{
+    static const int id = qRegisterMetaType<CEventBean*>("CEventBean*");
+    Q_UNUSED(id);
+}
+
+} // namespace
+
+using namespace FaceRecordText;
+
+FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int)
+    : QWidget(parent)
+    , ui(new Ui::FaceSnapInfoWdt)
+{
+    RegisterEventType();
+    ui->setupUi(this);
+    ui->snapLabel->SetSourceType(9);
+
+    m_pBadge = new QLabel(this);
+    m_pBadge->setStyleSheet(Style(kBadgeStyle));
+    m_pBadge->setAlignment(Qt::AlignCenter);
+    m_pBadge->hide();
+
+    const char* const iconNames[] = {kIconChannel, kIconTime, kIconName, kIconLib};
+    for (int line = 1; line <= 4; ++line) {
+        LineLabel(line)->setObjectName(QStringLiteral("CommonPropertyLabelColor"));
+        LineIcon(line)->setObjectName(QLatin1String(iconNames[line - 1]));
+    }
+    SetPane(QStringLiteral("card"));
+
+    connect(ui->snapLabel,
+            static_cast<void (CustomLabel::*)(CPicFile&)>(&CustomLabel::sigBtnAddFaceToLibClick),
+            this, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
+    connect(this, &FaceSnapInfoWdt::report_event, this, &FaceSnapInfoWdt::OnReportEvent,
+            Qt::QueuedConnection);
+    CServiceManager::GetInstance()->AttachServiceEvent(this, kSkinGroup);
+}
+
+FaceSnapInfoWdt::~FaceSnapInfoWdt()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, kSkinGroup);
+    delete ui;
+    delete m_pBadge;
+}
+
+QPushButton* FaceSnapInfoWdt::LineIcon(int line) const
+{
+    switch (line) {
+    case 1: return ui->btn1_1;
+    case 2: return ui->btn2_1;
+    case 3: return ui->btn1_2;
+    default: return ui->btn2_2;
+    }
+}
+
+QLabel* FaceSnapInfoWdt::LineLabel(int line) const
+{
+    switch (line) {
+    case 1: return ui->Label1_1;
+    case 2: return ui->Label2_1;
+    case 3: return ui->Label1_2;
+    default: return ui->Label2_2;
+    }
+}
+
+void FaceSnapInfoWdt::SetPane(const QString& value)
+{
+    m_strPane = value;
+    for (int line = 1; line <= 4; ++line) {
+        for (QWidget* w : {static_cast<QWidget*>(LineIcon(line)),
+                           static_cast<QWidget*>(LineLabel(line))}) {
+            w->setProperty("enPane", value);
+            Repolish(w);
+        }
+    }
+}
+
+void FaceSnapInfoWdt::SetStyleKind(int kind)
+{
+    if (kind < 1 || kind > 10)
+        return;
+    m_nKind = kind;
+    if (kind <= 6) {
+        SetPane(QStringLiteral("detail"));
+    } else if (kind <= 9) {
+        SetPane(QStringLiteral("card"));
+    } else {
+        CCustomMainColor skin;
+        CServiceManager::GetInstance()->GetSysConfig(SysConfigId::MAIN_COLOR, &skin);
+        if (skin.skinName == "White")
+            SetPane(QStringLiteral("detail"));
+        else if (skin.skinName == "Black")
+            SetPane(QStringLiteral("card"));
+    }
+    ApplyKindFrame();
+}
+
+void FaceSnapInfoWdt::ApplyKindFrame()
+{
+    if (Selectable(m_nKind))
+        ui->picFrame->setStyleSheet(Style(kFrameNormal));
+    else if (m_nKind == 6)
+        ui->picFrame->setStyleSheet(Style(kFrameDetail));
+}
+
+void FaceSnapInfoWdt::SetSelected(bool selected)
+{
+    m_bSelected = selected;
+    if (Selectable(m_nKind))
+        ui->picFrame->setStyleSheet(Style(selected ? kFrameSelected : kFrameNormal));
+}
+
+void FaceSnapInfoWdt::enterEvent(QEvent* event)
+{
+    if (Selectable(m_nKind))
+        ui->picFrame->setStyleSheet(Style(kFrameHover));
+    QWidget::enterEvent(event);
+}
+
+void FaceSnapInfoWdt::leaveEvent(QEvent* event)
+{
+    if (Selectable(m_nKind))
+        ui->picFrame->setStyleSheet(Style(m_bSelected ? kFrameSelected : kFrameNormal));
+    QWidget::leaveEvent(event);
+}
+
+void FaceSnapInfoWdt::showEvent(QShowEvent* event)
+{
+    ApplyKindFrame();
+    if (Selectable(m_nKind) && m_bSelected)
+        ui->picFrame->setStyleSheet(Style(kFrameSelected));
+    QWidget::showEvent(event);
+}
+
+void FaceSnapInfoWdt::Update(CEventBean* event)
+{
+    // Library thread: copy and hand over; the slot owns the copy.
+    if (!event || event->code != kSkinChanged)
+        return;
+    emit report_event(new CEventBean(*event));
+}
+
+void FaceSnapInfoWdt::OnReportEvent(CEventBean* event)
+{
+    ApplyKindFrame();
+    SetSelected(m_bSelected);
+    delete event;
+}
+
+void FaceSnapInfoWdt::ChooseUnknownPicture()
+{
+    const bool common = m_nKind >= 7 && m_nKind <= 9;
+    m_strUnknownPic = Style(common ? kUnknownCommon : kUnknownSkin);
+}
+
+QPixmap FaceSnapInfoWdt::UnknownPixmap(QSize size) const
+{
+    return ScaledOrEmpty(QPixmap(m_strUnknownPic), size);
+}
+
+void FaceSnapInfoWdt::ResetLines()
+{
+    m_nHiddenRows = 0;
+    for (int line = 1; line <= 4; ++line) {
+        LineIcon(line)->show();
+        LineLabel(line)->show();
+        LineLabel(line)->clear();
+        LineLabel(line)->setToolTip(QString());
+    }
+    ui->frame_Mask->show();
+    ui->frame_Temperature->show();
+    ui->label_blank->show();
+    // A name line marked as a stranger's by an earlier fill takes the card's look again.
+    SetPane(m_strPane);
+    ui->verticalLayout_7->activate();
+}
+
+void FaceSnapInfoWdt::HideLine(int line)
+{
+    LineIcon(line)->hide();
+    LineLabel(line)->hide();
+}
+
+void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& text,
+                              int elideMargin)
+{
+    QPushButton* icon = LineIcon(line);
+    QLabel* label = LineLabel(line);
+    icon->setObjectName(QLatin1String(iconName));
+    Repolish(icon);
+    icon->show();
+    label->show();
+    if (elideMargin >= 0) {
+        ui->verticalLayout_7->activate();
+        SetElided(label, text, label->width() - elideMargin);
+    } else {
+        label->setText(text);
+        label->setToolTip(QString());
+    }
+}
+
+void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
+{
+    m_prevention = CPreventionParam();
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::PREVENTION, &m_prevention);
+    const bool recordPage = place == Place::RecordPage;
+    ui->verticalLayout_7->activate();
+
+    const Temperature t = TemperatureOf(record.temperature, m_prevention, recordPage);
+    if (record.temperature == 0.0f)
+        SetElided(ui->label_Temperature, t.text, ui->label_Temperature->width() - 10);
+    else
+        ui->label_Temperature->setText(t.text);
+    ui->label_C->setVisible(t.celsiusSign);
+    ui->label_F->setVisible(t.fahrenheitSign);
+    const QString colour = Style(t.colourStyle);
+    for (QLabel* l : {ui->label_Temperature, ui->label_C, ui->label_F})
+        l->setStyleSheet(colour);
+
+    const Mask m = MaskOf(record.mask, m_prevention, recordPage);
+    SetElided(ui->label_Mask, m.text, ui->label_Mask->width() - 10);
+    ui->label_Mask->setStyleSheet(Style(m.colourStyle));
+}
+
+void FaceSnapInfoWdt::FillCapturedColumn(const CFaceRecordLogInfo& record, int mode,
+                                         bool notMatchTag)
+{
+    QPixmap face;
+    face.loadFromData(record.snapshot.bytes);
+    ui->snapLabel->clear();
+    ui->snapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    if (mode == 1 || mode == 3) {
+        setFixedSize(190, 230);
+        ui->frameLeft->setFixedSize(140, 216);
+        ui->snapLabel->setFixedSize(140, 140);
+        for (QWidget* w : {static_cast<QWidget*>(ui->frame_Mask),
+                           static_cast<QWidget*>(ui->label_Mask),
+                           static_cast<QWidget*>(ui->frame_Temperature),
+                           static_cast<QWidget*>(ui->label_Temperature)})
+            w->setFixedWidth(69);
+        ui->picFrame->setFixedSize(180, 220);
+        ui->snapLabel->setPixmap(ScaledOrEmpty(face, QSize(140, 140)));
+        ui->snapLabel->SetPicSize(140, 140);
+    } else {
+        QPixmap shown = ScaledOrEmpty(face, kSmallPic);
+        if (shown.height() <= 0 || ui->snapLabel->width() <= 0)
+            shown = UnknownPixmap(kSmallPic);
+        if (notMatchTag)
+            PaintTag(shown, kNotMatchTag, QSize(54, 17), tr("Not Match"));
+        ui->snapLabel->setPixmap(shown);
+        ui->snapLabel->SetPicSize(kSmallPic.width(), kSmallPic.height());
+    }
+
+    FillMarks(record, (mode == 1 || mode == 2 || mode == 3) ? Place::RecordPage : Place::Live);
+    ui->snapLabel->SetPicFile(record.snapshot);
+    ui->snapLabel->SetAccessMode(false);
+    ui->frameLeft->show();
+    ui->frameRight->hide();
+}
+
+void FaceSnapInfoWdt::FillLibraryColumn(const CFaceRecordLogInfo& record, int mode, bool popup)
+{
+    if (mode == 2 || record.kind == kMatchAlarm) {
+        QPixmap lib;
+        lib.loadFromData(record.person.picture.bytes);
+        if (lib.isNull())
+            lib = QPixmap(m_strUnknownPic);
+        lib = ScaledOrEmpty(lib, kSmallPic);
+        PaintTag(lib, kLibTag, QSize(32, 29), tr("Lib"));
+        ui->picLabel->setPixmap(lib);
+        m_pBadge->setText(SimilarityText(record.similarity));
+        m_pBadge->setAlignment(Qt::AlignCenter);
+        m_pBadge->move(m_badgePos);
+        m_pBadge->raise();
+        m_pBadge->repaint();
+    } else if (record.kind == kNotMatchAlarm || record.kind == kNotMatchNoName) {
+        ui->picLabel->setPixmap(UnknownPixmap(kSmallPic));
+    } else if (record.kind == kAccessPass) {
+        QPixmap lib;
+        lib.loadFromData(record.person.picture.bytes);
+        if (!lib.isNull()) {
+            lib = ScaledOrEmpty(lib, kSmallPic);
+            PaintTag(lib, kLibTag, QSize(32, 29), tr("Lib"));
+        } else {
+            lib = ScaledOrEmpty(QPixmap(QStringLiteral(":/piccommon/face/face_unknown_snap.png")),
+                                kSmallPic);
+        }
+        ui->picLabel->setPixmap(lib);
+    }
+    ui->frameLeft->show();
+    ui->frameRight->show();
+    const bool line3 = !(popup && record.snapFlag);
+    LineIcon(3)->setVisible(line3);
+    LineLabel(3)->setVisible(line3);
+}
+
+void FaceSnapInfoWdt::GrowForMatchPage()
+{
+    setFixedSize(width() + 50, height() + 20);
+    ui->frameLeft->setFixedSize(122, 200);
+    ui->frameRight->setFixedSize(122, 200);
+    for (QLabel* label : {static_cast<QLabel*>(ui->snapLabel), ui->picLabel}) {
+        const QSize grown = label->size() + QSize(20, 20);
+        label->setFixedSize(grown);
+        const QPixmap pic = label->pixmap(Qt::ReturnByValue);
+        if (!pic.isNull())
+            label->setPixmap(pic.scaled(pic.size() + QSize(20, 20), Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation));
+    }
+    ui->picFrame->setFixedSize(272, 210);
+}
+
+QString FaceSnapInfoWdt::LineText(const CFaceRecordLogInfo& record, int attribute,
+                                  Place place) const
+{
+    switch (static_cast<Attribute>(attribute)) {
+    case Attribute::Channel: return QString::fromStdString(record.chnName);
+    case Attribute::Person: return NameOf(record).text;
+    case Attribute::Time: return TimeOf(record, place == Place::RecordPage);
+    case Attribute::Library: return QString();
+    }
+    return QString();
+}
+
+void FaceSnapInfoWdt::HideMarksFor(bool temperature, bool mask, bool withBlank)
+{
+    if (!temperature && !mask) {
+        ui->frame_Mask->hide();
+        ui->frame_Temperature->hide();
+        if (withBlank)
+            ui->label_blank->hide();
+        ++m_nHiddenRows;
+        return;
+    }
+    if (!temperature) {
+        ui->label_Temperature->clear();
+        ui->label_C->hide();
+        ui->label_F->hide();
+    }
+    if (!mask)
+        ui->label_Mask->clear();
+}
+
+void FaceSnapInfoWdt::LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Place place,
+                                          bool notMatchGroup)
+{
+    m_nHiddenRows = 0;
+    const Shown shown = ShownOf(notMatchGroup ? Group::NotMatch : Group::Snapshot,
+                                CurrentAttributes());
+    for (int i = 0; i < shown.lines.size(); ++i) {
+        const Attribute a = shown.lines.at(i);
+        const bool channel = a == Attribute::Channel;
+        SetLine(i + 1, channel ? kIconChannel : kIconTime,
+                LineText(record, int(a), place), channel ? 0 : -1);
+    }
+    if (shown.lines.size() < 2) {
+        HideLine(2);
+        ++m_nHiddenRows;
+    }
+    if (shown.lines.isEmpty()) {
+        HideLine(1);
+        ++m_nHiddenRows;
+    }
+    HideMarksFor(shown.temperature, shown.mask, false);
+}
+
+CAttributeParam FaceSnapInfoWdt::CurrentAttributes()
+{
+    CAttributeParam attributes;
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::ATTRIBUTE, &attributes);
+    return attributes;
+}
+
+void FaceSnapInfoWdt::LayoutMatchGroup(const CFaceRecordLogInfo& record, Place place)
+{
+    m_nHiddenRows = 0;
+    const Shown shown = ShownOf(Group::Match, CurrentAttributes());
+    // Row by row across the columns.
+    const int order[] = {1, 3, 2, 4};
+    for (int i = 0; i < shown.lines.size(); ++i) {
+        const Attribute a = shown.lines.at(i);
+        const int line = order[i];
+        switch (a) {
+        case Attribute::Channel:
+            SetLine(line, kIconChannel, LineText(record, int(a), place), 0);
+            break;
+        case Attribute::Person:
+            SetLine(line, kIconName, LineText(record, int(a), place));
+            break;
+        case Attribute::Time:
+            SetLine(line, kIconTime, LineText(record, int(a), place),
+                    place == Place::RecordPage ? 19 : -1);
+            break;
+        case Attribute::Library:
+            // Its place is kept; a match alarm names no library.
+            SetLine(line, kIconLib, QString());
+            LineIcon(line)->hide();
+            break;
+        }
+    }
+    switch (shown.lines.size()) {
+    case 0:
+        HideLine(1);
+        HideLine(3);
+        HideLine(2);
+        HideLine(4);
+        m_nHiddenRows += 2;
+        break;
+    case 1:
+        LineIcon(3)->hide();
+        LineLabel(3)->clear();
+        HideLine(2);
+        HideLine(4);
+        ++m_nHiddenRows;
+        break;
+    case 2:
+        HideLine(2);
+        HideLine(4);
+        ++m_nHiddenRows;
+        break;
+    case 3:
+        LineIcon(4)->hide();
+        LineLabel(4)->clear();
+        break;
+    default:
+        break;
+    }
+    HideMarksFor(shown.temperature, shown.mask, true);
+    m_pBadge->setVisible(shown.similarity);
+}
+
+void FaceSnapInfoWdt::SetNameLine(int line, const CFaceRecordLogInfo& record)
+{
+    const Name name = NameOf(record);
+    if (!name.shown) {
+        LineIcon(line)->hide();
+        LineLabel(line)->clear();
+        return;
+    }
+    SetLine(line, kIconName, name.text, name.stranger ? 10 : -1);
+    if (name.stranger) {
+        LineLabel(line)->setProperty("enPane", QStringLiteral("stranger"));
+        Repolish(LineLabel(line));
+    }
+}
+
+void FaceSnapInfoWdt::LayoutNotMatchGroup(const CFaceRecordLogInfo& record)
+{
+    m_nHiddenRows = 0;
+    const Shown shown = ShownOf(Group::NotMatch, CurrentAttributes());
+    for (int i = 0; i < shown.lines.size(); ++i) {
+        const Attribute a = shown.lines.at(i);
+        const bool channel = a == Attribute::Channel;
+        SetLine(i + 1, channel ? kIconChannel : kIconTime,
+                LineText(record, int(a), Place::Live), channel ? 0 : -1);
+    }
+    if (!shown.lines.isEmpty())
+        SetNameLine(3, record);
+    switch (shown.lines.size()) {
+    case 0:
+        HideLine(1);
+        HideLine(3);
+        HideLine(2);
+        HideLine(4);
+        m_nHiddenRows += 2;
+        break;
+    case 1:
+        HideLine(2);
+        HideLine(4);
+        ++m_nHiddenRows;
+        break;
+    default:
+        LineIcon(4)->hide();
+        break;
+    }
+    HideMarksFor(shown.temperature, shown.mask, true);
+}
+
+void FaceSnapInfoWdt::LayoutFixedLines(const CFaceRecordLogInfo& record)
+{
+    const int kind = record.kind;
+    const bool known = kind == kMatchAlarm || kind == kNotMatchAlarm
+                       || kind == kNotMatchNoName || kind == kAccessPass;
+    if (!record.snapFlag && !known)
+        return;
+    SetLine(1, kIconChannel, LineText(record, int(Attribute::Channel), Place::Live), 0);
+    SetLine(2, kIconTime, LineText(record, int(Attribute::Time), Place::Live));
+    if (record.snapFlag) {
+        if (kind == kMatchAlarm) {
+            LineIcon(4)->hide();
+        } else if (kind == kNotMatchAlarm || kind == kNotMatchNoName) {
+            LineIcon(4)->hide();
+            LineLabel(4)->clear();
+        }
+        return;
+    }
+    SetNameLine(3, record);
+    SetLine(4, kIconLib, QString());
+    LineIcon(4)->hide();
+}
+
+void FaceSnapInfoWdt::FillPopup(const CFaceRecordLogInfo& record)
+{
+    ResetLines();
+    ui->snapLabel->SetSourceType(10);
+    if (record.kind == kMatchAlarm) {
+        m_pBadge->show();
+        m_badgePos = QPoint(108, 45);
+        FillCapturedColumn(record, 4, false);
+    } else if (record.kind == kAccessPass) {
+        m_pBadge->hide();
+        FillCapturedColumn(record, 4, record.match != 1);
+    } else {
+        m_pBadge->hide();
+        FillCapturedColumn(record, 4, record.kind == kNotMatchAlarm);
+    }
+    FillLibraryColumn(record, 4, true);
+    LayoutFixedLines(record);
+}
+
+void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode)
+{
+    m_badgePos = mode == 2 ? QPoint(118, 55) : QPoint(111, 50);
+    ChooseUnknownPicture();
+    if (mode == 4) {
+        FillPopup(record);
+        return;
+    }
+    const Place place = (mode >= 1 && mode <= 3) ? Place::RecordPage : Place::Live;
+    if (record.snapFlag || mode == 1 || mode == 3) {
+        ResetLines();
+        ui->snapLabel->SetSourceType(record.snapFlag ? 9 : (mode == 3 ? 2 : 3));
+        m_pBadge->hide();
+        FillCapturedColumn(record, mode, false);
+        LayoutSnapshotGroup(record, place, mode == 3);
+        return;
+    }
+    if (mode == 2 || record.kind == kMatchAlarm) {
+        ResetLines();
+        ui->snapLabel->SetSourceType(record.kind == kMatchAlarm ? 7 : 1);
+        m_pBadge->show();
+        FillCapturedColumn(record, mode, false);
+        FillLibraryColumn(record, mode, false);
+        if (mode == 2)
+            GrowForMatchPage();
+        LayoutMatchGroup(record, place);
+    } else if (record.kind == kNotMatchAlarm || record.kind == kNotMatchNoName) {
+        ResetLines();
+        ui->snapLabel->SetSourceType(8);
+        m_pBadge->hide();
+        FillCapturedColumn(record, mode, record.kind == kNotMatchAlarm);
+        FillLibraryColumn(record, mode, false);
+        LayoutNotMatchGroup(record);
+    }
+}
+
+void FaceSnapInfoWdt::SetDetailInfo(const CFaceRecordLogInfo& record)
+{
+    m_badgePos = QPoint(98, 45);
+    ChooseUnknownPicture();
+    if (record.snapFlag) {
+        ResetLines();
+        ui->snapLabel->SetSourceType(6);
+        m_pBadge->hide();
+        FillCapturedColumn(record, 6, false);
+        LayoutFixedLines(record);
+    }
+    if (record.kind == kMatchAlarm) {
+        ResetLines();
+        ui->horizontalLayout->setSpacing(10);
+        ui->snapLabel->SetSourceType(4);
+        m_pBadge->show();
+        FillCapturedColumn(record, 6, false);
+        FillLibraryColumn(record, 6, false);
+        LayoutFixedLines(record);
+    } else if (record.kind == kNotMatchAlarm
+               || (record.kind == kNotMatchNoName && !record.snapFlag)) {
+        ResetLines();
+        ui->horizontalLayout->setSpacing(10);
+        ui->snapLabel->SetSourceType(5);
+        m_pBadge->hide();
+        FillCapturedColumn(record, 6, false);
+        FillLibraryColumn(record, 6, false);
+        LayoutFixedLines(record);
+    }
+}
+
+void FaceSnapInfoWdt::SetTemperatureUnit(bool celsius)
+{
+    QString text = ui->label_Temperature->text();
+    bool c = !ui->label_C->isHidden();
+    bool f = !ui->label_F->isHidden();
+    if (!ConvertShown(text, c, f, celsius))
+        return;
+    ui->label_Temperature->setText(text);
+    ui->label_C->setVisible(c);
+    ui->label_F->setVisible(f);
+}
+
+void FaceSnapInfoWdt::CompactLines(int hiddenRows, int mode)
+{
+    const int drop = kRowHeight * hiddenRows;
+    setFixedSize(width(), height() - drop);
+    resize(width(), height());
+    ui->frameLeft->setFixedHeight(ui->frameLeft->height() - drop);
+    if (mode == 2)
+        ui->frameRight->setFixedHeight(ui->frameRight->height() - drop);
+    ui->picFrame->setFixedHeight(ui->picFrame->height() - drop);
+}

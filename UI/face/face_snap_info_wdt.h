@@ -1,0 +1,104 @@
+#pragma once
+
+// The card that shows one face record: the captured face, the library face
+// when there is one, the temperature-and-mask row, up to four short lines
+// (channel, person, time, library) and a similarity badge. One class serves
+// the live lists, the record pages' grids, the notification pop-up and the
+// live details; the card kind picks its look, the display mode what it shows.
+// The card keeps no record: each fill copies what it shows into its widgets.
+
+#include "svc_beans_core.h"
+#include "svc_beans_face.h"
+#include "svc_observer.h"
+#include "svc_sys_config.h"
+
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class FaceSnapInfoWdt;
+}
+
+class FaceSnapInfoWdt : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+
+public:
+    // The second argument is not used; it keeps the signature owners call.
+    explicit FaceSnapInfoWdt(QWidget* parent = nullptr, int unused = 0);
+    ~FaceSnapInfoWdt() override;
+
+    void SetStyleKind(int kind);
+    int StyleKind() const { return m_nKind; }
+
+    // mode: 0 live lists, 1 pass-through records page, 2 alarm records (match),
+    // 3 alarm records (not match), 4 notification pop-up.
+    void SetSnapInfo(const CFaceRecordLogInfo& record, int mode);
+    void SetDetailInfo(const CFaceRecordLogInfo& record);
+
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_bSelected; }
+    void SetTemperatureUnit(bool celsius);
+
+    int GetHiddenLineCount() const { return m_nHiddenRows; }
+    void CompactLines(int hiddenRows, int mode);
+
+    QLabel* Badge() const { return m_pBadge; }
+    // Line 1 to 4: line 1 and 2 in the left column, 3 and 4 in the right.
+    QPushButton* LineIcon(int line) const;
+    QLabel* LineLabel(int line) const;
+    // The unknown-person picture chosen by the last fill.
+    QString UnknownPicture() const { return m_strUnknownPic; }
+
+    void Update(CEventBean* event) override;
+
+signals:
+    void sigBtnAddFaceToLibClick(CPicFile& picture);
+    void report_event(CEventBean* event);
+
+public slots:
+    void OnReportEvent(CEventBean* event);
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class Place { Live, RecordPage };
+
+    void ResetLines();
+    void ChooseUnknownPicture();
+    QPixmap UnknownPixmap(QSize size) const;
+    void FillCapturedColumn(const CFaceRecordLogInfo& record, int mode, bool notMatchTag);
+    void FillMarks(const CFaceRecordLogInfo& record, Place place);
+    void FillLibraryColumn(const CFaceRecordLogInfo& record, int mode, bool popup);
+    void GrowForMatchPage();
+    void LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Place place, bool notMatchGroup);
+    void LayoutMatchGroup(const CFaceRecordLogInfo& record, Place place);
+    void LayoutNotMatchGroup(const CFaceRecordLogInfo& record);
+    void HideMarksFor(bool temperature, bool mask, bool withBlank);
+    void SetNameLine(int line, const CFaceRecordLogInfo& record);
+    void LayoutFixedLines(const CFaceRecordLogInfo& record);
+    void FillPopup(const CFaceRecordLogInfo& record);
+    void SetLine(int line, const char* iconName, const QString& text, int elideMargin = -1);
+    void HideLine(int line);
+    void ApplyKindFrame();
+    void SetPane(const QString& value);
+    static CAttributeParam CurrentAttributes();
+    QString LineText(const CFaceRecordLogInfo& record, int attribute, Place place) const;
+
+    Ui::FaceSnapInfoWdt* ui;
+    QLabel* m_pBadge = nullptr;
+    QPoint m_badgePos;
+    QString m_strUnknownPic;
+    int m_nHiddenRows = 0;
+    bool m_bSelected = false;
+    int m_nKind = 9;
+    QString m_strPane;
+    CPreventionParam m_prevention;
+};

@@ -1,0 +1,460 @@
+#include "test_env.h"
+
+#include "face/face_snap_info_wdt.h"
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_label.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+QByteArray pngBytes(QColor colour, QSize size = QSize(60, 80))
+{
+    QPixmap pix(size);
+    pix.fill(colour);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    pix.save(&buf, "PNG");
+    return bytes;
+}
+
+CFaceRecordLogInfo record(int kind, bool snapFlag = false)
+{
+    CFaceRecordLogInfo r;
+    r.id = 41;
+    r.kind = kind;
+    r.snapFlag = snapFlag ? 1 : 0;
+    r.time = QDateTime(QDate(2026, 5, 6), QTime(14, 3, 7)).toSecsSinceEpoch();
+    r.chnName = "Gate 1";
+    r.similarity = 87;
+    r.temperature = 36.6f;
+    r.mask = 2;
+    r.snapshot.path = QStringLiteral("/snap/41.png");
+    r.snapshot.bytes = pngBytes(Qt::red);
+    r.snapshot.id = "snap-41";
+    r.person.name = "Li Na";
+    r.person.picture.bytes = pngBytes(Qt::blue);
+    return r;
+}
+
+void setAttributes(std::initializer_list<int> off)
+{
+    CAttributeParam a;
+    for (int i : off)
+        a.flags[size_t(i)] = 0;
+    QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::ATTRIBUTE, &a), 0);
+}
+
+// A line's text as the operator can read it: cut texts carry the whole text
+// as their tool-tip.
+QString whole(QLabel* label)
+{
+    return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+}
+
+QFrame* picFrame(FaceSnapInfoWdt& card)
+{
+    return HalvernTest::child<QFrame>(&card, "picFrame");
+}
+
+CustomLabel* snapLabel(FaceSnapInfoWdt& card)
+{
+    return HalvernTest::child<CustomLabel>(&card, "snapLabel");
+}
+
+QString style(int id)
+{
+    return StyleSheet::GetInstance()->GetStyle(id);
+}
+
+void sendEvent(QWidget* w, QEvent::Type type)
+{
+    QEvent e(type);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+// The face card: what each display mode shows, where the lines go, how the
+// card hides rows and shrinks, its pictures and its looks.
+class TestFaceSnapInfoWdt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        setAttributes({});
+        CPreventionParam p;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
+    }
+
+    void newCard()
+    {
+        FaceSnapInfoWdt card;
+        QCOMPARE(card.StyleKind(), 9);
+        QCOMPARE(snapLabel(card)->SourceType(), 9);
+        QCOMPARE(card.LineIcon(1)->objectName(), QStringLiteral("FaceSnapInfoWdtChanel"));
+        QCOMPARE(card.LineIcon(4)->objectName(), QStringLiteral("FaceSnapInfoWdtLib"));
+        QCOMPARE(card.LineLabel(2)->objectName(), QStringLiteral("CommonPropertyLabelColor"));
+        QCOMPARE(card.LineLabel(3)->property("enPane").toString(), QStringLiteral("card"));
+    }
+
+    void liveMatchCard()
+    {
+        FaceSnapInfoWdt card;
+        card.SetSnapInfo(record(0), 0);
+        QCOMPARE(card.LineLabel(1)->text(), QStringLiteral("Gate 1"));
+        QCOMPARE(card.LineLabel(3)->text(), QStringLiteral("Li Na"));
+        QCOMPARE(card.LineLabel(2)->text(), QStringLiteral("14:03:07"));
+        QCOMPARE(card.LineLabel(4)->text(), QString());
+        QVERIFY(card.LineIcon(4)->isHidden());
+        QCOMPARE(card.LineIcon(3)->objectName(), QStringLiteral("FaceSnapInfoWdtName"));
+        QCOMPARE(card.LineIcon(2)->objectName(), QStringLiteral("FaceSnapInfoWdtTime"));
+        QVERIFY(!card.Badge()->isHidden());
+        QCOMPARE(card.Badge()->pos(), QPoint(111, 50));
+        QCOMPARE(card.Badge()->text(), QStringLiteral("87%"));
+        QCOMPARE(card.GetHiddenLineCount(), 0);
+        QCOMPARE(snapLabel(card)->SourceType(), 7);
+        QVERIFY(!HalvernTest::child<QFrame>(&card, "frameRight")->isHidden());
+        QCOMPARE(HalvernTest::child<QLabel>(&card, "label_Temperature")->text(),
+                 QStringLiteral("36.6"));
+        QCOMPARE(HalvernTest::child<QLabel>(&card, "label_Mask")->text(),
+                 QStringLiteral("Mask"));
+    }
+
+    void matchLines_data()
+    {
+        QTest::addColumn<QList<int>>("off");
+        QTest::addColumn<QStringList>("texts");     // lines 1 to 4, "-" hidden
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<bool>("badge");
+        QTest::newRow("name off") << QList<int>{1} << QStringList{"Gate 1", "", "14:03:07", ""}
+                                  << 0 << true;
+        QTest::newRow("only time") << QList<int>{0, 1, 3}
+                                   << QStringList{"14:03:07", "-", "", "-"} << 1 << true;
+        QTest::newRow("channel and name") << QList<int>{2, 3}
+                                          << QStringList{"Gate 1", "-", "Li Na", "-"} << 1
+                                          << true;
+        QTest::newRow("nothing, similarity off")
+            << QList<int>{0, 1, 2, 3, 4} << QStringList{"-", "-", "-", "-"} << 2 << false;
+        QTest::newRow("no temperature or mask") << QList<int>{5, 6}
+                                                << QStringList{"Gate 1", "14:03:07", "Li Na", ""}
+                                                << 1 << true;
+    }
+
+    void matchLines()
+    {
+        QFETCH(QList<int>, off);
+        QFETCH(QStringList, texts);
+        QFETCH(int, hidden);
+        QFETCH(bool, badge);
+        CAttributeParam a;
+        for (int i : off)
+            a.flags[size_t(i)] = 0;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::ATTRIBUTE, &a), 0);
+        FaceSnapInfoWdt card;
+        card.SetSnapInfo(record(0), 0);
+        for (int line = 1; line <= 4; ++line) {
+            const QString want = texts.at(line - 1);
+            QLabel* l = card.LineLabel(line);
+            if (want == "-")
+                QVERIFY2(l->isHidden(), qPrintable(QString::number(line)));
+            else
+                QCOMPARE(l->text(), want);
+        }
+        QCOMPARE(card.GetHiddenLineCount(), hidden);
+        QCOMPARE(!card.Badge()->isHidden(), badge);
+        const bool marks = !off.contains(5) || !off.contains(6);
+        QCOMPARE(!HalvernTest::child<QFrame>(&card, "frame_Mask")->isHidden(), marks);
+        QCOMPARE(!HalvernTest::child<QLabel>(&card, "label_blank")->isHidden(), marks);
+    }
+
+    void liveNotMatchCard()
+    {
+        FaceSnapInfoWdt card;
+        card.SetSnapInfo(record(1), 0);
+        QCOMPARE(snapLabel(card)->SourceType(), 8);
+        QCOMPARE(card.LineLabel(1)->text(), QStringLiteral("Gate 1"));
+        QCOMPARE(card.LineLabel(2)->text(), QStringLiteral("14:03:07"));
+        QCOMPARE(whole(card.LineLabel(3)), QStringLiteral("Stranger"));
+        QCOMPARE(card.LineLabel(3)->property("enPane").toString(), QStringLiteral("stranger"));
+        QVERIFY(card.LineIcon(4)->isHidden());
+        QVERIFY(card.Badge()->isHidden());
+        QCOMPARE(card.GetHiddenLineCount(), 0);
+
+        // The same card refilled with a snapshot: the stranger look goes.
+        card.SetSnapInfo(record(0, true), 0);
+        QCOMPARE(card.LineLabel(3)->property("enPane").toString(), QStringLiteral("card"));
+        QVERIFY(HalvernTest::child<QFrame>(&card, "frameRight")->isHidden());
+
+        setAttributes({7, 8, 9, 10});
+        FaceSnapInfoWdt bare;
+        bare.SetSnapInfo(record(1), 0);
+        QCOMPARE(bare.GetHiddenLineCount(), 3);
+        for (int line = 1; line <= 4; ++line)
+            QVERIFY(bare.LineLabel(line)->isHidden());
+        QVERIFY(HalvernTest::child<QFrame>(&bare, "frame_Temperature")->isHidden());
+    }
+
+    void notMatchRecordPageCard()
+    {
+        FaceSnapInfoWdt card;
+        card.SetStyleKind(2);
+        card.SetSnapInfo(record(1), 3);
+        QCOMPARE(card.size(), QSize(190, 230));
+        QCOMPARE(snapLabel(card)->size(), QSize(140, 140));
+        QCOMPARE(snapLabel(card)->pixmap(Qt::ReturnByValue).size(), QSize(140, 140));
+        QVERIFY(HalvernTest::child<QFrame>(&card, "frameRight")->isHidden());
+        QCOMPARE(snapLabel(card)->SourceType(), 2);
+        QCOMPARE(card.LineLabel(1)->text(), QStringLiteral("Gate 1"));
+        QCOMPARE(card.LineLabel(2)->text(),
+                 QStringLiteral("2026-05-06 14:03:07"));   // record pages: date and time
+
+        card.CompactLines(2, 3);
+        QCOMPARE(card.size(), QSize(190, 196));
+        QCOMPARE(HalvernTest::child<QFrame>(&card, "frameLeft")->maximumHeight(), 182);
+        QCOMPARE(picFrame(card)->maximumHeight(), 186);
+    }
+
+    void snapshotOffersTheAddBar()
+    {
+        FaceSnapInfoWdt card;
+        std::vector<CPicFile> asked;
+        connect(&card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick,
+                [&asked](CPicFile& p) { asked.push_back(p); });
+        const CFaceRecordLogInfo snap = record(1, true);
+        card.SetSnapInfo(snap, 0);
+        QCOMPARE(snapLabel(card)->SourceType(), 9);
+        HalvernTest::child<CustomBtn>(&card, "PicAddSnapToLibBtn")->click();
+        QCOMPARE(int(asked.size()), 1);
+        QVERIFY(asked.front() == snap.snapshot);
+
+        card.SetSnapInfo(record(0), 0);
+        QCOMPARE(snapLabel(card)->SourceType(), 7);   // no bar for a match
+        card.resize(239, 200);
+        sendEvent(snapLabel(card), QEvent::Enter);
+        QVERIFY(HalvernTest::child<QWidget>(&card, "AddFaceToLibWdt")->isHidden());
+    }
+
+    void brokenSnapshot_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("unknownId");   // 0: the label stays empty
+        QTest::newRow("live list") << 9 << 0 << 599;
+        QTest::newRow("pop-up") << 10 << 4 << 600;
+        QTest::newRow("match page") << 1 << 2 << 600;
+        QTest::newRow("pass-through page") << 3 << 1 << 0;
+        QTest::newRow("not-match page") << 2 << 3 << 0;
+    }
+
+    void brokenSnapshot()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        QFETCH(int, unknownId);
+        CFaceRecordLogInfo r = record(0, mode == 1 || mode == 3);
+        r.snapshot.bytes = QByteArray("not a picture");
+        FaceSnapInfoWdt card;
+        card.SetStyleKind(kind);
+        card.SetSnapInfo(r, mode);
+        const QPixmap shown = snapLabel(card)->pixmap(Qt::ReturnByValue);
+        if (!unknownId) {
+            QVERIFY(shown.isNull());
+            return;
+        }
+        QVERIFY(!shown.isNull());
+        QPixmap unknown = QPixmap(style(unknownId)).scaled(100, 102);
+        if (mode == 2)   // the match page grows the picture after the fill
+            unknown = unknown.scaled(120, 122);
+        const QImage want = unknown.toImage();
+        QVERIFY(!want.isNull());
+        QCOMPARE(shown.toImage().convertToFormat(want.format()), want);
+    }
+
+    void matchPageGrows()
+    {
+        FaceSnapInfoWdt card;
+        card.SetStyleKind(1);
+        card.SetSnapInfo(record(0), 2);
+        QCOMPARE(card.size(), QSize(289, 220));
+        QCOMPARE(snapLabel(card)->size(), QSize(120, 122));
+        QCOMPARE(snapLabel(card)->pixmap(Qt::ReturnByValue).size(), QSize(120, 122));
+        QCOMPARE(HalvernTest::child<QLabel>(&card, "picLabel")->size(), QSize(120, 122));
+        QCOMPARE(picFrame(card)->size(), QSize(272, 210));
+        QCOMPARE(card.Badge()->pos(), QPoint(118, 55));
+        QCOMPARE(snapLabel(card)->SourceType(), 7);
+
+        FaceSnapInfoWdt other;
+        other.SetStyleKind(1);
+        other.SetSnapInfo(record(2), 2);
+        QCOMPARE(snapLabel(other)->SourceType(), 1);
+    }
+
+    void unknownKindLeavesTheCard()
+    {
+        FaceSnapInfoWdt card;
+        card.SetSnapInfo(record(0), 0);
+        CFaceRecordLogInfo odd = record(3);
+        odd.chnName = "Other";
+        card.SetSnapInfo(odd, 0);
+        QCOMPARE(card.LineLabel(1)->text(), QStringLiteral("Gate 1"));
+
+        FaceSnapInfoWdt empty;
+        empty.SetSnapInfo(odd, 0);
+        QCOMPARE(empty.LineLabel(1)->text(), QString());
+        QVERIFY(snapLabel(empty)->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void selectedFrameStays()
+    {
+        QWidget page;
+        auto* card = new FaceSnapInfoWdt(&page);
+        card->SetStyleKind(1);
+        QCOMPARE(picFrame(*card)->styleSheet(), style(562));
+        card->SetSelected(true);
+        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
+        sendEvent(card, QEvent::Enter);
+        QCOMPARE(picFrame(*card)->styleSheet(), style(563));
+        sendEvent(card, QEvent::Leave);
+        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
+        page.show();
+        page.hide();
+        page.show();
+        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
+
+        // A skin change re-applies the looks on the GUI thread.
+        picFrame(*card)->setStyleSheet(QString());
+        CEventBean other(133);
+        card->Update(&other);
+        card->Update(nullptr);
+        QCoreApplication::processEvents();
+        QCOMPARE(picFrame(*card)->styleSheet(), QString());
+        CEventBean skin(134);
+        card->Update(&skin);
+        QTRY_COMPARE(picFrame(*card)->styleSheet(), style(564));
+
+        // Cards of other kinds have no hover look.
+        FaceSnapInfoWdt live;
+        picFrame(live)->setStyleSheet(QStringLiteral("x"));
+        sendEvent(&live, QEvent::Enter);
+        QCOMPARE(picFrame(live)->styleSheet(), QStringLiteral("x"));
+    }
+
+    void popupKindFollowsTheSkin_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("white") << 0 << "detail";
+        QTest::newRow("black") << 1 << "card";
+    }
+
+    void popupKindFollowsTheSkin()
+    {
+        QFETCH(int, skin);
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+        FaceSnapInfoWdt card;
+        card.SetStyleKind(10);
+        QTEST(card.LineLabel(1)->property("enPane").toString(), "pane");
+        QTEST(card.LineIcon(4)->property("enPane").toString(), "pane");
+        card.SetStyleKind(42);   // unknown kinds change nothing
+        QCOMPARE(card.StyleKind(), 10);
+        int white = 0;
+        CServiceManager::GetInstance()->SetSysConfig(SysConfigId::SKIN, &white);
+    }
+
+    void popupFill_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("snapFlag");
+        QTest::addColumn<QStringList>("texts");   // lines 1 to 4, "-" hidden
+        QTest::addColumn<bool>("badge");
+        QTest::newRow("match") << 0 << false
+                               << QStringList{"Gate 1", "14:03:07", "Li Na", ""} << true;
+        QTest::newRow("stranger") << 1 << false
+                                  << QStringList{"Gate 1", "14:03:07", "Stranger", ""} << false;
+        QTest::newRow("no name") << 4 << false << QStringList{"Gate 1", "14:03:07", "", ""}
+                                 << false;
+        QTest::newRow("snapshot") << 1 << true << QStringList{"Gate 1", "14:03:07", "-", ""}
+                                  << false;
+    }
+
+    // Record 204 does not reach the pop-up's card.
+    void popupFill()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, snapFlag);
+        QFETCH(QStringList, texts);
+        setAttributes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+        FaceSnapInfoWdt card;
+        card.SetStyleKind(10);
+        card.SetSnapInfo(record(kind, snapFlag), 4);
+        QCOMPARE(snapLabel(card)->SourceType(), 10);
+        for (int line = 1; line <= 4; ++line) {
+            const QString want = texts.at(line - 1);
+            if (want == "-")
+                QVERIFY(card.LineLabel(line)->isHidden());
+            else
+                QCOMPARE(whole(card.LineLabel(line)), want);
+        }
+        QTEST(!card.Badge()->isHidden(), "badge");
+        if (kind == 0)
+            QCOMPARE(card.Badge()->pos(), QPoint(108, 45));
+        QVERIFY(!HalvernTest::child<QFrame>(&card, "frameRight")->isHidden());
+        QVERIFY(!HalvernTest::child<QFrame>(&card, "frame_Mask")->isHidden());
+    }
+
+    void temperatureUnitOnShow()
+    {
+        CPreventionParam p;
+        p.temperatureUnit = 0;
+        p.threshold = QStringLiteral("99.5");
+        p.temperatureDetection = 1;
+        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
+        CFaceRecordLogInfo r = record(0);
+        r.temperature = 37.5f;
+        FaceSnapInfoWdt card;
+        card.SetSnapInfo(r, 0);
+        auto* value = HalvernTest::child<QLabel>(&card, "label_Temperature");
+        auto* c = HalvernTest::child<QLabel>(&card, "label_C");
+        auto* f = HalvernTest::child<QLabel>(&card, "label_F");
+        QCOMPARE(value->text(), QStringLiteral("99.5"));
+        QVERIFY(c->isHidden() && !f->isHidden());
+        QCOMPARE(value->styleSheet(), style(603));
+        QCOMPARE(f->styleSheet(), style(603));
+
+        card.SetTemperatureUnit(true);
+        QCOMPARE(value->text(), QStringLiteral("37.5"));
+        QVERIFY(!c->isHidden() && f->isHidden());
+        card.SetTemperatureUnit(true);
+        QCOMPARE(value->text(), QStringLiteral("37.5"));
+        card.SetTemperatureUnit(false);
+        QCOMPARE(value->text(), QStringLiteral("99.5"));
+    }
+
+    void longChannelIsCut()
+    {
+        CFaceRecordLogInfo r = record(0);
+        r.chnName = std::string(200, 'W');
+        FaceSnapInfoWdt card;
+        card.SetSnapInfo(r, 0);
+        QLabel* l = card.LineLabel(1);
+        QVERIFY(l->text().endsWith(QChar(0x2026)));
+        QVERIFY(l->text().size() < 200);
+        QCOMPARE(l->toolTip(), QString::fromStdString(r.chnName));
+    }
+};
+
+HALVERN_TEST_MAIN(TestFaceSnapInfoWdt)
+#include "tst_face_snap_info_wdt.moc"
