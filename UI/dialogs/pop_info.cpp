@@ -3,6 +3,7 @@
 #include "ui_pop_info.h"
 
 #include "dialogs_log.h"
+#include "face/face_snap_info_wdt.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_height_label.h"
 
@@ -51,7 +52,7 @@ PopInfo::PopInfo()
     ui->btnClose->setObjectName(QStringLiteral("ModuleClose"));
     ui->time->setObjectName(QStringLiteral("Infolabel"));
 
-    faceCard = new QWidget(ui->InfoBody);
+    faceCard = new FaceSnapInfoWdt(ui->InfoBody);
     faceCard->setObjectName(QStringLiteral("widgetFace"));
     ui->middleLayout->addWidget(faceCard);
     faceCard->hide();
@@ -92,7 +93,7 @@ QPushButton* PopInfo::HistoryButton() const { return ui->btnHistory; }
 QPushButton* PopInfo::CloseButton() const { return ui->btnClose; }
 QFrame* PopInfo::NormalFrame() const { return ui->NormalFrame; }
 QFrame* PopInfo::StatusFrame() const { return ui->StatusFrame; }
-QWidget* PopInfo::FaceCardHost() const { return faceCard; }
+FaceSnapInfoWdt* PopInfo::FaceCard() const { return faceCard; }
 
 void PopInfo::RegisterMainFrame(QWidget* frame, int screenWidth)
 {
@@ -153,6 +154,8 @@ void PopInfo::Open()
         setMinimumSize(267, 220);
         setMaximumSize(267, 220);
         ui->InfoBody->setMinimumSize(267, 220);
+        faceCard->SetStyleKind(10);
+        faceCard->SetSnapInfo(first.record, 4);
         faceCard->show();
         ui->NormalFrame->hide();
         ui->StatusFrame->hide();

@@ -19,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class CustomHeightLabel;
+class FaceSnapInfoWdt;
 
 namespace Ui {
 class PopInfo;
@@ -63,8 +64,8 @@ public:
     QPushButton* CloseButton() const;
     QFrame* NormalFrame() const;
     QFrame* StatusFrame() const;
-    // Host of the face card shown for face alarms.
-    QWidget* FaceCardHost() const;
+    // The face card shown for face alarms.
+    FaceSnapInfoWdt* FaceCard() const;
 
     QWidget* pMainFrame = nullptr;
     int nScreenWidth = 0;
@@ -97,6 +98,6 @@ private:
     QString secondText;
     int taskKind = -1;
     QString thirdText;
-    QWidget* faceCard = nullptr;
+    FaceSnapInfoWdt* faceCard = nullptr;
     QTimer* frameWaitTimer = nullptr;
 };

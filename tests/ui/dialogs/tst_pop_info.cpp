@@ -1,6 +1,7 @@
 #include "test_env.h"
 
 #include "dialogs/pop_info.h"
+#include "face/face_snap_info_wdt.h"
 #include "widgets/custom_height_label.h"
 
 #include <QElapsedTimer>
@@ -181,9 +182,19 @@ private slots:
     {
         pop->RegisterMainFrame(frame, 800);
         HistoryRecorder history(pop);
-        pop->ShowMsg(msg(4, QString()));
+        CFaceRecordLogInfo face;
+        face.kind = 1;
+        face.chnName = "Lobby";
+        face.temperature = 38.2f;
+        pop->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), face));
         QCOMPARE(pop->size(), QSize(267, 220));
-        QVERIFY(!pop->FaceCardHost()->isHidden());
+        QCOMPARE(pop->FaceCard()->objectName(), QStringLiteral("widgetFace"));
+        QCOMPARE(pop->FaceCard()->StyleKind(), 10);
+        QCOMPARE(pop->FaceCard()->LineLabel(1)->text(), QStringLiteral("Lobby"));
+        QLabel* name = pop->FaceCard()->LineLabel(3);   // cut to its width, whole as tip
+        QVERIFY(name->text() == QStringLiteral("Stranger")
+                || name->toolTip() == QStringLiteral("Stranger"));
+        QVERIFY(!pop->FaceCard()->isHidden());
         QVERIFY(pop->NormalFrame()->isHidden());
         QVERIFY(pop->StatusFrame()->isHidden());
         QTRY_VERIFY(pop->isHidden());
