@@ -12,6 +12,7 @@
 #include "svc_errors.h"
 #include "svc_export.h"
 #include "svc_history.h"
+#include "svc_media.h"
 #include "svc_lifetime.h"
 #include "svc_orgs.h"
 #include "svc_ptz.h"
@@ -35,6 +36,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcUpgrade
     , public SvcDownloads
     , public SvcRecordings
+    , public SvcMedia
 {
 public:
     static CServiceManager* GetInstance();

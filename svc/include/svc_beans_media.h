@@ -1,11 +1,13 @@
 #pragma once
 
-// Records of recording queries that the client's calendars read: which days
-// of a month hold recordings.
+// Media records: recording queries that the client's calendars read (which
+// days of a month hold recordings), recording segments, and the play status
+// of a pane's native handle.
 
 #include "svc_types.h"
 
 #include <list>
+#include <string>
 
 // A month query: the channels, the record source, the month and the asker.
 class CRecMonthInfo
@@ -59,3 +61,50 @@ public:
 };
 
 typedef std::list<CRecordBean> RECORD_LIST;
+
+// How a pane plays live video (the client's PLAY_TYPE_E carries the same values).
+enum tagWndPlayType : int {
+    WND_PLAY_SEQUENCE_ITEM = 0,
+    WND_PLAY_CUSTOM_SEQUENCE = 1,
+    WND_PLAY_DEFAULT_SEQUENCE = 2,
+    WND_PLAY_LIVE = 3,
+    WND_PLAY_VIEW = 5
+};
+
+// Mouse mode of a pane's video area.
+enum tagVideoAreaStatus : int {
+    VIDEO_AREA_NORMAL = 0,
+    VIDEO_AREA_3D_POSITION = 1,
+    VIDEO_AREA_ZOOM_ON = 2,
+    VIDEO_AREA_ZOOMED = 3,
+    VIDEO_AREA_SMART_DRAW = 4,
+    VIDEO_AREA_LINK_TRACK = 5,
+    VIDEO_AREA_LINK_RECT = 6,
+    VIDEO_AREA_LINK_CLICK = 7,
+    VIDEO_AREA_FISHEYE = 8,
+    VIDEO_AREA_TRACKING = 9
+};
+
+// What a pane's native handle plays, as the library reports it.
+class CPlayStatusBean
+{
+public:
+    int nPlayStatus = 0;      // 0 nothing, 1 view channel not linked yet, 2 live, 3-5 recorded
+    int nPlaying = 0;         // non-zero while a stream is open
+    int nPause = 0;
+    int nLocalRecord = 0;
+    int nCenterRecord = 0;
+    CHN_ID lChnId = -1;
+    int nStream = 0;          // 0 main, 1 sub, 2 third
+    int nTalk = 0;            // two-way audio runs in the pane
+    int nIva = 0;             // VCA rule display on
+    int nAudio = 0;           // the pane's sound is on
+    int nDisplayRatio = 0;    // 0 stretched, 1 kept to the picture's ratio
+    int nBeginTime = 0;       // span of the loaded recording (device seconds)
+    int nEndTime = 0;
+    int nSmart = 0;           // smart (motion) playback
+    int nPlaySpeed = 3;       // tagPlaybackSpeed; 3 = normal speed
+    int nMouseMode = VIDEO_AREA_NORMAL;   // tagVideoAreaStatus
+    std::string strRegCode;   // device key of the channel
+    long long lReserved = 0;
+};

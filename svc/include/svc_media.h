@@ -1,0 +1,42 @@
+#pragma once
+
+// Video in panes: the library plays a channel into a pane's native window
+// handle and draws the pictures there itself; the client only names the
+// handle. Events of a handle (play state, errors) reach the observer attached
+// for it on a library thread.
+
+#include "svc_beans_core.h"
+#include "svc_beans_media.h"
+#include "svc_export.h"
+#include "svc_observer.h"
+#include "svc_types.h"
+
+class HALVERN_SVC_EXPORT SvcMedia
+{
+public:
+    // The observer gets the events of this handle (64 play state, 65 error,
+    // 67 hand-back) until DetachVideoPlayEvent; one observer per handle.
+    int AttachVideoPlayEvent(IObserver<CEventBean>* observer, N_HWND hWnd);
+    // No Update for the handle reaches its observer once this returns.
+    int DetachVideoPlayEvent(N_HWND hWnd);
+    // An event of the handle that its observer hands back on the pane's worker.
+    int AvOnReportEvent(N_HWND hWnd, CEventBean* event);
+    // Stops what the handle plays and forgets it (the pane goes away).
+    int DetachPlayCtrl(N_HWND hWnd);
+    // The 64 pane handles of a screen, null where no pane exists.
+    int AvSetScreenWnd(int screen, void** handles);
+
+    // Live video of a channel into the handle. stream 0 main, 1 sub, 2 third,
+    // 255 = the library chooses. 2019 = the camera is offline, 8 = unknown
+    // channel, 4 = not a video channel; on failure the handle keeps the
+    // channel in live state without a stream, so the pane can name it.
+    int AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, int closeRecord,
+                   tagWndPlayType playType);
+    int AvStopPlay(N_HWND hWnd);
+    // 4 = the channel has no such stream; 8 = the handle plays no live stream.
+    int AvRealPlayChangeStream(N_HWND hWnd, int stream);
+    // An idle or unknown handle reports the default record.
+    int AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status);
+    // Capability bits of what plays in the handle (0x80 PTZ).
+    int AvPlayGetCapability(N_HWND hWnd, unsigned int* caps);
+};

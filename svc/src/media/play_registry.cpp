@@ -1,0 +1,95 @@
+#include "media/play_registry.h"
+
+#include "core/core.h"
+#include "svc_errors.h"
+
+namespace svc {
+namespace media {
+
+PlayRegistry& PlayRegistry::instance()
+{
+    static PlayRegistry r;
+    return r;
+}
+
+const PlayCtrl* PlayRegistry::findLocked(N_HWND hWnd) const
+{
+    auto it = m_ctrls.find(hWnd);
+    return it == m_ctrls.end() ? nullptr : &it->second;
+}
+
+bool PlayRegistry::snapshot(N_HWND hWnd, PlayCtrl& out) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const PlayCtrl* c = findLocked(hWnd);
+    out = c ? *c : PlayCtrl();
+    return c != nullptr;
+}
+
+int PlayRegistry::attach(IObserver<CEventBean>* observer, N_HWND hWnd)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_observerOf.find(hWnd);
+        if (it != m_observerOf.end())
+            return it->second == observer ? int(SvcErr::OK) : int(SvcErr::NAME_EXISTS);
+        m_observerOf[hWnd] = observer;
+    }
+    m_observers.add(observer, hWnd);
+    return SvcErr::OK;
+}
+
+void PlayRegistry::detach(N_HWND hWnd)
+{
+    IObserver<CEventBean>* observer = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_observerOf.find(hWnd);
+        if (it == m_observerOf.end())
+            return;
+        observer = it->second;
+        m_observerOf.erase(it);
+    }
+    // Waits for a delivery to this observer that is under way.
+    m_observers.remove(observer, hWnd);
+}
+
+void PlayRegistry::post(N_HWND hWnd, const CEventBean& event)
+{
+    core().bus().postTask([this, hWnd, event] {
+        m_observers.forEach([hWnd](N_HWND key) { return key == hWnd; },
+                            [&event](IObserver<CEventBean>* obs) {
+                                CEventBean copy(event);
+                                obs->Update(&copy);
+                            });
+    });
+}
+
+void PlayRegistry::setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_screens[screen] = handles;
+}
+
+std::array<N_HWND, kScreenPanes> PlayRegistry::screen(int screen) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_screens.find(screen);
+    if (it != m_screens.end())
+        return it->second;
+    std::array<N_HWND, kScreenPanes> none;
+    none.fill(nullptr);
+    return none;
+}
+
+void PlayRegistry::forgetInScreens(N_HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& s : m_screens)
+        for (N_HWND& h : s.second)
+            if (h == hWnd)
+                h = nullptr;
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,77 @@
+#pragma once
+
+// What every pane handle plays, the observer of each handle and the screens'
+// handle tables: the media family's shared state, safe for the worker,
+// GUI and library threads that reach it at once.
+
+#include "core/observer_list.h"
+#include "svc_beans_core.h"
+#include "svc_observer.h"
+#include "svc_types.h"
+
+#include <array>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace svc {
+namespace media {
+
+// One handle's play: what the library draws into it.
+struct PlayCtrl
+{
+    int state = 0;              // 0 idle, 2 live
+    bool playing = false;       // a stream is open and drawn
+    CHN_ID chnId = -1;
+    int stream = 0;
+    int wantedStream = 0;       // as the client asked (255 = the library chooses)
+    int error = 0;              // why no stream is open; 0 when none is wanted
+    int playType = 3;
+    int openRecord = 0;
+    int closeRecord = 0;
+    unsigned int caps = 0;
+    std::string chnName;
+    std::string regCode;
+};
+
+constexpr int kScreenPanes = 64;
+constexpr int kScreenCount = 17;   // screen ids 0 to 16
+
+class PlayRegistry
+{
+public:
+    static PlayRegistry& instance();
+
+    std::mutex& mutex() { return m_mutex; }
+    // Under mutex(): the handle's play, created on first use.
+    PlayCtrl& ctrlLocked(N_HWND hWnd) { return m_ctrls[hWnd]; }
+    // Under mutex(): the handle's play when it has one.
+    const PlayCtrl* findLocked(N_HWND hWnd) const;
+    void eraseLocked(N_HWND hWnd) { m_ctrls.erase(hWnd); }
+    std::map<N_HWND, PlayCtrl>& ctrlsLocked() { return m_ctrls; }
+
+    // A copy of the handle's play; false (and a default copy) when idle.
+    bool snapshot(N_HWND hWnd, PlayCtrl& out) const;
+
+    // 7 = the handle has an observer already.
+    int attach(IObserver<CEventBean>* observer, N_HWND hWnd);
+    void detach(N_HWND hWnd);
+
+    // Delivers a copy of the event to the handle's observer on the bus
+    // thread, after the events posted before it.
+    void post(N_HWND hWnd, const CEventBean& event);
+
+    void setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles);
+    std::array<N_HWND, kScreenPanes> screen(int screen) const;
+    void forgetInScreens(N_HWND hWnd);
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<N_HWND, PlayCtrl> m_ctrls;
+    std::map<N_HWND, IObserver<CEventBean>*> m_observerOf;
+    std::map<int, std::array<N_HWND, kScreenPanes>> m_screens;
+    ObserverList<IObserver<CEventBean>, N_HWND> m_observers;
+};
+
+} // namespace media
+} // namespace svc

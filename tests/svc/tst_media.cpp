@@ -1,0 +1,346 @@
+// Live video in pane handles: the library paints the channel into the
+// widget behind the handle, reports play state and errors to the handle's
+// observer on its own thread, changes streams, stops, and forgets handles.
+
+#include "event_recorder.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSet>
+#include <QSettings>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Records the events of one handle, as a pane's observer would receive them.
+class HandleRecorder : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* event) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_seen.push_back({*event, QThread::currentThread()});
+    }
+    QList<QPair<int, long long>> events() const
+    {
+        QMutexLocker lock(&m_mutex);
+        QList<QPair<int, long long>> out;
+        for (const auto& s : m_seen)
+            out.append({s.first.code, s.first.p2});
+        return out;
+    }
+    bool anyOn(QThread* thread) const
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const auto& s : m_seen)
+            if (s.second == thread)
+                return true;
+        return false;
+    }
+    void clear()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_seen.clear();
+    }
+
+private:
+    mutable QMutex m_mutex;
+    std::vector<std::pair<CEventBean, QThread*>> m_seen;
+};
+
+using Events = QList<QPair<int, long long>>;
+
+// Number of distinct colours in the widget's picture: a plain widget has one.
+int colours(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            seen.insert(img.pixel(x, y));
+    return seen.size();
+}
+
+N_HWND handleOf(QWidget* w)
+{
+    return reinterpret_cast<N_HWND>(w->winId());
+}
+
+} // namespace
+
+class MediaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void livePlayPaintsTheChannel();
+    void stopEndsThePicture();
+    void streamChange();
+    void failedPlays_data();
+    void failedPlays();
+    void capabilities();
+    void detachedHandles();
+    void handedBackEvents();
+
+private:
+    CHN_ID channel(const std::string& device, int number = 1);
+
+    std::unique_ptr<QWidget> m_pane;
+    HandleRecorder m_rec;
+    CHN_ID m_fixed = -1;     // online camera without PTZ
+    CHN_ID m_ptz = -1;       // online PTZ camera
+    CHN_ID m_offline = -1;   // camera that does not answer
+    CHN_ID m_nvr = -1;       // recorder channel with main and sub stream
+    CHN_ID m_alarmIn = -1;
+};
+
+CHN_ID MediaTest::channel(const std::string& device, int number)
+{
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    for (long long id : ids) {
+        CDeviceBean d;
+        svc()->DevGetElement(id, d);
+        if (d.name != device)
+            continue;
+        for (tagChannelType type : {CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_ALARM_IN}) {
+            std::list<CChannelBean> chans;
+            svc()->DevGetChannelList(d.id, type, 0, chans);
+            for (const CChannelBean& c : chans)
+                if (c.number == number && (type == CHANNEL_TYPE_VIDEO || number == 1))
+                    return c.chnId;
+        }
+    }
+    return -1;
+}
+
+void MediaTest::initTestCase()
+{
+    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("Recorders"), 1);
+    ini.setValue(QStringLiteral("Cameras"), 8);
+    ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("4"));
+    ini.endGroup();
+    ini.sync();
+    QCOMPARE(svc()->StartupService(), 0);
+    m_fixed = channel("Camera 01");
+    m_ptz = channel("Camera 08");
+    m_offline = channel("Camera 04");
+    m_nvr = channel("NVR 01", 1);
+    std::list<CChannelBean> inputs;
+    svc()->DevGetChannelList(SvcDeviceOfChannel(m_nvr), CHANNEL_TYPE_ALARM_IN, 0, inputs);
+    m_alarmIn = inputs.empty() ? -1 : inputs.front().chnId;
+    QVERIFY(m_fixed > 0 && m_ptz > 0 && m_offline > 0 && m_nvr > 0 && m_alarmIn > 0);
+}
+
+void MediaTest::init()
+{
+    m_pane = std::make_unique<QWidget>();
+    m_pane->resize(320, 240);
+    m_pane->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pane.get()));
+    m_rec.clear();
+    QCOMPARE(svc()->AttachVideoPlayEvent(&m_rec, handleOf(m_pane.get())), 0);
+}
+
+void MediaTest::cleanup()
+{
+    const N_HWND h = handleOf(m_pane.get());
+    svc()->DetachVideoPlayEvent(h);
+    svc()->AvStopPlay(h);
+    svc()->DetachPlayCtrl(h);
+    m_pane.reset();
+}
+
+void MediaTest::livePlayPaintsTheChannel()
+{
+    QWidget* pane = m_pane.get();
+    const N_HWND h = handleOf(pane);
+    QCOMPARE(colours(pane), 1);
+
+    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 1, 0, 0, WND_PLAY_LIVE), 0);
+    CPlayStatusBean st;
+    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(st.nPlayStatus, 2);
+    QCOMPARE(st.nPlaying, 1);
+    QCOMPARE(st.lChnId, m_fixed);
+    QCOMPARE(st.nStream, 1);
+    QTRY_COMPARE(m_rec.events(), (Events{{64, 2}}));
+    QVERIFY(!m_rec.anyOn(QThread::currentThread()));   // delivered on a library thread
+
+    // The library draws moving pictures: the widget changes by itself.
+    QTRY_VERIFY(colours(pane) > 20);
+    const QImage first = pane->grab().toImage();
+    QTRY_VERIFY(pane->grab().toImage() != first);
+
+    // 255 lets the library choose; a stream the channel lacks falls back too.
+    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 255, 1, 1, WND_PLAY_VIEW), 0);
+    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(st.lChnId, m_nvr);
+    QCOMPARE(st.nStream, 0);
+    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 2, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(st.nStream, 0);
+    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 3, 0, 0, WND_PLAY_LIVE), 2);
+}
+
+void MediaTest::stopEndsThePicture()
+{
+    QWidget* pane = m_pane.get();
+    const N_HWND h = handleOf(pane);
+    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QTRY_VERIFY(colours(pane) > 20);
+
+    QCOMPARE(svc()->AvStopPlay(h), 0);
+    CPlayStatusBean st;
+    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(st.nPlayStatus, 0);
+    QCOMPARE(st.nPlaying, 0);
+    QCOMPARE(st.lChnId, -1LL);
+    QTRY_COMPARE(colours(pane), 1);
+    QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {64, 0}}));
+
+    // Stopping an idle handle is no error and announces nothing.
+    QCOMPARE(svc()->AvStopPlay(h), 0);
+    QTest::qWait(100);
+    QCOMPARE(m_rec.events().size(), 2);
+}
+
+void MediaTest::streamChange()
+{
+    const N_HWND h = handleOf(m_pane.get());
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 1), 8);   // nothing plays
+
+    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), 0);
+    CPlayStatusBean st;
+    svc()->AvPlayGetStatus(h, st);
+    QCOMPARE(st.nStream, 0);
+    QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {64, 2}}));
+
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 2), 4);    // the recorder offers two streams
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, -1), 2);
+    svc()->AvPlayGetStatus(h, st);
+    QCOMPARE(st.nStream, 0);
+
+    // A failed play has no stream to change.
+    QCOMPARE(svc()->AvPlayLive(m_offline, h, 1, 0, 0, WND_PLAY_LIVE), 2019);
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), 8);
+}
+
+void MediaTest::failedPlays_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("code");
+    QTest::newRow("camera offline") << "offline" << 2019;
+    QTest::newRow("recorder channel offline") << "nvr3" << 2019;
+    QTest::newRow("unknown channel") << "unknown" << 8;
+    QTest::newRow("alarm input") << "alarm" << 4;
+}
+
+void MediaTest::failedPlays()
+{
+    QFETCH(QString, which);
+    QFETCH(int, code);
+    const QMap<QString, CHN_ID> chans{{"offline", m_offline},
+                                      {"nvr3", channel("NVR 01", 3)},
+                                      {"unknown", SvcMakeChannelId(9999, 1)},
+                                      {"alarm", m_alarmIn}};
+    const CHN_ID chn = chans.value(which);
+    QVERIFY(chn > 0);
+    QWidget* pane = m_pane.get();
+    const N_HWND h = handleOf(pane);
+
+    QCOMPARE(svc()->AvPlayLive(chn, h, 1, 0, 0, WND_PLAY_LIVE), code);
+    // The handle keeps the channel without a stream, so the pane can name it.
+    CPlayStatusBean st;
+    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(st.nPlayStatus, 2);
+    QCOMPARE(st.nPlaying, 0);
+    QCOMPARE(st.lChnId, chn);
+    unsigned int caps = 0xffff;
+    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(caps, 0u);
+    QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {65, code}}));
+    QTest::qWait(150);
+    QCOMPARE(colours(pane), 1);
+}
+
+void MediaTest::capabilities()
+{
+    const N_HWND h = handleOf(m_pane.get());
+    unsigned int caps = 0xffff;
+    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(caps, 0u);
+    QCOMPARE(svc()->AvPlayGetCapability(h, nullptr), 2);
+
+    QCOMPARE(svc()->AvPlayLive(m_ptz, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(caps, 0x80u);
+    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(caps, 0u);
+}
+
+void MediaTest::detachedHandles()
+{
+    QWidget* pane = m_pane.get();
+    const N_HWND h = handleOf(pane);
+    HandleRecorder other;
+    QCOMPARE(svc()->AttachVideoPlayEvent(&other, h), 7);   // one observer per handle
+    QCOMPARE(svc()->AttachVideoPlayEvent(&m_rec, h), 0);   // again: no change
+
+    QCOMPARE(svc()->DetachVideoPlayEvent(h), 0);
+    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QTRY_VERIFY(colours(pane) > 20);
+    QTest::qWait(100);
+    QCOMPARE(m_rec.events(), Events());
+
+    // Forgetting the handle stops its picture without a word.
+    QCOMPARE(svc()->DetachPlayCtrl(h), 0);
+    CPlayStatusBean st;
+    svc()->AvPlayGetStatus(h, st);
+    QCOMPARE(st.nPlayStatus, 0);
+    QTRY_COMPARE(colours(pane), 1);
+
+    // A pane that goes away while it plays takes the picture with it; the
+    // library's late drawing request finds no widget.
+    auto gone = std::make_unique<QWidget>();
+    gone->resize(100, 80);
+    gone->show();
+    const N_HWND goneHandle = handleOf(gone.get());
+    QCOMPARE(svc()->AvPlayLive(m_fixed, goneHandle, 0, 0, 0, WND_PLAY_LIVE), 0);
+    gone.reset();
+    QTest::qWait(150);
+    QCOMPARE(svc()->DetachPlayCtrl(goneHandle), 0);
+    QCOMPARE(svc()->DetachPlayCtrl(nullptr), 2);
+}
+
+void MediaTest::handedBackEvents()
+{
+    const N_HWND h = handleOf(m_pane.get());
+    CEventBean e(67);
+    QCOMPARE(svc()->AvOnReportEvent(h, &e), 0);
+    e.code = 66;
+    QCOMPARE(svc()->AvOnReportEvent(h, &e), 0);
+    e.code = 64;
+    QCOMPARE(svc()->AvOnReportEvent(h, &e), 2);
+    QCOMPARE(svc()->AvOnReportEvent(h, nullptr), 2);
+}
+
+HALVERN_TEST_MAIN(MediaTest)
+#include "tst_media.moc"
