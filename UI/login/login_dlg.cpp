@@ -9,6 +9,7 @@
 #include "login/login_verdlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "widgets/widget_form.h"
 #include "ui_login_dlg.h"
 
 #include <QButtonGroup>
@@ -833,6 +834,11 @@ void LoginDlg::OnRelogin(int reason)
     for (QWidget* w : tops) {
         if (w == m_pFrame || w == this)
             continue;
+        // Floating video windows stay open; only their video stops.
+        if (auto* floating = qobject_cast<WidgetForm*>(w)) {
+            floating->StopPlay();
+            continue;
+        }
         if (w->isVisible())
             w->close();
     }

@@ -10,7 +10,10 @@
 #include "skin/style_sheet.h"
 #include "message_answerer.h"
 #include "test_env.h"
+#include "video/video_play.h"
+#include "video/video_play_dlg.h"
 #include "widgets/custom_check.h"
+#include "widgets/widget_form.h"
 
 #include <QtTest>
 
@@ -272,6 +275,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->MainWindow()->isVisible(), kLoginWaitMs);
         QCOMPARE(catcher.texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+    }
+
+    void sessionLossStopsFloatingVideoAndClosesOtherWindows()
+    {
+        std::list<long long> ids;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        CHN_ID camera = -1;
+        for (long long id : ids) {
+            CDeviceBean d;
+            svc()->DevGetElement(id, d);
+            std::list<CChannelBean> chans;
+            svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
+            if (d.name == "Camera 01" && !chans.empty())
+                camera = chans.front().chnId;
+        }
+        QVERIFY(camera > 0);
+        WidgetForm floating(true);
+        floating.show();
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&floating));
+        floating.GetPlayDlg()->PlayLive(camera);
+        VideoPlay* pane = floating.GetPlayDlg()->GetVideoPlay();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+
+        dlg->OnRelogin(3);
+        QVERIFY(floating.isVisible());
+        QVERIFY(!other.isVisible());
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
     }
 
     void languageSwitchRetranslatesDialog()

@@ -1,0 +1,11 @@
+#include "video/video_label.h"
+
+#include <QMouseEvent>
+
+VideoLabel::VideoLabel(QWidget* parent) : QLabel(parent) {}
+
+void VideoLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoveSig(event->localPos().toPoint());
+    QLabel::mouseMoveEvent(event);
+}

@@ -1,0 +1,377 @@
+#include "video/video_play.h"
+
+#include "app/app_log.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
+#include "ui_video_play.h"
+#include "video/video_background.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+constexpr int kMaxPanes = 64;
+
+// Codes of the pane events of a handle.
+enum PaneEvent : int {
+    kPlayState = 64,
+    kPlayError = 65,
+    kPlaybackChannel = 66,
+    kHandBack = 67,
+    kPlaybackContinue = 68,
+    kLocalRecordDone = 69,
+    kCentralRecordStopped = 70,
+    kSnapshotRequest = 71,
+    kRecordSpaceLow = 125,
+    kLocalRecordState = 126
+};
+
+constexpr int kResumeCode = 2167;   // "Video will resume in a few seconds."
+
+void registerPaneTypes()
+{
+    static const bool done = [] {
+        RegisterQueuedTypes();
+        qRegisterMetaType<CEventBean*>("CEventBean*");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+} // namespace
+
+VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, int wallAudioMode,
+                     TAB_PAGE_E page)
+    : QWidget(parent)
+    , ui(new Ui::VideoPlay)
+    , m_paneIndex(paneIndex)
+    , m_wallAudioMode(wallAudioMode)
+{
+    registerPaneTypes();
+    ui->setupUi(this);
+    m_screenId = screenId;
+    m_live = live;
+
+    ui->frame_BK->setFrameShape(QFrame::NoFrame);
+    ui->label->setObjectName(QStringLiteral("VideoPlayLabel"));
+    ui->label->setText(QString());
+
+    m_recTimer = new QTimer();
+    m_recClock = new QTime(0, 0, 0, 0);
+    connect(m_recTimer, &QTimer::timeout, this, &VideoPlay::Ondisplay);
+
+    // The skin gives the no-video picture by its name.
+    m_noVideo = new QLabel(this);
+    m_noVideo->setObjectName(page == TAB_PAGE_AUDIO ? QStringLiteral("NoAudio")
+                                                    : QStringLiteral("NoVideo"));
+    auto* noVideoLayout = new QHBoxLayout(ui->oNoVideo);
+    noVideoLayout->addWidget(m_noVideo, 0, Qt::AlignHCenter | Qt::AlignVCenter);
+    setAcceptDrops(true);
+
+    // The handle names the pane to the library for its whole life.
+    m_hWnd = reinterpret_cast<N_HWND>(ui->oVideoPlayArea->winId());
+
+    m_thread = new VideoBackThread(nullptr);
+    m_worker = new VideoBackground();
+
+    connect(this, &VideoPlay::play_live, m_worker, &VideoBackground::OnPlayLive,
+            Qt::QueuedConnection);
+    connect(this, &VideoPlay::change_stream, m_worker, &VideoBackground::OnChangeStream,
+            Qt::QueuedConnection);
+    connect(this, &VideoPlay::stop_play, m_worker, &VideoBackground::OnStopPlay,
+            Qt::QueuedConnection);
+    connect(this, &VideoPlay::play_event, m_worker, &VideoBackground::OnPlayEvent,
+            Qt::QueuedConnection);
+
+    m_worker->moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+
+    RefreshToolTip();
+    setMinimumSize(20, 20);
+    ui->label->setMinimumSize(20, 20);
+    ui->oNoVideo->setMouseTracking(true);
+    ui->oPlayRec->setMouseTracking(true);
+
+    connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent,
+            Qt::QueuedConnection);
+    RefreshPlayStatus(-1);
+    CServiceManager::GetInstance()->AttachVideoPlayEvent(this, m_hWnd);
+}
+
+VideoPlay::~VideoPlay()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    svc->DetachVideoPlayEvent(m_hWnd);
+    m_thread->quit();
+    m_thread->wait();
+    svc->AvStopPlay(m_hWnd);
+    svc->DetachPlayCtrl(m_hWnd);
+    delete m_worker;
+    delete m_recTimer;
+    delete m_recClock;
+    delete ui;
+    delete m_thread;
+}
+
+void VideoPlay::SetPaneIndex(int index)
+{
+    if (index < 0 || index >= kMaxPanes)
+        return;
+    m_paneIndex = index;
+    RefreshToolTip();
+}
+
+void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
+                         PLAY_TYPE_E type)
+{
+    ui->label->clear();
+    emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
+}
+
+void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord,
+                                bool bCloseRecord, PLAY_TYPE_E type)
+{
+    StopPlay();
+    ui->label->clear();
+    emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
+}
+
+void VideoPlay::StopPlay()
+{
+    // The library's status event that follows the stop refreshes the pane.
+    if (m_status.nPlayStatus != 0)
+        emit stop_play(m_hWnd);
+    m_errText.clear();
+    ui->label->clear();
+    setCursor(Qt::ArrowCursor);
+}
+
+void VideoPlay::OnClickClose()
+{
+    StopPlay();
+    emit close_wnd(m_paneIndex);
+}
+
+void VideoPlay::ChangeStream(int stream, bool tip)
+{
+    if (m_status.nPlayStatus != 2)
+        return;
+    // Re-choosing would cut a running recording.
+    if (stream == 255 && (isHidden() || m_status.nLocalRecord || m_status.nCenterRecord))
+        return;
+    emit change_stream(m_hWnd, stream, tip);
+}
+
+void VideoPlay::OnClickMainStream()
+{
+    if (m_status.nPlayStatus == 2)
+        emit change_stream(m_hWnd, 0, true);
+}
+
+void VideoPlay::OnClickSubStream()
+{
+    if (m_status.nPlayStatus == 2)
+        emit change_stream(m_hWnd, 1, true);
+}
+
+void VideoPlay::OnClickThirdStream()
+{
+    if (m_status.nPlayStatus == 2)
+        emit change_stream(m_hWnd, 2, true);
+}
+
+void VideoPlay::RefreshPlayStatus()
+{
+    RefreshPlayStatus(-1);
+}
+
+void VideoPlay::RefreshPlayStatus(int state)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CPlayStatusBean status;
+    svc->AvPlayGetStatus(m_hWnd, status);
+    // The state of a status event overrides the one just read.
+    if (state != -1)
+        status.nPlayStatus = state;
+    m_status = status;
+    ResetPanel();
+    RefreshToolTip();
+    unsigned int caps = 0;
+    svc->AvPlayGetCapability(m_hWnd, &caps);
+    m_capabilities = caps;
+}
+
+CHN_ID VideoPlay::ShownChannel() const
+{
+    // A recording pane names the channel of its playback, which live panes
+    // do not have.
+    return m_live ? m_status.lChnId : -1;
+}
+
+void VideoPlay::RefreshToolTip()
+{
+    const CHN_ID chn = ShownChannel();
+    CChannelBean channel;
+    if (chn > 0 && CServiceManager::GetInstance()->GetChnInfo(chn, channel) == 0)
+        setToolTip(QString::fromStdString(channel.name));
+    else
+        setToolTip(tr("Window%1").arg(m_paneIndex + 1));
+}
+
+void VideoPlay::Update(CEventBean* event)
+{
+    if (!event)
+        return;
+    auto* copy = new CEventBean(*event);
+    if (copy->code == kLocalRecordDone) {
+        // The library's path string is gone once this call returns.
+        const auto* path = reinterpret_cast<const QString*>(event->p2);
+        if (!path || path->isEmpty()) {
+            delete copy;
+            return;
+        }
+        copy->p2 = reinterpret_cast<long long>(new QString(*path));
+    }
+    emit report_event(copy);
+}
+
+void VideoPlay::OnReportEvent(CEventBean* event)
+{
+    if (!event)
+        return;
+    switch (event->code) {
+    case kPlayState:
+        RefreshPlayStatus(static_cast<int>(event->p2));
+        emit refresh_status(m_paneIndex);
+        break;
+    case kPlayError:
+        setErrMsg(static_cast<int>(event->p2));
+        break;
+    case kPlaybackChannel:
+    case kHandBack:
+        // Device work the library left for this pane: done on its worker.
+        emit play_event(m_hWnd, new CEventBean(*event));
+        break;
+    case kLocalRecordDone:
+        OnRecordingFinished(*reinterpret_cast<QString*>(event->p2));
+        delete reinterpret_cast<QString*>(event->p2);
+        break;
+    case kCentralRecordStopped:
+        ShowPopup(1, tr("Central recording stopped."));
+        break;
+    case kRecordSpaceLow:
+        if (static_cast<int>(event->p2) == 1)
+            ShowPopup(0, tr("Insufficient recording space. Please clean up the disk."));
+        else
+            MyMessagBox::ShowMessage(2, tr("Insufficient recording space."));
+        break;
+    case kLocalRecordState:
+        OnRecordingState(event->p3, event->p2);
+        break;
+    default:
+        break;
+    }
+    delete event;
+}
+
+void VideoPlay::ShowPopup(int kind, const QString& text, const QString& folder,
+                          const QString& file)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text, folder, -1, file));
+}
+
+void VideoPlay::OnRecordingFinished(const QString& path)
+{
+    m_status.nLocalRecord = 0;
+    m_recTimer->stop();
+    const QString folder = CCommonUtil::GetFilePath(path);
+    const QString name = CCommonUtil::GetFileName(path);
+    QString text = tr("Recording succeeded (%1).").arg(name);
+    text.replace(QLatin1String("$"), QLatin1String(" $"));
+    ShowPopup(2, text, folder, path);
+}
+
+void VideoPlay::OnRecordingState(long long result, long long silent)
+{
+    if (result == 0) {
+        m_status.nLocalRecord = 1;
+        *m_recClock = QTime(0, 0, 0, 0);
+        m_recTimer->start(1000);
+        return;
+    }
+    // The clock runs on until the finished recording is reported.
+    m_status.nLocalRecord = 0;
+    if (silent != 0)
+        return;
+    switch (result) {
+    case 22:
+        ShowPopup(1, tr("Failed to start local recording due to insufficient CPU resources."));
+        break;
+    case 23:
+        ShowPopup(0, tr("Insufficient recording space."));
+        break;
+    case 24:
+        ShowPopup(0, tr("The maximum local recording channels has been exceeded."));
+        break;
+    default:
+        break;
+    }
+}
+
+void VideoPlay::Ondisplay()
+{
+    *m_recClock = m_recClock->addSecs(1);
+}
+
+void VideoPlay::setErrMsg(int code)
+{
+    if (code == 0) {
+        m_errText.clear();
+        ui->label->clear();
+    } else if (ShownChannel() > 0) {
+        TxtErrCode* texts = TxtErrCode::GetInstance();
+        CChannelBean channel;
+        if (CServiceManager::GetInstance()->GetChnInfo(ShownChannel(), channel) != 0)
+            m_errText = texts->GetErrTextInline(code);
+        else if (code == kResumeCode)
+            m_errText = texts->GetErrTextInline(kResumeCode);
+        else
+            m_errText = QString::fromStdString(channel.name) + QLatin1Char(':')
+                        + texts->GetErrTextInline(code);
+        resetErrorMsg();
+    }
+    ResetPanel();
+}
+
+void VideoPlay::resetErrorMsg()
+{
+    const QFontMetrics metrics(QApplication::font());
+    ui->label->setText(metrics.elidedText(m_errText, Qt::ElideMiddle, width() - 10));
+}
+
+void VideoPlay::ResetPanel()
+{
+    if (m_status.nPlayStatus != 0) {
+        ui->label->show();
+        ui->oNoVideo->hide();
+        ui->oPlayRec->hide();
+    } else {
+        ui->label->hide();
+        ui->oNoVideo->show();
+        ui->oPlayRec->hide();
+    }
+    update();
+}
+
+void VideoPlay::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resetErrorMsg();
+}

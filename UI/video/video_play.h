@@ -1,0 +1,111 @@
+#pragma once
+
+// One rectangle of video: a pane hands the native handle of its video area
+// to the library, which draws into it. The pane sends its blocking media
+// calls to a worker on a thread of its own, observes the library's events
+// of its handle, mirrors the play status and shows errors and the no-video
+// picture.
+
+#include "app/client_types.h"
+#include "service_manager.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTime;
+class QTimer;
+class VideoBackground;
+class VideoBackThread;
+
+namespace Ui {
+class VideoPlay;
+}
+
+// Event copies travel to the GUI thread and to the worker by queued signals.
+Q_DECLARE_METATYPE(CEventBean*)
+
+class VideoPlay : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+
+public:
+    // live: plays live video (else recordings); paneIndex: place in its screen
+    // (0-63); screenId: the screen the pane belongs to; wallAudioMode: audio
+    // mode of a hosting wall canvas (3 elsewhere); page: the hosting page,
+    // which names the no-video picture ("NoAudio" on the audio page).
+    VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent = nullptr,
+              int wallAudioMode = 3, TAB_PAGE_E page = TAB_PAGE_COUNT);
+    ~VideoPlay() override;
+
+    // The native handle of the video area; fixed for the pane's life.
+    N_HWND GetHwnd() const { return m_hWnd; }
+    CPlayStatusBean* GetStatusInfo() { return &m_status; }
+    // Ignores indexes outside 0 to 63.
+    void SetPaneIndex(int index);
+
+    // Stops nothing first.
+    void PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
+                  PLAY_TYPE_E type);
+    void StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
+                         PLAY_TYPE_E type);
+    void StopPlay();
+    // Only while live video plays; 255 lets the library re-choose, except
+    // while the pane records.
+    void ChangeStream(int stream, bool tip);
+
+    void RefreshToolTip();
+
+    // Library thread: copies the event and queues it to the GUI thread.
+    void Update(CEventBean* event) override;
+
+signals:
+    void close_wnd(int paneIndex);
+    void refresh_status(int paneIndex);
+    void report_event(CEventBean* event);
+    void play_event(N_HWND hWnd, CEventBean* event);
+    void play_live(N_HWND hWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord,
+                   bool bCloseRecord, PLAY_TYPE_E enPlayType);
+    void change_stream(N_HWND hWnd, qint32 nStream, bool bTip);
+    void stop_play(N_HWND hWnd);
+
+public slots:
+    void OnClickClose();
+    void OnClickMainStream();
+    void OnClickSubStream();
+    void OnClickThirdStream();
+    void RefreshPlayStatus(int state);
+    void RefreshPlayStatus();
+    void OnReportEvent(CEventBean* event);
+    void setErrMsg(int code);
+    void resetErrorMsg();
+    void ResetPanel();
+    void Ondisplay();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The channel whose name the pane shows: what the library plays in it.
+    CHN_ID ShownChannel() const;
+    void ShowPopup(int kind, const QString& text, const QString& folder = QString(),
+                   const QString& file = QString());
+    void OnRecordingFinished(const QString& path);
+    void OnRecordingState(long long result, long long silent);
+
+    Ui::VideoPlay* ui;
+    int m_paneIndex = 0;
+    int m_screenId = 0;
+    bool m_live = true;
+    int m_wallAudioMode = 3;
+    N_HWND m_hWnd = nullptr;
+    QLabel* m_noVideo = nullptr;
+    CPlayStatusBean m_status;
+    unsigned int m_capabilities = 0;   // the library's word for what plays
+    VideoBackground* m_worker = nullptr;
+    VideoBackThread* m_thread = nullptr;
+    QString m_errText;
+    QTimer* m_recTimer = nullptr;
+    QTime* m_recClock = nullptr;
+};

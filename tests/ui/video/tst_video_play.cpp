@@ -1,0 +1,339 @@
+// The video pane against the simulated site: its handle, live play drawn by
+// the library into the handle, stop, stream changes, the error text of a
+// camera that cannot play, the library's events and the pane's end.
+
+#include "test_env.h"
+#include "video_test_util.h"
+
+#include "dialogs/pop_info.h"
+#include "skin/txt_err_code.h"
+#include "video/video_play.h"
+#include "widgets/custom_height_label.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using HalvernTest::child;
+using VideoTest::channelOf;
+using VideoTest::colours;
+using VideoTest::playState;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Text of the message the notification pop-up shows now; empty when none.
+QString popText()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    if (!pop->isVisible())
+        return QString();
+    const QString html = pop->MessageLabel()->text();
+    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
+}
+
+} // namespace
+
+class TestVideoPlay : public QObject
+{
+    Q_OBJECT
+
+    QWidget host;   // the pop-up's main window
+    CHN_ID online = -1;
+    CHN_ID offline = -1;
+
+    std::unique_ptr<VideoPlay> shownPane(int index = 0)
+    {
+        auto pane = std::make_unique<VideoPlay>(true, index, 0);
+        pane->resize(640, 360);
+        pane->show();
+        if (!QTest::qWaitForWindowExposed(pane.get()))
+            qFatal("pane not shown");
+        return pane;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        online = channelOf("Camera 01");
+        offline = channelOf("Camera 04");
+        QVERIFY(online > 0 && offline > 0);
+        host.resize(800, 600);
+        PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
+    }
+
+    void cleanupTestCase()
+    {
+        PopInfo::Release();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void newPane_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("audio page") << int(TAB_PAGE_AUDIO) << "NoAudio";
+        QTest::newRow("no page") << int(TAB_PAGE_COUNT) << "NoVideo";
+        QTest::newRow("live page") << int(TAB_PAGE_LIVE1) << "NoVideo";
+    }
+
+    void newPane()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, picture);
+        VideoPlay pane(true, 2, 0, nullptr, 3, TAB_PAGE_E(page));
+        auto* area = child<QWidget>(&pane, "oVideoPlayArea");
+        QCOMPARE(pane.GetHwnd(), reinterpret_cast<N_HWND>(area->winId()));
+        QCOMPARE(QWidget::find(area->winId()), area);
+        QVERIFY(pane.findChild<QLabel*>(picture));
+        QCOMPARE(pane.objectName(), QStringLiteral("VideoPlay"));
+        QCOMPARE(pane.GetStatusInfo()->nPlayStatus, 0);
+        QVERIFY(child<QLabel>(&pane, "VideoPlayLabel")->isHidden());
+        QVERIFY(!child<QWidget>(&pane, "oNoVideo")->isHidden());
+        QVERIFY(child<QWidget>(&pane, "oPlayRec")->isHidden());
+
+        // The tool tip counts windows from 1; indexes beyond the screen are ignored.
+        QCOMPARE(pane.toolTip(), QStringLiteral("Window3"));
+        pane.SetPaneIndex(64);
+        pane.SetPaneIndex(-1);
+        QCOMPARE(pane.toolTip(), QStringLiteral("Window3"));
+        pane.SetPaneIndex(63);
+        QCOMPARE(pane.toolTip(), QStringLiteral("Window64"));
+    }
+
+    void handleSurvivesPlacingThePane()
+    {
+        // Screen managers create panes without parent and place them later.
+        auto* pane = new VideoPlay(true, 0, 0);
+        const N_HWND before = pane->GetHwnd();
+        QWidget screen;
+        auto* layout = new QVBoxLayout(&screen);
+        layout->addWidget(pane);
+        screen.resize(300, 200);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto* area = child<QWidget>(pane, "oVideoPlayArea");
+        QCOMPARE(reinterpret_cast<N_HWND>(area->winId()), before);
+        QCOMPARE(pane->GetHwnd(), before);
+    }
+
+    void livePlayIsDrawnIntoTheHandle()
+    {
+        auto pane = shownPane(1);
+        auto* area = child<QWidget>(pane.get(), "oVideoPlayArea");
+        QSignalSpy refreshed(pane.get(), &VideoPlay::refresh_status);
+        QCOMPARE(colours(area), 1);
+
+        pane->PlayLive(online, 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(pane->GetStatusInfo()->lChnId, online);
+        QCOMPARE(pane->GetStatusInfo()->nStream, 1);
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(refreshed.first().first().toInt(), 1);
+        QCOMPARE(pane->toolTip(), QStringLiteral("Camera 01"));
+        QVERIFY(!child<QLabel>(pane.get(), "VideoPlayLabel")->isHidden());
+        QVERIFY(child<QWidget>(pane.get(), "oNoVideo")->isHidden());
+        // The library paints the pictures; the label stays empty over them.
+        QTRY_VERIFY(colours(area) > 20);
+        QCOMPARE(child<QLabel>(pane.get(), "VideoPlayLabel")->text(), QString());
+
+        // The stream actions work while live video plays.
+        pane->OnClickMainStream();
+        QTRY_COMPARE(pane->GetStatusInfo()->nStream, 0);
+        pane->ChangeStream(2, false);
+        QTRY_COMPARE(pane->GetStatusInfo()->nStream, 2);
+
+        QSignalSpy stops(pane.get(), &VideoPlay::stop_play);
+        pane->StopPlay();
+        QCOMPARE(stops.count(), 1);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
+        QTRY_COMPARE(colours(area) <= 2, true);
+        QVERIFY(!child<QWidget>(pane.get(), "oNoVideo")->isHidden());
+        QCOMPARE(pane->toolTip(), QStringLiteral("Window2"));
+    }
+
+    void streamRequestsOnlyWhileLiveVideoPlays()
+    {
+        auto pane = shownPane();
+        QSignalSpy changes(pane.get(), &VideoPlay::change_stream);
+        QSignalSpy stops(pane.get(), &VideoPlay::stop_play);
+        pane->OnClickMainStream();
+        pane->OnClickSubStream();
+        pane->OnClickThirdStream();
+        pane->ChangeStream(1, true);
+        // An idle pane has nothing to stop, yet its error text goes.
+        pane->StopPlay();
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(stops.count(), 0);
+
+        CPlayStatusBean* st = pane->GetStatusInfo();
+        st->nPlayStatus = 4;   // instant playback in a live pane
+        pane->ChangeStream(1, true);
+        QCOMPARE(changes.count(), 0);
+
+        st->nPlayStatus = 2;
+        st->nLocalRecord = 1;
+        pane->ChangeStream(255, true);   // would cut the recording
+        QCOMPARE(changes.count(), 0);
+        pane->ChangeStream(1, true);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.first().at(1).toInt(), 1);
+        QCOMPARE(changes.first().at(2).toBool(), true);
+        st->nLocalRecord = 0;
+        pane->hide();
+        pane->ChangeStream(255, true);
+        QCOMPARE(changes.count(), 1);
+        pane->show();
+        pane->ChangeStream(255, false);
+        QCOMPARE(changes.count(), 2);
+    }
+
+    void errorTextNamesTheChannel_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("libraryCode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("camera offline") << "offline" << 2019 << 2019 << true;
+        QTest::newRow("video resumes") << "offline" << 2019 << 2167 << false;
+        QTest::newRow("unknown channel") << "unknown" << 8 << 8 << false;
+        QTest::newRow("unknown channel, other code") << "unknown" << 8 << 2019 << false;
+    }
+
+    void errorTextNamesTheChannel()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, libraryCode);
+        QFETCH(int, code);
+        QFETCH(bool, named);
+        auto pane = shownPane();
+        auto* label = child<QLabel>(pane.get(), "VideoPlayLabel");
+        const bool known = which == QLatin1String("offline");
+        const CHN_ID chn = known ? offline : SvcMakeChannelId(9999, 1);
+        TxtErrCode* texts = TxtErrCode::GetInstance();
+        const QString prefix = known ? QStringLiteral("Camera 04:") : QString();
+
+        // The library's own error arrives as an event of the handle.
+        pane->PlayLive(chn, 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(label->text(), prefix + texts->GetErrTextInline(libraryCode));
+        QCOMPARE(pane->GetStatusInfo()->lChnId, chn);
+        QVERIFY(!label->isHidden());
+        QVERIFY(child<QWidget>(pane.get(), "oNoVideo")->isHidden());
+
+        pane->setErrMsg(code);
+        const QString bare = texts->GetErrTextInline(code);
+        QCOMPARE(label->text(), named ? prefix + bare : bare);
+
+        pane->setErrMsg(0);
+        QCOMPARE(label->text(), QString());
+        pane->setErrMsg(code);
+        pane->StopPlay();
+        QCOMPARE(label->text(), QString());
+        QTRY_VERIFY(label->isHidden());
+    }
+
+    void longErrorTextIsShortenedInTheMiddle()
+    {
+        auto pane = shownPane();
+        auto* label = child<QLabel>(pane.get(), "VideoPlayLabel");
+        pane->PlayLive(offline, 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_VERIFY(!label->text().isEmpty());
+        const QString full = label->text();
+
+        pane->resize(90, 80);
+        QTRY_VERIFY(label->text().contains(QChar(0x2026)));
+        const QString shortened = label->text();
+        QVERIFY(shortened.startsWith(full.left(2)));
+        QVERIFY(shortened.endsWith(full.right(1)));
+        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(shortened) <= 80);
+        pane->resize(600, 300);
+        QTRY_COMPARE(label->text(), full);
+    }
+
+    void libraryEvents()
+    {
+        auto pane = shownPane(5);
+        QSignalSpy reported(pane.get(), &VideoPlay::report_event);
+        QSignalSpy handedBack(pane.get(), &VideoPlay::play_event);
+
+        // A finished recording without a file says nothing.
+        const QString empty;
+        CEventBean done(69, 0, reinterpret_cast<long long>(&empty), 0);
+        pane->Update(&done);
+        QCOMPARE(reported.count(), 0);
+
+        // The path is copied before Update returns; "$" gets a blank before it.
+        {
+            const QString path = QStringLiteral("/tmp/rec/cam$1.mp4");
+            CEventBean withPath(69, 0, reinterpret_cast<long long>(&path), 0);
+            pane->Update(&withPath);
+        }
+        QTRY_COMPARE(popText(), QStringLiteral("Recording succeeded (cam $1.mp4)."));
+        PopInfo::Release();
+        PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
+
+        // A silent refusal of a local recording shows nothing; a loud one does.
+        CEventBean silent(126, 0, 1, 23);
+        pane->Update(&silent);
+        QTest::qWait(100);
+        QCOMPARE(popText(), QString());
+        CEventBean loud(126, 0, 0, 24);
+        pane->Update(&loud);
+        QTRY_COMPARE(popText(),
+                     QStringLiteral("The maximum local recording channels has been exceeded."));
+        PopInfo::Release();
+        PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
+
+        // Hand-back events return to the library through the worker.
+        CEventBean back(67, 0, 5, 6);
+        pane->Update(&back);
+        QTRY_COMPARE(handedBack.count(), 1);
+        QCOMPARE(handedBack.first().at(0).value<void*>(), pane->GetHwnd());
+        QVERIFY(handedBack.first().at(1).value<CEventBean*>() != &back);
+
+        // Codes the pane does not know are dropped; the pane stays as it was.
+        CEventBean other(72, 0, 1, 1);
+        pane->Update(&other);
+        QTest::qWait(50);
+        QCOMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
+    }
+
+    void closingStopsAndTellsTheOwner()
+    {
+        auto pane = shownPane(7);
+        pane->PlayLive(online, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QSignalSpy closed(pane.get(), &VideoPlay::close_wnd);
+        pane->OnClickClose();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.first().first().toInt(), 7);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
+    }
+
+    void destroyedPaneIsForgottenByTheLibrary()
+    {
+        auto pane = shownPane();
+        const N_HWND h = pane->GetHwnd();
+        pane->PlayLive(online, 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(playState(h), 2);
+        // Whatever the worker still does before its thread ends, the library
+        // forgets the handle once the pane is gone.
+        pane->PlayLive(online, 0, false, false, PLAY_TYPE_LIVE);
+        pane.reset();
+        QCOMPARE(playState(h), 0);
+        QTest::qWait(100);
+        QCOMPARE(playState(h), 0);
+    }
+};
+
+HALVERN_TEST_MAIN(TestVideoPlay)
+#include "tst_video_play.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+// Helpers of the pane tests: channels of the default simulated site and a
+// look at what the library painted into a widget.
+
+#include "service_manager.h"
+
+#include <QImage>
+#include <QSet>
+#include <QWidget>
+
+namespace VideoTest {
+
+// The first video channel of the named device of the default site
+// ("Camera 01" online, "Camera 04" offline); -1 when there is none.
+inline CHN_ID channelOf(const std::string& device)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    for (long long id : ids) {
+        CDeviceBean d;
+        svc->DevGetElement(id, d);
+        if (d.name != device)
+            continue;
+        std::list<CChannelBean> chans;
+        svc->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
+        return chans.empty() ? -1 : chans.front().chnId;
+    }
+    return -1;
+}
+
+// Distinct colours of the widget's picture (sampled): a plain area has one.
+inline int colours(QWidget* w)
+{
+    const QImage img = w->grab().toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            seen.insert(img.pixel(x, y));
+    return seen.size();
+}
+
+inline int playState(N_HWND h)
+{
+    CPlayStatusBean st;
+    CServiceManager::GetInstance()->AvPlayGetStatus(h, st);
+    return st.nPlayStatus;
+}
+
+} // namespace VideoTest
