@@ -1,5 +1,7 @@
 #include "custom_label.h"
 
+#include "access/access_lib_member_dlg.h"
+#include "access/access_select_lib_dlg.h"
 #include "widgets/custom_btn.h"
 
 #include <QGraphicsOpacityEffect>
@@ -101,8 +103,34 @@ void CustomLabel::slotAddFaceToLib()
         person.picture.id = m_picFile.id;
         if (toOwner)
             emit sigBtnAddFaceToLibClick(person);
+        else
+            slotAddFaceToLib(person);
         return;
     }
     if (toOwner)
         emit sigBtnAddFaceToLibClick(m_picFile);
+}
+
+void CustomLabel::slotAddFaceToLib(CFaceInfo& person)
+{
+    // A person the terminal holds is edited and saved at once; a new one is
+    // collected first and then added to the libraries chosen next.
+    const bool stored = person.id > 0;
+    if (stored) {
+        if (person.libIds.empty())
+            person.libIds.push_back(person.libId);
+    } else if (person.number.isEmpty()) {
+        person.name.clear();
+    }
+    auto* memberDlg = new AccessLibMemberDlg(&person, stored ? 1 : 2, !stored, nullptr);
+    auto* libDlg = new AccessSelectLibDlg(0, true, this);
+    connect(libDlg, &AccessSelectLibDlg::sigBtnPreClicked, this,
+            static_cast<void (CustomLabel::*)(CFaceInfo&)>(&CustomLabel::slotAddFaceToLib));
+    if (memberDlg->exec() == QDialog::Accepted && !stored) {
+        memberDlg->GetFaceInfo(&person);
+        libDlg->AddFaceInfo(person);
+        libDlg->exec();
+    }
+    delete libDlg;
+    delete memberDlg;
 }

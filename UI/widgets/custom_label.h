@@ -40,6 +40,9 @@ signals:
 
 public slots:
     void slotAddFaceToLib();
+    // Access terminals: the person dialog, then for a new person the library
+    // dialog, whose previous step comes back here with the entries so far.
+    void slotAddFaceToLib(CFaceInfo& person);
 
 protected:
     void enterEvent(QEvent* event) override;

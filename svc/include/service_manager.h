@@ -3,6 +3,7 @@
 // The library's facade: one singleton composed of one base per family of
 // operations. Every service operation of the client goes through it.
 
+#include "svc_access.h"
 #include "svc_alarms.h"
 #include "svc_config.h"
 #include "svc_devices.h"
@@ -37,6 +38,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcDownloads
     , public SvcRecordings
     , public SvcMedia
+    , public SvcAccess
 {
 public:
     static CServiceManager* GetInstance();

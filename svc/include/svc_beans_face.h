@@ -73,3 +73,32 @@ public:
     int faceHeight = 0;
     CFaceInfo person;
 };
+
+// A face library of a face device or an access terminal. A library id carries
+// its device's id in its upper 32 bits; in device listings an entry with id 0
+// stands for the device itself.
+class CFaceLibInfo
+{
+public:
+    bool operator==(const CFaceLibInfo& o) const
+    {
+        return id == o.id && name == o.name && count == o.count && inUse == o.inUse
+               && type == o.type;
+    }
+    bool operator!=(const CFaceLibInfo& o) const { return !(*this == o); }
+
+    COMMON_ID id = 0;
+    QString name;
+    int count = 0;      // members
+    int inUse = 0;      // non-zero: used by a monitoring task
+    int type = 0;       // library kind; 3 = library of an access terminal
+};
+
+// What a device can still take: libraries that may still be created (0 = no
+// further library) and free places for persons.
+class CFaceLibCapacity
+{
+public:
+    int total = 0;
+    int free = 0;
+};

@@ -171,6 +171,7 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         door.version = "V1.3.0 build 260812";
         door.code = serial("HVA", 1);
         door.channelCount = 2;
+        door.capability = DEV_CAPABILITY_FACE;
         std::vector<CChannelBean> doors = channelsForDevice(door);
         clock.offsetSec = 0;
         return writer.add(door, building, doors, clock);

@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("access 8") << 8 << true << 0 << 1;
         QTest::newRow("access 9") << 9 << true << 0 << 1;
         QTest::newRow("face 1") << 1 << false << 0 << 0;
-        QTest::newRow("access 10") << 10 << true << 0 << 0;
+        QTest::newRow("face 10") << 10 << false << 0 << 0;
     }
 
     void clickHandedToOwner()

@@ -1,0 +1,153 @@
+#pragma once
+
+// The site for the access-terminal widget tests: the library started on a
+// small simulated site with its one access face terminal, the administrator
+// logged in, and a fresh notification pop-up whose messages can be read.
+
+#include "dialogs/pop_info.h"
+#include "widgets/custom_height_label.h"
+
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSettings>
+#include <QStringList>
+#include <QWidget>
+
+namespace AccessTest {
+
+inline CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Starts the library and logs in; the id of the site's face terminal, -1 on failure.
+inline long long startSite()
+{
+    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("Recorders"), 0);
+    ini.setValue(QStringLiteral("Cameras"), 1);
+    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    ini.endGroup();
+    ini.sync();
+    if (svc()->StartupService() != 0
+        || svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
+        return -1;
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    return ids.empty() ? -1 : ids.front();
+}
+
+// A further online face terminal; its id, -1 on failure.
+inline long long addTerminal(const std::string& name, const std::string& address)
+{
+    CDeviceBean d;
+    d.devClass = DEVICE_TYPE_ACCESS;
+    d.kind = DEV_SUB_ACCESS_TERMINAL;
+    d.capability = DEV_CAPABILITY_FACE;
+    d.name = name;
+    d.address = address;
+    d.port = 8000;
+    d.user = "admin";
+    d.password = "Door-Pw-1";
+    return svc()->DevAddElement(d, -1) == 0 ? d.id : -1;
+}
+
+inline long long addLibrary(long long dev, const QString& name)
+{
+    CFaceLibInfo lib;
+    lib.name = name;
+    lib.type = 3;
+    return svc()->AccessAddLib(dev, lib) == 0 ? lib.id : -1;
+}
+
+// Deletes every library of the terminal.
+inline void clearLibraries(long long dev)
+{
+    QList<CFaceLibInfo> libs;
+    svc()->AccessGetDevLib(dev, libs);
+    for (const CFaceLibInfo& l : libs)
+        if (l.id != 0)
+            svc()->AccessDeleteLib(l.id, 1);
+}
+
+// JPEG bytes of a picture of the given size, padded after its end to at
+// least minBytes (readers stop at the end marker).
+inline QByteArray jpeg(int width, int height, int minBytes = 12000)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+    if (bytes.size() < minBytes)
+        bytes.append(QByteArray(minBytes - bytes.size(), '\0'));
+    return bytes;
+}
+
+inline CFaceInfo person(const QString& number, const std::string& name)
+{
+    CFaceInfo p;
+    p.number = number;
+    p.name = name;
+    p.picture.path = QStringLiteral("face.jpg");
+    p.picture.bytes = jpeg(80, 100);
+    return p;
+}
+
+// Persons of a library (its member count), -1 when it cannot be read.
+inline int memberCount(long long libId)
+{
+    CFaceLibInfo lib;
+    return svc()->GetAccessLibInfo(libId, lib) == 0 ? lib.count : -1;
+}
+
+inline void resetPop(QWidget* host)
+{
+    PopInfo::Release();
+    PopInfo::GetInstance()->RegisterMainFrame(host, 1920);
+}
+
+// The message the pop-up shows now; empty while none shows.
+inline QString popText()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    if (!pop->isVisible())
+        return QString();
+    const QString html = pop->MessageLabel()->text();
+    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
+}
+
+// Collects the texts the pop-up shows from its creation on; messages still
+// waiting behind the shown one count too.
+class PopCollector
+{
+public:
+    explicit PopCollector(QWidget* host)
+    {
+        resetPop(host);
+        QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &m_context,
+                         [this](PopMsg& msg) { m_shown << msg.text; });
+    }
+    QStringList shown() const { return m_shown; }
+    // Every message so far: the waiting ones are shown one after the other.
+    QStringList all()
+    {
+        PopInfo* pop = PopInfo::GetInstance();
+        while (pop->QueuedCount() > 0)
+            pop->OnTimeout();
+        return m_shown;
+    }
+    int total() const { return m_shown.size() + PopInfo::GetInstance()->QueuedCount(); }
+    QString first() const { return m_shown.value(0); }
+
+private:
+    QObject m_context;   // ends the connection with the collector
+    QStringList m_shown;
+};
+
+} // namespace AccessTest
