@@ -169,6 +169,11 @@ enum tagChannelAbility : unsigned int {
     CHN_ABILITY_DOOR = 0x80
 };
 
+// Device capability bits (CDeviceBean::capability), as far as the client tests them.
+enum tagDeviceCapability : unsigned int {
+    DEV_CAPABILITY_FACE = 0x40000       // face libraries and face monitoring
+};
+
 // User levels (CUserBean::level).
 enum tagUserLevel : int {
     USER_LEVEL_SUPER_ADMIN = 0,
