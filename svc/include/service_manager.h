@@ -11,6 +11,7 @@
 #include "svc_event_codes.h"
 #include "svc_errors.h"
 #include "svc_export.h"
+#include "svc_face_libs.h"
 #include "svc_history.h"
 #include "svc_media.h"
 #include "svc_lifetime.h"
@@ -37,6 +38,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcDownloads
     , public SvcRecordings
     , public SvcMedia
+    , public SvcFaceLibs
 {
 public:
     static CServiceManager* GetInstance();
