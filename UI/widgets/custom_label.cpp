@@ -1,5 +1,6 @@
 #include "custom_label.h"
 
+#include "face/face_add_to_lib_dialog.h"
 #include "widgets/custom_btn.h"
 
 #include <QGraphicsOpacityEffect>
@@ -103,6 +104,13 @@ void CustomLabel::slotAddFaceToLib()
             emit sigBtnAddFaceToLibClick(person);
         return;
     }
-    if (toOwner)
+    if (toOwner) {
         emit sigBtnAddFaceToLibClick(m_picFile);
+        return;
+    }
+    // Only the sources whose bar offers the button add to a face library here.
+    if (!OffersAdd(m_nSourceType))
+        return;
+    FaceAddToLibDialog dialog(m_picFile, this);
+    dialog.exec();
 }

@@ -12,6 +12,8 @@
 #include "skin/style_sheet.h"
 #include "widgets/clicked_label.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_label.h"
 #include "widgets/line_edit_ex.h"
 
 #include "../../../svc/src/face_hooks.h"
@@ -45,6 +47,7 @@ private slots:
     void okOnLibraryInUse();
     void okStopsAtFailingLibrary();
     void okSucceeds();
+    void snapshotLabelOpensTheDialog();
     void cleanupTestCase();
 
 private:
@@ -374,6 +377,38 @@ void FaceAddToLibDialogTest::okSucceeds()
     QCOMPARE(popText(), QStringLiteral("Imported successfully."));
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(memberCount(m_a), before + 1);
+}
+
+void FaceAddToLibDialogTest::snapshotLabelOpensTheDialog()
+{
+    // Source type 2 in face mode: the add button opens the dialog over the
+    // label, with the label's picture as the person's face.
+    CustomLabel* label = new CustomLabel(&m_host);
+    label->SetSourceType(2);
+    label->SetAccessMode(false);
+    const CPicFile pic = snapshot(QStringLiteral("label.jpg"));
+    label->SetPicFile(pic);
+    QWidget* parent = nullptr;
+    CFaceInfo face;
+    bool opened = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = qobject_cast<FaceAddToLibDialog*>(w);
+            if (!dlg || !dlg->isVisible())
+                continue;
+            opened = true;
+            parent = dlg->parentWidget();
+            fill(dlg->PersonPage(), QStringLiteral("Lee"), QStringLiteral("L1"));
+            dlg->PersonPage()->GetFaceInfo(face);
+            dlg->reject();
+        }
+    });
+    child<CustomBtn>(label, "PicAddSnapToLibBtn")->click();
+    QVERIFY(opened);
+    QCOMPARE(parent, static_cast<QWidget*>(label));
+    QCOMPARE(face.picture.path, pic.path);
+    QCOMPARE(face.picture.bytes, pic.bytes);
+    delete label;
 }
 
 void FaceAddToLibDialogTest::cleanupTestCase()
