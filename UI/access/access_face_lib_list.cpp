@@ -64,7 +64,7 @@ AccessDevComboBox::AccessDevComboBox(QWidget* parent)
 bool AccessDevComboBox::IsOnlineFaceTerminal(const CDeviceBean& device)
 {
     return device.devClass == DEVICE_TYPE_ACCESS && device.kind == DEV_SUB_ACCESS_TERMINAL
-           && (device.capability & DEV_CAPABILITY_FACE) != 0
+           && (device.capability & DEV_CAPABILITY_ACCESS_FACE) != 0
            && SvcIsOnlineStatus(device.status);
 }
 

@@ -2,6 +2,7 @@
 
 #include "access/access_lib_member_dlg.h"
 #include "access/access_select_lib_dlg.h"
+#include "face/face_add_to_lib_dialog.h"
 #include "widgets/custom_btn.h"
 
 #include <QGraphicsOpacityEffect>
@@ -107,8 +108,15 @@ void CustomLabel::slotAddFaceToLib()
             slotAddFaceToLib(person);
         return;
     }
-    if (toOwner)
+    if (toOwner) {
         emit sigBtnAddFaceToLibClick(m_picFile);
+        return;
+    }
+    // Only the sources whose bar offers the button add to a face library here.
+    if (!OffersAdd(m_nSourceType))
+        return;
+    FaceAddToLibDialog dialog(m_picFile, this);
+    dialog.exec();
 }
 
 void CustomLabel::slotAddFaceToLib(CFaceInfo& person)

@@ -12,6 +12,7 @@
 #include "svc_event_codes.h"
 #include "svc_errors.h"
 #include "svc_export.h"
+#include "svc_face_libs.h"
 #include "svc_history.h"
 #include "svc_media.h"
 #include "svc_lifetime.h"
@@ -39,6 +40,7 @@ class HALVERN_SVC_EXPORT CServiceManager
     , public SvcRecordings
     , public SvcMedia
     , public SvcAccess
+    , public SvcFaceLibs
 {
 public:
     static CServiceManager* GetInstance();

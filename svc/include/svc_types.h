@@ -170,8 +170,9 @@ enum tagChannelAbility : unsigned int {
 };
 
 // Device capability bits (CDeviceBean::capability), as far as the client tests them.
-enum tagDevCapability : unsigned int {
-    DEV_CAPABILITY_FACE = 0x4     // recognises faces (access face terminals)
+enum tagDeviceCapability : unsigned int {
+    DEV_CAPABILITY_ACCESS_FACE = 0x4,   // an access terminal that recognises faces
+    DEV_CAPABILITY_FACE = 0x40000       // face libraries and face monitoring
 };
 
 // User levels (CUserBean::level).

@@ -91,7 +91,7 @@ int findTerminal(sqlite3* db, long long devId, Terminal& out)
         return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
     const bool faceTerminal = st.int32(2) == DEVICE_TYPE_ACCESS
                               && st.int32(3) == DEV_SUB_ACCESS_TERMINAL
-                              && (static_cast<unsigned int>(st.int64(4)) & DEV_CAPABILITY_FACE);
+                              && (static_cast<unsigned int>(st.int64(4)) & DEV_CAPABILITY_ACCESS_FACE);
     if (!faceTerminal)
         return SvcErr::NOT_SUPPORTED;
     out.name = st.text(0);

@@ -94,7 +94,7 @@ long long AccessLibsTest::addTerminal(const std::string& name, const std::string
     CDeviceBean d;
     d.devClass = DEVICE_TYPE_ACCESS;
     d.kind = DEV_SUB_ACCESS_TERMINAL;
-    d.capability = DEV_CAPABILITY_FACE;
+    d.capability = DEV_CAPABILITY_ACCESS_FACE;
     d.name = name;
     d.address = address;
     d.port = 8000;
@@ -131,7 +131,7 @@ void AccessLibsTest::initTestCase()
     m_door = ids.front();
     CDeviceBean door;
     QCOMPARE(svc()->DevGetElement(m_door, door), 0);
-    QVERIFY(door.capability & DEV_CAPABILITY_FACE);
+    QVERIFY(door.capability & DEV_CAPABILITY_ACCESS_FACE);
     ids.clear();
     svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     QVERIFY(!ids.empty());

@@ -137,6 +137,9 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             d.password = randomPassword(12);
             d.status = s.offlineCameras.count(i) ? kOfflineStatus : kOnlineStatus;
             d.model = ptz ? "HN-PD4A" : "HN-B4A";
+            // The fixed cameras recognise faces and keep face libraries.
+            if (!ptz)
+                d.capability |= DEV_CAPABILITY_FACE;
             d.version = "V5.7.3 build 260930";
             d.code = serial("HVC", i);
             d.channelCount = 1;
@@ -171,7 +174,7 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         door.version = "V1.3.0 build 260812";
         door.code = serial("HVA", 1);
         door.channelCount = 2;
-        door.capability = DEV_CAPABILITY_FACE;
+        door.capability = DEV_CAPABILITY_ACCESS_FACE;
         std::vector<CChannelBean> doors = channelsForDevice(door);
         clock.offsetSec = 0;
         return writer.add(door, building, doors, clock);

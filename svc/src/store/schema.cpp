@@ -152,6 +152,70 @@ CREATE TABLE IF NOT EXISTS access_persons (
 );
 CREATE INDEX IF NOT EXISTS access_persons_by_lib ON access_persons(lib_id);
 )SQL"},
+    {6, R"SQL(
+CREATE TABLE IF NOT EXISTS face_libs (
+    id INTEGER PRIMARY KEY,
+    device_id INTEGER NOT NULL,
+    name TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS face_libs_by_device ON face_libs(device_id);
+CREATE TABLE IF NOT EXISTS face_persons (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    number TEXT NOT NULL DEFAULT '',
+    name TEXT NOT NULL DEFAULT '',
+    gender INTEGER NOT NULL DEFAULT 0,
+    birth TEXT NOT NULL DEFAULT '',
+    nationality TEXT NOT NULL DEFAULT '',
+    province TEXT NOT NULL DEFAULT '',
+    city TEXT NOT NULL DEFAULT '',
+    id_type INTEGER NOT NULL DEFAULT 0,
+    id_no TEXT NOT NULL DEFAULT '',
+    ic_no TEXT NOT NULL DEFAULT '',
+    picture_path TEXT NOT NULL DEFAULT '',
+    picture BLOB,
+    remarks TEXT NOT NULL DEFAULT '',
+    attributes TEXT NOT NULL DEFAULT '{}'
+);
+-- Person ids start above 32 bits, like alarm ids.
+INSERT INTO sqlite_sequence(name, seq)
+    SELECT 'face_persons', 4294967296
+    WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'face_persons');
+CREATE TABLE IF NOT EXISTS face_lib_members (
+    lib_id INTEGER NOT NULL REFERENCES face_libs(id) ON DELETE CASCADE,
+    person_id INTEGER NOT NULL REFERENCES face_persons(id) ON DELETE CASCADE,
+    PRIMARY KEY (lib_id, person_id)
+);
+CREATE INDEX IF NOT EXISTS face_lib_members_by_person ON face_lib_members(person_id);
+CREATE TABLE IF NOT EXISTS face_custom_props (
+    id INTEGER PRIMARY KEY,
+    enabled INTEGER NOT NULL DEFAULT 1,
+    name TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS face_smart_status (
+    device_id INTEGER PRIMARY KEY,
+    functions TEXT NOT NULL DEFAULT '0',
+    states TEXT NOT NULL DEFAULT '1'
+);
+CREATE TABLE IF NOT EXISTS face_tasks (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    chn_id INTEGER NOT NULL,
+    status INTEGER NOT NULL DEFAULT 0,
+    lib_id INTEGER NOT NULL DEFAULT -1,
+    monitor_type INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL DEFAULT '',
+    remarks TEXT NOT NULL DEFAULT '',
+    threshold INTEGER NOT NULL DEFAULT 0,
+    start_sec INTEGER NOT NULL DEFAULT 0,
+    end_sec INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS face_tasks_by_lib ON face_tasks(lib_id);
+CREATE TABLE IF NOT EXISTS face_task_libs (
+    task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,
+    lib_id INTEGER NOT NULL,
+    PRIMARY KEY (task_id, lib_id)
+);
+CREATE INDEX IF NOT EXISTS face_task_libs_by_lib ON face_task_libs(lib_id);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

@@ -57,7 +57,7 @@ private:
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     Store() = default;
     ~Store();

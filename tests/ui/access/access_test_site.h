@@ -47,7 +47,7 @@ inline long long addTerminal(const std::string& name, const std::string& address
     CDeviceBean d;
     d.devClass = DEVICE_TYPE_ACCESS;
     d.kind = DEV_SUB_ACCESS_TERMINAL;
-    d.capability = DEV_CAPABILITY_FACE;
+    d.capability = DEV_CAPABILITY_ACCESS_FACE;
     d.name = name;
     d.address = address;
     d.port = 8000;

@@ -1,0 +1,75 @@
+#include "face/dev_combo_box.h"
+
+#include "service_manager.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace {
+
+// The organisation that only gathers channels lists no devices of its own.
+constexpr long long kChannelOrgId = 4;
+
+// Organisation trees are shallow; the limit only guards against a cycle.
+constexpr int kMaxOrgDepth = 32;
+
+void GatherBelow(CServiceManager* svc, long long parent, long long skipOrg, int depth,
+                 std::list<CDeviceBean>& devices)
+{
+    if (depth > kMaxOrgDepth)
+        return;
+    std::list<COrgBean> orgs;
+    svc->OrgGetOrgList(parent, orgs);
+    for (const COrgBean& org : orgs) {
+        if (org.id == skipOrg)
+            continue;
+        svc->OrgGetDevList(org.id, devices);
+        GatherBelow(svc, org.id, skipOrg, depth + 1, devices);
+    }
+}
+
+} // namespace
+
+void GatherOrgDevices(std::list<CDeviceBean>& devices, long long skipOrg)
+{
+    GatherBelow(CServiceManager::GetInstance(), 0, skipOrg, 0, devices);
+}
+
+DevComboBox::DevComboBox(QWidget* parent)
+    : CustomBaseComboBox(parent)
+    , m_tree(new QTreeWidget(this))
+{
+    m_tree->setRootIsDecorated(false);
+    m_tree->header()->hide();
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    setModel(m_tree->model());
+    setView(m_tree);
+    RefreshDevices();
+}
+
+void DevComboBox::RefreshDevices()
+{
+    const QString before = currentText();
+    m_tree->clear();
+
+    std::list<CDeviceBean> devices;
+    GatherOrgDevices(devices, kChannelOrgId);
+
+    auto* empty = new QTreeWidgetItem(m_tree);
+    empty->setText(0, QString());
+    empty->setData(0, Qt::UserRole, -1);
+    for (const CDeviceBean& d : devices) {
+        if ((d.capability & DEV_CAPABILITY_FACE) == 0 || !SvcIsOnlineStatus(d.status)
+            || d.devClass == DEVICE_TYPE_ACCESS || d.kind == DEV_SUB_ACCESS_TERMINAL)
+            continue;
+        auto* item = new QTreeWidgetItem(m_tree);
+        const QString name = QString::fromStdString(d.name);
+        item->setText(0, name);
+        item->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(d.id));
+        item->setToolTip(0, name);
+    }
+
+    setCurrentText(before);
+    if (currentText() != before)
+        emit activated(currentIndex());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dialogs/dialog_ex.h"
+#include "svc_beans_core.h"
+#include "svc_beans_face.h"
+
+namespace Ui {
+class FaceAddToLibDialog;
+}
+
+class FaceAddToLibSnapInfo;
+class FaceConfigSelLib;
+
+// Turns a face snapshot into a new person of one or more face libraries: a
+// person page, then a page of libraries to check; OK adds the person, with
+// the snapshot as face picture, to every checked library.
+class FaceAddToLibDialog : public DialogEx
+{
+    Q_OBJECT
+
+public:
+    FaceAddToLibDialog(const CPicFile& snapshot, QWidget* parent = nullptr);
+    ~FaceAddToLibDialog() override;
+
+    FaceAddToLibSnapInfo* PersonPage() const { return m_personPage; }
+    FaceConfigSelLib* LibraryPage() const { return m_libPage; }
+
+public slots:
+    void slotBtnPreClicked();
+    void slotBtnNextClicked();
+    void slotBtnOKClicked();
+    void slotBtnCancelClicked();
+
+private:
+    Ui::FaceAddToLibDialog* ui = nullptr;
+    CPicFile m_snapshot;
+    CFaceInfo m_face;
+    FaceAddToLibSnapInfo* m_personPage = nullptr;
+    FaceConfigSelLib* m_libPage = nullptr;
+};

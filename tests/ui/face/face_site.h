@@ -1,0 +1,115 @@
+#pragma once
+
+// The face tests' site: four cameras, of which Camera 01 to 03 recognise faces
+// and Camera 03 is offline, started with the administrator logged in; helpers
+// that make libraries, persons and snapshots, and read the pop-up.
+
+#include "dialogs/pop_info.h"
+#include "service_manager.h"
+#include "test_env.h"
+#include "widgets/custom_height_label.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSettings>
+#include <QWidget>
+
+namespace FaceTest {
+
+inline CServiceManager* service()
+{
+    return CServiceManager::GetInstance();
+}
+
+inline bool startSite()
+{
+    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("Recorders"), 1);
+    ini.setValue(QStringLiteral("RecorderChannels"), 2);
+    ini.setValue(QStringLiteral("Cameras"), 4);
+    ini.setValue(QStringLiteral("OfflineCameras"), 3);
+    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    ini.endGroup();
+    ini.sync();
+    return service()->StartupService() == 0
+           && service()->SessionLogin("admin", HalvernTest::adminPassword(), 0) == 0;
+}
+
+inline void stopSite()
+{
+    PopInfo::Release();
+    service()->CleanupService();
+    CServiceManager::DelInstance();
+}
+
+inline DEV_ID deviceNamed(const std::string& name)
+{
+    std::list<long long> ids;
+    service()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    for (long long id : ids) {
+        CDeviceBean d;
+        if (service()->DevGetElement(id, d) == 0 && d.name == name)
+            return id;
+    }
+    return -1;
+}
+
+inline COMMON_ID addLib(DEV_ID dev, const QString& name)
+{
+    CFaceLibInfo info;
+    info.name = name;
+    return service()->FaceAddLib(dev, info) == 0 ? info.id : -1;
+}
+
+// A JPEG of the given size in pixels whose file keeps to the picture rules.
+inline QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
+inline bool addPerson(COMMON_ID lib, const char* name)
+{
+    CFaceInfo f;
+    f.name = name;
+    f.picture.bytes = jpeg(120, 160);
+    std::list<CFaceInfo> faces{f};
+    std::list<CBatchTaskResult> results;
+    return service()->BatchAddFace(lib, faces, results) == 0 && results.front().nResult == 0;
+}
+
+inline int memberCount(COMMON_ID lib)
+{
+    CFaceLibInfo info;
+    return service()->FaceGetLibInfo(lib, info) == 0 ? info.count : -1;
+}
+
+// Each check starts from a fresh pop-up over a host window.
+inline void resetPop(QWidget* host)
+{
+    PopInfo::Release();
+    PopInfo::GetInstance()->RegisterMainFrame(host, 1920);
+}
+
+// Empty while no message shows.
+inline QString popText()
+{
+    PopInfo* pop = PopInfo::GetInstance();
+    if (!pop->isVisible())
+        return QString();
+    const QString html = pop->MessageLabel()->text();
+    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
+}
+
+} // namespace FaceTest
