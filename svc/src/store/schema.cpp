@@ -128,6 +128,12 @@ INSERT INTO sqlite_sequence(name, seq)
     SELECT 'alarms', 4294967296
     WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'alarms');
 )SQL"},
+    {5, R"SQL(
+-- Favourites folders belong to one account each; 0 keeps those made without
+-- a session, which is where the folders of earlier versions stay.
+ALTER TABLE orgs ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS orgs_by_owner ON orgs(type, owner);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
