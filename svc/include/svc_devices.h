@@ -23,6 +23,7 @@ public:
     int DevDelElement(long long id);
     int DevRefreshElements(DEV_ID dev);
     int GetChnInfo(long long id, CChannelBean& channel);     // also takes a device id
+    int ReserveSupportStream(CChannelBean& channel);         // refreshes channel.streams
     int DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int mask,
                           std::list<CChannelBean>& channels);
     int DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,

@@ -27,9 +27,17 @@ const char* const kChannelColumns =
     "CASE WHEN d.status IN (0, 5095, 5116) THEN c.state ELSE d.status END, "
     "c.ability, c.streams, c.extra, d.kind";
 
+namespace {
+constexpr unsigned int kFirstCapabilityBit = 0x10;
+}
+
 bool channelMatches(unsigned int ability, unsigned int mask)
 {
-    return mask == 0 || mask == 0xffffffffu || (ability & mask) != 0;
+    // The pages pass their usage (1 live, 2 and 6 playback, 3 video wall,
+    // 4 download) where a mask goes; every channel of the site serves every
+    // page, so only the capability bits above them filter.
+    return mask == 0 || mask == 0xffffffffu || mask < kFirstCapabilityBit
+           || (ability & mask) != 0;
 }
 
 namespace {
@@ -301,18 +309,27 @@ int setDeviceStatus(DEV_ID id, int status)
     return setDeviceStatus(core().store(), core().bus(), id, status);
 }
 
-long long favouritesRoot(sqlite3* db)
+long long favouritesOwner()
+{
+    SessionState& ss = core().session();
+    std::lock_guard<std::mutex> lock(ss.mutex);
+    return ss.loggedIn && ss.userId > 0 ? ss.userId : 0;
+}
+
+long long favouritesRoot(sqlite3* db, long long owner)
 {
     {
-        Statement find(db, "SELECT id FROM orgs WHERE type = 3 AND parent_id = 0 "
+        Statement find(db, "SELECT id FROM orgs WHERE type = 3 AND parent_id = 0 AND owner = ? "
                            "ORDER BY id LIMIT 1");
+        find.bind(1, owner);
         if (find.next())
             return find.int64(0);
         if (find.failed())
             return -1;
     }
-    Statement add(db, "INSERT INTO orgs(parent_id, type, name, sort) VALUES(0, 3, ?, 0)");
-    add.bind(1, "My Favorites");
+    Statement add(db, "INSERT INTO orgs(parent_id, type, name, sort, owner) "
+                      "VALUES(0, 3, ?, 0, ?)");
+    add.bind(1, "My Favorites").bind(2, owner);
     if (!add.exec())
         return -1;
     return sqlite3_last_insert_rowid(db);

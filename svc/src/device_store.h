@@ -86,7 +86,11 @@ private:
 int setDeviceStatus(Store& store, EventBus& bus, DEV_ID id, int status);
 int setDeviceStatus(DEV_ID id, int status);
 
-// Id of the favourites root folder, created when missing; -1 on failure.
-long long favouritesRoot(sqlite3* db);
+// Favourites belong to the logged-in account; 0 owns those kept without a
+// session. Read it before opening a store transaction.
+long long favouritesOwner();
+
+// Id of the owner's favourites root folder, created when missing; -1 on failure.
+long long favouritesRoot(sqlite3* db, long long owner);
 
 } // namespace svc

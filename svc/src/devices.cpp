@@ -350,6 +350,22 @@ int SvcDevices::DevRefreshElements(DEV_ID dev)
     return 0;
 }
 
+int SvcDevices::ReserveSupportStream(CChannelBean& channel)
+{
+    // The streams a channel offers are those its device reported when it was
+    // last read; a channel of a device that does not answer offers none.
+    CChannelBean fresh;
+    const int rc = GetChnInfo(channel.chnId, fresh);
+    if (rc != 0)
+        return rc;
+    if (fresh.chnId == fresh.deviceId)
+        return SvcErr::INVALID_PARAM;   // a device, not a channel
+    channel.streams = fresh.stateCode == 0 || fresh.stateCode == 5095 || fresh.stateCode == 5116
+                          ? fresh.streams
+                          : std::list<int>();
+    return 0;
+}
+
 int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
 {
     return svc::core().store().read([&](sqlite3* db) -> int {

@@ -42,11 +42,13 @@ COrgBean readOrg(const Statement& st)
     return o;
 }
 
-int readOrgRow(sqlite3* db, long long id, COrgBean& out)
+// Another account's favourites folders do not exist for the caller.
+int readOrgRow(sqlite3* db, long long id, COrgBean& out, long long owner)
 {
-    const std::string sql = std::string("SELECT ") + kOrgColumns + " FROM orgs WHERE id = ?";
+    const std::string sql = std::string("SELECT ") + kOrgColumns
+                            + " FROM orgs WHERE id = ? AND (type <> 3 OR owner = ?)";
     Statement st(db, sql.c_str());
-    st.bind(1, id);
+    st.bind(1, id).bind(2, owner);
     if (st.next()) {
         out = readOrg(st);
         return 0;
@@ -146,11 +148,12 @@ int writeGroupCameras(sqlite3* db, long long group, const std::list<CGroupCamera
 
 int SvcOrgs::OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs)
 {
+    const long long owner = svc::favouritesOwner();
     orgs.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (org != 0) {
             COrgBean parent;
-            if (const int rc = readOrgRow(db, org, parent))
+            if (const int rc = readOrgRow(db, org, parent, owner))
                 return rc;
         }
         // Favourites folders and departments have trees of their own.
@@ -165,9 +168,10 @@ int SvcOrgs::OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs)
 
 int SvcOrgs::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
 {
+    const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) -> int {
         COrgBean o;
-        if (const int rc = readOrgRow(db, org, o))
+        if (const int rc = readOrgRow(db, org, o, owner))
             return rc;
         const std::string sql = std::string("SELECT ") + svc::kDeviceColumns
                                 + " FROM devices d WHERE d.org_id = ? ORDER BY d.id";
@@ -190,16 +194,19 @@ int SvcOrgs::OrgGetRootOrgList(std::list<long long>& roots)
 
 int SvcOrgs::OrgGetLogicOrgBean(long long id, COrgBean& org)
 {
-    return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org); });
+    const long long owner = svc::favouritesOwner();
+    return svc::core().store().read(
+        [&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned int usage)
 {
+    const long long owner = svc::favouritesOwner();
     Q_UNUSED(usage)   // every caller asks for all sub-organisations
     orgs.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         COrgBean o;
-        if (const int rc = readOrgRow(db, id, o))
+        if (const int rc = readOrgRow(db, id, o, owner))
             return rc;
         const std::string sql = std::string("SELECT ") + kOrgColumns
                                 + " FROM orgs WHERE parent_id = ? ORDER BY sort, id";
@@ -212,10 +219,11 @@ int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned 
 int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int mask,
                                 std::list<CChannelBean>& channels)
 {
+    const long long owner = svc::favouritesOwner();
     channels.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         COrgBean o;
-        if (const int rc = readOrgRow(db, org, o))
+        if (const int rc = readOrgRow(db, org, o, owner))
             return rc;
         if (const int rc = memberChannels(db, org, type, mask, channels))
             return rc;
@@ -234,10 +242,11 @@ int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int ma
 int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask,
                               std::list<CChannelBean>& channels)
 {
+    const long long owner = svc::favouritesOwner();
     channels.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         COrgBean o;
-        if (const int rc = readOrgRow(db, org, o))
+        if (const int rc = readOrgRow(db, org, o, owner))
             return rc;
         return memberChannels(db, org, type, mask, channels);
     });
@@ -245,14 +254,17 @@ int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask
 
 int SvcOrgs::OrgGetOrgBean(long long id, COrgBean& org)
 {
-    return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org); });
+    const long long owner = svc::favouritesOwner();
+    return svc::core().store().read(
+        [&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::GetCollectRoot(long long& rootId)
 {
+    const long long owner = svc::favouritesOwner();
     long long root = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) {
-        root = svc::favouritesRoot(db);
+        root = svc::favouritesRoot(db, owner);
         return root < 0 ? int(SvcErr::DB_OPERATION_FAILED) : 0;
     });
     if (rc == 0)
@@ -262,6 +274,7 @@ int SvcOrgs::GetCollectRoot(long long& rootId)
 
 int SvcOrgs::AddOrgInfo(COrgBean& org)
 {
+    const long long owner = svc::favouritesOwner();
     COrgBean o = org;
     o.name = cleanName(o.name);
     if (!validName(o.name) || o.type < 0)
@@ -269,15 +282,15 @@ int SvcOrgs::AddOrgInfo(COrgBean& org)
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (o.type == ORG_TYPE_FAVORITES) {
             if (o.parentId <= 0)
-                o.parentId = svc::favouritesRoot(db);
+                o.parentId = svc::favouritesRoot(db, owner);
             COrgBean parent;
-            if (const int r = readOrgRow(db, o.parentId, parent))
+            if (const int r = readOrgRow(db, o.parentId, parent, owner))
                 return r;
             if (parent.type != ORG_TYPE_FAVORITES)
                 return int(SvcErr::INVALID_PARAM);
         } else if (o.parentId > 0) {
             COrgBean parent;
-            if (const int r = readOrgRow(db, o.parentId, parent))
+            if (const int r = readOrgRow(db, o.parentId, parent, owner))
                 return r;
             if (parent.type == ORG_TYPE_FAVORITES)
                 return int(SvcErr::INVALID_PARAM);
@@ -286,10 +299,11 @@ int SvcOrgs::AddOrgInfo(COrgBean& org)
         }
         if (const int r = siblingNameTaken(db, o.parentId, o.type, o.name, -1))
             return r;
-        Statement ins(db, "INSERT INTO orgs(parent_id, type, name, text2, sort) "
-                          "VALUES(?1, ?2, ?3, ?4, (SELECT COALESCE(MAX(sort), -1) + 1 FROM orgs "
-                          "WHERE parent_id = ?1))");
-        ins.bind(1, o.parentId).bind(2, o.type).bind(3, o.name).bind(4, o.text2);
+        Statement ins(db, "INSERT INTO orgs(parent_id, type, name, text2, owner, sort) "
+                          "VALUES(?1, ?2, ?3, ?4, ?5, (SELECT COALESCE(MAX(sort), -1) + 1 "
+                          "FROM orgs WHERE parent_id = ?1))");
+        ins.bind(1, o.parentId).bind(2, o.type).bind(3, o.name).bind(4, o.text2)
+            .bind(5, o.type == ORG_TYPE_FAVORITES ? owner : 0LL);
         if (!ins.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
         o.id = sqlite3_last_insert_rowid(db);
@@ -304,12 +318,13 @@ int SvcOrgs::AddOrgInfo(COrgBean& org)
 
 int SvcOrgs::ModifyOrgInfo(COrgBean& org)
 {
+    const long long owner = svc::favouritesOwner();
     const std::string name = cleanName(org.name);
     if (!validName(name))
         return SvcErr::INVALID_PARAM;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         COrgBean old;
-        if (const int r = readOrgRow(db, org.id, old))
+        if (const int r = readOrgRow(db, org.id, old, owner))
             return r;
         if (const int r = siblingNameTaken(db, old.parentId, old.type, name, old.id))
             return r;
@@ -328,13 +343,14 @@ int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
 {
     if (ids.empty())
         return 0;
+    const long long owner = svc::favouritesOwner();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         const std::string list = idArray(ids);
         // Every id must name a folder that may go: not a top-level one (the
         // site and the favourites root) and nothing that still holds devices.
         Statement check(db, "SELECT j.value, o.parent_id FROM json_each(?) j "
-                            "LEFT JOIN orgs o ON o.id = j.value");
-        check.bind(1, list);
+                            "LEFT JOIN orgs o ON o.id = j.value AND (o.type <> 3 OR o.owner = ?)");
+        check.bind(1, list).bind(2, owner);
         while (check.next()) {
             if (check.isNull(1))
                 return int(SvcErr::NOT_FOUND);
@@ -375,11 +391,12 @@ int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
 
 int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
 {
+    const long long owner = svc::favouritesOwner();
     if (chnIds.isEmpty())
         return SvcErr::INVALID_PARAM;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         COrgBean folder;
-        if (const int r = readOrgRow(db, folderId, folder))
+        if (const int r = readOrgRow(db, folderId, folder, owner))
             return r;
         if (folder.type != ORG_TYPE_FAVORITES && folder.type != ORG_TYPE_CHANNEL_ORG)
             return int(SvcErr::INVALID_PARAM);
@@ -406,9 +423,10 @@ int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
 
 int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
 {
+    const long long owner = svc::favouritesOwner();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         COrgBean folder;
-        if (const int r = readOrgRow(db, folderId, folder))
+        if (const int r = readOrgRow(db, folderId, folder, owner))
             return r;
         Statement del(db, "DELETE FROM org_channels WHERE org_id = ? "
                           "AND chn_id IN (SELECT value FROM json_each(?))");
@@ -422,10 +440,11 @@ int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
 
 int SvcOrgs::AvDelOneChn(CHN_ID chnId)
 {
+    const long long owner = svc::favouritesOwner();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement del(db, "DELETE FROM org_channels WHERE chn_id = ? "
-                          "AND org_id IN (SELECT id FROM orgs WHERE type = 3)");
-        del.bind(1, chnId);
+                          "AND org_id IN (SELECT id FROM orgs WHERE type = 3 AND owner = ?)");
+        del.bind(1, chnId).bind(2, owner);
         return del.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc == 0)

@@ -73,7 +73,7 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         const long long root = addOrg(db, 0, ORG_TYPE_ORG, siteName, 0);
         const long long building = addOrg(db, root, ORG_TYPE_SUB_ORG, "Main Building", 0);
         const long long perimeter = addOrg(db, root, ORG_TYPE_SUB_ORG, "Perimeter", 1);
-        if (root < 0 || building < 0 || perimeter < 0 || favouritesRoot(db) < 0)
+        if (root < 0 || building < 0 || perimeter < 0 || favouritesRoot(db, 0) < 0)
             return int(SvcErr::DB_OPERATION_FAILED);
 
         DeviceWriter writer(db);

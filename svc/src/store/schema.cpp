@@ -216,6 +216,12 @@ CREATE TABLE IF NOT EXISTS face_task_libs (
 );
 CREATE INDEX IF NOT EXISTS face_task_libs_by_lib ON face_task_libs(lib_id);
 )SQL"},
+    {7, R"SQL(
+-- Favourites folders belong to one account each; 0 keeps those made without
+-- a session, which is where the folders of earlier versions stay.
+ALTER TABLE orgs ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS orgs_by_owner ON orgs(type, owner);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

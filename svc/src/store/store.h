@@ -57,7 +57,7 @@ private:
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
 
     Store() = default;
     ~Store();

@@ -1,0 +1,588 @@
+#include "trees/device_panel.h"
+#include "trees/tree_types.h"
+
+#include "ui_device_panel.h"
+
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+#include "trees/trees_log.h"
+#include "widgets/search_edit.h"
+#include "widgets/treeviewex.h"
+
+#include <QCursor>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+constexpr int kRefreshDelayMs = 500;
+constexpr int kShowRefreshDelayMs = 10;
+constexpr const char* kCloudSign = ":/piccommon/status/cloud_sign.png";
+
+QVariant IdValue(qint64 id)
+{
+    return QVariant::fromValue<qlonglong>(id);
+}
+
+int OrgNodeKind(int orgType)
+{
+    if (orgType == ORG_TYPE_ORG)
+        return TREE_NODE_ORG;
+    if (orgType == ORG_TYPE_SUB_ORG)
+        return TREE_NODE_ORG_KIND2;
+    return TREE_NODE_NONE;
+}
+
+} // namespace
+
+DevicePanel::DevicePanel(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::DevicePanel)
+{
+    RegisterTreeTypes();
+    ui->setupUi(this);
+    connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DevicePanel::on_Filter);
+
+    m_model = new TreeModel(ui->treeView, false);
+    ui->treeView->setModel(m_model);
+    m_delegate = new TreeItemDelegate(true, false);
+    ui->treeView->setItemDelegate(m_delegate);
+    ui->oSearchEdit->SetInGroup(true);
+    ui->ExpandBtn->hide();
+
+    connect(this, &DevicePanel::report_event, this, &DevicePanel::onEventReport,
+            Qt::QueuedConnection);
+    connect(m_model, &TreeModel::check_changed, this, &DevicePanel::check_changed);
+    TreeViewEx* view = ui->treeView;
+    connect(view, &TreeViewEx::click_left_button, this, &DevicePanel::onTreeItemLeftClicked);
+    connect(view, &TreeViewEx::mouse_double_click, this, &DevicePanel::onTreeItemDoubleClicked);
+    connect(view, &TreeViewEx::mouse_over_button, this, &DevicePanel::OnMouseOverTreeButton);
+    connect(view, &TreeViewEx::sig_mouse_leave_btn, this, &DevicePanel::sig_hide_chn_preview);
+    connect(view, &TreeViewEx::sig_preview_change, this, &DevicePanel::sig_preview_change);
+    connect(view, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
+    connect(view, &TreeViewEx::sig_switch_style, this, &DevicePanel::slotSwitchStyle);
+
+    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+}
+
+DevicePanel::~DevicePanel()
+{
+    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    // The child widgets outlive this body: their last signals (the search box
+    // losing the focus) must not reach the model deleted here.
+    disconnect(ui->oSearchEdit, nullptr, this, nullptr);
+    disconnect(ui->treeView, nullptr, this, nullptr);
+    ui->treeView->setModel(nullptr);
+    delete ui;
+    ui = nullptr;
+    delete m_model;
+    m_model = nullptr;
+    delete m_delegate;
+}
+
+TreeViewEx* DevicePanel::View() const
+{
+    return ui->treeView;
+}
+
+SearchEdit* DevicePanel::SearchBox() const
+{
+    return ui->oSearchEdit;
+}
+
+void DevicePanel::Update(CEventBean* event)
+{
+    if (!event)
+        return;
+    if (event->code != 34 && event->code != 35)
+        return;
+    if (m_visible)
+        emit report_event();
+    else
+        m_refreshPending = true;
+}
+
+void DevicePanel::InitPanel(bool checkable, bool drag, bool anyStatus, bool parents)
+{
+    m_model->SetCheckable(checkable);
+    ui->treeView->SetDragEnabled(drag, anyStatus, parents);
+    ui->oSearchEdit->Clear();
+    RefreshTree(true);
+}
+
+void DevicePanel::Reload()
+{
+    ui->oSearchEdit->Clear();
+    RefreshTree(true);
+}
+
+void DevicePanel::RefreshTreeLater()
+{
+    if (m_refreshPending.exchange(true))
+        return;
+    QTimer::singleShot(kRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+}
+
+void DevicePanel::SetModel(TreeModel* model)
+{
+    if (!model)
+        return;
+    if (m_model) {
+        disconnect(m_model, &TreeModel::check_changed, this, &DevicePanel::check_changed);
+        ui->treeView->setModel(nullptr);
+        delete m_model;
+    }
+    m_model = model;
+    ui->treeView->setModel(m_model);
+    connect(m_model, &TreeModel::check_changed, this, &DevicePanel::check_changed);
+}
+
+void DevicePanel::SetThemeColor(const QString& colour)
+{
+    m_delegate->SetCustomColor(true, colour);
+    StyleSheet* styles = StyleSheet::GetInstance();
+    ui->treeView->setStyleSheet(styles->GetStyle(92).arg(colour));
+    ui->frameAlarmPanel->setStyleSheet(styles->GetStyle(93).arg(colour));
+    ui->oSearchEdit->RepolishChildren();
+}
+
+bool DevicePanel::GetCheckedDevices(QList<qint64>& ids, bool warn)
+{
+    m_model->GetCheckedIds(ids, TREE_NODE_DEVICE, true, true);
+    if (ids.isEmpty() && warn)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one device.")));
+    return !ids.isEmpty();
+}
+
+bool DevicePanel::GetCheckedChannels(QList<qint64>& ids, bool warn, bool unique)
+{
+    ids.clear();
+    static const int kKinds[] = {TREE_NODE_CHANNEL, TREE_NODE_DECODER_CHN, TREE_NODE_ALARM_IN,
+                                 TREE_NODE_ALARM_OUT, TREE_NODE_AUDIO, TREE_NODE_ACCESS_POINT,
+                                 TREE_NODE_DOOR, TREE_NODE_WALL_LOCAL_OUTPUT};
+    for (int kind : kKinds) {
+        QList<qint64> part;
+        m_model->GetCheckedIds(part, kind, true, unique);
+        ids += part;
+    }
+    if (ids.isEmpty() && warn)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one channel.")));
+    return !ids.isEmpty();
+}
+
+void DevicePanel::SetCheckedItems(const QList<qint64>& ids, TREE_NODE_TYPE_E kind)
+{
+    m_model->SetCheckedIds(ids, kind);
+}
+
+void DevicePanel::ClearChecked()
+{
+    m_model->ClearChecked();
+}
+
+qint64 DevicePanel::GetCurrentItemId(TREE_NODE_TYPE_E kind) const
+{
+    TreeItem* item = m_model->ItemOf(ui->treeView->currentIndex());
+    if (!item || item->bean.kind != kind)
+        return -1;
+    return TreeIdToInt64(item->bean.id);
+}
+
+void DevicePanel::OnSetSelectChn(CHN_ID id)
+{
+    if (id < 0)
+        return;
+    m_model->SelectItemById(IdValue(id), TREE_NODE_CHANNEL);
+}
+
+void DevicePanel::on_Filter(QString text)
+{
+    m_model->Filter(text);
+    m_filterText = text;
+}
+
+void DevicePanel::OnRefreshTree()
+{
+    if (!m_refreshPending)
+        return;
+    RefreshTree(false);
+    m_refreshPending = false;
+}
+
+void DevicePanel::onEventReport()
+{
+    RefreshTreeLater();
+}
+
+void DevicePanel::slotSwitchStyle()
+{
+    RefreshTree(true);
+}
+
+void DevicePanel::onExpandNode(bool expand)
+{
+    m_model->SetAllExpanded(expand);
+    m_expandState = expand ? 1 : 0;
+}
+
+void DevicePanel::onRefreshBtn()
+{
+    bool allExpanded = true;
+    bool allCollapsed = true;
+    const int rows = m_model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        TreeItem* item = m_model->ItemOf(m_model->index(row, 0));
+        if (!item) {
+            allExpanded = allCollapsed = false;
+            break;
+        }
+        if (item->expanded)
+            allCollapsed = false;
+        else
+            allExpanded = false;
+    }
+    if (allExpanded) {
+        ui->ExpandBtn->setChecked(true);
+        m_expandState = 1;
+    } else if (allCollapsed) {
+        ui->ExpandBtn->setChecked(false);
+        m_expandState = 0;
+    } else {
+        m_expandState = 2;
+    }
+}
+
+void DevicePanel::onTreeItemLeftClicked(long buttonId, const QModelIndex& index)
+{
+    TreeItem* item = m_model->ItemOf(index);
+    if (!item)
+        return;
+    const qint64 id = TreeIdToInt64(item->bean.id);
+    switch (buttonId) {
+    case 0:
+        emit open_collect_dialog(id);
+        break;
+    case 1:
+        emit del_collect_chn(id);
+        break;
+    case 2:
+        emit refresh_device_chn(id);
+        break;
+    case 5:
+        emit sigAlarmOutputControl(id);
+        break;
+    default:
+        break;
+    }
+    emit sel_changed();
+}
+
+void DevicePanel::onTreeItemDoubleClicked(const QModelIndex& index)
+{
+    Q_UNUSED(index)
+    emit sel_changed();
+}
+
+void DevicePanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E kind, QPoint pos)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(kind)
+    Q_UNUSED(pos)
+}
+
+void DevicePanel::OnMouseOverTreeButton(int buttonId)
+{
+    QString text;
+    switch (buttonId) {
+    case 0: text = tr("Add Favorite"); break;
+    case 1: text = tr("Delete Favorite"); break;
+    case 2: text = tr("Refresh"); break;
+    case 3: text = tr("Refreshing"); break;
+    case 5: text = tr("Alarm Output Control"); break;
+    default: return;
+    }
+    QToolTip::showText(QCursor::pos(), text);
+}
+
+void DevicePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_visible = true;
+    QTimer::singleShot(kShowRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+}
+
+void DevicePanel::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_visible = false;
+}
+
+void DevicePanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
+                                    std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
+{
+    Q_UNUSED(deviceIds)
+    Q_UNUSED(channelsByDevice)
+}
+
+bool DevicePanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
+{
+    Q_UNUSED(device)
+    alwaysShow = false;
+    return true;
+}
+
+bool DevicePanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
+{
+    CDeviceBean device;
+    CServiceManager::GetInstance()->DevGetElement(SvcDeviceOfChannel(channel.chnId), device);
+    const int kind = device.kind;
+    const bool alarmChannel = channel.type == CHANNEL_TYPE_ALARM_IN
+                              || channel.type == CHANNEL_TYPE_ALARM_OUT;
+    if (kind == 36870 || kind == 36871
+        || ((kind == 36867 || kind == 36868 || kind == 36869) && alarmChannel))
+        overlayPictures.append(QString::fromLatin1(kCloudSign));
+    return true;
+}
+
+bool DevicePanel::GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
+                                    QStringList& hoverPictures)
+{
+    Q_UNUSED(channel)
+    Q_UNUSED(buttons)
+    Q_UNUSED(hoverPictures)
+    return false;
+}
+
+bool DevicePanel::GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
+                                   QStringList& hoverPictures)
+{
+    Q_UNUSED(device)
+    Q_UNUSED(buttons)
+    Q_UNUSED(hoverPictures)
+    return false;
+}
+
+void DevicePanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
+{
+    Q_UNUSED(organisationId)
+    channels.clear();
+}
+
+void DevicePanel::RefreshTree(bool reset)
+{
+    if (!m_model) {
+        TreesLog(3, "UI/device_panel", __LINE__, QStringLiteral("pModel is null"));
+        return;
+    }
+    const bool keep = !reset;
+    m_model->BeginUpdate(keep);
+    LoadTree();
+    m_model->EndUpdate(false, keep);
+    if (reset) {
+        ui->oSearchEdit->Clear();
+        m_filterText.clear();
+    } else if (!m_filterText.isEmpty()) {
+        m_model->Filter(m_filterText);
+    }
+    emit tree_refresh();
+}
+
+void DevicePanel::LoadTree()
+{
+    std::list<COrgBean> organisations;
+    const int rc = CServiceManager::GetInstance()->OrgGetOrgList(0, organisations);
+    if (rc != 0) {
+        ShowError(rc);
+        return;
+    }
+    for (const COrgBean& org : organisations) {
+        int online = 0;
+        int total = 0;
+        CreateOrgItem(org, nullptr, online, total);
+    }
+}
+
+bool DevicePanel::LoadOrgChildren(const COrgBean& organisation,
+                                  std::list<COrgBean>& subOrganisations,
+                                  std::list<CDeviceBean>& devices,
+                                  std::list<CChannelBean>& channels)
+{
+    subOrganisations.clear();
+    devices.clear();
+    channels.clear();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int rc = svc->OrgGetOrgList(organisation.id, subOrganisations);
+    if (rc != 0) {
+        ShowError(rc);
+        return false;
+    }
+    if (organisation.type == ORG_TYPE_CHANNEL_ORG) {
+        GetExtChannels(organisation.id, channels);
+        return !subOrganisations.empty() || !channels.empty();
+    }
+    rc = svc->OrgGetDevList(organisation.id, devices);
+    if (rc != 0) {
+        ShowError(rc);
+        return false;
+    }
+    return !subOrganisations.empty() || !devices.empty();
+}
+
+TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
+                                     int& total)
+{
+    online = 0;
+    total = 0;
+    std::list<COrgBean> subs;
+    std::list<CDeviceBean> devices;
+    std::list<CChannelBean> channels;
+    if (!LoadOrgChildren(organisation, subs, devices, channels))
+        return nullptr;
+
+    TreeItem item;
+    item.bean.id = IdValue(organisation.id);
+    item.bean.name = organisation.id == 1 ? tr("root")
+                                          : QString::fromStdString(organisation.name);
+    item.bean.kind = OrgNodeKind(organisation.type);
+    TreeItem* orgItem = m_model->AddItem(item, parent);
+
+    for (const COrgBean& sub : subs) {
+        int subOnline = 0;
+        int subTotal = 0;
+        CreateOrgItem(sub, orgItem, subOnline, subTotal);
+        online += subOnline;
+        total += subTotal;
+    }
+
+    if (organisation.type == ORG_TYPE_CHANNEL_ORG) {
+        // Every listed channel counts, shown or not.
+        for (const CChannelBean& channel : channels) {
+            CreateChannelItem(channel, orgItem);
+            ++total;
+            if (IsOnlineStatus(channel.stateCode))
+                ++online;
+        }
+    } else {
+        QSet<qint64> ids;
+        for (const CDeviceBean& device : devices)
+            ids.insert(device.id);
+        std::map<qint64, std::list<CChannelBean>> byDevice;
+        GetDeviceChannels(ids, byDevice);
+        static const std::list<CChannelBean> kNone;
+        for (const CDeviceBean& device : devices) {
+            const auto it = byDevice.find(device.id);
+            int devOnline = 0;
+            int devTotal = 0;
+            CreateDeviceItem(device, orgItem, it == byDevice.end() ? kNone : it->second,
+                             devOnline, devTotal);
+            online += devOnline;
+            total += devTotal;
+        }
+    }
+
+    if (!orgItem->HasChildren()) {
+        m_model->RemoveItem(orgItem, parent);
+        return nullptr;
+    }
+    if (m_bShowCount)
+        AppendCount(orgItem, online, total);
+    return orgItem;
+}
+
+void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
+                                   const std::list<CChannelBean>& channels, int& online,
+                                   int& total)
+{
+    online = 0;
+    total = 0;
+    if (!parent) {
+        TreesLog(3, "UI/device_panel", __LINE__, QStringLiteral("pParentItem is null"));
+        return;
+    }
+    bool alwaysShow = false;
+    if (!AcceptDevice(device, alwaysShow))
+        return;
+
+    TreeItem item;
+    item.bean.id = IdValue(device.id);
+    item.bean.name = QString::fromStdString(device.name);
+    item.bean.status = device.status;
+    item.bean.kind = TREE_NODE_DEVICE;
+    GetDeviceButtons(device, item.buttons, item.hoverPictures);
+    item.iconPath = DeviceIcon(device);
+
+    const bool recorder = device.kind == DEV_SUB_NVR || device.kind == DEV_SUB_CLOUD_NVR;
+    const bool ownItem = alwaysShow || channels.size() > 1
+                         || (channels.size() == 1 && recorder);
+    TreeItem* deviceItem = ownItem ? m_model->AddItem(item, parent) : nullptr;
+    TreeItem* channelParent = deviceItem ? deviceItem : parent;
+
+    for (const CChannelBean& channel : channels) {
+        if (!CreateChannelItem(channel, channelParent))
+            continue;
+        ++total;
+        if (IsOnlineStatus(channel.stateCode))
+            ++online;
+    }
+
+    if (!deviceItem)
+        return;
+    if (!alwaysShow && !deviceItem->HasChildren())
+        m_model->RemoveItem(deviceItem, parent);
+    else if (m_bShowCount)
+        AppendCount(deviceItem, online, total);
+}
+
+TreeItem* DevicePanel::CreateChannelItem(const CChannelBean& channel, TreeItem* parent)
+{
+    TreeItem item;
+    item.bean.id = IdValue(channel.chnId);
+    item.bean.name = QString::fromStdString(channel.name);
+    item.bean.status = channel.stateCode;
+    item.bean.number = channel.number;
+    if (!AcceptChannel(channel, item.overlayPictures))
+        return nullptr;
+    GetChannelButtons(channel, item.buttons, item.hoverPictures);
+    const int kind = NodeKindOfChannelType(channel.type);
+    if (kind < 0)
+        return nullptr;
+    item.bean.kind = kind;
+    item.iconPath = GetTreeNodeIcon(channel);
+    return m_model->AddItem(item, parent);
+}
+
+QString DevicePanel::DeviceIcon(const CDeviceBean& device)
+{
+    int online = 186;
+    int offline = 187;
+    int upgrade = -1;
+    switch (device.kind) {
+    case 1: online = 166; offline = 167; upgrade = 168; break;
+    case 2: case 256: case 1024: case 2048: case 12288: online = 169; offline = 170; break;
+    case 4: case 8: online = 184; offline = 185; break;
+    case 16: online = 178; offline = 179; break;
+    case 32: online = 188; offline = 189; break;
+    case 64: case 4096: case 8192: online = 192; offline = 193; break;
+    case 128: case 129: case 512: online = 182; offline = 183; break;
+    case 36868: case 36869: online = 173; offline = 174; upgrade = 175; break;
+    default: break;
+    }
+    int id = offline;
+    if (IsOnlineStatus(device.status))
+        id = device.upgradeFlag && upgrade >= 0 ? upgrade : online;
+    return StyleSheet::GetInstance()->GetStyle(id);
+}
+
+void DevicePanel::AppendCount(TreeItem* item, int online, int total)
+{
+    item->bean.name += QStringLiteral("(%1/%2)").arg(online).arg(total);
+}
+
+void DevicePanel::ShowError(int code)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
+}

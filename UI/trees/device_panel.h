@@ -1,0 +1,130 @@
+#pragma once
+
+#include "widgets/treemodel.h"
+
+#include "svc_beans_core.h"
+#include "svc_beans_device.h"
+#include "svc_observer.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QPair>
+#include <QPoint>
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <atomic>
+#include <list>
+#include <map>
+
+class TreeItemDelegate;
+class TreeViewEx;
+class SearchEdit;
+
+namespace Ui {
+class DevicePanel;
+}
+
+// The base of every resource tree over the site's organisations, devices and
+// channels: loads them from the library into a TreeModel, counts online
+// channels, filters by the search box, turns presses and hover buttons into
+// signals and rebuilds itself, coalesced, when the library reports device or
+// channel changes. Subclasses shape the tree only through the virtual hooks.
+class DevicePanel : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+public:
+    explicit DevicePanel(QWidget* parent = nullptr);
+    ~DevicePanel() override;
+
+    using ButtonList = QList<QPair<int, QString>>;
+
+    // Observer notification, on a library thread.
+    void Update(CEventBean* event) override;
+
+    void InitPanel(bool checkable, bool drag, bool anyStatus, bool parents);
+    void Reload();
+    void RefreshTreeLater();
+    void SetModel(TreeModel* model);
+    void SetThemeColor(const QString& colour);
+
+    bool GetCheckedDevices(QList<qint64>& ids, bool warn);
+    bool GetCheckedChannels(QList<qint64>& ids, bool warn, bool unique = true);
+    void SetCheckedItems(const QList<qint64>& ids, TREE_NODE_TYPE_E kind);
+    void ClearChecked();
+    qint64 GetCurrentItemId(TREE_NODE_TYPE_E kind) const;
+
+    TreeModel* Model() const { return m_model; }
+    TreeViewEx* View() const;
+    SearchEdit* SearchBox() const;
+    int ExpandState() const { return m_expandState; }
+
+    // Appends "(online/total)" to organisation and device names.
+    bool m_bShowCount = true;
+
+signals:
+    void report_event();
+    void check_changed();
+    void sel_changed();
+    void open_collect_dialog(CHN_ID id);
+    void del_collect_chn(CHN_ID id);
+    void refresh_device_chn(DEV_ID id);
+    void sigAlarmOutputControl(CHN_ID id);
+    void tree_refresh();
+    void sig_hide_chn_preview();
+    void sig_preview_change(QPoint globalPos, const QModelIndex& index);
+
+public slots:
+    void OnSetSelectChn(CHN_ID id);
+    void on_Filter(QString text);
+    void OnRefreshTree();
+    void onEventReport();
+    void slotSwitchStyle();
+    void onExpandNode(bool expand);
+    void onRefreshBtn();
+
+    virtual void onTreeItemLeftClicked(long buttonId, const QModelIndex& index);
+    virtual void onTreeItemDoubleClicked(const QModelIndex& index);
+    virtual void onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E kind, QPoint pos);
+    virtual void OnMouseOverTreeButton(int buttonId);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // Hooks, in the order the load calls them.
+    virtual void GetDeviceChannels(const QSet<qint64>& deviceIds,
+                                   std::map<qint64, std::list<CChannelBean>>& channelsByDevice);
+    virtual bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow);
+    virtual bool AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures);
+    virtual bool GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
+                                   QStringList& hoverPictures);
+    virtual bool GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
+                                  QStringList& hoverPictures);
+    virtual void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels);
+
+    virtual void RefreshTree(bool reset);
+    virtual void LoadTree();
+    virtual TreeItem* CreateChannelItem(const CChannelBean& channel, TreeItem* parent);
+    virtual TreeItem* CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
+                                    int& total);
+
+    void CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
+                          const std::list<CChannelBean>& channels, int& online, int& total);
+    bool LoadOrgChildren(const COrgBean& organisation, std::list<COrgBean>& subOrganisations,
+                         std::list<CDeviceBean>& devices, std::list<CChannelBean>& channels);
+    // Picture of a device item, by kind, state and upgrade flag.
+    static QString DeviceIcon(const CDeviceBean& device);
+    static void AppendCount(TreeItem* item, int online, int total);
+    static void ShowError(int code);
+
+    Ui::DevicePanel* ui = nullptr;
+    QString m_filterText;
+    std::atomic<bool> m_refreshPending{false};
+    TreeModel* m_model = nullptr;
+    TreeItemDelegate* m_delegate = nullptr;
+    std::atomic<bool> m_visible{false};
+    int m_expandState = 0;
+};

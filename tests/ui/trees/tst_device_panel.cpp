@@ -1,0 +1,398 @@
+// Device and channel tree panels over the simulated site: the tree a channel
+// panel builds, its online counts, the hooks that drop or keep devices, the
+// search filter across rebuilds, check queries, hover-button signals and the
+// coalesced rebuild after library events.
+#include "test_env.h"
+
+#include "trees/device_panel.h"
+#include "trees/logic_device_panel.h"
+#include "widgets/search_edit.h"
+#include "widgets/treeviewex.h"
+
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// A channel panel as the pages derive them: one channel query per
+// organisation for the types it lists, and switches for the device hooks.
+class ChannelPanel : public LogicDevicePanel
+{
+public:
+    explicit ChannelPanel(QList<int> types = {CHANNEL_TYPE_VIDEO})
+        : m_types(types)
+    {
+    }
+    QList<int> m_types;
+    QString m_dropDevice;
+    QString m_alwaysShowDevice;
+    int m_loads = 0;
+
+protected:
+    void GetDeviceChannels(const QSet<qint64>& ids,
+                           std::map<qint64, std::list<CChannelBean>>& byDevice) override
+    {
+        for (int type : m_types) {
+            std::map<qint64, std::list<CChannelBean>> part;
+            svc()->DevGetChannelList(ids, tagChannelType(type), 0, part);
+            for (auto& dc : part)
+                byDevice[dc.first].splice(byDevice[dc.first].end(), dc.second);
+        }
+    }
+    bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override
+    {
+        const QString name = QString::fromStdString(device.name);
+        alwaysShow = name == m_alwaysShowDevice;
+        return name != m_dropDevice;
+    }
+    bool GetChannelButtons(const CChannelBean&, ButtonList& buttons, QStringList& hover) override
+    {
+        buttons << qMakePair(0, QString()) << qMakePair(1, QString());
+        hover << QString() << QString();
+        return true;
+    }
+    void LoadTree() override
+    {
+        ++m_loads;
+        LogicDevicePanel::LoadTree();
+    }
+};
+
+// The tree as indented lines "name [kind status]", for whole-tree comparisons.
+void Dump(TreeModel* model, const QModelIndex& parent, int depth, QStringList& out)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex idx = model->index(row, 0, parent);
+        TreeItem* item = model->ItemOf(idx);
+        out << QString(depth * 2, QLatin1Char(' '))
+                   + QStringLiteral("%1 [%2 %3]").arg(item->bean.name).arg(item->bean.kind)
+                         .arg(item->bean.status);
+        Dump(model, idx, depth + 1, out);
+    }
+}
+
+TreeItem* FindById(TreeModel* model, qint64 id, const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex idx = model->index(row, 0, parent);
+        TreeItem* item = model->ItemOf(idx);
+        if (TreeIdToInt64(item->bean.id) == id && item->bean.kind != TREE_NODE_DEVICE)
+            return item;
+        if (TreeItem* below = FindById(model, id, idx))
+            return below;
+    }
+    return nullptr;
+}
+
+// Types into the panel's search box as the operator does.
+void Type(DevicePanel& panel, const QString& text)
+{
+    QLineEdit* box = panel.SearchBox()->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(box, &in);
+    QTest::keyClicks(box, text);
+}
+
+QStringList Dump(DevicePanel& panel)
+{
+    QStringList out;
+    Dump(panel.Model(), QModelIndex(), 0, out);
+    return out;
+}
+
+QStringList VisibleNames(DevicePanel& panel, const QModelIndex& parent = QModelIndex())
+{
+    QStringList out;
+    TreeModel* model = panel.Model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex idx = model->index(row, 0, parent);
+        if (panel.View()->isRowHidden(row, parent))
+            continue;
+        out << model->ItemOf(idx)->bean.name;
+        out += VisibleNames(panel, idx);
+    }
+    return out;
+}
+
+QModelIndex FindByName(TreeModel* model, const QString& prefix,
+                       const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex idx = model->index(row, 0, parent);
+        if (model->ItemOf(idx)->bean.name.startsWith(prefix))
+            return idx;
+        const QModelIndex below = FindByName(model, prefix, idx);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+} // namespace
+
+class DevicePanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void channelPanelShowsTheSiteWithCounts();
+    void plainPanelShowsNothing();
+    void deviceHooksDropOrKeepDevices();
+    void channelKindsAndCheckedOrder();
+    void filterSurvivesKeepingRebuildButNotSkinChange();
+    void hoverButtonsAndPressesBecomeSignals_data();
+    void hoverButtonsAndPressesBecomeSignals();
+    void selectingAChannelAndCurrentId();
+    void libraryEventsRebuildOnceAfterABurst();
+    void hiddenPanelRebuildsWhenShown();
+};
+
+void DevicePanelTest::initTestCase()
+{
+    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("Name"), QStringLiteral("Depot"));
+    ini.setValue(QStringLiteral("Recorders"), 1);
+    ini.setValue(QStringLiteral("RecorderChannels"), 4);
+    ini.setValue(QStringLiteral("OfflineRecorderChannels"), QStringLiteral("2"));
+    ini.setValue(QStringLiteral("Cameras"), 3);
+    ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("3"));
+    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    ini.endGroup();
+    ini.sync();
+    QCOMPARE(svc()->StartupService(), 0);
+}
+
+void DevicePanelTest::channelPanelShowsTheSiteWithCounts()
+{
+    ChannelPanel panel;
+    panel.InitPanel(false, false, false, false);
+    // The site is organisation 1 and shows as the root. The recorder keeps
+    // its own item; each single-channel camera shows as a channel directly
+    // under its organisation; the door controller has no video channel.
+    const QStringList expected{
+        QStringLiteral("root(5/7) [0 0]"),
+        QStringLiteral("  Main Building(3/4) [20 0]"),
+        QStringLiteral("    NVR 01(3/4) [2 0]"),
+        QStringLiteral("      [3 0]"),
+        QStringLiteral("      [3 2019]"),
+        QStringLiteral("      [3 0]"),
+        QStringLiteral("      [3 0]"),
+        QStringLiteral("  Perimeter(2/3) [20 0]"),
+        QStringLiteral("    Camera 01 [3 0]"),
+        QStringLiteral("    Camera 02 [3 0]"),
+        QStringLiteral("    Camera 03 [3 2019]"),
+    };
+    QStringList got = Dump(panel);
+    QCOMPARE(got.size(), expected.size());
+    QCOMPARE(got.mid(0, 3), expected.mid(0, 3));
+    QCOMPARE(got.mid(7), expected.mid(7));
+    for (int i : {3, 4, 5, 6})   // the recorder's channels, in channel order
+        QVERIFY2(got.at(i).startsWith(QStringLiteral("      NVR 01"))
+                     && got.at(i).endsWith(expected.at(i).trimmed()),
+                 qPrintable(got.at(i)));
+
+    ChannelPanel bare;
+    bare.m_bShowCount = false;
+    bare.InitPanel(false, false, false, false);
+    got = Dump(bare);
+    QCOMPARE(got.at(0), QStringLiteral("root [0 0]"));
+    QCOMPARE(got.at(1), QStringLiteral("  Main Building [20 0]"));
+}
+
+void DevicePanelTest::plainPanelShowsNothing()
+{
+    DevicePanel panel;
+    panel.InitPanel(false, false, false, false);
+    QCOMPARE(panel.Model()->rowCount(), 0);
+}
+
+void DevicePanelTest::deviceHooksDropOrKeepDevices()
+{
+    // Dropping the only recorder empties its organisation, which goes too;
+    // a device kept by its hook shows even without channels, counted 0/0.
+    ChannelPanel panel;
+    panel.m_dropDevice = QStringLiteral("NVR 01");
+    panel.m_alwaysShowDevice = QStringLiteral("Door Controller");
+    panel.InitPanel(false, false, false, false);
+    const QStringList got = Dump(panel);
+    QCOMPARE(got.at(0), QStringLiteral("root(2/3) [0 0]"));
+    QCOMPARE(got.at(1), QStringLiteral("  Main Building(0/0) [20 0]"));
+    QCOMPARE(got.at(2), QStringLiteral("    Door Controller(0/0) [2 0]"));
+    QVERIFY(got.at(3).startsWith(QStringLiteral("  Perimeter(2/3)")));
+}
+
+void DevicePanelTest::channelKindsAndCheckedOrder()
+{
+    ChannelPanel panel({CHANNEL_TYPE_DOOR, CHANNEL_TYPE_ALARM_OUT, CHANNEL_TYPE_ALARM_IN,
+                        CHANNEL_TYPE_VIDEO});
+    panel.InitPanel(true, false, false, false);
+    QList<qint64> ids;
+    QVERIFY(!panel.GetCheckedChannels(ids, false));
+
+    // Check every top-level item: everything below follows.
+    for (int row = 0; row < panel.Model()->rowCount(); ++row)
+        panel.Model()->UpdateData(panel.Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole,
+                                  false);
+    QVERIFY(panel.GetCheckedChannels(ids, false));
+    // Grouped by kind: video channels, then alarm inputs, alarm outputs, doors.
+    QStringList kinds;
+    for (qint64 id : ids) {
+        TreeItem* item = FindById(panel.Model(), id);
+        QVERIFY(item);
+        kinds << QString::number(item->bean.kind);
+    }
+    QCOMPARE(kinds.join(QLatin1Char(',')), QStringLiteral("3,3,3,3,3,3,3,5,6,9,9"));
+    QList<qint64> devices;
+    QVERIFY(panel.GetCheckedDevices(devices, false));
+    QCOMPARE(devices.size(), 2);   // the recorder and the door controller
+
+    panel.ClearChecked();
+    QVERIFY(!panel.GetCheckedChannels(ids, false));
+    QVERIFY(!panel.GetCheckedDevices(devices, false));
+}
+
+void DevicePanelTest::filterSurvivesKeepingRebuildButNotSkinChange()
+{
+    ChannelPanel panel;
+    panel.InitPanel(false, false, false, false);
+    Type(panel, QStringLiteral("Camera 02"));
+    QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")),
+             QStringList{QStringLiteral("Camera 02")});
+
+    panel.RefreshTreeLater();
+    QSignalSpy rebuilt(&panel, &DevicePanel::tree_refresh);
+    QVERIFY(rebuilt.wait(2000));
+    QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")),
+             QStringList{QStringLiteral("Camera 02")});
+
+    emit panel.View()->sig_switch_style();
+    QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")).size(), 3);
+    QVERIFY(panel.SearchBox()->GetKeyword().isEmpty());
+}
+
+void DevicePanelTest::hoverButtonsAndPressesBecomeSignals_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("plain press") << -1 << QString();
+    QTest::newRow("add favourite") << 0 << QStringLiteral("open_collect_dialog");
+    QTest::newRow("delete favourite") << 1 << QStringLiteral("del_collect_chn");
+    QTest::newRow("refresh") << 2 << QStringLiteral("refresh_device_chn");
+    QTest::newRow("refreshing") << 3 << QString();
+    QTest::newRow("owner's button") << 4 << QString();
+    QTest::newRow("alarm output") << 5 << QStringLiteral("sigAlarmOutputControl");
+}
+
+void DevicePanelTest::hoverButtonsAndPressesBecomeSignals()
+{
+    QFETCH(int, button);
+    QFETCH(QString, signal);
+    ChannelPanel panel;
+    panel.InitPanel(false, false, false, false);
+    const QModelIndex camera = FindByName(panel.Model(), QStringLiteral("Camera 01"));
+    QVERIFY(camera.isValid());
+    const qint64 id = TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id);
+
+    QSignalSpy sel(&panel, &DevicePanel::sel_changed);
+    QSignalSpy add(&panel, &DevicePanel::open_collect_dialog);
+    QSignalSpy del(&panel, &DevicePanel::del_collect_chn);
+    QSignalSpy refresh(&panel, &DevicePanel::refresh_device_chn);
+    QSignalSpy output(&panel, &DevicePanel::sigAlarmOutputControl);
+    emit panel.View()->click_left_button(button, camera);
+    QCOMPARE(sel.count(), 1);
+    const QList<QPair<QString, QSignalSpy*>> spies{
+        {QStringLiteral("open_collect_dialog"), &add},
+        {QStringLiteral("del_collect_chn"), &del},
+        {QStringLiteral("refresh_device_chn"), &refresh},
+        {QStringLiteral("sigAlarmOutputControl"), &output}};
+    for (const auto& s : spies) {
+        QCOMPARE(s.second->count(), s.first == signal ? 1 : 0);
+        if (s.first == signal)
+            QCOMPARE(s.second->at(0).at(0).toLongLong(), id);
+    }
+
+    // A press outside any item reports nothing.
+    emit panel.View()->click_left_button(button, QModelIndex());
+    QCOMPARE(sel.count(), 1);
+}
+
+void DevicePanelTest::selectingAChannelAndCurrentId()
+{
+    ChannelPanel panel;
+    panel.InitPanel(false, false, false, false);
+    const QModelIndex camera = FindByName(panel.Model(), QStringLiteral("Camera 03"));
+    const qint64 id = TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id);
+    QCOMPARE(panel.GetCurrentItemId(TREE_NODE_CHANNEL), -1);
+    panel.OnSetSelectChn(-1);
+    QCOMPARE(panel.GetCurrentItemId(TREE_NODE_CHANNEL), -1);
+    panel.OnSetSelectChn(id);
+    QCOMPARE(panel.GetCurrentItemId(TREE_NODE_CHANNEL), id);
+    QCOMPARE(panel.GetCurrentItemId(TREE_NODE_DEVICE), -1);
+}
+
+void DevicePanelTest::libraryEventsRebuildOnceAfterABurst()
+{
+    ChannelPanel panel;
+    panel.InitPanel(false, false, false, false);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTest::qWait(50);
+    const int loads = panel.m_loads;
+
+    // A renamed channel reaches the tree through the library's event.
+    const QModelIndex camera = FindByName(panel.Model(), QStringLiteral("Camera 01"));
+    CChannelBean channel;
+    QCOMPARE(svc()->GetChnInfo(TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id), channel),
+             0);
+    channel.name = "Gate";
+    QCOMPARE(svc()->ModifyChnInfo(channel), 0);
+    QTest::qWait(100);
+    QCOMPARE(svc()->ReportEvent(CEventBean(35)), 0);
+    QTest::qWait(200);
+    QCOMPARE(panel.m_loads, loads);   // not before 500 ms
+    QTRY_COMPARE_WITH_TIMEOUT(panel.m_loads, loads + 1, 2000);
+    QTest::qWait(700);
+    QCOMPARE(panel.m_loads, loads + 1);
+    QVERIFY(FindByName(panel.Model(), QStringLiteral("Gate")).isValid());
+
+    // Other codes are ignored.
+    QCOMPARE(svc()->ReportEvent(CEventBean(36)), 0);
+    QTest::qWait(700);
+    QCOMPARE(panel.m_loads, loads + 1);
+}
+
+void DevicePanelTest::hiddenPanelRebuildsWhenShown()
+{
+    ChannelPanel panel;
+    panel.InitPanel(false, false, false, false);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.hide();
+    QTest::qWait(50);
+    const int loads = panel.m_loads;
+    QCOMPARE(svc()->ReportEvent(CEventBean(34)), 0);
+    QTest::qWait(700);
+    QCOMPARE(panel.m_loads, loads);
+    panel.show();
+    QTRY_COMPARE_WITH_TIMEOUT(panel.m_loads, loads + 1, 300);
+    // Showing again with nothing owed rebuilds nothing.
+    panel.hide();
+    panel.show();
+    QTest::qWait(100);
+    QCOMPARE(panel.m_loads, loads + 1);
+}
+
+HALVERN_TEST_MAIN(DevicePanelTest)
+#include "tst_device_panel.moc"
