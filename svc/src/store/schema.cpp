@@ -129,30 +129,6 @@ INSERT INTO sqlite_sequence(name, seq)
     WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'alarms');
 )SQL"},
     {5, R"SQL(
-CREATE TABLE IF NOT EXISTS access_libs (
-    seq INTEGER PRIMARY KEY AUTOINCREMENT,
-    id INTEGER UNIQUE,
-    device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,
-    name TEXT NOT NULL,
-    type INTEGER NOT NULL DEFAULT 3
-);
-CREATE INDEX IF NOT EXISTS access_libs_by_device ON access_libs(device_id);
-CREATE TABLE IF NOT EXISTS access_persons (
-    id INTEGER PRIMARY KEY AUTOINCREMENT,
-    lib_id INTEGER NOT NULL REFERENCES access_libs(id) ON DELETE CASCADE,
-    number TEXT NOT NULL,
-    name TEXT NOT NULL,
-    id_type INTEGER NOT NULL DEFAULT 0,
-    id_no TEXT NOT NULL DEFAULT '',
-    ic_no TEXT NOT NULL DEFAULT '',
-    remarks TEXT NOT NULL DEFAULT '',
-    pic_name TEXT NOT NULL DEFAULT '',
-    pic BLOB,
-    pic_id TEXT NOT NULL DEFAULT ''
-);
-CREATE INDEX IF NOT EXISTS access_persons_by_lib ON access_persons(lib_id);
-)SQL"},
-    {6, R"SQL(
 CREATE TABLE IF NOT EXISTS face_libs (
     id INTEGER PRIMARY KEY,
     device_id INTEGER NOT NULL,
@@ -215,6 +191,30 @@ CREATE TABLE IF NOT EXISTS face_task_libs (
     PRIMARY KEY (task_id, lib_id)
 );
 CREATE INDEX IF NOT EXISTS face_task_libs_by_lib ON face_task_libs(lib_id);
+)SQL"},
+    {6, R"SQL(
+CREATE TABLE IF NOT EXISTS access_libs (
+    seq INTEGER PRIMARY KEY AUTOINCREMENT,
+    id INTEGER UNIQUE,
+    device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    type INTEGER NOT NULL DEFAULT 3
+);
+CREATE INDEX IF NOT EXISTS access_libs_by_device ON access_libs(device_id);
+CREATE TABLE IF NOT EXISTS access_persons (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    lib_id INTEGER NOT NULL REFERENCES access_libs(id) ON DELETE CASCADE,
+    number TEXT NOT NULL,
+    name TEXT NOT NULL,
+    id_type INTEGER NOT NULL DEFAULT 0,
+    id_no TEXT NOT NULL DEFAULT '',
+    ic_no TEXT NOT NULL DEFAULT '',
+    remarks TEXT NOT NULL DEFAULT '',
+    pic_name TEXT NOT NULL DEFAULT '',
+    pic BLOB,
+    pic_id TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS access_persons_by_lib ON access_persons(lib_id);
 )SQL"},
     {7, R"SQL(
 -- Favourites folders belong to one account each; 0 keeps those made without
