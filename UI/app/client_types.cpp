@@ -3,7 +3,7 @@
 void RegisterQueuedTypes()
 {
     qRegisterMetaType<qlonglong>("CHN_ID");
-    qRegisterMetaType<int>("N_TIME_T");
+    qRegisterMetaType<qlonglong>("N_TIME_T");
     qRegisterMetaType<qlonglong>("COMMON_ID");
     qRegisterMetaType<void*>("N_HWND");
     qRegisterMetaType<qlonglong>("DEV_ID");
