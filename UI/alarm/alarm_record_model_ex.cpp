@@ -5,6 +5,9 @@
 
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
+#include "video/video_play_dlg.h"
+#include "widgets/widget_form.h"
 
 #include "service_manager.h"
 
@@ -255,11 +258,95 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
     }
     if (device.parentId == -1)
         return;
-    // The floating video window of a source belongs to the video panes, which
-    // this client does not have yet; the source checks above still tell the
-    // operator why a source cannot be shown.
-    AlarmLog(3, "UI/alarmrecord_latest", __LINE__,
-             QStringLiteral("no preview window for source [%1]").arg(sourceId));
+    const QString title = QString::fromStdString(device.name);
+
+    if (device.kind == 36871 || device.kind == 36865) {
+        // Door stations keep what happened at the door: their preview looks
+        // for the recording around the alarm before it falls back to live.
+        const N_TIME_T alarmTime = AlarmSeconds(m_pRecords->at(row));
+        CAlarmParam param;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        svc->GetSysConfig(SysConfigId::ALARM, &param);
+        const int start = int(alarmTime - param.recordBeforeSeconds);
+        const int end = int(alarmTime + param.recordAfterSeconds);
+        std::list<CRecordBean> records;
+        const int rc = svc->AvSearchRecord(sourceId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                           start, end, records);
+        if (rc != 0) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        } else if (records.empty()) {
+            PopInfo::GetInstance()->ShowMsg(
+                PopMsg(1, tr("No recording found within the specified period of time.")));
+        } else {
+            // The floating pane plays live video only; the recording found
+            // stays for the playback page.
+            AlarmLog(3, "UI/alarmrecord_latest", __LINE__,
+                     QStringLiteral("source [%1] has %2 recordings; previewing live")
+                         .arg(sourceId)
+                         .arg(records.size()));
+        }
+    }
+
+    WidgetForm* window = m_previewWindows.value(sourceId, nullptr);
+    if (!window) {
+        window = new WidgetForm(true, m_pPreviewParent);
+        window->GetPlayDlg()->PlayLive(sourceId);
+        window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        window->SetTitle(title);
+        window->tag = sourceId;
+        connect(window, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);
+        connect(window, &WidgetForm::closePlayView, this, &ALarmRecordModelEx::closePlayView);
+        MovePreviewToCursor(window);
+        window->show();
+        m_previewWindows.insert(sourceId, window);
+    } else {
+        MovePreviewToCursor(window);
+    }
+    window->raise();
+}
+
+void ALarmRecordModelEx::MovePreviewToCursor(QWidget* window) const
+{
+    const QPoint cursor = QCursor::pos();
+    window->move(cursor.x() - window->width() - 48, cursor.y());
+    PlacePreviewWindow(window);
+}
+
+void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* window)
+{
+    if (!window)
+        return;
+    window->hide();
+    const qint64 sourceId = window->tag;
+    for (auto it = m_previewWindows.begin(); it != m_previewWindows.end();) {
+        if (it.key() == sourceId)
+            it = m_previewWindows.erase(it);
+        else
+            ++it;
+    }
+    // We are inside the window's own close handling.
+    window->deleteLater();
+}
+
+void ALarmRecordModelEx::hideViewSlot()
+{
+    // Closing a window removes its registration: walk a copy.
+    const QList<WidgetForm*> windows = m_previewWindows.values();
+    for (WidgetForm* window : windows) {
+        if (window)
+            window->close();
+    }
+    m_previewWindows.clear();
+}
+
+void ALarmRecordModelEx::closePlayView()
+{
+    auto* window = qobject_cast<WidgetForm*>(sender());
+    if (!window)
+        return;
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(1, tr("%1 is disconnected from the network.").arg(window->GetTitle())));
+    window->close();
 }
 
 void ALarmRecordModelEx::PlacePreviewWindow(QWidget* window) const

@@ -13,11 +13,13 @@
 #include "widgets/tableview_ex.h"
 
 #include <QList>
+#include <QMap>
 #include <QRect>
 
 typedef int ALARM_TYPE_E;
 
 class AlarmRecordViewEx;
+class WidgetForm;
 
 class ALarmRecordModelEx : public ModelEx
 {
@@ -51,6 +53,9 @@ public:
     // The alarm time of a record in seconds since the epoch (local time).
     static N_TIME_T AlarmSeconds(const CAlarmBean& alarm);
 
+    // The floating preview window open for each source.
+    const QMap<qint64, WidgetForm*>& PreviewWindows() const { return m_previewWindows; }
+
     // Filled by the owner directly.
     QList<qint64> m_checkList;
     QList<int> m_levelList;
@@ -68,8 +73,14 @@ public slots:
     void OnGetAlarmInfoSlot(int row);
     void openPreviewSlot(int row);
     void OnOpenLatestPicture();
+    void wdtClosedSelfSlot(WidgetForm* window);
+    void hideViewSlot();
+    void closePlayView();
 
 private:
+    // Right edge 48 pixels left of the cursor, top at its height, then kept
+    // inside the preview parent.
+    void MovePreviewToCursor(QWidget* window) const;
     void SyncAllChecked();
     bool AnyRowVisible() const;
     bool IsHidden(int row) const;
@@ -77,6 +88,7 @@ private:
     QTableView* m_pView;
     QList<CAlarmBean>* m_pRecords;
     bool m_bAllChecked = false;
+    QMap<qint64, WidgetForm*> m_previewWindows;
 };
 
 class AlarmRecordViewEx : public TableViewEx

@@ -43,6 +43,7 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport,
             Qt::QueuedConnection);
     connect(view, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
+    connect(view, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
     view->setSortingEnabled(false);
     connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &PopAlarmList::onHeaderClicked);

@@ -4,9 +4,13 @@
 
 #include "alarm/alarm_record_model_ex.h"
 #include "dialogs/pop_info.h"
+#include "video/video_play.h"
+#include "video/video_play_dlg.h"
+#include "widgets/widget_form.h"
 #include "service_manager.h"
 #include "test_env.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -280,6 +284,75 @@ private slots:
         t.model.openPreviewSlot(2);
         t.model.openPreviewSlot(7);   // past the list
         QCOMPARE(takeNotices(), QStringList());
+    }
+
+    // An online source opens one floating live window, titled with the
+    // device's name; asking again raises the same window. Closing it by any
+    // path forgets it, and the window goes once its close handling is over.
+    void previewWindowsOpenOnceAndClose()
+    {
+        std::list<long long> ids;
+        QCOMPARE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
+        qint64 online = -1;
+        CDeviceBean device;
+        for (long long id : ids) {
+            QCOMPARE(svc->DevGetElement(id, device), 0);
+            if (device.status == 0 || device.status == 5095 || device.status == 5116) {
+                online = id;
+                break;
+            }
+        }
+        QVERIFY(online > 0);
+        QList<CAlarmBean> rows{alarm(1, 501, 0, "2026-03-01 09:00:00"),
+                               alarm(2, 501, 0, "2026-03-01 09:01:00")};
+        rows[0].sourceId = online;
+        rows[1].sourceId = online;
+        Table t(rows);
+        QWidget parent;
+        parent.setGeometry(100, 100, 600, 400);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        t.model.m_pPreviewParent = &parent;
+
+        t.model.openPreviewSlot(0);
+        QCOMPARE(t.model.PreviewWindows().size(), 1);
+        QPointer<WidgetForm> window = t.model.PreviewWindows().value(online);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->parentWidget(), &parent);
+        QCOMPARE(window->GetTitle(), QString::fromStdString(device.name));
+        QCOMPARE(window->tag, online);
+        QTRY_COMPARE(window->GetPlayDlg()->GetVideoPlay()->GetStatusInfo()->nPlayStatus, 2);
+
+        t.model.openPreviewSlot(1);   // the same source: reused
+        QCOMPARE(t.model.PreviewWindows().size(), 1);
+        QCOMPARE(t.model.PreviewWindows().value(online), window.data());
+        QCOMPARE(parent.findChildren<WidgetForm*>().size(), 1);
+
+        // Its own close button.
+        window->close();
+        QVERIFY(t.model.PreviewWindows().isEmpty());
+        QTRY_VERIFY(!window);
+
+        // The table hidden: every window closes.
+        t.model.openPreviewSlot(0);
+        window = t.model.PreviewWindows().value(online);
+        QVERIFY(window);
+        t.model.hideViewSlot();
+        QVERIFY(t.model.PreviewWindows().isEmpty());
+        QTRY_VERIFY(!window);
+
+        // A lost connection is named, then the window closes.
+        t.model.openPreviewSlot(0);
+        window = t.model.PreviewWindows().value(online);
+        QVERIFY(window);
+        takeNotices();
+        emit window->closePlayView();
+        QCOMPARE(takeNotices(), QStringList{QStringLiteral("%1 is disconnected from the network.")
+                                                .arg(QString::fromStdString(device.name))});
+        QVERIFY(t.model.PreviewWindows().isEmpty());
+        QTRY_VERIFY(!window);
+        t.model.closePlayView();   // no window behind the call: ignored
     }
 
     void previewWindowStaysWithinTheParent()
