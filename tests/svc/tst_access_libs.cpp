@@ -5,6 +5,7 @@
 
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -116,13 +117,7 @@ void AccessLibsTest::flush()
 
 void AccessLibsTest::initTestCase()
 {
-    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Site"));
-    ini.setValue(QStringLiteral("Recorders"), 0);
-    ini.setValue(QStringLiteral("Cameras"), 1);
-    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-    ini.endGroup();
-    ini.sync();
+    HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
     QCOMPARE(svc()->StartupService(), 0);
     QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
     std::list<long long> ids;

@@ -6,10 +6,12 @@
 #include "../../svc/src/face_hooks.h"
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
-#include <QSettings>
 #include <QtTest>
+
+using HalvernTest::deviceNamed;
 
 class FaceLibsTest : public QObject
 {
@@ -30,7 +32,6 @@ private slots:
 
 private:
     CServiceManager* svc() { return CServiceManager::GetInstance(); }
-    DEV_ID deviceNamed(const std::string& name);
     COMMON_ID addLib(DEV_ID dev, const QString& name);
     static CFaceInfo person(const char* name, int pictureBytes);
 
@@ -38,18 +39,6 @@ private:
     DEV_ID m_cam2 = -1;
     DEV_ID m_cam3 = -1;   // offline
 };
-
-DEV_ID FaceLibsTest::deviceNamed(const std::string& name)
-{
-    std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-    for (long long id : ids) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) == 0 && d.name == name)
-            return id;
-    }
-    return -1;
-}
 
 COMMON_ID FaceLibsTest::addLib(DEV_ID dev, const QString& name)
 {
@@ -72,15 +61,8 @@ CFaceInfo FaceLibsTest::person(const char* name, int pictureBytes)
 
 void FaceLibsTest::initTestCase()
 {
-    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Site"));
-    ini.setValue(QStringLiteral("Recorders"), 1);
-    ini.setValue(QStringLiteral("RecorderChannels"), 2);
-    ini.setValue(QStringLiteral("Cameras"), 4);
-    ini.setValue(QStringLiteral("OfflineCameras"), 3);
-    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-    ini.endGroup();
-    ini.sync();
+    HalvernTest::writeSite(
+        {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", 3}});
     QCOMPARE(svc()->StartupService(), 0);
     QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
     m_cam1 = deviceNamed("Camera 01");

@@ -3,6 +3,7 @@
 // pane to hand an event back, on which the stream reopens by itself.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QElapsedTimer>
@@ -79,17 +80,7 @@ private slots:
 
     void droppedStreamResumesWhenTheCameraAnswers()
     {
-        std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-        CHN_ID camera = -1;
-        for (long long id : ids) {
-            CDeviceBean d;
-            svc()->DevGetElement(id, d);
-            std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
-            if (d.name == "Camera 01" && !chans.empty())
-                camera = chans.front().chnId;
-        }
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(camera > 0);
 
         QWidget pane;

@@ -4,15 +4,14 @@
 // small simulated site with its one access face terminal, the administrator
 // logged in, and a fresh notification pop-up whose messages can be read.
 
-#include "dialogs/pop_info.h"
-#include "widgets/custom_height_label.h"
+#include "pop_reader.h"
+#include "sim_site.h"
 
 #include "service_manager.h"
 #include "test_env.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QSettings>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,13 +25,7 @@ inline CServiceManager* svc()
 // Starts the library and logs in; the id of the site's face terminal, -1 on failure.
 inline long long startSite()
 {
-    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Site"));
-    ini.setValue(QStringLiteral("Recorders"), 0);
-    ini.setValue(QStringLiteral("Cameras"), 1);
-    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-    ini.endGroup();
-    ini.sync();
+    HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
     if (svc()->StartupService() != 0
         || svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
         return -1;
@@ -106,48 +99,8 @@ inline int memberCount(long long libId)
     return svc()->GetAccessLibInfo(libId, lib) == 0 ? lib.count : -1;
 }
 
-inline void resetPop(QWidget* host)
-{
-    PopInfo::Release();
-    PopInfo::GetInstance()->RegisterMainFrame(host, 1920);
-}
-
-// The message the pop-up shows now; empty while none shows.
-inline QString popText()
-{
-    PopInfo* pop = PopInfo::GetInstance();
-    if (!pop->isVisible())
-        return QString();
-    const QString html = pop->MessageLabel()->text();
-    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
-}
-
-// Collects the texts the pop-up shows from its creation on; messages still
-// waiting behind the shown one count too.
-class PopCollector
-{
-public:
-    explicit PopCollector(QWidget* host)
-    {
-        resetPop(host);
-        QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &m_context,
-                         [this](PopMsg& msg) { m_shown << msg.text; });
-    }
-    QStringList shown() const { return m_shown; }
-    // Every message so far: the waiting ones are shown one after the other.
-    QStringList all()
-    {
-        PopInfo* pop = PopInfo::GetInstance();
-        while (pop->QueuedCount() > 0)
-            pop->OnTimeout();
-        return m_shown;
-    }
-    int total() const { return m_shown.size() + PopInfo::GetInstance()->QueuedCount(); }
-    QString first() const { return m_shown.value(0); }
-
-private:
-    QObject m_context;   // ends the connection with the collector
-    QStringList m_shown;
-};
+using HalvernTest::PopCollector;
+using HalvernTest::popText;
+using HalvernTest::resetPop;
 
 } // namespace AccessTest

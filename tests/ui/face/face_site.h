@@ -5,13 +5,13 @@
 // that make libraries, persons and snapshots, and read the pop-up.
 
 #include "dialogs/pop_info.h"
+#include "pop_reader.h"
+#include "sim_site.h"
 #include "service_manager.h"
 #include "test_env.h"
-#include "widgets/custom_height_label.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QSettings>
 #include <QWidget>
 
 namespace FaceTest {
@@ -23,15 +23,8 @@ inline CServiceManager* service()
 
 inline bool startSite()
 {
-    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Site"));
-    ini.setValue(QStringLiteral("Recorders"), 1);
-    ini.setValue(QStringLiteral("RecorderChannels"), 2);
-    ini.setValue(QStringLiteral("Cameras"), 4);
-    ini.setValue(QStringLiteral("OfflineCameras"), 3);
-    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-    ini.endGroup();
-    ini.sync();
+    HalvernTest::writeSite(
+        {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", 3}});
     return service()->StartupService() == 0
            && service()->SessionLogin("admin", HalvernTest::adminPassword(), 0) == 0;
 }
@@ -43,17 +36,7 @@ inline void stopSite()
     CServiceManager::DelInstance();
 }
 
-inline DEV_ID deviceNamed(const std::string& name)
-{
-    std::list<long long> ids;
-    service()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-    for (long long id : ids) {
-        CDeviceBean d;
-        if (service()->DevGetElement(id, d) == 0 && d.name == name)
-            return id;
-    }
-    return -1;
-}
+using HalvernTest::deviceNamed;
 
 inline COMMON_ID addLib(DEV_ID dev, const QString& name)
 {
@@ -95,21 +78,7 @@ inline int memberCount(COMMON_ID lib)
     return service()->FaceGetLibInfo(lib, info) == 0 ? info.count : -1;
 }
 
-// Each check starts from a fresh pop-up over a host window.
-inline void resetPop(QWidget* host)
-{
-    PopInfo::Release();
-    PopInfo::GetInstance()->RegisterMainFrame(host, 1920);
-}
-
-// Empty while no message shows.
-inline QString popText()
-{
-    PopInfo* pop = PopInfo::GetInstance();
-    if (!pop->isVisible())
-        return QString();
-    const QString html = pop->MessageLabel()->text();
-    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
-}
+using HalvernTest::popText;
+using HalvernTest::resetPop;
 
 } // namespace FaceTest

@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "message_answerer.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
@@ -279,17 +280,7 @@ private slots:
 
     void sessionLossStopsFloatingVideoAndClosesOtherWindows()
     {
-        std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-        CHN_ID camera = -1;
-        for (long long id : ids) {
-            CDeviceBean d;
-            svc()->DevGetElement(id, d);
-            std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
-            if (d.name == "Camera 01" && !chans.empty())
-                camera = chans.front().chnId;
-        }
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(camera > 0);
         WidgetForm floating(true);
         floating.show();

@@ -5,13 +5,12 @@
 
 #include "test_env.h"
 
-#include "dialogs/pop_info.h"
-#include "widgets/custom_height_label.h"
+#include "pop_reader.h"
+#include "sim_site.h"
 #include "widgets/treemodel.h"
 
 #include "service_manager.h"
 
-#include <QSettings>
 #include <QWidget>
 
 namespace TreesTest {
@@ -26,42 +25,17 @@ inline void writeSite(int recorders, int recorderChannels, int cameras,
                       const QString& offlineRecorderChannels = QString(),
                       const QString& offlineCameras = QString())
 {
-    QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Site"));
-    ini.setValue(QStringLiteral("Name"), QStringLiteral("Depot"));
-    ini.setValue(QStringLiteral("Recorders"), recorders);
-    ini.setValue(QStringLiteral("RecorderChannels"), recorderChannels);
-    ini.setValue(QStringLiteral("OfflineRecorderChannels"), offlineRecorderChannels);
-    ini.setValue(QStringLiteral("Cameras"), cameras);
-    ini.setValue(QStringLiteral("OfflineCameras"), offlineCameras);
-    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-    ini.endGroup();
-    ini.sync();
+    HalvernTest::writeSite({{"Name", QStringLiteral("Depot")},
+                            {"Recorders", recorders},
+                            {"RecorderChannels", recorderChannels},
+                            {"OfflineRecorderChannels", offlineRecorderChannels},
+                            {"Cameras", cameras},
+                            {"OfflineCameras", offlineCameras}});
 }
 
-// A fresh pop-up over the host window: the next message shows at once.
-inline void resetPop(QWidget* host)
-{
-    PopInfo::Release();
-    PopInfo::GetInstance()->RegisterMainFrame(host, 1920);
-}
-
-// The message the pop-up shows now; empty while it shows none.
-inline QString popText()
-{
-    PopInfo* pop = PopInfo::GetInstance();
-    if (!pop->isVisible())
-        return QString();
-    const QString html = pop->MessageLabel()->text();
-    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
-}
-
-// Messages shown or waiting.
-inline int popCount()
-{
-    PopInfo* pop = PopInfo::GetInstance();
-    return (pop->isVisible() ? 1 : 0) + pop->QueuedCount();
-}
+using HalvernTest::popCount;
+using HalvernTest::popText;
+using HalvernTest::resetPop;
 
 inline QModelIndex findByName(TreeModel* model, const QString& name,
                               const QModelIndex& parent = QModelIndex())

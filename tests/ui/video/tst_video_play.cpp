@@ -2,6 +2,7 @@
 // the library into the handle, stop, stream changes, the error text of a
 // camera that cannot play, the library's events and the pane's end.
 
+#include "pop_reader.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -18,6 +19,7 @@
 #include <memory>
 
 using HalvernTest::child;
+using HalvernTest::popText;
 using VideoTest::channelOf;
 using VideoTest::colours;
 using VideoTest::playState;
@@ -27,16 +29,6 @@ namespace {
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
-}
-
-// Text of the message the notification pop-up shows now; empty when none.
-QString popText()
-{
-    PopInfo* pop = PopInfo::GetInstance();
-    if (!pop->isVisible())
-        return QString();
-    const QString html = pop->MessageLabel()->text();
-    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
 }
 
 } // namespace

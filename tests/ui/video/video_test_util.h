@@ -4,6 +4,7 @@
 // look at what the library painted into a widget.
 
 #include "service_manager.h"
+#include "sim_site.h"
 
 #include <QImage>
 #include <QSet>
@@ -15,19 +16,7 @@ namespace VideoTest {
 // ("Camera 01" online, "Camera 04" offline); -1 when there is none.
 inline CHN_ID channelOf(const std::string& device)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<long long> ids;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-    for (long long id : ids) {
-        CDeviceBean d;
-        svc->DevGetElement(id, d);
-        if (d.name != device)
-            continue;
-        std::list<CChannelBean> chans;
-        svc->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
-        return chans.empty() ? -1 : chans.front().chnId;
-    }
-    return -1;
+    return HalvernTest::firstChannelOf(device);
 }
 
 // Distinct colours of the widget's picture (sampled): a plain area has one.

@@ -1,0 +1,56 @@
+#pragma once
+
+// The simulated site of a test: what the library's simulator builds when it
+// starts, and lookups of the devices it made.
+
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QSettings>
+#include <QVariantMap>
+
+#include <string>
+
+namespace HalvernTest {
+
+// Writes the [Site] group of simulator.ini before the library starts. Alarms
+// stay off unless the values ask for them, so that no test sees an alarm it
+// did not ask for.
+inline void writeSite(const QVariantMap& values)
+{
+    QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        ini.setValue(it.key(), it.value());
+    ini.endGroup();
+    ini.sync();
+}
+
+// The encoding device of that name, -1 when there is none.
+inline long long deviceNamed(const std::string& name)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<long long> ids;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    for (long long id : ids) {
+        CDeviceBean d;
+        if (svc->DevGetElement(id, d) == 0 && d.name == name)
+            return id;
+    }
+    return -1;
+}
+
+// The first video channel of the encoding device of that name, -1 when there
+// is none.
+inline long long firstChannelOf(const std::string& deviceName)
+{
+    const long long dev = deviceNamed(deviceName);
+    if (dev < 0)
+        return -1;
+    std::list<CChannelBean> chans;
+    CServiceManager::GetInstance()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+    return chans.empty() ? -1 : chans.front().chnId;
+}
+
+} // namespace HalvernTest
