@@ -3279,6 +3279,45 @@
         <source>The device is offline.</source>
         <translation>设备不在线。</translation>
     </message>
+    <message>
+        <source>No recording found within the specified period of time.</source>
+        <translation>指定时间段内未找到录像。</translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation>%1 已断开网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlay</name>
+    <message>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <source>Insufficient recording space. Please clean up the disk.</source>
+        <translation>录像空间不足，请清理磁盘。</translation>
+    </message>
+    <message>
+        <source>Insufficient recording space.</source>
+        <translation>录像空间不足。</translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation>录像成功（%1）。</translation>
+    </message>
+    <message>
+        <source>The maximum local recording channels has been exceeded.</source>
+        <translation>已超过本地录像的最大通道数。</translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation>CPU 资源不足，本地录像启动失败。</translation>
+    </message>
 </context>
 <context>
     <name>FramePop</name>
