@@ -348,11 +348,7 @@ void FaceSnapInfoWdt::FillLibraryColumn(const CFaceRecordLogInfo& record, int mo
     if (mode == 2 || record.kind == kMatchAlarm) {
         QPixmap lib;
         lib.loadFromData(record.person.picture.bytes);
-        if (lib.isNull())
-            lib = QPixmap(m_strUnknownPic);
-        lib = ScaledOrEmpty(lib, kSmallPic);
-        PaintTag(lib, kLibTag, QSize(32, 29), tr("Lib"));
-        ui->picLabel->setPixmap(lib);
+        ui->picLabel->setPixmap(TaggedLibPixmap(lib.isNull() ? QPixmap(m_strUnknownPic) : lib));
         m_pBadge->setText(SimilarityText(record.similarity));
         m_pBadge->setAlignment(Qt::AlignCenter);
         m_pBadge->move(m_badgePos);
@@ -363,20 +359,24 @@ void FaceSnapInfoWdt::FillLibraryColumn(const CFaceRecordLogInfo& record, int mo
     } else if (record.kind == kAccessPass) {
         QPixmap lib;
         lib.loadFromData(record.person.picture.bytes);
-        if (!lib.isNull()) {
-            lib = ScaledOrEmpty(lib, kSmallPic);
-            PaintTag(lib, kLibTag, QSize(32, 29), tr("Lib"));
-        } else {
-            lib = ScaledOrEmpty(QPixmap(QStringLiteral(":/piccommon/face/face_unknown_snap.png")),
-                                kSmallPic);
-        }
-        ui->picLabel->setPixmap(lib);
+        ui->picLabel->setPixmap(
+            lib.isNull()
+                ? ScaledOrEmpty(QPixmap(QStringLiteral(":/piccommon/face/face_unknown_snap.png")),
+                                kSmallPic)
+                : TaggedLibPixmap(lib));
     }
     ui->frameLeft->show();
     ui->frameRight->show();
     const bool line3 = !(popup && record.snapFlag);
     LineIcon(3)->setVisible(line3);
     LineLabel(3)->setVisible(line3);
+}
+
+QPixmap FaceSnapInfoWdt::TaggedLibPixmap(const QPixmap& picture) const
+{
+    QPixmap lib = ScaledOrEmpty(picture, kSmallPic);
+    PaintTag(lib, kLibTag, QSize(32, 29), tr("Lib"));
+    return lib;
 }
 
 void FaceSnapInfoWdt::GrowForMatchPage()

@@ -77,6 +77,8 @@ private:
     void FillCapturedColumn(const CFaceRecordLogInfo& record, int mode, bool notMatchTag);
     void FillMarks(const CFaceRecordLogInfo& record, Place place);
     void FillLibraryColumn(const CFaceRecordLogInfo& record, int mode, bool popup);
+    // A library picture at the small size with its "Lib" tag.
+    QPixmap TaggedLibPixmap(const QPixmap& picture) const;
     void GrowForMatchPage();
     void LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Place place, bool notMatchGroup);
     void LayoutMatchGroup(const CFaceRecordLogInfo& record, Place place);
