@@ -415,6 +415,50 @@ private slots:
         QVERIFY(!HalvernTest::child<QFrame>(&card, "frame_Mask")->isHidden());
     }
 
+    void detailFill_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("snapFlag");
+        QTest::addColumn<int>("sourceType");
+        QTest::addColumn<QStringList>("texts");   // lines 1 to 4
+        QTest::addColumn<bool>("badge");
+        QTest::addColumn<bool>("libraryColumn");
+        QTest::newRow("match") << 0 << false << 4
+                               << QStringList{"Gate 1", "14:03:07", "Li Na", ""} << true << true;
+        QTest::newRow("stranger") << 1 << false << 5
+                                  << QStringList{"Gate 1", "14:03:07", "Stranger", ""} << false
+                                  << true;
+        QTest::newRow("no name") << 4 << false << 5 << QStringList{"Gate 1", "14:03:07", "", ""}
+                                 << false << true;
+        // A snapshot of a match is shown as the snapshot, then filled again as the match.
+        QTest::newRow("snapshot of a match")
+            << 0 << true << 4 << QStringList{"Gate 1", "14:03:07", "", ""} << true << true;
+        QTest::newRow("plain snapshot") << 4 << true << 6 << QStringList{"Gate 1", "14:03:07"}
+                                        << false << false;
+        // Nothing is filled: the card stays as it was made.
+        QTest::newRow("unknown kind") << 9 << false << 9 << QStringList{} << false << true;
+    }
+
+    void detailFill()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, snapFlag);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, libraryColumn);
+        FaceSnapInfoWdt card;
+        card.SetStyleKind(6);
+        card.SetDetailInfo(record(kind, snapFlag));
+        QTEST(snapLabel(card)->SourceType(), "sourceType");
+        for (int line = 1; line <= texts.size(); ++line)
+            QCOMPARE(whole(card.LineLabel(line)), texts.at(line - 1));
+        QTEST(!card.Badge()->isHidden(), "badge");
+        if (!card.Badge()->isHidden()) {
+            QCOMPARE(card.Badge()->pos(), QPoint(98, 45));
+            QCOMPARE(card.Badge()->text(), QStringLiteral("87%"));
+        }
+        QCOMPARE(!HalvernTest::child<QFrame>(&card, "frameRight")->isHidden(), libraryColumn);
+    }
+
     void temperatureUnitOnShow()
     {
         CPreventionParam p;
