@@ -282,6 +282,7 @@ void MultiDownloadWindow::OnTaskFinished(int result, TaskThread* pThread)
 void MultiDownloadWindow::ShowSearchResults(bool found,
                                             const std::map<CHN_ID, RECORD_LIST>& results)
 {
+    ClearResults();
     if (found) {
         ShowTimeRange(true);
         ui->lineEdit_start->setText(ui->oStartTime->dateTime().toString(kShownTimeFormat));

@@ -38,8 +38,8 @@ public:
     explicit MultiDownloadWindow(QWidget* parent = nullptr);
     ~MultiDownloadWindow() override;
 
-    // Shows a search's results: the "By Time" range when found, and the rows
-    // and filter entries of the "By File" page.
+    // Shows a search's results in place of the previous ones: the "By Time"
+    // range when found, and the rows and filter entries of the "By File" page.
     void ShowSearchResults(bool found, const std::map<CHN_ID, RECORD_LIST>& results);
 
     const QList<CHN_ID>& KeptSelection() const { return m_keptChns; }

@@ -144,6 +144,7 @@ private slots:
     void searchGuards();
     void searchFillsTheFileTable();
     void searchFindingNothing();
+    void searchFromFavourites();
     void filters();
     void downloadByFile();
     void downloadByTime();
@@ -459,6 +460,53 @@ void MultiDownloadWindowTest::searchFindingNothing()
     QList<CHN_ID> checked;
     m_w->ChannelPanel()->GetCheckedChannels(checked, false);
     QVERIFY(checked.isEmpty());
+}
+
+void MultiDownloadWindowTest::searchFromFavourites()
+{
+    long long root = -1;
+    QCOMPARE(svc()->GetCollectRoot(root), 0);
+    COrgBean folder;
+    folder.parentId = root;
+    folder.type = ORG_TYPE_FAVORITES;
+    folder.name = "Download";
+    QCOMPARE(svc()->AddOrgInfo(folder), 0);
+    const QList<CHN_ID> twenty = m_online.mid(0, 20);
+    QCOMPARE(svc()->AvAddChnsByOrg(folder.id, QSet<qint64>(twenty.begin(), twenty.end())), 0);
+
+    m_w->OnHideShowCollectPanel(true);
+    m_w->SideBar()->SelectItem(SIDEBAR_BTN_COLLECT);
+    CollectPanel* favourites = m_w->Favourites();
+    QVERIFY(favourites->isVisible());
+    QList<TreeItem*> all;
+    favourites->Model()->GetAllItems(nullptr, all);
+    TreeItem* node = nullptr;
+    for (TreeItem* item : all)
+        if (item->bean.kind == TREE_NODE_FOLDER && TreeIdToInt64(item->bean.id) == folder.id)
+            node = item;
+    QVERIFY(node);
+    favourites->Model()->setData(favourites->Model()->IndexOfItem(node), Qt::Checked,
+                                 Qt::CheckStateRole);
+    QList<CHN_ID> order;
+    favourites->GetCheckedChannels(order, false);
+    QCOMPARE(order.size(), 20);
+
+    setRange(m_start, m_end);
+    m_w->on_btnSearch_clicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_w->IsBusy(), 20000);
+    QCOMPARE(m_notes->take(), QStringList{"Up to 16 video channels are allowed at a time."});
+    QList<CHN_ID> keys;
+    for (const auto& e : m_w->FileResults())
+        keys << e.first;
+    QList<CHN_ID> expected = order.mid(0, 16);
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(keys, expected);
+    QList<CHN_ID> checked;
+    favourites->GetCheckedChannels(checked, false);
+    QVERIFY(checked.isEmpty());
+
+    m_w->SideBar()->SelectItem(SIDEBAR_BTN_GROUP);
+    QVERIFY(m_w->ChannelPanel()->isVisible());
 }
 
 void MultiDownloadWindowTest::filters()
