@@ -290,7 +290,7 @@ FrameTitle#FrameTitle {
     background-color: @close_hover@;
     background-image: url(:/picblack/widget/title_close_hover.png);
 }
-#FrameAlarm, #FrameAlarmPage {
+#FrameAlarm, #FrameAlarmPage, #MultiDown {
     background-color: transparent;
     border: none;
     padding: 0px;
@@ -305,6 +305,12 @@ FrameTitle#FrameTitle {
 }
 #FrameAlarmPage {
     border-image: url(:/piccommon/control_panel/live.png);
+}
+#MultiDown {
+    border-image: url(@pic@button/download_normal.png);
+}
+#MultiDown:hover {
+    border-image: url(@pic@button/download_hover.png);
 }
 #MenuWdt #menuAreaWdt, #MenuWdt #menuFrame {
     background-color: @menu_bg@;

@@ -2,6 +2,7 @@
 
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
+#include "task/multi_download_window.h"
 #include "task/task_window.h"
 #include "widgets/custom_btn.h"
 
@@ -17,6 +18,7 @@ FrameStatue::FrameStatue(QWidget* parent)
     : QWidget(parent)
     , m_pAlarmBtn(new CustomBtn(this))
     , m_pAlarmPageBtn(new CustomBtn(this))
+    , m_pMultiDownBtn(new CustomBtn(this))
     , m_pDownloading(new QLabel(this))
     , m_pTaskBtn(new CustomBtn(this))
     , m_pStatusGroup(new QWidget(this))
@@ -31,6 +33,8 @@ FrameStatue::FrameStatue(QWidget* parent)
     // Created once with the main window; shown from the task button.
     m_pTaskWindow = new TaskWindow(this);
     m_pTaskWindow->hide();
+    m_pMultiDownWindow = new MultiDownloadWindow(this);
+    m_pMultiDownWindow->hide();
 
     m_pDownloading->setObjectName(QStringLiteral("lblDownloading"));
     m_pDownloading->hide();
@@ -40,6 +44,8 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_pAlarmBtn->setToolTip(tr("Latest Alarm"));
     m_pAlarmPageBtn->setObjectName(QStringLiteral("FrameAlarmPage"));
     m_pAlarmPageBtn->setToolTip(tr("Alarm Live View"));
+    m_pMultiDownBtn->setObjectName(QStringLiteral("MultiDown"));
+    m_pMultiDownBtn->setToolTip(tr("Recording Download"));
     m_pTaskBtn->setObjectName(QStringLiteral("FrameTask"));
     m_pTaskBtn->setToolTip(tr("Task Management"));
     m_pStatusGroup->setObjectName(QStringLiteral("tab_DownStatus"));
@@ -69,6 +75,7 @@ FrameStatue::FrameStatue(QWidget* parent)
     layout->setContentsMargins(0, 1, 15, 0);
     layout->addWidget(m_pAlarmBtn);
     layout->addWidget(m_pAlarmPageBtn);
+    layout->addWidget(m_pMultiDownBtn);
     layout->addWidget(m_pDownloading);
     layout->addWidget(m_pTaskBtn);
     layout->addWidget(m_pStatusGroup);
@@ -78,6 +85,8 @@ FrameStatue::FrameStatue(QWidget* parent)
     loadDownloadingMovie();
 
     connect(m_pTaskBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
+    connect(m_pMultiDownBtn, &QPushButton::clicked, this,
+            &FrameStatue::showMultiDownLoadWin_slot);
     connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
     connect(m_pTaskWindow, &TaskWindow::update_status, this,
             &FrameStatue::OnUpdateDownloadStatus);
@@ -95,6 +104,7 @@ FrameStatue::~FrameStatue()
     CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
     delete m_pMovie;
     delete m_pTaskWindow;
+    delete m_pMultiDownWindow;
 }
 
 QString FrameStatue::SpeedText(int speed)
@@ -142,6 +152,11 @@ void FrameStatue::ShowOrHide(QWidget* window)
 void FrameStatue::showDownLoadWin_slot()
 {
     ShowOrHide(m_pTaskWindow);
+}
+
+void FrameStatue::showMultiDownLoadWin_slot()
+{
+    ShowOrHide(m_pMultiDownWindow);
 }
 
 bool FrameStatue::eventFilter(QObject* watched, QEvent* event)

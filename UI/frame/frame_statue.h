@@ -1,10 +1,11 @@
 #pragma once
 
 // The status bar along the bottom of the main window: the latest-alarm and
-// alarm live view buttons, the task window's button, replaced while
-// recordings download by an animated indicator with the download progress
-// and speed, and the name of the logged-in user. It owns the task window and
-// follows the skin change for the indicator's animation.
+// alarm live view buttons, the recording download button, the task window's
+// button, replaced while recordings download by an animated indicator with
+// the download progress and speed, and the name of the logged-in user. It
+// owns the task and recording download windows and follows the skin change
+// for the indicator's animation.
 
 #include "svc_beans_core.h"
 #include "svc_observer.h"
@@ -14,6 +15,7 @@
 class QLabel;
 class QMovie;
 class QProgressBar;
+class MultiDownloadWindow;
 class QPushButton;
 class TaskWindow;
 
@@ -34,11 +36,13 @@ public:
     QPushButton* AlarmButton() const { return m_pAlarmBtn; }
     QPushButton* AlarmPageButton() const { return m_pAlarmPageBtn; }
     QPushButton* TaskButton() const { return m_pTaskBtn; }
+    QPushButton* MultiDownButton() const { return m_pMultiDownBtn; }
     QLabel* DownloadIndicator() const { return m_pDownloading; }
     QWidget* DownloadStatus() const { return m_pStatusGroup; }
     QProgressBar* DownloadProgress() const { return m_pProgress; }
     QLabel* DownloadSpeed() const { return m_pSpeed; }
     TaskWindow* Tasks() const { return m_pTaskWindow; }
+    MultiDownloadWindow* MultiDownload() const { return m_pMultiDownWindow; }
 
     // Library thread: hands skin changes to the GUI thread.
     void Update(CEventBean* event) override;
@@ -49,6 +53,7 @@ signals:
 
 public slots:
     void showDownLoadWin_slot();
+    void showMultiDownLoadWin_slot();
     void OnShowTask(int type);
     void OnUpdateDownloadStatus();
     void slotUpdateDownProgress(int done, int total);
@@ -63,6 +68,7 @@ private:
 
     QPushButton* m_pAlarmBtn;
     QPushButton* m_pAlarmPageBtn;
+    QPushButton* m_pMultiDownBtn;
     QLabel* m_pDownloading;
     QPushButton* m_pTaskBtn;
     QWidget* m_pStatusGroup;
@@ -70,5 +76,6 @@ private:
     QLabel* m_pSpeed;
     QLabel* m_pUser;
     TaskWindow* m_pTaskWindow = nullptr;
+    MultiDownloadWindow* m_pMultiDownWindow = nullptr;
     QMovie* m_pMovie = nullptr;
 };

@@ -54,6 +54,9 @@ public:
 
     static QString GetLocalTimeString(int secs);   // "yyyy-MM-dd hh:mm:ss"
     static void GetCurTime(int& secs);
+    // A count of seconds as "hh:mm:ss", hours not wrapped (86400 gives
+    // "24:00:00"); a negative count reads as 0.
+    static void SecCountToString2(int secs, std::string& out);
 
     // Device times. A recording's times in a device's time base count the
     // seconds of the device's wall clock read as UTC; the client's own times

@@ -162,6 +162,16 @@ QString CCommonUtil::GetLocalTimeString(int secs)
     return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+void CCommonUtil::SecCountToString2(int secs, std::string& out)
+{
+    const int total = secs < 0 ? 0 : secs;
+    out = QStringLiteral("%1:%2:%3")
+              .arg(total / 3600, 2, 10, QLatin1Char('0'))
+              .arg(total / 60 % 60, 2, 10, QLatin1Char('0'))
+              .arg(total % 60, 2, 10, QLatin1Char('0'))
+              .toStdString();
+}
+
 void CCommonUtil::GetCurTime(int& secs)
 {
     secs = static_cast<int>(QDateTime::currentSecsSinceEpoch());

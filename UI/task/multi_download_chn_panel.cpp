@@ -1,0 +1,27 @@
+#include "task/multi_download_chn_panel.h"
+
+#include "service_manager.h"
+
+MultiDownloadChnPanel::MultiDownloadChnPanel(QWidget* parent)
+    : PlaybackVideoChnPanel(parent)
+{
+    // The base built its tree with its own queries; build it again with ours.
+    InitPanel(true, false, false, false);
+}
+
+void MultiDownloadChnPanel::GetDeviceChannels(
+    const QSet<qint64>& deviceIds, std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
+{
+    const int rc = CServiceManager::GetInstance()->DevGetChannelList(
+        deviceIds, CHANNEL_TYPE_VIDEO, kDownloadMask, channelsByDevice);
+    if (rc != 0)
+        ShowError(rc);
+}
+
+void MultiDownloadChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
+{
+    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(
+        groupId, CHANNEL_TYPE_VIDEO, kDownloadMask, channels);
+    if (rc != 0)
+        ShowError(rc);
+}

@@ -1,0 +1,103 @@
+#include "trees/playback_video_chn_panel.h"
+
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "trees/trees_log.h"
+
+namespace {
+
+constexpr int kSearchedMarkStyle = 279;
+const char* const kStarWhite = ":/pic/button/star_white.png";
+const char* const kStarOrange = ":/pic/button/star_orange.png";
+
+} // namespace
+
+PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent)
+    : LogicDevicePanel(parent)
+{
+    InitPanel(true, false, false, false);
+}
+
+void PlaybackVideoChnPanel::SetPlaybackFamily(int family)
+{
+    m_family = family;
+    InitPanel(family != kSmartFamily, false, false, false);
+}
+
+void PlaybackVideoChnPanel::OnShowColFlag(bool show)
+{
+    m_showCollect = show;
+}
+
+void PlaybackVideoChnPanel::GetDeviceChannels(
+    const QSet<qint64>& deviceIds, std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
+{
+    const int rc = CServiceManager::GetInstance()->DevGetChannelList(
+        deviceIds, CHANNEL_TYPE_VIDEO, AbilityMask(), channelsByDevice);
+    if (rc != 0)
+        ShowError(rc);
+}
+
+bool PlaybackVideoChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
+{
+    switch (device.devClass) {
+    case 0: case 4: case 5: case 8:
+        return DevicePanel::AcceptDevice(device, alwaysShow);
+    default:
+        return false;
+    }
+}
+
+bool PlaybackVideoChnPanel::AcceptChannel(const CChannelBean& channel,
+                                          QStringList& overlayPictures)
+{
+    if (m_family == kSmartFamily && channel.smart == 0)
+        return false;
+    overlayPictures.clear();
+    if (m_searchedChns.contains(channel.chnId))
+        overlayPictures.append(StyleSheet::GetInstance()->GetStyle(kSearchedMarkStyle));
+    return DevicePanel::AcceptChannel(channel, overlayPictures);
+}
+
+bool PlaybackVideoChnPanel::GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
+                                              QStringList& hoverPictures)
+{
+    if (!m_showCollect)
+        return false;
+    // Button 0 asks to add the channel to a favourites folder, 1 to take it out.
+    const bool favourite = channel.favourite == 1;
+    const QString picture = QString::fromLatin1(favourite ? kStarOrange : kStarWhite);
+    buttons.append(qMakePair(favourite ? 1 : 0, picture));
+    hoverPictures.append(picture);
+    return true;
+}
+
+void PlaybackVideoChnPanel::GetExtChannels(qint64 organisationId,
+                                           std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    CServiceManager::GetInstance()->OrgGetExtChnList(organisationId, CHANNEL_TYPE_VIDEO, 6,
+                                                     channels);
+}
+
+void PlaybackVideoChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
+{
+    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(
+        groupId, CHANNEL_TYPE_VIDEO, AbilityMask(), channels);
+    if (rc != 0)
+        ShowError(rc);
+}
+
+void PlaybackVideoChnPanel::onTreeItemLeftClicked(long buttonId, const QModelIndex& index)
+{
+    DevicePanel::onTreeItemLeftClicked(buttonId, index);
+    if (index.row() < 0 || index.column() < 0 || !index.model() || m_family != kSmartFamily)
+        return;
+    TreeItem* item = m_model->ItemOf(index);
+    if (!item) {
+        TreesLog(4, "UI/playback_form", __LINE__, QStringLiteral("pItem is null"));
+        return;
+    }
+    m_selectedChn = item->bean.kind == TREE_NODE_CHANNEL ? TreeIdToInt64(item->bean.id) : -1;
+    emit select_chn(m_selectedChn);
+}
