@@ -403,16 +403,21 @@ bool loginDialogShown()
 
 } // namespace
 
-void Frame::showAlarmViewSlot()
+void Frame::showAlarmView()
 {
-    if (!m_pAlarmView || !m_bAlarmViewLink || loginDialogShown())
-        return;
     m_pAlarmView->show();
     if (m_bAlarmViewFirstShow) {
         m_pAlarmView->move((width() - m_pAlarmView->width()) / 2,
                            (height() - m_pAlarmView->height()) / 2);
         m_bAlarmViewFirstShow = false;
     }
+}
+
+void Frame::showAlarmViewSlot()
+{
+    if (!m_pAlarmView || !m_bAlarmViewLink || loginDialogShown())
+        return;
+    showAlarmView();
     m_pAlarmView->raise();
     if (!m_pAlarmView->IsFullScreenState()) {
         m_pAlarmView->setWindowState(m_pAlarmView->windowState() & ~Qt::WindowMinimized);
@@ -426,12 +431,7 @@ void Frame::OnShowAlarmPage()
         m_pAlarmView->hide();
         return;
     }
-    m_pAlarmView->show();
-    if (m_bAlarmViewFirstShow) {
-        m_pAlarmView->move((width() - m_pAlarmView->width()) / 2,
-                           (height() - m_pAlarmView->height()) / 2);
-        m_bAlarmViewFirstShow = false;
-    }
+    showAlarmView();
 }
 
 void Frame::resizeEvent(QResizeEvent* event)

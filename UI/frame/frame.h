@@ -193,6 +193,8 @@ private:
     void placeWindow(QWidget* w, int screen, const QPoint& pos, QPoint& cascade);
     // The alarm panel as wide as the status bar, sitting on its upper edge.
     void placeFramePop();
+    // Shows the alarm view, centred on the window the first time.
+    void showAlarmView();
 
     FrameTitle* m_pTitle;
     FrameCentral* m_pBody;

@@ -303,7 +303,7 @@ void LayoutManager::swapPanes(QWidget* a, QWidget* b)
 int LayoutManager::layoutForPaneCount(int n)
 {
     if (n <= 0) {
-        AppLog(3, "UI/video/layout_manager.cpp", __LINE__,
+        AppLog(3, kSrc, __LINE__,
                QStringLiteral("Invalid num [%1]").arg(n));
         return -1;
     }

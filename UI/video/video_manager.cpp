@@ -399,25 +399,15 @@ void VideoManager::OnDoubleClickPane(int index)
 
 void VideoManager::OnPre()
 {
-    if (m_selPane < 0)
-        return;
-    RestoreStream(m_selPane, false);
-    const int n = ClampedPaneCount(m_layoutMgr->currentLayout());
-    if (n == 0) {
-        EnsurePanes(9);
-        m_layoutMgr->setLayout(11, true);
-        m_maximized = false;
-        ShowStepButtons(false);
-        return;
-    }
-    const int next = (n + m_selPane - 1) % n;
-    SwitchToMainStream(next, false);
-    m_layoutMgr->maximizePane(next);
-    SetPositionText(next, n, 12);
-    SetSelPane(next);
+    StepSingleWindow(-1);
 }
 
 void VideoManager::OnNext()
+{
+    StepSingleWindow(1);
+}
+
+void VideoManager::StepSingleWindow(int step)
 {
     if (m_selPane < 0)
         return;
@@ -430,7 +420,7 @@ void VideoManager::OnNext()
         ShowStepButtons(false);
         return;
     }
-    const int next = (m_selPane + 1) % n;
+    const int next = (n + m_selPane + step) % n;
     SwitchToMainStream(next, false);
     m_layoutMgr->maximizePane(next);
     SetPositionText(next, n, 12);

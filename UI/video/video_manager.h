@@ -94,6 +94,8 @@ protected:
     void SwitchToMainStream(int index, bool tip);
     void PlaceStepButtons();
     void SetPositionText(int current, int count, int extra);
+    // One pane forwards (1) or backwards (-1) in single-window mode.
+    void StepSingleWindow(int step);
 
     Ui::VideoManager* ui;
     QPushButton* m_prevBtn = nullptr;
