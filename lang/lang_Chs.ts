@@ -4051,4 +4051,95 @@
         <translation>报警输出</translation>
     </message>
 </context>
+<context>
+    <name>AlarmLinkDevModelEx</name>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSrcDevModelEx</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmViewWidget</name>
+    <message>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Linked Video Channel</source>
+        <translation>联动视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Locate on Map</source>
+        <translation>地图定位</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Alarm Triggered Live Video</source>
+        <translation>报警联动实时视频</translation>
+    </message>
+    <message>
+        <source>Alarm-triggered View</source>
+        <translation>报警联动视图</translation>
+    </message>
+    <message>
+        <source>Lock Layout</source>
+        <translation>锁定布局</translation>
+    </message>
+    <message>
+        <source>Lock Current Live View</source>
+        <translation>锁定当前预览</translation>
+    </message>
+    <message>
+        <source>Cannot locate device on map.</source>
+        <translation>无法在地图上定位设备。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCtrlLayout</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>PlayCtrl_Layout</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "frame/frame.h"
 
+#include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
@@ -28,6 +29,7 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -126,6 +128,14 @@ Frame::Frame(QWidget* parent)
     m_pCelebrate->AttachTo(this);
     placeFramePop();
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
+
+    m_pAlarmView = new AlarmViewWidget(5, nullptr);
+    connect(m_pStatue->AlarmPageButton(), &QPushButton::clicked, this, &Frame::OnShowAlarmPage);
+    m_pAlarmView->hide();
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot,
+            Qt::QueuedConnection);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this,
+            &Frame::resetAlarmRecordTab);
     connect(m_pStatue->AlarmButton(), &QPushButton::clicked, this, &Frame::slotPopShow);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
@@ -181,6 +191,8 @@ Frame::~Frame()
     delete m_pCelebrate;
     delete m_pFramePop;
     m_pFramePop = nullptr;
+    delete m_pAlarmView;
+    m_pAlarmView = nullptr;
     delete m_pSound;
     for (QThread* t : m_thumbThreads) {
         t->quit();
@@ -371,9 +383,55 @@ void Frame::resetAlarmRecordTab()
 
 void Frame::showViewSlot(bool on)
 {
-    // The alarm-triggered view takes this switch when it exists; until then
-    // the main window keeps it.
     m_bAlarmViewLink = on;
+    if (m_pAlarmView) {
+        m_pAlarmView->m_bLinkView = on;
+        m_pAlarmView->hide();
+    }
+}
+
+namespace {
+
+bool loginDialogShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("LoginDlg") && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Frame::showAlarmView()
+{
+    m_pAlarmView->show();
+    if (m_bAlarmViewFirstShow) {
+        m_pAlarmView->move((width() - m_pAlarmView->width()) / 2,
+                           (height() - m_pAlarmView->height()) / 2);
+        m_bAlarmViewFirstShow = false;
+    }
+}
+
+void Frame::showAlarmViewSlot()
+{
+    if (!m_pAlarmView || !m_bAlarmViewLink || loginDialogShown())
+        return;
+    showAlarmView();
+    m_pAlarmView->raise();
+    if (!m_pAlarmView->IsFullScreenState()) {
+        m_pAlarmView->setWindowState(m_pAlarmView->windowState() & ~Qt::WindowMinimized);
+        m_pAlarmView->activateWindow();
+    }
+}
+
+void Frame::OnShowAlarmPage()
+{
+    if (!m_pAlarmView->isHidden()) {
+        m_pAlarmView->hide();
+        return;
+    }
+    showAlarmView();
 }
 
 void Frame::resizeEvent(QResizeEvent* event)
@@ -619,6 +677,8 @@ void Frame::postLoginInit()
         if (page)
             page->RefreshPage();
     m_pFramePop->ClearAlarms();
+    m_pAlarmView->ClearAll();
+    m_pAlarmView->hide();
     restorePageLayout();
 
     // Handed over once the live pages are back in their windows; until a live

@@ -22,6 +22,7 @@
 #include <list>
 #include <map>
 
+class AlarmViewWidget;
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
 class FrameCentral;
@@ -91,6 +92,7 @@ public:
     // The link-view switch of the alarm-triggered view, as the panel's
     // "Display Link Video" check last set it.
     bool AlarmViewLink() const { return m_bAlarmViewLink; }
+    AlarmViewWidget* AlarmView() const { return m_pAlarmView; }
     QList<AuxiliaryMonitorForm*> AuxWindows() const { return m_auxList; }
     bool IsMaximized() const { return m_bMaximized; }
     int LastLivePage() const { return m_nLastLive; }
@@ -151,6 +153,8 @@ public slots:
     void OnDragTabOut(TAB_PAGE_E page);
     void resetAlarmRecordTab();
     void showViewSlot(bool on);
+    void showAlarmViewSlot();
+    void OnShowAlarmPage();
     void OnVideoFullScreen(TAB_PAGE_E page, bool full);
     void OnReportEvent(CEventBean* event);
     void OnTransferFinished();
@@ -189,12 +193,18 @@ private:
     void placeWindow(QWidget* w, int screen, const QPoint& pos, QPoint& cascade);
     // The alarm panel as wide as the status bar, sitting on its upper edge.
     void placeFramePop();
+    // Shows the alarm view, centred on the window the first time.
+    void showAlarmView();
 
     FrameTitle* m_pTitle;
     FrameCentral* m_pBody;
     FrameStatue* m_pStatue;
     FramePop* m_pFramePop;
     bool m_bAlarmViewLink = true;
+    // The alarm-triggered view (screen 5), a hidden top-level window; centred
+    // on the main window the first time it shows.
+    AlarmViewWidget* m_pAlarmView = nullptr;
+    bool m_bAlarmViewFirstShow = true;
     PageForm* m_pages[TAB_PAGE_COUNT] = {};
     QList<AuxiliaryMonitorForm*> m_auxList;
     bool m_bMaximized = false;

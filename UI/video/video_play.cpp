@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTime>
 #include <QTimer>
@@ -374,4 +375,19 @@ void VideoPlay::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     resetErrorMsg();
+}
+
+void VideoPlay::mousePressEvent(QMouseEvent* event)
+{
+    // A press selects the pane in its screen.
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        emit click_pane(m_paneIndex);
+    QWidget::mousePressEvent(event);
+}
+
+void VideoPlay::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit double_click_pane(m_paneIndex);
+    QWidget::mouseDoubleClickEvent(event);
 }

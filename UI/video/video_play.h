@@ -57,11 +57,24 @@ public:
 
     void RefreshToolTip();
 
+    int GetPaneIndex() const { return m_paneIndex; }
+    // Flags of the hosting screen: full screen, and this pane shown alone.
+    void SetFullScreen(bool on) { m_fullScreen = on; }
+    bool IsFullScreen() const { return m_fullScreen; }
+    void SetMaximized(bool on) { m_maximized = on; }
+    bool IsMaximized() const { return m_maximized; }
+
     // Library thread: copies the event and queues it to the GUI thread.
     void Update(CEventBean* event) override;
 
 signals:
     void close_wnd(int paneIndex);
+    // Requests to the screen manager.
+    void click_pane(int paneIndex);
+    void double_click_pane(int paneIndex);
+    void swap_wnd(int from, int to);
+    void full_screen();
+    void close_all_inthread();
     void refresh_status(int paneIndex);
     void report_event(CEventBean* event);
     void play_event(N_HWND hWnd, CEventBean* event);
@@ -85,6 +98,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // The channel whose name the pane shows: what the library plays in it.
@@ -108,4 +123,6 @@ private:
     QString m_errText;
     QTimer* m_recTimer = nullptr;
     QTime* m_recClock = nullptr;
+    bool m_fullScreen = false;
+    bool m_maximized = false;
 };

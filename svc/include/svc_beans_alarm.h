@@ -60,3 +60,24 @@ public:
     std::string snapPicId;
     std::string personPicId;
 };
+
+// One linkage action of an alarm rule.
+class CLinkActBean
+{
+public:
+    virtual ~CLinkActBean() = default;
+
+    long long idA = 0;
+    long long idB = 0;
+    long long idC = 0;
+    int code = 0;
+    std::string text;
+};
+
+// Live video linked to an alarm: the channel plays for playTime seconds.
+class CLinkLiveBean : public CLinkActBean
+{
+public:
+    long long channelId = -1;
+    int playTime = 30;
+};

@@ -4,6 +4,7 @@
 // login empties its alarm list, and its requests reach the main window.
 // Also the alarm voice texts, whose alarm type comes from the text tables.
 
+#include "alarm/alarm_view_widget.h"
 #include "alarm/frame_pop.h"
 #include "alarm/pop_alarm_list.h"
 #include "app/client_types.h"
@@ -11,6 +12,7 @@
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "service_manager.h"
+#include "video/live_video_manager.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
 
@@ -150,6 +152,45 @@ private slots:
         if (frame->GetPage(TAB_PAGE_ALARM_RECORD))
             QCOMPARE(int(frame->MainTabBar()->GetCurrentPage()), int(TAB_PAGE_ALARM_RECORD));
         pop->on_pushButton_clicked();
+    }
+
+    // The alarm-triggered view: hidden at start, toggled by the status bar,
+    // shown by a linked alarm only while link view is on, emptied and hidden
+    // by every login.
+    void alarmView()
+    {
+        AlarmViewWidget* view = frame->AlarmView();
+        QVERIFY(view);
+        QVERIFY(view->isHidden());
+        QVERIFY(!view->parentWidget());
+        QCOMPARE(view->VideoManager()->ScreenId(), 5);
+        QPushButton* btn = frame->Statue()->AlarmPageButton();
+        btn->click();
+        QVERIFY(view->isVisible());
+        btn->click();
+        QVERIFY(view->isHidden());
+
+        CAlarmBean a;
+        a.id = 7;
+        a.type = 501;
+        std::list<CLinkLiveBean> links(1);
+        CEventBean ev(42, reinterpret_cast<long long>(&a), reinterpret_cast<long long>(&links));
+        frame->showViewSlot(false);
+        view->Update(&ev);
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        QVERIFY(view->isHidden());
+        frame->showViewSlot(true);
+        a.id = 8;
+        view->Update(&ev);
+        QTRY_VERIFY(view->isVisible());
+        frame->showViewSlot(false);   // any change of the switch hides it
+        QVERIFY(view->isHidden());
+        frame->showViewSlot(true);
+
+        btn->click();
+        login();
+        QVERIFY(view->isHidden());
+        QVERIFY(view->Alarms().isEmpty());
     }
 
     void alarmVoiceTexts()

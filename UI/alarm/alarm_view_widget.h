@@ -1,0 +1,138 @@
+#pragma once
+
+// The alarm-triggered view: a window that keeps the newest 300 alarms that
+// came with live-video linkage, plays the links of the current alarm in its
+// own screen, each pane for its configured time, and lets the operator pick
+// another alarm, lock the layout or the current view, go full screen, open
+// the alarm records or locate the alarm's channel on the map.
+
+#include "service_manager.h"
+#include "svc_beans_alarm.h"
+#include "widgets/model_ex.h"
+
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+class PlayCtrlLayout;
+class QTimer;
+
+namespace Ui {
+class AlarmViewWidget;
+}
+
+// The alarm table: source, type and time of each listed alarm.
+class AlarmSrcDevModelEx : public ModelEx
+{
+    Q_OBJECT
+public:
+    AlarmSrcDevModelEx(TableViewEx* view, QList<CAlarmBean>* alarms, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<CAlarmBean>* m_alarms;
+};
+
+// The link table: window number and channel name of each pane played.
+class AlarmLinkDevModelEx : public ModelEx
+{
+    Q_OBJECT
+public:
+    AlarmLinkDevModelEx(TableViewEx* view, QList<CHN_ID>* channels, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<CHN_ID>* m_channels;
+};
+
+class AlarmViewWidget : public QWidget, public IObserver<CEventBean>
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxAlarms = 300;
+    static constexpr int kMaxLinks = 64;
+
+    AlarmViewWidget(int screen, QWidget* parent = nullptr);
+    ~AlarmViewWidget() override;
+
+    // Library thread: copies what it needs and queues it to the GUI thread.
+    void Update(CEventBean* event) override;
+    void ClearAll();
+
+    // Written by the main window from the pop-up's "Display Link Video".
+    bool m_bLinkView = true;
+    bool IsFullScreenState() const { return m_bFullScreen; }
+
+    // Read access for the main window and tests.
+    const QList<CAlarmBean>& Alarms() const { return m_alarms; }
+    QList<CLinkLiveBean> LinksOf(long long alarmId) const;
+    const QList<CHN_ID>& LinkChannels() const { return m_linkChannels; }
+    const CAlarmBean& CurrentAlarm() const { return m_current; }
+    const QList<int>& PlayTimes() const { return m_playTimes; }
+    int Elapsed() const { return m_elapsed; }
+    bool TimerRunning() const;
+    class LiveVideoManager* VideoManager() const;
+    PlayCtrlLayout* LayoutChooser() const { return m_layoutChooser; }
+    AlarmSrcDevModelEx* AlarmModel() const { return m_srcModel; }
+    AlarmLinkDevModelEx* LinkModel() const { return m_linkModel; }
+
+signals:
+    void report_event(CEventBean* event);
+    void show_alarm_view();
+    void show_alarm_record();
+    void locate_chn_on_map(int channel);
+
+public slots:
+    void on_btnLayout_clicked();
+    void on_btnFullScreen_clicked();
+    void on_btnGotoMap_clicked();
+    void on_btnGotoRecord_clicked();
+    void OnReportEvent(CEventBean* event);
+    void OnLockWindow(bool checked);
+    void OnAutoRefreshWindow(bool checked);
+    void RefreshWindow(const QModelIndex& index);
+    void OnTimeout();
+    void OnMaximize();
+    void OnFullScreen();
+    void OnRefresh();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    static int KeyOf(long long alarmId) { return static_cast<int>(alarmId & 0xffffffffLL); }
+    void AddAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBean>& links);
+    void PlayLinkViews(const QList<CLinkLiveBean>& links);
+    void RefreshStyle();
+
+    bool m_bFullScreen = false;
+    Ui::AlarmViewWidget* ui;
+    PlayCtrlLayout* m_layoutChooser = nullptr;
+    AlarmSrcDevModelEx* m_srcModel = nullptr;
+    AlarmLinkDevModelEx* m_linkModel = nullptr;
+    QList<CAlarmBean> m_alarms;
+    QMap<int, QList<CLinkLiveBean>> m_links;
+    // 64-bit: the channel slot lives in the high half of a channel id.
+    QList<CHN_ID> m_linkChannels;
+    bool m_bAutoRefresh = true;
+    bool m_bLayoutLocked = false;
+    bool m_bRefreshScheduled = false;
+    bool m_bLinkRefreshPending = false;
+    CAlarmBean m_current;
+    QTimer* m_playTimer = nullptr;
+    QList<int> m_playTimes;
+    int m_elapsed = 0;
+    int m_longest = -1;
+    bool m_bMaximized = false;
+    QPoint m_normalPos;
+    QRect m_normalGeometry{0, 0, 1160, 680};
+};

@@ -1,0 +1,505 @@
+#include "video/video_manager.h"
+
+#include "app/app_log.h"
+#include "skin/style_sheet.h"
+#include "svc_sys_config.h"
+#include "ui_video_manager.h"
+#include "video/video_play.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr const char* kSrc = "UI/video/video_manager.cpp";
+constexpr int kStyleNormal = 299;
+constexpr int kStyleSelected = 298;
+constexpr int kNoStream = 255;
+
+bool isCustom(int id)
+{
+    return id >= VIDEO_LAYOUT_CUSTOM_FIRST && id <= VIDEO_LAYOUT_CUSTOM_LAST;
+}
+
+} // namespace
+
+VideoManager::VideoManager(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::VideoManager)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("VideoManager"));
+    ui->setupUi(this);
+}
+
+VideoManager::~VideoManager()
+{
+    for (VideoPlay*& pane : m_panes) {
+        delete pane;
+        pane = nullptr;
+    }
+    delete m_layoutMgr;
+    delete m_prevBtn;
+    delete m_nextBtn;
+    delete m_posLabel;
+    delete ui;
+}
+
+int VideoManager::StartLayout(int screen)
+{
+    switch (screen) {
+    case 9:
+        return 0;
+    case 10:
+        return 1;
+    case 16:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+void VideoManager::Init(int screen, bool live, int n)
+{
+    m_screen = screen;
+    m_live = live;
+
+    // The arrows float above the panes as tool windows of their own.
+    const Qt::WindowFlags tool = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    m_prevBtn = new QPushButton(this);
+    m_nextBtn = new QPushButton(this);
+    m_posLabel = new QLabel(this);
+    for (QWidget* w : {static_cast<QWidget*>(m_prevBtn), static_cast<QWidget*>(m_nextBtn),
+                       static_cast<QWidget*>(m_posLabel)})
+        w->setParent(this, tool);
+    connect(m_prevBtn, &QPushButton::clicked, this, &VideoManager::OnPre);
+    connect(m_nextBtn, &QPushButton::clicked, this, &VideoManager::OnNext);
+    m_prevBtn->setFixedSize(64, 64);
+    m_nextBtn->setFixedSize(64, 64);
+    m_posLabel->setFixedSize(48, 22);
+    m_posLabel->setAlignment(Qt::AlignCenter);
+    m_prevBtn->setObjectName(QStringLiteral("btnPrevInPlay"));
+    m_nextBtn->setObjectName(QStringLiteral("btnNextInPlay"));
+    m_posLabel->setObjectName(QStringLiteral("PerLabel"));
+    ShowStepButtons(false);
+
+    m_layoutMgr = new LayoutManager(ui->gridLayout);
+
+    SetPaneLayout(StartLayout(screen));
+
+    if (n > 0) {
+        for (int i = 0; i < n; ++i)
+            CreatePane(i);
+        SendHandles();
+        HandPanesToLayout();
+        for (int i = 0; i < n && i < kMaxPanes; ++i) {
+            if (m_panes[i])
+                m_panes[i]->RefreshPlayStatus(-1);
+        }
+    } else {
+        SendHandles();
+        HandPanesToLayout();
+    }
+}
+
+void VideoManager::CreatePane(int index)
+{
+    if (index < 0 || index >= kMaxPanes) {
+        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+        return;
+    }
+    if (m_panes[index])
+        return;
+    auto* pane = new VideoPlay(m_live, index, m_screen, nullptr, 3, TAB_PAGE_COUNT);
+    m_panes[index] = pane;
+    pane->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleNormal));
+    m_handles[index] = pane->GetHwnd();
+    ConnectPane(index);
+}
+
+void VideoManager::EnsurePanes(int n)
+{
+    bool created = false;
+    for (int i = 0; i < n && i < kMaxPanes; ++i) {
+        if (!m_panes[i]) {
+            CreatePane(i);
+            created = true;
+        }
+    }
+    if (created) {
+        SendHandles();
+        HandPanesToLayout();
+    }
+}
+
+void VideoManager::CreatePanes(int n)
+{
+    EnsurePanes(n);
+}
+
+void VideoManager::SendHandles()
+{
+    CServiceManager::GetInstance()->AvSetScreenWnd(m_screen, reinterpret_cast<void**>(m_handles));
+}
+
+void VideoManager::HandPanesToLayout()
+{
+    QList<QWidget*> panes;
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            panes << pane;
+    }
+    m_layoutMgr->setPanes(panes);
+}
+
+void VideoManager::ConnectPane(int index)
+{
+    if (!IsValidPane(index))
+        return;
+    VideoPlay* pane = m_panes[index];
+    connect(pane, &VideoPlay::swap_wnd, this, &VideoManager::OnSwapWnd);
+    connect(pane, &VideoPlay::click_pane, this, &VideoManager::SetSelPane);
+    connect(pane, &VideoPlay::double_click_pane, this, &VideoManager::OnDoubleClickPane);
+    connect(pane, &VideoPlay::full_screen, this, &VideoManager::sig_full_screen);
+    connect(pane, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
+    connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
+    connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
+}
+
+bool VideoManager::IsValidPane(int index) const
+{
+    if (index >= 0 && index < kMaxPanes && m_panes[index])
+        return true;
+    AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+    return false;
+}
+
+VideoPlay* VideoManager::Pane(int index) const
+{
+    return index >= 0 && index < kMaxPanes ? m_panes[index] : nullptr;
+}
+
+VideoPlay* VideoManager::GetSelPaneWidget() const
+{
+    return Pane(m_selPane);
+}
+
+int VideoManager::ClampedPaneCount(int layout) const
+{
+    int n = LayoutManager::paneCountOf(layout);
+    if (n == 0 && isCustom(layout))
+        n = 9;   // shown as the 3 x 3 grid while unknown
+    return n;
+}
+
+void VideoManager::LeaveSingleWindow()
+{
+    if (!m_maximized)
+        return;
+    m_layoutMgr->restoreLayout();
+    m_maximized = false;
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->SetMaximized(false);
+    }
+}
+
+void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
+{
+    if (static_cast<unsigned int>(id) >= 30u) {
+        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(id));
+        return;
+    }
+    if (m_maximized) {
+        LeaveSingleWindow();
+    } else if (id == m_layout && m_layoutMgr->currentLayout() == id) {
+        return;
+    }
+    const int n = ClampedPaneCount(id);
+    EnsurePanes(n);
+    m_layoutMgr->setLayout(id, false);
+    m_layout = id;
+    ReselectStreams();
+    if (m_selPane >= n)
+        SetSelPane(0);
+}
+
+void VideoManager::ReselectStreams()
+{
+    const int visible = qMin(m_layoutMgr->visibleCount(), kMaxPanes);
+    for (int i = 0; i < visible; ++i) {
+        if (m_panes[i])
+            m_panes[i]->ChangeStream(kNoStream, true);
+    }
+}
+
+void VideoManager::SetLayoutByPaneCount(int n)
+{
+    SetPaneLayout(LayoutManager::layoutForPaneCount(n));
+}
+
+void VideoManager::ResetToStartLayout()
+{
+    SetPaneLayout(StartLayout(m_screen));
+}
+
+void VideoManager::ResetLayout()
+{
+    if (m_screen < 0) {
+        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid screen [%1]").arg(m_screen));
+        return;
+    }
+    OnCloseAllInThread();
+    SetPaneLayout(StartLayout(m_screen));
+}
+
+void VideoManager::OnCloseAllInThread()
+{
+    if (!m_live) {
+        emit close_all_panel();
+        return;
+    }
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->StopPlay();
+    }
+    ResetAfterCloseAll();
+}
+
+void VideoManager::ResetAfterCloseAll()
+{
+    if (m_maximized) {
+        LeaveSingleWindow();
+        ShowStepButtons(false);
+    }
+    emit sigCloseFixedPtz();
+}
+
+void VideoManager::ClosePane(int index)
+{
+    if (!IsValidPane(index))
+        return;
+    m_panes[index]->StopPlay();
+    m_panes[index]->repaint();
+    OnCloseWnd(index);
+}
+
+void VideoManager::OnCloseWnd(int nWndId)
+{
+    // The floating tool windows that follow a closed pane are not part of
+    // this client yet; nothing else follows the pane.
+    Q_UNUSED(nWndId);
+}
+
+void VideoManager::OnRefreshPlayStatus(int nId)
+{
+    if (nId == m_selPane)
+        emit sel_pane_refresh();
+}
+
+void VideoManager::SetPanesFlag(bool fullScreen)
+{
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->SetFullScreen(fullScreen);
+    }
+}
+
+void VideoManager::SetSelPane(int nPaneId)
+{
+    if (!IsValidPane(nPaneId))
+        return;
+    if (nPaneId != m_selPane)
+        UpdatePaneSelStatus(nPaneId);
+    emit sel_chn(m_panes[nPaneId]->GetStatusInfo()->lChnId);
+    emit sel_pane_refresh();
+}
+
+void VideoManager::UpdatePaneSelStatus(int nPaneId)
+{
+    if (!IsValidPane(nPaneId))
+        return;
+    StyleSheet* skin = StyleSheet::GetInstance();
+    if (VideoPlay* old = Pane(m_selPane))
+        old->setStyleSheet(skin->GetStyle(kStyleNormal));
+    m_selPane = nPaneId;
+    const int mouse = m_panes[nPaneId]->GetStatusInfo()->nMouseMode;
+    // Fisheye display modes keep the plain frame.
+    const bool fisheye = mouse == 8 || mouse == 9;
+    m_panes[nPaneId]->setStyleSheet(skin->GetStyle(fisheye ? kStyleNormal : kStyleSelected));
+}
+
+void VideoManager::SwitchToMainStream(int index, bool tip)
+{
+    VideoPlay* pane = Pane(index);
+    if (!pane)
+        return;
+    const CPlayStatusBean* st = pane->GetStatusInfo();
+    m_streamBeforeMax = st->nStream;
+    if (m_streamBeforeMax == 0)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoParam video;
+    svc->GetSysConfig(0, &video);
+    if (st->nLocalRecord || st->nCenterRecord || st->nPlaying != 1
+        || video.mainStreamOnMaximize != 1 || !m_live)
+        return;
+    CChannelBean channel;
+    if (svc->GetChnInfo(st->lChnId, channel) != 0)
+        return;
+    if (std::find(channel.streams.begin(), channel.streams.end(), 0) == channel.streams.end())
+        return;
+    pane->ChangeStream(0, tip);
+}
+
+void VideoManager::RestoreStream(int index, bool tip)
+{
+    VideoPlay* pane = Pane(index);
+    if (pane && pane->GetStatusInfo()->nStream != m_streamBeforeMax)
+        pane->ChangeStream(m_streamBeforeMax, tip);
+}
+
+void VideoManager::SetPositionText(int current, int count, int extra)
+{
+    const QString text = QStringLiteral("%1/%2").arg(current + 1).arg(count);
+    m_posLabel->setText(text);
+    m_posLabel->setFixedWidth(QFontMetrics(QApplication::font()).boundingRect(text).width()
+                              + extra);
+}
+
+void VideoManager::OnDoubleClickPane(int index)
+{
+    if (!IsValidPane(index))
+        return;
+    if (m_maximized) {
+        const int current = m_layoutMgr->currentLayout();
+        if (isCustom(current))
+            EnsurePanes(ClampedPaneCount(current));
+        m_layoutMgr->restoreLayout();
+        m_maximized = false;
+        const CPlayStatusBean* st = m_panes[index]->GetStatusInfo();
+        if (st->nPlaying && st->nStream != m_streamBeforeMax)
+            m_panes[index]->ChangeStream(m_streamBeforeMax, true);
+        ShowStepButtons(false);
+    } else {
+        m_layoutMgr->maximizePane(index);
+        m_maximized = true;
+        SwitchToMainStream(index, true);
+        SetPositionText(index, LayoutManager::paneCountOf(m_layoutMgr->currentLayout()), 6);
+    }
+    for (VideoPlay* pane : m_panes) {
+        if (pane)
+            pane->SetMaximized(m_maximized);
+    }
+    SetSelPane(index);
+}
+
+void VideoManager::OnPre()
+{
+    StepSingleWindow(-1);
+}
+
+void VideoManager::OnNext()
+{
+    StepSingleWindow(1);
+}
+
+void VideoManager::StepSingleWindow(int step)
+{
+    if (m_selPane < 0)
+        return;
+    RestoreStream(m_selPane, false);
+    const int n = ClampedPaneCount(m_layoutMgr->currentLayout());
+    if (n == 0) {
+        EnsurePanes(9);
+        m_layoutMgr->setLayout(11, true);
+        m_maximized = false;
+        ShowStepButtons(false);
+        return;
+    }
+    const int next = (n + m_selPane + step) % n;
+    SwitchToMainStream(next, false);
+    m_layoutMgr->maximizePane(next);
+    SetPositionText(next, n, 12);
+    SetSelPane(next);
+}
+
+void VideoManager::ShowStepButtons(bool show)
+{
+    for (QWidget* w : {static_cast<QWidget*>(m_prevBtn), static_cast<QWidget*>(m_nextBtn),
+                       static_cast<QWidget*>(m_posLabel)}) {
+        if (!w)
+            continue;
+        w->setVisible(show);
+        if (show)
+            w->raise();
+    }
+    if (show)
+        PlaceStepButtons();
+}
+
+void VideoManager::PlaceStepButtons()
+{
+    const int w = width();
+    const int h = height();
+    const int y = (h - m_prevBtn->height()) / 2;
+    m_prevBtn->move(mapToGlobal(QPoint(2, y)));
+    m_nextBtn->move(mapToGlobal(QPoint(w - m_nextBtn->width() - 2, y)));
+    m_posLabel->move(mapToGlobal(
+        QPoint((w - m_posLabel->width()) / 2, h - m_posLabel->height() - 2)));
+}
+
+void VideoManager::OnMouseMoveInPane(QPoint pos)
+{
+    const int w = width();
+    const int h = height();
+    const int q = static_cast<int>(0.25 * w);
+    const int r = static_cast<int>(0.75 * w);
+    const bool inY = pos.y() >= 0 && pos.y() < h;
+    const bool inStrip = inY && ((pos.x() >= 0 && pos.x() < q)
+                                 || (pos.x() >= r && pos.x() < r + q));
+    const bool single = ClampedPaneCount(m_layoutMgr->currentLayout()) == 1;
+    ShowStepButtons(!single && m_maximized && inStrip);
+}
+
+void VideoManager::leaveEvent(QEvent* event)
+{
+    if (m_prevBtn) {
+        const QPoint cursor = QCursor::pos();
+        if (!m_prevBtn->geometry().contains(cursor) && !m_nextBtn->geometry().contains(cursor)
+            && !m_posLabel->geometry().contains(cursor))
+            ShowStepButtons(false);
+    }
+    QWidget::leaveEvent(event);
+}
+
+void VideoManager::OnSwapWnd(int a, int b)
+{
+    if (!IsValidPane(a) || !IsValidPane(b))
+        return;
+    m_panes[a]->SetPaneIndex(b);
+    m_panes[b]->SetPaneIndex(a);
+    std::swap(m_panes[a], m_panes[b]);
+    std::swap(m_handles[a], m_handles[b]);
+    m_layoutMgr->swapPanes(m_panes[a], m_panes[b]);
+    m_selPane = b;
+    SendHandles();
+}
+
+int VideoManager::GetPlayPane() const
+{
+    if (m_maximized)
+        return m_selPane;
+    const int n = m_layoutMgr ? m_layoutMgr->visibleCount() : 0;
+    VideoPlay* sel = Pane(m_selPane);
+    if (sel && sel->GetStatusInfo()->nPlayStatus == 0 && !sel->isHidden())
+        return m_selPane;
+    for (int i = 0; i < n && i < kMaxPanes; ++i) {
+        if (m_panes[i] && m_panes[i]->GetStatusInfo()->nPlayStatus == 0)
+            return i;
+    }
+    return m_selPane >= 0 && m_selPane < n ? m_selPane : 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+// The grid of video panes of one screen: creates its panes lazily (up to
+// 64), hands their native handles to the library per screen, lets the
+// layout manager arrange them, keeps one pane selected, shows one pane alone
+// with arrows that step through the layout, swaps and stops panes.
+
+#include "service_manager.h"
+#include "video/layout_manager.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class VideoPlay;
+
+namespace Ui {
+class VideoManager;
+}
+
+class VideoManager : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxPanes = 64;
+
+    explicit VideoManager(QWidget* parent = nullptr);
+    ~VideoManager() override;
+
+    void Init(int screen, bool live, int n);
+    void ResetLayout();
+    void SetLayoutByPaneCount(int n);
+    int GetSelPane() const { return m_selPane; }
+    VideoPlay* GetSelPaneWidget() const;
+    bool IsValidPane(int index) const;
+    void ClosePane(int index);
+    void SetPanesFlag(bool fullScreen);
+    // The pane a new single channel plays in (live screens).
+    int GetPlayPane() const;
+
+    void ResetToStartLayout();
+    void CreatePanes(int n);
+    void LeaveSingleWindow();
+    void RestoreStream(int index, bool tip);
+    void ReselectStreams();
+    void ShowStepButtons(bool show);
+
+    // Read access for owners and tests.
+    VideoPlay* Pane(int index) const;
+    N_HWND const* Handles() const { return m_handles; }
+    int ScreenId() const { return m_screen; }
+    int Layout() const { return m_layout; }
+    bool IsMaximized() const { return m_maximized; }
+    bool IsLive() const { return m_live; }
+    LayoutManager* GetLayoutManager() const { return m_layoutMgr; }
+    QPushButton* PrevButton() const { return m_prevBtn; }
+    QPushButton* NextButton() const { return m_nextBtn; }
+    QLabel* PositionLabel() const { return m_posLabel; }
+    static int StartLayout(int screen);
+
+signals:
+    void sel_chn(CHN_ID chnId);
+    void sel_patrol(int id);
+    void sig_full_screen();
+    void sel_pane_refresh();
+    void close_all_panel();
+    void sigCloseFixedPtz();
+
+public slots:
+    void SetSelPane(int nPaneId);
+    void OnDoubleClickPane(int index);
+    void OnCloseAllInThread();
+    void SetPaneLayout(VIDEO_LAYOUT_E id);
+    void OnSwapWnd(int a, int b);
+    void OnCloseWnd(int nWndId);
+    void OnRefreshPlayStatus(int nId);
+    void UpdatePaneSelStatus(int nPaneId);
+    void OnPre();
+    void OnNext();
+    void OnMouseMoveInPane(QPoint pos);
+    virtual void ConnectPane(int index);
+    virtual void ResetAfterCloseAll();
+
+protected:
+    void leaveEvent(QEvent* event) override;
+    int ClampedPaneCount(int layout) const;
+    void CreatePane(int index);
+    // Creates panes 0 to n-1 that are missing; sends the table once if any.
+    void EnsurePanes(int n);
+    void SendHandles();
+    void HandPanesToLayout();
+    void SwitchToMainStream(int index, bool tip);
+    void PlaceStepButtons();
+    void SetPositionText(int current, int count, int extra);
+    // One pane forwards (1) or backwards (-1) in single-window mode.
+    void StepSingleWindow(int step);
+
+    Ui::VideoManager* ui;
+    QPushButton* m_prevBtn = nullptr;
+    QPushButton* m_nextBtn = nullptr;
+    QLabel* m_posLabel = nullptr;
+    LayoutManager* m_layoutMgr = nullptr;
+    VideoPlay* m_panes[kMaxPanes] = {};
+    N_HWND m_handles[kMaxPanes] = {};
+    int m_selPane = -1;
+    int m_screen = -1;
+    VIDEO_LAYOUT_E m_layout = -1;
+    bool m_maximized = false;
+    bool m_live = true;
+    int m_streamBeforeMax = 255;
+};

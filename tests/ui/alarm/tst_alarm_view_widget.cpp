@@ -1,0 +1,268 @@
+// The alarm-triggered view fed as the library feeds it (event 42 with an
+// alarm and its live links): repeated alarms, bursts folded into one
+// refresh, the 300-alarm limit, 64 links and the layout, timed closing of
+// panes (ticks driven directly), the view locks, the link-view switch,
+// "Locate on Map" and ClearAll. Play states come from the simulated site.
+
+#include "test_env.h"
+#include "../video/video_test_util.h"
+
+#include "alarm/alarm_view_widget.h"
+#include "dialogs/pop_info.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+#include "widgets/custom_check.h"
+#include "widgets/custom_height_label.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using VideoTest::channelOf;
+using VideoTest::playState;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+CAlarmBean alarmOf(long long id, int type = 501, long long source = 0)
+{
+    CAlarmBean a;
+    a.id = id;
+    a.type = type;
+    a.sourceId = source;
+    a.sourceName = "Source " + std::to_string(id);
+    a.alarmTime = "2026-12-14 10:00:00";
+    return a;
+}
+
+std::list<CLinkLiveBean> linksOf(const QList<CHN_ID>& channels, const QList<int>& times = {})
+{
+    std::list<CLinkLiveBean> out;
+    for (int i = 0; i < channels.size(); ++i) {
+        CLinkLiveBean l;
+        l.channelId = channels.at(i);
+        if (i < times.size())
+            l.playTime = times.at(i);
+        out.push_back(l);
+    }
+    return out;
+}
+
+// As the library reports it: both stay the caller's.
+void report(AlarmViewWidget& view, const CAlarmBean& alarm, const std::list<CLinkLiveBean>& links)
+{
+    CEventBean ev(42, reinterpret_cast<long long>(&alarm), reinterpret_cast<long long>(&links));
+    view.Update(&ev);
+}
+
+} // namespace
+
+class TestAlarmViewWidget : public QObject
+{
+    Q_OBJECT
+
+    QWidget host;
+    QList<CHN_ID> cams;
+    std::unique_ptr<AlarmViewWidget> view;
+
+    VideoPlay* pane(int i) { return view->VideoManager()->Pane(i); }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
+            cams << channelOf(name);
+        QVERIFY(cams.at(0) > 0 && cams.at(1) > 0 && cams.at(2) > 0);
+        host.resize(800, 600);
+        PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
+    }
+    void cleanupTestCase()
+    {
+        view.reset();
+        PopInfo::Release();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+    void init() { view = std::make_unique<AlarmViewWidget>(5, nullptr); }
+    void cleanup() { view.reset(); }
+
+    void burstRepeatAndOneRefresh()
+    {
+        QSignalSpy shown(view.get(), &AlarmViewWidget::show_alarm_view);
+        QSignalSpy resets(view->AlarmModel(), &QAbstractItemModel::modelReset);
+        const CAlarmBean a = alarmOf(11);
+        const CAlarmBean b = alarmOf(12);
+        report(*view, a, linksOf({cams.at(0), cams.at(1)}));
+        report(*view, b, linksOf({cams.at(2)}));
+        report(*view, a, linksOf({cams.at(2), cams.at(2), cams.at(2)}));   // repeat
+        QCOMPARE(shown.count(), 3);
+        QTRY_COMPARE(view->Alarms().size(), 2);
+        QCOMPARE(view->Alarms().first().id, 12LL);   // newest first
+        QCOMPARE(view->LinksOf(11).size(), 2);        // first links kept
+        QCOMPARE(view->LinksOf(11).at(1).channelId, cams.at(1));
+
+        // One refresh a second later plays the last alarm's links only.
+        QTRY_COMPARE(resets.count(), 1);
+        QCOMPARE(view->LinkChannels(), QList<CHN_ID>{cams.at(2)});
+        QCOMPARE(view->VideoManager()->Layout(), 0);
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
+        QTRY_COMPARE(pane(0)->GetStatusInfo()->lChnId, cams.at(2));
+        QCOMPARE(view->LinkModel()->data(view->LinkModel()->index(0, 1), Qt::UserRole + 2)
+                     .toString(),
+                 QStringLiteral("Camera 03"));
+        QTest::qWait(50);
+        QCOMPARE(resets.count(), 1);
+
+        // A click on the older alarm plays its links again.
+        view->RefreshWindow(view->AlarmModel()->index(1, 0));
+        QCOMPARE(view->CurrentAlarm().id, 11LL);
+        QCOMPARE(view->VideoManager()->Layout(), 3);
+        QTRY_COMPARE(pane(1)->GetStatusInfo()->lChnId, cams.at(1));
+        view->RefreshWindow(QModelIndex());   // empty part of the table
+        QCOMPARE(view->CurrentAlarm().id, 11LL);
+    }
+
+    void oldestAlarmPushedOutAndLinkViewOff()
+    {
+        view->m_bLinkView = false;
+        QSignalSpy resets(view->AlarmModel(), &QAbstractItemModel::modelReset);
+        for (int i = 1; i <= 301; ++i)
+            report(*view, alarmOf(i), linksOf({cams.at(i % 3)}));
+        QTRY_COMPARE(view->Alarms().size(), 300);
+        QCOMPARE(view->Alarms().first().id, 301LL);
+        QCOMPARE(view->Alarms().last().id, 2LL);
+        QVERIFY(view->LinksOf(1).isEmpty());
+        QCOMPARE(view->LinksOf(2).size(), 1);
+        // Stored, but nothing refreshed or played.
+        QTest::qWait(1200);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(view->LinkChannels().isEmpty());
+        QVERIFY(!view->TimerRunning());
+    }
+
+    void seventyLinksPlaySixtyFour()
+    {
+        QList<CHN_ID> many;
+        for (int i = 0; i < 70; ++i)
+            many << cams.at(i % 3);
+        const CAlarmBean a = alarmOf(21);
+        report(*view, a, linksOf(many));
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        view->OnRefresh();
+        QCOMPARE(view->LinkChannels().size(), 64);
+        QCOMPARE(view->PlayTimes().size(), 64);
+        QCOMPARE(view->VideoManager()->Layout(), 20);
+        QTRY_COMPARE(playState(pane(63)->GetHwnd()), 2);
+
+        // Locked, the layout stays whatever the count.
+        view->findChild<CustomCheck*>(QStringLiteral("ckLock"))->SetChecked(true);
+        view->RefreshWindow(view->AlarmModel()->index(0, 0));
+        QCOMPARE(view->VideoManager()->Layout(), 20);
+    }
+
+    void playTimesClosePanes()
+    {
+        const CAlarmBean a = alarmOf(31);
+        report(*view, a, linksOf({cams.at(0), cams.at(1), cams.at(2), cams.at(0)},
+                                 {10, 30, 30, 0}));
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        view->OnRefresh();
+        QVERIFY(view->TimerRunning());
+        for (int i = 0; i < 4; ++i)
+            QTRY_COMPARE(pane(i)->GetStatusInfo()->nPlayStatus, 2);
+
+        for (int s = 0; s < 10; ++s)
+            view->OnTimeout();
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 0);
+        QCOMPARE(playState(pane(1)->GetHwnd()), 2);
+
+        // "Lock Current Live View": ticks close nothing, the count waits.
+        auto* lockView = view->findChild<CustomCheck*>(QStringLiteral("ckRefresh"));
+        lockView->SetChecked(true);
+        QVERIFY(!view->TimerRunning());
+        for (int s = 0; s < 25; ++s)
+            view->OnTimeout();
+        QCOMPARE(view->Elapsed(), 10);
+        const CAlarmBean b = alarmOf(32);
+        report(*view, b, linksOf({cams.at(2)}));
+        QTRY_COMPARE(view->Alarms().size(), 2);
+        view->OnRefresh();
+        QCOMPARE(view->CurrentAlarm().id, 31LL);   // current alarm and panes stay
+        QCOMPARE(view->LinkChannels().size(), 4);
+        lockView->SetChecked(false);
+        QVERIFY(view->TimerRunning());
+
+        for (int s = 10; s < 29; ++s)
+            view->OnTimeout();
+        QCOMPARE(playState(pane(1)->GetHwnd()), 2);
+        view->OnTimeout();   // 30 s
+        QTRY_COMPARE(playState(pane(1)->GetHwnd()), 0);
+        QTRY_COMPARE(playState(pane(2)->GetHwnd()), 0);
+        QCOMPARE(playState(pane(3)->GetHwnd()), 2);   // 0 s: never closed by time
+        QVERIFY(!view->TimerRunning());
+        QCOMPARE(view->Elapsed(), 0);
+    }
+
+    void noPositiveTimeKeepsTicking()
+    {
+        const CAlarmBean a = alarmOf(41);
+        report(*view, a, linksOf({cams.at(0)}, {0}));
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        view->OnRefresh();
+        QTRY_COMPARE(pane(0)->GetStatusInfo()->nPlayStatus, 2);
+        for (int s = 0; s < 40; ++s)
+            view->OnTimeout();
+        QVERIFY(view->TimerRunning());
+        QCOMPARE(playState(pane(0)->GetHwnd()), 2);
+        view->ClearAll();
+        QVERIFY(!view->TimerRunning());
+        QVERIFY(view->Alarms().isEmpty());
+        QVERIFY(view->LinksOf(41).isEmpty());
+        QCOMPARE(view->CurrentAlarm().id, -1LL);
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 0);
+    }
+
+    void locateOnMap()
+    {
+        QSignalSpy locate(view.get(), &AlarmViewWidget::locate_chn_on_map);
+        view->on_btnGotoMap_clicked();   // no current alarm
+        QCOMPARE(locate.count(), 0);
+
+        const CAlarmBean devAlarm = alarmOf(51, 300, SvcDeviceOfChannel(cams.at(0)));
+        report(*view, devAlarm, linksOf({cams.at(0)}));
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        view->on_btnGotoMap_clicked();
+        QCOMPARE(locate.count(), 0);
+        QVERIFY(PopInfo::GetInstance()->MessageLabel()->text().contains(
+            QStringLiteral("Cannot locate device on map.")));
+
+        const CAlarmBean chnAlarm = alarmOf(52, 501, cams.at(1));
+        report(*view, chnAlarm, linksOf({cams.at(1)}));
+        QTRY_COMPARE(view->Alarms().size(), 2);
+        view->on_btnGotoMap_clicked();
+        QCOMPARE(locate.count(), 1);
+        QCOMPARE(locate.at(0).at(0).toInt(), static_cast<int>(cams.at(1) & 0xffffffffLL));
+    }
+
+    void escapeOnlyLeavesFullScreen()
+    {
+        view->show();
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QVERIFY(!view->IsFullScreenState());
+        emit view->VideoManager()->sig_full_screen();
+        QVERIFY(view->IsFullScreenState());
+        QVERIFY(pane(0)->IsFullScreen());
+        QTest::keyClick(view.get(), Qt::Key_Escape);
+        QVERIFY(!view->IsFullScreenState());
+        QVERIFY(!pane(0)->IsFullScreen());
+    }
+};
+
+HALVERN_TEST_MAIN(TestAlarmViewWidget)
+#include "tst_alarm_view_widget.moc"

@@ -1,0 +1,299 @@
+// The screen manager against the simulated site: start layouts and lazy
+// panes with their handle table, layout changes, selection, single-window
+// stepping, swapping, closing, and the live manager's choice of pane and
+// channel lists (play states read from the library).
+
+#include "test_env.h"
+#include "video_test_util.h"
+
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using VideoTest::channelOf;
+using VideoTest::playState;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+int paneCount(const VideoManager& m)
+{
+    int n = 0;
+    for (int i = 0; i < VideoManager::kMaxPanes; ++i)
+        n += m.Pane(i) ? 1 : 0;
+    return n;
+}
+
+int shownPanes(const VideoManager& m)
+{
+    int n = 0;
+    for (int i = 0; i < VideoManager::kMaxPanes; ++i)
+        n += m.Pane(i) && m.Pane(i)->isVisibleTo(&m) ? 1 : 0;
+    return n;
+}
+
+bool selectedFrame(VideoPlay* pane)
+{
+    return pane->styleSheet().contains(QLatin1String("2px"));
+}
+
+} // namespace
+
+class TestVideoManager : public QObject
+{
+    Q_OBJECT
+
+    QList<CHN_ID> cams;
+
+    std::unique_ptr<LiveVideoManager> liveScreen(int screen = 0)
+    {
+        auto m = std::make_unique<LiveVideoManager>();
+        m->Init(screen, true, 0);
+        m->SetSelPane(0);
+        m->resize(800, 600);
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
+            cams << channelOf(name);
+        QVERIFY(cams.at(0) > 0 && cams.at(1) > 0 && cams.at(2) > 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void startLayout_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("panes");
+        QTest::newRow("face page") << 9 << 0 << 1;
+        QTest::newRow("mixed traffic") << 10 << 1 << 2;
+        QTest::newRow("access page") << 16 << 2 << 3;
+        QTest::newRow("live view") << 0 << 3 << 4;
+        QTest::newRow("alarm view") << 5 << 3 << 4;
+    }
+    void startLayout()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, layout);
+        QFETCH(int, panes);
+        VideoManager m;
+        m.Init(screen, true, 0);
+        QCOMPARE(m.Layout(), layout);
+        QCOMPARE(paneCount(m), panes);
+        for (int i = 0; i < VideoManager::kMaxPanes; ++i)
+            QCOMPARE(m.Handles()[i], i < panes ? m.Pane(i)->GetHwnd() : nullptr);
+    }
+
+    void initWithCountCreatesMorePanes()
+    {
+        VideoManager m;
+        m.Init(1, false, 16);
+        QCOMPARE(paneCount(m), 16);
+        QCOMPARE(shownPanes(m), 4);
+        QVERIFY(m.Handles()[15] != nullptr);
+    }
+
+    void layoutChanges()
+    {
+        VideoManager m;
+        m.Init(0, true, 0);
+        m.SetSelPane(3);
+        m.SetPaneLayout(30);   // invalid: nothing changes
+        QCOMPARE(m.Layout(), 3);
+        m.SetPaneLayout(24);   // unknown custom layout: the 3 x 3 grid
+        QCOMPARE(paneCount(m), 9);
+        QCOMPARE(m.GetLayoutManager()->currentLayout(), 11);
+        m.SetSelPane(5);
+        QSignalSpy refresh(&m, &VideoManager::sel_pane_refresh);
+        m.SetLayoutByPaneCount(3);   // four panes: the selection falls back to 0
+        QCOMPARE(m.Layout(), 3);
+        QCOMPARE(m.GetSelPane(), 0);
+        QVERIFY(selectedFrame(m.Pane(0)));
+        QVERIFY(!selectedFrame(m.Pane(5)));
+        QCOMPARE(refresh.count(), 1);
+        QCOMPARE(paneCount(m), 9);   // panes only grow
+        m.SetLayoutByPaneCount(0);   // no layout for no panes
+        QCOMPARE(m.Layout(), 3);
+    }
+
+    void invalidPanes()
+    {
+        VideoManager m;
+        m.Init(0, true, 0);
+        QSignalSpy sel(&m, &VideoManager::sel_chn);
+        m.SetSelPane(64);
+        m.SetSelPane(7);   // not created
+        QCOMPARE(sel.count(), 0);
+        QCOMPARE(m.GetSelPane(), -1);
+        QVERIFY(!m.IsValidPane(-1));
+        QVERIFY(m.GetSelPaneWidget() == nullptr);
+    }
+
+    void singleWindowStepping()
+    {
+        auto m = liveScreen();
+        m->SetPaneLayout(11);
+        m->OnDoubleClickPane(2);
+        QVERIFY(m->IsMaximized());
+        QCOMPARE(shownPanes(*m), 1);
+        QVERIFY(m->Pane(2)->isVisibleTo(m.get()));
+        QVERIFY(m->Pane(0)->IsMaximized());
+        QCOMPARE(m->PositionLabel()->text(), QStringLiteral("3/9"));
+        QCOMPARE(m->GetSelPane(), 2);
+
+        m->OnNext();
+        QCOMPARE(m->GetSelPane(), 3);
+        QCOMPARE(m->PositionLabel()->text(), QStringLiteral("4/9"));
+        QVERIFY(m->Pane(3)->isVisibleTo(m.get()));
+        QCOMPARE(shownPanes(*m), 1);
+        for (int i = 0; i < 3; ++i)
+            m->OnPre();
+        QCOMPARE(m->GetSelPane(), 0);
+        m->OnPre();
+        QCOMPARE(m->GetSelPane(), 8);
+        QCOMPARE(m->PositionLabel()->text(), QStringLiteral("9/9"));
+
+        // Arrows only in the outer quarters while maximised.
+        m->OnMouseMoveInPane(QPoint(10, 300));
+        QVERIFY(m->NextButton()->isVisible());
+        m->OnMouseMoveInPane(QPoint(400, 300));
+        QVERIFY(!m->NextButton()->isVisible());
+        m->OnMouseMoveInPane(QPoint(700, 300));
+        QVERIFY(m->PrevButton()->isVisible());
+
+        m->OnDoubleClickPane(8);   // restore
+        QVERIFY(!m->IsMaximized());
+        QVERIFY(!m->Pane(0)->IsMaximized());
+        QCOMPARE(shownPanes(*m), 9);
+        QVERIFY(!m->NextButton()->isVisible());
+        m->OnMouseMoveInPane(QPoint(10, 300));
+        QVERIFY(!m->NextButton()->isVisible());
+
+        // A layout change leaves single-window mode.
+        m->OnDoubleClickPane(1);
+        m->SetPaneLayout(11);
+        QVERIFY(!m->IsMaximized());
+        QCOMPARE(shownPanes(*m), 9);
+    }
+
+    void swapExchangesPanesAndHandles()
+    {
+        auto m = liveScreen();
+        m->SetPaneLayout(8);
+        VideoPlay* p1 = m->Pane(1);
+        VideoPlay* p4 = m->Pane(4);
+        m->OnSwapWnd(1, 4);
+        QCOMPARE(m->Pane(1), p4);
+        QCOMPARE(m->Pane(4), p1);
+        QCOMPARE(m->Handles()[1], p4->GetHwnd());
+        QCOMPARE(m->Handles()[4], p1->GetHwnd());
+        QCOMPARE(p1->GetPaneIndex(), 4);
+        QCOMPARE(m->GetSelPane(), 4);
+        // The library now plays position 4 into the former pane 1.
+        m->Pane(4)->PlayLive(cams.at(0), 255, false, true, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(playState(p1->GetHwnd()), 2);
+        QTRY_COMPARE(p1->GetStatusInfo()->nPlayStatus, 2);
+        m->ClosePane(4);
+        QTRY_COMPARE(playState(p1->GetHwnd()), 0);
+    }
+
+    void panesAndFlagsRelay()
+    {
+        auto m = liveScreen();
+        QSignalSpy full(m.get(), &VideoManager::sig_full_screen);
+        emit m->Pane(2)->full_screen();
+        QCOMPARE(full.count(), 1);
+        m->SetPanesFlag(true);
+        QVERIFY(m->Pane(3)->IsFullScreen());
+        emit m->Pane(1)->click_pane(1);
+        QCOMPARE(m->GetSelPane(), 1);
+    }
+
+    void playChannelListAndCloseAll()
+    {
+        auto m = liveScreen(5);
+        m->SetPaneLayout(11);
+        // Channel slots live in the high half of the id: all 64 bits count.
+        QList<CHN_ID> list{cams.at(0), cams.at(1), cams.at(2)};
+        QVERIFY(cams.at(1) > 0xffffffffLL);
+        m->PlayChannelList(list);
+        for (int i = 0; i < 3; ++i) {
+            QTRY_COMPARE(playState(m->Pane(i)->GetHwnd()), 2);
+            QTRY_COMPARE(m->Pane(i)->GetStatusInfo()->lChnId, cams.at(i));
+        }
+        QCOMPARE(playState(m->Pane(3)->GetHwnd()), 0);
+
+        // A shorter list stops the panes after it.
+        QList<CHN_ID> one{cams.at(2)};
+        m->PlayChannelList(one);
+        QTRY_COMPARE(m->Pane(0)->GetStatusInfo()->lChnId, cams.at(2));
+        QTRY_COMPARE(playState(m->Pane(1)->GetHwnd()), 0);
+        QTRY_COMPARE(playState(m->Pane(2)->GetHwnd()), 0);
+
+        m->ClosePane(0);
+        QTRY_COMPARE(playState(m->Pane(0)->GetHwnd()), 0);
+        m->PlayChannelList(list);
+        QTRY_COMPARE(m->Pane(2)->GetStatusInfo()->nPlayStatus, 2);
+        emit m->Pane(1)->close_all_inthread();
+        for (int i = 0; i < 3; ++i)
+            QTRY_COMPARE(playState(m->Pane(i)->GetHwnd()), 0);
+    }
+
+    void choiceOfPane()
+    {
+        auto m = liveScreen();
+        QList<size_t> history;
+        connect(m.get(), &LiveVideoManager::record_history,
+                [&history](std::list<CHN_ID>& l) { history << l.size(); });
+        m->SetSelPane(2);
+        m->OnPlayStream(cams.at(0), 255, false, false);
+        QTRY_COMPARE(m->Pane(2)->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(history.count(), 1);
+        m->OnPlayStream(cams.at(1), 255, false, false);   // first idle pane
+        QTRY_COMPARE(m->Pane(0)->GetStatusInfo()->lChnId, cams.at(1));
+        m->OnPlayStream(cams.at(2), 255, false, false);
+        QTRY_COMPARE(m->Pane(1)->GetStatusInfo()->lChnId, cams.at(2));
+        m->OnPlayStream(cams.at(0), 255, false, false);
+        QTRY_COMPARE(m->Pane(3)->GetStatusInfo()->nPlayStatus, 2);
+        m->OnPlayStream(cams.at(1), 255, false, false);   // all busy: the selected one
+        QTRY_COMPARE(m->Pane(2)->GetStatusInfo()->lChnId, cams.at(1));
+
+        // Selecting by channel finds the pane without playing again.
+        m->slotSetSelPaneByChn(cams.at(2), 255);
+        QCOMPARE(m->GetSelPane(), 1);
+        QCOMPARE(history.count(), 5);
+
+        // A group fills the layout and stops the rest; the whole list is recorded.
+        std::list<CHN_ID> group{cams.at(2), cams.at(1), cams.at(0), cams.at(2), cams.at(1)};
+        m->SetPaneLayout(15);
+        m->Pane(6)->PlayLive(cams.at(0), 255, false, true, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(playState(m->Pane(6)->GetHwnd()), 2);
+        m->SetPaneLayout(3);
+        m->OnPlayGroup(group);
+        QTRY_COMPARE(m->Pane(0)->GetStatusInfo()->lChnId, cams.at(2));
+        QTRY_COMPARE(m->Pane(3)->GetStatusInfo()->lChnId, cams.at(2));
+        QTRY_COMPARE(playState(m->Pane(6)->GetHwnd()), 0);
+        QCOMPARE(history.last(), size_t(5));
+    }
+};
+
+HALVERN_TEST_MAIN(TestVideoManager)
+#include "tst_video_manager.moc"
