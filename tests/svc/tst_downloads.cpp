@@ -3,6 +3,7 @@
 // the limit of running downloads, stopping, queueing again and clearing, the
 // spans without recordings, the refusals, and the two file formats.
 
+#include "download_recorder.h"
 #include "service_manager.h"
 #include "test_env.h"
 
@@ -22,62 +23,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-// Keeps a copy of every download record that task events carry.
-class TaskRecorder : public IObserver<CEventBean>
-{
-public:
-    TaskRecorder() { svc()->AttachServiceEvent(this, EVENT_GROUP_TASK); }
-    ~TaskRecorder() override { svc()->DetachServiceEvent(this, EVENT_GROUP_TASK); }
-
-    void Update(CEventBean* event) override
-    {
-        if (event->code != SvcEvent::TASK_EVENT || event->p3 != TASK_EVENT_DOWNLOAD)
-            return;
-        QMutexLocker lock(&m_mutex);
-        m_seen.push_back(*reinterpret_cast<CDownloadTaskBean*>(event->p2));
-    }
-
-    std::vector<CDownloadTaskBean> of(unsigned int id) const
-    {
-        QMutexLocker lock(&m_mutex);
-        std::vector<CDownloadTaskBean> out;
-        for (const CDownloadTaskBean& t : m_seen)
-            if (t.taskId == id)
-                out.push_back(t);
-        return out;
-    }
-    // Ids of the tasks in the order they were first reported.
-    std::vector<unsigned int> ids() const
-    {
-        QMutexLocker lock(&m_mutex);
-        std::vector<unsigned int> out;
-        for (const CDownloadTaskBean& t : m_seen)
-            if (std::find(out.begin(), out.end(), t.taskId) == out.end())
-                out.push_back(t.taskId);
-        return out;
-    }
-    CDownloadTaskBean last(unsigned int id) const
-    {
-        const auto all = of(id);
-        return all.empty() ? CDownloadTaskBean() : all.back();
-    }
-    bool waitState(unsigned int id, int state, int ms = 20000) const
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            const auto all = of(id);
-            if (!all.empty() && all.back().state == state)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    std::vector<CDownloadTaskBean> m_seen;
-};
+using TaskRecorder = HalvernTest::DownloadRecorder;
 
 int now()
 {

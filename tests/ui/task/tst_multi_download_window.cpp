@@ -6,6 +6,7 @@
 // after a download, and the status bar's button that shows and hides it.
 
 #include "../trees/tree_test_util.h"
+#include "download_recorder.h"
 
 #include "frame/frame_statue.h"
 #include "skin/txt_rc.h"
@@ -55,48 +56,7 @@ struct Notices
     QMetaObject::Connection conn;
 };
 
-// Every download the library reports, first report per task.
-class TaskRecorder : public IObserver<CEventBean>
-{
-public:
-    TaskRecorder() { svc()->AttachServiceEvent(this, EVENT_GROUP_TASK); }
-    ~TaskRecorder() override { svc()->DetachServiceEvent(this, EVENT_GROUP_TASK); }
-    void Update(CEventBean* event) override
-    {
-        if (event->code != SvcEvent::TASK_EVENT || event->p3 != TASK_EVENT_DOWNLOAD)
-            return;
-        const auto* t = reinterpret_cast<CDownloadTaskBean*>(event->p2);
-        QMutexLocker lock(&m_mutex);
-        for (const CDownloadTaskBean& seen : m_tasks)
-            if (seen.taskId == t->taskId)
-                return;
-        m_tasks.append(*t);
-    }
-    // Waits for the expected reports (and a little for unexpected ones).
-    QList<CDownloadTaskBean> take(int expected)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000 && count() < expected)
-            QTest::qWait(20);
-        QTest::qWait(200);
-        QMutexLocker lock(&m_mutex);
-        QList<CDownloadTaskBean> out;
-        out.swap(m_tasks);
-        for (const CDownloadTaskBean& t : out)
-            svc()->AvRecordDownloadTaskClear(t.taskId);
-        return out;
-    }
-
-private:
-    int count()
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_tasks.size();
-    }
-    QMutex m_mutex;
-    QList<CDownloadTaskBean> m_tasks;
-};
+using TaskRecorder = HalvernTest::DownloadRecorder;
 
 QList<CHN_ID> treeOrder(MultiDownloadChnPanel* panel)
 {
