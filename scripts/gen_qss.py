@@ -290,7 +290,7 @@ FrameTitle#FrameTitle {
     background-color: @close_hover@;
     background-image: url(:/picblack/widget/title_close_hover.png);
 }
-#FrameAlarm, #FrameAlarmPage, #MultiDown {
+#FrameAlarm, #FrameAlarmPage, #MultiDown, #FrameTask {
     background-color: transparent;
     border: none;
     padding: 0px;
@@ -311,6 +311,12 @@ FrameTitle#FrameTitle {
 }
 #MultiDown:hover {
     border-image: url(@pic@button/download_hover.png);
+}
+#FrameTask {
+    border-image: url(@pic@button/view_menu_normal.png);
+}
+#FrameTask:hover {
+    border-image: url(@pic@button/view_menu_hover.png);
 }
 #MenuWdt #menuAreaWdt, #MenuWdt #menuFrame {
     background-color: @menu_bg@;
