@@ -297,7 +297,9 @@ BUTTON_GLYPHS = {
     'share_records': 'document-open-recent', 'snap_copy': 'edit-copy',
     'snap_save': 'document-save', 'style_change': 'contrast',
     'time_sync': 'clock', 'trigger': 'notifications', 'usechange': 'system-switch-user',
-    'view_menu': 'overflow-menu',
+    'view_menu': 'overflow-menu', 'star_white': 'favorites', 'star_orange': 'favorites',
+    'probe': 'system-search', 'probe_enable': 'system-search', 'pull_down': 'arrow-down',
+    'pull_up': 'arrow-up',
 }
 BIGBTN_GLYPHS = {'download_play': 'media-playback-start', 'reload': 'view-refresh',
                  'download_stop': 'media-playback-stop', 'open_folder': 'folder-open'}
@@ -324,7 +326,7 @@ TREE_GLYPHS = {
     'folder_expand': 'folder-open', 'folder_unexpand': 'folder', 'location': 'find-location',
     'pause_viewplan': 'media-playback-pause', 'stop_view': 'media-playback-stop',
     'tree_fold_node': 'arrow-right', 'tree_unfold_node': 'arrow-down',
-    'tree_fold': 'arrow-right', 'tree_unfold': 'arrow-down',
+    'tree_fold': 'arrow-right', 'tree_unfold': 'arrow-down', 'add_folder': 'folder-new',
 }
 # Resource tree nodes: glyph and optional badge.
 NODE_GLYPHS = {
@@ -354,6 +356,7 @@ STATUS_GLYPHS = {
     'intercom_sign': ('call-start', GREEN), 'monitor_sign': ('view-visible', ONLINE),
     'playback_playing_sign': ('view-history', ONLINE), 'playing_sign': ('media-playback-start', GREEN),
     'res_bind': ('insert-link', ONLINE), 'store_details': ('drive-harddisk', None),
+    'msg_alarm': ('dialog-warning', ORANGE), 'msg_info': ('dialog-information', ONLINE),
 }
 SIGN_COLOURS = {'sceneplan_playing_sign': GREEN, 'viewplan_playing_sign': GREEN,
                 'sceneplan_pause_sign': ORANGE, 'viewplan_pause_sign': ORANGE,
@@ -381,6 +384,9 @@ def draw(root, folder, filename):
                             'stroke-width="1.5"/>' % (pal['bg'], pal['soft']))
         if base in ('snap_copy', 'snap_save') and state == 'normal':
             colour = pal['normal']
+        if base.startswith('star_'):
+            # A favourite's star is orange, any other channel's white.
+            colour = ORANGE if base == 'star_orange' else '#FFFFFF'
         return 24, 24, centred(BUTTON_GLYPHS[base], 24, colour, opacity=opacity)
     if folder == 'bigbtn':
         return 32, 32, centred(BIGBTN_GLYPHS[base], 32, colour, box=24, opacity=opacity)
@@ -403,6 +409,8 @@ def draw(root, folder, filename):
             return 32, 32, grid(32, 0, col, custom=True)
         return 32, 32, grid(32, int(round(math.sqrt(int(m.group(1))))), col)
     if folder == 'tab':
+        if base == 'maintab_close':
+            return 12, 12, glyph('window-close', 0, 0, 12, colour, size=16)
         if base.endswith('_sidebar'):
             return 24, 24, centred(TAB_GLYPHS[base], 24, colour)
         if base.startswith('move_'):
@@ -487,7 +495,8 @@ PICTURES = {
                    'edit_disable', 'edit_normal', 'enable_active', 'enable_disable',
                    'enable_normal', 'export_active', 'face_tri_lib', 'page_btn_false',
                    'playscreen_hover', 'playwall_hover', 'snap_copy_hover', 'snap_save_hover',
-                   'top_hover', 'up_hover'],
+                   'top_hover', 'up_hover', 'star_white', 'star_orange', 'probe_enable',
+                   'probe_disable', 'pull_down', 'pull_up'],
         'bigbtn': ['download_play_hover', 'download_stop_hover', 'open_folder_hover',
                    'reload_hover'],
         'custom_view': ['custom_view', 'custom_view_item', 'custom_view_sel',
@@ -508,16 +517,18 @@ PICTURES = {
                       'screen4_disable', 'screen4_normal', 'screen9_disable', 'screen9_normal',
                       'sort_disable', 'sort_normal', 'stop_disable', 'stop_normal',
                       'top_disable', 'top_normal', 'unlock_disable', 'unlock_normal'],
-        'status': ['cloud_sign', 'face_snap_nomatch', 'intercom_sign', 'monitor_sign',
+        'status': ['cloud_sign', 'face_snap_nomatch', 'intercom_sign', 'monitor_sign', 'msg_alarm',
+                   'msg_info',
                    'playback_playing_sign', 'playing_sign', 'res_bind', 'store_details_hover',
                    'store_details_normal'],
-        'tab': ['alarm_device_sidebar', 'alarm_input_sidebar', 'alarm_output_sidebar',
-                'dev_cfg_active', 'dev_restart_active', 'door_access_control_sidebar',
+        'tab': ['maintab_close_hover', 'alarm_device_sidebar', 'alarm_input_sidebar',
+                'alarm_output_sidebar', 'dev_cfg_active', 'dev_restart_active',
+                'door_access_control_sidebar',
                 'favorites_sidebar', 'history_sidebar', 'scene_sequence_sidebar',
                 'scene_sidebar', 'sequence_resource_sidebar', 'signal_source_sidebar',
                 'video_channel_sidebar', 'view_sequence_sidebar', 'view_sidebar'],
-        'tree': ['folder_expand', 'folder_unexpand', 'location_active', 'pause_viewplan',
-                 'stop_view_active'],
+        'tree': ['add_folder_active', 'add_folder_normal', 'folder_expand', 'folder_unexpand',
+                 'location_active', 'pause_viewplan', 'stop_view_active'],
         'tree_node': ['BNC', 'BNC_offline', 'DP', 'DP_offline', 'DVI_D', 'DVI_D_offline',
                       'DVI_I', 'DVI_I_offline', 'HDMI', 'HDMI_offline', 'SDI', 'SDI_offline',
                       'VGA', 'VGA_offline', 'chn_audio_cam_normal', 'chn_audio_cam_offline',

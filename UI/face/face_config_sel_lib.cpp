@@ -86,7 +86,7 @@ void FaceConfigSelLib::FillLibraryList()
             layout->addWidget(radio);
         }
         auto* folder = new QLabel(row);
-        folder->setPixmap(QPixmap(QStringLiteral(":/pic/widget/folder_unexpand.png")));
+        folder->setPixmap(QPixmap(QStringLiteral(":/piccommon/tree/folder_unexpand.png")));
         layout->addWidget(folder);
         auto* text = new QLabel(row);
         text->setText(root ? tr("Root Library(%1)").arg(lib.count)

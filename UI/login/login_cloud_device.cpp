@@ -162,7 +162,7 @@ void LoginCloudDevice::OnGetNatType()
     ui->label_mess->setText(tr("Detecting... Please wait."));
     ui->label_mess->show();
     ui->delect->setEnabled(false);
-    ui->delect->setIcon(QIcon(QStringLiteral(":/pic/button/probe_disable.png")));
+    ui->delect->setIcon(QIcon(QStringLiteral(":/piccommon/button/probe_disable.png")));
     m_pNatThread = new GetNatTypeThread(m_nArea);
     connect(m_pNatThread, &GetNatTypeThread::nat_type, this, &LoginCloudDevice::OnSetNatType,
             Qt::QueuedConnection);
@@ -191,7 +191,7 @@ void LoginCloudDevice::OnSetNatType(int type)
     if (!text.isEmpty())
         ui->label_mess->setText(text);
     ui->delect->setEnabled(true);
-    ui->delect->setIcon(QIcon(QStringLiteral(":/pic/button/probe_enable.png")));
+    ui->delect->setIcon(QIcon(QStringLiteral(":/piccommon/button/probe_enable.png")));
     if (m_pNatThread) {
         m_pNatThread->wait();
         delete m_pNatThread;

@@ -112,7 +112,7 @@ void LoginCbxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (option.state & QStyle::State_MouseOver) {
         const QRect& r = option.rect;
         painter->drawPixmap((r.right() - r.left()) - 14, r.top() + (r.bottom() - r.top() - 12) / 2,
-                            QPixmap(QStringLiteral(":/pic/tab/maintab_close_hover.png")));
+                            QPixmap(QStringLiteral(":/piccommon/tab/maintab_close_hover.png")));
     }
 }
 

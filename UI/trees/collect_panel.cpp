@@ -30,8 +30,8 @@ constexpr int kRefreshDelayMs = 500;
 constexpr int kMaxFolderDepth = 10;
 constexpr int kMaxNameLength = 42;
 constexpr const char* kFolderIcon = ":/piccommon/tree/folder_expand.png";
-constexpr const char* kAddFolderPicture = ":/pic/tree/add_folder_normal.png";
-constexpr const char* kAddFolderHover = ":/pic/tree/add_folder_active.png";
+constexpr const char* kAddFolderPicture = ":/piccommon/tree/add_folder_normal.png";
+constexpr const char* kAddFolderHover = ":/piccommon/tree/add_folder_active.png";
 
 enum { BUTTON_NEW_FOLDER = 0, BUTTON_RENAME = 1 };
 

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr int kSearchedMarkStyle = 279;
-const char* const kStarWhite = ":/pic/button/star_white.png";
-const char* const kStarOrange = ":/pic/button/star_orange.png";
+const char* const kStarWhite = ":/piccommon/button/star_white.png";
+const char* const kStarOrange = ":/piccommon/button/star_orange.png";
 
 } // namespace
 

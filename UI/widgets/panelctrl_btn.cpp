@@ -5,9 +5,9 @@
 #include <QStackedWidget>
 
 const char* const PanelCtrlBtnGroup::kOpenStyle =
-    "background: url(:/pic/button/pull_down.png)center no-repeat;";
+    "background: url(:/piccommon/button/pull_down.png)center no-repeat;";
 const char* const PanelCtrlBtnGroup::kClosedStyle =
-    "background: url(:/pic/button/pull_up.png)center no-repeat;";
+    "background: url(:/piccommon/button/pull_up.png)center no-repeat;";
 
 PanelCtrlBtn::PanelCtrlBtn(QWidget* parent)
     : QPushButton(parent)

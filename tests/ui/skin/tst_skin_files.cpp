@@ -8,7 +8,9 @@
 #include "service_manager.h"
 
 #include <QtTest>
+#include <QDirIterator>
 #include <QMovie>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <set>
@@ -108,6 +110,7 @@ private slots:
     void everyTemplateParses();
     void styleSheetApplies_data();
     void styleSheetApplies();
+    void everyPictureTheCodeNamesExists();
 };
 
 void SkinFilesTest::everyPictureIdLoads_data()
@@ -220,6 +223,36 @@ void SkinFilesTest::styleSheetApplies()
              qPrintable(WarningCatcher::warnings().join(QLatin1Char('\n'))));
     // The skin's dialog ground took effect.
     QCOMPARE(background, theme == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x21, 0x26, 0x2A));
+}
+
+// A picture path written into a source file or a form names a compiled-in
+// resource; a missing one draws an empty button without any warning. The
+// style registry's tables are checked by id above, with their known gaps.
+void SkinFilesTest::everyPictureTheCodeNamesExists()
+{
+    const QRegularExpression literal(
+        QStringLiteral(R"(:/[A-Za-z0-9_/.\-]+\.(?:png|gif|svg|jpg))"));
+    QStringList missing;
+    int seen = 0;
+    QDirIterator it(kSource + QStringLiteral("UI"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (QFileInfo(file).fileName().startsWith(QLatin1String("style_table")))
+            continue;
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        auto matches = literal.globalMatch(text);
+        while (matches.hasNext()) {
+            const QString path = matches.next().captured(0);
+            ++seen;
+            if (!QFile::exists(path))
+                missing << QFileInfo(file.fileName()).fileName() + QLatin1String(": ") + path;
+        }
+    }
+    QVERIFY(seen > 20);
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 HALVERN_TEST_MAIN(SkinFilesTest)

@@ -69,8 +69,8 @@ void PlaybackVideoChnPanelTest::favouriteStarsFollowTheFlag()
     for (TreeItem* item : items) {
         QCOMPARE(item->buttons.size(), 1);
         QCOMPARE(item->buttons.first().first, 0);
-        QCOMPARE(item->buttons.first().second, QString(":/pic/button/star_white.png"));
-        QCOMPARE(item->hoverPictures, QStringList{":/pic/button/star_white.png"});
+        QCOMPARE(item->buttons.first().second, QString(":/piccommon/button/star_white.png"));
+        QCOMPARE(item->hoverPictures, QStringList{":/piccommon/button/star_white.png"});
     }
     QSignalSpy add(&panel, &DevicePanel::open_collect_dialog);
     QSignalSpy select(&panel, &PlaybackVideoChnPanel::select_chn);

@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(mgr->visibleCount(), visible);
         QCOMPARE(shown(), visible);
         QVERIFY(panes.at(visible - 1)->isVisibleTo(host.get()));
-        QCOMPARE(grid->indexOf(panes.at(visible)), -1);
+        if (visible < panes.size())   // the 64-pane layout leaves none out
+            QCOMPARE(grid->indexOf(panes.at(visible)), -1);
         QCOMPARE(cellText(pane), cell);
         const int rows = gridSize < 0 ? 1 : gridSize;
         const int cols = qAbs(gridSize);
