@@ -413,6 +413,7 @@ void AlarmViewWidget::OnMaximize()
         m_bMaximized = false;
         setGeometry(m_normalGeometry);
         move(m_normalPos);
+        ui->titleWidget->GetMaxButton()->setChecked(false);
         return;
     }
     m_normalPos = pos();
@@ -420,6 +421,7 @@ void AlarmViewWidget::OnMaximize()
     showMaximized();
     setGeometry(QApplication::desktop()->availableGeometry(this));
     m_bMaximized = true;
+    ui->titleWidget->GetMaxButton()->setChecked(true);
 }
 
 void AlarmViewWidget::keyReleaseEvent(QKeyEvent* event)

@@ -13,7 +13,9 @@
 #include "video/video_play.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_height_label.h"
+#include "widgets/widget_title.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -261,6 +263,22 @@ private slots:
         QTest::keyClick(view.get(), Qt::Key_Escape);
         QVERIFY(!view->IsFullScreenState());
         QVERIFY(!pane(0)->IsFullScreen());
+    }
+
+    // The title's maximise button follows the window through maximise and
+    // restore, and the restored window has its size back.
+    void maximiseAndRestore()
+    {
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        const QSize normal = view->size();
+        QPushButton* max = HalvernTest::child<WidgetTitle>(view.get(), "titleWidget")
+                               ->GetMaxButton();
+        view->OnMaximize();
+        QVERIFY(max->isChecked());
+        view->OnMaximize();
+        QVERIFY(!max->isChecked());
+        QTRY_COMPARE(view->size(), normal);
     }
 };
 
