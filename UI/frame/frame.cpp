@@ -136,6 +136,7 @@ Frame::Frame(QWidget* parent)
             Qt::QueuedConnection);
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this,
             &Frame::resetAlarmRecordTab);
+    connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     connect(m_pStatue->AlarmButton(), &QPushButton::clicked, this, &Frame::slotPopShow);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
@@ -379,6 +380,19 @@ void Frame::resetAlarmRecordTab()
 {
     showPage(TAB_PAGE_ALARM_RECORD);
     activateWindow();
+}
+
+void Frame::OnLocateChnOnMap(int channel)
+{
+    // The e-map page answers LocateChannel(int) once it is built; a page that
+    // does not (or a channel placed on no map) opens nothing.
+    PageForm* map = GetPage(TAB_PAGE_EMAP);
+    bool located = false;
+    if (map
+        && QMetaObject::invokeMethod(map, "LocateChannel", Qt::DirectConnection,
+                                     Q_RETURN_ARG(bool, located), Q_ARG(int, channel))
+        && located)
+        showPage(TAB_PAGE_EMAP);
 }
 
 void Frame::showViewSlot(bool on)

@@ -155,6 +155,7 @@ public slots:
     void showViewSlot(bool on);
     void showAlarmViewSlot();
     void OnShowAlarmPage();
+    void OnLocateChnOnMap(int channel);
     void OnVideoFullScreen(TAB_PAGE_E page, bool full);
     void OnReportEvent(CEventBean* event);
     void OnTransferFinished();

@@ -187,6 +187,13 @@ private slots:
         QVERIFY(view->isHidden());
         frame->showViewSlot(true);
 
+        // "Locate on Map" opens the e-map page only when that page finds the
+        // channel; the plain page of this build finds none.
+        const int before = frame->MainTabBar()->GetCurrentPage();
+        emit view->locate_chn_on_map(5);
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), before);
+        QVERIFY(before != TAB_PAGE_EMAP);
+
         btn->click();
         login();
         QVERIFY(view->isHidden());
