@@ -53,4 +53,19 @@ inline long long firstChannelOf(const std::string& deviceName)
     return chans.empty() ? -1 : chans.front().chnId;
 }
 
+// A further online access face terminal; its id, -1 on failure.
+inline long long addTerminal(const std::string& name, const std::string& address)
+{
+    CDeviceBean d;
+    d.devClass = DEVICE_TYPE_ACCESS;
+    d.kind = DEV_SUB_ACCESS_TERMINAL;
+    d.capability = DEV_CAPABILITY_ACCESS_FACE;
+    d.name = name;
+    d.address = address;
+    d.port = 8000;
+    d.user = "admin";
+    d.password = "Door-Pw-1";
+    return CServiceManager::GetInstance()->DevAddElement(d, -1) == 0 ? d.id : -1;
+}
+
 } // namespace HalvernTest

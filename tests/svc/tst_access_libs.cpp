@@ -83,28 +83,11 @@ private slots:
     void rights();
 
 private:
-    long long addTerminal(const std::string& name, const std::string& address);
     void flush();
 
     long long m_door = -1;      // online access face terminal of the site
     long long m_camera = -1;
 };
-
-long long AccessLibsTest::addTerminal(const std::string& name, const std::string& address)
-{
-    CDeviceBean d;
-    d.devClass = DEVICE_TYPE_ACCESS;
-    d.kind = DEV_SUB_ACCESS_TERMINAL;
-    d.capability = DEV_CAPABILITY_ACCESS_FACE;
-    d.name = name;
-    d.address = address;
-    d.port = 8000;
-    d.user = "admin";
-    d.password = "Door-Pw-1";
-    if (svc()->DevAddElement(d, -1) != 0)
-        return -1;
-    return d.id;
-}
 
 void AccessLibsTest::flush()
 {
@@ -367,7 +350,7 @@ void AccessLibsTest::editingPersons()
 
 void AccessLibsTest::deletedLibraryTakesItsPersons()
 {
-    const long long dev = addTerminal("Gate Terminal", "10.0.0.61");
+    const long long dev = HalvernTest::addTerminal("Gate Terminal", "10.0.0.61");
     QVERIFY(dev > 0);
     CFaceLibInfo lib = named("Visitors");
     QCOMPARE(svc()->AccessAddLib(dev, lib), 0);

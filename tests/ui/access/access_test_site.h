@@ -34,20 +34,7 @@ inline long long startSite()
     return ids.empty() ? -1 : ids.front();
 }
 
-// A further online face terminal; its id, -1 on failure.
-inline long long addTerminal(const std::string& name, const std::string& address)
-{
-    CDeviceBean d;
-    d.devClass = DEVICE_TYPE_ACCESS;
-    d.kind = DEV_SUB_ACCESS_TERMINAL;
-    d.capability = DEV_CAPABILITY_ACCESS_FACE;
-    d.name = name;
-    d.address = address;
-    d.port = 8000;
-    d.user = "admin";
-    d.password = "Door-Pw-1";
-    return svc()->DevAddElement(d, -1) == 0 ? d.id : -1;
-}
+using HalvernTest::addTerminal;
 
 inline long long addLibrary(long long dev, const QString& name)
 {

@@ -37,6 +37,16 @@ using HalvernTest::popCount;
 using HalvernTest::popText;
 using HalvernTest::resetPop;
 
+// A favourites folder of the logged-in account; its id, -1 on failure.
+inline long long addFolder(long long parent, const QString& name)
+{
+    COrgBean f;
+    f.parentId = parent;
+    f.type = ORG_TYPE_FAVORITES;
+    f.name = name.toStdString();
+    return svc()->AddOrgInfo(f) == 0 ? f.id : -1;
+}
+
 inline QModelIndex findByName(TreeModel* model, const QString& name,
                               const QModelIndex& parent = QModelIndex())
 {

@@ -19,15 +19,6 @@ using namespace TreesTest;
 
 namespace {
 
-long long addFolder(long long parent, const QString& name)
-{
-    COrgBean f;
-    f.parentId = parent;
-    f.type = ORG_TYPE_FAVORITES;
-    f.name = name.toStdString();
-    return svc()->AddOrgInfo(f) == 0 ? f.id : -1;
-}
-
 QList<qint64> folderChannels(long long folder)
 {
     std::list<CChannelBean> chans;
