@@ -3,8 +3,8 @@
 // runs the event loop, then tears everything down in a fixed order.
 
 #include "app/app_log.h"
-#include "app/single_application.h"
 #include "app/client_types.h"
+#include "app/single_application.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"

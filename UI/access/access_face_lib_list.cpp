@@ -168,11 +168,8 @@ void AccessFaceLibList::Update(CEventBean* event)
     case 0:
     case 83:
     case 85:
-    case 95:
-        emit sigReportEvent(new CEventBean(*event));
-        break;
-    default:
-        break;
+    case 95: emit sigReportEvent(new CEventBean(*event)); break;
+    default: break;
     }
 }
 
@@ -258,9 +255,8 @@ void AccessFaceLibList::AddDeviceItems(const QList<CFaceLibInfo>& entries, qint6
                 item.SetHoverPictures({style->GetStyle(13)});
             } else {
                 svc->GetAccessLibCap(devId, cap);
-                item.bean.name = QStringLiteral("%1(%2%3)")
-                                     .arg(entry.name, tr("Free Space:"))
-                                     .arg(cap.free);
+                item.bean.name =
+                    QStringLiteral("%1(%2%3)").arg(entry.name, tr("Free Space:")).arg(cap.free);
             }
             terminal = m_pModel->AddItem(item);
             continue;
@@ -309,17 +305,10 @@ void AccessFaceLibList::slotPushTreeItemButton(long buttonId, const QModelIndex&
         }
     }
     switch (buttonId) {
-    case BTN_EDIT:
-        EditLibrary();
-        break;
-    case BTN_NEW:
-        AddLibrary(node);
-        break;
-    case BTN_DELETE:
-        DeleteLibrary();
-        break;
-    default:
-        break;
+    case BTN_EDIT: EditLibrary(); break;
+    case BTN_NEW: AddLibrary(node); break;
+    case BTN_DELETE: DeleteLibrary(); break;
+    default: break;
     }
 }
 
@@ -369,17 +358,10 @@ void AccessFaceLibList::slotMouseOverTreeButton(int buttonId)
 {
     QString tip;
     switch (buttonId) {
-    case BTN_EDIT:
-        tip = tr("Edit");
-        break;
-    case BTN_NEW:
-        tip = tr("New Library");
-        break;
-    case BTN_DELETE:
-        tip = tr("Delete");
-        break;
-    default:
-        return;
+    case BTN_EDIT: tip = tr("Edit"); break;
+    case BTN_NEW: tip = tr("New Library"); break;
+    case BTN_DELETE: tip = tr("Delete"); break;
+    default: return;
     }
     QToolTip::showText(QCursor::pos(), tip);
 }
@@ -444,8 +426,7 @@ void AccessFaceLibList::slotReportEvent(CEventBean* event)
             emit sigQueryLib(-1);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     delete event;
 }

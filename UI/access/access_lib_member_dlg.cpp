@@ -39,8 +39,7 @@ QPixmap DefaultPhoto()
 
 } // namespace
 
-AccessLibMemberDlg::AccessLibMemberDlg(CFaceInfo* info, int mode, bool addToLib,
-                                       QWidget* parent)
+AccessLibMemberDlg::AccessLibMemberDlg(CFaceInfo* info, int mode, bool addToLib, QWidget* parent)
     : DialogEx(parent)
     , ui(new Ui::AccessLibMemberDlg)
 {
@@ -66,11 +65,9 @@ AccessLibMemberDlg::AccessLibMemberDlg(CFaceInfo* info, int mode, bool addToLib,
     }
 
     connect(ui->btnOK, &QPushButton::clicked, this, &AccessLibMemberDlg::slotBtnOKClicked);
-    connect(ui->btnCancel, &QPushButton::clicked, this,
-            &AccessLibMemberDlg::slotBtnCancelClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &AccessLibMemberDlg::slotBtnCancelClicked);
     connect(ui->btnNext, &QPushButton::clicked, this, &AccessLibMemberDlg::slotBtnNextClicked);
-    connect(ui->labelPic, &ClickedLabel::Clicked, this,
-            &AccessLibMemberDlg::slotPicBrowerClicked);
+    connect(ui->labelPic, &ClickedLabel::Clicked, this, &AccessLibMemberDlg::slotPicBrowerClicked);
     connect(ui->labelPic, &ClickedLabel::sigDeletePic, this,
             &AccessLibMemberDlg::slotDeletePicClicked);
     for (QLineEdit* edit : {ui->oName, ui->oPersonCode, ui->oIdNo, ui->oRemarks, ui->oICCard})
@@ -170,11 +167,8 @@ void AccessLibMemberDlg::SetFaceInfo(CFaceInfo* info)
         ui->lblTip->hide();
         ui->btnNext->hide();
         break;
-    case MODE_ADD:
-        ui->lblTip->hide();
-        break;
-    default:
-        break;
+    case MODE_ADD: ui->lblTip->hide(); break;
+    default: break;
     }
     m_pTarget = info;
     m_faceInfo = *info;
@@ -252,8 +246,8 @@ void AccessLibMemberDlg::slotDeletePicClicked()
     m_faceInfo.picture.Clear();
     if (m_pTarget)
         m_pTarget->picture.Clear();
-    ShowPhoto(DefaultPhoto().scaled(ui->labelPic->size(), Qt::KeepAspectRatio,
-                                    Qt::FastTransformation));
+    ShowPhoto(
+        DefaultPhoto().scaled(ui->labelPic->size(), Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
 void AccessLibMemberDlg::slotMemberInfoChanged(QString str)
@@ -301,9 +295,7 @@ void AccessLibMemberDlg::slotBtnOKClicked()
         if (GetFaceInfo(m_pTarget))
             accept();
         break;
-    default:
-        accept();
-        break;
+    default: accept(); break;
     }
 }
 
@@ -323,6 +315,4 @@ void AccessLibMemberDlg::slotBtnCancelClicked()
     reject();
 }
 
-void AccessLibMemberDlg::keyPressEvent(QKeyEvent* /*event: Escape and Return end nothing*/)
-{
-}
+void AccessLibMemberDlg::keyPressEvent(QKeyEvent* /*event: Escape and Return end nothing*/) {}

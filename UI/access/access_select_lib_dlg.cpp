@@ -33,8 +33,7 @@ AccessSelectLibDlg::AccessSelectLibDlg(qint64 libId, bool addPersons, QWidget* p
     ui->btnPre->setVisible(addPersons);
 
     connect(ui->btnOK, &QPushButton::clicked, this, &AccessSelectLibDlg::slotBtnOKClicked);
-    connect(ui->btnCancel, &QPushButton::clicked, this,
-            &AccessSelectLibDlg::slotBtnCancelClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &AccessSelectLibDlg::slotBtnCancelClicked);
     connect(ui->oLibList, &AccessFaceLibList::sigTreeRefresh, this,
             &AccessSelectLibDlg::slotTreeRefreshed);
     connect(ui->oLibList, &AccessFaceLibList::sigCheckChanged, this,

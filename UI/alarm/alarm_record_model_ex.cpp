@@ -84,10 +84,8 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
     const CAlarmBean& alarm = m_pRecords->at(index.row());
     if (role == TEXT_ROLE) {
         switch (index.column()) {
-        case 0:
-            return QString();
-        case 1:
-            return QString::fromUtf8(alarm.alarmTime.c_str());
+        case 0: return QString();
+        case 1: return QString::fromUtf8(alarm.alarmTime.c_str());
         case 2: {
             const QString name = QString::fromUtf8(alarm.sourceName.c_str());
             if (alarm.sourceDetail.empty())
@@ -95,10 +93,8 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
             return name + QStringLiteral(" [") + QString::fromUtf8(alarm.sourceDetail.c_str())
                    + QLatin1Char(']');
         }
-        case 3:
-            return GetAlarmTypeText(alarm.type, alarm.subType);
-        default:
-            return QVariant();
+        case 3: return GetAlarmTypeText(alarm.type, alarm.subType);
+        default: return QVariant();
         }
     }
     if (role == Qt::UserRole && index.column() == kPreviewColumn)
@@ -270,8 +266,8 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
         const int start = int(alarmTime - param.recordBeforeSeconds);
         const int end = int(alarmTime + param.recordAfterSeconds);
         std::list<CRecordBean> records;
-        const int rc = svc->AvSearchRecord(sourceId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
-                                           start, end, records);
+        const int rc = svc->AvSearchRecord(sourceId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, start,
+                                           end, records);
         if (rc != 0) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         } else if (records.empty()) {
@@ -444,8 +440,7 @@ void AlarmRecordViewEx::hideEvent(QHideEvent* event)
 // ---------------------------------------------------------------------------
 // AlarmDelegate
 
-AlarmDelegate::AlarmDelegate(QObject* parent, AlarmRecordViewEx* view,
-                             QList<CAlarmBean>* records)
+AlarmDelegate::AlarmDelegate(QObject* parent, AlarmRecordViewEx* view, QList<CAlarmBean>* records)
     : NoFocusDelegate(parent)
     , m_pView(view)
     , m_pRecords(records)
@@ -471,9 +466,8 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         const QColor colour = GetAlarmLevelColor(level);
         painter->setPen(colour);
         painter->setBrush(QBrush(colour, Qt::SolidPattern));
-        painter->drawRoundedRect(QRect(r.left() + 20, r.top() + (r.bottom() - r.top() - 10) / 2,
-                                       11, 11),
-                                 2, 2);
+        painter->drawRoundedRect(
+            QRect(r.left() + 20, r.top() + (r.bottom() - r.top() - 10) / 2, 11, 11), 2, 2);
         painter->setPen(pen);
     } else if (index.column() == kPreviewColumn && m_pView) {
         QList<QRect>& rects = m_pView->PreviewRects();

@@ -9,8 +9,8 @@
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
 
-#include <QDesktopWidget>
 #include <QApplication>
+#include <QDesktopWidget>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
@@ -64,14 +64,10 @@ QVariant AlarmSrcDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     const CAlarmBean& alarm = m_alarms->at(index.row());
     switch (index.column()) {
-    case 0:
-        return QString::fromStdString(alarm.sourceName);
-    case 1:
-        return GetAlarmTypeText(alarm.type, alarm.subType);
-    case 2:
-        return QString::fromStdString(alarm.alarmTime);
-    default:
-        return QVariant();
+    case 0: return QString::fromStdString(alarm.sourceName);
+    case 1: return GetAlarmTypeText(alarm.type, alarm.subType);
+    case 2: return QString::fromStdString(alarm.alarmTime);
+    default: return QVariant();
     }
 }
 
@@ -248,7 +244,7 @@ void AlarmViewWidget::AddAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBea
 {
     const int key = KeyOf(alarm.id);
     if (m_links.contains(key))
-        return;   // a repeated alarm keeps its first links
+        return; // a repeated alarm keeps its first links
     m_links.insert(key, links);
     m_alarms.prepend(alarm);
     if (m_alarms.size() > kMaxAlarms)

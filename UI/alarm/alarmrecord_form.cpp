@@ -101,8 +101,7 @@ const TypeText kTypeTexts[] = {
     {921, QT_TRANSLATE_NOOP("AlarmRecordForm", "Leave Area")},
     {922, QT_TRANSLATE_NOOP("AlarmRecordForm", "Object Removed")},
     {923, QT_TRANSLATE_NOOP("AlarmRecordForm", "Vehicle Recognition Not Match Alarm")},
-    {924, QT_TRANSLATE_NOOP("AlarmRecordForm",
-                            "Vehicle Recognition Not Match Alarm Cleared")},
+    {924, QT_TRANSLATE_NOOP("AlarmRecordForm", "Vehicle Recognition Not Match Alarm Cleared")},
     {925, QT_TRANSLATE_NOOP("AlarmRecordForm", "Human Body Detection")},
     {926, QT_TRANSLATE_NOOP("AlarmRecordForm", "Parking Lot Blacklist Vehicle Alarm")},
     {1200, QT_TRANSLATE_NOOP("AlarmRecordForm", "Manual Alarm")},
@@ -120,8 +119,7 @@ const TypeText kGroupTexts[] = {
     {5008, QT_TRANSLATE_NOOP("AlarmRecordForm", "Event")},
 };
 
-template<size_t N>
-const char* Lookup(const TypeText (&table)[N], int code)
+template<size_t N> const char* Lookup(const TypeText (&table)[N], int code)
 {
     for (const TypeText& row : table) {
         if (row.code == code)

@@ -6,8 +6,7 @@
 
 SendEmailThread::SendEmailThread()
     : m_stop(false)
-{
-}
+{}
 
 void SendEmailThread::AddLetter(CEmailLetter letter)
 {

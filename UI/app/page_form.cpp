@@ -2,5 +2,4 @@
 
 PageForm::PageForm(QWidget* parent)
     : WaitTaskWidget(parent, true, false)
-{
-}
+{}

@@ -12,7 +12,7 @@
 namespace {
 constexpr int kProbeTimeoutMs = 500;
 constexpr int kServeTimeoutMs = 1000;
-}
+} // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -65,8 +65,8 @@ void SingleApplication::LoadStyleSheet()
     styles->Init();
     RefreshSkinIcons(QString::fromUtf8(color.skinName.c_str()));
 
-    const QString path = CCommonUtil::GetModulePath() + QStringLiteral("res")
-                         + QDir::separator() + color.styleSheetFile;
+    const QString path = CCommonUtil::GetModulePath() + QStringLiteral("res") + QDir::separator()
+                         + color.styleSheetFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -21,8 +21,7 @@ std::atomic<int> g_destroyWaitMs{20000};
 
 TaskThread::TaskThread()
     : QThread(nullptr)
-{
-}
+{}
 
 void TaskThread::run()
 {
@@ -138,8 +137,7 @@ WaitTaskWidget::WaitTaskWidget(QWidget* parent, bool global, bool small)
     : QWidget(parent)
     , m_bGlobal(global)
     , m_bSmall(small)
-{
-}
+{}
 
 WaitTaskWidget::~WaitTaskWidget()
 {
@@ -218,9 +216,7 @@ void WaitTaskWidget::OnTaskFinished()
     EndTask(true);
 }
 
-void WaitTaskWidget::OnTaskFinished(int, TaskThread*)
-{
-}
+void WaitTaskWidget::OnTaskFinished(int, TaskThread*) {}
 
 void WaitTaskWidget::EndTask(bool callHook)
 {
@@ -294,9 +290,7 @@ void WaitTaskDialog::OnTaskFinished()
     m_pTask = nullptr;
 }
 
-void WaitTaskDialog::OnTaskFinished(int, TaskThread*)
-{
-}
+void WaitTaskDialog::OnTaskFinished(int, TaskThread*) {}
 
 void WaitTaskDialog::paintEvent(QPaintEvent* event)
 {

@@ -54,8 +54,7 @@ bool existsInLibrary(const std::string& address)
 // ---------------------------------------------------------------------------
 // OnLineDevModelEx
 
-OnLineDevModelEx::OnLineDevModelEx(TableViewEx* view, QList<OnlineDevItem>* rows,
-                                   QObject* parent)
+OnLineDevModelEx::OnLineDevModelEx(TableViewEx* view, QList<OnlineDevItem>* rows, QObject* parent)
     : ModelEx(view, parent)
     , m_pRows(rows)
     , m_pView(view)
@@ -219,8 +218,8 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     qRegisterMetaType<CDiscoveryBean>("CDiscoveryBean");
     connect(this, &DevSearchForm::updateDate_sig, this, &DevSearchForm::onLineDevUpdate_slot);
     if (auto* header = qobject_cast<TableViewHeaderEx*>(view->horizontalHeader()))
-        connect(m_pModel, &ModelEx::AllCheckedChanged, header,
-                &TableViewHeaderEx::setbCheckedType, Qt::UniqueConnection);
+        connect(m_pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType,
+                Qt::UniqueConnection);
 
     m_pWebAction = new QAction(tr("Access Web Page"), this);
     connect(m_pWebAction, &QAction::triggered, this, &DevSearchForm::doBrowseWebPage);
@@ -413,8 +412,7 @@ void DevSearchForm::onLineDevUpdate_slot(const CDiscoveryBean& result)
         if (type != "ACCESS")
             return;
         break;
-    default:
-        break;
+    default: break;
     }
 
     if (m_bLive && !m_shown.contains(item)) {
@@ -587,7 +585,6 @@ void DevSearchForm::doBrowseWebPage()
     if (!index.isValid() || index.row() >= m_shown.size())
         return;
     const CDiscoveryBean& bean = m_shown.at(index.row()).bean;
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://%1:%2")
-                                       .arg(fromStd(bean.address))
-                                       .arg(bean.port)));
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("http://%1:%2").arg(fromStd(bean.address)).arg(bean.port)));
 }

@@ -8,8 +8,7 @@ DevAddThread::DevAddThread(const QList<CDeviceBean>& records, ORG_ID group, int 
     : m_records(records)
     , m_group(group)
     , m_nAllowance(allowance)
-{
-}
+{}
 
 int DevAddThread::RunTask()
 {
@@ -27,8 +26,7 @@ int DevAddThread::RunTask()
 
 DevDeleteThread::DevDeleteThread(const QList<qint64>& ids)
     : m_ids(ids)
-{
-}
+{}
 
 int DevDeleteThread::RunTask()
 {

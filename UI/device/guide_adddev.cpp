@@ -94,7 +94,7 @@ void GuideAddDev::LoadCredentials()
     QString defPassword;
     factoryCredentials(defUser, defPassword);
     if (defUser.isEmpty())
-        return;   // nothing shipped: the operator types the credentials
+        return; // nothing shipped: the operator types the credentials
     SaveCredentials(defUser, defPassword);
     ui->editUserName->setText(defUser);
     ui->editPassWord->setText(defPassword);

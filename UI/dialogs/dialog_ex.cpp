@@ -131,7 +131,7 @@ void DialogEx::mouseMoveEvent(QMouseEvent* event)
         if (minimumSize() == maximumSize() || !bResizable)
             nEdge = EDGE_NONE;
         static const Qt::CursorShape shapes[] = {
-            Qt::SizeVerCursor, Qt::SizeVerCursor, Qt::SizeHorCursor, Qt::SizeHorCursor,
+            Qt::SizeVerCursor,   Qt::SizeVerCursor,   Qt::SizeHorCursor,   Qt::SizeHorCursor,
             Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeBDiagCursor, Qt::SizeFDiagCursor};
         setCursor(nEdge >= 0 && nEdge <= 7 ? shapes[nEdge] : Qt::ArrowCursor);
         return;

@@ -20,8 +20,14 @@ public:
 
     // Border zones under the cursor; 9 = none.
     enum EDGE_E {
-        EDGE_TOP = 0, EDGE_BOTTOM = 1, EDGE_LEFT = 2, EDGE_RIGHT = 3,
-        EDGE_TOP_LEFT = 4, EDGE_BOTTOM_LEFT = 5, EDGE_TOP_RIGHT = 6, EDGE_BOTTOM_RIGHT = 7,
+        EDGE_TOP = 0,
+        EDGE_BOTTOM = 1,
+        EDGE_LEFT = 2,
+        EDGE_RIGHT = 3,
+        EDGE_TOP_LEFT = 4,
+        EDGE_BOTTOM_LEFT = 5,
+        EDGE_TOP_RIGHT = 6,
+        EDGE_BOTTOM_RIGHT = 7,
         EDGE_NONE = 9
     };
     static constexpr int kTitleHeight = 30;

@@ -2,7 +2,6 @@
 
 #include "ui_my_messag_box.h"
 
-
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>

@@ -84,16 +84,46 @@ int PopInfo::TickInterval() const
     return hideTimer->interval();
 }
 
-CustomHeightLabel* PopInfo::MessageLabel() const { return ui->Infolabel; }
-QLabel* PopInfo::TimeLabel() const { return ui->time; }
-QPushButton* PopInfo::IconButton() const { return ui->icon; }
-QPushButton* PopInfo::NextButton() const { return ui->btnNext; }
-QPushButton* PopInfo::OpenButton() const { return ui->btnOpen; }
-QPushButton* PopInfo::HistoryButton() const { return ui->btnHistory; }
-QPushButton* PopInfo::CloseButton() const { return ui->btnClose; }
-QFrame* PopInfo::NormalFrame() const { return ui->NormalFrame; }
-QFrame* PopInfo::StatusFrame() const { return ui->StatusFrame; }
-FaceSnapInfoWdt* PopInfo::FaceCard() const { return faceCard; }
+CustomHeightLabel* PopInfo::MessageLabel() const
+{
+    return ui->Infolabel;
+}
+QLabel* PopInfo::TimeLabel() const
+{
+    return ui->time;
+}
+QPushButton* PopInfo::IconButton() const
+{
+    return ui->icon;
+}
+QPushButton* PopInfo::NextButton() const
+{
+    return ui->btnNext;
+}
+QPushButton* PopInfo::OpenButton() const
+{
+    return ui->btnOpen;
+}
+QPushButton* PopInfo::HistoryButton() const
+{
+    return ui->btnHistory;
+}
+QPushButton* PopInfo::CloseButton() const
+{
+    return ui->btnClose;
+}
+QFrame* PopInfo::NormalFrame() const
+{
+    return ui->NormalFrame;
+}
+QFrame* PopInfo::StatusFrame() const
+{
+    return ui->StatusFrame;
+}
+FaceSnapInfoWdt* PopInfo::FaceCard() const
+{
+    return faceCard;
+}
 
 void PopInfo::RegisterMainFrame(QWidget* frame, int screenWidth)
 {
@@ -238,6 +268,6 @@ void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool s
         return;
     }
     if (showSuccess)
-        ShowMsg(PopMsg(1, tr("Operation succeeded."), QString(), -1, QString(),
-                       CFaceRecordLogInfo()));
+        ShowMsg(
+            PopMsg(1, tr("Operation succeeded."), QString(), -1, QString(), CFaceRecordLogInfo()));
 }

@@ -30,8 +30,8 @@ int MsgModel::columnCount(const QModelIndex& parent) const
 
 QVariant MsgModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model()
-        || !msgList || index.row() >= msgList->size()) {
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model() || !msgList
+        || index.row() >= msgList->size()) {
         return QVariant();
     }
     if (role != TEXT_ROLE)
@@ -44,12 +44,9 @@ QVariant MsgModel::data(const QModelIndex& index, int role) const
         if (msg.type >= 1 && msg.type <= 3)
             return tr("Message");
         return QVariant();
-    case 1:
-        return msg.time;
-    case 2:
-        return msg.text;
-    default:
-        return QVariant();
+    case 1: return msg.time;
+    case 2: return msg.text;
+    default: return QVariant();
     }
 }
 
@@ -58,9 +55,7 @@ bool MsgModel::setData(const QModelIndex&, const QVariant&, int)
     return true;
 }
 
-void MsgModel::sort(int, Qt::SortOrder)
-{
-}
+void MsgModel::sort(int, Qt::SortOrder) {}
 
 // ---------------------------------------------------------------------------
 // AlarmHistoryViewEx
@@ -96,8 +91,7 @@ PopInfoList::PopInfoList(QWidget* parent)
     ui->tableView->setColumnWidth(1, 100);
     ui->tableView->setColumnWidth(2, 500);
 
-    connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
-            &PopInfoList::OnShowMsg);
+    connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this, &PopInfoList::OnShowMsg);
 }
 
 PopInfoList::~PopInfoList()

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <QTime>
 
-PopMsg::PopMsg(int type, const QString& text, const QString& folder, int value,
-               const QString& file, const CFaceRecordLogInfo& record)
+PopMsg::PopMsg(int type, const QString& text, const QString& folder, int value, const QString& file,
+               const CFaceRecordLogInfo& record)
     : type(type)
     , time(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")))
     , folder(folder)

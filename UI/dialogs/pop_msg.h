@@ -25,7 +25,7 @@ public:
 
     int type = 1;
     QString text;
-    QString time;       // "hh:mm:ss", local time of construction
+    QString time; // "hh:mm:ss", local time of construction
     QString folder;
     int value = -1;
     QString file;

@@ -6,8 +6,7 @@
 
 SuperExportThread::SuperExportThread()
     : QThread(nullptr)
-{
-}
+{}
 
 SuperExportThread::~SuperExportThread()
 {
@@ -53,7 +52,7 @@ void SuperExportThread::run()
     else if (IsExportStop())
         Finish(EXPORT_STOPPED);
     else
-        UpdateProgress(nTotalCount);   // the body wrote all there was
+        UpdateProgress(nTotalCount); // the body wrote all there was
 }
 
 void SuperExportThread::UpdateProgress(double done)

@@ -17,9 +17,9 @@ class SuperExportThread : public QThread
 public:
     // How a run ended, carried by sig_exprotfinished.
     enum EXPORT_OUTCOME_E {
-        EXPORT_DONE = 0,      // every record was written
-        EXPORT_STOPPED = 1,   // the operator stopped it; the file is incomplete
-        EXPORT_FAILED = 2     // the body gave up after an error (code in the signal)
+        EXPORT_DONE = 0,    // every record was written
+        EXPORT_STOPPED = 1, // the operator stopped it; the file is incomplete
+        EXPORT_FAILED = 2   // the body gave up after an error (code in the signal)
     };
     Q_ENUM(EXPORT_OUTCOME_E)
 
@@ -48,8 +48,8 @@ signals:
     void sig_progress(int nPercent);
     // nOutcome is an EXPORT_OUTCOME_E; nErrCode the failure's code (-1 when the
     // failure was reported as a ready text), 0 otherwise.
-    void sig_exprotfinished(QString strFile, QString strPath, QString strConvertPath,
-                            int nOutcome, int nErrCode);
+    void sig_exprotfinished(QString strFile, QString strPath, QString strConvertPath, int nOutcome,
+                            int nErrCode);
 
 protected:
     void run() override;

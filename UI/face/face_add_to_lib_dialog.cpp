@@ -48,8 +48,7 @@ FaceAddToLibDialog::FaceAddToLibDialog(const CPicFile& snapshot, QWidget* parent
     connect(ui->btnPre, &QPushButton::clicked, this, &FaceAddToLibDialog::slotBtnPreClicked);
     connect(ui->btnNext, &QPushButton::clicked, this, &FaceAddToLibDialog::slotBtnNextClicked);
     connect(ui->btnOK, &QPushButton::clicked, this, &FaceAddToLibDialog::slotBtnOKClicked);
-    connect(ui->btnCancel, &QPushButton::clicked, this,
-            &FaceAddToLibDialog::slotBtnCancelClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &FaceAddToLibDialog::slotBtnCancelClicked);
 }
 
 FaceAddToLibDialog::~FaceAddToLibDialog()

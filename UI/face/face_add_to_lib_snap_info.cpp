@@ -78,8 +78,8 @@ QLabel* FaceAddToLibSnapInfo::AttrLabel(int number) const
 
 QLineEdit* FaceAddToLibSnapInfo::AttrEdit(int number) const
 {
-    QLineEdit* edits[] = {ui->edit_custom1, ui->edit_custom2, ui->edit_custom3,
-                          ui->edit_custom4, ui->edit_custom5};
+    QLineEdit* edits[] = {ui->edit_custom1, ui->edit_custom2, ui->edit_custom3, ui->edit_custom4,
+                          ui->edit_custom5};
     return edits[number - 1];
 }
 

@@ -86,8 +86,8 @@ FaceLibList::~FaceLibList()
 
 void FaceLibList::Update(CEventBean* event)
 {
-    if (!event || (event->code != SvcEvent::DEVICE_STATUS
-                   && event->code != SvcEvent::FACE_LIB_CHANGED))
+    if (!event
+        || (event->code != SvcEvent::DEVICE_STATUS && event->code != SvcEvent::FACE_LIB_CHANGED))
         return;
     emit report_event(new CEventBean(*event));
 }
@@ -244,10 +244,8 @@ void FaceLibList::AddDeviceNodes(QList<CFaceLibInfo>& libs, qint64 deviceId)
         if (lib.id == 0) {
             item.bean.id = IdVariant(deviceId);
             item.bean.kind = NODE_DEVICE;
-            item.bean.name = QStringLiteral("%1(%2/%3)")
-                                 .arg(lib.name)
-                                 .arg(cap.total - cap.free)
-                                 .arg(cap.total);
+            item.bean.name =
+                QStringLiteral("%1(%2/%3)").arg(lib.name).arg(cap.total - cap.free).arg(cap.total);
             if (m_showButtons) {
                 item.SetButtons({qMakePair(int(BTN_NEW), styles->GetStyle(12))});
                 item.SetHoverPictures({styles->GetStyle(13)});

@@ -10,6 +10,6 @@
 inline void FaceLog(unsigned int level, const char* src, unsigned int line, const QString& text)
 {
     CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long>(QThread::currentThreadId()),
-                            level, src, line, text);
+                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level, src,
+                            line, text);
 }

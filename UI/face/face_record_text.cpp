@@ -96,22 +96,16 @@ Name NameOf(const CFaceRecordLogInfo& record)
 {
     Name n;
     switch (record.kind) {
-    case kMatchAlarm:
-        n.text = QString::fromStdString(record.person.name);
-        break;
+    case kMatchAlarm: n.text = QString::fromStdString(record.person.name); break;
     case kNotMatchAlarm:
         n.text = Tr("Stranger");
         n.stranger = true;
         break;
-    case kNotMatchNoName:
-        n.shown = false;
-        break;
+    case kNotMatchNoName: n.shown = false; break;
     case kAccessPass:
         n.text = record.match == 1 ? QString::fromStdString(record.person.name) : Tr("Unknown");
         break;
-    default:
-        n.shown = false;
-        break;
+    default: n.shown = false; break;
     }
     return n;
 }

@@ -42,8 +42,8 @@ struct Mask
 struct Name
 {
     QString text;
-    bool shown = true;      // false: the line's icon is hidden and its text cleared
-    bool stranger = false;  // the label carries "enPane" = "stranger"
+    bool shown = true;     // false: the line's icon is hidden and its text cleared
+    bool stranger = false; // the label carries "enPane" = "stranger"
 };
 
 // The alarm threshold in Celsius; a text that is not a number counts as 0.
@@ -68,10 +68,10 @@ enum class Attribute { Channel, Person, Time, Library };
 
 struct Shown
 {
-    QList<Attribute> lines;   // kept text attributes in their fixed order
+    QList<Attribute> lines; // kept text attributes in their fixed order
     bool temperature = true;
     bool mask = true;
-    bool similarity = true;   // match group only
+    bool similarity = true; // match group only
 };
 
 Shown ShownOf(Group group, const CAttributeParam& attributes);

@@ -151,8 +151,8 @@ void FaceSnapInfoWdt::SetPane(const QString& value)
 {
     m_strPane = value;
     for (int line = 1; line <= 4; ++line) {
-        for (QWidget* w : {static_cast<QWidget*>(LineIcon(line)),
-                           static_cast<QWidget*>(LineLabel(line))}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(LineIcon(line)), static_cast<QWidget*>(LineLabel(line))}) {
             w->setProperty("enPane", value);
             Repolish(w);
         }
@@ -265,8 +265,7 @@ void FaceSnapInfoWdt::HideLine(int line)
     LineLabel(line)->hide();
 }
 
-void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& text,
-                              int elideMargin)
+void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& text, int elideMargin)
 {
     QPushButton* icon = LineIcon(line);
     QLabel* label = LineLabel(line);
@@ -318,10 +317,10 @@ void FaceSnapInfoWdt::FillCapturedColumn(const CFaceRecordLogInfo& record, int m
         setFixedSize(190, 230);
         ui->frameLeft->setFixedSize(140, 216);
         ui->snapLabel->setFixedSize(140, 140);
-        for (QWidget* w : {static_cast<QWidget*>(ui->frame_Mask),
-                           static_cast<QWidget*>(ui->label_Mask),
-                           static_cast<QWidget*>(ui->frame_Temperature),
-                           static_cast<QWidget*>(ui->label_Temperature)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(ui->frame_Mask), static_cast<QWidget*>(ui->label_Mask),
+              static_cast<QWidget*>(ui->frame_Temperature),
+              static_cast<QWidget*>(ui->label_Temperature)})
             w->setFixedWidth(69);
         ui->picFrame->setFixedSize(180, 220);
         ui->snapLabel->setPixmap(ScaledOrEmpty(face, QSize(140, 140)));
@@ -360,10 +359,9 @@ void FaceSnapInfoWdt::FillLibraryColumn(const CFaceRecordLogInfo& record, int mo
         QPixmap lib;
         lib.loadFromData(record.person.picture.bytes);
         ui->picLabel->setPixmap(
-            lib.isNull()
-                ? ScaledOrEmpty(QPixmap(QStringLiteral(":/piccommon/face/face_unknown_snap.png")),
-                                kSmallPic)
-                : TaggedLibPixmap(lib));
+            lib.isNull() ? ScaledOrEmpty(
+                QPixmap(QStringLiteral(":/piccommon/face/face_unknown_snap.png")), kSmallPic)
+                         : TaggedLibPixmap(lib));
     }
     ui->frameLeft->show();
     ui->frameRight->show();
@@ -435,8 +433,8 @@ void FaceSnapInfoWdt::LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Plac
     for (int i = 0; i < shown.lines.size(); ++i) {
         const Attribute a = shown.lines.at(i);
         const bool channel = a == Attribute::Channel;
-        SetLine(i + 1, channel ? kIconChannel : kIconTime,
-                LineText(record, int(a), place), channel ? 0 : -1);
+        SetLine(i + 1, channel ? kIconChannel : kIconTime, LineText(record, int(a), place),
+                channel ? 0 : -1);
     }
     if (shown.lines.size() < 2) {
         HideLine(2);
@@ -469,9 +467,7 @@ void FaceSnapInfoWdt::LayoutMatchGroup(const CFaceRecordLogInfo& record, Place p
         case Attribute::Channel:
             SetLine(line, kIconChannel, LineText(record, int(a), place), 0);
             break;
-        case Attribute::Person:
-            SetLine(line, kIconName, LineText(record, int(a), place));
-            break;
+        case Attribute::Person: SetLine(line, kIconName, LineText(record, int(a), place)); break;
         case Attribute::Time:
             SetLine(line, kIconTime, LineText(record, int(a), place),
                     place == Place::RecordPage ? 19 : -1);
@@ -507,8 +503,7 @@ void FaceSnapInfoWdt::LayoutMatchGroup(const CFaceRecordLogInfo& record, Place p
         LineIcon(4)->hide();
         LineLabel(4)->clear();
         break;
-    default:
-        break;
+    default: break;
     }
     HideMarksFor(shown.temperature, shown.mask, true);
     m_pBadge->setVisible(shown.similarity);
@@ -536,8 +531,8 @@ void FaceSnapInfoWdt::LayoutNotMatchGroup(const CFaceRecordLogInfo& record)
     for (int i = 0; i < shown.lines.size(); ++i) {
         const Attribute a = shown.lines.at(i);
         const bool channel = a == Attribute::Channel;
-        SetLine(i + 1, channel ? kIconChannel : kIconTime,
-                LineText(record, int(a), Place::Live), channel ? 0 : -1);
+        SetLine(i + 1, channel ? kIconChannel : kIconTime, LineText(record, int(a), Place::Live),
+                channel ? 0 : -1);
     }
     if (!shown.lines.isEmpty())
         SetNameLine(3, record);
@@ -554,9 +549,7 @@ void FaceSnapInfoWdt::LayoutNotMatchGroup(const CFaceRecordLogInfo& record)
         HideLine(4);
         ++m_nHiddenRows;
         break;
-    default:
-        LineIcon(4)->hide();
-        break;
+    default: LineIcon(4)->hide(); break;
     }
     HideMarksFor(shown.temperature, shown.mask, true);
 }
@@ -564,8 +557,8 @@ void FaceSnapInfoWdt::LayoutNotMatchGroup(const CFaceRecordLogInfo& record)
 void FaceSnapInfoWdt::LayoutFixedLines(const CFaceRecordLogInfo& record)
 {
     const int kind = record.kind;
-    const bool known = kind == kMatchAlarm || kind == kNotMatchAlarm
-                       || kind == kNotMatchNoName || kind == kAccessPass;
+    const bool known = kind == kMatchAlarm || kind == kNotMatchAlarm || kind == kNotMatchNoName
+                       || kind == kAccessPass;
     if (!record.snapFlag && !known)
         return;
     SetLine(1, kIconChannel, LineText(record, int(Attribute::Channel), Place::Live), 0);

@@ -56,8 +56,8 @@ private:
 
     std::list<std::unique_ptr<AlarmSoundItem>> m_queue;
     std::unique_ptr<AlarmSoundOutput> m_output;
-    QTimer* m_pTimer = nullptr;   // poll of the current repetition
-    QTimer m_pause;               // the pause after a repetition
-    bool m_bPlaying = false;      // the head item has a repetition started
+    QTimer* m_pTimer = nullptr; // poll of the current repetition
+    QTimer m_pause;             // the pause after a repetition
+    bool m_bPlaying = false;    // the head item has a repetition started
     int m_nPollMs = 1000;
 };

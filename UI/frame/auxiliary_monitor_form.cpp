@@ -62,8 +62,7 @@ AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)
     connect(tabs, &CCustomTabWidget::allTabsClosed, this, &AuxiliaryMonitorForm::close_slot,
             Qt::QueuedConnection);
     connect(m_pTitle, &AuxiliaryTitleForm::showMax, this, &AuxiliaryMonitorForm::showMax);
-    connect(m_pTitle, &AuxiliaryTitleForm::closeClicked, this,
-            &AuxiliaryMonitorForm::close_slot);
+    connect(m_pTitle, &AuxiliaryTitleForm::closeClicked, this, &AuxiliaryMonitorForm::close_slot);
 }
 
 AuxiliaryMonitorForm::~AuxiliaryMonitorForm()

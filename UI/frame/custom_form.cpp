@@ -24,7 +24,7 @@ QList<int> parseBtns(const QString& text)
     if (text.isEmpty())
         return values;
     for (const QString& part : text.split(QLatin1Char('_')))
-        values << part.toInt();   // 0 when it does not convert: dropped below
+        values << part.toInt(); // 0 when it does not convert: dropped below
     return values;
 }
 
@@ -99,10 +99,8 @@ CustomForm::CustomForm(QWidget* parent)
             &CustomForm::changeNormalBtnPos);
     connect(ui->basicFrame, &DropFrame::drop_start, this, &CustomForm::slotAddBtnToRightFrame);
     connect(ui->smartFrame, &DropFrame::drop_start, this, &CustomForm::slotAddBtnToRightFrame);
-    connect(ui->basicFrame, &DropFrame::drop_start_changepos, this,
-            &CustomForm::changeBaseBtnPos);
-    connect(ui->smartFrame, &DropFrame::drop_start_changepos, this,
-            &CustomForm::changeSmartBtnPos);
+    connect(ui->basicFrame, &DropFrame::drop_start_changepos, this, &CustomForm::changeBaseBtnPos);
+    connect(ui->smartFrame, &DropFrame::drop_start_changepos, this, &CustomForm::changeSmartBtnPos);
     connect(ui->basicBtn, &QPushButton::clicked, this, &CustomForm::slotBasicBtnClicked);
     connect(ui->smartBtn, &QPushButton::clicked, this, &CustomForm::slotSmartBtnClicked);
 }
@@ -177,9 +175,9 @@ void CustomForm::SaveBtnLayout() const
     if (!m_basic.isEmpty() && !m_smart.isEmpty())
         base += QLatin1Char('_');
     base += joinBtns(m_smart);
-    IniStore::WriteValues(configPath(), userGroup(),
-                          {{QStringLiteral("Common_btn"), joinBtns(m_common)},
-                           {QStringLiteral("Base_btn"), base}});
+    IniStore::WriteValues(
+        configPath(), userGroup(),
+        {{QStringLiteral("Common_btn"), joinBtns(m_common)}, {QStringLiteral("Base_btn"), base}});
 }
 
 void CustomForm::RefreshPage()
@@ -192,9 +190,9 @@ void CustomForm::UpdateBtnLayout()
     const int basicScroll = ui->basicScrollArea->verticalScrollBar()->value();
     const int commonScroll = ui->commonScrollArea->verticalScrollBar()->value();
     for (int id = 0; id < PAGE_BTN_COUNT; ++id) {
-        for (QWidget* w : {static_cast<QWidget*>(m_tiles[id]),
-                           static_cast<QWidget*>(m_basicRows[id]),
-                           static_cast<QWidget*>(m_smartRows[id])}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_tiles[id]), static_cast<QWidget*>(m_basicRows[id]),
+              static_cast<QWidget*>(m_smartRows[id])}) {
             w->hide();
             ui->grid1->removeWidget(w);
             ui->basicLayout->removeWidget(w);
@@ -219,7 +217,8 @@ void CustomForm::UpdateBtnLayout()
     for (QScrollArea* area : {ui->basicScrollArea, ui->commonScrollArea})
         if (area->widget() && area->widget()->layout())
             area->widget()->layout()->activate();
-    const struct {
+    const struct
+    {
         QScrollArea* area;
         int value;
     } noted[] = {{ui->basicScrollArea, basicScroll}, {ui->commonScrollArea, commonScroll}};
@@ -418,8 +417,7 @@ void CustomForm::AdjustColumns(int width)
 }
 
 void CustomForm::SplitBtnLayout(const QList<int>& common, const QList<int>& base,
-                                QList<int>& commonOut, QList<int>& basicOut,
-                                QList<int>& smartOut)
+                                QList<int>& commonOut, QList<int>& basicOut, QList<int>& smartOut)
 {
     commonOut.clear();
     basicOut.clear();

@@ -40,8 +40,7 @@ public:
     // The buttons the user may use, in layout order: the allowed base buttons
     // split into Basic and Smart, then the allowed Common ones.
     static void SplitBtnLayout(const QList<int>& common, const QList<int>& base,
-                               QList<int>& commonOut, QList<int>& basicOut,
-                               QList<int>& smartOut);
+                               QList<int>& commonOut, QList<int>& basicOut, QList<int>& smartOut);
 
     // Both use the logged-in user's group of "config.ini", so that what a
     // user arranged is read back by the same user whatever the login way.

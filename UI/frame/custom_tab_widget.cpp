@@ -75,8 +75,7 @@ bool CCustomTabWidget::AddPage(int page)
     const bool closable = !(m_bHomeFirst && page == TAB_PAGE_HOME);
     auto* button = new MainTabButton(TAB_PAGE_E(page), closable, this);
     connect(button, &MainTabButton::clicked, this, [this](int p) { select(p); });
-    connect(button, &MainTabButton::closeClicked, this,
-            &CCustomTabWidget::on_tabbar_closeClicked);
+    connect(button, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked);
     connect(button, &MainTabButton::dragStarted, this, &CCustomTabWidget::startDrag);
     int index = m_tabs.size();
     if (m_bHomeFirst && page == TAB_PAGE_HOME)

@@ -17,17 +17,17 @@
 #include "frame/frame_central.h"
 #include "frame/frame_log.h"
 #include "frame/frame_statue.h"
-#include "task/task_window.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
-#include "frame/menu_wdt.h"
 #include "frame/ini_store.h"
+#include "frame/menu_wdt.h"
 #include "frame/module_rights.h"
 #include "frame/pic_transfer_thread.h"
 #include "frame/plain_page_form.h"
 #include "frame/window_state.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "task/task_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -70,11 +70,11 @@ struct CreateRow
 };
 
 const CreateRow kCreateRows[] = {
-    {1, 0, {0}},   {2, 1, {1, 2, 3, 4}}, {3, 4, {5}},   {4, 8, {10}},  {5, 9, {11}},
-    {6, 15, {6}},  {7, 3, {9}},          {8, 7, {7}},   {0, 20, {8}},  {9, 2, {12}},
-    {10, 11, {13}}, {0, 12, {14}},       {12, 10, {15}}, {13, 14, {16}}, {14, 18, {17}},
-    {15, 23, {25}}, {16, 19, {18}},      {0, 22, {24}}, {0, 21, {19}}, {0, 5, {20}},
-    {0, 6, {21}},  {0, 16, {22}},        {0, 17, {23}},
+    {1, 0, {0}},    {2, 1, {1, 2, 3, 4}}, {3, 4, {5}},    {4, 8, {10}},   {5, 9, {11}},
+    {6, 15, {6}},   {7, 3, {9}},          {8, 7, {7}},    {0, 20, {8}},   {9, 2, {12}},
+    {10, 11, {13}}, {0, 12, {14}},        {12, 10, {15}}, {13, 14, {16}}, {14, 18, {17}},
+    {15, 23, {25}}, {16, 19, {18}},       {0, 22, {24}},  {0, 21, {19}},  {0, 5, {20}},
+    {0, 6, {21}},   {0, 16, {22}},        {0, 17, {23}},
 };
 
 // Button -> page of the button slot; -1: handled apart or nothing to open.
@@ -121,8 +121,8 @@ Frame::Frame(QWidget* parent)
     m_bMaximized = false;
     m_pFramePop = new FramePop(nullptr);
     m_pFramePop->hide();
-    m_pFramePop->setParent(this, Qt::Tool | Qt::X11BypassWindowManagerHint
-                                     | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_pFramePop->setParent(this, Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint
+                                     | Qt::WindowStaysOnTopHint);
     m_pFramePop->SetMainFrame(this);
 
     m_pCelebrate->AttachTo(this);
@@ -134,8 +134,7 @@ Frame::Frame(QWidget* parent)
     m_pAlarmView->hide();
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot,
             Qt::QueuedConnection);
-    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this,
-            &Frame::resetAlarmRecordTab);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
     connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     connect(m_pStatue->AlarmButton(), &QPushButton::clicked, this, &Frame::slotPopShow);
 
@@ -224,8 +223,7 @@ QString Frame::attendanceProgramPath(const QString& imagePath)
     if (imagePath.isEmpty() || at < 0)
         return QString();
     const QChar sep = imagePath.at(at);
-    return imagePath.left(at) + sep + QLatin1String("Client") + sep
-           + QLatin1String("VYAccess.exe");
+    return imagePath.left(at) + sep + QLatin1String("Client") + sep + QLatin1String("VYAccess.exe");
 }
 
 QString Frame::configPath()
@@ -258,8 +256,7 @@ PageForm* Frame::createPage(int page)
     if (page == TAB_PAGE_HOME) {
         auto* home = new CustomForm;
         for (QButtonGroup* g : {home->CommonGroup(), home->BasicGroup(), home->SmartGroup()})
-            connect(g, &QButtonGroup::idClicked, this,
-                    &Frame::showTab_slot);
+            connect(g, &QButtonGroup::idClicked, this, &Frame::showTab_slot);
         connect(home, &CustomForm::sigBasicBtnClicked, this, &Frame::showTab_slot);
         return home;
     }
@@ -570,8 +567,8 @@ void Frame::OnVideoFullScreen(TAB_PAGE_E page, bool full)
 
 void Frame::startAttendance()
 {
-    const QString imagePath =
-        IniStore::ReadText(configPath(), QStringLiteral("Attendance"), QStringLiteral("ImagePath"));
+    const QString imagePath = IniStore::ReadText(configPath(), QStringLiteral("Attendance"),
+                                                 QStringLiteral("ImagePath"));
     const QString program = attendanceProgramPath(imagePath);
     if (program.isEmpty()) {
         slotStartFailed();
@@ -646,12 +643,14 @@ void Frame::savePageLayout()
             pages << int(p);
         return pages;
     };
-    windows << WindowLayout{pagesOf(MainTabBar()->GetTabPages()), MainTabBar()->GetCurrentPage(),
+    windows << WindowLayout{pagesOf(MainTabBar()->GetTabPages()),
+                            MainTabBar()->GetCurrentPage(),
                             {screenOf(this), pos().x(), pos().y(), m_bMaximized}};
     for (AuxiliaryMonitorForm* aux : m_auxList)
-        windows << WindowLayout{pagesOf(aux->GetTabPages()), aux->GetCurrentPage(),
-                                {screenOf(aux), aux->pos().x(), aux->pos().y(),
-                                 aux->IsMaximized()}};
+        windows << WindowLayout{
+            pagesOf(aux->GetTabPages()),
+            aux->GetCurrentPage(),
+            {screenOf(aux), aux->pos().x(), aux->pos().y(), aux->IsMaximized()}};
     const LayoutTexts t = FormatLayout(windows);
     IniStore::WriteValues(configPath(), userGroup(),
                           {{kLastOpenPage, t.lastOpenPage},
@@ -720,11 +719,11 @@ void Frame::restorePageLayout()
     const bool restoreAux = startup.restoreWindows != 0;
     const QString path = configPath();
     const QString group = userGroup();
-    QList<ScreenPos> positions = ParseScreenPositions(IniStore::ReadText(path, group,
-                                                                         kLastScreenPos));
+    QList<ScreenPos> positions = ParseScreenPositions(
+        IniStore::ReadText(path, group, kLastScreenPos));
     const QList<int> currents = ParseCurrentPages(IniStore::ReadText(path, group, kCurrentPage));
-    const QList<QList<int>> groups = ParsePageGroups(IniStore::ReadText(path, group,
-                                                                        kLastOpenPage));
+    const QList<QList<int>> groups = ParsePageGroups(
+        IniStore::ReadText(path, group, kLastOpenPage));
     QPoint cascade = QGuiApplication::primaryScreen()->availableGeometry().center();
 
     for (int i = 0; i < groups.size() && i < currents.size(); ++i) {
@@ -735,7 +734,8 @@ void Frame::restorePageLayout()
         if (kept.isEmpty())
             continue;
         const int current = (isPageAllowed(currents[i]) && kept.contains(currents[i]))
-                                ? currents[i] : kept.first();
+                                ? currents[i]
+                                : kept.first();
         if (i == 0) {
             for (int page : kept)
                 MainTabBar()->OpenPage(page, true, false);
@@ -940,22 +940,19 @@ void Frame::Update(CEventBean* event)
     switch (event->code) {
     case 13:
     case 14:
-    case 107:
-        emit report_event(new CEventBean(*event));
-        break;
+    case 107: emit report_event(new CEventBean(*event)); break;
     case 43: {
         // The alarm and its templates are the library's for the call only.
         const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->p1);
         const auto* templates = reinterpret_cast<const std::list<std::string>*>(event->p2);
         auto* copy = new CEventBean(*event);
         copy->p1 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
-        copy->p2 = reinterpret_cast<long long>(
-            templates ? new std::list<std::string>(*templates) : nullptr);
+        copy->p2 = reinterpret_cast<long long>(templates ? new std::list<std::string>(*templates)
+                                                         : nullptr);
         emit report_event(copy);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -971,7 +968,7 @@ void Frame::OnReportEvent(CEventBean* event)
                                  ? tr("Failed to go to the alarm-triggered preset of %1(%2).")
                                  : tr("Failed to trigger alarm output of %1(%2).");
         emit noticeRequested(0, text.arg(QString::fromUtf8(device.name.c_str()))
-                                 .arg(TxtErrCode::GetInstance()->GetErrTextInline(result)));
+                                    .arg(TxtErrCode::GetInstance()->GetErrTextInline(result)));
     } else if (event->code == 107) {
         emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
     } else if (event->code == 43) {
@@ -992,8 +989,8 @@ void Frame::buildAlarmVoiceText(const CAlarmBean& alarm, const std::list<std::st
     if (param.soundEnabled != 1)
         return;
     AlarmVoiceValues values;
-    const int result = fillAlarmVoiceValues(alarm, values.type, values.organisation,
-                                            values.device, values.time, values.source);
+    const int result = fillAlarmVoiceValues(alarm, values.type, values.organisation, values.device,
+                                            values.time, values.source);
     if (result != 0) {
         emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
         return;

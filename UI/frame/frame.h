@@ -9,9 +9,9 @@
 #include "app/client_types.h"
 #include "app/waitingdlg.h"
 #include "svc_beans_alarm.h"
-#include "svc_observer.h"
 #include "svc_beans_core.h"
 #include "svc_beans_view.h"
+#include "svc_observer.h"
 
 #include <QDate>
 #include <QList>

@@ -87,16 +87,11 @@ QString fileNamePart(const QString& user)
 int Frame::liveScreenOf(int page)
 {
     switch (page) {
-    case TAB_PAGE_LIVE1:
-        return 0;
-    case TAB_PAGE_LIVE2:
-        return 2;
-    case TAB_PAGE_LIVE3:
-        return 3;
-    case TAB_PAGE_LIVE4:
-        return 4;
-    default:
-        return -1;
+    case TAB_PAGE_LIVE1: return 0;
+    case TAB_PAGE_LIVE2: return 2;
+    case TAB_PAGE_LIVE3: return 3;
+    case TAB_PAGE_LIVE4: return 4;
+    default: return -1;
     }
 }
 
@@ -186,8 +181,8 @@ void Frame::readScreenView(int screen, CViewBean& view, QSettings& settings)
         const QString regCode = settings.value(paneKey("RegCode", pane)).toString();
         const int playType = toInt(settings.value(paneKey("PlayType", pane)));
         const int stream = toInt(settings.value(paneKey("Stream", pane)));
-        const bool record =
-            recordOn && toFlag(settings.value(paneKey("EnableRecord", pane), false));
+        const bool record = recordOn
+                            && toFlag(settings.value(paneKey("EnableRecord", pane), false));
         CViewRes res;
         if (playType == kPlaySequence) {
             res.resType = 1;

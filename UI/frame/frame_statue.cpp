@@ -85,11 +85,9 @@ FrameStatue::FrameStatue(QWidget* parent)
     loadDownloadingMovie();
 
     connect(m_pTaskBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
-    connect(m_pMultiDownBtn, &QPushButton::clicked, this,
-            &FrameStatue::showMultiDownLoadWin_slot);
+    connect(m_pMultiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
     connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
-    connect(m_pTaskWindow, &TaskWindow::update_status, this,
-            &FrameStatue::OnUpdateDownloadStatus);
+    connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownProgress, this,
             &FrameStatue::slotUpdateDownProgress);
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownSpeed, this,

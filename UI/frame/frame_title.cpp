@@ -53,8 +53,7 @@ int storedTheme()
 
 QTMyIconStyle::QTMyIconStyle(int iconSize)
     : m_nIconSize(iconSize)
-{
-}
+{}
 
 int QTMyIconStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                const QWidget* widget) const
@@ -129,8 +128,8 @@ FrameTitle::FrameTitle(QWidget* parent)
 
     // The drop-down hangs from the menu button as a popup window of its own.
     m_pMenuWdt = new MenuWdt(this);
-    m_pMenuWdt->setParent(ui->menuBtn, Qt::Popup | Qt::FramelessWindowHint
-                                           | Qt::NoDropShadowWindowHint);
+    m_pMenuWdt->setParent(ui->menuBtn,
+                          Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_pMenuWdt->setFixedSize(376, 398);
 
     InitThemeMenu();

@@ -10,8 +10,7 @@ namespace {
 
 // Runs edit on a QSettings over a temporary copy of path, then moves the copy's
 // bytes over path through QSaveFile.
-template <typename Edit>
-bool editCopy(const QString& path, Edit edit, bool keepOld = true)
+template<typename Edit> bool editCopy(const QString& path, Edit edit, bool keepOld = true)
 {
     QTemporaryDir tmp;
     if (!tmp.isValid())
@@ -56,8 +55,7 @@ QString ReadText(const QString& path, const QString& group, const QString& key)
     return v.toString();
 }
 
-bool WriteValues(const QString& path, const QString& group,
-                 const QMap<QString, QVariant>& values)
+bool WriteValues(const QString& path, const QString& group, const QMap<QString, QVariant>& values)
 {
     return editCopy(path, [&](QSettings& ini) {
         ini.beginGroup(group);

@@ -17,8 +17,7 @@ namespace IniStore {
 QString ReadText(const QString& path, const QString& group, const QString& key);
 
 // Sets the keys of one group (other groups and keys stay). False on failure.
-bool WriteValues(const QString& path, const QString& group,
-                 const QMap<QString, QVariant>& values);
+bool WriteValues(const QString& path, const QString& group, const QMap<QString, QVariant>& values);
 
 // Replaces every group whose name starts with prefix by the given groups.
 bool ReplaceGroups(const QString& path, const QString& prefix,

@@ -63,8 +63,8 @@ void MenuWdt::LoadButtons()
     QList<int> common;
     QList<int> base;
     CustomForm::ReadBtnLayout(IniStore::ReadText(path, group, QStringLiteral("Common_btn")),
-                              IniStore::ReadText(path, group, QStringLiteral("Base_btn")),
-                              common, base);
+                              IniStore::ReadText(path, group, QStringLiteral("Base_btn")), common,
+                              base);
     CustomForm::SplitBtnLayout(common, base, m_common, m_basic, m_smart);
 }
 

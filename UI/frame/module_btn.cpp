@@ -64,8 +64,7 @@ const char* const kBtnDescs[PAGE_BTN_COUNT] = {
     QT_TRANSLATE_NOOP("ModuleBtn", "Count people that entered/left during a certain period."),
     QT_TRANSLATE_NOOP("ModuleBtn", "Manage alarm control panels."),
     QT_TRANSLATE_NOOP("ModuleBtn", "Manage door access control."),
-    QT_TRANSLATE_NOOP("ModuleBtn",
-                      "View live video from face recognition cameras and snapshots."),
+    QT_TRANSLATE_NOOP("ModuleBtn", "View live video from face recognition cameras and snapshots."),
     QT_TRANSLATE_NOOP("ModuleBtn",
                       "Real-time monitoring, manage vehicle library and monitoring tasks, "
                       "view pass-thru and alarm records."),
@@ -85,11 +84,11 @@ const char* const kBtnDescs[PAGE_BTN_COUNT] = {
 
 // Picture files of the buttons; nullptr: the button has no picture.
 const char* const kBtnIcons[PAGE_BTN_COUNT] = {
-    nullptr,          "live",        "playback",      "map",       "wall",
-    "view",           "alarmcfg",    "alarmrcd",      "syscfg",    "patrol",
-    "intercom",       "people_counting", "alarm_dev", "access",    "face",
-    "bayonet",        "device",      "user",          "recplan",   "log",
-    "access",         "access_manage", nullptr,       "behavior",  "mix",
+    nullptr,     "live",     "playback", "map",           "wall",     "view",
+    "alarmcfg",  "alarmrcd", "syscfg",   "patrol",        "intercom", "people_counting",
+    "alarm_dev", "access",   "face",     "bayonet",       "device",   "user",
+    "recplan",   "log",      "access",   "access_manage", nullptr,    "behavior",
+    "mix",
 };
 
 // The style colours of the buttons' painted background.
@@ -221,8 +220,8 @@ bool outside(const QWidget* w, const QPoint& p)
 void runDrag(QWidget* source, QWidget* picture, int id)
 {
     auto* data = new QMimeData;
-    data->setProperty("type", source->parentWidget() ? source->parentWidget()->objectName()
-                                                      : QString());
+    data->setProperty("type",
+                      source->parentWidget() ? source->parentWidget()->objectName() : QString());
     data->setProperty("id", id);
     auto* drag = new QDrag(source);
     drag->setMimeData(data);
@@ -345,10 +344,8 @@ ModuleBtn::ModuleBtn(PAGE_BTN_E id, QWidget* parent)
     ui->name->setText(GetBtnName(id));
     ui->desc->SetText(GetBtnDesc(id));
     connect(this, &ModuleBtn::drag_start, this, &ModuleBtn::OnDragStart);
-    connect(ui->closeModuleBtn, &QPushButton::clicked, this,
-            &ModuleBtn::slotCloseModuleBtnClicked);
-    connect(ui->desc, &CustomHeightLabel::sigLabelClicked, this,
-            &ModuleBtn::slotDescLblClicked);
+    connect(ui->closeModuleBtn, &QPushButton::clicked, this, &ModuleBtn::slotCloseModuleBtnClicked);
+    connect(ui->desc, &CustomHeightLabel::sigLabelClicked, this, &ModuleBtn::slotDescLblClicked);
 }
 
 ModuleBtn::~ModuleBtn()

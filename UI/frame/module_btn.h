@@ -17,7 +17,7 @@ class QLabel;
 namespace Ui {
 class IconBtn;
 class ModuleBtn;
-}
+} // namespace Ui
 
 class ModuleBtn : public QPushButton
 {

@@ -11,42 +11,42 @@ namespace {
 struct BtnRule
 {
     int capability;
-    std::initializer_list<int> rights;   // any one suffices; empty: none needed
+    std::initializer_list<int> rights; // any one suffices; empty: none needed
 };
 
 const BtnRule kBtnRules[PAGE_BTN_COUNT] = {
-    {0, {}},                  // 0 home
-    {1, {0}},                 // 1 live
-    {4, {1}},                 // 2 playback
-    {15, {3, 4}},             // 3 e-map
-    {7, {7, 8}},              // 4 video wall
-    {3, {9}},                 // 5 view
-    {8, {2}},                 // 6 alarm configuration
-    {9, {}},                  // 7 alarm records
-    {13, {35}},               // 8 system configuration
-    {2, {11}},                // 9 sequence resource
-    {11, {5, 6}},             // 10 audio
-    {12, {13}},               // 11 people counting
-    {10, {14, 15}},           // 12 alarm control panel
-    {14, {16, 17, 18, 19}},   // 13 door access control
-    {18, {20, 21, 22, 23, 24}},   // 14 face
-    {19, {25, 26, 27, 28}},   // 15 vehicle
-    {5, {31}},                // 16 devices
-    {6, {32}},                // 17 users
-    {16, {}},                 // 18 recording schedule
-    {17, {}},                 // 19 operation log
-    {23, {38, 39, 40, 41}},   // 20 access face terminals
-    {24, {}},                 // 21 attendance program
-    {20, {}},                 // 22 screen control
-    {21, {37}},               // 23 behaviour
-    {22, {29, 30}},           // 24 mixed-traffic detection
+    {0, {}},                    // 0 home
+    {1, {0}},                   // 1 live
+    {4, {1}},                   // 2 playback
+    {15, {3, 4}},               // 3 e-map
+    {7, {7, 8}},                // 4 video wall
+    {3, {9}},                   // 5 view
+    {8, {2}},                   // 6 alarm configuration
+    {9, {}},                    // 7 alarm records
+    {13, {35}},                 // 8 system configuration
+    {2, {11}},                  // 9 sequence resource
+    {11, {5, 6}},               // 10 audio
+    {12, {13}},                 // 11 people counting
+    {10, {14, 15}},             // 12 alarm control panel
+    {14, {16, 17, 18, 19}},     // 13 door access control
+    {18, {20, 21, 22, 23, 24}}, // 14 face
+    {19, {25, 26, 27, 28}},     // 15 vehicle
+    {5, {31}},                  // 16 devices
+    {6, {32}},                  // 17 users
+    {16, {}},                   // 18 recording schedule
+    {17, {}},                   // 19 operation log
+    {23, {38, 39, 40, 41}},     // 20 access face terminals
+    {24, {}},                   // 21 attendance program
+    {20, {}},                   // 22 screen control
+    {21, {37}},                 // 23 behaviour
+    {22, {29, 30}},             // 24 mixed-traffic detection
 };
 
 constexpr int kPageCount = 26;
 
 // Per page: the capability that creates it and the button it answers to.
-const int kPageCap[kPageCount] = {0,  1,  1,  1,  1,  4,  15, 7,  20, 3,  8,  9,  2,
-                                  11, 12, 10, 14, 18, 19, 21, 5,  6,  16, 17, 22, 23};
+const int kPageCap[kPageCount] = {0,  1,  1,  1,  1,  4,  15, 7, 20, 3,  8,  9,  2,
+                                  11, 12, 10, 14, 18, 19, 21, 5, 6,  16, 17, 22, 23};
 const int kPageBtn[kPageCount] = {0,  1,  1,  1,  1,  2,  3,  4,  22, 5,  6,  7,  9,
                                   10, 11, 12, 13, 14, 15, 23, 16, 17, 18, 19, 24, 20};
 

@@ -32,6 +32,6 @@ int ModuleTab::GetCount() const
 QRect ModuleTab::GetItemRect(int index) const
 {
     QLayoutItem* item = (index >= 0 && index < ui->grid->count()) ? ui->grid->itemAt(index)
-                                                                   : nullptr;
+                                                                  : nullptr;
     return (item && item->widget()) ? item->widget()->geometry() : QRect();
 }

@@ -9,7 +9,7 @@
 namespace {
 constexpr int kThumbW = 168;
 constexpr int kThumbH = 105;
-}
+} // namespace
 
 void fitThumbnailSize(int w, int h, int& outW, int& outH)
 {
@@ -36,8 +36,7 @@ PicTransferThread::PicTransferThread(QMutex* mutex, QObject* parent)
     , m_pMutex(mutex)
     , m_strPicDir(CCommonUtil::GetPicTempDir())
     , m_strLitDir(CCommonUtil::GetLitPicTempDir())
-{
-}
+{}
 
 void PicTransferThread::SetFolders(const QString& pictures, const QString& thumbnails)
 {
@@ -55,7 +54,7 @@ void PicTransferThread::run()
 
     for (const QString& name : pictures) {
         if (thumbs.removeAll(name) > 0)
-            continue;   // an existing thumbnail is kept as it is
+            continue; // an existing thumbnail is kept as it is
         QImage image(m_strPicDir + name);
         if (image.isNull())
             continue;
@@ -66,8 +65,7 @@ void PicTransferThread::run()
             w = kThumbW;
             h = kThumbH;
         }
-        image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .save(m_strLitDir + name);
+        image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(m_strLitDir + name);
     }
     for (const QString& orphan : thumbs)
         QFile::remove(m_strLitDir + orphan);

@@ -127,7 +127,7 @@ std::list<long long> ParseAlarmSubTypes(const QString& text)
     if (text.isEmpty())
         return types;
     for (const QString& part : text.split(QLatin1Char('%')))
-        types.push_back(part.toLongLong());   // 0 for an empty or malformed part
+        types.push_back(part.toLongLong()); // 0 for an empty or malformed part
     return types;
 }
 

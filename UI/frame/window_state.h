@@ -30,7 +30,7 @@ struct ScreenPos
 
 struct WindowLayout
 {
-    QList<int> pages;     // tab order, shown tabs first
+    QList<int> pages; // tab order, shown tabs first
     int current = 0;
     ScreenPos pos;
 };

@@ -117,8 +117,8 @@ void AboutDlg::ShowUpgradeInfo(CDeviceBean record)
         const QString version = PackageVersion(package);
         if (version.isEmpty())
             return;
-        ui->oNewVerBtn->setText(QStringLiteral("%1(%2.%3)")
-                                    .arg(tr("Updates Available"), version, date));
+        ui->oNewVerBtn->setText(
+            QStringLiteral("%1(%2.%3)").arg(tr("Updates Available"), version, date));
         const QString current = QString::fromLatin1(ClientBuild::kVersionString);
         m_strNewHeadline = current;
         const int v = current.lastIndexOf(QLatin1Char('V'));
@@ -179,8 +179,8 @@ void AboutDlg::openUrl()
 {
     CCustomizedInfo info;
     CServiceManager::GetInstance()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://")
-                                   + QString::fromUtf8(info.webAddress.c_str())));
+    QDesktopServices::openUrl(
+        QUrl(QStringLiteral("http://") + QString::fromUtf8(info.webAddress.c_str())));
 }
 
 bool AboutDlg::eventFilter(QObject* watched, QEvent* event)

@@ -2,23 +2,21 @@
 
 #include "dialogs/my_messag_box.h"
 #include "login/login_dlg.h"
-#include "skin/txt_rc.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
 #include "ui_login_cloud_device.h"
 
 CloudDevListItem::CloudDevListItem(const CCloudDevBean& device, bool selectable)
     : QListWidgetItem(nullptr, QListWidgetItem::Type)
     , m_device(device)
     , m_bSelectable(selectable)
-{
-}
+{}
 
 GetNatTypeThread::GetNatTypeThread(int area)
     : QThread(nullptr)
     , m_nArea(area)
-{
-}
+{}
 
 void GetNatTypeThread::run()
 {

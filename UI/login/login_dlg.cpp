@@ -9,8 +9,8 @@
 #include "login/login_verdlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
-#include "widgets/widget_form.h"
 #include "ui_login_dlg.h"
+#include "widgets/widget_form.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -75,8 +75,7 @@ LoginThread::LoginThread(const std::string& user, const std::string& password, i
     , m_strPassword(password)
     , m_nArea(area)
     , m_nLoginType(loginType)
-{
-}
+{}
 
 int LoginThread::RunTask()
 {
@@ -97,8 +96,7 @@ void CSwitchUserBackgroud::OnSwitchInitSvc()
 
 LoginCbxDelegate::LoginCbxDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
-{
-}
+{}
 
 QSize LoginCbxDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -448,8 +446,7 @@ int LoginDlg::showReloginMessage(int mode, int reason)
             showMessage(text);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
@@ -457,26 +454,18 @@ int LoginDlg::showReloginMessage(int mode, int reason)
 QString LoginDlg::reloginReasonText(int reason)
 {
     switch (reason) {
-    case 0:
-        return tr("Your permission has been changed. Please log in again.");
-    case 1:
-        return tr("User information changed. Please log in again.");
-    case 2:
-        return tr("Server is restarting. Please log in again.");
-    case 3:
-        return tr("Disconnected from server. Please log in again.");
-    case 4:
-        return tr("User role has been changed. Please log in again.");
+    case 0: return tr("Your permission has been changed. Please log in again.");
+    case 1: return tr("User information changed. Please log in again.");
+    case 2: return tr("Server is restarting. Please log in again.");
+    case 3: return tr("Disconnected from server. Please log in again.");
+    case 4: return tr("User role has been changed. Please log in again.");
     case 5:
         return tr("The relevant organization(s) assigned to your role(s) has changed. Please log "
                   "in again.");
     case 6:
-    case 7:
-        return tr("An alarm subscription exception has occurred. Please log in again.");
-    case 8:
-        return tr("You are not allowed to log in during this period. Please contact admin.");
-    default:
-        return QString();
+    case 7: return tr("An alarm subscription exception has occurred. Please log in again.");
+    case 8: return tr("You are not allowed to log in during this period. Please contact admin.");
+    default: return QString();
     }
 }
 
@@ -580,9 +569,8 @@ bool LoginDlg::autoLogin()
         std::list<CCloudDevBean> devices;
         if (svc()->SessiongGetCloudDeviceInfo(devices) != 0)
             return false;
-        auto it = std::find_if(devices.begin(), devices.end(), [&](const CCloudDevBean& d) {
-            return d.id == startup.cloudDevice;
-        });
+        auto it = std::find_if(devices.begin(), devices.end(),
+                               [&](const CCloudDevBean& d) { return d.id == startup.cloudDevice; });
         if (it == devices.end())
             return false;
         CCloudDevBean device = *it;
@@ -812,9 +800,7 @@ void LoginDlg::Update(CEventBean* event)
     if (!event)
         return;
     switch (event->code) {
-    case SvcEvent::SKIN_CHANGED:
-        emit switch_style_event();
-        break;
+    case SvcEvent::SKIN_CHANGED: emit switch_style_event(); break;
     case SvcEvent::PUSH_SUBSCRIBE:
         if (svc()->SubscribePushInfo() == 0)
             break;
@@ -823,8 +809,7 @@ void LoginDlg::Update(CEventBean* event)
         if (svc()->SessionLogout() == 0)
             emit relogin_event(static_cast<int>(event->p1 & 0xffffffff));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -864,7 +849,7 @@ void LoginDlg::loadServerHistory()
     const QString stored = ini.value(QStringLiteral("Login/Servers")).toString();
     if (!stored.isEmpty()) {
         const QString current = ui->cbxServer->lineEdit() ? ui->cbxServer->lineEdit()->text()
-                                                           : QString();
+                                                          : QString();
         ui->cbxServer->clear();
         ui->cbxServer->addItems(stored.split(QLatin1Char('$')));
         if (ui->cbxServer->lineEdit())
@@ -880,7 +865,7 @@ void LoginDlg::loadServerHistory()
 void LoginDlg::saveServerHistory()
 {
     const QString address = ui->cbxServer->lineEdit() ? ui->cbxServer->lineEdit()->text()
-                                                       : QString();
+                                                      : QString();
     QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
     QString stored = ini.value(QStringLiteral("Login/Servers")).toString();
     if (stored.split(QLatin1Char('$')).contains(address))
@@ -898,7 +883,8 @@ void LoginDlg::OnDeleteItem(const QModelIndex& index)
     const QString text = index.data().toString();
     ui->cbxServer->removeItem(index.row());
     QSettings ini(ServerHistoryFile(), QSettings::IniFormat);
-    QStringList entries = ini.value(QStringLiteral("Login/Servers")).toString().split(QLatin1Char('$'));
+    QStringList entries =
+        ini.value(QStringLiteral("Login/Servers")).toString().split(QLatin1Char('$'));
     if (entries.removeAll(text) > 0)
         ini.setValue(QStringLiteral("Login/Servers"), entries.join(QLatin1Char('$')));
     if (ui->cbxServer->count() == 0) {
@@ -958,7 +944,8 @@ void LoginDlg::MoveToMainWindowCenter()
     if (!m_pFrame)
         return;
     const QRect main = m_pFrame->geometry();
-    move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 2 - height() / 2);
+    move(main.left() + main.width() / 2 - width() / 2,
+         main.top() + main.height() / 2 - height() / 2);
 }
 
 void LoginDlg::OnSwitchStyleEvent()
@@ -995,18 +982,21 @@ void LoginDlg::ApplySkinPictures()
     ui->btnInputUser->setIcon(QIcon(icon.arg(skin, QStringLiteral("user"))));
     ui->btnInputPwd->setIcon(QIcon(icon.arg(skin, QStringLiteral("password"))));
     ui->clearPassword->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background-color: transparent; "
-                       "background-position: center; background-repeat: no-repeat; "
-                       "background-image: url(:/pic%1/button/clear_normal.png); padding: 0px; "
-                       "min-width: 24px; max-width: 24px; min-height: 24px; max-height: 24px; } "
-                       "QPushButton:hover { background-image: url(:/pic%1/button/clear_active.png); }")
+        QStringLiteral(
+            "QPushButton { border: none; background-color: transparent; "
+            "background-position: center; background-repeat: no-repeat; "
+            "background-image: url(:/pic%1/button/clear_normal.png); padding: 0px; "
+            "min-width: 24px; max-width: 24px; min-height: 24px; max-height: 24px; } "
+            "QPushButton:hover { background-image: url(:/pic%1/button/clear_active.png); }")
             .arg(skin));
 
     // The product logo is drawn for the skin's coloured panels.
-    QString panel = QStringLiteral("#oLogoFrm { background-color: #$CustomColor3$; border: none; }");
+    QString panel = QStringLiteral(
+        "#oLogoFrm { background-color: #$CustomColor3$; border: none; }");
     StyleSheet::GetInstance()->ReplaceColorKeys(panel);
     ui->oLogoFrm->setStyleSheet(panel);
-    const QPixmap logo(CCommonUtil::GetModulePath() + QStringLiteral("res/custom/mainFrame_logo.png"));
+    const QPixmap logo(CCommonUtil::GetModulePath()
+                       + QStringLiteral("res/custom/mainFrame_logo.png"));
     ui->logoLbl->setPixmap(logo);
     ui->logoLbl->setAlignment(Qt::AlignCenter);
 }
@@ -1060,14 +1050,9 @@ void LoginDlg::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        on_btnLogin_clicked();
-        break;
-    case Qt::Key_Escape:
-        break;
-    default:
-        event->ignore();
-        break;
+    case Qt::Key_Enter: on_btnLogin_clicked(); break;
+    case Qt::Key_Escape: break;
+    default: event->ignore(); break;
     }
 }
 

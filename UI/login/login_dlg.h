@@ -33,8 +33,7 @@ class LoginThread : public TaskThread
 {
     Q_OBJECT
 public:
-    LoginThread(const std::string& user, const std::string& password, int area,
-                quint8 loginType);
+    LoginThread(const std::string& user, const std::string& password, int area, quint8 loginType);
 
 protected:
     int RunTask() override;

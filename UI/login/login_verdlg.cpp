@@ -60,8 +60,7 @@ void LoginLowerVerDlg::OnCloseWindow()
 
 // --------------------------------------------------------------- LoginVerDlg
 
-LoginVerDlg::LoginVerDlg(const CLoginInfo& login, CCloudDevBean device, bool cloud,
-                         QWidget* parent)
+LoginVerDlg::LoginVerDlg(const CLoginInfo& login, CCloudDevBean device, bool cloud, QWidget* parent)
     : DialogEx(parent)
     , ui(new Ui::LoginVerDlg)
     , m_loginInfo(login)
@@ -147,8 +146,9 @@ void LoginVerDlg::on_btnDownload_clicked()
     AppLog(2, "UI/login_verdlg", __LINE__,
            QStringLiteral("Get vod info succeed (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        MyMessagBox::ShowMessage(2, tr("You have no write permission to the directory. Please "
-                                       "choose a different path."),
+        MyMessagBox::ShowMessage(2,
+                                 tr("You have no write permission to the directory. Please "
+                                    "choose a different path."),
                                  QString(), QString());
         MyMessagBox::ShowMessage(2, tr("Download failed. Please download from the Web client."),
                                  QString(), QString());
@@ -163,7 +163,8 @@ void LoginVerDlg::DownLoadClientVer()
     m_pNetworkReply = m_network.get(QNetworkRequest(QUrl(m_strDownloadUrl)));
     AppLog(2, "UI/login_verdlg", __LINE__,
            QStringLiteral("DownLoadClientVer (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
-    connect(m_pNetworkReply, &QNetworkReply::downloadProgress, this, &LoginVerDlg::downloadProgress);
+    connect(m_pNetworkReply, &QNetworkReply::downloadProgress, this,
+            &LoginVerDlg::downloadProgress);
     connect(m_pNetworkReply, &QNetworkReply::finished, this, &LoginVerDlg::downloadFinished);
     connect(m_pNetworkReply, &QNetworkReply::readyRead, this, &LoginVerDlg::downloadReadyRead);
 }
@@ -216,9 +217,8 @@ void LoginVerDlg::on_btnCancel_clicked()
 
 void LoginVerDlg::on_btnBrowse_clicked()
 {
-    QString folder = QFileDialog::getExistingDirectory(this, tr("Download Path"),
-                                                       ui->lineEdit->text(),
-                                                       QFileDialog::ShowDirsOnly);
+    QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Download Path"), ui->lineEdit->text(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     if (!folder.endsWith(QLatin1Char('/')))

@@ -17,7 +17,7 @@ class QNetworkReply;
 namespace Ui {
 class LoginLowerVerDlg;
 class LoginVerDlg;
-}
+} // namespace Ui
 
 class LoginLowerVerDlg : public DialogEx
 {

@@ -169,11 +169,8 @@ void CVersionDlg::OnReportEvent(CEventBean* event)
             emit sigDownload(record);
         }
         break;
-    case SvcEvent::UPGRADE_OVER:
-        m_bDownloading = false;
-        break;
-    default:
-        break;
+    case SvcEvent::UPGRADE_OVER: m_bDownloading = false; break;
+    default: break;
     }
     delete event;
 }
@@ -193,8 +190,9 @@ void CVersionDlg::AskInstall()
                QStringLiteral("Upgrade package failed verification: %1").arg(path));
         g_strUpgradePackage.clear();
         g_bInstallOnExit = false;
-        MyMessagBox::ShowMessage(2, tr("The downloaded package could not be verified and will "
-                                       "not be installed. Please download it again."),
+        MyMessagBox::ShowMessage(2,
+                                 tr("The downloaded package could not be verified and will "
+                                    "not be installed. Please download it again."),
                                  QString(), QString());
         return;
     }

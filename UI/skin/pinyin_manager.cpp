@@ -18,11 +18,10 @@ const struct
     ushort marked;
     ushort plain;
 } kToneFold[] = {
-    {0x0101, 'a'}, {0x00E1, 'a'}, {0x01CE, 'a'}, {0x00E0, 'a'},
-    {0x014D, 'o'}, {0x00F3, 'o'}, {0x01D2, 'o'}, {0x00F2, 'o'},
-    {0x0113, 'e'}, {0x00E9, 'e'}, {0x011B, 'e'}, {0x00E8, 'e'},
-    {0x012B, 'i'}, {0x00ED, 'i'}, {0x01D0, 'i'}, {0x00EC, 'i'},
-    {0x016B, 'u'}, {0x00FA, 'u'}, {0x01D4, 'u'}, {0x00F9, 'u'},
+    {0x0101, 'a'},    {0x00E1, 'a'},    {0x01CE, 'a'},    {0x00E0, 'a'},    {0x014D, 'o'},
+    {0x00F3, 'o'},    {0x01D2, 'o'},    {0x00F2, 'o'},    {0x0113, 'e'},    {0x00E9, 'e'},
+    {0x011B, 'e'},    {0x00E8, 'e'},    {0x012B, 'i'},    {0x00ED, 'i'},    {0x01D0, 'i'},
+    {0x00EC, 'i'},    {0x016B, 'u'},    {0x00FA, 'u'},    {0x01D4, 'u'},    {0x00F9, 'u'},
     {0x01D6, 0x00FC}, {0x01D8, 0x00FC}, {0x01DA, 0x00FC}, {0x01DC, 0x00FC},
 };
 
@@ -187,13 +186,11 @@ QVector<int> PinyinManager::SortedIndexes(const QStringList& texts, Qt::SortOrde
     for (int i = 0; i < indexes.size(); ++i)
         indexes[i] = i;
     if (order == Qt::AscendingOrder) {
-        std::stable_sort(indexes.begin(), indexes.end(), [&](int x, int y) {
-            return CompareKeys(keys.at(x), keys.at(y)) < 0;
-        });
+        std::stable_sort(indexes.begin(), indexes.end(),
+                         [&](int x, int y) { return CompareKeys(keys.at(x), keys.at(y)) < 0; });
     } else {
-        std::stable_sort(indexes.begin(), indexes.end(), [&](int x, int y) {
-            return CompareKeys(keys.at(y), keys.at(x)) < 0;
-        });
+        std::stable_sort(indexes.begin(), indexes.end(),
+                         [&](int x, int y) { return CompareKeys(keys.at(y), keys.at(x)) < 0; });
     }
     return indexes;
 }

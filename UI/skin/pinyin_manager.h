@@ -18,10 +18,7 @@ struct PinyinKey
     bool hasPinyin = false;
     QString text;
 
-    bool operator==(const PinyinKey& o) const
-    {
-        return hasPinyin == o.hasPinyin && text == o.text;
-    }
+    bool operator==(const PinyinKey& o) const { return hasPinyin == o.hasPinyin && text == o.text; }
 };
 
 class PinyinManager

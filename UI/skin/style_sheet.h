@@ -54,7 +54,7 @@ public:
     StyleSheet& operator=(const StyleSheet&) = delete;
 
 private:
-    friend class StyleSheetTest;   // builds registries of its own
+    friend class StyleSheetTest; // builds registries of its own
 
     StyleSheet() = default;
     ~StyleSheet() = default;

@@ -5,8 +5,7 @@
 namespace {
 
 const StyleEntry kCommonEntries[] = {
-    {0,
-        "QPushButton{background-image:url(res/custom/mainFrame_logo.png); max-height:60px; "
+    {0, "QPushButton{background-image:url(res/custom/mainFrame_logo.png); max-height:60px; "
         "max-width:131px; min-height:60px; min-width:131px; border:0px; } "
         "QPushButton:hover{background-color:$CustomColor2$; } "
         "QPushButton:pressed{background-color:$CustomColor1$;}"},
@@ -221,15 +220,12 @@ const StyleEntry kCommonEntries[] = {
     {415, ":/piccommon/bigbtn/download_stop_hover.png"},
     {417, ":/piccommon/bigbtn/open_folder_hover.png"},
     {422, "QLabel{background-color:transparent;border:none;}"},
-    {423,
-        "QPushButton{background-color: #$CustomColor3$; color:#$CustomColor1$;} "
-        "QFrame{background-color: #$CustomColor3$;}"},
-    {424,
-        "QPushButton{background-color: transparent; color:#$CustomColor1$;} "
-        "QFrame{background-color: #B2$CustomColor3$;}"},
-    {425,
-        "QPushButton{background-color: #212122; color:#C7C7C7;} QFrame{background-color: "
-        "#212122;}"},
+    {423, "QPushButton{background-color: #$CustomColor3$; color:#$CustomColor1$;} "
+          "QFrame{background-color: #$CustomColor3$;}"},
+    {424, "QPushButton{background-color: transparent; color:#$CustomColor1$;} "
+          "QFrame{background-color: #B2$CustomColor3$;}"},
+    {425, "QPushButton{background-color: #212122; color:#C7C7C7;} QFrame{background-color: "
+          "#212122;}"},
     {426, "#131314"},
     {427, "#313132"},
     {488, ":/piccommon/button/export_active.png"},
@@ -259,9 +255,8 @@ const StyleEntry kCommonEntries[] = {
     {599, ":/piccommon/face/face_unknown_snap.png"},
     {602, "QLabel{color:#32C577;}"},
     {603, "QLabel{color:#F06178;}"},
-    {606,
-        "QLabel{background-color:#B34B90DE;color:#FFFFFF;min-width:32px;min-height:32px;"
-        "max-width:32px;max-height:32px;border-radius:16px;}"},
+    {606, "QLabel{background-color:#B34B90DE;color:#FFFFFF;min-width:32px;min-height:32px;"
+          "max-width:32px;max-height:32px;border-radius:16px;}"},
     {608, ":/piccommon/button/face_tri_lib.png"},
     {609, ":/piccommon/status/face_snap_nomatch.png"},
     {616, ":/piccommon/play_ctrl/access_cfg_normal.png"},

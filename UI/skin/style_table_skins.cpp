@@ -175,35 +175,29 @@ const StyleEntry kWhiteEntries[] = {
     {508, ":/piccommon/button/alarmrecord_goto_disabled.png"},
     {509, ":/piccommon/button/alarmrecord_goto_active.png"},
     {510, ":/piccommon/button/alarmrecord_goto_normal.png"},
-    {511,
-        "QPushButton{background-image: url(:/picwhite/video/sound_on_normal.png);"
-        "background-position: center;}QPushButton:hover{background-image: "
-        "url(:/piccommon/video/sound_on_active.png);background-position: center;}"},
-    {512,
-        "QPushButton{background-image: url(:/picwhite/video/sound_off_normal.png);"
-        "background-position: center;}QPushButton:hover{background-image: "
-        "url(:/picwhite/video/sound_off_active.png);background-position: center;}"},
-    {513,
-        "QPushButton{max-height: 30px;min-height: 30px;background-color: #FBFBFB;"
-        "border-top:1px solid #E1E1E1;color: #666666;}"},
+    {511, "QPushButton{background-image: url(:/picwhite/video/sound_on_normal.png);"
+          "background-position: center;}QPushButton:hover{background-image: "
+          "url(:/piccommon/video/sound_on_active.png);background-position: center;}"},
+    {512, "QPushButton{background-image: url(:/picwhite/video/sound_off_normal.png);"
+          "background-position: center;}QPushButton:hover{background-image: "
+          "url(:/picwhite/video/sound_off_active.png);background-position: center;}"},
+    {513, "QPushButton{max-height: 30px;min-height: 30px;background-color: #FBFBFB;"
+          "border-top:1px solid #E1E1E1;color: #666666;}"},
     {514, "QFrame{background-color:#FBFBFB;} QFrame::disabled{background-color:#F5F5F5;}"},
     {515, ":/picwhite/minibtn/play_recording_normal.png"},
     {516, ":/picwhite/minibtn/play_recording_hover.png"},
-    {517,
-        "QFrame{background-color:#$CustomColor4$;border-top-left-radius:2px;"
-        "border-top-right-radius:2px;border-bottom-right-radius:0px;"
-        "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
-        "color:#FFFFFF;}"},
-    {518,
-        "QFrame{background-color:#33FFFFFF;border-top-left-radius:2px;"
-        "border-top-right-radius:2px;border-bottom-right-radius:0px;"
-        "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
-        "color:#FFFFFF;}"},
-    {519,
-        "QFrame{background-color:#F5F5F5;border-top-left-radius:2px;"
-        "border-top-right-radius:2px;border-bottom-right-radius:0px;"
-        "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
-        "color:#$CustomColor4$;}"},
+    {517, "QFrame{background-color:#$CustomColor4$;border-top-left-radius:2px;"
+          "border-top-right-radius:2px;border-bottom-right-radius:0px;"
+          "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
+          "color:#FFFFFF;}"},
+    {518, "QFrame{background-color:#33FFFFFF;border-top-left-radius:2px;"
+          "border-top-right-radius:2px;border-bottom-right-radius:0px;"
+          "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
+          "color:#FFFFFF;}"},
+    {519, "QFrame{background-color:#F5F5F5;border-top-left-radius:2px;"
+          "border-top-right-radius:2px;border-bottom-right-radius:0px;"
+          "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
+          "color:#$CustomColor4$;}"},
     {520, "QFrame{background-color:#$CustomColor5$;}"},
     {524, ":/$pic$/tree/tree_unfold_normal.png"},
     {525, ":/$pic$/tree/tree_fold_normal.png"},
@@ -219,22 +213,18 @@ const StyleEntry kWhiteEntries[] = {
     {535, "#CCFFFFFF"},
     {536, "#BFBFBF"},
     {537, "QFrame#frame{background-color:#F5F5F5;border-bottom:1px solid #E1E1E1;}"},
-    {538,
-        "QPushButton{background-image:url(:/picwhite/button/step_normal.png);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#85878B;}"},
-    {539,
-        "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#FFFFFF;}"},
-    {540,
-        "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#FFFFFF;}"},
-    {541,
-        "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#FFFFFF;}"},
+    {538, "QPushButton{background-image:url(:/picwhite/button/step_normal.png);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#85878B;}"},
+    {539, "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#FFFFFF;}"},
+    {540, "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#FFFFFF;}"},
+    {541, "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#FFFFFF;}"},
     {542, "QFrame{border:none;background-color:#D1D1D1;max-height:1px;min_height:1px}"},
     {543, "QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min_height:1px}"},
     {544, "QLabel{font-size:12px;color:#999999;}"},
@@ -306,20 +296,18 @@ const StyleEntry kWhiteEntries[] = {
     {660, "#$CustomColor2$"},
     {662, ":/picwhite/button/snap_copy.png"},
     {663, ":/picwhite/button/snap_save.png"},
-    {666,
-        "QFrame#FrameImageItem{background-color:#FFFFFF; border: 1px solid #E1E1E1;}"
-        "QFrame#FrameImageItem::hover{border: 1px solid #$CustomColor2$;}"},
+    {666, "QFrame#FrameImageItem{background-color:#FFFFFF; border: 1px solid #E1E1E1;}"
+          "QFrame#FrameImageItem::hover{border: 1px solid #$CustomColor2$;}"},
     {667, "QFrame#FrameImageItem{background-color:#FFFFFF; border: 1px solid #$CustomColor4$;}"},
-    {668,
-        "QDialog{border:1px solid #E1E1E1;background:#FFFFFF;}QPushButton {min-width:80px;"
-        "min-height:26px;background-color:#FFFFFF;border:1px solid #E1E1E1;border-radius:2px; "
-        "padding:1px 10px;color:#666666;} QPushButton:hover{background-color:#1A$CustomColor3$;"
-        "border:1px solid #$CustomColor3$;color:#$CustomColor3$;} "
-        "QPushButton:pressed{background-color:#33$CustomColor3$;border:1px solid "
-        "#$CustomColor3$;color:#$CustomColor3$;} "
-        "QPushButton:checked{background-color:#1A$CustomColor3$;border: 1px solid "
-        "#$CustomColor3$;color: #$CustomColor3$;}QPushButton:disabled{background-color:#EBEBEB;"
-        "color:#C2C2C2;}"},
+    {668, "QDialog{border:1px solid #E1E1E1;background:#FFFFFF;}QPushButton {min-width:80px;"
+          "min-height:26px;background-color:#FFFFFF;border:1px solid #E1E1E1;border-radius:2px; "
+          "padding:1px 10px;color:#666666;} QPushButton:hover{background-color:#1A$CustomColor3$;"
+          "border:1px solid #$CustomColor3$;color:#$CustomColor3$;} "
+          "QPushButton:pressed{background-color:#33$CustomColor3$;border:1px solid "
+          "#$CustomColor3$;color:#$CustomColor3$;} "
+          "QPushButton:checked{background-color:#1A$CustomColor3$;border: 1px solid "
+          "#$CustomColor3$;color: #$CustomColor3$;}QPushButton:disabled{background-color:#EBEBEB;"
+          "color:#C2C2C2;}"},
     {669, ":/picwhite/widget/custom_action_check_normal.png"},
     {670, "res/custom_pic/svg/custom_action_check_hover.svg"},
 };
@@ -483,35 +471,29 @@ const StyleEntry kBlackEntries[] = {
     {508, ":/piccommon/button/alarmrecord_goto_normal.png"},
     {509, ":/piccommon/button/alarmrecord_goto_active.png"},
     {510, ":/piccommon/button/alarmrecord_goto_disabled.png"},
-    {511,
-        "QPushButton{background-image: url(:/picblack/video/sound_on_normal.png);"
-        "background-position: center;}QPushButton:hover{background-image: "
-        "url(:/piccommon/video/sound_on_active.png);background-position: center;}"},
-    {512,
-        "QPushButton{background-image: url(:/picblack/video/sound_off_normal.png);"
-        "background-position: center;}QPushButton:hover{background-image: "
-        "url(:/picblack/video/sound_off_active.png);background-position: center;}"},
-    {513,
-        "QPushButton{max-height: 30px;min-height: 30px;background-color: #202529;"
-        "border-top:1px solid #2F363C;color: #BFBFBF;}"},
+    {511, "QPushButton{background-image: url(:/picblack/video/sound_on_normal.png);"
+          "background-position: center;}QPushButton:hover{background-image: "
+          "url(:/piccommon/video/sound_on_active.png);background-position: center;}"},
+    {512, "QPushButton{background-image: url(:/picblack/video/sound_off_normal.png);"
+          "background-position: center;}QPushButton:hover{background-image: "
+          "url(:/picblack/video/sound_off_active.png);background-position: center;}"},
+    {513, "QPushButton{max-height: 30px;min-height: 30px;background-color: #202529;"
+          "border-top:1px solid #2F363C;color: #BFBFBF;}"},
     {514, "QFrame{background-color:#202529;} QFrame::disabled{background-color:#24292D;}"},
     {515, ":/picblack/minibtn/play_recording_normal.png"},
     {516, ":/picblack/minibtn/play_recording_hover.png"},
-    {517,
-        "QFrame{background-color:#1A1E21;border-top-left-radius:2px;"
-        "border-top-right-radius:2px;border-bottom-right-radius:0px;"
-        "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
-        "color:#BFBFBF;}"},
-    {518,
-        "QFrame{background-color:#24282C;border-top-left-radius:2px;"
-        "border-top-right-radius:2px;border-bottom-right-radius:0px;"
-        "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
-        "color:#BFBFBF;}"},
-    {519,
-        "QFrame{background-color:#2E333A;border-top-left-radius:2px;"
-        "border-top-right-radius:2px;border-bottom-right-radius:0px;"
-        "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
-        "color:#$CustomColor3$;}"},
+    {517, "QFrame{background-color:#1A1E21;border-top-left-radius:2px;"
+          "border-top-right-radius:2px;border-bottom-right-radius:0px;"
+          "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
+          "color:#BFBFBF;}"},
+    {518, "QFrame{background-color:#24282C;border-top-left-radius:2px;"
+          "border-top-right-radius:2px;border-bottom-right-radius:0px;"
+          "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
+          "color:#BFBFBF;}"},
+    {519, "QFrame{background-color:#2E333A;border-top-left-radius:2px;"
+          "border-top-right-radius:2px;border-bottom-right-radius:0px;"
+          "border-bottom-left-radius:0px;border:none;}QLabel{background:transparent;"
+          "color:#$CustomColor3$;}"},
     {520, "QFrame{background-color:#$CustomColor5$;}"},
     {524, ":/$pic$/tree/tree_unfold_normal.png"},
     {525, ":/$pic$/tree/tree_fold_normal.png"},
@@ -527,22 +509,18 @@ const StyleEntry kBlackEntries[] = {
     {535, "#CC000000"},
     {536, "#2A3136"},
     {537, "QFrame#frame{background-color:#282D32;border-bottom:1px solid #2F363C;}"},
-    {538,
-        "QPushButton{background-image:url(:/picblack/button/step_normal.png);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#7A838F;}"},
-    {539,
-        "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#FFFFFF;}"},
-    {540,
-        "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#FFFFFF;}"},
-    {541,
-        "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);"
-        "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
-        "color:#FFFFFF;}"},
+    {538, "QPushButton{background-image:url(:/picblack/button/step_normal.png);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#7A838F;}"},
+    {539, "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#FFFFFF;}"},
+    {540, "QPushButton{background-image:url(res/custom_pic/svg/step_hover.svg);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#FFFFFF;}"},
+    {541, "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);"
+          "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
+          "color:#FFFFFF;}"},
     {542, "QFrame{border:none;background-color:#5B636E;max-height:1px;min_height:1px}"},
     {543, "QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min_height:1px}"},
     {544, "QLabel{font-size:12px;color:#999999;}"},
@@ -613,20 +591,18 @@ const StyleEntry kBlackEntries[] = {
     {660, "#$CustomColor3$"},
     {662, ":/picblack/button/snap_copy.png"},
     {663, ":/picblack/button/snap_save.png"},
-    {666,
-        "QFrame#FrameImageItem{background-color:#202529; border: 1px solid #2F363C;}"
-        "QFrame#FrameImageItem::hover{border: 1px solid #$CustomColor3$;}"},
+    {666, "QFrame#FrameImageItem{background-color:#202529; border: 1px solid #2F363C;}"
+          "QFrame#FrameImageItem::hover{border: 1px solid #$CustomColor3$;}"},
     {667, "QFrame#FrameImageItem{background-color:#202529; border: 1px solid #$CustomColor4$;}"},
-    {668,
-        "QDialog{border:1px solid #2F363C;background:#21262B;}QPushButton {min-width:80px;"
-        "min-height:26px;background-color:#2C3036;border:1px solid #35393D;border-radius:2px; "
-        "padding:1px 10px;color:#CDCDCD;} QPushButton:hover{background-color:#4D$CustomColor2$;"
-        "border:1px solid #$CustomColor3$;color:#$CustomColor1$;} "
-        "QPushButton:pressed{background-color:#4D$CustomColor4$;border:1px solid "
-        "#$CustomColor4$;color:#$CustomColor1$;} "
-        "QPushButton:checked{background-color:#4D$CustomColor2$;border: 1px solid "
-        "#$CustomColor3$;color: #$CustomColor1$;}QPushButton:disabled{background-color:#2C3036;"
-        "color:#666666;}"},
+    {668, "QDialog{border:1px solid #2F363C;background:#21262B;}QPushButton {min-width:80px;"
+          "min-height:26px;background-color:#2C3036;border:1px solid #35393D;border-radius:2px; "
+          "padding:1px 10px;color:#CDCDCD;} QPushButton:hover{background-color:#4D$CustomColor2$;"
+          "border:1px solid #$CustomColor3$;color:#$CustomColor1$;} "
+          "QPushButton:pressed{background-color:#4D$CustomColor4$;border:1px solid "
+          "#$CustomColor4$;color:#$CustomColor1$;} "
+          "QPushButton:checked{background-color:#4D$CustomColor2$;border: 1px solid "
+          "#$CustomColor3$;color: #$CustomColor1$;}QPushButton:disabled{background-color:#2C3036;"
+          "color:#666666;}"},
     {669, ":/picblack/widget/custom_action_check_normal.png"},
     {670, ":/picblack/widget/custom_action_check_hover.png"},
 };

@@ -128,7 +128,7 @@ QString TxtErrCode::MakeInline(const QString& text)
     const int dots = result.count(QLatin1Char('.'));
     const bool ellipsisOnly = dots == 3 && result.contains(QLatin1String("..."));
     if ((dots > 1 || result.count(kIdeographicStop) > 1) && !ellipsisOnly)
-        return result;   // several sentences read wrong with a lower-case start
+        return result; // several sentences read wrong with a lower-case start
     if (!result.isEmpty() && isUpperLetter(result.at(0)))
         result[0] = result.at(0).toLower();
     if (result.endsWith(QLatin1String("...")))

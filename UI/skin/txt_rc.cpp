@@ -23,8 +23,7 @@ void skinLog(unsigned int level, unsigned int line, const QString& text)
 
 // Columns of the operation-log records that the log query may test.
 const char* const kQueryFields[] = {
-    "fl_log_type", "fl_log_module", "fl_log_result", "fl_log_time", "fl_log_user",
-    "fl_log_devname",
+    "fl_log_type", "fl_log_module", "fl_log_result", "fl_log_time", "fl_log_user", "fl_log_devname",
 };
 
 const QLatin1Char kLikeEscape('\\');
@@ -107,8 +106,8 @@ void TxtRc::AppendTimeRangeCondition(const QString& field, const QDateTime& from
         return;
     const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     const auto stored = [&format](const QDateTime& time) {
-        const std::string text =
-            CCommonUtil::AscLocalTime2SysTime(ToStdString(time.toLocalTime().toString(format)));
+        const std::string text = CCommonUtil::AscLocalTime2SysTime(
+            ToStdString(time.toLocalTime().toString(format)));
         return QuoteValue(QString::fromStdString(text));
     };
     where += field + QLatin1String(" BETWEEN '") + stored(from) + QLatin1String("' AND '")
@@ -118,16 +117,11 @@ void TxtRc::AppendTimeRangeCondition(const QString& field, const QDateTime& from
 QString TxtRc::GetRecordTypeText(int type)
 {
     switch (type) {
-    case 0:
-        return tr("Normal");
-    case 1:
-        return tr("Event");
-    case 11:
-        return tr("VCA");
-    case 21:
-        return tr("All");
-    default:
-        return QString();
+    case 0: return tr("Normal");
+    case 1: return tr("Event");
+    case 11: return tr("VCA");
+    case 21: return tr("All");
+    default: return QString();
     }
 }
 
@@ -151,14 +145,10 @@ QString TxtRc::GetPlaySpeedText(int speed)
 QString TxtRc::GetIdTypeText(int type)
 {
     switch (type) {
-    case 0:
-        return tr("ID");
-    case 2:
-        return tr("Passport");
-    case 3:
-        return tr("Driver's License");
-    case 99:
-        return tr("Other");
+    case 0: return tr("ID");
+    case 2: return tr("Passport");
+    case 3: return tr("Driver's License");
+    case 99: return tr("Other");
     default:
         skinLog(3, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(type));
         return tr("Other");
@@ -183,14 +173,10 @@ void TxtRc::SetRightEnabled(QWidget* widget, bool allowed)
 QString GetRecordSourceText(int source)
 {
     switch (source) {
-    case SVC_RECORD_SRC_CENTER:
-        return QObject::tr("Center");
-    case SVC_RECORD_SRC_DEVICE:
-        return QObject::tr("Device");
-    case SVC_RECORD_SRC_BACKUP:
-        return QObject::tr("Backup");
-    default:
-        return QString();
+    case SVC_RECORD_SRC_CENTER: return QObject::tr("Center");
+    case SVC_RECORD_SRC_DEVICE: return QObject::tr("Device");
+    case SVC_RECORD_SRC_BACKUP: return QObject::tr("Backup");
+    default: return QString();
     }
 }
 
@@ -204,8 +190,8 @@ void SetDefaultButton(QPushButton* button)
 
 QString GetTreeNodeIcon(const CChannelBean& channel)
 {
-    const bool online =
-        channel.stateCode == 0 || channel.stateCode == 5095 || channel.stateCode == 5116;
+    const bool online = channel.stateCode == 0 || channel.stateCode == 5095
+                        || channel.stateCode == 5116;
     // Style ids of the online and the offline picture.
     int on = -1;
     int off = -1;
@@ -280,8 +266,7 @@ QString GetTreeNodeIcon(const CChannelBean& channel)
         }
         break;
     }
-    default:
-        return QString();
+    default: return QString();
     }
     return StyleSheet::GetInstance()->GetStyle(online ? on : off);
 }

@@ -120,7 +120,7 @@ void DownloadInfoModel::CheckAll()
     const int rows = rowCount();
     const bool anyShown = rows > 0 && !AllRowsHidden();
     if (anyShown)
-        m_allChecked = m_checkedIds.size() == rows;   // all were checked before
+        m_allChecked = m_checkedIds.size() == rows; // all were checked before
     m_checkedIds.clear();
     if (!anyShown)
         return;

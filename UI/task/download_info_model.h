@@ -39,8 +39,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value,
-                 int role = Qt::EditRole) override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // Re-derives the check-all flag after the task list changed.
     void UpdateAllChecked();
@@ -89,8 +88,7 @@ public:
 
 private:
     void PaintFileName(QPainter* painter, const QRect& cell, const DownloadTaskEntry& e) const;
-    void PaintStartEndTime(QPainter* painter, const QRect& cell,
-                           const DownloadTaskEntry& e) const;
+    void PaintStartEndTime(QPainter* painter, const QRect& cell, const DownloadTaskEntry& e) const;
     void PaintProgress(QPainter* painter, const QRect& cell, const DownloadTaskEntry& e) const;
 
     DownloadTaskList* m_tasks;

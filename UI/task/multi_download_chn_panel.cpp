@@ -20,8 +20,8 @@ void MultiDownloadChnPanel::GetDeviceChannels(
 
 void MultiDownloadChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
 {
-    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(
-        groupId, CHANNEL_TYPE_VIDEO, kDownloadMask, channels);
+    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(groupId, CHANNEL_TYPE_VIDEO,
+                                                                      kDownloadMask, channels);
     if (rc != 0)
         ShowError(rc);
 }

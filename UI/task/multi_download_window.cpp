@@ -176,10 +176,9 @@ void MultiDownloadWindow::showEvent(QShowEvent* event)
 
 void MultiDownloadWindow::ShowTimeRange(bool show)
 {
-    for (QWidget* w : {static_cast<QWidget*>(ui->lab_startTime),
-                       static_cast<QWidget*>(ui->lineEdit_start),
-                       static_cast<QWidget*>(ui->lab_endTime),
-                       static_cast<QWidget*>(ui->lineEdit_end)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->lab_startTime), static_cast<QWidget*>(ui->lineEdit_start),
+          static_cast<QWidget*>(ui->lab_endTime), static_cast<QWidget*>(ui->lineEdit_end)})
         w->setVisible(show);
 }
 
@@ -324,8 +323,7 @@ void MultiDownloadWindow::AddComboEntry(QComboBox* box, const QString& text, qlo
         box->addItem(text, data);
 }
 
-void MultiDownloadWindow::AddFileRow(CHN_ID channel, const QString& name,
-                                     const CRecordBean& record)
+void MultiDownloadWindow::AddFileRow(CHN_ID channel, const QString& name, const CRecordBean& record)
 {
     CustomTableWdt* table = ui->FileTableWdt;
     const int row = table->rowCount();
@@ -405,12 +403,10 @@ bool MultiDownloadWindow::DownloadByFile(int speed)
     for (int row = 0; row < table->rowCount(); ++row) {
         if (table->isRowHidden(row) || !table->IsRowChecked(row))
             continue;
-        svc()->AvRecordStartDownload(CellValue(table, row, COL_NAME),
-                                     tagRecordSrc(m_recordSource),
+        svc()->AvRecordStartDownload(CellValue(table, row, COL_NAME), tagRecordSrc(m_recordSource),
                                      tagRecordType(CellValue(table, row, COL_TYPE)),
                                      int(CellValue(table, row, COL_START)),
-                                     int(CellValue(table, row, COL_END)),
-                                     tagDownloadSpeed(speed));
+                                     int(CellValue(table, row, COL_END)), tagDownloadSpeed(speed));
         any = true;
     }
     if (!any)
@@ -434,8 +430,7 @@ bool MultiDownloadWindow::DownloadByTime(int speed)
     for (const auto& entry : m_fileResults) {
         svc()->AvRecordStartDownload(entry.first, tagRecordSrc(m_recordSource), RECORD_TYPE_ALL,
                                      LocalToDevTime(entry.first, start, 0),
-                                     LocalToDevTime(entry.first, end, 0),
-                                     tagDownloadSpeed(speed));
+                                     LocalToDevTime(entry.first, end, 0), tagDownloadSpeed(speed));
         any = true;
     }
     return any;

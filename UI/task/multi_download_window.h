@@ -32,8 +32,7 @@ class MultiDownloadWindow : public WaitTaskDialog
 public:
     static constexpr int kMaxChannels = 16;
     static constexpr int kMaxRangeSecs = 604800;
-    enum FileColumn { COL_CHECK, COL_NAME, COL_START, COL_END, COL_LENGTH, COL_TYPE,
-                      COL_COUNT };
+    enum FileColumn { COL_CHECK, COL_NAME, COL_START, COL_END, COL_LENGTH, COL_TYPE, COL_COUNT };
 
     explicit MultiDownloadWindow(QWidget* parent = nullptr);
     ~MultiDownloadWindow() override;

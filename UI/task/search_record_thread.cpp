@@ -6,8 +6,7 @@
 
 SearchRecordThread::SearchRecordThread(const RecordSearchCond& cond)
     : m_cond(cond)
-{
-}
+{}
 
 int SearchRecordThread::RunTask()
 {
@@ -23,7 +22,7 @@ int SearchRecordThread::RunTask()
         if (rc != 0 || list.empty())
             continue;
         m_found = 1;
-        m_results.emplace(chn, list);   // a channel listed twice keeps its first list
+        m_results.emplace(chn, list); // a channel listed twice keeps its first list
     }
     return 0;
 }

@@ -47,7 +47,9 @@ private:
 class ByFileItem : public TableWidgetItemEx
 {
 public:
-    explicit ByFileItem(qint64 value) : value(value) {}
+    explicit ByFileItem(qint64 value)
+        : value(value)
+    {}
 
     qint64 value;
 };

@@ -44,8 +44,7 @@ const int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 
 TaskTreeItem::TaskTreeItem(TaskTreeItem* parentItem)
     : parent(parentItem)
-{
-}
+{}
 
 TaskTreeItem::~TaskTreeItem()
 {
@@ -157,12 +156,9 @@ QVariant TaskTreeModel::data(const QModelIndex& index, int role) const
     case 0:
         return item->title + QStringLiteral("\nDevType:") + item->devType
                + QStringLiteral(" Address:") + item->address;
-    case 1:
-        return item->curVersion + QLatin1Char('\n') + item->newVersion;
-    case 2:
-        return 1;
-    default:
-        return QVariant();
+    case 1: return item->curVersion + QLatin1Char('\n') + item->newVersion;
+    case 2: return 1;
+    default: return QVariant();
     }
 }
 
@@ -176,8 +172,7 @@ Qt::ItemFlags TaskTreeModel::flags(const QModelIndex& index) const
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
 }
 
-TaskTreeItem* TaskTreeModel::AddBatch(int batchId, const QList<TaskTreeItem*>& items,
-                                      int rowKind)
+TaskTreeItem* TaskTreeModel::AddBatch(int batchId, const QList<TaskTreeItem*>& items, int rowKind)
 {
     auto* batch = new TaskTreeItem;
     batch->rowKind = rowKind;
@@ -270,8 +265,7 @@ void TaskTreeViewEx::mouseMoveEvent(QMouseEvent* event)
 UpgradeDelegate::UpgradeDelegate(QTreeView* view, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_view(view)
-{
-}
+{}
 
 QSize UpgradeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
@@ -378,8 +372,8 @@ void UpgradeDelegate::PaintBatch(QPainter* painter, const QStyleOptionViewItem& 
     const int mean = MeanProgress(item);
     const int ym = y1 + (y2 - y1 - 14) / 2;
     if (IsRunning(item)) {
-        const QStyleOptionProgressBar bar =
-            SummaryBar(QRect(QPoint(x2 - 232, ym), QPoint(x2 - 32, ym + 14)), mean);
+        const QStyleOptionProgressBar bar = SummaryBar(
+            QRect(QPoint(x2 - 232, ym), QPoint(x2 - 32, ym + 14)), mean);
         QProgressBar widget;
         QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, painter, &widget);
     } else {

@@ -10,8 +10,8 @@
 #include <QAbstractItemModel>
 #include <QList>
 #include <QString>
-#include <QStyledItemDelegate>
 #include <QStyleOptionProgressBar>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 // One node; the parent owns its children.
@@ -75,8 +75,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value,
-                 int role = Qt::EditRole) override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // A new batch row, first among the batches, with a copy of each item as
@@ -86,7 +85,11 @@ public:
     QModelIndex FindIndex(const TaskTreeItem* item, const QModelIndex& parent) const;
     // Batch rows without device rows are hidden in the view.
     void HideEmptyBatches();
-    void Reset() { beginResetModel(); endResetModel(); }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
 
     TaskTreeItem* Root() const { return m_root; }
     static TaskTreeItem* ItemOf(const QModelIndex& index);

@@ -40,8 +40,7 @@ bool IsActive(int state)
 // with a separator.
 QString JoinPath(const QString& folder, const QString& fileName)
 {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))
-        || folder.endsWith(QDir::separator()))
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QDir::separator()))
         return folder + fileName;
     return folder + QDir::separator() + fileName;
 }
@@ -89,9 +88,8 @@ TaskWindow::TaskWindow(QWidget* parent)
     table->setColumnWidth(2, 200);
     table->setColumnWidth(3, 140);
     table->setAlternatingRowColors(false);
-    ui->tableView_RecDownload->SetOperationButtons({OPERAT_STOP, OPERAT_OPEN_FOLDER,
-                                                    OPERAT_DELETE2},
-                                                   DownloadInfoModel::COL_OPERATION);
+    ui->tableView_RecDownload->SetOperationButtons(
+        {OPERAT_STOP, OPERAT_OPEN_FOLDER, OPERAT_DELETE2}, DownloadInfoModel::COL_OPERATION);
 
     svc()->AttachServiceEvent(this, EVENT_GROUP_TASK);
     m_page = DOWNLOAD_STATE_DOWNLOADING;
@@ -101,8 +99,8 @@ TaskWindow::TaskWindow(QWidget* parent)
     connect(ui->btn_Config, &QPushButton::clicked, this, &TaskWindow::OnShowConfigTab);
     connect(ui->btn_Download, &QPushButton::clicked, this, &TaskWindow::OnShowDownloadTab);
     if (auto* header = qobject_cast<TableViewHeaderEx*>(table->horizontalHeader())) {
-        connect(m_model, &ModelEx::AllCheckedChanged, header,
-                &TableViewHeaderEx::setbCheckedType, Qt::UniqueConnection);
+        connect(m_model, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType,
+                Qt::UniqueConnection);
     }
     TableViewEx* view = ui->tableView_RecDownload;
     connect(view, &TableViewEx::sigPlayfile, this, &TaskWindow::slotPlay);
@@ -129,15 +127,42 @@ TaskWindow::~TaskWindow()
     delete ui;
 }
 
-QPushButton* TaskWindow::ConfigButton() const { return ui->btn_Config; }
-QPushButton* TaskWindow::DownloadButton() const { return ui->btn_Download; }
-QPushButton* TaskWindow::StatusButton() const { return ui->btnTaskStatusOperate; }
-QPushButton* TaskWindow::CloseButton() const { return ui->pushButtonClose; }
-QListWidget* TaskWindow::PageList() const { return ui->listWidget; }
-TableViewEx* TaskWindow::Table() const { return ui->tableView_RecDownload; }
-TaskTreeViewEx* TaskWindow::Tree() const { return ui->treeView_device; }
-QWidget* TaskWindow::DownloadPage() const { return ui->tab_download; }
-QWidget* TaskWindow::BatchPage() const { return ui->tab_devmaintenance; }
+QPushButton* TaskWindow::ConfigButton() const
+{
+    return ui->btn_Config;
+}
+QPushButton* TaskWindow::DownloadButton() const
+{
+    return ui->btn_Download;
+}
+QPushButton* TaskWindow::StatusButton() const
+{
+    return ui->btnTaskStatusOperate;
+}
+QPushButton* TaskWindow::CloseButton() const
+{
+    return ui->pushButtonClose;
+}
+QListWidget* TaskWindow::PageList() const
+{
+    return ui->listWidget;
+}
+TableViewEx* TaskWindow::Table() const
+{
+    return ui->tableView_RecDownload;
+}
+TaskTreeViewEx* TaskWindow::Tree() const
+{
+    return ui->treeView_device;
+}
+QWidget* TaskWindow::DownloadPage() const
+{
+    return ui->tab_download;
+}
+QWidget* TaskWindow::BatchPage() const
+{
+    return ui->tab_devmaintenance;
+}
 
 // ---- library events ---------------------------------------------------------
 
@@ -159,8 +184,7 @@ void TaskWindow::Update(CEventBean* event)
         payload = reinterpret_cast<long long>(
             new CNewSubRecplanBean(*reinterpret_cast<const CNewSubRecplanBean*>(event->p2)));
         break;
-    default:
-        return;
+    default: return;
     }
     auto* copy = new CEventBean(*event);
     copy->p2 = payload;
@@ -213,8 +237,7 @@ void TaskWindow::onEventReport(CEventBean* event)
         delete reported;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     RefreshTaskList();
     delete event;
@@ -378,9 +401,7 @@ void TaskWindow::slotOpen()
             OpenLocalPath(e->task.folder);
         break;
     }
-    default:
-        OpenLocalPath(e->task.folder);
-        break;
+    default: OpenLocalPath(e->task.folder); break;
     }
 }
 
@@ -446,8 +467,7 @@ void TaskWindow::on_btnTaskStatusOperate_clicked()
         RefreshTaskList();
         checked.clear();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -467,13 +487,11 @@ void TaskWindow::SetPageButtons(int page)
         ui->btnTaskStatusOperate->setText(tr("Clear All"));
         break;
     case DOWNLOAD_STATE_STOPPED:
-        view->SetOperationButtons({OPERAT_PLAY, OPERAT_RESUME, OPERAT_OPEN_FOLDER,
-                                   OPERAT_DELETE2},
+        view->SetOperationButtons({OPERAT_PLAY, OPERAT_RESUME, OPERAT_OPEN_FOLDER, OPERAT_DELETE2},
                                   DownloadInfoModel::COL_OPERATION);
         ui->btnTaskStatusOperate->setText(tr("Start Download"));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -551,8 +569,7 @@ void TaskWindow::AddBatchTask(int batchId, const std::list<long long>& deviceIds
         item->deviceId = id;
         items.append(item);
     }
-    TaskTreeItem* batch =
-        m_treeModel->AddBatch(batchId, items, TaskTreeItem::KIND_RECORD_SCHEDULE);
+    TaskTreeItem* batch = m_treeModel->AddBatch(batchId, items, TaskTreeItem::KIND_RECORD_SCHEDULE);
     qDeleteAll(items);
 
     const QModelIndex added = m_treeModel->index(batch->Row(), 0);

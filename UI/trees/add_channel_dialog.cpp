@@ -47,8 +47,8 @@ bool CollChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 
 void CollChnPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
 {
-    CServiceManager::GetInstance()->OrgGetExtChnList(
-        organisationId, CHANNEL_TYPE_VIDEO, static_cast<unsigned int>(m_mode), channels);
+    CServiceManager::GetInstance()->OrgGetExtChnList(organisationId, CHANNEL_TYPE_VIDEO,
+                                                     static_cast<unsigned int>(m_mode), channels);
 }
 
 void CollChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)

@@ -373,8 +373,8 @@ bool CollectPanel::CheckFolderName(const QModelIndex& index, const QVariant& val
             }
         }
     }
-    const int rc = CServiceManager::GetInstance()->OrgGetLogicOrgBean(
-        TreeIdToInt64(item->bean.id), record);
+    const int rc = CServiceManager::GetInstance()->OrgGetLogicOrgBean(TreeIdToInt64(item->bean.id),
+                                                                      record);
     if (rc != 0) {
         ShowError(rc);
         return false;
@@ -435,8 +435,7 @@ void CollectPanel::OnAddOneChn(CHN_ID id)
 
 void CollectPanel::OnMutiDeleteCollection()
 {
-    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(),
-                                 QString())
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString())
         != 1)
         return;
     if (m_checkable) {
@@ -480,7 +479,7 @@ void CollectPanel::DeleteFolders(const QList<TreeItem*>& items)
             continue;
         }
         if (!item->Parent() || m_model->IsRoot(item->Parent()))
-            continue;   // the root folder stays
+            continue; // the root folder stays
         ids.push_back(TreeIdToInt64(item->bean.id));
     }
     if (ids.empty())

@@ -38,8 +38,13 @@ public:
 
     // Pages that use the panel: the mode is passed to the library as the
     // usage of every folder's channel query; 1 (live) alone opens channels.
-    enum { MODE_LIVE = 1, MODE_PLAYBACK_DIALOG = 2, MODE_WALL = 3, MODE_DOWNLOAD = 4,
-           MODE_PLAYBACK = 6 };
+    enum {
+        MODE_LIVE = 1,
+        MODE_PLAYBACK_DIALOG = 2,
+        MODE_WALL = 3,
+        MODE_DOWNLOAD = 4,
+        MODE_PLAYBACK = 6
+    };
 
     void Update(CEventBean* event) override;
 

@@ -161,9 +161,9 @@ bool DevicePanel::GetCheckedDevices(QList<qint64>& ids, bool warn)
 bool DevicePanel::GetCheckedChannels(QList<qint64>& ids, bool warn, bool unique)
 {
     ids.clear();
-    static const int kKinds[] = {TREE_NODE_CHANNEL, TREE_NODE_DECODER_CHN, TREE_NODE_ALARM_IN,
-                                 TREE_NODE_ALARM_OUT, TREE_NODE_AUDIO, TREE_NODE_ACCESS_POINT,
-                                 TREE_NODE_DOOR, TREE_NODE_WALL_LOCAL_OUTPUT};
+    static const int kKinds[] = {
+        TREE_NODE_CHANNEL, TREE_NODE_DECODER_CHN,  TREE_NODE_ALARM_IN, TREE_NODE_ALARM_OUT,
+        TREE_NODE_AUDIO,   TREE_NODE_ACCESS_POINT, TREE_NODE_DOOR,     TREE_NODE_WALL_LOCAL_OUTPUT};
     for (int kind : kKinds) {
         QList<qint64> part;
         m_model->GetCheckedIds(part, kind, true, unique);
@@ -263,20 +263,11 @@ void DevicePanel::onTreeItemLeftClicked(long buttonId, const QModelIndex& index)
         return;
     const qint64 id = TreeIdToInt64(item->bean.id);
     switch (buttonId) {
-    case 0:
-        emit open_collect_dialog(id);
-        break;
-    case 1:
-        emit del_collect_chn(id);
-        break;
-    case 2:
-        emit refresh_device_chn(id);
-        break;
-    case 5:
-        emit sigAlarmOutputControl(id);
-        break;
-    default:
-        break;
+    case 0: emit open_collect_dialog(id); break;
+    case 1: emit del_collect_chn(id); break;
+    case 2: emit refresh_device_chn(id); break;
+    case 5: emit sigAlarmOutputControl(id); break;
+    default: break;
     }
     emit sel_changed();
 }
@@ -445,8 +436,7 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
 
     TreeItem item;
     item.bean.id = IdValue(organisation.id);
-    item.bean.name = organisation.id == 1 ? tr("root")
-                                          : QString::fromStdString(organisation.name);
+    item.bean.name = organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name);
     item.bean.kind = OrgNodeKind(organisation.type);
     TreeItem* orgItem = m_model->AddItem(item, parent);
 
@@ -477,8 +467,8 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
             const auto it = byDevice.find(device.id);
             int devOnline = 0;
             int devTotal = 0;
-            CreateDeviceItem(device, orgItem, it == byDevice.end() ? kNone : it->second,
-                             devOnline, devTotal);
+            CreateDeviceItem(device, orgItem, it == byDevice.end() ? kNone : it->second, devOnline,
+                             devTotal);
             online += devOnline;
             total += devTotal;
         }
@@ -494,8 +484,7 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
 }
 
 void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
-                                   const std::list<CChannelBean>& channels, int& online,
-                                   int& total)
+                                   const std::list<CChannelBean>& channels, int& online, int& total)
 {
     online = 0;
     total = 0;
@@ -516,8 +505,7 @@ void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
     item.iconPath = DeviceIcon(device);
 
     const bool recorder = device.kind == DEV_SUB_NVR || device.kind == DEV_SUB_CLOUD_NVR;
-    const bool ownItem = alwaysShow || channels.size() > 1
-                         || (channels.size() == 1 && recorder);
+    const bool ownItem = alwaysShow || channels.size() > 1 || (channels.size() == 1 && recorder);
     TreeItem* deviceItem = ownItem ? m_model->AddItem(item, parent) : nullptr;
     TreeItem* channelParent = deviceItem ? deviceItem : parent;
 
@@ -561,14 +549,50 @@ QString DevicePanel::DeviceIcon(const CDeviceBean& device)
     int offline = 187;
     int upgrade = -1;
     switch (device.kind) {
-    case 1: online = 166; offline = 167; upgrade = 168; break;
-    case 2: case 256: case 1024: case 2048: case 12288: online = 169; offline = 170; break;
-    case 4: case 8: online = 184; offline = 185; break;
-    case 16: online = 178; offline = 179; break;
-    case 32: online = 188; offline = 189; break;
-    case 64: case 4096: case 8192: online = 192; offline = 193; break;
-    case 128: case 129: case 512: online = 182; offline = 183; break;
-    case 36868: case 36869: online = 173; offline = 174; upgrade = 175; break;
+    case 1:
+        online = 166;
+        offline = 167;
+        upgrade = 168;
+        break;
+    case 2:
+    case 256:
+    case 1024:
+    case 2048:
+    case 12288:
+        online = 169;
+        offline = 170;
+        break;
+    case 4:
+    case 8:
+        online = 184;
+        offline = 185;
+        break;
+    case 16:
+        online = 178;
+        offline = 179;
+        break;
+    case 32:
+        online = 188;
+        offline = 189;
+        break;
+    case 64:
+    case 4096:
+    case 8192:
+        online = 192;
+        offline = 193;
+        break;
+    case 128:
+    case 129:
+    case 512:
+        online = 182;
+        offline = 183;
+        break;
+    case 36868:
+    case 36869:
+        online = 173;
+        offline = 174;
+        upgrade = 175;
+        break;
     default: break;
     }
     int id = offline;

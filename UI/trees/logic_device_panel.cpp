@@ -12,8 +12,7 @@ constexpr int kLastChannelType = 13;
 
 LogicDevicePanel::LogicDevicePanel(QWidget* parent)
     : DevicePanel(parent)
-{
-}
+{}
 
 void LogicDevicePanel::LoadTree()
 {

@@ -41,15 +41,15 @@ void PlaybackVideoChnPanel::GetDeviceChannels(
 bool PlaybackVideoChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 {
     switch (device.devClass) {
-    case 0: case 4: case 5: case 8:
-        return DevicePanel::AcceptDevice(device, alwaysShow);
-    default:
-        return false;
+    case 0:
+    case 4:
+    case 5:
+    case 8: return DevicePanel::AcceptDevice(device, alwaysShow);
+    default: return false;
     }
 }
 
-bool PlaybackVideoChnPanel::AcceptChannel(const CChannelBean& channel,
-                                          QStringList& overlayPictures)
+bool PlaybackVideoChnPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
 {
     if (m_family == kSmartFamily && channel.smart == 0)
         return false;
@@ -72,8 +72,7 @@ bool PlaybackVideoChnPanel::GetChannelButtons(const CChannelBean& channel, Butto
     return true;
 }
 
-void PlaybackVideoChnPanel::GetExtChannels(qint64 organisationId,
-                                           std::list<CChannelBean>& channels)
+void PlaybackVideoChnPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
 {
     channels.clear();
     CServiceManager::GetInstance()->OrgGetExtChnList(organisationId, CHANNEL_TYPE_VIDEO, 6,
@@ -82,8 +81,8 @@ void PlaybackVideoChnPanel::GetExtChannels(qint64 organisationId,
 
 void PlaybackVideoChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
 {
-    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(
-        groupId, CHANNEL_TYPE_VIDEO, AbilityMask(), channels);
+    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(groupId, CHANNEL_TYPE_VIDEO,
+                                                                      AbilityMask(), channels);
     if (rc != 0)
         ShowError(rc);
 }

@@ -8,7 +8,7 @@
 namespace Ui {
 class Sidebar;
 class SidebarItem;
-}
+} // namespace Ui
 
 // The resource kinds a page's side bar can offer.
 enum SIDEBAR_BTN_E : int {

@@ -93,8 +93,8 @@ int TreePanel::GetSelectedDeviceStatus() const
 bool TreePanel::GetCheckedChannels(QList<qint64>& ids, bool warn)
 {
     ids.clear();
-    static const int kKinds[] = {TREE_NODE_CHANNEL, TREE_NODE_DECODER_CHN, TREE_NODE_ALARM_IN,
-                                 TREE_NODE_ALARM_OUT, TREE_NODE_AUDIO, TREE_NODE_ACCESS_POINT,
+    static const int kKinds[] = {TREE_NODE_CHANNEL,   TREE_NODE_DECODER_CHN, TREE_NODE_ALARM_IN,
+                                 TREE_NODE_ALARM_OUT, TREE_NODE_AUDIO,       TREE_NODE_ACCESS_POINT,
                                  TREE_NODE_DOOR};
     for (int kind : kKinds) {
         QList<qint64> part;

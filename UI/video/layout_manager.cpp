@@ -16,8 +16,7 @@ constexpr int kMaxPaneIndex = 63;
 LayoutManager::LayoutManager(QGridLayout* container)
     : m_container(container)
     , m_customSource([](unsigned int, CCustomLayout&) { return 1; })
-{
-}
+{}
 
 void LayoutManager::setPanes(const QList<QWidget*>& panes)
 {
@@ -56,8 +55,8 @@ void LayoutManager::setStretch(int rows, int cols)
 
 int LayoutManager::paneCountOf(int id)
 {
-    static const int counts[] = {1, 2, 3, 4, 4, 4, 4, 5, 6, 7, 8, 9, 10, 10, 13, 16, 17, 25,
-                                 32, 36, 64};
+    static const int counts[] = {1, 2,  3,  4,  4,  4,  4,  5,  6,  7, 8,
+                                 9, 10, 10, 13, 16, 17, 25, 32, 36, 64};
     if (id < 0 || id > 20)
         return 0;
     return counts[id];
@@ -232,8 +231,7 @@ void LayoutManager::setLayout(int id, bool force)
         break;
     default:
         if (id >= VIDEO_LAYOUT_CUSTOM_FIRST && id <= VIDEO_LAYOUT_CUSTOM_LAST) {
-            if (applyCustomLayout(static_cast<unsigned int>(id), &rows, &cols) != 0
-                || rows == 0) {
+            if (applyCustomLayout(static_cast<unsigned int>(id), &rows, &cols) != 0 || rows == 0) {
                 setLayout(11, true);
                 return;
             }
@@ -303,8 +301,7 @@ void LayoutManager::swapPanes(QWidget* a, QWidget* b)
 int LayoutManager::layoutForPaneCount(int n)
 {
     if (n <= 0) {
-        AppLog(3, kSrc, __LINE__,
-               QStringLiteral("Invalid num [%1]").arg(n));
+        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid num [%1]").arg(n));
         return -1;
     }
     if (n == 1)
@@ -338,8 +335,7 @@ int LayoutManager::applyCustomLayout(unsigned int id, int* rows, int* cols)
     return 0;
 }
 
-void LayoutManager::placeCustomCells(const CCustomLayout& record, int row, int col,
-                                     int& paneIndex)
+void LayoutManager::placeCustomCells(const CCustomLayout& record, int row, int col, int& paneIndex)
 {
     const int R = record.rows;
     const int C = record.cols;
@@ -358,7 +354,7 @@ void LayoutManager::placeCustomCells(const CCustomLayout& record, int row, int c
         int colSpan = 1;
         if (v != -1) {
             if (row > 0 && cell(row - 1, col) == v) {
-                doPlace = false;   // part of a pane placed in an earlier row
+                doPlace = false; // part of a pane placed in an earlier row
             } else {
                 colSpan = 0;
                 for (int c = col; c < C && cell(row, c) == v; ++c)

@@ -15,11 +15,7 @@ class QWidget;
 // Screen layout ids: 0-20 built-in, 21 the "M*N" choice, 22-29 custom.
 typedef int VIDEO_LAYOUT_E;
 
-enum : int {
-    VIDEO_LAYOUT_MN = 21,
-    VIDEO_LAYOUT_CUSTOM_FIRST = 22,
-    VIDEO_LAYOUT_CUSTOM_LAST = 29
-};
+enum : int { VIDEO_LAYOUT_MN = 21, VIDEO_LAYOUT_CUSTOM_FIRST = 22, VIDEO_LAYOUT_CUSTOM_LAST = 29 };
 
 // A stored custom layout: rows x columns cells in row-major order; -1 is a
 // pane of its own, cells sharing another value form one merged pane.

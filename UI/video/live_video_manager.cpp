@@ -4,8 +4,7 @@
 
 LiveVideoManager::LiveVideoManager(QWidget* parent)
     : VideoManager(parent)
-{
-}
+{}
 
 void LiveVideoManager::ResetAfterCloseAll()
 {
@@ -54,7 +53,7 @@ void LiveVideoManager::OnPlayGroup(std::list<CHN_ID>& oChnList)
     for (int i = 0; i < m_paneCount && i < kMaxPanes; ++i) {
         VideoPlay* pane = m_panes[i];
         if (!pane)
-            continue;   // a missing pane takes no channel
+            continue; // a missing pane takes no channel
         if (i >= n || next == oChnList.end()) {
             pane->StopPlay();
             continue;

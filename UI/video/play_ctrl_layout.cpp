@@ -12,8 +12,7 @@
 namespace {
 
 // The two-row default offer of a new chooser.
-const QList<int> kDefaultOffer = {0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-                                  20};
+const QList<int> kDefaultOffer = {0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 QLabel* makeLabel(const QString& text, QWidget* parent)
 {

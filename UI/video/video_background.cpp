@@ -3,9 +3,9 @@
 #include <QTimer>
 
 VideoBackThread::VideoBackThread(QObject* sequence, QObject* parent)
-    : QThread(parent), m_sequence(sequence)
-{
-}
+    : QThread(parent)
+    , m_sequence(sequence)
+{}
 
 void VideoBackThread::run()
 {
@@ -27,10 +27,12 @@ void VideoBackThread::run()
     }
 }
 
-VideoBackground::VideoBackground(QObject* parent) : QObject(parent) {}
+VideoBackground::VideoBackground(QObject* parent)
+    : QObject(parent)
+{}
 
-void VideoBackground::OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, qint32 nStream,
-                                 bool bOpenRecord, bool bStopRecord, PLAY_TYPE_E enPlayType)
+void VideoBackground::OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord,
+                                 bool bStopRecord, PLAY_TYPE_E enPlayType)
 {
     // Failures come back as events of the handle.
     CServiceManager::GetInstance()->AvPlayLive(nChnId, pPlayWnd, nStream, bOpenRecord ? 1 : 0,

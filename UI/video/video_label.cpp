@@ -2,7 +2,9 @@
 
 #include <QMouseEvent>
 
-VideoLabel::VideoLabel(QWidget* parent) : QLabel(parent) {}
+VideoLabel::VideoLabel(QWidget* parent)
+    : QLabel(parent)
+{}
 
 void VideoLabel::mouseMoveEvent(QMouseEvent* event)
 {

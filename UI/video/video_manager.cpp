@@ -51,14 +51,10 @@ VideoManager::~VideoManager()
 int VideoManager::StartLayout(int screen)
 {
     switch (screen) {
-    case 9:
-        return 0;
-    case 10:
-        return 1;
-    case 16:
-        return 2;
-    default:
-        return 3;
+    case 9: return 0;
+    case 10: return 1;
+    case 16: return 2;
+    default: return 3;
     }
 }
 
@@ -191,7 +187,7 @@ int VideoManager::ClampedPaneCount(int layout) const
 {
     int n = LayoutManager::paneCountOf(layout);
     if (n == 0 && isCustom(layout))
-        n = 9;   // shown as the 3 x 3 grid while unknown
+        n = 9; // shown as the 3 x 3 grid while unknown
     return n;
 }
 
@@ -448,8 +444,8 @@ void VideoManager::PlaceStepButtons()
     const int y = (h - m_prevBtn->height()) / 2;
     m_prevBtn->move(mapToGlobal(QPoint(2, y)));
     m_nextBtn->move(mapToGlobal(QPoint(w - m_nextBtn->width() - 2, y)));
-    m_posLabel->move(mapToGlobal(
-        QPoint((w - m_posLabel->width()) / 2, h - m_posLabel->height() - 2)));
+    m_posLabel->move(
+        mapToGlobal(QPoint((w - m_posLabel->width()) / 2, h - m_posLabel->height() - 2)));
 }
 
 void VideoManager::OnMouseMoveInPane(QPoint pos)
@@ -459,8 +455,8 @@ void VideoManager::OnMouseMoveInPane(QPoint pos)
     const int q = static_cast<int>(0.25 * w);
     const int r = static_cast<int>(0.75 * w);
     const bool inY = pos.y() >= 0 && pos.y() < h;
-    const bool inStrip = inY && ((pos.x() >= 0 && pos.x() < q)
-                                 || (pos.x() >= r && pos.x() < r + q));
+    const bool inStrip = inY
+                         && ((pos.x() >= 0 && pos.x() < q) || (pos.x() >= r && pos.x() < r + q));
     const bool single = ClampedPaneCount(m_layoutMgr->currentLayout()) == 1;
     ShowStepButtons(!single && m_maximized && inStrip);
 }

@@ -34,7 +34,7 @@ enum PaneEvent : int {
     kLocalRecordState = 126
 };
 
-constexpr int kResumeCode = 2167;   // "Video will resume in a few seconds."
+constexpr int kResumeCode = 2167; // "Video will resume in a few seconds."
 
 void registerPaneTypes()
 {
@@ -100,8 +100,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     ui->oNoVideo->setMouseTracking(true);
     ui->oPlayRec->setMouseTracking(true);
 
-    connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent,
-            Qt::QueuedConnection);
+    connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
     RefreshPlayStatus(-1);
     CServiceManager::GetInstance()->AttachVideoPlayEvent(this, m_hWnd);
 }
@@ -136,8 +135,8 @@ void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bClo
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
 }
 
-void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord,
-                                bool bCloseRecord, PLAY_TYPE_E type)
+void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
+                                PLAY_TYPE_E type)
 {
     StopPlay();
     ui->label->clear();
@@ -252,9 +251,7 @@ void VideoPlay::OnReportEvent(CEventBean* event)
         RefreshPlayStatus(static_cast<int>(event->p2));
         emit refresh_status(m_paneIndex);
         break;
-    case kPlayError:
-        setErrMsg(static_cast<int>(event->p2));
-        break;
+    case kPlayError: setErrMsg(static_cast<int>(event->p2)); break;
     case kPlaybackChannel:
     case kHandBack:
         // Device work the library left for this pane: done on its worker.
@@ -264,26 +261,20 @@ void VideoPlay::OnReportEvent(CEventBean* event)
         OnRecordingFinished(*reinterpret_cast<QString*>(event->p2));
         delete reinterpret_cast<QString*>(event->p2);
         break;
-    case kCentralRecordStopped:
-        ShowPopup(1, tr("Central recording stopped."));
-        break;
+    case kCentralRecordStopped: ShowPopup(1, tr("Central recording stopped.")); break;
     case kRecordSpaceLow:
         if (static_cast<int>(event->p2) == 1)
             ShowPopup(0, tr("Insufficient recording space. Please clean up the disk."));
         else
             MyMessagBox::ShowMessage(2, tr("Insufficient recording space."));
         break;
-    case kLocalRecordState:
-        OnRecordingState(event->p3, event->p2);
-        break;
-    default:
-        break;
+    case kLocalRecordState: OnRecordingState(event->p3, event->p2); break;
+    default: break;
     }
     delete event;
 }
 
-void VideoPlay::ShowPopup(int kind, const QString& text, const QString& folder,
-                          const QString& file)
+void VideoPlay::ShowPopup(int kind, const QString& text, const QString& folder, const QString& file)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text, folder, -1, file));
 }
@@ -315,14 +306,9 @@ void VideoPlay::OnRecordingState(long long result, long long silent)
     case 22:
         ShowPopup(1, tr("Failed to start local recording due to insufficient CPU resources."));
         break;
-    case 23:
-        ShowPopup(0, tr("Insufficient recording space."));
-        break;
-    case 24:
-        ShowPopup(0, tr("The maximum local recording channels has been exceeded."));
-        break;
-    default:
-        break;
+    case 23: ShowPopup(0, tr("Insufficient recording space.")); break;
+    case 24: ShowPopup(0, tr("The maximum local recording channels has been exceeded.")); break;
+    default: break;
     }
 }
 

@@ -78,8 +78,8 @@ signals:
     void refresh_status(int paneIndex);
     void report_event(CEventBean* event);
     void play_event(N_HWND hWnd, CEventBean* event);
-    void play_live(N_HWND hWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord,
-                   bool bCloseRecord, PLAY_TYPE_E enPlayType);
+    void play_live(N_HWND hWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord, bool bCloseRecord,
+                   PLAY_TYPE_E enPlayType);
     void change_stream(N_HWND hWnd, qint32 nStream, bool bTip);
     void stop_play(N_HWND hWnd);
 
@@ -117,7 +117,7 @@ private:
     N_HWND m_hWnd = nullptr;
     QLabel* m_noVideo = nullptr;
     CPlayStatusBean m_status;
-    unsigned int m_capabilities = 0;   // the library's word for what plays
+    unsigned int m_capabilities = 0; // the library's word for what plays
     VideoBackground* m_worker = nullptr;
     VideoBackThread* m_thread = nullptr;
     QString m_errText;

@@ -261,7 +261,7 @@ void CalendarDate::paintEvent(QPaintEvent* event)
                 continue;
             QColor color;
             switch (m_oMarks.nStatus[date.day()]) {
-            case 1: color = QColor("#F06178"); break;   // colours are data of the marks
+            case 1: color = QColor("#F06178"); break; // colours are data of the marks
             case 2: color = QColor("#519AED"); break;
             default: continue;
             }

@@ -56,8 +56,7 @@ bool StreamComobox::eventFilter(QObject* watched, QEvent* event)
 PresetComboBox::PresetComboBox(CHN_ID channel, QWidget* parent)
     : StreamComobox(parent)
     , m_chnId(channel)
-{
-}
+{}
 
 void PresetComboBox::showPopup()
 {
@@ -69,8 +68,7 @@ void PresetComboBox::showPopup()
     CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets);
     addItem(QStringLiteral(" "), 0);
     for (const CResourceBean& p : presets) {
-        addItem(QStringLiteral("%1[%2]").arg(QString::number(p.id),
-                                             QString::fromStdString(p.name)),
+        addItem(QStringLiteral("%1[%2]").arg(QString::number(p.id), QString::fromStdString(p.name)),
                 static_cast<int>(p.id));
     }
     setCurrentIndex(findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));

@@ -8,12 +8,7 @@
 
 class QLabel;
 
-enum TIP_KIND_E {
-    TIP_ARROW_CENTER = 0,
-    TIP_ARROW_LEFT = 1,
-    TIP_PLAIN = 2,
-    TIP_MULTI_LINE = 3
-};
+enum TIP_KIND_E { TIP_ARROW_CENTER = 0, TIP_ARROW_LEFT = 1, TIP_PLAIN = 2, TIP_MULTI_LINE = 3 };
 
 class CommonTipWdt : public QWidget
 {

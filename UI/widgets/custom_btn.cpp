@@ -8,7 +8,7 @@
 
 namespace {
 
-const int kNoPicture = 671;   // registered nowhere: no picture
+const int kNoPicture = 671; // registered nowhere: no picture
 const tagEventGroup kSkinGroup = static_cast<tagEventGroup>(36);
 const int kSkinChanged = 134;
 
@@ -87,8 +87,7 @@ void CustomSkinBtn::SetIconFiles(const QString& normal, const QString& hover,
     // The ids stay, so the next skin change rebuilds from them.
     m_normalIcon = IconOfFile(normal, m_picSize, QIcon::Normal);
     m_hoverIcon = IconOfFile(hover.isEmpty() ? normal : hover, m_picSize, QIcon::Active);
-    m_disabledIcon = IconOfFile(disabled.isEmpty() ? normal : disabled, m_picSize,
-                                QIcon::Disabled);
+    m_disabledIcon = IconOfFile(disabled.isEmpty() ? normal : disabled, m_picSize, QIcon::Disabled);
     setIcon(isEnabled() ? m_normalIcon : m_disabledIcon);
 }
 
@@ -152,14 +151,13 @@ void CustomIconBtn::ShowLeaveIcon()
 
 void CustomIconBtn::leaveEvent(QEvent* event)
 {
-    ShowLeaveIcon();   // in place of the shared rest icon: an open menu keeps the hover
+    ShowLeaveIcon(); // in place of the shared rest icon: an open menu keeps the hover
     CustomBtn::leaveEvent(event);
 }
 
 CustomPicBtn::CustomPicBtn(QWidget* parent)
     : CustomSkinBtn(parent, false)
-{
-}
+{}
 
 void CustomPicBtn::SetPictures(int normal, int hover, int disabled)
 {

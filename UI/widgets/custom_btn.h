@@ -12,7 +12,9 @@ class CustomBtn : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit CustomBtn(QWidget* parent = nullptr) : QPushButton(parent) {}
+    explicit CustomBtn(QWidget* parent = nullptr)
+        : QPushButton(parent)
+    {}
 };
 
 // Main, secondary, common and link buttons: looks of their own in the skin.
@@ -20,28 +22,36 @@ class CustomMainBtn : public CustomBtn
 {
     Q_OBJECT
 public:
-    explicit CustomMainBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+    explicit CustomMainBtn(QWidget* parent = nullptr)
+        : CustomBtn(parent)
+    {}
 };
 
 class CustomSecBtn : public CustomBtn
 {
     Q_OBJECT
 public:
-    explicit CustomSecBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+    explicit CustomSecBtn(QWidget* parent = nullptr)
+        : CustomBtn(parent)
+    {}
 };
 
 class CustomComBtn : public CustomBtn
 {
     Q_OBJECT
 public:
-    explicit CustomComBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+    explicit CustomComBtn(QWidget* parent = nullptr)
+        : CustomBtn(parent)
+    {}
 };
 
 class CustomLinkBtn : public CustomBtn
 {
     Q_OBJECT
 public:
-    explicit CustomLinkBtn(QWidget* parent = nullptr) : CustomBtn(parent) {}
+    explicit CustomLinkBtn(QWidget* parent = nullptr)
+        : CustomBtn(parent)
+    {}
 };
 
 // What the icon and picture buttons share: three picture ids of the style
@@ -132,5 +142,7 @@ class CustomTranPicBtn : public CustomPicBtn
 {
     Q_OBJECT
 public:
-    explicit CustomTranPicBtn(QWidget* parent = nullptr) : CustomPicBtn(parent) {}
+    explicit CustomTranPicBtn(QWidget* parent = nullptr)
+        : CustomPicBtn(parent)
+    {}
 };

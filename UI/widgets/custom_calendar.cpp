@@ -2,8 +2,8 @@
 
 #include "widgets/calendar_date.h"
 #include "widgets/custom_doublemonth.h"
-#include "widgets/form_parts.h"
 #include "widgets/custom_time_edit.h"
+#include "widgets/form_parts.h"
 #include "widgets/widget_log.h"
 
 #include <QDateEdit>
@@ -125,13 +125,11 @@ struct CustomCalendar::Form
         auto* week = new QHBoxLayout(oFrameWeek);
         week->setSpacing(0);
         week->setContentsMargins(10, 0, 10, 0);
-        const char* days[7] = {QT_TRANSLATE_NOOP("CustomCalendar", "Mon"),
-                               QT_TRANSLATE_NOOP("CustomCalendar", "Tue"),
-                               QT_TRANSLATE_NOOP("CustomCalendar", "Wed"),
-                               QT_TRANSLATE_NOOP("CustomCalendar", "Thu"),
-                               QT_TRANSLATE_NOOP("CustomCalendar", "Fri"),
-                               QT_TRANSLATE_NOOP("CustomCalendar", "Sat"),
-                               QT_TRANSLATE_NOOP("CustomCalendar", "Sun")};
+        const char* days[7] = {
+            QT_TRANSLATE_NOOP("CustomCalendar", "Mon"), QT_TRANSLATE_NOOP("CustomCalendar", "Tue"),
+            QT_TRANSLATE_NOOP("CustomCalendar", "Wed"), QT_TRANSLATE_NOOP("CustomCalendar", "Thu"),
+            QT_TRANSLATE_NOOP("CustomCalendar", "Fri"), QT_TRANSLATE_NOOP("CustomCalendar", "Sat"),
+            QT_TRANSLATE_NOOP("CustomCalendar", "Sun")};
         for (int i = 0; i < 7; ++i) {
             auto* l = new QLabel(CustomCalendar::tr(days[i]), oFrameWeek);
             l->setAlignment(Qt::AlignCenter);
@@ -171,29 +169,28 @@ CustomCalendar::CustomCalendar(QWidget* parent, bool inPopup)
     const QDate selected = m_pForm->oDateWgt->GetSelectedDate();
     OnCurCalendarPageChanged(selected.year(), selected.month());
 
-    connect(m_pForm->btnYearPrevious, &QPushButton::clicked,
-            this, &CustomCalendar::OnBtnYearPreClicked);
-    connect(m_pForm->btnYearNext, &QPushButton::clicked,
-            this, &CustomCalendar::OnBtnYearNextClicked);
-    connect(m_pForm->btnMonthPrevious, &QPushButton::clicked,
-            this, &CustomCalendar::OnBtnMonthPreClicked);
-    connect(m_pForm->btnMonthNext, &QPushButton::clicked,
-            this, &CustomCalendar::OnBtnMonthNextClicked);
-    connect(m_pForm->oDateWgt, &CalendarDate::currentPageChanged,
-            this, &CustomCalendar::OnCurCalendarPageChanged);
-    connect(m_pForm->oDateWgt, &CalendarDate::selectDate,
-            this, &CustomCalendar::OnCalendarSelectionChanged);
-    connect(m_pForm->oDateWgt, &CalendarDate::selectDate,
-            this, &CustomCalendar::OnCalendarDateClicked);
-    connect(m_pForm->oMonth, QOverload<int>::of(&CMonthWgt::sigClicked),
-            this, &CustomCalendar::slotYearOrMonthChange);
+    connect(m_pForm->btnYearPrevious, &QPushButton::clicked, this,
+            &CustomCalendar::OnBtnYearPreClicked);
+    connect(m_pForm->btnYearNext, &QPushButton::clicked, this,
+            &CustomCalendar::OnBtnYearNextClicked);
+    connect(m_pForm->btnMonthPrevious, &QPushButton::clicked, this,
+            &CustomCalendar::OnBtnMonthPreClicked);
+    connect(m_pForm->btnMonthNext, &QPushButton::clicked, this,
+            &CustomCalendar::OnBtnMonthNextClicked);
+    connect(m_pForm->oDateWgt, &CalendarDate::currentPageChanged, this,
+            &CustomCalendar::OnCurCalendarPageChanged);
+    connect(m_pForm->oDateWgt, &CalendarDate::selectDate, this,
+            &CustomCalendar::OnCalendarSelectionChanged);
+    connect(m_pForm->oDateWgt, &CalendarDate::selectDate, this,
+            &CustomCalendar::OnCalendarDateClicked);
+    connect(m_pForm->oMonth, QOverload<int>::of(&CMonthWgt::sigClicked), this,
+            &CustomCalendar::slotYearOrMonthChange);
     connect(m_pForm->btnYear, &QPushButton::clicked, this, &CustomCalendar::OnBtnYearClick);
     connect(m_pForm->btnMonth, &QPushButton::clicked, this, &CustomCalendar::OnBtnMonthClick);
     connect(m_pForm->btnOk, &QPushButton::clicked, this, &CustomCalendar::OnBtnOkClick);
     connect(m_pForm->btnNow, &QPushButton::clicked, this, &CustomCalendar::OnMomentClick);
 
-    m_pForm->borderFrame->setObjectName(inPopup ? "borderInPopupFrame"
-                                                : "borderNotInPopupFrame");
+    m_pForm->borderFrame->setObjectName(inPopup ? "borderInPopupFrame" : "borderNotInPopupFrame");
     m_pForm->oFrameEdt->setObjectName("oFrameEdtInCalendar");
     m_pForm->oDateEdt->setObjectName("oDateEdt");
     m_pForm->oTimeEdt->setObjectName("oTimeEdt");
@@ -286,8 +283,7 @@ void CustomCalendar::ShowDateTime(const QDateTime& value)
 void CustomCalendar::SetDateTime(const QDateTime& value)
 {
     CalendarDate* page = m_pForm->oDateWgt;
-    if (page->GetPageYear() != value.date().year()
-        || page->GetPageMonth() != value.date().month())
+    if (page->GetPageYear() != value.date().year() || page->GetPageMonth() != value.date().month())
         page->SetCurrentPage(value.date().year(), value.date().month());
     page->ClearRecordMarks();
     m_pForm->oDateEdt->setDate(value.date());

@@ -101,15 +101,45 @@ CustomCenterCheck::CustomCenterCheck(QWidget* parent)
     connect(m_pCheck, &QCheckBox::toggled, this, &CustomCenterCheck::toggled);
 }
 
-CustomCenterCheck::~CustomCenterCheck() = default;   // the layout and box are children
+CustomCenterCheck::~CustomCenterCheck() = default; // the layout and box are children
 
-void CustomCenterCheck::SetChecked(bool checked) { m_pCheck->setChecked(checked); }
-bool CustomCenterCheck::IsChecked() const { return m_pCheck->isChecked(); }
-void CustomCenterCheck::setCheckMinimumSize(const QSize& size) { m_pCheck->setMinimumSize(size); }
-void CustomCenterCheck::setCheckMaximumSize(const QSize& size) { m_pCheck->setMaximumSize(size); }
-void CustomCenterCheck::setTristate(bool tristate) { m_pCheck->setTristate(tristate); }
-bool CustomCenterCheck::isTristate() const { return m_pCheck->isTristate(); }
-void CustomCenterCheck::setCheckState(Qt::CheckState state) { m_pCheck->setCheckState(state); }
-Qt::CheckState CustomCenterCheck::checkState() const { return m_pCheck->checkState(); }
-QSize CustomCenterCheck::sizeHint() const { return m_pCheck->sizeHint(); }
-QSize CustomCenterCheck::minimumSizeHint() const { return m_pCheck->minimumSizeHint(); }
+void CustomCenterCheck::SetChecked(bool checked)
+{
+    m_pCheck->setChecked(checked);
+}
+bool CustomCenterCheck::IsChecked() const
+{
+    return m_pCheck->isChecked();
+}
+void CustomCenterCheck::setCheckMinimumSize(const QSize& size)
+{
+    m_pCheck->setMinimumSize(size);
+}
+void CustomCenterCheck::setCheckMaximumSize(const QSize& size)
+{
+    m_pCheck->setMaximumSize(size);
+}
+void CustomCenterCheck::setTristate(bool tristate)
+{
+    m_pCheck->setTristate(tristate);
+}
+bool CustomCenterCheck::isTristate() const
+{
+    return m_pCheck->isTristate();
+}
+void CustomCenterCheck::setCheckState(Qt::CheckState state)
+{
+    m_pCheck->setCheckState(state);
+}
+Qt::CheckState CustomCenterCheck::checkState() const
+{
+    return m_pCheck->checkState();
+}
+QSize CustomCenterCheck::sizeHint() const
+{
+    return m_pCheck->sizeHint();
+}
+QSize CustomCenterCheck::minimumSizeHint() const
+{
+    return m_pCheck->minimumSizeHint();
+}

@@ -13,13 +13,12 @@ CustomDateTimeEdit::CustomDateTimeEdit(QWidget* parent)
     : QDateTimeEdit(parent)
 {
     m_pCalendar = new CustomCalendar(this, true);
-    m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint
-                                | Qt::NoDropShadowWindowHint);
+    m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_pCalendar->setFixedSize(239, 330);
-    connect(m_pCalendar, &CustomCalendar::calendar_clicked,
-            this, &CustomDateTimeEdit::OnEditDateChanged);
-    connect(m_pCalendar, &CustomCalendar::selected_datetime,
-            this, &CustomDateTimeEdit::OnSelectedDateTime);
+    connect(m_pCalendar, &CustomCalendar::calendar_clicked, this,
+            &CustomDateTimeEdit::OnEditDateChanged);
+    connect(m_pCalendar, &CustomCalendar::selected_datetime, this,
+            &CustomDateTimeEdit::OnSelectedDateTime);
 }
 
 void CustomDateTimeEdit::SetTimeType(int type)
@@ -60,8 +59,7 @@ void CustomDateTimeEdit::mousePressEvent(QMouseEvent*)
     }
     m_pCalendar->ShowDateTime(dateTime());
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    const int y = m_bPopupAbove ? topLeft.y() - m_pCalendar->height()
-                                : topLeft.y() + height();
+    const int y = m_bPopupAbove ? topLeft.y() - m_pCalendar->height() : topLeft.y() + height();
     m_pCalendar->move(topLeft.x(), y);
     m_pCalendar->show();
     m_pCalendar->raise();

@@ -1,8 +1,8 @@
 #include "widgets/custom_doublecalendar.h"
 
 #include "widgets/calendar_date.h"
-#include "widgets/form_parts.h"
 #include "widgets/custom_time_edit.h"
+#include "widgets/form_parts.h"
 #include "widgets/widget_log.h"
 
 #include <QDateEdit>
@@ -202,8 +202,8 @@ CDoubleCalendar::CDoubleCalendar(QWidget* parent)
     f->oFrameEdt->setObjectName("oFrameEdtInCalendar");
     f->frame->setObjectName("oFrameInCalendar");
     f->borderframe->setObjectName("borderInPopupFrame");
-    for (QPushButton* caption : {f->oStartYearBtn, f->oStartMonthBtn, f->oEndYearBtn,
-                                 f->oEndMonthBtn})
+    for (QPushButton* caption :
+         {f->oStartYearBtn, f->oStartMonthBtn, f->oEndYearBtn, f->oEndMonthBtn})
         caption->setEnabled(false);
 
     m_monthNames << tr("Jan") << tr("Feb") << tr("Mar") << tr("Apr") << tr("May") << tr("Jun")
@@ -219,10 +219,10 @@ CDoubleCalendar::CDoubleCalendar(QWidget* parent)
 
     connect(f->oStartCalendar, &CalendarDate::selectDate, this, &CDoubleCalendar::slotSetDate);
     connect(f->oEndCalendar, &CalendarDate::selectDate, this, &CDoubleCalendar::slotSetDate);
-    connect(f->oStartCalendar, &CalendarDate::currentPageChanged,
-            this, &CDoubleCalendar::slotStartPageChanged);
-    connect(f->oEndCalendar, &CalendarDate::currentPageChanged,
-            this, &CDoubleCalendar::slotEndPageChanged);
+    connect(f->oStartCalendar, &CalendarDate::currentPageChanged, this,
+            &CDoubleCalendar::slotStartPageChanged);
+    connect(f->oEndCalendar, &CalendarDate::currentPageChanged, this,
+            &CDoubleCalendar::slotEndPageChanged);
     connect(f->oStartCalendar, &CalendarDate::sigupdate, this, &CDoubleCalendar::slotUpdate);
     connect(f->oEndCalendar, &CalendarDate::sigupdate, this, &CDoubleCalendar::slotUpdate);
     connect(f->btnYearPre, &QPushButton::clicked, this, &CDoubleCalendar::slotBtnYearPre);
@@ -243,17 +243,40 @@ CDoubleCalendar::~CDoubleCalendar()
     delete m_pForm;
 }
 
-CalendarDate* CDoubleCalendar::StartGrid() const { return m_pForm->oStartCalendar; }
-CalendarDate* CDoubleCalendar::EndGrid() const { return m_pForm->oEndCalendar; }
-QDateEdit* CDoubleCalendar::StartDateEdit() const { return m_pForm->oStartDateEdt; }
-QDateEdit* CDoubleCalendar::EndDateEdit() const { return m_pForm->oEndDateEdt; }
-CustomTimeEdit* CDoubleCalendar::StartTimeEdit() const { return m_pForm->oStartTimeEdt; }
-CustomTimeEdit* CDoubleCalendar::EndTimeEdit() const { return m_pForm->oEndTimeEdt; }
-QFrame* CDoubleCalendar::EditRow() const { return m_pForm->oFrameEdt; }
-QFrame* CDoubleCalendar::ButtonRow() const { return m_pForm->oFrameBtn; }
+CalendarDate* CDoubleCalendar::StartGrid() const
+{
+    return m_pForm->oStartCalendar;
+}
+CalendarDate* CDoubleCalendar::EndGrid() const
+{
+    return m_pForm->oEndCalendar;
+}
+QDateEdit* CDoubleCalendar::StartDateEdit() const
+{
+    return m_pForm->oStartDateEdt;
+}
+QDateEdit* CDoubleCalendar::EndDateEdit() const
+{
+    return m_pForm->oEndDateEdt;
+}
+CustomTimeEdit* CDoubleCalendar::StartTimeEdit() const
+{
+    return m_pForm->oStartTimeEdt;
+}
+CustomTimeEdit* CDoubleCalendar::EndTimeEdit() const
+{
+    return m_pForm->oEndTimeEdt;
+}
+QFrame* CDoubleCalendar::EditRow() const
+{
+    return m_pForm->oFrameEdt;
+}
+QFrame* CDoubleCalendar::ButtonRow() const
+{
+    return m_pForm->oFrameBtn;
+}
 
-void CDoubleCalendar::GetPages(int& startYear, int& startMonth, int& endYear,
-                               int& endMonth) const
+void CDoubleCalendar::GetPages(int& startYear, int& startMonth, int& endYear, int& endMonth) const
 {
     CaptionPage(true, startYear, startMonth);
     CaptionPage(false, endYear, endMonth);
@@ -264,8 +287,7 @@ int CDoubleCalendar::MonthOfCaption(const QString& caption) const
     const int index = m_monthNames.indexOf(caption);
     if (index >= 0)
         return index + 1;
-    WidgetLog(3, "UI/custom_doublecalendar", __LINE__,
-              QString("Invalid month [%1]").arg(caption));
+    WidgetLog(3, "UI/custom_doublecalendar", __LINE__, QString("Invalid month [%1]").arg(caption));
     return 1;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 const int kFirstPageYear = 1917;
-const int kYearPages = 16;   // 1917 to 2108
+const int kYearPages = 16; // 1917 to 2108
 
 // The text of the last month button the pointer moved over, shared by every
 // month page, so a preview can run across both pages of the range picker.
@@ -91,8 +91,7 @@ void CMonthWgt::SetPageType(int type, int year)
     m_nPageType = type;
     if (type == 2) {
         if (year < kFirstPageYear || year > m_nMaxYear) {
-            WidgetLog(4, "UI/custom_doublemonth", __LINE__,
-                      QString("Invalid year [%1]").arg(year));
+            WidgetLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
             year = QDate::currentDate().year();
         }
         ShowYearPage((year - kFirstPageYear) / 12);
@@ -152,8 +151,7 @@ void CMonthWgt::PrevYearPage()
     if (first > m_nMinYear) {
         const int year = first - 1;
         if (year < kFirstPageYear) {
-            WidgetLog(4, "UI/custom_doublemonth", __LINE__,
-                      QString("Invalid year [%1]").arg(year));
+            WidgetLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
             return;
         }
         ShowYearPage((year - kFirstPageYear) / 12);
@@ -187,8 +185,8 @@ void CMonthWgt::slotUpdateBtn()
     const QDate today = QDate::currentDate();
     if (m_nPageType == 1) {
         for (int i = 0; i < 12; ++i) {
-            const QDate d = QDate::fromString(
-                QString("%1-%2").arg(m_nYear).arg(m_months[i].number), "yyyy-MM");
+            const QDate d = QDate::fromString(QString("%1-%2").arg(m_nYear).arg(m_months[i].number),
+                                              "yyyy-MM");
             const bool thisMonth = d.year() == today.year() && d.month() == today.month();
             QString state = "normal";
             if (m_bRangeMode) {
@@ -273,8 +271,8 @@ struct CDoubleMonth::Form
         auto* row = new QHBoxLayout(w);
         row->setSpacing(0);
         row->setContentsMargins(0, 0, 0, 0);
-        auto makeSide = [&](bool left, QFrame*& frame, QPushButton*& arrow,
-                            QPushButton*& caption, CMonthWgt*& page) {
+        auto makeSide = [&](bool left, QFrame*& frame, QPushButton*& arrow, QPushButton*& caption,
+                            CMonthWgt*& page) {
             frame = FormParts::Panel(w);
             auto* col = new QVBoxLayout(frame);
             col->setSpacing(0);
@@ -329,16 +327,16 @@ CDoubleMonth::CDoubleMonth(QWidget* parent)
         page->SetMinYear(2001);
     }
     ApplyCaptions(QDate::currentDate().year());
-    connect(m_pForm->oStartMonth, QOverload<int, int>::of(&CMonthWgt::sigClicked),
-            this, &CDoubleMonth::slotClicked);
-    connect(m_pForm->oEndMonth, QOverload<int, int>::of(&CMonthWgt::sigClicked),
-            this, &CDoubleMonth::slotClicked);
+    connect(m_pForm->oStartMonth, QOverload<int, int>::of(&CMonthWgt::sigClicked), this,
+            &CDoubleMonth::slotClicked);
+    connect(m_pForm->oEndMonth, QOverload<int, int>::of(&CMonthWgt::sigClicked), this,
+            &CDoubleMonth::slotClicked);
     connect(m_pForm->oStartMonth, &CMonthWgt::sendMonth, this, &CDoubleMonth::slotMonthDate);
     connect(m_pForm->oEndMonth, &CMonthWgt::sendMonth, this, &CDoubleMonth::slotMonthDate);
-    connect(m_pForm->btnYearNext, &QPushButton::clicked,
-            this, &CDoubleMonth::OnBtnStartYearNextClicked);
-    connect(m_pForm->btnYearPre, &QPushButton::clicked,
-            this, &CDoubleMonth::OnBtnEndYearPreClicked);
+    connect(m_pForm->btnYearNext, &QPushButton::clicked, this,
+            &CDoubleMonth::OnBtnStartYearNextClicked);
+    connect(m_pForm->btnYearPre, &QPushButton::clicked, this,
+            &CDoubleMonth::OnBtnEndYearPreClicked);
 }
 
 CDoubleMonth::~CDoubleMonth()

@@ -4,8 +4,7 @@
 
 CustomHeightLabel::CustomHeightLabel(QWidget* parent)
     : QLabel(parent)
-{
-}
+{}
 
 CustomHeightLabel::~CustomHeightLabel() = default;
 

@@ -31,10 +31,15 @@ void CustomStepBtn::SetIndex(int index)
 
 void CustomStepBtn::SetState(int state)
 {
-    struct Look { int button, caption, line; bool number; };
-    static const Look looks[] = {
-        {538, 544, 542, true}, {539, 545, 542, true}, {540, 546, 542, true},
-        {541, 547, 543, false}};
+    struct Look
+    {
+        int button, caption, line;
+        bool number;
+    };
+    static const Look looks[] = {{538, 544, 542, true},
+                                 {539, 545, 542, true},
+                                 {540, 546, 542, true},
+                                 {541, 547, 543, false}};
     if (state < STEP_NORMAL || state > STEP_DONE)
         state = STEP_NORMAL;
     nState = state;

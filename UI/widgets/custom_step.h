@@ -15,14 +15,9 @@ class QPushButton;
 namespace Ui {
 class CustomStep;
 class CustomStepBtn;
-}
+} // namespace Ui
 
-enum STEP_STATE_E {
-    STEP_NORMAL = 0,
-    STEP_HOVER = 1,
-    STEP_CURRENT = 2,
-    STEP_DONE = 3
-};
+enum STEP_STATE_E { STEP_NORMAL = 0, STEP_HOVER = 1, STEP_CURRENT = 2, STEP_DONE = 3 };
 
 // One step of the strip.
 class CustomStepBtn : public QWidget

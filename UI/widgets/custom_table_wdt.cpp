@@ -43,8 +43,7 @@ CustomTableWdt::CustomTableWdt(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(30);
 
     connect(header, &QHeaderView::sectionPressed, this, &CustomTableWdt::CheckAllTableRow);
-    connect(this, &CustomTableWdt::AllCheckedChanged, header,
-            &TableViewHeaderEx::setbCheckedType);
+    connect(this, &CustomTableWdt::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType);
 }
 
 CustomTableWdt::~CustomTableWdt() = default;

@@ -9,8 +9,7 @@ CustomTimeEdit::CustomTimeEdit(QWidget* parent)
     : QTimeEdit(parent)
 {
     m_pTimeSelect = new CTimeSelectWgt(this);
-    m_pTimeSelect->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint
-                                  | Qt::NoDropShadowWindowHint);
+    m_pTimeSelect->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     m_pTimeSelect->setFixedSize(140, 180);
 
     m_pBtn = new QPushButton(this);
@@ -49,8 +48,7 @@ void CustomTimeEdit::slotTimeSelectShow()
         return;
     }
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    const int y = m_bPopupAbove ? topLeft.y() - m_pTimeSelect->height()
-                                : topLeft.y() + height();
+    const int y = m_bPopupAbove ? topLeft.y() - m_pTimeSelect->height() : topLeft.y() + height();
     m_pTimeSelect->move(topLeft.x(), y);
     if (!text().isEmpty()) {
         m_oSavedTime = time();

@@ -238,8 +238,7 @@ bool IpAddress::eventFilter(QObject* watched, QEvent* event)
     const bool isPart = std::find(std::begin(m_pForm->parts), std::end(m_pForm->parts), watched)
                         != std::end(m_pForm->parts);
     if (isPart && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        m_pForm->frame->setProperty("state",
-                                    event->type() == QEvent::FocusIn ? "Fouce" : "Normal");
+        m_pForm->frame->setProperty("state", event->type() == QEvent::FocusIn ? "Fouce" : "Normal");
         style()->unpolish(m_pForm->frame);
         style()->polish(m_pForm->frame);
     }

@@ -39,17 +39,20 @@ void CustomEdit::SetInputType(int kind, int maxLen, int minLen)
         setMaxLength(maxLen);
         break;
     case 2:
-        tip = tr("%1 to %2 characters, excluding %3").arg(minLen).arg(maxLen)
+        tip = tr("%1 to %2 characters, excluding %3")
+                  .arg(minLen)
+                  .arg(maxLen)
                   .arg(QString::fromLatin1(kExcludedChars));
-        validator = MakeValidator(
-            QString("[^/\\\\:*?'\"<>|%&]{%1,%2}").arg(minLen).arg(maxLen), this);
+        validator = MakeValidator(QString("[^/\\\\:*?'\"<>|%&]{%1,%2}").arg(minLen).arg(maxLen),
+                                  this);
         break;
     case 3:
         tip = tr("%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), "
                  "underscores (_), hyphens (-), plus signs (+) and dots (.).")
-                  .arg(minLen).arg(maxLen);
-        validator = MakeValidator(
-            QString("[a-zA-Z0-9_\\-+.]{%1,%2}").arg(minLen).arg(maxLen), this);
+                  .arg(minLen)
+                  .arg(maxLen);
+        validator = MakeValidator(QString("[a-zA-Z0-9_\\-+.]{%1,%2}").arg(minLen).arg(maxLen),
+                                  this);
         break;
     case 4:
     case 5:
@@ -64,12 +67,12 @@ void CustomEdit::SetInputType(int kind, int maxLen, int minLen)
     case 8:
         tip = tr("%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), "
                  "underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.")
-                  .arg(minLen).arg(maxLen);
-        validator = MakeValidator(
-            QString("[a-zA-Z0-9_\\-+. ]{%1,%2}").arg(minLen).arg(maxLen), this);
+                  .arg(minLen)
+                  .arg(maxLen);
+        validator = MakeValidator(QString("[a-zA-Z0-9_\\-+. ]{%1,%2}").arg(minLen).arg(maxLen),
+                                  this);
         break;
-    default:
-        break;
+    default: break;
     }
     setToolTip(tip);
     QValidator* old = const_cast<QValidator*>(this->validator());

@@ -108,16 +108,13 @@ QVariant ModelEx::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() < 0 || index.column() < 0)
         return QVariant();
     switch (role) {
-    case Qt::BackgroundRole:
-        return Colour(index.row() == m_hoverRow ? 555 : 554);
-    case Qt::ForegroundRole:
-        return Colour(556);
+    case Qt::BackgroundRole: return Colour(index.row() == m_hoverRow ? 555 : 554);
+    case Qt::ForegroundRole: return Colour(556);
     case Qt::CheckStateRole:
         if (index.column() == 0 && m_checkable && RowId(index.row()) >= 0)
             return int(IsRowChecked(index.row()) ? Qt::Checked : Qt::Unchecked);
         return QVariant();
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -208,12 +205,11 @@ void ModelEx::sort(int column, Qt::SortOrder order)
             for (int row = 0; row < n; ++row) {
                 const QString text = SortText(row, column);
                 keys[row] = kind == SORT_NUMBER
-                    ? text.toUInt(nullptr, 10)
-                    : quint32(CCommonUtil::ToULongIp(text.toUtf8().toStdString()));
+                                ? text.toUInt(nullptr, 10)
+                                : quint32(CCommonUtil::ToULongIp(text.toUtf8().toStdString()));
             }
-            SortRows(rows, keys, descending, [](quint32 a, quint32 b) {
-                return a < b ? -1 : (a > b ? 1 : 0);
-            });
+            SortRows(rows, keys, descending,
+                     [](quint32 a, quint32 b) { return a < b ? -1 : (a > b ? 1 : 0); });
         } else {
             QVector<QString> keys(n);
             for (int row = 0; row < n; ++row)

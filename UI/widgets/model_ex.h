@@ -26,8 +26,7 @@ public:
     ~ModelEx() override;
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value,
-                 int role = Qt::EditRole) override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -88,7 +87,7 @@ protected:
     // at old row order[i]); the default does it with changePos swaps.
     virtual void ApplyRowOrder(const QVector<int>& order);
 
-    QStringList m_headerLabels;  // one per column; "√" marks the check column
+    QStringList m_headerLabels; // one per column; "√" marks the check column
 
 private:
     bool UsesIdChecks() const;

@@ -12,8 +12,8 @@
 
 namespace {
 
-const int kEllipsisStyle = 523;   // the three-dots picture of skipped pages
-const int kEllipsis = -1;   // a button standing for skipped pages
+const int kEllipsisStyle = 523; // the three-dots picture of skipped pages
+const int kEllipsis = -1;       // a button standing for skipped pages
 
 } // namespace
 
@@ -117,10 +117,10 @@ CommonPageWdt::CommonPageWdt(QWidget* parent)
     connect(m_pBtns[8], &QPushButton::clicked, this, &CommonPageWdt::slotBtn8Clicked);
     connect(m_pForm->BtnPre, &QPushButton::clicked, this, &CommonPageWdt::slotBtnPreClicked);
     connect(m_pForm->BtnNext, &QPushButton::clicked, this, &CommonPageWdt::slotBtnNextClicked);
-    connect(m_pForm->lineEdit, &QLineEdit::editingFinished,
-            this, &CommonPageWdt::slotCurrentPageEdit);
-    connect(m_pForm->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged),
-            this, &CommonPageWdt::sigPerNumberChange);
+    connect(m_pForm->lineEdit, &QLineEdit::editingFinished, this,
+            &CommonPageWdt::slotCurrentPageEdit);
+    connect(m_pForm->comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CommonPageWdt::sigPerNumberChange);
 }
 
 CommonPageWdt::~CommonPageWdt()
@@ -203,7 +203,7 @@ void CommonPageWdt::RefreshPageButtons()
     const int P = m_nPageCount;
     // A current page outside 1..P picks the nearest layout and checks nothing.
     const int C = P >= 1 ? qBound(1, m_nCurrentPage, P) : 1;
-    QList<int> labels;   // page numbers, kEllipsis for "..."
+    QList<int> labels; // page numbers, kEllipsis for "..."
     if (P <= 1) {
         m_nLayout = 0;
         labels << 1;

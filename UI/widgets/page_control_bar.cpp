@@ -113,10 +113,10 @@ CommonPageControlWdt::CommonPageControlWdt(QWidget* parent)
     m_ulTotalCount = 0;
     SetNavigationEnabled(false);
 
-    connect(m_pForm->perPageNumberCombo, QOverload<int>::of(&QComboBox::currentIndexChanged),
-            this, &CommonPageControlWdt::OnPerPageNumChanged);
-    connect(m_pForm->pageEdit, &QLineEdit::editingFinished,
-            this, &CommonPageControlWdt::OnCurrentPageEdit);
+    connect(m_pForm->perPageNumberCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CommonPageControlWdt::OnPerPageNumChanged);
+    connect(m_pForm->pageEdit, &QLineEdit::editingFinished, this,
+            &CommonPageControlWdt::OnCurrentPageEdit);
     connect(m_pForm->homeBtn, &QPushButton::clicked, this, &CommonPageControlWdt::OnHomeBtnClicked);
     connect(m_pForm->lastBtn, &QPushButton::clicked, this, &CommonPageControlWdt::OnLastBtnClicked);
     connect(m_pForm->nextBtn, &QPushButton::clicked, this, &CommonPageControlWdt::OnNextBtnClicked);

@@ -11,8 +11,7 @@ const char* const PanelCtrlBtnGroup::kClosedStyle =
 
 PanelCtrlBtn::PanelCtrlBtn(QWidget* parent)
     : QPushButton(parent)
-{
-}
+{}
 
 bool PanelCtrlBtn::CheckParams()
 {
@@ -46,8 +45,7 @@ bool PanelCtrlBtn::IsPanelShown()
 
 PanelCtrlBtnGroup::PanelCtrlBtnGroup(QWidget* parent)
     : QFrame(parent)
-{
-}
+{}
 
 void PanelCtrlBtnGroup::AddCtrlButton(PanelCtrlBtn* btn)
 {

@@ -2,7 +2,6 @@
 
 ParentDelegate::ParentDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
-{
-}
+{}
 
 ParentDelegate::~ParentDelegate() = default;

@@ -39,8 +39,7 @@ void PicTableWidget::OnCellClicked(int row, int column)
     }
 }
 
-void PicTableWidget::OnCurrentCellChanged(int row, int column, int previousRow,
-                                          int previousColumn)
+void PicTableWidget::OnCurrentCellChanged(int row, int column, int previousRow, int previousColumn)
 {
     if (PicTileItf* old = TileAt(previousRow, previousColumn))
         old->SetChecked(false);

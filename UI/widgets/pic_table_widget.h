@@ -15,7 +15,7 @@ class PicTileItf
 public:
     virtual ~PicTileItf();
     virtual qint64 GetKey() const = 0;
-    virtual QCheckBox* GetCheckBox() const = 0;   // null: the tile has none
+    virtual QCheckBox* GetCheckBox() const = 0; // null: the tile has none
     virtual void SetChecked(bool highlighted) = 0;
 };
 
@@ -51,15 +51,13 @@ private:
 // A list item that carries a copy of the recognition record it shows, so the
 // live pages can show the record's details and step through the records. The
 // item adds itself to the list, which owns it.
-template<typename Record>
-class RecordListWidgetItem : public QListWidgetItem
+template<typename Record> class RecordListWidgetItem : public QListWidgetItem
 {
 public:
     RecordListWidgetItem(QListWidget* list, const Record& record)
         : QListWidgetItem(list, QListWidgetItem::Type)
         , m_record(record)
-    {
-    }
+    {}
 
     const Record& GetRecord() const { return m_record; }
 

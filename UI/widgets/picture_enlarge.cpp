@@ -3,9 +3,9 @@
 #include "ui_picture_enlarge.h"
 
 #include "dialogs/dialogs_log.h"
-#include "widgets/picture_full_screen.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
+#include "widgets/picture_full_screen.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +13,7 @@
 
 EnlargeLabel::EnlargeLabel(QWidget* parent)
     : QLabel(parent)
-{
-}
+{}
 
 void EnlargeLabel::mouseDoubleClickEvent(QMouseEvent*)
 {

@@ -2,7 +2,6 @@
 
 #include "ui_picture_full_screen.h"
 
-
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -72,10 +71,9 @@ void PictureFullScreen::ScaleToWindow()
         // A picture without size gives no valid width: nothing is shown.
         w = (sourcePicture.isNull() || !std::isfinite(scaled)) ? 0 : static_cast<int>(scaled);
     }
-    const QPixmap shown = sourcePicture.isNull()
-                              ? QPixmap()
-                              : sourcePicture.scaled(w, h, Qt::IgnoreAspectRatio,
-                                                     Qt::FastTransformation);
+    const QPixmap shown = sourcePicture.isNull() ? QPixmap()
+                                                 : sourcePicture.scaled(w, h, Qt::IgnoreAspectRatio,
+                                                                        Qt::FastTransformation);
     shownSize = shown.size();
     ui->scenePic->ShowPixmap(shown);
 }

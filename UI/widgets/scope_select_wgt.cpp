@@ -125,8 +125,7 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent)
     lay->addWidget(m_pCalendarBtn);
 
     slotStatusChange(false);
-    const Qt::WindowFlags popup =
-        Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
+    const Qt::WindowFlags popup = Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
     m_pMonth = new CDoubleMonth(this);
     m_pMonth->setWindowFlags(popup);
     m_pMonth->setFixedSize(400, 200);
@@ -142,8 +141,8 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent)
     connect(m_pCalendar, QOverload<const QDate&, const QDate&>::of(&CDoubleCalendar::current_time),
             this, &CScopeSelectWgt::OnScopeSelectedDate);
     connect(m_pCalendar,
-            QOverload<const QDateTime&, const QDateTime&>::of(&CDoubleCalendar::current_time),
-            this, &CScopeSelectWgt::OnScopeSelectedDateTime);
+            QOverload<const QDateTime&, const QDateTime&>::of(&CDoubleCalendar::current_time), this,
+            &CScopeSelectWgt::OnScopeSelectedDateTime);
     connect(m_pMonth, &CDoubleMonth::sigSelectMonth, this, &CScopeSelectWgt::OnScopeSelectedDate);
     connect(m_pCalendar, &CDoubleCalendar::closed, frame, &CDateTimeFrame::slotSetProperty);
     connect(m_pMonth, &CDoubleMonth::closed, frame, &CDateTimeFrame::slotSetProperty);
@@ -233,8 +232,8 @@ void CScopeSelectWgt::OnScopeSelectedDateTime(const QDateTime& a, const QDateTim
 void CScopeSelectWgt::slotStatusChange(bool lit)
 {
     const char* state = lit ? "hover" : "normal";
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pStartEdit, m_pEndEdit, m_pSeparator,
-                                                      m_pCalendarBtn}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pStartEdit, m_pEndEdit, m_pSeparator, m_pCalendarBtn}) {
         w->setProperty("state", state);
         Restyle(w, this);
     }
@@ -243,8 +242,8 @@ void CScopeSelectWgt::slotStatusChange(bool lit)
 
 void CScopeSelectWgt::slotDateFormatChanged()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pStartEdit, m_pEndEdit, m_pSeparator,
-                                                      m_pCalendarBtn})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pStartEdit, m_pEndEdit, m_pSeparator, m_pCalendarBtn})
         Restyle(w, this);
 }
 
@@ -252,8 +251,7 @@ bool CScopeSelectWgt::eventFilter(QObject* watched, QEvent* event)
 {
     // A picker opening or closing moves the focus for a moment only; the
     // picker's own show and hide light and dim the field then.
-    const bool popupFocus = (event->type() == QEvent::FocusIn
-                             || event->type() == QEvent::FocusOut)
+    const bool popupFocus = (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
                             && static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
     if ((watched == m_pStartEdit || watched == m_pEndEdit) && !popupFocus) {
         if (event->type() == QEvent::FocusIn)

@@ -1,7 +1,7 @@
 #include "widgets/search_edit.h"
 
-#include "widgets/search_edit_box.h"
 #include "ui_search_edit.h"
+#include "widgets/search_edit_box.h"
 
 #include "skin/style_sheet.h"
 

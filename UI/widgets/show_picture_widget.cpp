@@ -200,8 +200,8 @@ void CShowPictureWidget::wheelEvent(QWheelEvent* event)
     offset.setX(m.x() - static_cast<int>((m.x() - offset.x()) * r));
     offset.setY(m.y() - static_cast<int>((m.y() - offset.y()) * r));
     shownPicture = sourcePicture.scaled(static_cast<int>(width() * z1),
-                                        static_cast<int>(height() * z1),
-                                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                                        static_cast<int>(height() * z1), Qt::IgnoreAspectRatio,
+                                        Qt::FastTransformation);
     Clamp();
     repaint();
 }

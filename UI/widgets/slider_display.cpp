@@ -65,8 +65,7 @@ void SliderDisplay::slotValueChanged()
 
 ImageSlider::ImageSlider(QWidget* parent, bool showTip)
     : SliderDisplay(parent, showTip)
-{
-}
+{}
 
 void ImageSlider::wheelEvent(QWheelEvent* event)
 {

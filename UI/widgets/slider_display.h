@@ -22,8 +22,8 @@ public:
 
     // Where the tip's top-left corner goes for a text of width textWidth,
     // for a horizontal slider whose top-left corner is at origin.
-    static QPoint TipPosition(const QPoint& origin, int width, int value, int minimum,
-                              int maximum, int textWidth);
+    static QPoint TipPosition(const QPoint& origin, int width, int value, int minimum, int maximum,
+                              int textWidth);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -75,9 +75,10 @@ void TableViewEx::setModel(QAbstractItemModel* model)
     // wiring them; both connections only copy state, so a page that also
     // connects them changes nothing.
     if (auto* modelEx = qobject_cast<ModelEx*>(model)) {
-        connect(this, &QAbstractItemView::entered, modelEx,
-                [modelEx](const QModelIndex& index) { modelEx->SetHoverRow(index.row()); },
-                Qt::UniqueConnection);
+        connect(
+            this, &QAbstractItemView::entered, modelEx,
+            [modelEx](const QModelIndex& index) { modelEx->SetHoverRow(index.row()); },
+            Qt::UniqueConnection);
         if (auto* header = qobject_cast<TableViewHeaderEx*>(horizontalHeader())) {
             connect(modelEx, &ModelEx::AllCheckedChanged, header,
                     &TableViewHeaderEx::setbCheckedType, Qt::UniqueConnection);
@@ -164,8 +165,7 @@ QString TableViewEx::GetOperationPicture(TABLEVIEW_OPERAT_TYPE type, int state)
     if (type < 0 || type >= kOperationCount || (state != 0 && state != 1))
         return QString();
     const OperationInfo& info = kOperations[type];
-    return StyleSheet::GetInstance()->GetStyle(state == 0 ? info.normalPicture
-                                                          : info.hoverPicture);
+    return StyleSheet::GetInstance()->GetStyle(state == 0 ? info.normalPicture : info.hoverPicture);
 }
 
 void TableViewEx::SetOperationCellRect(const QRect& cell, const QModelIndex& index)
@@ -185,8 +185,7 @@ void TableViewEx::SetOperationCellRect(const QRect& cell, const QModelIndex& ind
 
 void TableViewEx::onHeaderClicked(int section)
 {
-    horizontalHeader()->setSortIndicatorShown(isSortingEnabled()
-                                              && !(section == 0 && m_checkable));
+    horizontalHeader()->setSortIndicatorShown(isSortingEnabled() && !(section == 0 && m_checkable));
 }
 
 void TableViewEx::SyncChecksToSelection(bool skipHidden)
@@ -313,8 +312,7 @@ void TableViewEx::leaveEvent(QEvent* event)
 
 TableViewHeaderEx::TableViewHeaderEx(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
-{
-}
+{}
 
 bool TableViewHeaderEx::HasCheckBox() const
 {
@@ -342,8 +340,7 @@ void TableViewHeaderEx::mouseMoveEvent(QMouseEvent* event)
 
 void TableViewHeaderEx::mousePressEvent(QMouseEvent* event)
 {
-    if (logicalIndexAt(event->pos()) == 0 && (event->buttons() & Qt::LeftButton)
-        && HasCheckBox()) {
+    if (logicalIndexAt(event->pos()) == 0 && (event->buttons() & Qt::LeftButton) && HasCheckBox()) {
         // The box takes the press: no sorting, and sectionPressed waits for
         // the release over the same section.
         m_pressed = true;
@@ -367,8 +364,7 @@ void TableViewHeaderEx::mouseReleaseEvent(QMouseEvent* event)
     QHeaderView::mouseReleaseEvent(event);
 }
 
-void TableViewHeaderEx::paintSection(QPainter* painter, const QRect& rect,
-                                     int logicalIndex) const
+void TableViewHeaderEx::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
@@ -390,8 +386,7 @@ void TableViewHeaderEx::paintSection(QPainter* painter, const QRect& rect,
 
 NoFocusDelegate::NoFocusDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
-{
-}
+{}
 
 QSize NoFocusDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {

@@ -48,7 +48,7 @@ void CScrollBarWgt::mousePressEvent(QMouseEvent* event)
         const int change = row - 2;
         const int v = m_nValue + change;
         if (v < m_nMin || v > m_nMax)
-            return;   // the press is dropped
+            return; // the press is dropped
         m_nValue = v;
     }
     QWidget::mousePressEvent(event);
@@ -205,12 +205,12 @@ CTimeSelectWgt::CTimeSelectWgt(QWidget* parent)
     m_pForm->frame_2->setObjectName("BottomFrame");
     m_pForm->btnCancel->setObjectName("btnCancelInTime");
     m_pForm->btnOk->setObjectName("btnOkInTime");
-    connect(m_pForm->pWidgetHour, &CScrollBarWgt::sigcurrentValueChange,
-            this, &CTimeSelectWgt::slotPwidgetHour);
-    connect(m_pForm->pWidgetMin, &CScrollBarWgt::sigcurrentValueChange,
-            this, &CTimeSelectWgt::slotPwidgetMin);
-    connect(m_pForm->pWidgetSec, &CScrollBarWgt::sigcurrentValueChange,
-            this, &CTimeSelectWgt::slotPwidgetSec);
+    connect(m_pForm->pWidgetHour, &CScrollBarWgt::sigcurrentValueChange, this,
+            &CTimeSelectWgt::slotPwidgetHour);
+    connect(m_pForm->pWidgetMin, &CScrollBarWgt::sigcurrentValueChange, this,
+            &CTimeSelectWgt::slotPwidgetMin);
+    connect(m_pForm->pWidgetSec, &CScrollBarWgt::sigcurrentValueChange, this,
+            &CTimeSelectWgt::slotPwidgetSec);
     connect(m_pForm->btnOk, &QPushButton::clicked, this, &CTimeSelectWgt::slotOk);
     connect(m_pForm->btnCancel, &QPushButton::clicked, this, &CTimeSelectWgt::slotCancel);
 }

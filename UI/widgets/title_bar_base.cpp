@@ -6,8 +6,7 @@
 
 TitleBarBase::TitleBarBase(QWidget* parent)
     : QWidget(parent)
-{
-}
+{}
 
 void TitleBarBase::BindParts(QLabel* title, QPushButton* maxBtn, QPushButton* closeBtn)
 {

@@ -9,8 +9,7 @@ CTreeItemBean::CTreeItemBean(const CTreeItemBean& other)
     , texts(other.texts)
     , kind(other.kind)
     , spare(other.spare)
-{
-}
+{}
 
 CTreeItemBean::~CTreeItemBean() = default;
 

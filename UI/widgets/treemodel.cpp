@@ -69,8 +69,7 @@ uint qHash(const TreeItemKey& key, uint seed)
 
 TreeItem::TreeItem(TreeItem* parent)
     : parent(parent)
-{
-}
+{}
 
 TreeItem::~TreeItem()
 {
@@ -123,8 +122,7 @@ TreeModel::TreeModel(TreeViewEx* view, bool checkable, QObject* parent)
     , m_checkable(checkable)
     , m_view(view)
     , m_root(new TreeItem(nullptr))
-{
-}
+{}
 
 TreeModel::~TreeModel()
 {
@@ -182,16 +180,13 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return item->Data(index.column());
-    case Qt::ForegroundRole:
-        return QColor(QStringLiteral("#FFFFFF"));
+    case Qt::EditRole: return item->Data(index.column());
+    case Qt::ForegroundRole: return QColor(QStringLiteral("#FFFFFF"));
     case Qt::CheckStateRole:
         if (index.column() == 0)
             return int(item->checked ? Qt::Checked : Qt::Unchecked);
         return QVariant();
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -498,8 +493,7 @@ bool TreeModel::SelectItemById(const QVariant& id, int kind, const QModelIndex& 
     return false;
 }
 
-QModelIndex TreeModel::FindIndexById(const QVariant& id, int kind,
-                                     const QModelIndex& parent) const
+QModelIndex TreeModel::FindIndexById(const QVariant& id, int kind, const QModelIndex& parent) const
 {
     const int rows = rowCount(parent);
     for (int row = 0; row < rows; ++row) {
@@ -508,7 +502,7 @@ QModelIndex TreeModel::FindIndexById(const QVariant& id, int kind,
         if (item && item->bean.id == id) {
             if (kind == TREE_NODE_NONE || item->bean.kind == kind)
                 return idx;
-            continue;  // same id, other kind: its subtree is passed over
+            continue; // same id, other kind: its subtree is passed over
         }
         const QModelIndex found = FindIndexById(id, kind, idx);
         if (found.isValid())
@@ -572,7 +566,7 @@ bool TreeModel::FilterChildren(const QModelIndex& parent, const QString& keyword
     for (int row = 0; row < rows; ++row) {
         const QModelIndex idx = index(row, 0, parent);
         bool show = showAll
-            || idx.data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
+                    || idx.data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
         if (show)
             ShowSubtree(idx);
         else
@@ -672,8 +666,7 @@ void TreeModel::SortTree(bool descending)
     after.reserve(before.size());
     for (int i = 0; i < before.size(); ++i) {
         TreeItem* item = items.at(i);
-        after.append(item ? createIndex(item->Row(), before.at(i).column(), item)
-                          : QModelIndex());
+        after.append(item ? createIndex(item->Row(), before.at(i).column(), item) : QModelIndex());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged();
@@ -768,8 +761,7 @@ void TreeModel::SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, const QMod
         TreeItem* item = ItemOf(idx);
         if (!item)
             continue;
-        SetItemChecked(item, item->bean.kind == kind
-                                 && ids.contains(TreeIdToInt64(item->bean.id)));
+        SetItemChecked(item, item->bean.kind == kind && ids.contains(TreeIdToInt64(item->bean.id)));
         if (item->HasChildren()) {
             SetCheckedIdsBelow(ids, kind, idx);
             SetItemChecked(item, IsAllChildrenChecked(idx));

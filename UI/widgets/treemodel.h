@@ -4,8 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
-#include <QMetaType>
 #include <QList>
+#include <QMetaType>
 #include <QPair>
 #include <QRect>
 #include <QSet>
@@ -15,12 +15,12 @@ class TreeViewEx;
 
 // Node kinds of every tree; drop targets and pages compare them by number.
 enum TREE_NODE_TYPE_E : int {
-    TREE_NODE_ORG = 0,               // organisation of kind 0
-    TREE_NODE_FOLDER = 1,            // favourites folder, play-history folder
+    TREE_NODE_ORG = 0,    // organisation of kind 0
+    TREE_NODE_FOLDER = 1, // favourites folder, play-history folder
     TREE_NODE_DEVICE = 2,
-    TREE_NODE_CHANNEL = 3,           // video channel
+    TREE_NODE_CHANNEL = 3, // video channel
     TREE_NODE_DECODER_CHN = 4,
-    TREE_NODE_ALARM_IN = 5,          // also doorbell channels
+    TREE_NODE_ALARM_IN = 5, // also doorbell channels
     TREE_NODE_ALARM_OUT = 6,
     TREE_NODE_ACCESS_POINT = 8,
     TREE_NODE_DOOR = 9,
@@ -36,7 +36,7 @@ enum TREE_NODE_TYPE_E : int {
     TREE_NODE_VIEW_PLAN = 23,
     TREE_NODE_VIEW_FOLDER = 24,
     TREE_NODE_ACCESS_FACE_LIB = 25,
-    TREE_NODE_NONE = 26              // default of a new record; any kind in searches
+    TREE_NODE_NONE = 26 // default of a new record; any kind in searches
 };
 Q_DECLARE_METATYPE(TREE_NODE_TYPE_E)
 
@@ -62,8 +62,7 @@ struct TreeItemKey
 
     bool operator==(const TreeItemKey& o) const
     {
-        return parentId == o.parentId && id == o.id && kind == o.kind
-            && parentKind == o.parentKind;
+        return parentId == o.parentId && id == o.id && kind == o.kind && parentKind == o.parentKind;
     }
     bool operator!=(const TreeItemKey& o) const { return !(*this == o); }
 };
@@ -80,7 +79,7 @@ public:
     TreeItem(const TreeItem&) = delete;
     TreeItem& operator=(const TreeItem&) = delete;
 
-    void AppendChild(TreeItem* child);  // the child's parent must be this node
+    void AppendChild(TreeItem* child); // the child's parent must be this node
     void RemoveChild(TreeItem* child);
     TreeItem* Child(int row) const;
     int ChildCount() const { return children.size(); }
@@ -99,7 +98,7 @@ public:
     TreeItem* parent = nullptr;
     QList<TreeItem*> children;
     CTreeItemBean bean;
-    QList<QPair<int, QString>> buttons;  // (owner's button id, picture), left to right
+    QList<QPair<int, QString>> buttons; // (owner's button id, picture), left to right
     QStringList hoverPictures;
     bool expanded = false;
     bool checked = false;
@@ -134,8 +133,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    bool setData(const QModelIndex& index, const QVariant& value,
-                 int role = Qt::EditRole) override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -182,8 +180,7 @@ public:
 
     // Applies an edit or a check change; fromParent is set when a parent passes
     // its new mark down to its visible children.
-    void UpdateData(const QModelIndex& index, const QVariant& value, int role,
-                    bool fromParent);
+    void UpdateData(const QModelIndex& index, const QVariant& value, int role, bool fromParent);
 
 signals:
     void check_changed();
@@ -214,5 +211,5 @@ private:
     TreeItemKey m_savedCurrent;
     int m_savedHScroll = 0;
     int m_savedVScroll = 0;
-    QSet<TreeItem*> m_checked;   // every checked node, leaves and parents
+    QSet<TreeItem*> m_checked; // every checked node, leaves and parents
 };

@@ -20,7 +20,6 @@ namespace {
 constexpr int kButtonStep = 24;
 constexpr int kPictureSize = 23;
 
-
 QString Style(int id)
 {
     return StyleSheet::GetInstance()->GetStyle(id);
@@ -157,8 +156,7 @@ bool TreeViewEx::IsOnItemText(TreeItem* node, const QPoint& pos) const
     return pos.x() >= left;
 }
 
-void TreeViewEx::HandleButtonClick(QMouseEvent* event, TreeItem* node,
-                                   const QModelIndex& index)
+void TreeViewEx::HandleButtonClick(QMouseEvent* event, TreeItem* node, const QModelIndex& index)
 {
     int buttonIndex = -1;
     GetButtonIndex(node, event->pos().x(), buttonIndex);
@@ -363,8 +361,7 @@ TreeItemDelegate::TreeItemDelegate(bool drawBranches, bool alwaysShowButtons, QO
     , m_drawBranches(drawBranches)
     , m_alwaysShowButtons(alwaysShowButtons)
     , m_customBackground(Colour(86))
-{
-}
+{}
 
 void TreeItemDelegate::SetCustomColor(bool use, const QString& colourName)
 {
@@ -398,8 +395,7 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->restore();
 }
 
-void TreeItemDelegate::DrawBackground(QPainter* painter,
-                                      const QStyleOptionViewItem& option) const
+void TreeItemDelegate::DrawBackground(QPainter* painter, const QStyleOptionViewItem& option) const
 {
     QRect area = option.rect;
     area.setLeft(0);
@@ -430,8 +426,8 @@ void TreeItemDelegate::UpdateFolderIcon(TreeItem* item) const
     item->iconPath = Style(item->HasChildren() && item->expanded ? 152 : 151);
 }
 
-void TreeItemDelegate::DrawIcon(QPainter* painter, const QRect& row, TreeItem* item,
-                                bool checkable, const QModelIndex& index) const
+void TreeItemDelegate::DrawIcon(QPainter* painter, const QRect& row, TreeItem* item, bool checkable,
+                                const QModelIndex& index) const
 {
     const int x = row.left() + (checkable ? 24 : 4);
     const int y = PictureTop(row);
@@ -482,11 +478,11 @@ int TreeItemDelegate::DrawText(QPainter* painter, const QStyleOptionViewItem& op
         area.setRight(area.right() - kButtonStep * item->buttons.size());
     painter->setPen(Colour(selected ? 90 : (hovered ? 91 : 89)));
     const QFontMetrics metrics(option.font);
-    const QString text = metrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                            Qt::ElideRight, std::max(0, area.width()));
+    const QString text = metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                            std::max(0, area.width()));
     painter->setFont(option.font);
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine
-                                | Qt::TextWordWrap, text);
+    painter->drawText(
+        area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextWordWrap, text);
     const int width = metrics.horizontalAdvance(text) + 2;
     item->textRect = QRect(area.left(), option.rect.top(), width, option.rect.height());
     return width;
@@ -515,8 +511,7 @@ void TreeItemDelegate::DrawButtons(QPainter* painter, const QStyleOptionViewItem
     item->buttonsLeft = left;
 }
 
-QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const
+QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!index.isValid() || !item) {
@@ -527,9 +522,8 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option,
     int base = item->HasChildren() ? 56 : 42;
     if (checkable)
         base += 28;
-    const int textWidth =
-        QFontMetrics(QApplication::font())
-            .horizontalAdvance(index.data(Qt::DisplayRole).toString());
+    const int textWidth = QFontMetrics(QApplication::font())
+                              .horizontalAdvance(index.data(Qt::DisplayRole).toString());
     const int width = base + textWidth + kButtonStep * item->buttons.size() + 6;
     return QSize(std::max(option.rect.width(), width), 28);
 }

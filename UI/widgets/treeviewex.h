@@ -109,8 +109,8 @@ private:
                   const QModelIndex& index) const;
     void DrawCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
                       const QModelIndex& index) const;
-    int DrawText(QPainter* painter, const QStyleOptionViewItem& option, TreeItem* item,
-                 int offset, const QModelIndex& index) const;
+    int DrawText(QPainter* painter, const QStyleOptionViewItem& option, TreeItem* item, int offset,
+                 const QModelIndex& index) const;
     void DrawButtons(QPainter* painter, const QStyleOptionViewItem& option, TreeItem* item,
                      int left) const;
 

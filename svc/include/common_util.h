@@ -23,8 +23,8 @@ public:
     // The per-user data folder, ending with a separator; created on first use.
     // The variable HALVERN_DATA_DIR moves it, so installations and tests stay apart.
     static QString GetDefaultDataPath();
-    static QString GetPicTempDir();      // picture folder (maps)
-    static QString GetLitPicTempDir();    // thumbnail folder
+    static QString GetPicTempDir();    // picture folder (maps)
+    static QString GetLitPicTempDir(); // thumbnail folder
     static void FindPicFilesInDir(const QString& dir, QStringList& files);
     // Short server version: the first three dot-separated parts of the text.
     static QString GetSubVersion(const QString& text);
@@ -32,7 +32,7 @@ public:
     static QString GenSameFileName(const QString& folder, const QString& base);
     static QString GetFilePath(const QString& path);
     static QString GetFileName(const QString& path);
-    static int FindFileExists(const QString& path);   // 1 = exists
+    static int FindFileExists(const QString& path); // 1 = exists
     // The name a recording download is queued again under: the file name
     // without folder and without the "(n)" a taken name was given.
     static QString GetRecordFileChnName(const QString& fileName);
@@ -52,7 +52,7 @@ public:
     static void Encrypt(const std::string& clear, std::string& out);
     static void Decrypt(const std::string& stored, std::string& out);
 
-    static QString GetLocalTimeString(int secs);   // "yyyy-MM-dd hh:mm:ss"
+    static QString GetLocalTimeString(int secs); // "yyyy-MM-dd hh:mm:ss"
     static void GetCurTime(int& secs);
     // A count of seconds as "hh:mm:ss", hours not wrapped (86400 gives
     // "24:00:00"); a negative count reads as 0.
@@ -63,12 +63,12 @@ public:
     // are plain seconds since 1970. A device's zone is its setting's zone
     // index (UTC offset in hours plus 12) and daylight-saving offset; a setting
     // that is not valid stands for this computer's zone.
-    static void SwitchTimeToLocal(const CDevTimeCfg& cfg, int& t);   // device base -> local
-    static void SwitchTimeToDev(const CDevTimeCfg& cfg, int& t);     // local -> device base
+    static void SwitchTimeToLocal(const CDevTimeCfg& cfg, int& t); // device base -> local
+    static void SwitchTimeToDev(const CDevTimeCfg& cfg, int& t);   // local -> device base
     // First and last second of a calendar day: for the local source (8) in
     // this computer's time, for the other sources in the device's time base.
-    static void GetDayBeginEndTime(const CDevTimeCfg& cfg, const QDate& day, int& begin,
-                                   int& end, int source);
+    static void GetDayBeginEndTime(const CDevTimeCfg& cfg, const QDate& day, int& begin, int& end,
+                                   int source);
     // The device's wall clock for a time in its time base.
     static QDateTime GetDevDateTime(const CDevTimeCfg& cfg, int secs);
     // "yyyy-MM-dd hh:mm:ss" of a moment (seconds since 1970) on the device's clock.

@@ -3,44 +3,43 @@
 // The library's facade: one singleton composed of one base per family of
 // operations. Every service operation of the client goes through it.
 
+#include "common_util.h"
 #include "svc_access.h"
 #include "svc_alarms.h"
 #include "svc_config.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
 #include "svc_downloads.h"
-#include "svc_event_codes.h"
 #include "svc_errors.h"
+#include "svc_event_codes.h"
 #include "svc_export.h"
 #include "svc_face_libs.h"
 #include "svc_history.h"
-#include "svc_media.h"
 #include "svc_lifetime.h"
+#include "svc_media.h"
 #include "svc_orgs.h"
 #include "svc_ptz.h"
 #include "svc_recordings.h"
 #include "svc_rights.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
-#include "common_util.h"
 
-class HALVERN_SVC_EXPORT CServiceManager
-    : public SvcLifetime
-    , public SvcConfig
-    , public SvcSessions
-    , public SvcRights
-    , public SvcOrgs
-    , public SvcDevices
-    , public SvcDiscovery
-    , public SvcPtz
-    , public SvcHistory
-    , public SvcAlarms
-    , public SvcUpgrade
-    , public SvcDownloads
-    , public SvcRecordings
-    , public SvcMedia
-    , public SvcAccess
-    , public SvcFaceLibs
+class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
+                                           public SvcConfig,
+                                           public SvcSessions,
+                                           public SvcRights,
+                                           public SvcOrgs,
+                                           public SvcDevices,
+                                           public SvcDiscovery,
+                                           public SvcPtz,
+                                           public SvcHistory,
+                                           public SvcAlarms,
+                                           public SvcUpgrade,
+                                           public SvcDownloads,
+                                           public SvcRecordings,
+                                           public SvcMedia,
+                                           public SvcAccess,
+                                           public SvcFaceLibs
 {
 public:
     static CServiceManager* GetInstance();

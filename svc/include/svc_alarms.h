@@ -19,10 +19,10 @@ class HALVERN_SVC_EXPORT SvcAlarms
 {
 public:
     int AlarmInitSubType();
-    int GetAlarmType(int group, std::list<long long>& types);   // group 5000-5008
+    int GetAlarmType(int group, std::list<long long>& types); // group 5000-5008
     int InitAlarmSubType(std::list<long long>& panelSet, std::list<long long>& doorSet);
-    int IsDeviceAlarm(int alarmType, long long sourceId);       // non-zero: device source
-    int IsRecoverAlarm(int alarmType);                          // non-zero: a recovery type
+    int IsDeviceAlarm(int alarmType, long long sourceId); // non-zero: device source
+    int IsRecoverAlarm(int alarmType);                    // non-zero: a recovery type
     // Every alarm-control-panel and door-access (100400-100999) sub-type id.
     int AlarmGetSubTypeList(std::list<long long>& subTypes);
     int AlarmGetSubTypeName(long long subType, std::string& name);

@@ -17,13 +17,13 @@ public:
     bool operator!=(const CAlarmBean& o) const { return !(*this == o); }
 
     long long id;
-    int type;               // tagAlarmType
-    int subType;            // panel (701) and door-access (801) alarms
-    int level;              // 0-4
+    int type;    // tagAlarmType
+    int subType; // panel (701) and door-access (801) alarms
+    int level;   // 0-4
     int aux1;
-    long long sourceId;     // device or channel
+    long long sourceId; // device or channel
     int aux2;
-    std::string alarmTime;  // local time "yyyy-MM-dd HH:mm:ss"
+    std::string alarmTime; // local time "yyyy-MM-dd HH:mm:ss"
     std::string sourceName;
     std::string sourceDetail;
     int acknowledged;

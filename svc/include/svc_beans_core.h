@@ -18,7 +18,11 @@ class CEventBean
 public:
     CEventBean() = default;
     CEventBean(int c, long long a = 0, long long b = 0, long long d = 0)
-        : code(c), p1(a), p2(b), p3(d) {}
+        : code(c)
+        , p1(a)
+        , p2(b)
+        , p3(d)
+    {}
 
     bool operator==(const CEventBean& o) const
     {
@@ -39,7 +43,12 @@ public:
     {
         return path == o.path && bytes == o.bytes && id == o.id;
     }
-    void Clear() { path.clear(); bytes.clear(); id.clear(); }
+    void Clear()
+    {
+        path.clear();
+        bytes.clear();
+        id.clear();
+    }
 
     QString path;
     QByteArray bytes;
@@ -103,5 +112,5 @@ public:
     bool operator!=(const CResourceBean& o) const { return !(*this == o); }
 
     long long id = 0;
-    std::string name;   // UTF-8
+    std::string name; // UTF-8
 };

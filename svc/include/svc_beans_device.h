@@ -17,9 +17,9 @@ public:
     {
         return id == o.id && parentId == o.parentId && name == o.name && address == o.address
                && port == o.port && user == o.user && password == o.password
-               && devClass == o.devClass && kind == o.kind && status == o.status
-               && model == o.model && version == o.version && regCode == o.regCode
-               && capability == o.capability && upgradeFlag == o.upgradeFlag;
+               && devClass == o.devClass && kind == o.kind && status == o.status && model == o.model
+               && version == o.version && regCode == o.regCode && capability == o.capability
+               && upgradeFlag == o.upgradeFlag;
     }
     bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
 
@@ -31,19 +31,19 @@ public:
     std::string address2;
     int port = 0;
     std::string user;
-    std::string password;     // held in memory only while a caller needs it
-    int devClass = DEVICE_TYPE_ENCODER;  // tagDeviceType
-    int kind = DEV_SUB_IPC;              // tagDevSubType
-    int addrType = 0;                    // 0 IP, 1 domain, 2 register code
-    int status = 5012;                   // 0, 5095, 5116 = online
+    std::string password;               // held in memory only while a caller needs it
+    int devClass = DEVICE_TYPE_ENCODER; // tagDeviceType
+    int kind = DEV_SUB_IPC;             // tagDevSubType
+    int addrType = 0;                   // 0 IP, 1 domain, 2 register code
+    int status = 5012;                  // 0, 5095, 5116 = online
     std::string model;
     std::string config;
     std::string version;
-    std::string code;          // serial / device code
+    std::string code; // serial / device code
     std::string regCode;
     unsigned int capability = 0;
     int channelCount = 0;
-    int upgradeFlag = 0;       // non-zero: a firmware upgrade is available
+    int upgradeFlag = 0; // non-zero: a firmware upgrade is available
 
     // Cloud devices
     int cloudOnline = 0;
@@ -55,13 +55,13 @@ public:
 
     // Upgrade record (GetCheckUpgradeInfo)
     int upgradeStatus = 0;
-    std::string upgradeKind;   // "halvern" for the client package
+    std::string upgradeKind; // "halvern" for the client package
     std::string newVersion;
     std::string releaseTime;
     std::string packageName;
     std::string changeLog;
-    std::string checksum;      // SHA-256 of the package, hex
-    char statusChar = 0;       // '$' progress, '%' done, '&' failed
+    std::string checksum; // SHA-256 of the package, hex
+    char statusChar = 0;  // '$' progress, '%' done, '&' failed
     int percent = 0;
 };
 
@@ -80,24 +80,24 @@ public:
     CHN_ID chnId = -1;
     DEV_ID deviceId = -1;
     std::string name;
-    int type = CHANNEL_TYPE_VIDEO;   // tagChannelType
+    int type = CHANNEL_TYPE_VIDEO; // tagChannelType
     int number = 0;
-    int stateCode = 5012;            // 0, 5095, 5116 = online
-    std::list<int> streams;          // 0 main, 1 sub, 2 third
-    unsigned int rights = 0xffffffffu;  // bit 4 download, 15 config, 16 time sync
-    unsigned int ability = 0;           // tagChannelAbility bits
+    int stateCode = 5012;              // 0, 5095, 5116 = online
+    std::list<int> streams;            // 0 main, 1 sub, 2 third
+    unsigned int rights = 0xffffffffu; // bit 4 download, 15 config, 16 time sync
+    unsigned int ability = 0;          // tagChannelAbility bits
     int ptzFlag = 0;
     int ptzSpeed = 5;
     int fisheye = 0;
-    int multiLens = 0;       // several lenses behind one channel
+    int multiLens = 0; // several lenses behind one channel
     int audio = 0;
     int smart = 0;
     int counting = 0;
     int favourite = 0;
     int doorState = 0;
-    int alarmOutState = 2;   // 0 triggered, 1 cleared, 2 unknown
+    int alarmOutState = 2; // 0 triggered, 1 cleared, 2 unknown
     std::string regCode;
-    int deviceKind = 0;      // tagDevSubType of the owning device
+    int deviceKind = 0; // tagDevSubType of the owning device
 };
 
 // An organisation folder: organisations, favourites folders, channel
@@ -113,7 +113,7 @@ public:
 
     ORG_ID id = -1;
     ORG_ID parentId = 0;
-    int type = ORG_TYPE_ORG;   // tagOrgType
+    int type = ORG_TYPE_ORG; // tagOrgType
     std::string name;
     std::string text2;
 };
@@ -127,7 +127,7 @@ public:
         return key == o.key && name == o.name && status == o.status && chnId == o.chnId;
     }
 
-    std::string key;     // group << 32 + device id, as text
+    std::string key; // group << 32 + device id, as text
     std::string name;
     int status = 0;
     CHN_ID chnId = -1;
@@ -176,8 +176,8 @@ public:
     int edition = 0;
     int externalAlarm = 0;
     int noProvince = 0;
-    int customerService = 0;   // non-zero: a customer-service line is offered
-    int userManual = 0;        // non-zero: a user manual is installed
+    int customerService = 0; // non-zero: a customer-service line is offered
+    int userManual = 0;      // non-zero: a user manual is installed
 };
 
 // A device's time zone and daylight-saving setting.
@@ -204,10 +204,10 @@ public:
         return id == o.id && name == o.name && online == o.online && user == o.user;
     }
 
-    std::string id;      // cloud identifier (serial)
+    std::string id; // cloud identifier (serial)
     std::string name;
     int online = 0;
-    std::string user;    // login user of the device
+    std::string user; // login user of the device
     std::string password;
     int kind = DEV_SUB_CLOUD_NVR;
 };

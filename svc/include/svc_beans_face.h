@@ -23,29 +23,29 @@ public:
         return nItemNo == o.nItemNo && id == o.id && libId == o.libId && number == o.number
                && name == o.name && gender == o.gender && birth == o.birth
                && nationality == o.nationality && province == o.province && city == o.city
-               && idType == o.idType && idNo == o.idNo && icNo == o.icNo
-               && picture == o.picture && remarks == o.remarks && attributes == o.attributes
-               && inUse == o.inUse && libIds == o.libIds;
+               && idType == o.idType && idNo == o.idNo && icNo == o.icNo && picture == o.picture
+               && remarks == o.remarks && attributes == o.attributes && inUse == o.inUse
+               && libIds == o.libIds;
     }
     bool operator!=(const CFaceInfo& o) const { return !(*this == o); }
 
-    int nItemNo = 0;            // number within a batch call, echoed by its result
-    COMMON_ID id = 0;           // 0 or less: not stored yet
+    int nItemNo = 0;  // number within a batch call, echoed by its result
+    COMMON_ID id = 0; // 0 or less: not stored yet
     COMMON_ID libId = 0;
-    QString number;             // person number (required for access persons)
-    std::string name;           // UTF-8
+    QString number;   // person number (required for access persons)
+    std::string name; // UTF-8
     int gender = 0;
-    std::string birth;          // "yyyy-MM-dd"
+    std::string birth; // "yyyy-MM-dd"
     std::string nationality;
     std::string province;
     std::string city;
     int idType = 0;
     std::string idNo;
     std::string icNo;
-    CPicFile picture;           // the face picture
+    CPicFile picture; // the face picture
     QString remarks;
-    std::map<long long, std::string> attributes;   // custom attribute id -> value
-    int inUse = 0;              // non-zero: used by a monitoring task
+    std::map<long long, std::string> attributes; // custom attribute id -> value
+    int inUse = 0;                               // non-zero: used by a monitoring task
     std::list<long long> libIds;
 };
 
@@ -54,21 +54,21 @@ class CFaceRecordLogInfo
 {
 public:
     COMMON_ID id = 0;
-    N_TIME_T time = 0;          // seconds
-    int kind = 0;               // 0 pass, 1 alarm, 2 stranger, 4 access
+    N_TIME_T time = 0; // seconds
+    int kind = 0;      // 0 pass, 1 alarm, 2 stranger, 4 access
     int snapFlag = 0;
-    int flags = 0;              // source bits
+    int flags = 0; // source bits
     int reserved = 0;
-    float temperature = 0.0f;   // degrees Celsius
-    int mask = 0;               // 0 not determined, 1 no mask, 2 mask
-    std::string chnName;        // UTF-8
+    float temperature = 0.0f; // degrees Celsius
+    int mask = 0;             // 0 not determined, 1 no mask, 2 mask
+    std::string chnName;      // UTF-8
     CHN_ID chnId = 0;
     int devId = 0;
     int similarity = 0;
-    int match = 0;              // 1 matched a library person, 2 stranger
+    int match = 0; // 1 matched a library person, 2 stranger
     CPicFile scene;
     CPicFile snapshot;
-    int faceLeft = 0;           // face box in ten-thousandths of the scene picture
+    int faceLeft = 0; // face box in ten-thousandths of the scene picture
     int faceTop = 0;
     int faceWidth = 0;
     int faceHeight = 0;
@@ -90,9 +90,9 @@ public:
 
     COMMON_ID id = 0;
     QString name;
-    int count = 0;              // members
-    bool inUse = false;         // used by a monitoring task
-    int type = 0;               // library kind; 3 = library of an access terminal
+    int count = 0;      // members
+    bool inUse = false; // used by a monitoring task
+    int type = 0;       // library kind; 3 = library of an access terminal
 };
 
 // What a device can still take: libraries that may still be created (0 = no
@@ -108,9 +108,9 @@ public:
 class CDevSmartStatus
 {
 public:
-    int flag = 0;                   // non-zero: no face-detection notice
-    std::list<int> functions;       // smart functions in force; 0 = face detection
-    std::list<int> states;          // face-detection states; an entry 0 = detection off
+    int flag = 0;             // non-zero: no face-detection notice
+    std::list<int> functions; // smart functions in force; 0 = face detection
+    std::list<int> states;    // face-detection states; an entry 0 = detection off
 };
 
 // One of the five custom person attributes.
@@ -122,9 +122,9 @@ public:
         return id == o.id && enabled == o.enabled && name == o.name;
     }
 
-    int id = 0;                 // 1 to 5
+    int id = 0; // 1 to 5
     int enabled = 1;
-    std::string name;           // UTF-8
+    std::string name; // UTF-8
 };
 
 // Monitoring type of a face task (tagMonitorType).
@@ -139,16 +139,16 @@ class CFaceTaskInfo
 {
 public:
     COMMON_ID id = -1;
-    int status = 0;                     // 1 in use
+    int status = 0; // 1 in use
     std::list<long long> libIds;
     int monitorType = MONITOR_TYPE_MATCH;
     std::string name;
     std::string remarks;
     int threshold = 0;
-    int start = 0;                      // seconds of the day
+    int start = 0; // seconds of the day
     int end = 0;
-    COMMON_ID libId = -1;               // above 0: the one library watched; else single persons
-    std::map<long long, std::string> members;   // member id -> name
+    COMMON_ID libId = -1; // above 0: the one library watched; else single persons
+    std::map<long long, std::string> members; // member id -> name
     std::list<long long> devIds;
 };
 
@@ -158,7 +158,7 @@ class CFaceTaskConfigDevInfo
 public:
     DEV_ID devId = 0;
     std::string devName;
-    int status = 0;                     // 0 = not active there
+    int status = 0; // 0 = not active there
 };
 
 // A task member with its state per device.
@@ -181,7 +181,7 @@ public:
     std::string devName;
     int status = 0;
     int expanded = 0;
-    int rowKind = 0;                    // 1 member, 0 device
+    int rowKind = 0; // 1 member, 0 device
     int errorCode = 0;
     std::string errorText;
 };

@@ -37,7 +37,7 @@ enum tagRecordSrc : int {
     SVC_RECORD_SRC_CENTER = 1,
     SVC_RECORD_SRC_DEVICE = 2,
     SVC_RECORD_SRC_BACKUP = 4,
-    SVC_RECORD_SRC_LOCAL = 8   // local recordings; their times are local, never converted
+    SVC_RECORD_SRC_LOCAL = 8 // local recordings; their times are local, never converted
 };
 
 // One recording segment of a channel; times in the device's time base
@@ -55,7 +55,7 @@ public:
     CHN_ID chnId = -1;
     int begin = 0;
     int end = 0;
-    int src = SVC_RECORD_SRC_DEVICE;   // tagRecordSrc
+    int src = SVC_RECORD_SRC_DEVICE; // tagRecordSrc
     int type = 0;
     long long segmentId = 0;
 };
@@ -89,22 +89,22 @@ enum tagVideoAreaStatus : int {
 class CPlayStatusBean
 {
 public:
-    int nPlayStatus = 0;      // 0 nothing, 1 view channel not linked yet, 2 live, 3-5 recorded
-    int nPlaying = 0;         // non-zero while a stream is open
+    int nPlayStatus = 0; // 0 nothing, 1 view channel not linked yet, 2 live, 3-5 recorded
+    int nPlaying = 0;    // non-zero while a stream is open
     int nPause = 0;
     int nLocalRecord = 0;
     int nCenterRecord = 0;
     CHN_ID lChnId = -1;
-    int nStream = 0;          // 0 main, 1 sub, 2 third
-    int nTalk = 0;            // two-way audio runs in the pane
-    int nIva = 0;             // VCA rule display on
-    int nAudio = 0;           // the pane's sound is on
-    int nDisplayRatio = 0;    // 0 stretched, 1 kept to the picture's ratio
-    int nBeginTime = 0;       // span of the loaded recording (device seconds)
+    int nStream = 0;       // 0 main, 1 sub, 2 third
+    int nTalk = 0;         // two-way audio runs in the pane
+    int nIva = 0;          // VCA rule display on
+    int nAudio = 0;        // the pane's sound is on
+    int nDisplayRatio = 0; // 0 stretched, 1 kept to the picture's ratio
+    int nBeginTime = 0;    // span of the loaded recording (device seconds)
     int nEndTime = 0;
-    int nSmart = 0;           // smart (motion) playback
-    int nPlaySpeed = 3;       // tagPlaybackSpeed; 3 = normal speed
-    int nMouseMode = VIDEO_AREA_NORMAL;   // tagVideoAreaStatus
-    std::string strRegCode;   // device key of the channel
+    int nSmart = 0;                     // smart (motion) playback
+    int nPlaySpeed = 3;                 // tagPlaybackSpeed; 3 = normal speed
+    int nMouseMode = VIDEO_AREA_NORMAL; // tagVideoAreaStatus
+    std::string strRegCode;             // device key of the channel
     long long lReserved = 0;
 };

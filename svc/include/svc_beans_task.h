@@ -33,9 +33,9 @@ enum tagDownloadState : int {
 
 // Sub-kinds of task event 72 (third parameter).
 enum tagTaskEventKind : int {
-    TASK_EVENT_DOWNLOAD = 1,        // p2 -> CDownloadTaskBean
-    TASK_EVENT_BATCH_START = 2,     // lo32(p1) batch id, p2 -> std::list<long long> device ids
-    TASK_EVENT_BATCH_RESULT = 3     // p2 -> CNewSubRecplanBean
+    TASK_EVENT_DOWNLOAD = 1,    // p2 -> CDownloadTaskBean
+    TASK_EVENT_BATCH_START = 2, // lo32(p1) batch id, p2 -> std::list<long long> device ids
+    TASK_EVENT_BATCH_RESULT = 3 // p2 -> CNewSubRecplanBean
 };
 
 // What every background task record shares.
@@ -45,7 +45,7 @@ public:
     virtual ~CBatchTaskInfoBean() = default;
 
     unsigned int taskId = 0;
-    int progress = 0;     // percent, 0 to 100
+    int progress = 0; // percent, 0 to 100
     int state = DOWNLOAD_STATE_WAITING;
 };
 
@@ -53,15 +53,15 @@ public:
 class CDownloadTaskBean : public CBatchTaskInfoBean
 {
 public:
-    void* handle = nullptr;   // identifies a running download (speed query)
+    void* handle = nullptr; // identifies a running download (speed query)
     CHN_ID chnId = -1;
     N_TIME_T start = 0;
     N_TIME_T end = 0;
-    int segIndex = 0;         // recording of the span being written
-    int retries = 0;          // runs of this task before the current one
-    QString folder;           // ends with a separator
+    int segIndex = 0; // recording of the span being written
+    int retries = 0;  // runs of this task before the current one
+    QString folder;   // ends with a separator
     QString fileName;
-    RECORD_LIST records;      // the recordings of the span
+    RECORD_LIST records; // the recordings of the span
 };
 
 // One device's answer within a batch configuration.

@@ -12,10 +12,7 @@
 class CUserPermissionParam
 {
 public:
-    bool operator==(const CUserPermissionParam& o) const
-    {
-        return code == o.code && ids == o.ids;
-    }
+    bool operator==(const CUserPermissionParam& o) const { return code == o.code && ids == o.ids; }
 
     int code = 0;
     std::list<long long> ids;
@@ -29,14 +26,13 @@ public:
     bool operator==(const CUserBean& o) const
     {
         return id == o.id && name == o.name && level == o.level && menuRights == o.menuRights
-               && scopedRights == o.scopedRights && enabled == o.enabled
-               && remarks == o.remarks;
+               && scopedRights == o.scopedRights && enabled == o.enabled && remarks == o.remarks;
     }
 
     long long id = -1;
     std::string name;
-    std::string password;     // clear text in memory only (login form, add / modify)
-    int level = USER_LEVEL_OPERATOR;   // tagUserLevel
+    std::string password;            // clear text in memory only (login form, add / modify)
+    int level = USER_LEVEL_OPERATOR; // tagUserLevel
     std::list<int> menuRights;
     std::map<int, CUserPermissionParam> scopedRights;
     int enabled = 1;

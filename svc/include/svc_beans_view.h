@@ -15,10 +15,10 @@ public:
     int resType = 0;
     int patrolId = 0;
     CHN_ID chnId = 0;
-    int streamType = 0;   // 0, 1, 2 a stream; 255 the default stream
+    int streamType = 0; // 0, 1, 2 a stream; 255 the default stream
     int preset = 0;
     int reserved[8] = {};
-    std::string regCode;   // UTF-8
+    std::string regCode; // UTF-8
     int enableRecord = 0;
 };
 
@@ -28,7 +28,7 @@ class CViewBean
 {
 public:
     long long id = -1;
-    int layout = 0;   // 0-29
+    int layout = 0; // 0-29
     std::string name;
     int kind = 0;
     std::string remarks;

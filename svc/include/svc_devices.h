@@ -14,22 +14,22 @@ class HALVERN_SVC_EXPORT SvcDevices
 {
 public:
     int DevGetDeviceList(tagDeviceType devClass, std::list<long long>& ids);
-    int DevGetElement(long long id, CDeviceBean& device);   // a channel id gives its device
-    int DevCheckExist(CDeviceBean& device);                 // 7 = the address (and port,
-                                                            // unless 0) is registered
+    int DevGetElement(long long id, CDeviceBean& device); // a channel id gives its device
+    int DevCheckExist(CDeviceBean& device);               // 7 = the address (and port,
+                                                          // unless 0) is registered
     int DevAddElement(CDeviceBean& device, long long groupId);
     int DevModifyElement(CDeviceBean& device);
     int DevDelElements(std::list<long long>& ids);
     int DevDelElement(long long id);
     int DevRefreshElements(DEV_ID dev);
-    int GetChnInfo(long long id, CChannelBean& channel);     // also takes a device id
-    int ReserveSupportStream(CChannelBean& channel);         // refreshes channel.streams
+    int GetChnInfo(long long id, CChannelBean& channel); // also takes a device id
+    int ReserveSupportStream(CChannelBean& channel);     // refreshes channel.streams
     int DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int mask,
                           std::list<CChannelBean>& channels);
     int DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,
                           std::map<long long, std::list<CChannelBean>>& channels);
     int DevQueryListByType(QSet<int> classes, QSet<int> kinds, QList<CDeviceBean>& devices);
     int DevGetTimeCfg(long long id, CDevTimeCfg& cfg);
-    N_TIME_T DevGetCurrentTime(DEV_ID dev);   // 0 = failed
+    N_TIME_T DevGetCurrentTime(DEV_ID dev); // 0 = failed
     int DevSyncTime(DEV_ID dev);
 };

@@ -20,13 +20,13 @@ public:
     }
     bool operator!=(const CDiscoveryBean& o) const { return !(*this == o); }
 
-    std::string address;      // IPv4 text
+    std::string address; // IPv4 text
     std::string model;
-    std::string config;       // device configuration text
+    std::string config; // device configuration text
     std::string serial;
     std::string version;
-    std::string identifier;   // the device's discovery endpoint id
-    std::string type;         // "IPC", "NVR", "ADU" (decoder), "ACCESS"
+    std::string identifier; // the device's discovery endpoint id
+    std::string type;       // "IPC", "NVR", "ADU" (decoder), "ACCESS"
     int port = 0;
 };
 

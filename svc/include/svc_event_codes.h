@@ -9,10 +9,10 @@
 
 namespace SvcEvent {
 enum Code : int {
-    DEVICE_STATUS = 0,          // p1 device id, lo32(p2) new status
+    DEVICE_STATUS = 0, // p1 device id, lo32(p2) new status
     DEVICE_CHANGED = 2,
-    ALARM_MAIL = 9,             // p2 -> CAlarmBean (library-owned)
-    ALARM_PRESET_FAILED = 13,   // p1 device id, lo32(p2) result
+    ALARM_MAIL = 9,           // p2 -> CAlarmBean (library-owned)
+    ALARM_PRESET_FAILED = 13, // p1 device id, lo32(p2) result
     ALARM_OUTPUT_FAILED = 14,
     WALL_ALARM_CHANNEL = 23,
     WALL_ERROR = 31,
@@ -32,8 +32,8 @@ enum Code : int {
     WALL_WINDOWS = 48,
     WALL_LEDS = 49,
     WALL_ALARM_OVER = 51,
-    LOGIN_PROGRESS = 52,        // p1 step of 28
-    SESSION_LOST = 53,          // lo32(p1) relogin reason 0-8
+    LOGIN_PROGRESS = 52, // p1 step of 28
+    SESSION_LOST = 53,   // lo32(p1) relogin reason 0-8
     EMAP_CHANGED = 55,
     EMAP_ALARM_STATE = 56,
     EMAP_RELOAD = 60,
@@ -58,24 +58,24 @@ enum Code : int {
     ACCESS_LIB_CHANGED = 83,
     ACCESS_LIB_PERSONS = 84,
     ACCESS_LIB_OTHER = 85,
-    ACCESS_PASS = 86,           // p2 -> heap CFaceRecordLogInfo (receiver deletes)
+    ACCESS_PASS = 86, // p2 -> heap CFaceRecordLogInfo (receiver deletes)
     FACE_LIB_CHANGED = 87,
     FACE_PROPERTIES = 88,
     FACE_LIB_PERSONS = 89,
     FACE_LIBS_PERSONS = 90,
-    TEMPERATURE_UNIT = 91,      // p2 != 0 Celsius
+    TEMPERATURE_UNIT = 91, // p2 != 0 Celsius
     VEHICLE_LIB_CHANGED = 92,
     VEHICLE_LIB_MEMBERS = 93,
     VEHICLE_LIBS = 94,
     FACE_TASKS = 95,
-    FACE_RECORD = 97,           // p2 -> heap CFaceRecordLogInfo (receiver deletes)
+    FACE_RECORD = 97, // p2 -> heap CFaceRecordLogInfo (receiver deletes)
     VEHICLE_RECORD = 99,
     VEHICLE_TASKS = 100,
     DISK_REMOVED = 101,
     STRUCT_DATA = 104,
     PUSH_SUBSCRIBE = 105,
     ALARM_SUBSCRIBE_LIMIT = 106,
-    ERROR_NOTICE = 107,         // lo32(p2) result code
+    ERROR_NOTICE = 107, // lo32(p2) result code
     CHANNELS_FULL = 110,
     VIEW_PLANS = 112,
     VIEW_PLAN_SHOW = 114,
@@ -89,64 +89,90 @@ enum Code : int {
     UPGRADE_INTERRUPTED = 131,
     UPGRADE_STATISTICS = 132,
     UPGRADE_OVER = 133,
-    SKIN_CHANGED = 134          // posted by the client after a skin switch
+    SKIN_CHANGED = 134 // posted by the client after a skin switch
 };
 
 // Bit mask of the groups (tagEventGroup) that carry a code; 0 for a code that
 // travels by pane handle or is unknown.
-constexpr uint64_t groupBit(int group) { return uint64_t(1) << group; }
+constexpr uint64_t groupBit(int group)
+{
+    return uint64_t(1) << group;
+}
 
 constexpr uint64_t groupsOf(int code)
 {
     switch (code) {
-    case DEVICE_STATUS: case DEVICE_CHANGED: case DEVICE_LIST_CHANGED: case CHANNELS_CHANGED:
-    case ORG_STRUCTURE_CHANGED: case DEVICE_LINKAGE_CHANGED: case ALARM_SUBSCRIBE_LIMIT:
-    case CHANNELS_FULL:
-        return groupBit(EVENT_GROUP_DEVICE);
+    case DEVICE_STATUS:
+    case DEVICE_CHANGED:
+    case DEVICE_LIST_CHANGED:
+    case CHANNELS_CHANGED:
+    case ORG_STRUCTURE_CHANGED:
+    case DEVICE_LINKAGE_CHANGED:
+    case ALARM_SUBSCRIBE_LIMIT:
+    case CHANNELS_FULL: return groupBit(EVENT_GROUP_DEVICE);
     case BROADCAST_STATE: return groupBit(EVENT_GROUP_BROADCAST);
-    case WALL_ALARM_CHANNEL: case WALL_ERROR: case DECODER_BINDINGS:
-        return groupBit(EVENT_GROUP_DECODER);
-    case ALARM_PRESET_FAILED: case ALARM_OUTPUT_FAILED:
-        return groupBit(EVENT_GROUP_ALARM_LINK_RESULT);
+    case WALL_ALARM_CHANNEL:
+    case WALL_ERROR:
+    case DECODER_BINDINGS: return groupBit(EVENT_GROUP_DECODER);
+    case ALARM_PRESET_FAILED:
+    case ALARM_OUTPUT_FAILED: return groupBit(EVENT_GROUP_ALARM_LINK_RESULT);
     case ALARM_LIVE_VIEW: return groupBit(EVENT_GROUP_ALARM_LIVE);
     case ALARM_VOICE: return groupBit(EVENT_GROUP_ALARM_VOICE);
     case ALARM_MAIL: return groupBit(EVENT_GROUP_ALARM_MAIL);
-    case WALL_CHANGED: case WALL_SCENE_LIST: case WALL_SCENES: case WALL_AUDIO_OUT:
-    case WALL_WINDOWS: case WALL_LEDS: case WALL_ALARM_OVER:
-        return groupBit(EVENT_GROUP_VIDEO_WALL);
+    case WALL_CHANGED:
+    case WALL_SCENE_LIST:
+    case WALL_SCENES:
+    case WALL_AUDIO_OUT:
+    case WALL_WINDOWS:
+    case WALL_LEDS:
+    case WALL_ALARM_OVER: return groupBit(EVENT_GROUP_VIDEO_WALL);
     case LOGIN_PROGRESS: return groupBit(EVENT_GROUP_LOGIN_PROGRESS);
-    case EMAP_CHANGED: case EMAP_ALARM_STATE: case EMAP_RELOAD:
-        return groupBit(EVENT_GROUP_EMAP);
+    case EMAP_CHANGED:
+    case EMAP_ALARM_STATE:
+    case EMAP_RELOAD: return groupBit(EVENT_GROUP_EMAP);
     case VIEWS_CHANGED: return groupBit(EVENT_GROUP_VIEW);
     case PATROLS_CHANGED: return groupBit(EVENT_GROUP_PATROL);
-    case ALARM_PLANS_CHANGED: case ALARM_PLANS_CHANGED2: case ALARM_WALL_TASKS:
-        return groupBit(EVENT_GROUP_ALARM_CONFIG);
+    case ALARM_PLANS_CHANGED:
+    case ALARM_PLANS_CHANGED2:
+    case ALARM_WALL_TASKS: return groupBit(EVENT_GROUP_ALARM_CONFIG);
     case TASK_EVENT: return groupBit(EVENT_GROUP_TASK);
-    case PATROL_STATE: case PATROL_STATE2: return groupBit(EVENT_GROUP_PTZ_CRUISE);
-    case PERMISSION_GROUPS: case BLACK_LIST: return groupBit(EVENT_GROUP_VISITOR);
-    case FACE_LIB_CHANGED: case FACE_PROPERTIES: case FACE_LIB_PERSONS: case FACE_LIBS_PERSONS:
-        return groupBit(EVENT_GROUP_FACE_LIB);
-    case VEHICLE_LIB_CHANGED: case VEHICLE_LIB_MEMBERS: case VEHICLE_LIBS:
-        return groupBit(EVENT_GROUP_VEHICLE_LIB);
+    case PATROL_STATE:
+    case PATROL_STATE2: return groupBit(EVENT_GROUP_PTZ_CRUISE);
+    case PERMISSION_GROUPS:
+    case BLACK_LIST: return groupBit(EVENT_GROUP_VISITOR);
+    case FACE_LIB_CHANGED:
+    case FACE_PROPERTIES:
+    case FACE_LIB_PERSONS:
+    case FACE_LIBS_PERSONS: return groupBit(EVENT_GROUP_FACE_LIB);
+    case VEHICLE_LIB_CHANGED:
+    case VEHICLE_LIB_MEMBERS:
+    case VEHICLE_LIBS: return groupBit(EVENT_GROUP_VEHICLE_LIB);
     case VEHICLE_TASKS:
         return groupBit(EVENT_GROUP_VEHICLE_TASK) | groupBit(EVENT_GROUP_VEHICLE_LIB);
     case FACE_RECORD: return groupBit(EVENT_GROUP_FACE_LIVE);
     case FACE_TASKS: return groupBit(EVENT_GROUP_FACE_TASK);
     case TEMPERATURE_UNIT: return groupBit(EVENT_GROUP_TEMPERATURE_UNIT);
-    case DISK_REMOVED: case ERROR_NOTICE: return groupBit(EVENT_GROUP_SYSTEM_NOTICE);
-    case SESSION_LOST: case PUSH_SUBSCRIBE: return groupBit(EVENT_GROUP_SESSION);
+    case DISK_REMOVED:
+    case ERROR_NOTICE: return groupBit(EVENT_GROUP_SYSTEM_NOTICE);
+    case SESSION_LOST:
+    case PUSH_SUBSCRIBE: return groupBit(EVENT_GROUP_SESSION);
     case VEHICLE_RECORD: return groupBit(EVENT_GROUP_VEHICLE_LIVE);
     case STRUCT_DATA: return groupBit(EVENT_GROUP_STRUCT_DATA);
     case OPERATION_LOGS_CHANGED: return groupBit(EVENT_GROUP_OPERATION_LOG);
-    case UPGRADE_NOTICE: case UPGRADE_RESULT: case UPGRADE_TRANSFER: case UPGRADE_READY:
-    case UPGRADE_INTERRUPTED: case UPGRADE_STATISTICS: case UPGRADE_OVER:
-        return groupBit(EVENT_GROUP_UPGRADE);
+    case UPGRADE_NOTICE:
+    case UPGRADE_RESULT:
+    case UPGRADE_TRANSFER:
+    case UPGRADE_READY:
+    case UPGRADE_INTERRUPTED:
+    case UPGRADE_STATISTICS:
+    case UPGRADE_OVER: return groupBit(EVENT_GROUP_UPGRADE);
     case VIEW_PLANS: return groupBit(EVENT_GROUP_VIEW_PLAN);
     case VIEW_PLAN_SHOW: return groupBit(EVENT_GROUP_VIEW_PLAN_DISPLAY);
     case SCENE_PLANS: return groupBit(EVENT_GROUP_SCENE_PLAN);
     case ACCESS_PASS: return groupBit(EVENT_GROUP_ACCESS_PASS);
-    case ACCESS_LIB_CHANGED: case ACCESS_LIB_PERSONS: case ACCESS_LIB_OTHER:
-        return groupBit(EVENT_GROUP_ACCESS_FACE_LIB);
+    case ACCESS_LIB_CHANGED:
+    case ACCESS_LIB_PERSONS:
+    case ACCESS_LIB_OTHER: return groupBit(EVENT_GROUP_ACCESS_FACE_LIB);
     case SKIN_CHANGED: return groupBit(EVENT_GROUP_SKIN);
     default: return 0;
     }

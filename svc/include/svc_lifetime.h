@@ -15,7 +15,7 @@ class HALVERN_SVC_EXPORT SvcLifetime
 public:
     void WriteVersionRecord();
     void TakeImportCfgEffect();
-    int StartupService();      // non-zero: the start failed (process exit code)
+    int StartupService(); // non-zero: the start failed (process exit code)
     void CleanupService();
 
     int AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group);

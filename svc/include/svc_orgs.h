@@ -12,8 +12,8 @@
 class HALVERN_SVC_EXPORT SvcOrgs
 {
 public:
-    int OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs);    // 0 = top level
-    int OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices);  // appends
+    int OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs);       // 0 = top level
+    int OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices); // appends
     int OrgGetRootOrgList(std::list<long long>& roots);
     int OrgGetLogicOrgBean(long long id, COrgBean& org);
     int OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned int usage);

@@ -8,8 +8,8 @@
 class HALVERN_SVC_EXPORT SvcRights
 {
 public:
-    int SessionQueryUserPermission(int right);     // non-zero (1): granted
-    int GetUiCapability(tagUiCapability cap);      // non-zero: present
+    int SessionQueryUserPermission(int right); // non-zero (1): granted
+    int GetUiCapability(tagUiCapability cap);  // non-zero: present
     int GetDiskMode(bool refresh, tagDiskModeType& mode);
     int GetDevVersion(CDeviceVerInfo& info);
 };

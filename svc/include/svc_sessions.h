@@ -19,13 +19,13 @@ public:
     int SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices);
     int SessionLoginCloudDev(CCloudDevBean& device);
     int SessionLogout();
-    int SessionUnlock(const char* password);   // non-zero: wrong password
-    int SessionGetLoginStatus();               // 1 = logged in
+    int SessionUnlock(const char* password); // non-zero: wrong password
+    int SessionGetLoginStatus();             // 1 = logged in
     int SessionQueryUserInfo(CUserBean& user);
     int SessionSetCallBack();
-    int SwitchUserInitialize();                // blocking; run it on a worker thread
+    int SwitchUserInitialize(); // blocking; run it on a worker thread
     int SubscribePushInfo();
-    int IsStandby();                           // non-zero: secondary server
+    int IsStandby(); // non-zero: secondary server
     int GetNatType(int area, int& type);
 
     int UserQueryElement(std::list<CUserBean>& users);

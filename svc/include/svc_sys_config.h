@@ -24,11 +24,11 @@ enum : int {
     EMAIL = 202,
     PREVENTION = 203,
     ATTRIBUTE = 204,
-    CUSTOMIZED = 900,   // read only
-    LANGUAGE = 901,     // std::string
+    CUSTOMIZED = 900, // read only
+    LANGUAGE = 901,   // std::string
     WALL = 1000,
-    SKIN = 1100,        // int: 0 White, 1 Black
-    MAIN_COLOR = 1101   // read only, derived from SKIN
+    SKIN = 1100,      // int: 0 White, 1 Black
+    MAIN_COLOR = 1101 // read only, derived from SKIN
 };
 }
 
@@ -116,8 +116,8 @@ public:
     std::string password;
     std::string osUser;
     std::string osPassword;
-    int loginType = 0;      // 0 server address, 1 cloud account
-    int area = 1;           // 1 International, 0 China
+    int loginType = 0; // 0 server address, 1 cloud account
+    int area = 1;      // 1 International, 0 China
     std::string cloudUser;
     std::string cloudPassword;
     std::string cloudDevice;
@@ -155,8 +155,8 @@ public:
     int recordAfterSeconds = 10;
     int reserved3 = 0;
     std::string soundFile;
-    int soundKind = 0;      // 1 speak the voice text, 0 play soundFile
-    int repeatTimes = 1;    // 1, 3, 5, 10
+    int soundKind = 0;   // 1 speak the voice text, 0 play soundFile
+    int repeatTimes = 1; // 1, 3, 5, 10
     std::string alarmInputSoundFile;
     std::string deviceOfflineSoundFile;
     std::string tamperingSoundFile;
@@ -211,7 +211,7 @@ public:
     int temperatureDetection = 0;
     int alarmSound = 0;
     int popupWindow = 1;
-    int temperatureUnit = 1;   // 1 Celsius, 0 Fahrenheit
+    int temperatureUnit = 1; // 1 Celsius, 0 Fahrenheit
     int sendMail = 0;
     QString threshold = QStringLiteral("37.3");
 };
@@ -235,7 +235,7 @@ public:
     std::string webAddress;
     std::string webLinkText;
     std::string clientVersionText;
-    std::map<std::string, std::string> languages;   // code -> display name
+    std::map<std::string, std::string> languages; // code -> display name
     std::string languageCode = "Eng";
     std::string areaRestriction;
     int updateCheck = 1;
@@ -254,7 +254,10 @@ public:
 class CWallParam
 {
 public:
-    bool operator==(const CWallParam& o) const { return selectedWindowOnTop == o.selectedWindowOnTop; }
+    bool operator==(const CWallParam& o) const
+    {
+        return selectedWindowOnTop == o.selectedWindowOnTop;
+    }
     bool operator!=(const CWallParam& o) const { return !(*this == o); }
 
     int selectedWindowOnTop = 1;
@@ -266,6 +269,6 @@ class CCustomMainColor
 public:
     std::string skinName = "White";
     QString styleSheetFile = QStringLiteral("style_white.qss");
-    std::map<std::string, std::string> colorKeys;     // "CustomColor1".. -> "RRGGBB"
-    std::map<std::string, std::string> moduleColors;  // "ModuleColor0".. -> "c1,c2,c3,text"
+    std::map<std::string, std::string> colorKeys;    // "CustomColor1".. -> "RRGGBB"
+    std::map<std::string, std::string> moduleColors; // "ModuleColor0".. -> "c1,c2,c3,text"
 };

@@ -12,8 +12,8 @@ typedef long long CHN_ID;
 typedef long long COMMON_ID;
 typedef long long ORG_ID;
 typedef long long WALL_ID;
-typedef long long N_TIME_T;   // seconds
-typedef void* N_HWND;         // native window handle of a pane
+typedef long long N_TIME_T; // seconds
+typedef void* N_HWND;       // native window handle of a pane
 
 // Device id carried by a channel id (low 32 bits, sign-extended).
 inline DEV_ID SvcDeviceOfChannel(CHN_ID chnId)
@@ -109,11 +109,7 @@ enum tagUiCapability : int {
 };
 
 // Disk mode of the installation; 0 = not set.
-enum tagDiskModeType : int {
-    DISK_MODE_NONE = 0,
-    DISK_MODE_LOCAL = 1,
-    DISK_MODE_ARRAY = 2
-};
+enum tagDiskModeType : int { DISK_MODE_NONE = 0, DISK_MODE_LOCAL = 1, DISK_MODE_ARRAY = 2 };
 
 // Device class (also CDeviceBean::devClass).
 enum tagDeviceType : int {
@@ -171,8 +167,8 @@ enum tagChannelAbility : unsigned int {
 
 // Device capability bits (CDeviceBean::capability), as far as the client tests them.
 enum tagDeviceCapability : unsigned int {
-    DEV_CAPABILITY_ACCESS_FACE = 0x4,   // an access terminal that recognises faces
-    DEV_CAPABILITY_FACE = 0x40000       // face libraries and face monitoring
+    DEV_CAPABILITY_ACCESS_FACE = 0x4, // an access terminal that recognises faces
+    DEV_CAPABILITY_FACE = 0x40000     // face libraries and face monitoring
 };
 
 // User levels (CUserBean::level).

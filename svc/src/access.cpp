@@ -91,7 +91,8 @@ int findTerminal(sqlite3* db, long long devId, Terminal& out)
         return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
     const bool faceTerminal = st.int32(2) == DEVICE_TYPE_ACCESS
                               && st.int32(3) == DEV_SUB_ACCESS_TERMINAL
-                              && (static_cast<unsigned int>(st.int64(4)) & DEV_CAPABILITY_ACCESS_FACE);
+                              && (static_cast<unsigned int>(st.int64(4))
+                                  & DEV_CAPABILITY_ACCESS_FACE);
     if (!faceTerminal)
         return SvcErr::NOT_SUPPORTED;
     out.name = st.text(0);
@@ -123,8 +124,10 @@ int capacityOf(sqlite3* db, long long devId, CFaceLibCapacity& out)
     long long libs = 0;
     long long persons = 0;
     if (countOf(db, "SELECT COUNT(*) FROM access_libs WHERE device_id = ?", devId, libs)
-        || countOf(db, "SELECT COUNT(*) FROM access_persons p JOIN access_libs l "
-                       "ON l.id = p.lib_id WHERE l.device_id = ?", devId, persons))
+        || countOf(db,
+                   "SELECT COUNT(*) FROM access_persons p JOIN access_libs l "
+                   "ON l.id = p.lib_id WHERE l.device_id = ?",
+                   devId, persons))
         return SvcErr::DB_OPERATION_FAILED;
     out.total = int(std::max(0LL, kMaxLibraries - libs));
     out.free = int(std::max(0LL, kMaxPersons - persons));
@@ -302,9 +305,8 @@ int SvcAccess::GetAccessLibInfo(long long libId, CFaceLibInfo& lib)
     if (const int rc = checkAnyAccessRight())
         return rc;
     CFaceLibInfo found;
-    const int rc = svc::core().store().read([&](sqlite3* db) {
-        return readLibrary(db, libId, found);
-    });
+    const int rc = svc::core().store().read(
+        [&](sqlite3* db) { return readLibrary(db, libId, found); });
     if (rc == 0)
         lib = found;
     return rc;
@@ -384,9 +386,15 @@ int SvcAccess::AccessBatchAddFace(const long long& libId, std::list<CFaceInfo>& 
                 r.nResult = AccessErr::TERMINAL_FULL;
             if (r.nResult == 0) {
                 ins.reset();
-                ins.bind(1, libId).bind(2, p.number).bind(3, p.name).bind(4, p.idType)
-                    .bind(5, p.idNo).bind(6, p.icNo).bind(7, p.remarks)
-                    .bind(8, p.picture.path).bind(9, p.picture.bytes);
+                ins.bind(1, libId)
+                    .bind(2, p.number)
+                    .bind(3, p.name)
+                    .bind(4, p.idType)
+                    .bind(5, p.idNo)
+                    .bind(6, p.icNo)
+                    .bind(7, p.remarks)
+                    .bind(8, p.picture.path)
+                    .bind(9, p.picture.bytes);
                 if (!ins.exec())
                     return SvcErr::DB_OPERATION_FAILED;
                 r.lId = sqlite3_last_insert_rowid(db);
@@ -436,8 +444,12 @@ int SvcAccess::AccessFaceEditInfo(CFaceInfo& person)
             return check;
         Statement st(db, "UPDATE access_persons SET number = ?, name = ?, id_type = ?, "
                          "id_no = ?, ic_no = ?, remarks = ? WHERE id = ?");
-        st.bind(1, person.number).bind(2, person.name).bind(3, person.idType)
-            .bind(4, person.idNo).bind(5, person.icNo).bind(6, person.remarks)
+        st.bind(1, person.number)
+            .bind(2, person.name)
+            .bind(3, person.idType)
+            .bind(4, person.idNo)
+            .bind(5, person.icNo)
+            .bind(6, person.remarks)
             .bind(7, person.id);
         if (!st.exec())
             return SvcErr::DB_OPERATION_FAILED;

@@ -7,8 +7,8 @@
 
 #include "core/core.h"
 #include "core/log.h"
-#include "store/record_codec.h"
 #include "service_manager.h"
+#include "store/record_codec.h"
 #include "svc_errors.h"
 
 #include <QDateTime>
@@ -36,17 +36,16 @@ CAlarmBean::CAlarmBean()
     , acknowledged(0)
     , aux3(0)
     , hasPicture(0)
-{
-}
+{}
 
 bool CAlarmBean::operator==(const CAlarmBean& o) const
 {
     return id == o.id && type == o.type && subType == o.subType && level == o.level
-           && aux1 == o.aux1 && sourceId == o.sourceId && aux2 == o.aux2
-           && alarmTime == o.alarmTime && sourceName == o.sourceName
-           && sourceDetail == o.sourceDetail && acknowledged == o.acknowledged
-           && ackUser == o.ackUser && ackTime == o.ackTime && ackRemark == o.ackRemark
-           && aux3 == o.aux3 && hasPicture == o.hasPicture && deviceTime == o.deviceTime;
+           && aux1 == o.aux1 && sourceId == o.sourceId && aux2 == o.aux2 && alarmTime == o.alarmTime
+           && sourceName == o.sourceName && sourceDetail == o.sourceDetail
+           && acknowledged == o.acknowledged && ackUser == o.ackUser && ackTime == o.ackTime
+           && ackRemark == o.ackRemark && aux3 == o.aux3 && hasPicture == o.hasPicture
+           && deviceTime == o.deviceTime;
 }
 
 namespace {
@@ -60,7 +59,8 @@ const char* const kColumns =
 
 std::string localText(long long secs)
 {
-    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+    return QDateTime::fromSecsSinceEpoch(secs)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
         .toStdString();
 }
 
@@ -124,12 +124,12 @@ void report(Core& c, const CAlarmBean& alarm, bool mail)
     EventBus& bus = c.bus();
     bus.postTask([&c, alarm] {
         c.alarmObservers().forEach([](const int&) { return true; },
-                                        [&](IObserver<CAlarmBean>* obs) {
-                                            // Each observer gets its own record, so
-                                            // one cannot change what the next sees.
-                                            CAlarmBean copy = alarm;
-                                            obs->Update(&copy);
-                                        });
+                                   [&](IObserver<CAlarmBean>* obs) {
+                                       // Each observer gets its own record, so
+                                       // one cannot change what the next sees.
+                                       CAlarmBean copy = alarm;
+                                       obs->Update(&copy);
+                                   });
     });
     if (!mail)
         return;
@@ -171,7 +171,7 @@ bool number(const std::string& text, long long& n)
 struct Filter
 {
     std::string where = " WHERE 1";
-    std::vector<std::string> texts;   // bound as text
+    std::vector<std::string> texts; // bound as text
     std::vector<bool> isText;
     std::vector<long long> numbers;
 
@@ -218,8 +218,7 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
         std::string list;
         const char* column = nullptr;
         switch (it.condCode) {
-        case 0:
-            continue;
+        case 0: continue;
         case 5:
             if (!number(it.value, n))
                 return SvcErr::INVALID_PARAM;
@@ -232,15 +231,9 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             else
                 return SvcErr::INVALID_PARAM;
             continue;
-        case 6:
-            column = "type";
-            break;
-        case 8:
-            column = "level";
-            break;
-        case 14:
-            column = "sub_type";
-            break;
+        case 6: column = "type"; break;
+        case 8: column = "level"; break;
+        case 14: column = "sub_type"; break;
         case 7:
             if (it.opCode == 5) {
                 std::string pattern = "%";
@@ -249,8 +242,7 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
                         pattern += '\\';
                     pattern += c;
                 }
-                f.add("(source_name || ' ' || source_detail) LIKE ? ESCAPE '\\'",
-                      pattern + "%");
+                f.add("(source_name || ' ' || source_detail) LIKE ? ESCAPE '\\'", pattern + "%");
             } else if (it.opCode == 0) {
                 f.add("source_name = ?", it.value);
             } else {
@@ -267,8 +259,7 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
                 return SvcErr::INVALID_PARAM;
             f.add("ack_user = ?", it.value);
             continue;
-        default:
-            return SvcErr::INVALID_PARAM;
+        default: return SvcErr::INVALID_PARAM;
         }
         // Numeric columns: equal or one of a list.
         if (it.opCode == 9) {
@@ -333,8 +324,8 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
         if (!ins.exec())
             return SvcErr::DB_OPERATION_FAILED;
         const long long id = sqlite3_last_insert_rowid(db);
-        Statement back(db, (std::string("SELECT ") + kColumns + " FROM alarms WHERE id = ?")
-                               .c_str());
+        Statement back(db,
+                       (std::string("SELECT ") + kColumns + " FROM alarms WHERE id = ?").c_str());
         back.bind(1, id);
         if (!back.next())
             return SvcErr::DB_OPERATION_FAILED;
@@ -415,8 +406,8 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBe
     // A page size of 0 or less asks for every match from the start index on.
     const std::string sql = std::string("SELECT ") + kColumns + " FROM alarms" + f.where
                             + " ORDER BY alarm_time DESC, id DESC LIMIT "
-                            + std::to_string(cond.pageSize > 0 ? cond.pageSize : -1)
-                            + " OFFSET " + std::to_string(cond.startIndex);
+                            + std::to_string(cond.pageSize > 0 ? cond.pageSize : -1) + " OFFSET "
+                            + std::to_string(cond.startIndex);
     return st.read([&](sqlite3* db) -> int {
         Statement s(db, sql.c_str());
         f.bind(s);
@@ -456,8 +447,7 @@ int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
             known.reset();
             known.bind(1, id);
             if (!known.next())
-                return known.failed() ? int(SvcErr::DB_OPERATION_FAILED)
-                                      : int(SvcErr::NOT_FOUND);
+                return known.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
             s.reset();
             s.bind(1, user).bind(2, when).bind(3, text).bind(4, id);
             if (!s.exec())
@@ -470,15 +460,37 @@ int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
 int SvcAlarms::IsRecoverAlarm(int alarmType)
 {
     switch (alarmType) {
-    case 2: case 6: case 8: case 10: case 11: case 13: case 15: case 17: case 18:
-    case 24: case 26: case 27: case 29: case 31: case 33:
-    case 302: case 312: case 314:
-    case 502: case 504: case 506: case 507:
+    case 2:
+    case 6:
+    case 8:
+    case 10:
+    case 11:
+    case 13:
+    case 15:
+    case 17:
+    case 18:
+    case 24:
+    case 26:
+    case 27:
+    case 29:
+    case 31:
+    case 33:
+    case 302:
+    case 312:
+    case 314:
+    case 502:
+    case 504:
+    case 506:
+    case 507:
     case 602:
-    case 902: case 907: case 910: case 912: case 916: case 919: case 924:
-        return 1;
-    default:
-        return 0;
+    case 902:
+    case 907:
+    case 910:
+    case 912:
+    case 916:
+    case 919:
+    case 924: return 1;
+    default: return 0;
     }
 }
 
@@ -540,8 +552,7 @@ int SvcAlarms::AlarmSaveSnapshotFile(std::string reference, const QString& path)
         p.drawRect(80 + 140 * (n - 1), 120, 120, 160);
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
             p.setPen(Qt::white);
-            p.drawText(12, 24, QString::fromStdString(alarm.sourceName + " "
-                                                      + alarm.sourceDetail));
+            p.drawText(12, 24, QString::fromStdString(alarm.sourceName + " " + alarm.sourceDetail));
             p.drawText(12, 44, QString::fromStdString(alarm.alarmTime));
         }
     }

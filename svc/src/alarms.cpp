@@ -55,7 +55,7 @@ const std::map<int, std::vector<long long>>& fixedTypes()
         t[GROUP_VIDEO] = range(501, 508);
         t[GROUP_VCA] = range(901, 926);
         t[GROUP_ALARM_INPUT] = {601, 602};
-        t[GROUP_EXTERNAL] = {0, 1};   // the emergency-bell kinds
+        t[GROUP_EXTERNAL] = {0, 1}; // the emergency-bell kinds
         t[GROUP_EVENT] = {1200};
         return t;
     }();
@@ -108,17 +108,34 @@ constexpr long long kPanelFirst = 100100;
 
 // Names of the sub-types, by id from the first of their kind.
 const char* const kPanelNames[] = {
-    "Zone Alarm", "Zone Alarm Cleared", "Zone Tamper", "Zone Tamper Cleared",
-    "Zone Fault", "Zone Fault Cleared", "Zone Bypassed", "Zone Bypass Cleared",
-    "Partition Armed", "Partition Disarmed", "Panel Tamper", "Panel Tamper Cleared",
-    "AC Power Loss", "AC Power Restored", "Low Battery", "Low Battery Restored"};
-const char* const kDoorNames[] = {
-    "Door Opened", "Door Closed", "Door Forced Open", "Door Open Too Long",
-    "Door Open Too Long Cleared", "Card Accepted", "Card Rejected", "Unknown Card",
-    "Expired Card", "Wrong Password", "Face Accepted", "Face Rejected",
-    "Fingerprint Accepted", "Fingerprint Rejected", "Duress Alarm", "Anti-Passback Violation",
-    "Remote Door Open", "Remote Door Close", "Exit Button Pressed", "Reader Tamper",
-    "Reader Tamper Cleared", "Controller Tamper", "Controller Offline", "Controller Online"};
+    "Zone Alarm",      "Zone Alarm Cleared", "Zone Tamper",   "Zone Tamper Cleared",
+    "Zone Fault",      "Zone Fault Cleared", "Zone Bypassed", "Zone Bypass Cleared",
+    "Partition Armed", "Partition Disarmed", "Panel Tamper",  "Panel Tamper Cleared",
+    "AC Power Loss",   "AC Power Restored",  "Low Battery",   "Low Battery Restored"};
+const char* const kDoorNames[] = {"Door Opened",
+                                  "Door Closed",
+                                  "Door Forced Open",
+                                  "Door Open Too Long",
+                                  "Door Open Too Long Cleared",
+                                  "Card Accepted",
+                                  "Card Rejected",
+                                  "Unknown Card",
+                                  "Expired Card",
+                                  "Wrong Password",
+                                  "Face Accepted",
+                                  "Face Rejected",
+                                  "Fingerprint Accepted",
+                                  "Fingerprint Rejected",
+                                  "Duress Alarm",
+                                  "Anti-Passback Violation",
+                                  "Remote Door Open",
+                                  "Remote Door Close",
+                                  "Exit Button Pressed",
+                                  "Reader Tamper",
+                                  "Reader Tamper Cleared",
+                                  "Controller Tamper",
+                                  "Controller Offline",
+                                  "Controller Online"};
 constexpr long long kPanelCount = sizeof(kPanelNames) / sizeof(kPanelNames[0]);
 constexpr long long kDoorCount = sizeof(kDoorNames) / sizeof(kDoorNames[0]);
 

@@ -100,7 +100,9 @@ void runBatch(int id, std::shared_ptr<Batch> batch, std::list<long long> devices
     }
     svcLog(2, "svc/batch_tasks", __LINE__,
            QStringLiteral("Batch %1 over: %2 of %3 devices failed%4")
-               .arg(id).arg(failed).arg(devices.size())
+               .arg(id)
+               .arg(failed)
+               .arg(devices.size())
                .arg(batch->stop ? QStringLiteral(" (stopped)") : QString()));
     batch->over = true;
 }

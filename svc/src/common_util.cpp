@@ -31,7 +31,8 @@ QString CCommonUtil::GetModulePath()
         return withSeparator(QString::fromLocal8Bit(env));
     if (QCoreApplication::instance())
         return withSeparator(QCoreApplication::applicationDirPath());
-    return withSeparator(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()
+    return withSeparator(QFileInfo(QStringLiteral("/proc/self/exe"))
+                             .canonicalFilePath()
                              .section(QLatin1Char('/'), 0, -2));
 }
 

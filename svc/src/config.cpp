@@ -28,7 +28,10 @@ struct JsonOut
 {
     QJsonObject obj;
     void operator()(const char* n, int& v, int = Plain) { obj[QLatin1String(n)] = v; }
-    void operator()(const char* n, unsigned int& v, int = Plain) { obj[QLatin1String(n)] = qint64(v); }
+    void operator()(const char* n, unsigned int& v, int = Plain)
+    {
+        obj[QLatin1String(n)] = qint64(v);
+    }
     void operator()(const char* n, std::string& v, int flags = Plain)
     {
         QString q = QString::fromStdString(v);
@@ -202,7 +205,8 @@ CCustomMainColor deriveMainColor(int skin)
 {
     CCustomMainColor c;
     c.skinName = skin == 1 ? "Black" : "White";
-    c.styleSheetFile = skin == 1 ? QStringLiteral("style_black.qss") : QStringLiteral("style_white.qss");
+    c.styleSheetFile = skin == 1 ? QStringLiteral("style_black.qss")
+                                 : QStringLiteral("style_white.qss");
     c.colorKeys = defaultColors(skin);
     static const char* moduleDefaults[] = {"#4F8EF7,#3A78E0,#2C63C4,#FFFFFF"};
     for (int i = 0; i < 25; ++i)
@@ -214,7 +218,8 @@ CCustomMainColor deriveMainColor(int skin)
         const QStringList keys = s.childKeys();
         for (const QString& k : keys) {
             const std::string key = k.toStdString();
-            const std::string value = s.value(k).toStringList().join(QLatin1Char(',')).toStdString();
+            const std::string value =
+                s.value(k).toStringList().join(QLatin1Char(',')).toStdString();
             if (key.rfind("CustomColor", 0) == 0)
                 c.colorKeys[key] = value;
             else if (key.rfind("ModuleColor", 0) == 0)
@@ -246,7 +251,7 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
         const int rc = loadRaw(id, data, found);
         if (rc != 0)
             return rc;
-        T r;   // defaults, then the stored fields over them
+        T r; // defaults, then the stored fields over them
         if (found)
             decode(data, r);
         *static_cast<T*>(p) = r;
@@ -296,7 +301,8 @@ RecordEntry valueEntry(int id, std::function<V()> def, std::function<bool(const 
             return rc;
         V v = def();
         if (found) {
-            const QJsonValue j = QJsonDocument::fromJson(data).object().value(QLatin1String("value"));
+            const QJsonValue j = QJsonDocument::fromJson(data).object().value(
+                QLatin1String("value"));
             if constexpr (std::is_same_v<V, int>) {
                 if (j.isDouble())
                     v = j.toInt();
@@ -349,7 +355,9 @@ const std::map<int, RecordEntry>& registry()
         m[SysConfigId::EMAIL] = structEntry<CEmailParam>(SysConfigId::EMAIL);
         m[SysConfigId::PREVENTION] = structEntry<CPreventionParam>(
             SysConfigId::PREVENTION,
-            [](const CPreventionParam& r) { return r.temperatureUnit == 0 || r.temperatureUnit == 1; },
+            [](const CPreventionParam& r) {
+                return r.temperatureUnit == 0 || r.temperatureUnit == 1;
+            },
             [](const CPreventionParam& before, const CPreventionParam& after) {
                 if (before.temperatureUnit != after.temperatureUnit)
                     core().bus().post(CEventBean(SvcEvent::TEMPERATURE_UNIT, 0,
@@ -392,7 +400,8 @@ const RecordEntry* findEntry(int id)
     const auto& reg = registry();
     auto it = reg.find(id);
     if (it == reg.end()) {
-        svcLog(3, "svc/config", __LINE__, QStringLiteral("Unknown configuration record %1").arg(id));
+        svcLog(3, "svc/config", __LINE__,
+               QStringLiteral("Unknown configuration record %1").arg(id));
         return nullptr;
     }
     return &it->second;

@@ -40,23 +40,27 @@ template<class T> bool sameFields(const T& a, const T& b)
 
 CSnapshotParam::CSnapshotParam()
     : folder(CCommonUtil::GetDefaultDataPath() + QStringLiteral("Snapshot/"))
-{
-}
+{}
 
-bool CSnapshotParam::operator==(const CSnapshotParam& o) const { return sameFields(*this, o); }
+bool CSnapshotParam::operator==(const CSnapshotParam& o) const
+{
+    return sameFields(*this, o);
+}
 
 CRecordParam::CRecordParam()
     : localFolder(CCommonUtil::GetDefaultDataPath() + QStringLiteral("Record/"))
     , downloadFolder(CCommonUtil::GetDefaultDataPath() + QStringLiteral("Download/"))
-{
-}
+{}
 
-bool CRecordParam::operator==(const CRecordParam& o) const { return sameFields(*this, o); }
+bool CRecordParam::operator==(const CRecordParam& o) const
+{
+    return sameFields(*this, o);
+}
 
 CAlarmParam::CAlarmParam()
 {
-    const std::string wav = (CCommonUtil::GetDefaultDataPath() + QStringLiteral("Sound/alarm.wav"))
-                                .toStdString();
+    const std::string wav =
+        (CCommonUtil::GetDefaultDataPath() + QStringLiteral("Sound/alarm.wav")).toStdString();
     soundFile = wav;
     alarmInputSoundFile = wav;
     deviceOfflineSoundFile = wav;
@@ -65,9 +69,27 @@ CAlarmParam::CAlarmParam()
     otherAlarmSoundFile = wav;
 }
 
-bool CAlarmParam::operator==(const CAlarmParam& o) const { return sameFields(*this, o); }
-bool CVideoParam::operator==(const CVideoParam& o) const { return sameFields(*this, o); }
-bool CStartupParam::operator==(const CStartupParam& o) const { return sameFields(*this, o); }
-bool CServiceParam::operator==(const CServiceParam& o) const { return sameFields(*this, o); }
-bool CEmailParam::operator==(const CEmailParam& o) const { return sameFields(*this, o); }
-bool CPreventionParam::operator==(const CPreventionParam& o) const { return sameFields(*this, o); }
+bool CAlarmParam::operator==(const CAlarmParam& o) const
+{
+    return sameFields(*this, o);
+}
+bool CVideoParam::operator==(const CVideoParam& o) const
+{
+    return sameFields(*this, o);
+}
+bool CStartupParam::operator==(const CStartupParam& o) const
+{
+    return sameFields(*this, o);
+}
+bool CServiceParam::operator==(const CServiceParam& o) const
+{
+    return sameFields(*this, o);
+}
+bool CEmailParam::operator==(const CEmailParam& o) const
+{
+    return sameFields(*this, o);
+}
+bool CPreventionParam::operator==(const CPreventionParam& o) const
+{
+    return sameFields(*this, o);
+}

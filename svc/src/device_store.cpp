@@ -36,8 +36,7 @@ bool channelMatches(unsigned int ability, unsigned int mask)
     // The pages pass their usage (1 live, 2 and 6 playback, 3 video wall,
     // 4 download) where a mask goes; every channel of the site serves every
     // page, so only the capability bits above them filter.
-    return mask == 0 || mask == 0xffffffffu || mask < kFirstCapabilityBit
-           || (ability & mask) != 0;
+    return mask == 0 || mask == 0xffffffffu || mask < kFirstCapabilityBit || (ability & mask) != 0;
 }
 
 namespace {
@@ -178,14 +177,13 @@ std::vector<CChannelBean> channelsForDevice(const CDeviceBean& device)
         CChannelBean c;
         c.number = n;
         c.stateCode = kOnlineStatus;
-        c.regCode = device.code.empty() ? std::string()
-                                        : device.code + "-" + std::to_string(n);
+        c.regCode = device.code.empty() ? std::string() : device.code + "-" + std::to_string(n);
         if (device.devClass == DEVICE_TYPE_ACCESS) {
             c.type = CHANNEL_TYPE_DOOR;
             c.ability = kDoorAbility;
             c.name = numbered("%1 Door %2", n);
         } else if (device.devClass == DEVICE_TYPE_DECODER) {
-            c.type = 1;   // decoder output
+            c.type = 1; // decoder output
             c.name = numbered("%1 Output %2", n);
         } else {
             c.type = CHANNEL_TYPE_VIDEO;
@@ -207,15 +205,14 @@ int localZoneIndex()
 DeviceWriter::DeviceWriter(sqlite3* db)
     : m_db(db)
     , m_device(new Statement(
-        db, "INSERT INTO devices(org_id, dev_class, kind, name, address, port, user, "
-            "password_enc, status, model, version, code, reg_code, capability, channel_count, "
-            "parent_id, extra, time_zone, dst, dst_offset, clock_offset) "
-            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))
+          db, "INSERT INTO devices(org_id, dev_class, kind, name, address, port, user, "
+              "password_enc, status, model, version, code, reg_code, capability, channel_count, "
+              "parent_id, extra, time_zone, dst, dst_offset, clock_offset) "
+              "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))
     , m_channel(new Statement(
           db, "INSERT INTO channels(id, device_id, slot, type, number, name, state, ability, "
               "streams, extra) VALUES(?,?,?,?,?,?,?,?,?,?)"))
-{
-}
+{}
 
 DeviceWriter::~DeviceWriter()
 {

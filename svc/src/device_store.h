@@ -51,10 +51,10 @@ std::vector<CChannelBean> channelsForDevice(const CDeviceBean& device);
 // Simulated clock and zone of a device.
 struct DeviceClock
 {
-    int zoneIndex = 12;        // hours east of UTC + 12
+    int zoneIndex = 12; // hours east of UTC + 12
     int dst = 0;
     int dstOffsetMin = 0;
-    long long offsetSec = 0;   // device clock minus this computer's
+    long long offsetSec = 0; // device clock minus this computer's
 };
 
 // This computer's zone as a zone index.

@@ -207,7 +207,8 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         {
             Statement serial(db, "SELECT COALESCE(MAX(id), 0) + 1 FROM devices");
             if (d.code.empty() && serial.next())
-                d.code = QStringLiteral("HVD%1").arg(serial.int64(0), 7, 10, QLatin1Char('0'))
+                d.code = QStringLiteral("HVD%1")
+                             .arg(serial.int64(0), 7, 10, QLatin1Char('0'))
                              .toStdString();
         }
         channels = svc::channelsForDevice(d);
@@ -359,7 +360,7 @@ int SvcDevices::ReserveSupportStream(CChannelBean& channel)
     if (rc != 0)
         return rc;
     if (fresh.chnId == fresh.deviceId)
-        return SvcErr::INVALID_PARAM;   // a device, not a channel
+        return SvcErr::INVALID_PARAM; // a device, not a channel
     channel.streams = fresh.stateCode == 0 || fresh.stateCode == 5095 || fresh.stateCode == 5116
                           ? fresh.streams
                           : std::list<int>();
@@ -410,8 +411,7 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
             Statement exists(db, "SELECT 1 FROM devices WHERE id = ?");
             exists.bind(1, dev);
             if (!exists.next())
-                return exists.failed() ? int(SvcErr::DB_OPERATION_FAILED)
-                                       : int(SvcErr::NOT_FOUND);
+                return exists.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
         }
         const std::string sql = std::string("SELECT ") + svc::kChannelColumns
                                 + " FROM channels c JOIN devices d ON d.id = c.device_id "
@@ -449,8 +449,7 @@ int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsi
     });
 }
 
-int SvcDevices::DevQueryListByType(QSet<int> classes, QSet<int> kinds,
-                                   QList<CDeviceBean>& devices)
+int SvcDevices::DevQueryListByType(QSet<int> classes, QSet<int> kinds, QList<CDeviceBean>& devices)
 {
     devices.clear();
     QSet<qint64> c;

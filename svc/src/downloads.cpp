@@ -62,18 +62,18 @@ struct Task
     int src = SVC_RECORD_SRC_DEVICE;
     int type = RECORD_TYPE_ALL;
     int speed = DOWNLOAD_SPEED_NORMAL;
-    int format = 0;               // 0 mp4, 1 ts
+    int format = 0; // 0 mp4, 1 ts
     bool stopRequested = false;
-    bool running = false;         // a worker holds it
-    int rate = 0;                 // bits per second, measured
+    bool running = false; // a worker holds it
+    int rate = 0;         // bits per second, measured
 };
 
 struct Downloads
 {
     std::mutex mutex;
-    std::condition_variable wake;     // workers: a task waits or stop
-    std::condition_variable released; // clear: a worker let a task go
-    std::list<std::shared_ptr<Task>> tasks;   // oldest first
+    std::condition_variable wake;           // workers: a task waits or stop
+    std::condition_variable released;       // clear: a worker let a task go
+    std::list<std::shared_ptr<Task>> tasks; // oldest first
     std::vector<std::thread> workers;
     unsigned int lastId = 0;
     quintptr lastHandle = 0;
@@ -117,8 +117,7 @@ Downloads& dl()
 void report(const CDownloadTaskBean& rec)
 {
     auto* payload = new CDownloadTaskBean(rec);
-    core().bus().postKept(CEventBean(SvcEvent::TASK_EVENT, 0,
-                                     reinterpret_cast<long long>(payload),
+    core().bus().postKept(CEventBean(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(payload),
                                      TASK_EVENT_DOWNLOAD),
                           payload);
 }
@@ -134,7 +133,7 @@ struct ChannelInfo
 {
     QString name;
     int type = -1;
-    int state = 0;          // the channel's, or its device's when that does not answer
+    int state = 0; // the channel's, or its device's when that does not answer
 };
 
 int readChannel(CHN_ID chnId, ChannelInfo& out)
@@ -216,7 +215,7 @@ QByteArray fileHeader(int format, qint64 total)
 {
     QByteArray h;
     if (format == 1)
-        return h;   // transport stream: packets only
+        return h; // transport stream: packets only
     auto be32 = [&h](quint32 v) {
         h.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
     };
@@ -295,7 +294,8 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     if (readChannel(rec.chnId, chn) != 0 || !SvcIsOnlineStatus(chn.state)) {
         svcLog(4, "svc/downloads", __LINE__,
                QStringLiteral("Download %1 stopped: channel %2 does not answer")
-                   .arg(rec.taskId).arg(rec.chnId));
+                   .arg(rec.taskId)
+                   .arg(rec.chnId));
         finishRun(d, t, DOWNLOAD_STATE_STOPPED);
         return;
     }
@@ -320,9 +320,9 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     path = partialPath(rec.folder, rec.fileName);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        svcLog(4, "svc/downloads", __LINE__,
-               QStringLiteral("Download %1 stopped: %2 cannot be written")
-                   .arg(rec.taskId).arg(path));
+        svcLog(
+            4, "svc/downloads", __LINE__,
+            QStringLiteral("Download %1 stopped: %2 cannot be written").arg(rec.taskId).arg(path));
         finishRun(d, t, DOWNLOAD_STATE_STOPPED);
         return;
     }
@@ -374,8 +374,8 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
         if (newRate) {
             const auto us =
                 std::chrono::duration_cast<std::chrono::microseconds>(now - rateSince).count();
-            t->rate = int(std::min<qint64>(rateBytes * 8 * 1000000 / std::max<qint64>(us, 1),
-                                           INT32_MAX));
+            t->rate = int(
+                std::min<qint64>(rateBytes * 8 * 1000000 / std::max<qint64>(us, 1), INT32_MAX));
             rateSince = now;
             rateBytes = 0;
         }
@@ -392,7 +392,9 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     if (failed) {
         svcLog(4, "svc/downloads", __LINE__,
                QStringLiteral("Download %1 stopped after %2 of %3 bytes")
-                   .arg(rec.taskId).arg(done).arg(total));
+                   .arg(rec.taskId)
+                   .arg(done)
+                   .arg(total));
         finishRun(d, t, DOWNLOAD_STATE_STOPPED);
         return;
     }
@@ -496,8 +498,7 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
         folder += QLatin1Char('/');
     const int format = param.downloadFormat == 1 ? 1 : 0;
     auto stamp = [](int t) {
-        return QDateTime::fromSecsSinceEpoch(t, Qt::UTC)
-            .toString(QStringLiteral("yyyyMMddHHmmss"));
+        return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
     };
     const QString wanted = QStringLiteral("%1_%2_%3.%4")
                                .arg(safeNamePart(chn.name), stamp(start), stamp(end),
@@ -542,12 +543,12 @@ int SvcDownloads::BatchTaskStop(unsigned int taskId)
         if (!t)
             return SvcErr::NOT_FOUND;
         if (t->running) {
-            t->stopRequested = true;   // the worker reports the stop
+            t->stopRequested = true; // the worker reports the stop
             d.wake.notify_all();
             return 0;
         }
         if (t->rec.state != DOWNLOAD_STATE_WAITING)
-            return 0;                  // over already
+            return 0; // over already
         t->rec.state = DOWNLOAD_STATE_STOPPED;
         report(t->rec);
     }
@@ -590,7 +591,7 @@ int SvcDownloads::AvRecordReDownload(CDownloadTaskBean task)
         if (!t)
             return SvcErr::NOT_FOUND;
         if (t->running || t->rec.state == DOWNLOAD_STATE_WAITING)
-            return 0;   // queued already
+            return 0; // queued already
         // The unfinished file of the last run is started afresh.
         if (t->rec.state != DOWNLOAD_STATE_FINISHED) {
             const QString partial = partialPath(t->rec.folder, t->rec.fileName);

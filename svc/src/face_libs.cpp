@@ -67,8 +67,8 @@ int readFaceDevice(sqlite3* db, DEV_ID devId, FaceDevice& out)
 std::list<int> parseInts(const std::string& text)
 {
     std::list<int> out;
-    for (const QString& part : QString::fromStdString(text).split(QLatin1Char(','),
-                                                                   Qt::SkipEmptyParts)) {
+    for (const QString& part :
+         QString::fromStdString(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int v = part.trimmed().toInt(&ok);
         if (ok)
@@ -176,8 +176,7 @@ int libCount(sqlite3* db, DEV_ID devId)
 }
 
 // The device's entry and its libraries, appended.
-int appendDeviceLibs(sqlite3* db, DEV_ID devId, const FaceDevice& dev,
-                     QList<CFaceLibInfo>& out)
+int appendDeviceLibs(sqlite3* db, DEV_ID devId, const FaceDevice& dev, QList<CFaceLibInfo>& out)
 {
     CFaceLibInfo entry;
     entry.id = 0;
@@ -308,8 +307,7 @@ int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 int SvcFaceLibs::FaceGetLibInfo(COMMON_ID libId, CFaceLibInfo& info)
 {
     CFaceLibInfo found;
-    const int rc =
-        svc::core().store().read([&](sqlite3* db) { return readLib(db, libId, found); });
+    const int rc = svc::core().store().read([&](sqlite3* db) { return readLib(db, libId, found); });
     if (rc == 0)
         info = found;
     return rc;
@@ -508,8 +506,7 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
             }
             if (r.nResult == 0) {
                 face.libId = libId;
-                if (std::find(face.libIds.begin(), face.libIds.end(), libId)
-                    == face.libIds.end())
+                if (std::find(face.libIds.begin(), face.libIds.end(), libId) == face.libIds.end())
                     face.libIds.push_back(libId);
             }
             out.push_back(r);

@@ -36,7 +36,8 @@ int SvcLifetime::StartupService()
 {
     const int rc = svc::core().start();
     if (rc != 0)
-        svcLog(5, "svc/lifetime", __LINE__, QStringLiteral("Service start failed with code %1").arg(rc));
+        svcLog(5, "svc/lifetime", __LINE__,
+               QStringLiteral("Service start failed with code %1").arg(rc));
     return rc;
 }
 
@@ -53,7 +54,8 @@ int SvcLifetime::AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGro
     return 0;
 }
 
-int SvcLifetime::AttachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups)
+int SvcLifetime::AttachServiceEvent(IObserver<CEventBean>* observer,
+                                    std::list<tagEventGroup>& groups)
 {
     int rc = 0;
     for (tagEventGroup g : groups)
@@ -70,7 +72,8 @@ int SvcLifetime::DetachServiceEvent(IObserver<CEventBean>* observer, tagEventGro
     return 0;
 }
 
-int SvcLifetime::DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups)
+int SvcLifetime::DetachServiceEvent(IObserver<CEventBean>* observer,
+                                    std::list<tagEventGroup>& groups)
 {
     for (tagEventGroup g : groups)
         DetachServiceEvent(observer, g);

@@ -91,24 +91,25 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
         || param.encryption < 0 || param.encryption > 2 || !plainAddress(from))
         return SvcErr::INVALID_PARAM;
     for (char c : param.smtpServer)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == '/' || c == '@' || c == '?'
-            || c == '#')
+        if (static_cast<unsigned char>(c) <= 0x20 || c == '/' || c == '@' || c == '?' || c == '#')
             return SvcErr::INVALID_PARAM;
 
     std::string joined;
     for (const std::string& r : to)
         joined += (joined.empty() ? "" : ", ") + r;
     Payload payload;
-    payload.text =
-        "Date: "
-        + QLocale::c().toString(QDateTime::currentDateTimeUtc(),
-                                QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000")).toStdString()
-        + "\r\nFrom: " + from + "\r\nTo: " + joined + "\r\nSubject: "
-        + encodedWord(letter.subject) + "\r\nMessage-ID: <"
-        + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "@halvern>\r\n"
-        + "MIME-Version: 1.0\r\nContent-Type: text/html; charset=UTF-8\r\n"
-          "Content-Transfer-Encoding: base64\r\n\r\n"
-        + base64Lines(letter.body);
+    payload.text = "Date: "
+                   + QLocale::c()
+                         .toString(QDateTime::currentDateTimeUtc(),
+                                   QStringLiteral("ddd, dd MMM yyyy hh:mm:ss +0000"))
+                         .toStdString()
+                   + "\r\nFrom: " + from + "\r\nTo: " + joined
+                   + "\r\nSubject: " + encodedWord(letter.subject) + "\r\nMessage-ID: <"
+                   + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()
+                   + "@halvern>\r\n"
+                   + "MIME-Version: 1.0\r\nContent-Type: text/html; charset=UTF-8\r\n"
+                     "Content-Transfer-Encoding: base64\r\n\r\n"
+                   + base64Lines(letter.body);
 
     initCurlOnce();
     CURL* curl = curl_easy_init();
@@ -150,14 +151,10 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
                .arg(QString::fromUtf8(error[0] ? error : curl_easy_strerror(rc))));
     switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-        return SvcErr::SERVER_UNREACHABLE;
-    case CURLE_OPERATION_TIMEDOUT:
-        return SvcErr::TIMEOUT;
-    case CURLE_LOGIN_DENIED:
-        return SvcErr::WRONG_PASSWORD;
-    default:
-        return SvcErr::OPERATION_FAILED;
+    case CURLE_COULDNT_CONNECT: return SvcErr::SERVER_UNREACHABLE;
+    case CURLE_OPERATION_TIMEDOUT: return SvcErr::TIMEOUT;
+    case CURLE_LOGIN_DENIED: return SvcErr::WRONG_PASSWORD;
+    default: return SvcErr::OPERATION_FAILED;
     }
 }
 

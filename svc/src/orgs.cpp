@@ -195,14 +195,13 @@ int SvcOrgs::OrgGetRootOrgList(std::list<long long>& roots)
 int SvcOrgs::OrgGetLogicOrgBean(long long id, COrgBean& org)
 {
     const long long owner = svc::favouritesOwner();
-    return svc::core().store().read(
-        [&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
+    return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned int usage)
 {
     const long long owner = svc::favouritesOwner();
-    Q_UNUSED(usage)   // every caller asks for all sub-organisations
+    Q_UNUSED(usage) // every caller asks for all sub-organisations
     orgs.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         COrgBean o;
@@ -255,8 +254,7 @@ int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask
 int SvcOrgs::OrgGetOrgBean(long long id, COrgBean& org)
 {
     const long long owner = svc::favouritesOwner();
-    return svc::core().store().read(
-        [&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
+    return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::GetCollectRoot(long long& rootId)
@@ -302,7 +300,10 @@ int SvcOrgs::AddOrgInfo(COrgBean& org)
         Statement ins(db, "INSERT INTO orgs(parent_id, type, name, text2, owner, sort) "
                           "VALUES(?1, ?2, ?3, ?4, ?5, (SELECT COALESCE(MAX(sort), -1) + 1 "
                           "FROM orgs WHERE parent_id = ?1))");
-        ins.bind(1, o.parentId).bind(2, o.type).bind(3, o.name).bind(4, o.text2)
+        ins.bind(1, o.parentId)
+            .bind(2, o.type)
+            .bind(3, o.name)
+            .bind(4, o.text2)
             .bind(5, o.type == ORG_TYPE_FAVORITES ? owner : 0LL);
         if (!ins.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
@@ -372,8 +373,8 @@ int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
             if (st.failed())
                 return int(SvcErr::DB_OPERATION_FAILED);
         }
-        for (const char* tail : {"DELETE FROM org_channels WHERE org_id IN sub",
-                                 "DELETE FROM orgs WHERE id IN sub"}) {
+        for (const char* tail :
+             {"DELETE FROM org_channels WHERE org_id IN sub", "DELETE FROM orgs WHERE id IN sub"}) {
             const std::string sql = std::string(kSubtree) + tail;
             Statement st(db, sql.c_str());
             st.bind(1, list);

@@ -15,13 +15,31 @@ using namespace svc;
 namespace {
 
 // Module names of the edition entries, by capability.
-const char* const kModuleNames[UI_CAP_COUNT] = {
-    "Control Panel", "Live View", "Sequence Resource", "View", "Playback",
-    "Device Management", "User Management", "Video Wall", "Alarm Configuration",
-    "Alarm Records", "Alarm Control Panel", "Audio", "People Counting",
-    "System Configuration", "Door Access Control", "E-map", "Recording Schedule",
-    "Operation Log", "Face Recognition", "LPR", "Screen Control", "Behavior Search",
-    "Mixed-Traffic Detection", "Access Control", "Attendance Management"};
+const char* const kModuleNames[UI_CAP_COUNT] = {"Control Panel",
+                                                "Live View",
+                                                "Sequence Resource",
+                                                "View",
+                                                "Playback",
+                                                "Device Management",
+                                                "User Management",
+                                                "Video Wall",
+                                                "Alarm Configuration",
+                                                "Alarm Records",
+                                                "Alarm Control Panel",
+                                                "Audio",
+                                                "People Counting",
+                                                "System Configuration",
+                                                "Door Access Control",
+                                                "E-map",
+                                                "Recording Schedule",
+                                                "Operation Log",
+                                                "Face Recognition",
+                                                "LPR",
+                                                "Screen Control",
+                                                "Behavior Search",
+                                                "Mixed-Traffic Detection",
+                                                "Access Control",
+                                                "Attendance Management"};
 
 bool capabilityPresent(int cap)
 {

@@ -24,7 +24,7 @@
 namespace svc {
 namespace {
 
-constexpr int kUserOffline = 2022;        // "The user is offline."
+constexpr int kUserOffline = 2022; // "The user is offline."
 constexpr int kLoginSteps = 28;
 constexpr auto kStepPause = std::chrono::milliseconds(3);
 
@@ -70,8 +70,7 @@ bool sameAddress(const QString& a, const QString& b)
     if (a.compare(b, Qt::CaseInsensitive) == 0)
         return true;
     QHostAddress ha, hb;
-    return ha.setAddress(a) && hb.setAddress(b)
-           && ha.isEqual(hb, QHostAddress::TolerantConversion);
+    return ha.setAddress(a) && hb.setAddress(b) && ha.isEqual(hb, QHostAddress::TolerantConversion);
 }
 
 bool isThisMachine(const QString& server)

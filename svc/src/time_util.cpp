@@ -47,8 +47,8 @@ void CCommonUtil::SwitchTimeToDev(const CDevTimeCfg& cfg, int& t)
     t = static_cast<int>(t + deviceOffsetAt(cfg, t));
 }
 
-void CCommonUtil::GetDayBeginEndTime(const CDevTimeCfg& cfg, const QDate& day, int& begin,
-                                     int& end, int source)
+void CCommonUtil::GetDayBeginEndTime(const CDevTimeCfg& cfg, const QDate& day, int& begin, int& end,
+                                     int source)
 {
     Q_UNUSED(cfg);
     const Qt::TimeSpec spec = source == SVC_RECORD_SRC_LOCAL ? Qt::LocalTime : Qt::UTC;
@@ -66,8 +66,8 @@ QDateTime CCommonUtil::GetDevDateTime(const CDevTimeCfg& cfg, int secs)
 
 std::string CCommonUtil::GetDevTimeString(const CDevTimeCfg& cfg, int secs)
 {
-    const QDateTime clock =
-        QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, deviceOffsetAt(cfg, secs));
+    const QDateTime clock = QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC,
+                                                          deviceOffsetAt(cfg, secs));
     return clock.toString(kTimeFormat).toStdString();
 }
 

@@ -29,11 +29,11 @@ namespace {
 enum : int {
     STATUS_NOT_CHECKED = 0,
     STATUS_AVAILABLE = 1,
-    STATUS_NETWORK_ERROR = 20,   // an offer that cannot be served
+    STATUS_NETWORK_ERROR = 20, // an offer that cannot be served
     STATUS_LATEST = 21
 };
 
-constexpr int kNotMatch = 10;            // "Not match."
+constexpr int kNotMatch = 10; // "Not match."
 constexpr qint64 kChunk = 64 * 1024;
 // The transfer is paced like a fast download so that it can be followed and stopped.
 constexpr auto kChunkPause = std::chrono::microseconds(500);
@@ -45,7 +45,7 @@ struct Upgrade
     bool checking = false;
     bool downloading = false;
     std::atomic<bool> cancel{false};
-    QString packagePath;    // verified package in the module folder
+    QString packagePath; // verified package in the module folder
     std::thread checkThread;
     std::thread downloadThread;
 
@@ -115,9 +115,9 @@ void fillOffer(CDeviceBean& r)
     const QFileInfo pkg(cfg.upgradePackage);
     if (cfg.upgradeVersion.empty() || !pkg.isFile() || !pkg.isReadable()
         || !isSha256Hex(cfg.upgradeChecksum)) {
-        svcLog(4, "svc/upgrade", __LINE__,
-               QStringLiteral("Update offer cannot be served (package %1)")
-                   .arg(cfg.upgradePackage));
+        svcLog(
+            4, "svc/upgrade", __LINE__,
+            QStringLiteral("Update offer cannot be served (package %1)").arg(cfg.upgradePackage));
         r.upgradeStatus = STATUS_NETWORK_ERROR;
         return;
     }
@@ -153,7 +153,7 @@ void startCheckLocked(Upgrade& u)
     if (u.checking)
         return;
     if (u.checkThread.joinable())
-        u.checkThread.join();   // finished: it cleared the flag before leaving
+        u.checkThread.join(); // finished: it cleared the flag before leaving
     u.checking = true;
     u.checkThread = std::thread(runCheck);
 }
@@ -297,8 +297,9 @@ int SvcUpgrade::QueryUpgradeInfo()
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     // A standing result is answered at once; none yet, or a failed one, is checked anew.
-    if (!u.checking && (u.record.upgradeStatus == STATUS_AVAILABLE
-                        || u.record.upgradeStatus == STATUS_LATEST)) {
+    if (!u.checking
+        && (u.record.upgradeStatus == STATUS_AVAILABLE
+            || u.record.upgradeStatus == STATUS_LATEST)) {
         post(SvcEvent::UPGRADE_RESULT);
         return 0;
     }
@@ -331,7 +332,7 @@ int SvcUpgrade::Download(CDeviceBean record)
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     if (u.downloading)
-        return 0;   // the running transfer goes on
+        return 0; // the running transfer goes on
     if (!matchesOfferLocked(u, record)) {
         u.record.statusChar = '&';
         u.record.percent = 0;
@@ -340,7 +341,7 @@ int SvcUpgrade::Download(CDeviceBean record)
         return SvcErr::NOT_FOUND;
     }
     if (u.downloadThread.joinable())
-        u.downloadThread.join();   // finished: it cleared the flag before leaving
+        u.downloadThread.join(); // finished: it cleared the flag before leaving
     const QString source = core().settings().upgradePackage;
     const QString target = CCommonUtil::GetModulePath() + QStringLiteral("UpgradeBag/")
                            + QString::fromStdString(u.record.packageName);

@@ -12,7 +12,7 @@ namespace svc {
 
 struct UserAccount
 {
-    CUserBean bean;            // password left empty
+    CUserBean bean; // password left empty
     std::string pwhash;
     int failedAttempts = 0;
     long long lockedUntil = 0; // seconds since the epoch; 0 = not locked
@@ -32,10 +32,10 @@ bool accountHasRight(const CUserBean& user, int right);
 // The outcome of checking a password against an account or a name.
 struct PasswordCheck
 {
-    int rc = 0;               // 0, WRONG_PASSWORD, USER_LOCKED, NO_PERMISSION or a store code
+    int rc = 0; // 0, WRONG_PASSWORD, USER_LOCKED, NO_PERMISSION or a store code
     long long userId = -1;
     int remainingAttempts = 0;
-    int lockMinutes = 0;      // minutes left of a lock, rounded up
+    int lockMinutes = 0; // minutes left of a lock, rounded up
 };
 
 // Checks a password for a user name, counting failures towards the lock of

@@ -237,7 +237,7 @@ int ensureFirstAdmin()
         if (!c.next())
             return int(SvcErr::DB_OPERATION_FAILED);
         if (c.int32(0) > 0)
-            return 0;   // another thread was first
+            return 0; // another thread was first
         Statement s(db, "INSERT INTO users(name, pwhash, level, enabled) VALUES(?, ?, 0, 1)");
         s.bind(1, cfg.adminUser).bind(2, hash);
         return s.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
@@ -251,12 +251,14 @@ int ensureFirstAdmin()
 
 int loadAccountByName(const std::string& name, UserAccount& out)
 {
-    return loadWhere("WHERE name = ?", [&](Statement& s) { s.bind(1, name); }, out);
+    return loadWhere(
+        "WHERE name = ?", [&](Statement& s) { s.bind(1, name); }, out);
 }
 
 int loadAccountById(long long id, UserAccount& out)
 {
-    return loadWhere("WHERE id = ?", [&](Statement& s) { s.bind(1, id); }, out);
+    return loadWhere(
+        "WHERE id = ?", [&](Statement& s) { s.bind(1, id); }, out);
 }
 
 bool accountHasRight(const CUserBean& user, int right)
@@ -304,7 +306,7 @@ PasswordCheck checkUserPassword(const std::string& name, const std::string& pass
         int failed = r.int32(0);
         long long until = r.int64(1);
         if (until != 0 && until <= now) {
-            failed = 0;   // an expired lock starts a fresh count
+            failed = 0; // an expired lock starts a fresh count
             until = 0;
         }
         if (right) {

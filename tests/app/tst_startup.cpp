@@ -11,7 +11,8 @@ namespace {
 
 QString clientPath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/HalvernClient");
+    const QString beside = QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/HalvernClient");
     if (QFileInfo::exists(beside))
         return beside;
     return qEnvironmentVariable("HALVERN_MODULE_DIR") + QStringLiteral("HalvernClient");
@@ -90,7 +91,8 @@ private slots:
         QCOMPARE(run.process.exitCode(), int(SvcErr::DB_EXCEPTION) & 0xff);
         const QByteArray log = readLog(run.data.path());
         QVERIFY2(log.contains("UI/main") && log.contains("service starup failed"), log.constData());
-        const QByteArray line = log.mid(log.lastIndexOf('\n', log.indexOf("service starup failed")));
+        const QByteArray line = log.mid(
+            log.lastIndexOf('\n', log.indexOf("service starup failed")));
         QVERIFY2(line.contains(" L5 "), line.constData());
         // No login was tried.
         QVERIFY(!log.contains("Auto-login is false"));
@@ -114,9 +116,9 @@ private slots:
         QVERIFY(second.process.waitForFinished(15000));
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
-        QVERIFY2(QDir(second.data.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
-                     .isEmpty(),
-                 "the second copy wrote into its data folder");
+        QVERIFY2(
+            QDir(second.data.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(),
+            "the second copy wrote into its data folder");
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 

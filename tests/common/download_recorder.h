@@ -91,9 +91,8 @@ public:
         }
         QList<CDownloadTaskBean> out;
         for (const CDownloadTaskBean& t : seen) {
-            const bool known = std::any_of(out.cbegin(), out.cend(), [&](const auto& o) {
-                return o.taskId == t.taskId;
-            });
+            const bool known = std::any_of(out.cbegin(), out.cend(),
+                                           [&](const auto& o) { return o.taskId == t.taskId; });
             if (!known)
                 out.append(t);
         }

@@ -60,7 +60,7 @@ public:
     QString first() const { return m_shown.value(0); }
 
 private:
-    QObject m_context;   // ends the connection with the collector
+    QObject m_context; // ends the connection with the collector
     QStringList m_shown;
 };
 

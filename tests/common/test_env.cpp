@@ -14,7 +14,8 @@ void prepareEnvironment()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/halvern-test-XXXXXX"));
+    g_dir = std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                            + QStringLiteral("/halvern-test-XXXXXX"));
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(g_dir->path()));
     qputenv("HALVERN_ADMIN_PASSWORD", adminPassword());
     if (qEnvironmentVariableIsEmpty("HALVERN_MODULE_DIR"))

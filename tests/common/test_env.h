@@ -17,12 +17,14 @@ void prepareEnvironment();
 QString dataDir();
 
 // Password of the first-run administrator in tests.
-inline const char* adminPassword() { return "Test-Admin-Pw1"; }
+inline const char* adminPassword()
+{
+    return "Test-Admin-Pw1";
+}
 
 // The named child widget of a form; a missing one ends the test program at
 // once rather than crashing later on a null pointer.
-template<typename T>
-T* child(QObject* parent, const char* name)
+template<typename T> T* child(QObject* parent, const char* name)
 {
     T* w = parent->findChild<T*>(QLatin1String(name));
     if (!w)
@@ -33,12 +35,12 @@ T* child(QObject* parent, const char* name)
 } // namespace HalvernTest
 
 // main() for a QtTest object with the prepared environment and a QApplication.
-#define HALVERN_TEST_MAIN(TestObject)                                  \
-    int main(int argc, char** argv)                                    \
-    {                                                                  \
-        HalvernTest::prepareEnvironment();                             \
-        QApplication app(argc, argv);                                  \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                       \
-        TestObject tc;                                                 \
-        return QTest::qExec(&tc, argc, argv);                          \
+#define HALVERN_TEST_MAIN(TestObject)                                                              \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        HalvernTest::prepareEnvironment();                                                         \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }

@@ -25,10 +25,7 @@ public:
     {
         CServiceManager::GetInstance()->AttachServiceEvent(this, m_group);
     }
-    ~EventRecorder() override
-    {
-        CServiceManager::GetInstance()->DetachServiceEvent(this, m_group);
-    }
+    ~EventRecorder() override { CServiceManager::GetInstance()->DetachServiceEvent(this, m_group); }
 
     void Update(CEventBean* event) override
     {

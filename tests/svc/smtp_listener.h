@@ -23,7 +23,7 @@ public:
         QString from;
         QStringList recipients;
         QByteArray data;
-        qint64 atMs = 0;   // when the end of data arrived
+        qint64 atMs = 0; // when the end of data arrived
 
         QByteArray header(const QByteArray& name) const
         {

@@ -85,7 +85,7 @@ private slots:
 private:
     void flush();
 
-    long long m_door = -1;      // online access face terminal of the site
+    long long m_door = -1; // online access face terminal of the site
     long long m_camera = -1;
 };
 
@@ -155,7 +155,7 @@ void AccessLibsTest::libraryLifecycle()
 
 void AccessLibsTest::libraryRefusals_data()
 {
-    QTest::addColumn<int>("device");     // 0 door, 1 camera, 2 unknown
+    QTest::addColumn<int>("device"); // 0 door, 1 camera, 2 unknown
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("code");
     QTest::newRow("empty name") << 0 << QString() << 2139;
@@ -222,10 +222,10 @@ void AccessLibsTest::addingPersons()
     const long long ann = r->lId;
     ++r;
     QCOMPARE(r->nItemNo, 8);
-    QCOMPARE(r->nResult, 2108);     // a blank is no part of a No.
+    QCOMPARE(r->nResult, 2108); // a blank is no part of a No.
     ++r;
     QCOMPARE(r->nItemNo, 9);
-    QCOMPARE(r->nResult, 0);        // an IC card stands in for the picture
+    QCOMPARE(r->nResult, 0); // an IC card stands in for the picture
     QVERIFY(r->lId > 0 && r->lId != ann);
 
     QCOMPARE(entries(m_door), (Entries{{"Door Controller", 0}, {"Staff", 2}}));
@@ -248,21 +248,30 @@ void AccessLibsTest::personChecks_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("code");
-    QTest::newRow("name empty") << "name" << "" << 2139;
+    QTest::newRow("name empty") << "name"
+                                << "" << 2139;
     QTest::newRow("name 21") << "name" << QString(21, QChar(0x00e9)) << 2140;
     QTest::newRow("name 20 non-ASCII") << "name" << QString(20, QChar(0x00e9)) << 0;
-    QTest::newRow("No. empty") << "number" << "" << 2107;
+    QTest::newRow("No. empty") << "number"
+                               << "" << 2107;
     QTest::newRow("No. 16") << "number" << QString(16, QLatin1Char('1')) << 2109;
-    QTest::newRow("No. comma") << "number" << "1,2" << 2108;
+    QTest::newRow("No. comma") << "number"
+                               << "1,2" << 2108;
     QTest::newRow("ID No. 21") << "idNo" << QString(21, QLatin1Char('1')) << 2106;
-    QTest::newRow("ID No. hyphen") << "idNo" << "12-3" << 2105;
+    QTest::newRow("ID No. hyphen") << "idNo"
+                                   << "12-3" << 2105;
     QTest::newRow("IC card 21") << "icNo" << QString(21, QLatin1Char('1')) << 2142;
-    QTest::newRow("IC card blank") << "icNo" << "12 3" << 2141;
+    QTest::newRow("IC card blank") << "icNo"
+                                   << "12 3" << 2141;
     QTest::newRow("remarks 21") << "remarks" << QString(21, QLatin1Char('r')) << 2110;
-    QTest::newRow("picture not JPEG") << "picture" << "png" << 2130;
-    QTest::newRow("picture too large") << "picture" << "524289" << 2154;
-    QTest::newRow("picture at the limit") << "picture" << "524288" << 0;
-    QTest::newRow("neither picture nor card") << "picture" << "none" << 2171;
+    QTest::newRow("picture not JPEG") << "picture"
+                                      << "png" << 2130;
+    QTest::newRow("picture too large") << "picture"
+                                       << "524289" << 2154;
+    QTest::newRow("picture at the limit") << "picture"
+                                          << "524288" << 0;
+    QTest::newRow("neither picture nor card") << "picture"
+                                              << "none" << 2171;
 }
 
 void AccessLibsTest::personChecks()

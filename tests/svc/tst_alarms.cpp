@@ -17,7 +17,10 @@
 namespace {
 
 long long g_now = 0;
-long long fakeNow() { return g_now; }
+long long fakeNow()
+{
+    return g_now;
+}
 
 // Copies the alarm of every mail announcement while the record is valid.
 class MailRecorder : public IObserver<CEventBean>
@@ -89,13 +92,13 @@ private:
     static CAlarmQueryCond condOf(const QString& items);
     std::string names(const std::list<CAlarmBean>& alarms) const;
 
-    long long m_base = 1900000000;   // a range no other alarm of the run falls in
+    long long m_base = 1900000000; // a range no other alarm of the run falls in
     long long m_camChannel = -1;
     long long m_nvrChannel = -1;
     long long m_nvrInput = -1;
     long long m_nvr = -1;
     long long m_door = -1;
-    std::map<long long, std::string> m_names;   // fixture alarm id -> a1..a5
+    std::map<long long, std::string> m_names; // fixture alarm id -> a1..a5
 };
 
 long long AlarmsTest::raise(int type, long long source, int level, int subType, long long at)
@@ -213,8 +216,9 @@ void AlarmsTest::newAlarmIsStoredAndReportedToEachObserver()
         QVERIFY(!stored.sourceDetail.empty());
         QCOMPARE(stored.acknowledged, 0);
         QCOMPARE(stored.hasPicture, 1);
-        QVERIFY(QDateTime::fromString(QString::fromStdString(stored.deviceTime),
-                                      "yyyy-MM-dd HH:mm:ss").isValid());
+        QVERIFY(
+            QDateTime::fromString(QString::fromStdString(stored.deviceTime), "yyyy-MM-dd HH:mm:ss")
+                .isValid());
     }
     // A detached observer hears no more; a device alarm has no second name part.
     const long long device = raise(19, m_nvr, 0, 0, m_base - 999);
@@ -248,27 +252,47 @@ void AlarmsTest::raiseRefusesBadSourceAndLevel()
 void AlarmsTest::querySelectsByCondition_data()
 {
     QTest::addColumn<QString>("items");
-    QTest::addColumn<QString>("expected");   // fixture names, newest first; "error N"
-    QTest::newRow("whole range") << "" << "a5,a4,a3,a2,a1";
-    QTest::newRow("origin item") << "0:0:1" << "a5,a4,a3,a2,a1";
-    QTest::newRow("types") << "6:9:501,505" << "a2,a1";
-    QTest::newRow("one type") << "6:0:601" << "a3";
-    QTest::newRow("source contains") << "7:5:NVR" << "a4,a3,a2";
-    QTest::newRow("source by channel name") << "7:5:Alarm Input" << "a3";
-    QTest::newRow("wildcards are plain text") << "7:5:%" << "";
-    QTest::newRow("quote in source") << "7:5:x' OR '1'='1" << "";
-    QTest::newRow("levels") << "8:9:0,3" << "a5,a4,a2";
-    QTest::newRow("no level checked") << "8:9:" << "";
-    QTest::newRow("acknowledged") << "9:0:1" << "a2";
-    QTest::newRow("not acknowledged") << "9:0:0" << "a5,a4,a3,a1";
-    QTest::newRow("acknowledging user") << "10:0:admin" << "a2";
-    QTest::newRow("sub-type") << "14:9:100402,100100" << "a5";
-    QTest::newRow("narrower time") << "5:3:{from};5:4:{to}" << "a3,a2";
-    QTest::newRow("combined") << "6:9:505,601,19;9:0:0;8:9:0" << "a4";
-    QTest::newRow("unknown condition") << "99:0:1" << "error 2";
-    QTest::newRow("type not a number") << "6:9:501,x" << "error 2";
-    QTest::newRow("time not a number") << "5:3:soon" << "error 2";
-    QTest::newRow("unknown match") << "6:5:501" << "error 2";
+    QTest::addColumn<QString>("expected"); // fixture names, newest first; "error N"
+    QTest::newRow("whole range") << ""
+                                 << "a5,a4,a3,a2,a1";
+    QTest::newRow("origin item") << "0:0:1"
+                                 << "a5,a4,a3,a2,a1";
+    QTest::newRow("types") << "6:9:501,505"
+                           << "a2,a1";
+    QTest::newRow("one type") << "6:0:601"
+                              << "a3";
+    QTest::newRow("source contains") << "7:5:NVR"
+                                     << "a4,a3,a2";
+    QTest::newRow("source by channel name") << "7:5:Alarm Input"
+                                            << "a3";
+    QTest::newRow("wildcards are plain text") << "7:5:%"
+                                              << "";
+    QTest::newRow("quote in source") << "7:5:x' OR '1'='1"
+                                     << "";
+    QTest::newRow("levels") << "8:9:0,3"
+                            << "a5,a4,a2";
+    QTest::newRow("no level checked") << "8:9:"
+                                      << "";
+    QTest::newRow("acknowledged") << "9:0:1"
+                                  << "a2";
+    QTest::newRow("not acknowledged") << "9:0:0"
+                                      << "a5,a4,a3,a1";
+    QTest::newRow("acknowledging user") << "10:0:admin"
+                                        << "a2";
+    QTest::newRow("sub-type") << "14:9:100402,100100"
+                              << "a5";
+    QTest::newRow("narrower time") << "5:3:{from};5:4:{to}"
+                                   << "a3,a2";
+    QTest::newRow("combined") << "6:9:505,601,19;9:0:0;8:9:0"
+                              << "a4";
+    QTest::newRow("unknown condition") << "99:0:1"
+                                       << "error 2";
+    QTest::newRow("type not a number") << "6:9:501,x"
+                                       << "error 2";
+    QTest::newRow("time not a number") << "5:3:soon"
+                                       << "error 2";
+    QTest::newRow("unknown match") << "6:5:501"
+                                   << "error 2";
 }
 
 void AlarmsTest::querySelectsByCondition()
@@ -299,8 +323,7 @@ void AlarmsTest::querySelectsByCondition()
 
 void AlarmsTest::queryPagesNewestFirst()
 {
-    CAlarmQueryCond cond = condOf(QStringLiteral("5:3:%1;5:4:%2")
-                                      .arg(m_base).arg(m_base + 100));
+    CAlarmQueryCond cond = condOf(QStringLiteral("5:3:%1;5:4:%2").arg(m_base).arg(m_base + 100));
     cond.pageSize = 2;
     QStringList pages;
     for (int start : {0, 2, 4, 5}) {
@@ -392,7 +415,7 @@ void AlarmsTest::mailAnnouncementOnlyWhenMailIsSetUp()
     CEmailParam mail;
     QCOMPARE(svc()->GetSysConfig(202, &mail), 0);
     mail.smtpServer = "mail.example.com";
-    QCOMPARE(svc()->SetSysConfig(202, &mail), 0);   // no recipient yet
+    QCOMPARE(svc()->SetSysConfig(202, &mail), 0); // no recipient yet
     QVERIFY(raise(501, m_camChannel, 2, 0, m_base - 900) > 0);
 
     mail.recipient2 = "ops@example.com";

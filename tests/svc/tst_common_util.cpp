@@ -84,7 +84,7 @@ private slots:
         const QString stored = CCommonUtil::ClearTextEncrypt(QStringLiteral("pässwörd"));
         QVERIFY(!stored.isEmpty());
         QVERIFY(!stored.contains(QStringLiteral("pässwörd")));
-        QVERIFY(stored != CCommonUtil::ClearTextEncrypt(QStringLiteral("pässwörd")));   // fresh nonce
+        QVERIFY(stored != CCommonUtil::ClearTextEncrypt(QStringLiteral("pässwörd"))); // fresh nonce
         QCOMPARE(CCommonUtil::ClearTextDecrypt(stored), QStringLiteral("pässwörd"));
         QCOMPARE(CCommonUtil::ClearTextEncrypt(QString()), QString());
         // Tampered or foreign texts do not decrypt.

@@ -108,7 +108,7 @@ void DevicesTest::addModifyDeleteAnnounceAndCleanUp()
     CDeviceBean changed;
     QCOMPARE(svc()->DevGetElement(d.id, changed), 0);
     changed.name = "Lobby Recorder";
-    changed.password.clear();   // keeps the stored password
+    changed.password.clear(); // keeps the stored password
     QCOMPARE(svc()->DevModifyElement(changed), 0);
     QTRY_VERIFY(events.has(CEventBean(34, d.id, 0, DEV_SUB_NVR)));
     CDeviceBean reread;
@@ -260,7 +260,7 @@ void DevicesTest::channelQueriesByTypeAndMask()
     int number = 0;
     for (const CChannelBean& c : channels) {
         QCOMPARE(c.type, type);
-        QVERIFY(c.number > number);   // in channel order
+        QVERIFY(c.number > number); // in channel order
         number = c.number;
     }
 }

@@ -93,8 +93,8 @@ private slots:
         std::map<std::string, int> types;
         for (const CDiscoveryBean& b : all.take())
             ++types[b.type];
-        QCOMPARE(types, (std::map<std::string, int>{{"IPC", 3}, {"NVR", 1}, {"ADU", 1},
-                                                    {"ACCESS", 1}}));
+        QCOMPARE(types,
+                 (std::map<std::string, int>{{"IPC", 3}, {"NVR", 1}, {"ADU", 1}, {"ACCESS", 1}}));
         // None of them is a device of the site yet.
         for (const CDiscoveryBean& b : all.take()) {
             CDeviceBean probe;
@@ -111,8 +111,7 @@ private slots:
         const unsigned int lo = CCommonUtil::ToULongIp("192.168.0.101");
         const unsigned int hi = CCommonUtil::ToULongIp("192.168.0.102");
         QCOMPARE(svc()->DevOnvifDiscovery(lo, hi), 0);
-        QTRY_COMPARE(some.addresses(),
-                     (std::set<std::string>{"192.168.0.101", "192.168.0.102"}));
+        QTRY_COMPARE(some.addresses(), (std::set<std::string>{"192.168.0.101", "192.168.0.102"}));
         QCOMPARE(svc()->DevOnvifDiscovery(hi, lo), 2);
         QCOMPARE(svc()->DevOnvifDiscovery(0, hi), 2);
 
@@ -129,8 +128,10 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("result");
-        QTest::newRow("wrong password") << "admin" << "570938" << 5013;
-        QTest::newRow("empty password") << "admin" << "" << 5013;
+        QTest::newRow("wrong password") << "admin"
+                                        << "570938" << 5013;
+        QTest::newRow("empty password") << "admin"
+                                        << "" << 5013;
         QTest::newRow("wrong user") << "operator" << HalvernTest::adminPassword() << 5013;
         QTest::newRow("right") << "admin" << HalvernTest::adminPassword() << 0;
     }
@@ -169,7 +170,7 @@ private slots:
         probe.address = nvr.address;
         probe.port = nvr.port;
         QCOMPARE(svc()->DevCheckExist(probe), 7);
-        probe.port = 0;   // any port at the address
+        probe.port = 0; // any port at the address
         QCOMPARE(svc()->DevCheckExist(probe), 7);
         probe.port = 8001;
         QCOMPARE(svc()->DevCheckExist(probe), 0);

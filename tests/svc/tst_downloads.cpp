@@ -57,8 +57,7 @@ private slots:
 private:
     CHN_ID channelOf(const std::string& deviceName, tagChannelType type = CHANNEL_TYPE_VIDEO);
     // Starts one download and returns the id the library reported for it.
-    unsigned int start(CHN_ID chn, int from, int to,
-                       tagDownloadSpeed speed = DOWNLOAD_SPEED_NORMAL,
+    unsigned int start(CHN_ID chn, int from, int to, tagDownloadSpeed speed = DOWNLOAD_SPEED_NORMAL,
                        tagRecordSrc src = SVC_RECORD_SRC_DEVICE,
                        tagRecordType type = RECORD_TYPE_ALL);
     void setFormat(int format);
@@ -133,7 +132,7 @@ void DownloadsTest::initTestCase()
 
 void DownloadsTest::refusals_data()
 {
-    QTest::addColumn<int>("which");   // 0 camera, 1 door, 2 unknown channel
+    QTest::addColumn<int>("which"); // 0 camera, 1 door, 2 unknown channel
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<int>("src");
@@ -142,16 +141,13 @@ void DownloadsTest::refusals_data()
     QTest::addColumn<int>("expected");
     const int t = now() - 3600;
     QTest::newRow("empty span") << 0 << t << t << 2 << 21 << 0 << int(SvcErr::INVALID_PARAM);
-    QTest::newRow("reversed span") << 0 << t << t - 10 << 2 << 21 << 0
-                                   << int(SvcErr::INVALID_PARAM);
+    QTest::newRow("reversed span")
+        << 0 << t << t - 10 << 2 << 21 << 0 << int(SvcErr::INVALID_PARAM);
     QTest::newRow("bad speed") << 0 << t << t + 60 << 2 << 21 << 3 << int(SvcErr::INVALID_PARAM);
-    QTest::newRow("bad source") << 0 << t << t + 60 << 3 << 21 << 0
-                                << int(SvcErr::INVALID_PARAM);
+    QTest::newRow("bad source") << 0 << t << t + 60 << 3 << 21 << 0 << int(SvcErr::INVALID_PARAM);
     QTest::newRow("bad type") << 0 << t << t + 60 << 2 << 5 << 0 << int(SvcErr::INVALID_PARAM);
-    QTest::newRow("unknown channel") << 2 << t << t + 60 << 2 << 21 << 0
-                                     << int(SvcErr::NOT_FOUND);
-    QTest::newRow("door channel") << 1 << t << t + 60 << 2 << 21 << 0
-                                  << int(SvcErr::NOT_SUPPORTED);
+    QTest::newRow("unknown channel") << 2 << t << t + 60 << 2 << 21 << 0 << int(SvcErr::NOT_FOUND);
+    QTest::newRow("door channel") << 1 << t << t + 60 << 2 << 21 << 0 << int(SvcErr::NOT_SUPPORTED);
 }
 
 void DownloadsTest::refusals()
@@ -223,7 +219,7 @@ void DownloadsTest::measuredSpeed_data()
 {
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("seconds");
-    QTest::addColumn<int>("pace");   // bytes per second
+    QTest::addColumn<int>("pace"); // bytes per second
     QTest::newRow("normal") << int(DOWNLOAD_SPEED_NORMAL) << 60 << 64 * 1024;
     QTest::newRow("high") << int(DOWNLOAD_SPEED_HIGH) << 240 << 256 * 1024;
     QTest::newRow("top") << int(DOWNLOAD_SPEED_TOP) << 900 << 1024 * 1024;
@@ -382,8 +378,8 @@ void DownloadsTest::transportStreamAndTakenNames()
 
 void DownloadsTest::recordingSearch_data()
 {
-    QTest::addColumn<int>("which");   // 0 camera, 1 silent camera, 2 door, 3 unknown
-    QTest::addColumn<int>("from");    // hours before the present hour
+    QTest::addColumn<int>("which"); // 0 camera, 1 silent camera, 2 door, 3 unknown
+    QTest::addColumn<int>("from");  // hours before the present hour
     QTest::addColumn<int>("to");
     QTest::addColumn<int>("src");
     QTest::addColumn<int>("type");
@@ -418,8 +414,8 @@ void DownloadsTest::recordingSearch()
                                     : SvcMakeChannelId(9999, 1);
     const int hour = now() / 3600 * 3600;
     std::list<CRecordBean> found{CRecordBean()};
-    QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type),
-                                   hour - from * 3600, hour - to * 3600, found),
+    QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type), hour - from * 3600,
+                                   hour - to * 3600, found),
              expected);
     QCOMPARE(int(found.size()), segments);
     int last = hour - from * 3600;
@@ -438,11 +434,16 @@ void DownloadsTest::requeueName_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "Cam_1.mp4" << "Cam_1.mp4";
-    QTest::newRow("counter") << "Cam_1(3).mp4" << "Cam_1.mp4";
-    QTest::newRow("folder dropped") << "/x/y/Cam_1(12).ts" << "Cam_1.ts";
-    QTest::newRow("counter inside kept") << "Cam(2)_1.mp4" << "Cam(2)_1.mp4";
-    QTest::newRow("only a counter") << "(1).mp4" << "(1).mp4";
+    QTest::newRow("plain") << "Cam_1.mp4"
+                           << "Cam_1.mp4";
+    QTest::newRow("counter") << "Cam_1(3).mp4"
+                             << "Cam_1.mp4";
+    QTest::newRow("folder dropped") << "/x/y/Cam_1(12).ts"
+                                    << "Cam_1.ts";
+    QTest::newRow("counter inside kept") << "Cam(2)_1.mp4"
+                                         << "Cam(2)_1.mp4";
+    QTest::newRow("only a counter") << "(1).mp4"
+                                    << "(1).mp4";
 }
 
 void DownloadsTest::requeueName()

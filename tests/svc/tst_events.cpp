@@ -103,10 +103,12 @@ private slots:
         Recorder r;
         svc()->AttachServiceEvent(&r, EVENT_GROUP_SESSION);
         for (int i = 0; i < 200; ++i)
-            svc()->ReportEvent(CEventBean(i % 2 ? SvcEvent::SESSION_LOST : SvcEvent::PUSH_SUBSCRIBE, i));
+            svc()->ReportEvent(
+                CEventBean(i % 2 ? SvcEvent::SESSION_LOST : SvcEvent::PUSH_SUBSCRIBE, i));
         QTRY_COMPARE(r.total(), 200);
         for (int i = 0; i < 200; ++i)
-            QCOMPARE(r.codes[size_t(i)], i % 2 ? int(SvcEvent::SESSION_LOST) : int(SvcEvent::PUSH_SUBSCRIBE));
+            QCOMPARE(r.codes[size_t(i)],
+                     i % 2 ? int(SvcEvent::SESSION_LOST) : int(SvcEvent::PUSH_SUBSCRIBE));
         svc()->DetachServiceEvent(&r, EVENT_GROUP_SESSION);
     }
 
@@ -128,7 +130,7 @@ private slots:
             stop = true;
             poster.join();
             QCOMPARE(r->lateCalls.load(), 0);
-            delete r;   // would crash a late call
+            delete r; // would crash a late call
         }
     }
 

@@ -37,7 +37,7 @@ private:
 
     DEV_ID m_cam1 = -1;
     DEV_ID m_cam2 = -1;
-    DEV_ID m_cam3 = -1;   // offline
+    DEV_ID m_cam3 = -1; // offline
 };
 
 COMMON_ID FaceLibsTest::addLib(DEV_ID dev, const QString& name)
@@ -76,7 +76,7 @@ void FaceLibsTest::faceCapableDevicesOnly()
     // The fixed cameras (online or not) recognise faces; the dome, the
     // recorder and the door controller do not.
     QList<CFaceLibInfo> all;
-    all.append(CFaceLibInfo());   // replaced, not appended to
+    all.append(CFaceLibInfo()); // replaced, not appended to
     QCOMPARE(svc()->FaceGetAllLib(-1, all), 0);
     QVERIFY(!all.isEmpty());
     QCOMPARE(all.takeFirst().id, SvcFaceLibs::kRootLibraryId);
@@ -203,7 +203,7 @@ void FaceLibsTest::pictureSizeRules()
     QCOMPARE(std::next(faces.begin())->id > 0, code == 0);
     ++r;
     QCOMPARE(r->nResult, 0);
-    QVERIFY(r->lId > 0xffffffffLL);   // person ids use the full width
+    QVERIFY(r->lId > 0xffffffffLL); // person ids use the full width
     QCOMPARE(r->lId, faces.back().id);
 
     CFaceLibInfo info;
@@ -333,7 +333,7 @@ void FaceLibsTest::customAttributesAreSeededOnce()
     }
     QCOMPARE(svc()->InitCustomProperty(seed), 0);
     seed.front().name = "Renamed";
-    QCOMPARE(svc()->InitCustomProperty(seed), 0);   // stored ones stay
+    QCOMPARE(svc()->InitCustomProperty(seed), 0); // stored ones stay
     std::list<CCustomProperty> stored;
     QCOMPARE(svc()->GetAllCustomProperty(stored), 0);
     QCOMPARE(int(stored.size()), 5);

@@ -86,7 +86,7 @@ void FavouritesTest::initTestCase()
 
     login("viewer", "Viewer-Pw-1");
     QCOMPARE(svc()->GetCollectRoot(m_viewerRoot), 0);
-    m_viewerFolder = addFolder(-1, "Entrances");   // the same name in another account
+    m_viewerFolder = addFolder(-1, "Entrances"); // the same name in another account
     QVERIFY(m_viewerFolder > 0);
     QCOMPARE(svc()->AvAddChnsByOrg(m_viewerFolder, {m_channels[0]}), 0);
 }
@@ -190,8 +190,8 @@ void FavouritesTest::pageUsagesListTheFoldersChannels()
     QCOMPARE(channelsInFolder(m_viewerFolder, usage), 1LL);
     // The same usage lists a device's video channels too.
     std::list<CChannelBean> chans;
-    QCOMPARE(svc()->DevGetChannelList(SvcDeviceOfChannel(m_channels[0]), CHANNEL_TYPE_VIDEO,
-                                      usage, chans),
+    QCOMPARE(svc()->DevGetChannelList(SvcDeviceOfChannel(m_channels[0]), CHANNEL_TYPE_VIDEO, usage,
+                                      chans),
              0);
     QVERIFY(!chans.empty());
 }

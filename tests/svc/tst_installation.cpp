@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(svc->IsDeviceAlarm(19, 987654321), 0); // no such device
         QCOMPARE(svc->IsDeviceAlarm(501, chn), 0);      // motion on a channel
         QCOMPARE(svc->IsDeviceAlarm(801, chn), 0);
-        QCOMPARE(svc->IsDeviceAlarm(1200, chn), 0);     // other types: the id decides
+        QCOMPARE(svc->IsDeviceAlarm(1200, chn), 0); // other types: the id decides
     }
 };
 

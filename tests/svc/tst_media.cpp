@@ -100,10 +100,10 @@ private:
 
     std::unique_ptr<QWidget> m_pane;
     HandleRecorder m_rec;
-    CHN_ID m_fixed = -1;     // online camera without PTZ
-    CHN_ID m_ptz = -1;       // online PTZ camera
-    CHN_ID m_offline = -1;   // camera that does not answer
-    CHN_ID m_nvr = -1;       // recorder channel with main and sub stream
+    CHN_ID m_fixed = -1;   // online camera without PTZ
+    CHN_ID m_ptz = -1;     // online PTZ camera
+    CHN_ID m_offline = -1; // camera that does not answer
+    CHN_ID m_nvr = -1;     // recorder channel with main and sub stream
     CHN_ID m_alarmIn = -1;
 };
 
@@ -180,7 +180,7 @@ void MediaTest::livePlayPaintsTheChannel()
     QCOMPARE(st.lChnId, m_fixed);
     QCOMPARE(st.nStream, 1);
     QTRY_COMPARE(m_rec.events(), (Events{{64, 2}}));
-    QVERIFY(!m_rec.anyOn(QThread::currentThread()));   // delivered on a library thread
+    QVERIFY(!m_rec.anyOn(QThread::currentThread())); // delivered on a library thread
 
     // The library draws moving pictures: the widget changes by itself.
     QTRY_VERIFY(colours(pane) > 20);
@@ -223,7 +223,7 @@ void MediaTest::stopEndsThePicture()
 void MediaTest::streamChange()
 {
     const N_HWND h = handleOf(m_pane.get());
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 1), 8);   // nothing plays
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 1), 8); // nothing plays
 
     QCOMPARE(svc()->AvPlayLive(m_nvr, h, 1, 0, 0, WND_PLAY_LIVE), 0);
     QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), 0);
@@ -232,7 +232,7 @@ void MediaTest::streamChange()
     QCOMPARE(st.nStream, 0);
     QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {64, 2}}));
 
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 2), 4);    // the recorder offers two streams
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 2), 4); // the recorder offers two streams
     QCOMPARE(svc()->AvRealPlayChangeStream(h, -1), 2);
     svc()->AvPlayGetStatus(h, st);
     QCOMPARE(st.nStream, 0);
@@ -301,8 +301,8 @@ void MediaTest::detachedHandles()
     QWidget* pane = m_pane.get();
     const N_HWND h = handleOf(pane);
     HandleRecorder other;
-    QCOMPARE(svc()->AttachVideoPlayEvent(&other, h), 7);   // one observer per handle
-    QCOMPARE(svc()->AttachVideoPlayEvent(&m_rec, h), 0);   // again: no change
+    QCOMPARE(svc()->AttachVideoPlayEvent(&other, h), 7); // one observer per handle
+    QCOMPARE(svc()->AttachVideoPlayEvent(&m_rec, h), 0); // again: no change
 
     QCOMPARE(svc()->DetachVideoPlayEvent(h), 0);
     QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);

@@ -92,8 +92,7 @@ private slots:
         QCOMPARE(svc()->AttachVideoPlayEvent(&events, h), 0);
 
         // Start while the camera answers.
-        QTRY_VERIFY_WITH_TIMEOUT(svc()->AvPlayLive(camera, h, 1, 0, 0, WND_PLAY_LIVE) == 0,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(svc()->AvPlayLive(camera, h, 1, 0, 0, WND_PLAY_LIVE) == 0, 10000);
         QCOMPARE(statusOf(h).nPlaying, 1);
 
         // It drops: no stream, the channel kept, "video will resume".

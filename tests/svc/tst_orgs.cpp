@@ -99,8 +99,8 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
         QCOMPARE(svc()->OrgGetLogicChnList(o.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
         channels += int(chans.size());
     }
-    QCOMPARE(devices, 5);      // recorder, three cameras, door controller
-    QCOMPARE(channels, 7);     // four recorder channels, three cameras
+    QCOMPARE(devices, 5);  // recorder, three cameras, door controller
+    QCOMPARE(channels, 7); // four recorder channels, three cameras
 
     // Device lists append.
     std::list<CDeviceBean> twice;
@@ -170,7 +170,7 @@ void OrgsTest::favouritesFolderNames()
 
 void OrgsTest::deletingAFolderTakesItsSubFoldersAndChannels()
 {
-    COrgBean outer = folder(-1, "Outer");   // no parent: under the favourites root
+    COrgBean outer = folder(-1, "Outer"); // no parent: under the favourites root
     QCOMPARE(svc()->AddOrgInfo(outer), 0);
     QCOMPARE(outer.parentId, m_favourites);
     COrgBean inner = folder(outer.id, "Inner");
@@ -214,7 +214,7 @@ void OrgsTest::favouriteChannelMembership()
 
     EventRecorder events;
     QCOMPARE(svc()->AvAddChnsByOrg(a.id, {chans[2], chans[0]}), 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {chans[0], chans[3]}), 0);   // one already there
+    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {chans[0], chans[3]}), 0); // one already there
     QTRY_VERIFY(events.count(35) >= 2);
     std::list<CChannelBean> inA;
     QCOMPARE(svc()->OrgGetLogicChnList(a.id, CHANNEL_TYPE_VIDEO, 0, inA), 0);
@@ -239,7 +239,7 @@ void OrgsTest::favouriteChannelMembership()
 
     QCOMPARE(svc()->AvAddChnsByOrg(99999, {chans[0]}), 8);
     QCOMPARE(svc()->AvAddChnsByOrg(a.id, {SvcMakeChannelId(99999, 1)}), 8);
-    QCOMPARE(svc()->AvAddChnsByOrg(m_site, {chans[0]}), 2);   // not a folder of channels
+    QCOMPARE(svc()->AvAddChnsByOrg(m_site, {chans[0]}), 2); // not a folder of channels
 }
 
 void OrgsTest::renamingAChannel()
@@ -267,7 +267,7 @@ void OrgsTest::deviceGroups()
     QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
     QCOMPARE(int(groups.size()), 1);
     const CGroupBean def = groups.front();
-    QVERIFY(def.name.empty());   // the default group
+    QVERIFY(def.name.empty()); // the default group
     QCOMPARE(int(def.cameras.size()), 3);
     for (const CGroupCamera& cam : def.cameras) {
         QCOMPARE(cam.key >> 32, def.id);

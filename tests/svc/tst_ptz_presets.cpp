@@ -59,10 +59,10 @@ private slots:
 private:
     CHN_ID cameraChannel(const std::string& name);
 
-    CHN_ID m_ptz = -1;          // online PTZ camera
-    CHN_ID m_ptz2 = -1;         // a second one
+    CHN_ID m_ptz = -1;  // online PTZ camera
+    CHN_ID m_ptz2 = -1; // a second one
     CHN_ID m_offlinePtz = -1;
-    CHN_ID m_fixed = -1;        // camera without PTZ
+    CHN_ID m_fixed = -1; // camera without PTZ
     CHN_ID m_door = -1;
 };
 
@@ -123,7 +123,7 @@ void PtzPresetsTest::storeRenameListAndDelete()
 
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), 0);
     QCOMPARE(listed(m_ptz), (Presets{{1, "Gate"}, {255, QString::fromUtf8("Hof \xc3\xbc")}}));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), 8);   // already gone
+    QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), 8); // already gone
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 255), 0);
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 1), 0);
     QCOMPARE(listed(m_ptz), Presets());
@@ -161,8 +161,9 @@ void PtzPresetsTest::refusals_data()
     QTest::newRow("empty name") << "ptz" << 1LL << "" << 2;
     QTest::newRow("eleven characters") << "ptz" << 1LL << "Main Gate 2" << 2;
     QTest::newRow("ten non-ASCII characters")
-        << "ptz" << 1LL << QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9"
-                                            "\xc3\xa8\xc3\xa0\xc3\xa7\xc3\xb1\xc3\xb8")
+        << "ptz" << 1LL
+        << QString::fromUtf8("\xc3\xa4\xc3\xb6\xc3\xbc\xc3\x9f\xc3\xa9"
+                             "\xc3\xa8\xc3\xa0\xc3\xa7\xc3\xb1\xc3\xb8")
         << 0;
 }
 

@@ -78,12 +78,11 @@ public:
 };
 
 // Writes a changed record, reads it back, resets it: the generic round trip.
-template<class T, class Change>
-void roundTrip(int id, Change change)
+template<class T, class Change> void roundTrip(int id, Change change)
 {
     T fresh;
     T read;
-    change(read);   // make sure Get really overwrites
+    change(read); // make sure Get really overwrites
     QCOMPARE(svc()->GetSysConfig(id, &read), 0);
     QVERIFY2(read == fresh, "a fresh store reads the defaults");
 
@@ -118,7 +117,10 @@ private slots:
 
     void roundTripsOfEveryWritableRecord()
     {
-        roundTrip<CVideoParam>(SysConfigId::VIDEO, [](CVideoParam& r) { r.streamType = 1; r.protocol = 0; });
+        roundTrip<CVideoParam>(SysConfigId::VIDEO, [](CVideoParam& r) {
+            r.streamType = 1;
+            r.protocol = 0;
+        });
         roundTrip<CAudioParam>(SysConfigId::AUDIO, [](CAudioParam& r) { r.compression = 6; });
         roundTrip<CSnapshotParam>(SysConfigId::SNAPSHOT, [](CSnapshotParam& r) {
             r.burstCount = 7;
@@ -135,12 +137,14 @@ private slots:
         });
         roundTrip<CLogParam>(SysConfigId::LOG, [](CLogParam& r) { r.alarmLogRetention = 3; });
         roundTrip<CAlarmParam>(SysConfigId::ALARM, [](CAlarmParam& r) { r.repeatTimes = 5; });
-        roundTrip<CServiceParam>(SysConfigId::SERVICE, [](CServiceParam& r) { r.syncIntervalMin = 1440; });
+        roundTrip<CServiceParam>(SysConfigId::SERVICE,
+                                 [](CServiceParam& r) { r.syncIntervalMin = 1440; });
         roundTrip<CEmailParam>(SysConfigId::EMAIL, [](CEmailParam& r) { r.password = "mail-pw"; });
         roundTrip<CPreventionParam>(SysConfigId::PREVENTION, [](CPreventionParam& r) {
             r.threshold = QStringLiteral("38.0");
         });
-        roundTrip<CAttributeParam>(SysConfigId::ATTRIBUTE, [](CAttributeParam& r) { r.flags[14] = 0; });
+        roundTrip<CAttributeParam>(SysConfigId::ATTRIBUTE,
+                                   [](CAttributeParam& r) { r.flags[14] = 0; });
         roundTrip<CWallParam>(SysConfigId::WALL, [](CWallParam& r) { r.selectedWindowOnTop = 0; });
     }
 
@@ -250,12 +254,12 @@ private slots:
         CEmailParam mail;
         mail.password = "Clear-Mail-Pw-000";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
-        restartLibrary();   // checkpoint and reopen: everything must be on disk
+        restartLibrary(); // checkpoint and reopen: everything must be on disk
 
         const QByteArray bytes = databaseBytes();
         QVERIFY(!bytes.isEmpty());
-        for (const char* secret : {"Clear-Server-Pw-123", "Clear-Cloud-Pw-456", "Clear-Os-Pw-789",
-                                   "Clear-Mail-Pw-000"})
+        for (const char* secret :
+             {"Clear-Server-Pw-123", "Clear-Cloud-Pw-456", "Clear-Os-Pw-789", "Clear-Mail-Pw-000"})
             QVERIFY2(!bytes.contains(secret), secret);
 
         CStartupParam back;
@@ -269,7 +273,8 @@ private slots:
         // The key file is the owner's alone.
         const QFile::Permissions perms = QFile::permissions(HalvernTest::dataDir() + "secret.key");
         QVERIFY(perms & QFile::ReadOwner);
-        QVERIFY(!(perms & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+        QVERIFY(!(perms
+                  & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
     }
 
     void alarmSoundSwitchNotifiesOnce()

@@ -122,13 +122,20 @@ void SendMailTest::settingsThatCannotDeliverAreRefused_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
-    QTest::newRow("no server") << "server" << "";
-    QTest::newRow("no recipient") << "recipients" << "";
-    QTest::newRow("port 0") << "port" << "0";
-    QTest::newRow("recipient with line break") << "recipient1" << "a@example.com>\r\nRCPT TO:<b@x";
-    QTest::newRow("recipient not an address") << "recipient1" << "guard";
-    QTest::newRow("no sender and user not an address") << "sender" << "";
-    QTest::newRow("server with a path") << "server" << "127.0.0.1/evil";
+    QTest::newRow("no server") << "server"
+                               << "";
+    QTest::newRow("no recipient") << "recipients"
+                                  << "";
+    QTest::newRow("port 0") << "port"
+                            << "0";
+    QTest::newRow("recipient with line break") << "recipient1"
+                                               << "a@example.com>\r\nRCPT TO:<b@x";
+    QTest::newRow("recipient not an address") << "recipient1"
+                                              << "guard";
+    QTest::newRow("no sender and user not an address") << "sender"
+                                                       << "";
+    QTest::newRow("server with a path") << "server"
+                                        << "127.0.0.1/evil";
 }
 
 void SendMailTest::settingsThatCannotDeliverAreRefused()
@@ -197,7 +204,7 @@ void SendMailTest::passwordStaysOutOfStoreAndLog()
     QCOMPARE(back.password, p.password);
     CEmailLetter letter;
     letter.subject = "s";
-    QVERIFY(sendStored(letter) != 0);   // fails and logs why
+    QVERIFY(sendStored(letter) != 0); // fails and logs why
 
     QDirIterator it(HalvernTest::dataDir(), QDir::Files, QDirIterator::Subdirectories);
     int files = 0;

@@ -78,8 +78,8 @@ class TestSessions : public QObject
         return -1;
     }
 
-    long long addUser(const char* name, const char* password, int level,
-                      std::list<int> menu = {}, std::list<int> scoped = {})
+    long long addUser(const char* name, const char* password, int level, std::list<int> menu = {},
+                      std::list<int> scoped = {})
     {
         CUserBean u;
         u.name = name;
@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(svc->SessionLogin("192.0.2.77", 6003, kOpName, "wrong"), 2034);
         QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);
         QCOMPARE(sessionUser().remainingAttempts, 4);
-        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);   // resets the count
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0); // resets the count
         QCOMPARE(sessionUser().remainingAttempts, 5);
         svc->SessionLogout();
     }
@@ -188,7 +188,7 @@ private slots:
             QCOMPARE(sessionUser().lockMinutes, 0);
             QCOMPARE(sessionUser().name, std::string(kOpName));
         }
-        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);   // the last attempt locks
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013); // the last attempt locks
         QCOMPARE(sessionUser().remainingAttempts, 0);
         QCOMPARE(sessionUser().lockMinutes, 10);
 
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(svc->SessionGetLoginStatus(), 0);
         g_now += 9 * 60 + 1;
         QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 2064);
-        QCOMPARE(sessionUser().lockMinutes, 1);   // 59 s left, rounded up
+        QCOMPARE(sessionUser().lockMinutes, 1); // 59 s left, rounded up
         QCOMPARE(svc->SessionLogin("127.0.0.1", 6003, kOpName, kOpPass), 2064);
 
         // Expired: a fresh count.
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(sessionUser().lockMinutes, 10);
         g_now += 11 * 60;
         loginAdmin();
-        QCOMPARE(findUser("ghost"), -1LL);   // no trace among the accounts
+        QCOMPARE(findUser("ghost"), -1LL); // no trace among the accounts
         svc->SessionLogout();
     }
 
@@ -240,17 +240,17 @@ private slots:
     void userAccounts()
     {
         std::list<CUserBean> users;
-        QCOMPARE(svc->UserQueryElement(users), 2022);   // nobody logged in
+        QCOMPARE(svc->UserQueryElement(users), 2022); // nobody logged in
         loginAdmin();
 
         CUserBean u;
         u.password = "x";
-        QCOMPARE(svc->UserAddElement(u), 2);              // empty name
+        QCOMPARE(svc->UserAddElement(u), 2); // empty name
         u.name = kOpName;
-        QCOMPARE(svc->UserAddElement(u), 7);              // name taken
+        QCOMPARE(svc->UserAddElement(u), 7); // name taken
         u.name = "admin2";
         u.level = USER_LEVEL_SUPER_ADMIN;
-        QCOMPARE(svc->UserAddElement(u), 2025);           // only one super administrator
+        QCOMPARE(svc->UserAddElement(u), 2025); // only one super administrator
 
         // The client may hand in the stored (encrypted) form of a password.
         std::string stored;
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(svc->UserGetElement(encId, got), 0);
         QCOMPARE(got.name, std::string("enc"));
         QCOMPARE(got.level, int(USER_LEVEL_ADMIN));
-        QVERIFY(got.password.empty());                    // never a hash or a secret
+        QVERIFY(got.password.empty()); // never a hash or a secret
 
         // Empty password keeps the old one; a new one replaces it.
         got.remarks = "night shift";
@@ -302,7 +302,7 @@ private slots:
         off.enabled = 0;
         QCOMPARE(svc->UserModifyElement(off), 0);
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 2025);   // disabled account
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 2025); // disabled account
         QCOMPARE(svc->SessionGetLoginStatus(), 0);
 
         loginAdmin();
@@ -318,7 +318,7 @@ private slots:
 
     void rightsByLevel()
     {
-        QCOMPARE(svc->SessionQueryUserPermission(0), 0);   // nobody logged in
+        QCOMPARE(svc->SessionQueryUserPermission(0), 0); // nobody logged in
         loginAdmin();
         QVERIFY(addUser("admin1", "Admin1-Pass", USER_LEVEL_ADMIN) > 0);
         QVERIFY(addUser("viewer", "Viewer-Pass", USER_LEVEL_OPERATOR, {1, 5}, {20}) > 0);
@@ -343,10 +343,10 @@ private slots:
 
     void unlockChecksThePassword()
     {
-        QVERIFY(svc->SessionUnlock(kOpPass) != 0);          // no session
+        QVERIFY(svc->SessionUnlock(kOpPass) != 0); // no session
         QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
         QCOMPARE(svc->SessionUnlock("wrong"), 5013);
-        QCOMPARE(sessionUser().remainingAttempts, 4);      // counts like a login
+        QCOMPARE(sessionUser().remainingAttempts, 4); // counts like a login
         QCOMPARE(svc->SessionUnlock(kOpPass), 0);
         QCOMPARE(sessionUser().remainingAttempts, 5);
         QCOMPARE(svc->SessionGetLoginStatus(), 1);
@@ -357,7 +357,7 @@ private slots:
     {
         EventLog log;
         QCOMPARE(svc->AttachServiceEvent(&log, EVENT_GROUP_SESSION), 0);
-        QVERIFY(svc->SessionSetCallBack() != 0);            // no session
+        QVERIFY(svc->SessionSetCallBack() != 0); // no session
         QVERIFY(svc->SubscribePushInfo() != 0);
 
         loginAdmin();
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(log.events()[1].code, 53);
         QCOMPARE(log.events()[1].p1, 3LL);
         QCOMPARE(svc->SessionGetLoginStatus(), 0);
-        QCOMPARE(svc->SessionLogout(), 0);                  // the client's relogin path
+        QCOMPARE(svc->SessionLogout(), 0); // the client's relogin path
 
         // Without a registered callback a lost session posts nothing.
         loginAdmin();
@@ -388,7 +388,7 @@ private slots:
     {
         EventLog log;
         QCOMPARE(svc->AttachServiceEvent(&log, EVENT_GROUP_LOGIN_PROGRESS), 0);
-        QVERIFY(svc->SwitchUserInitialize() != 0);          // no session
+        QVERIFY(svc->SwitchUserInitialize() != 0); // no session
         loginAdmin();
         QCOMPARE(svc->SwitchUserInitialize(), 0);
         QTRY_COMPARE(log.count(), 28);
@@ -404,13 +404,13 @@ private slots:
     void cloudLogin()
     {
         std::list<CCloudDevBean> devices;
-        QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 2022);   // no cloud account
+        QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 2022); // no cloud account
         const char* account = "operator@halvern.cloud";
         QCOMPARE(svc->SessionLoginCloud(1, account, "wrong"), 5013);
         QCOMPARE(svc->SessionLoginCloud(0, account, HalvernTest::adminPassword()), 5013);
         QCOMPARE(svc->SessionLoginCloud(7, account, HalvernTest::adminPassword()), 2);
         QCOMPARE(svc->SessionLoginCloud(1, account, HalvernTest::adminPassword()), 0);
-        QCOMPARE(svc->SessionGetLoginStatus(), 0);         // no device chosen yet
+        QCOMPARE(svc->SessionGetLoginStatus(), 0); // no device chosen yet
 
         QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 0);
         QCOMPARE(int(devices.size()), 3);

@@ -82,8 +82,10 @@ QString SimulatorTest::siteSnapshot()
                 std::list<CChannelBean> chans;
                 svc->DevGetChannelList(id, tagChannelType(type), 0, chans);
                 for (const CChannelBean& c : chans)
-                    out << QStringLiteral("C%1 %2 %3").arg(c.chnId).arg(
-                        QString::fromStdString(c.name)).arg(c.stateCode);
+                    out << QStringLiteral("C%1 %2 %3")
+                               .arg(c.chnId)
+                               .arg(QString::fromStdString(c.name))
+                               .arg(c.stateCode);
             }
         }
     }
@@ -160,8 +162,8 @@ void SimulatorTest::seededSiteMatchesSettings()
 
 void SimulatorTest::seedingIsDeterministic()
 {
-    const QVariantMap site{{"Recorders", 1}, {"RecorderChannels", 6}, {"Cameras", 5},
-                           {"OfflineCameras", "1,5"}};
+    const QVariantMap site{
+        {"Recorders", 1}, {"RecorderChannels", 6}, {"Cameras", 5}, {"OfflineCameras", "1,5"}};
     QCOMPARE(startFresh(site), 0);
     const QString first = siteSnapshot();
     QVERIFY(first.count(QLatin1Char('\n')) > 10);
@@ -198,9 +200,10 @@ void SimulatorTest::brokenSettingsFallBackToDefaults()
 
 void SimulatorTest::statusFlapPostsStatusThenChannels()
 {
-    QCOMPARE(startFresh({{"Recorders", 0}, {"Cameras", 2}, {"OfflineCameras", ""},
-                         {"StatusFlapSeconds", 1}}),
-             0);
+    QCOMPARE(
+        startFresh(
+            {{"Recorders", 0}, {"Cameras", 2}, {"OfflineCameras", ""}, {"StatusFlapSeconds", 1}}),
+        0);
     CServiceManager* svc = CServiceManager::GetInstance();
     QList<CDeviceBean> cameras;
     svc->DevQueryListByType({0}, {2}, cameras);
@@ -229,8 +232,11 @@ void SimulatorTest::statusFlapPostsStatusThenChannels()
 
 void SimulatorTest::alarmsComeFromOnlineSources()
 {
-    QCOMPARE(startFresh({{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 2},
-                         {"OfflineCameras", "2"}, {"OfflineRecorderChannels", "2"},
+    QCOMPARE(startFresh({{"Recorders", 1},
+                         {"RecorderChannels", 2},
+                         {"Cameras", 2},
+                         {"OfflineCameras", "2"},
+                         {"OfflineRecorderChannels", "2"},
                          {"AlarmIntervalSeconds", 1}}),
              0);
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -249,7 +255,7 @@ void SimulatorTest::alarmsComeFromOnlineSources()
                     online[c.chnId] = type;
         }
     }
-    QCOMPARE(int(online.size()), 3);   // camera 1, recorder channel 1, recorder input
+    QCOMPARE(int(online.size()), 3); // camera 1, recorder channel 1, recorder input
 
     AlarmRecorder alarms;
     QTRY_VERIFY_WITH_TIMEOUT(alarms.count() >= 3, 10000);

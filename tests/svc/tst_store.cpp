@@ -43,7 +43,7 @@ private slots:
         CStartupParam p;
         p.port = 1234;
         QVERIFY(svc->GetSysConfig(SysConfigId::STARTUP, &p) != 0);
-        QCOMPARE(p.port, 1234);   // untouched on failure
+        QCOMPARE(p.port, 1234); // untouched on failure
         const int rc = svc->StartupService();
         QVERIFY(rc != 0);
         QCOMPARE(rc, int(SvcErr::DB_EXCEPTION));
@@ -52,7 +52,7 @@ private slots:
 
         QFile f(db);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), junk);   // never silently replaced
+        QCOMPARE(f.readAll(), junk); // never silently replaced
 
         QFile log(HalvernTest::dataDir() + "log/halvern.log");
         QVERIFY(log.open(QIODevice::ReadOnly));
@@ -63,7 +63,8 @@ private slots:
 
     void logLinesCarryTheirFields()
     {
-        CServiceManager::SysLog(4242, 77, 3, "UI/test", 12, QStringLiteral("Invalid pane [%1]\nforged").arg(3));
+        CServiceManager::SysLog(4242, 77, 3, "UI/test", 12,
+                                QStringLiteral("Invalid pane [%1]\nforged").arg(3));
         QFile log(HalvernTest::dataDir() + "log/halvern.log");
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = log.readAll().split('\n');
@@ -83,7 +84,7 @@ private slots:
         QVERIFY(QFileInfo(path).size() <= 4 * 1024 * 1024);
         QVERIFY(QFileInfo::exists(path + ".1"));
         QVERIFY(QFileInfo(path + ".1").size() > 3 * 1024 * 1024);
-        QVERIFY(!QFileInfo::exists(path + ".4"));   // a bounded number of old files
+        QVERIFY(!QFileInfo::exists(path + ".4")); // a bounded number of old files
     }
 };
 

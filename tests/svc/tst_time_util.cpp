@@ -90,7 +90,6 @@ void TstTimeUtil::texts()
     QCOMPARE(CCommonUtil::AscLocalTime2SysTime("' OR 1=1 --"), std::string());
 }
 
-
 int main(int argc, char** argv)
 {
     qputenv("TZ", "CST-8");

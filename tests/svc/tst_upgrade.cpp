@@ -148,7 +148,7 @@ private slots:
         QTRY_VERIFY(log.has(128));
         const auto entries = log.entries();
         QCOMPARE(entries.front().event.code, 127);
-        QCOMPARE(entries.front().event.p2, 0LL);   // a check is under way
+        QCOMPARE(entries.front().event.p2, 0LL); // a check is under way
 
         CDeviceBean rec;
         QCOMPARE(svc->GetCheckUpgradeInfo(rec), 0);
@@ -191,7 +191,7 @@ private slots:
         CCloudDevBean device;
         device.id = "CLD0001NVR";
         QCOMPARE(svc->GetVODVersionInfo(login, device, true, info), 0);
-        device.id = "CLD0003IPC";   // off line
+        device.id = "CLD0003IPC"; // off line
         QCOMPARE(svc->GetVODVersionInfo(login, device, true, info), 2034);
         stop();
     }
@@ -232,7 +232,7 @@ private slots:
                 lastPercent = e.record.percent;
             }
         }
-        QVERIFY(transferEvents >= 3);   // progress along the way, then done
+        QVERIFY(transferEvents >= 3); // progress along the way, then done
         QVERIFY(log.has(130));
         QCOMPARE(log.codes().back(), 133);
         CDeviceBean done;
@@ -280,8 +280,7 @@ private slots:
     void wrongChecksumNeverBecomesReady()
     {
         const QByteArray data = content(100 * 1024);
-        const QString source =
-            offer("Halvern_V2.4.2.exe", data, sha256Hex(data + "other"));
+        const QString source = offer("Halvern_V2.4.2.exe", data, sha256Hex(data + "other"));
         QVERIFY(!source.isEmpty());
         start();
         CDeviceBean rec;

@@ -41,8 +41,7 @@ void destroyCore()
 
 Core::Core()
     : m_bus(std::make_unique<EventBus>())
-{
-}
+{}
 
 Core::~Core()
 {
@@ -100,7 +99,8 @@ std::string Core::firstRunPassword()
     if (!env.isEmpty())
         return env.toStdString();
 
-    const QString path = CCommonUtil::GetDefaultDataPath() + QStringLiteral("first-run-password.txt");
+    const QString path = CCommonUtil::GetDefaultDataPath()
+                         + QStringLiteral("first-run-password.txt");
     QFile f(path);
     if (f.exists() && f.open(QIODevice::ReadOnly))
         return f.readAll().trimmed().toStdString();
@@ -131,10 +131,9 @@ int Core::start()
         return 0;
     Store& st = store();
     if (!st.isOpen()) {
-        svcLog(5, "svc/core", __LINE__,
-               QStringLiteral("Store %1 cannot be used (code %2)")
-                   .arg(st.path())
-                   .arg(st.openError()));
+        svcLog(
+            5, "svc/core", __LINE__,
+            QStringLiteral("Store %1 cannot be used (code %2)").arg(st.path()).arg(st.openError()));
         return st.openError() ? st.openError() : int(SvcErr::DB_CONNECT_FAILED);
     }
     settings();

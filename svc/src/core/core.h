@@ -7,8 +7,8 @@
 #include "core/event_bus.h"
 #include "core/session_state.h"
 #include "sim/site_settings.h"
-#include "svc_beans_alarm.h"
 #include "store/store.h"
+#include "svc_beans_alarm.h"
 
 #include <functional>
 #include <memory>
@@ -74,7 +74,9 @@ void destroyCore();
 class StopHookOnce
 {
 public:
-    explicit StopHookOnce(std::function<void()> stop) : m_stop(std::move(stop)) {}
+    explicit StopHookOnce(std::function<void()> stop)
+        : m_stop(std::move(stop))
+    {}
     void ensure();
 
 private:

@@ -6,8 +6,7 @@ namespace svc {
 
 EventBus::EventBus()
     : m_thread([this] { run(); })
-{
-}
+{}
 
 EventBus::~EventBus()
 {

@@ -74,7 +74,7 @@ void SvcLifetime::SysLog(unsigned long pid, unsigned long tid, unsigned int leve
     clean.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     const QByteArray entry = QStringLiteral("%1 %2 %3 L%4 %5:%6 %7\n")
                                  .arg(QDateTime::currentDateTime().toString(
-                                          QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
+                                     QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")))
                                  .arg(pid)
                                  .arg(tid)
                                  .arg(level)

@@ -14,8 +14,7 @@
 
 namespace svc {
 
-template<typename Observer, typename Key = int>
-class ObserverList
+template<typename Observer, typename Key = int> class ObserverList
 {
 public:
     void add(Observer* obs, Key key = Key())

@@ -15,7 +15,7 @@ struct SessionState
     mutable std::mutex mutex;
     bool loggedIn = false;
     bool locked = false;
-    bool cloud = false;           // logged in through a cloud account
+    bool cloud = false;            // logged in through a cloud account
     bool cloudAccountOnly = false; // cloud account accepted, no device chosen yet
     bool standby = false;
     bool callbackSet = false;

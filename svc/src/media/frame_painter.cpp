@@ -23,7 +23,8 @@ namespace {
 class FramePainter : public QObject
 {
 public:
-    explicit FramePainter(QWidget* target) : m_target(target)
+    explicit FramePainter(QWidget* target)
+        : m_target(target)
     {
         connect(target, &QObject::destroyed, this, &QObject::deleteLater);
         target->installEventFilter(this);
@@ -120,7 +121,7 @@ void syncOnGuiThread(N_HWND hWnd)
     if (!painter) {
         QWidget* target = QWidget::find(WId(reinterpret_cast<quintptr>(hWnd)));
         if (!target)
-            return;   // the pane went away before the picture started
+            return; // the pane went away before the picture started
         painter = new FramePainter(target);
         painters().insert(hWnd, painter);
     }
@@ -134,7 +135,8 @@ void syncDrawing(N_HWND hWnd)
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
 }
 
 } // namespace media

@@ -79,7 +79,7 @@ void postError(N_HWND hWnd, int code)
     PlayRegistry::instance().post(hWnd, CEventBean(SvcEvent::PLAY_ERROR, 0, code, 0));
 }
 
-constexpr int kResumeCode = 2167;   // the stream dropped; it resumes by itself
+constexpr int kResumeCode = 2167; // the stream dropped; it resumes by itself
 
 // A play that reopens by itself once its device answers again.
 bool waitsForDevice(const PlayCtrl& c)
@@ -211,14 +211,14 @@ int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)
     ChannelFacts facts;
     const int rc = readChannelFacts(ctrl.chnId, facts);
     if (playableCode(rc, facts) != 0)
-        return SvcErr::OK;   // not yet: the next status change tries again
+        return SvcErr::OK; // not yet: the next status change tries again
 
     PlayRegistry& reg = PlayRegistry::instance();
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
         const PlayCtrl* now = reg.findLocked(hWnd);
         if (!now || now->chnId != ctrl.chnId || !waitsForDevice(*now))
-            return SvcErr::OK;   // stopped or replaced meanwhile
+            return SvcErr::OK; // stopped or replaced meanwhile
         PlayCtrl& c = reg.ctrlLocked(hWnd);
         c.playing = true;
         c.error = 0;
@@ -256,8 +256,8 @@ int SvcMedia::AvSetScreenWnd(int screen, void** handles)
     return SvcErr::OK;
 }
 
-int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord,
-                         int closeRecord, tagWndPlayType playType)
+int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, int closeRecord,
+                         tagWndPlayType playType)
 {
     if (!hWnd || (stream != kAnyStream && (stream < 0 || stream > 2)))
         return SvcErr::INVALID_PARAM;
@@ -310,7 +310,7 @@ int SvcMedia::AvStopPlay(N_HWND hWnd)
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
         if (!reg.findLocked(hWnd))
-            return SvcErr::OK;   // nothing plays: nothing to report
+            return SvcErr::OK; // nothing plays: nothing to report
         reg.eraseLocked(hWnd);
         postState(hWnd, 0);
     }
@@ -341,7 +341,7 @@ int SvcMedia::AvRealPlayChangeStream(N_HWND hWnd, int stream)
         std::lock_guard<std::mutex> lock(reg.mutex());
         PlayCtrl& c = reg.ctrlLocked(hWnd);
         if (c.chnId != chnId || !c.playing)
-            return SvcErr::NOT_FOUND;   // stopped or replaced meanwhile
+            return SvcErr::NOT_FOUND; // stopped or replaced meanwhile
         c.stream = stream;
         postState(hWnd, 2);
     }

@@ -20,12 +20,12 @@ namespace media {
 // One handle's play: what the library draws into it.
 struct PlayCtrl
 {
-    int state = 0;              // 0 idle, 2 live
-    bool playing = false;       // a stream is open and drawn
+    int state = 0;        // 0 idle, 2 live
+    bool playing = false; // a stream is open and drawn
     CHN_ID chnId = -1;
     int stream = 0;
-    int wantedStream = 0;       // as the client asked (255 = the library chooses)
-    int error = 0;              // why no stream is open; 0 when none is wanted
+    int wantedStream = 0; // as the client asked (255 = the library chooses)
+    int error = 0;        // why no stream is open; 0 when none is wanted
     int playType = 3;
     int openRecord = 0;
     int closeRecord = 0;
@@ -35,7 +35,7 @@ struct PlayCtrl
 };
 
 constexpr int kScreenPanes = 64;
-constexpr int kScreenCount = 17;   // screen ids 0 to 16
+constexpr int kScreenCount = 17; // screen ids 0 to 16
 
 class PlayRegistry
 {

@@ -15,7 +15,9 @@ class Core;
 class AlarmGenerator
 {
 public:
-    explicit AlarmGenerator(Core& core) : m_core(core) {}
+    explicit AlarmGenerator(Core& core)
+        : m_core(core)
+    {}
     ~AlarmGenerator();
 
     // intervalSec: mean gap between alarms over the site; 0 = none.

@@ -49,8 +49,8 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
     if (end <= start)
         return found;
     const int length = type == RECORD_TYPE_EVENT ? kEventSegmentSec : kSegmentSec;
-    for (long long hour = start - ((start % kSegmentSec) + kSegmentSec) % kSegmentSec;
-         hour < end; hour += kSegmentSec) {
+    for (long long hour = start - ((start % kSegmentSec) + kSegmentSec) % kSegmentSec; hour < end;
+         hour += kSegmentSec) {
         const long long b = std::max(hour, start);
         const long long e = std::min(hour + length, end);
         if (e <= b)

@@ -22,7 +22,9 @@ std::string cameraAddress(int index)
 
 std::string serial(const char* prefix, int n)
 {
-    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 7, 10, QLatin1Char('0'))
+    return QStringLiteral("%1%2")
+        .arg(QLatin1String(prefix))
+        .arg(n, 7, 10, QLatin1Char('0'))
         .toStdString();
 }
 
@@ -48,8 +50,7 @@ long long addOrg(sqlite3* db, long long parent, int type, const std::string& nam
 Simulator::Simulator(Core& core)
     : m_core(core)
     , m_alarms(core)
-{
-}
+{}
 
 Simulator::~Simulator()
 {
@@ -188,8 +189,8 @@ int Simulator::start()
     const SiteSettings& s = m_core.settings();
     const int rc = seed(store, s);
     if (rc != 0) {
-        svcLog(4, "svc/simulator", __LINE__, QStringLiteral("Seeding the site failed (code %1)")
-                                                 .arg(rc));
+        svcLog(4, "svc/simulator", __LINE__,
+               QStringLiteral("Seeding the site failed (code %1)").arg(rc));
         return rc;
     }
     // The alarm thread reaches the core; it must end before the core stops,

@@ -120,7 +120,9 @@ void writeDiscoveryDefaults(QSettings& s, const std::string& firstRunPassword)
 
 std::string serialText(const char* prefix, int n)
 {
-    return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 7, 10, QLatin1Char('0'))
+    return QStringLiteral("%1%2")
+        .arg(QLatin1String(prefix))
+        .arg(n, 7, 10, QLatin1Char('0'))
         .toStdString();
 }
 
@@ -184,10 +186,11 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
 
     s.beginGroup(QStringLiteral("Server"));
     d.serverPort = boundedInt(s, QStringLiteral("Port"), d.serverPort, 1, 65535);
-    d.serverAddresses = s.value(QStringLiteral("Addresses")).toString().split(
-        QLatin1Char(','), Qt::SkipEmptyParts);
-    d.standbyAddresses = s.value(QStringLiteral("StandbyAddresses")).toString().split(
-        QLatin1Char(','), Qt::SkipEmptyParts);
+    d.serverAddresses =
+        s.value(QStringLiteral("Addresses")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    d.standbyAddresses = s.value(QStringLiteral("StandbyAddresses"))
+                             .toString()
+                             .split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (QString& a : d.serverAddresses)
         a = a.trimmed();
     for (QString& a : d.standbyAddresses)
@@ -218,7 +221,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                      .toString()
                      .toStdString();
     d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 64);
-    d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1, 256);
+    d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1,
+                                    256);
     d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 20000);
     d.offlineRecorderChannels = intSet(QStringLiteral("OfflineRecorderChannels"),
                                        s.value(QStringLiteral("OfflineRecorderChannels")),
@@ -237,8 +241,9 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
         a.user = s.value(QStringLiteral("User")).toString().trimmed().toStdString();
         a.area = s.value(QStringLiteral("Area"), 1).toInt();
         a.passwordHash = s.value(QStringLiteral("PasswordHash")).toString().toStdString();
-        const QStringList devs = s.value(QStringLiteral("Devices")).toString().split(
-            QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList devs = s.value(QStringLiteral("Devices"))
+                                     .toString()
+                                     .split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString& dv : devs) {
             const QStringList f = dv.split(QLatin1Char('|'));
             if (f.isEmpty() || f[0].trimmed().isEmpty())
@@ -277,7 +282,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.upgradeOffered = boundedInt(s, QStringLiteral("Offered"), 0, 0, 1);
     d.upgradeVersion = s.value(QStringLiteral("Version")).toString().toStdString();
     d.upgradePackage = s.value(QStringLiteral("Package")).toString();
-    d.upgradeChecksum = s.value(QStringLiteral("Checksum")).toString().trimmed().toLower().toStdString();
+    d.upgradeChecksum =
+        s.value(QStringLiteral("Checksum")).toString().trimmed().toLower().toStdString();
     d.upgradeChangeLog = s.value(QStringLiteral("ChangeLog")).toString().toStdString();
     d.upgradeReleaseTime = s.value(QStringLiteral("ReleaseTime")).toString().toStdString();
     s.endGroup();

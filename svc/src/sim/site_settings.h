@@ -27,7 +27,7 @@ struct SimCloudAccount
 {
     std::string user;
     int area = 1;
-    std::string passwordHash;   // argon2id; never a clear password
+    std::string passwordHash; // argon2id; never a clear password
     std::vector<SimCloudDevice> devices;
 };
 
@@ -37,8 +37,8 @@ struct SimDiscoverable
 {
     std::string address;
     int port = 80;
-    int devClass = 0;           // tagDeviceType
-    std::string type;           // discovery type text: "IPC", "NVR", "ADU", "ACCESS"
+    int devClass = 0; // tagDeviceType
+    std::string type; // discovery type text: "IPC", "NVR", "ADU", "ACCESS"
     std::string model;
     std::string serial;
     int channelCount = 1;
@@ -48,8 +48,8 @@ struct SiteSettings
 {
     // Embedded management server
     int serverPort = 6003;
-    QStringList serverAddresses;        // accepted besides this machine's own
-    QStringList standbyAddresses;       // answer as a secondary server
+    QStringList serverAddresses;  // accepted besides this machine's own
+    QStringList standbyAddresses; // answer as a secondary server
     std::string serverVersion = "2.3.1.20261201";
     std::string webBase;
     int lowerVersion = 0;
@@ -70,7 +70,7 @@ struct SiteSettings
     int cameras = 4;
     std::set<int> offlineRecorderChannels = {3, 7};
     std::set<int> offlineCameras = {4};
-    int statusFlapSeconds = 0;          // > 0: one camera goes off and on line by this period
+    int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.
     int alarmIntervalSeconds = 40;
@@ -81,7 +81,7 @@ struct SiteSettings
     int discoveryDecoders = 1;
     int discoveryAccess = 1;
     std::string discoveryUser = "admin";
-    std::string discoveryPasswordHash;  // argon2id; never a clear password
+    std::string discoveryPasswordHash; // argon2id; never a clear password
     std::vector<SimDiscoverable> discoverable;
 
     // Cloud
@@ -90,8 +90,8 @@ struct SiteSettings
     // Client update offer
     int upgradeOffered = 0;
     std::string upgradeVersion;
-    QString upgradePackage;             // file the simulated server serves
-    std::string upgradeChecksum;        // SHA-256 hex of that file
+    QString upgradePackage;      // file the simulated server serves
+    std::string upgradeChecksum; // SHA-256 hex of that file
     std::string upgradeChangeLog;
     std::string upgradeReleaseTime;
 

@@ -28,10 +28,16 @@ public:
     bool ok() const { return m_stmt != nullptr; }
     Statement& bind(int index, long long value);
     Statement& bind(int index, int value) { return bind(index, static_cast<long long>(value)); }
-    Statement& bind(int index, unsigned int value) { return bind(index, static_cast<long long>(value)); }
+    Statement& bind(int index, unsigned int value)
+    {
+        return bind(index, static_cast<long long>(value));
+    }
     Statement& bind(int index, const std::string& value);
     Statement& bind(int index, const QString& value);
-    Statement& bind(int index, const char* value) { return bind(index, std::string(value ? value : "")); }
+    Statement& bind(int index, const char* value)
+    {
+        return bind(index, std::string(value ? value : ""));
+    }
     Statement& bind(int index, const QByteArray& value);
     Statement& bindNull(int index);
 

@@ -149,11 +149,10 @@ void AccessFaceLibListTest::manageModeNodes()
     QCOMPARE(svc()->AccessBatchAddFace(staff, persons, results), 0);
     QVERIFY(guests > 0);
 
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     manage(tree);
-    QCOMPARE(texts(tree), (QStringList{"Door Controller(2)", "  Staff(2)",
-                                       "  Lobby(North)(0)"}));
+    QCOMPARE(texts(tree), (QStringList{"Door Controller(2)", "  Staff(2)", "  Lobby(North)(0)"}));
     QCOMPARE(buttonIds(tree, "Door Controller(2)"), (QList<int>{1}));
     QCOMPARE(buttonIds(tree, "Staff(2)"), (QList<int>{0, 2}));
     QCOMPARE(tree.Model()->ItemOf(indexOfText(tree, "Staff(2)"))->bean.kind,
@@ -189,23 +188,22 @@ void AccessFaceLibListTest::choosingModeNodes()
     QCOMPARE(svc()->GetAccessLibCap(m_door, doorCap), 0);
     QCOMPARE(svc()->GetAccessLibCap(second, gateCap), 0);
 
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     tree.SetStyleMode(0);
     tree.SetViewOptions(true, true, false, false, false);
     tree.show();
     QCOMPARE(texts(tree),
-             (QStringList{QStringLiteral("Gate Terminal(Free Space:%1)").arg(gateCap.free),
-                          "  B(0)",
-                          QStringLiteral("Door Controller(Free Space:%1)").arg(doorCap.free),
-                          "  A(0)"}));
+             (QStringList{
+                 QStringLiteral("Gate Terminal(Free Space:%1)").arg(gateCap.free), "  B(0)",
+                 QStringLiteral("Door Controller(Free Space:%1)").arg(doorCap.free), "  A(0)"}));
     QVERIFY(buttonIds(tree, "A(0)").isEmpty());
     QVERIFY(!tree.DeviceBox()->isVisibleTo(&tree));
 
     tree.SetCheckedLibs({a, b});
     QList<qint64> checked;
     tree.GetCheckedLibs(checked);
-    QCOMPARE(checked, (QList<qint64>{b, a}));   // tree order
+    QCOMPARE(checked, (QList<qint64>{b, a})); // tree order
     QCOMPARE(svc()->DevDelElement(second), 0);
 }
 
@@ -213,7 +211,7 @@ void AccessFaceLibListTest::newLibraryTakesTheFirstFreeName()
 {
     QVERIFY(addLibrary(m_door, QStringLiteral("New Library1")) > 0);
     QVERIFY(addLibrary(m_door, QStringLiteral("New Library3")) > 0);
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     manage(tree);
     QueryLog query(tree);
@@ -237,7 +235,7 @@ void AccessFaceLibListTest::noMoreLibraries()
     QCOMPARE(svc()->GetAccessLibCap(m_door, cap), 0);
     for (int i = 0; i < cap.total; ++i)
         QVERIFY(addLibrary(m_door, QStringLiteral("L%1").arg(i)) > 0);
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     manage(tree);
     PopCollector pops(&m_host);
@@ -252,7 +250,7 @@ void AccessFaceLibListTest::deleteAsksFirst()
 {
     const long long staff = addLibrary(m_door, QStringLiteral("Staff"));
     const long long temp = addLibrary(m_door, QStringLiteral("Temp"));
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     manage(tree);
     tree.slotPushTreeItemButton(-1, indexOfText(tree, "Staff(0)"));
@@ -285,7 +283,7 @@ void AccessFaceLibListTest::deleteAsksFirst()
 void AccessFaceLibListTest::renameThroughTheNameDialog()
 {
     const long long staff = addLibrary(m_door, QStringLiteral("Staff"));
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     manage(tree);
     QString shown;
@@ -314,7 +312,7 @@ void AccessFaceLibListTest::renameThroughTheNameDialog()
 void AccessFaceLibListTest::libraryEvents()
 {
     const long long keep = addLibrary(m_door, QStringLiteral("Keep"));
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     manage(tree);
     QueryLog query(tree);
@@ -361,7 +359,7 @@ void AccessFaceLibListTest::searchStaysAfterRebuild()
     addLibrary(m_door, QStringLiteral("Guests"));
     // The keyword as the search edit hands it on; the edit itself stays
     // hidden, so that its hint cannot replace the keyword meanwhile.
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     tree.SetViewOptions(true, false, false, false, false);
     tree.show();
@@ -381,7 +379,7 @@ void AccessFaceLibListTest::searchStaysAfterRebuild()
 void AccessFaceLibListTest::deviceEventRequeriesTheCurrentLibrary()
 {
     const long long staff = addLibrary(m_door, QStringLiteral("Staff"));
-    settle();   // the setup's events reach no tree
+    settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
     manage(tree);
     tree.slotPushTreeItemButton(-1, indexOfText(tree, "Staff(0)"));

@@ -121,8 +121,8 @@ void AccessLibMemberDlgTest::photoChecks()
     QVERIFY(dlg.GetFaceInfo(&info));
     // A refused file leaves the previous photo's data in place.
     QCOMPARE(info.picture.bytes, error.isEmpty() ? bytes : before);
-    QCOMPARE(info.picture.path, error.isEmpty() ? QStringLiteral("photo.jpg")
-                                                : QStringLiteral("face.jpg"));
+    QCOMPARE(info.picture.path,
+             error.isEmpty() ? QStringLiteral("photo.jpg") : QStringLiteral("face.jpg"));
 }
 
 void AccessLibMemberDlgTest::photoScaling_data()
@@ -146,8 +146,7 @@ void AccessLibMemberDlgTest::photoScaling()
     AccessLibMemberDlg chosen(&empty, 2, true);
     // A name per row: pictures are cached by file name.
     const QString name = QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".jpg");
-    QVERIFY(chosen.SetPhotoFile(writeFile(name,
-                                          jpeg(picture.width(), picture.height()))));
+    QVERIFY(chosen.SetPhotoFile(writeFile(name, jpeg(picture.width(), picture.height()))));
     QCOMPARE(chosen.ShownPhoto().size(), shown);
 }
 

@@ -15,7 +15,6 @@
 
 using namespace AccessTest;
 
-
 class AccessSelectLibDlgTest : public QObject
 {
     Q_OBJECT

@@ -4,11 +4,11 @@
 
 #include "alarm/alarm_record_model_ex.h"
 #include "dialogs/pop_info.h"
+#include "service_manager.h"
+#include "test_env.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
 #include "widgets/widget_form.h"
-#include "service_manager.h"
-#include "test_env.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -59,7 +59,7 @@ struct Table
     }
 };
 
-const qint64 kBigId = (qint64(1) << 33) + 5;   // above 2^31
+const qint64 kBigId = (qint64(1) << 33) + 5; // above 2^31
 
 } // namespace
 
@@ -138,9 +138,9 @@ private slots:
         t.model.RefreshModel();
         QCOMPARE(t.model.rowCount(), 4);
         QVERIFY(!t.view.isRowHidden(0));
-        QVERIFY(t.view.isRowHidden(1));   // level 2
-        QVERIFY(t.view.isRowHidden(2));   // level and type
-        QVERIFY(!t.view.isRowHidden(3));  // door alarm by its sub-type
+        QVERIFY(t.view.isRowHidden(1));  // level 2
+        QVERIFY(t.view.isRowHidden(2));  // level and type
+        QVERIFY(!t.view.isRowHidden(3)); // door alarm by its sub-type
         t.model.m_typeList.removeAll(100400);
         t.model.RefreshModel();
         QVERIFY(t.view.isRowHidden(3));
@@ -149,8 +149,7 @@ private slots:
     void checkingFollowsVisibleRows()
     {
         Table t({alarm(kBigId, 501, 0, "2026-03-01 09:00:00"),
-                 alarm(2, 502, 0, "2026-03-01 09:01:00"),
-                 alarm(3, 503, 3, "2026-03-01 09:02:00")});
+                 alarm(2, 502, 0, "2026-03-01 09:01:00"), alarm(3, 503, 3, "2026-03-01 09:02:00")});
         t.model.m_levelList = {0};
         t.model.RefreshModel();
         QSignalSpy spy(&t.model, &ModelEx::AllCheckedChanged);
@@ -158,11 +157,11 @@ private slots:
         QCOMPARE(spy.count(), 0);
         QCOMPARE(t.model.m_checkList, QList<qint64>{kBigId});
         QCOMPARE(t.checkState(0), int(Qt::Checked));
-        t.check(1, true);   // the last unchecked visible row
+        t.check(1, true); // the last unchecked visible row
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.last().at(0).toBool(), true);
         QVERIFY(t.model.AllChecked());
-        t.check(0, false);  // removed by its whole 64-bit id
+        t.check(0, false); // removed by its whole 64-bit id
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.last().at(0).toBool(), false);
         QCOMPARE(t.model.m_checkList, QList<qint64>{2});
@@ -182,8 +181,8 @@ private slots:
         QTest::addColumn<bool>("allAfter");
         QTest::addColumn<int>("resets");
         // Rows: id 1 level 0, id kBigId level 0, id 3 level 3.
-        QTest::newRow("some checked -> visible rows") << QList<int>{0} << QList<qint64>{3}
-                                                      << QList<qint64>{1, kBigId} << true << 1;
+        QTest::newRow("some checked -> visible rows")
+            << QList<int>{0} << QList<qint64>{3} << QList<qint64>{1, kBigId} << true << 1;
         QTest::newRow("none checked -> visible rows")
             << QList<int>{0, 3} << QList<qint64>{} << QList<qint64>{1, kBigId, 3} << true << 1;
         QTest::newRow("all visible checked -> none")
@@ -233,7 +232,7 @@ private slots:
         QCOMPARE(t.records.at(1).id, 1);
         QCOMPARE(t.records.at(2).id, 3);
         t.records.prepend(alarm(4, 501, 0, "2026-01-01 00:00:00"));
-        t.model.RefreshModel();   // keeps the chosen order
+        t.model.RefreshModel(); // keeps the chosen order
         QCOMPARE(t.records.last().id, 4);
     }
 
@@ -267,7 +266,7 @@ private slots:
             const bool up = d.status == 0 || d.status == 5095 || d.status == 5116;
             (up ? online : offline) = id;
         }
-        QVERIFY(offline > 0);   // the simulated site keeps one camera offline
+        QVERIFY(offline > 0); // the simulated site keeps one camera offline
         QVERIFY(online > 0);
 
         QList<CAlarmBean> rows;
@@ -282,7 +281,7 @@ private slots:
         t.model.openPreviewSlot(1);
         QCOMPARE(takeNotices(), QStringList{"The device is offline."});
         t.model.openPreviewSlot(2);
-        t.model.openPreviewSlot(7);   // past the list
+        t.model.openPreviewSlot(7); // past the list
         QCOMPARE(takeNotices(), QStringList());
     }
 
@@ -324,7 +323,7 @@ private slots:
         QCOMPARE(window->tag, online);
         QTRY_COMPARE(window->GetPlayDlg()->GetVideoPlay()->GetStatusInfo()->nPlayStatus, 2);
 
-        t.model.openPreviewSlot(1);   // the same source: reused
+        t.model.openPreviewSlot(1); // the same source: reused
         QCOMPARE(t.model.PreviewWindows().size(), 1);
         QCOMPARE(t.model.PreviewWindows().value(online), window.data());
         QCOMPARE(parent.findChildren<WidgetForm*>().size(), 1);
@@ -352,7 +351,7 @@ private slots:
                                                 .arg(QString::fromStdString(device.name))});
         QVERIFY(t.model.PreviewWindows().isEmpty());
         QTRY_VERIFY(!window);
-        t.model.closePlayView();   // no window behind the call: ignored
+        t.model.closePlayView(); // no window behind the call: ignored
     }
 
     void previewWindowStaysWithinTheParent()
@@ -366,22 +365,21 @@ private slots:
         const int top = parent.mapToGlobal(QPoint(0, 0)).y();
         QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
         window.resize(120, 100);
-        window.move(50, top + 250);   // would end below the parent
+        window.move(50, top + 250); // would end below the parent
         t.model.PlacePreviewWindow(&window);
         QCOMPARE(window.frameGeometry().bottom() + 1, top + 300);
         QCOMPARE(window.x(), 50);
-        window.move(70, top - 40);    // above the parent
+        window.move(70, top - 40); // above the parent
         t.model.PlacePreviewWindow(&window);
         QCOMPARE(window.y(), top);
-        t.model.PlacePreviewWindow(nullptr);   // logged, nothing moved
+        t.model.PlacePreviewWindow(nullptr); // logged, nothing moved
     }
 
     // The icon area is the open rectangle 20..44 pixels into the cell; a
     // press there asks for the preview, elsewhere it does not.
     void previewIconPress()
     {
-        Table t({alarm(1, 501, 0, "2026-03-01 09:00:00"),
-                 alarm(2, 501, 0, "2026-03-01 09:01:00")});
+        Table t({alarm(1, 501, 0, "2026-03-01 09:00:00"), alarm(2, 501, 0, "2026-03-01 09:01:00")});
         t.view.resize(900, 300);
         for (int c = 0; c < 6; ++c)
             t.view.setColumnWidth(c, 100);

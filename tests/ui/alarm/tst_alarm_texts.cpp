@@ -117,18 +117,42 @@ private slots:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("0") << 0 << "" << "Level 1" << "#f80000";
-        QTest::newRow("1") << 1 << "" << "Level 2" << "#ffb452";
-        QTest::newRow("2") << 2 << "" << "Level 3" << "#ffd739";
-        QTest::newRow("3") << 3 << "" << "Level 4" << "#01c5fe";
-        QTest::newRow("4") << 4 << "" << "Level 5" << "#017dfe";
-        QTest::newRow("5") << 5 << "" << "" << "#ffffff";
-        QTest::newRow("-1") << -1 << "" << "" << "#ffffff";
-        QTest::newRow("5000") << 5000 << "Device" << "" << "#ffffff";
-        QTest::newRow("5004") << 5004 << "Alarm Input" << "" << "#ffffff";
-        QTest::newRow("5005") << 5005 << "Alarm Control Panel" << "" << "#ffffff";
-        QTest::newRow("5008") << 5008 << "Event" << "" << "#ffffff";
-        QTest::newRow("5009") << 5009 << "" << "" << "#ffffff";
+        QTest::newRow("0") << 0 << ""
+                           << "Level 1"
+                           << "#f80000";
+        QTest::newRow("1") << 1 << ""
+                           << "Level 2"
+                           << "#ffb452";
+        QTest::newRow("2") << 2 << ""
+                           << "Level 3"
+                           << "#ffd739";
+        QTest::newRow("3") << 3 << ""
+                           << "Level 4"
+                           << "#01c5fe";
+        QTest::newRow("4") << 4 << ""
+                           << "Level 5"
+                           << "#017dfe";
+        QTest::newRow("5") << 5 << ""
+                           << ""
+                           << "#ffffff";
+        QTest::newRow("-1") << -1 << ""
+                            << ""
+                            << "#ffffff";
+        QTest::newRow("5000") << 5000 << "Device"
+                              << ""
+                              << "#ffffff";
+        QTest::newRow("5004") << 5004 << "Alarm Input"
+                              << ""
+                              << "#ffffff";
+        QTest::newRow("5005") << 5005 << "Alarm Control Panel"
+                              << ""
+                              << "#ffffff";
+        QTest::newRow("5008") << 5008 << "Event"
+                              << ""
+                              << "#ffffff";
+        QTest::newRow("5009") << 5009 << ""
+                              << ""
+                              << "#ffffff";
     }
 
     void groupsLevelsAndFlags()
@@ -141,7 +165,7 @@ private slots:
         const int before = logLinesWith(levelLine);
         QCOMPARE(GetAlarmGroupText(code), group);
         QCOMPARE(GetAlarmLevelColor(code).name(), colour);
-        QCOMPARE(logLinesWith(levelLine), before);   // group and colour log nothing
+        QCOMPARE(logLinesWith(levelLine), before); // group and colour log nothing
         QCOMPARE(GetAlarmLevelText(code), level);
         QCOMPARE(logLinesWith(levelLine), before + (level.isEmpty() ? 1 : 0));
     }

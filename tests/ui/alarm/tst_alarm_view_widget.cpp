@@ -4,8 +4,8 @@
 // panes (ticks driven directly), the view locks, the link-view switch,
 // "Locate on Map" and ClearAll. Play states come from the simulated site.
 
-#include "test_env.h"
 #include "../video/video_test_util.h"
+#include "test_env.h"
 
 #include "alarm/alarm_view_widget.h"
 #include "dialogs/pop_info.h"
@@ -102,11 +102,11 @@ private slots:
         const CAlarmBean b = alarmOf(12);
         report(*view, a, linksOf({cams.at(0), cams.at(1)}));
         report(*view, b, linksOf({cams.at(2)}));
-        report(*view, a, linksOf({cams.at(2), cams.at(2), cams.at(2)}));   // repeat
+        report(*view, a, linksOf({cams.at(2), cams.at(2), cams.at(2)})); // repeat
         QCOMPARE(shown.count(), 3);
         QTRY_COMPARE(view->Alarms().size(), 2);
-        QCOMPARE(view->Alarms().first().id, 12LL);   // newest first
-        QCOMPARE(view->LinksOf(11).size(), 2);        // first links kept
+        QCOMPARE(view->Alarms().first().id, 12LL); // newest first
+        QCOMPARE(view->LinksOf(11).size(), 2);     // first links kept
         QCOMPARE(view->LinksOf(11).at(1).channelId, cams.at(1));
 
         // One refresh a second later plays the last alarm's links only.
@@ -115,9 +115,9 @@ private slots:
         QCOMPARE(view->VideoManager()->Layout(), 0);
         QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
         QTRY_COMPARE(pane(0)->GetStatusInfo()->lChnId, cams.at(2));
-        QCOMPARE(view->LinkModel()->data(view->LinkModel()->index(0, 1), Qt::UserRole + 2)
-                     .toString(),
-                 QStringLiteral("Camera 03"));
+        QCOMPARE(
+            view->LinkModel()->data(view->LinkModel()->index(0, 1), Qt::UserRole + 2).toString(),
+            QStringLiteral("Camera 03"));
         QTest::qWait(50);
         QCOMPARE(resets.count(), 1);
 
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(view->CurrentAlarm().id, 11LL);
         QCOMPARE(view->VideoManager()->Layout(), 3);
         QTRY_COMPARE(pane(1)->GetStatusInfo()->lChnId, cams.at(1));
-        view->RefreshWindow(QModelIndex());   // empty part of the table
+        view->RefreshWindow(QModelIndex()); // empty part of the table
         QCOMPARE(view->CurrentAlarm().id, 11LL);
     }
 
@@ -171,8 +171,8 @@ private slots:
     void playTimesClosePanes()
     {
         const CAlarmBean a = alarmOf(31);
-        report(*view, a, linksOf({cams.at(0), cams.at(1), cams.at(2), cams.at(0)},
-                                 {10, 30, 30, 0}));
+        report(*view, a,
+               linksOf({cams.at(0), cams.at(1), cams.at(2), cams.at(0)}, {10, 30, 30, 0}));
         QTRY_COMPARE(view->Alarms().size(), 1);
         view->OnRefresh();
         QVERIFY(view->TimerRunning());
@@ -195,7 +195,7 @@ private slots:
         report(*view, b, linksOf({cams.at(2)}));
         QTRY_COMPARE(view->Alarms().size(), 2);
         view->OnRefresh();
-        QCOMPARE(view->CurrentAlarm().id, 31LL);   // current alarm and panes stay
+        QCOMPARE(view->CurrentAlarm().id, 31LL); // current alarm and panes stay
         QCOMPARE(view->LinkChannels().size(), 4);
         lockView->SetChecked(false);
         QVERIFY(view->TimerRunning());
@@ -203,10 +203,10 @@ private slots:
         for (int s = 10; s < 29; ++s)
             view->OnTimeout();
         QCOMPARE(playState(pane(1)->GetHwnd()), 2);
-        view->OnTimeout();   // 30 s
+        view->OnTimeout(); // 30 s
         QTRY_COMPARE(playState(pane(1)->GetHwnd()), 0);
         QTRY_COMPARE(playState(pane(2)->GetHwnd()), 0);
-        QCOMPARE(playState(pane(3)->GetHwnd()), 2);   // 0 s: never closed by time
+        QCOMPARE(playState(pane(3)->GetHwnd()), 2); // 0 s: never closed by time
         QVERIFY(!view->TimerRunning());
         QCOMPARE(view->Elapsed(), 0);
     }
@@ -233,7 +233,7 @@ private slots:
     void locateOnMap()
     {
         QSignalSpy locate(view.get(), &AlarmViewWidget::locate_chn_on_map);
-        view->on_btnGotoMap_clicked();   // no current alarm
+        view->on_btnGotoMap_clicked(); // no current alarm
         QCOMPARE(locate.count(), 0);
 
         const CAlarmBean devAlarm = alarmOf(51, 300, SvcDeviceOfChannel(cams.at(0)));
@@ -272,8 +272,8 @@ private slots:
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         const QSize normal = view->size();
-        QPushButton* max = HalvernTest::child<WidgetTitle>(view.get(), "titleWidget")
-                               ->GetMaxButton();
+        QPushButton* max =
+            HalvernTest::child<WidgetTitle>(view.get(), "titleWidget")->GetMaxButton();
         view->OnMaximize();
         QVERIFY(max->isChecked());
         view->OnMaximize();

@@ -28,8 +28,8 @@ CAlarmBean alarm(qint64 id, int second)
     a.id = id;
     a.type = 501;
     a.level = 1;
-    a.alarmTime = QStringLiteral("2026-03-01 10:00:%1").arg(second, 2, 10, QLatin1Char('0'))
-                      .toStdString();
+    a.alarmTime =
+        QStringLiteral("2026-03-01 10:00:%1").arg(second, 2, 10, QLatin1Char('0')).toStdString();
     a.sourceName = "Gate";
     return a;
 }
@@ -84,7 +84,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         report(list, 1, 12);
-        QCoreApplication::processEvents();   // the queued reports arrive
+        QCoreApplication::processEvents(); // the queued reports arrive
         QCOMPARE(list.Alarms().size(), 10);
         QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
         QVERIFY(list.IsRefreshPending());
@@ -110,7 +110,7 @@ private slots:
         QTest::qWait(1200);
         QCOMPARE(resets.count(), 0);
         list.show();
-        QCOMPARE(resets.count(), 1);   // at once, not a second later
+        QCOMPARE(resets.count(), 1); // at once, not a second later
         QCOMPARE(list.Model()->rowCount(), 3);
         QCOMPARE(idsOf(list.Alarms()).first(), 102);
     }
@@ -129,13 +129,13 @@ private slots:
         QVERIFY(!list.IsRefreshPending());
         QCOMPARE(resets.count(), 1);
         QCOMPARE(list.Model()->rowCount(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, 5000);   // the timer still expires
+        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, 5000); // the timer still expires
     }
 
     void mailEventBecomesALetter()
     {
         PopAlarmList list;
-        QList<qint64> carried;   // ids of the records the events carry
+        QList<qint64> carried; // ids of the records the events carry
         QList<long long> payloads;
         connect(&list, &PopAlarmList::event_report, this, [&](CEventBean* e) {
             payloads << e->p2;
@@ -151,7 +151,7 @@ private slots:
         // The event travels with a copy of the record, not the library's own.
         QCOMPARE(carried, QList<qint64>{7});
         QVERIFY(payloads.first() != mail.p2);
-        QCoreApplication::processEvents();   // the slot takes and frees the copies
+        QCoreApplication::processEvents(); // the slot takes and frees the copies
     }
 
     void letterText()
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(letter.snapPicId.empty());
         QVERIFY(letter.personPicId.empty());
 
-        a.sourceId = 987654321;   // unknown to the library
+        a.sourceId = 987654321; // unknown to the library
         letter = PopAlarmList::ComposeLetter(a);
         QVERIFY(QString::fromUtf8(letter.body.c_str()).contains("<br>Alarm Source: <br>"));
     }
@@ -224,7 +224,7 @@ private slots:
         emit PopInfo::GetInstance()->show_history();
         QVERIFY(pop.isVisible());
         QCOMPARE(pop.CurrentPage(), 1);
-        pop.showAlarmWin_slot();   // from the message page to the alarm page
+        pop.showAlarmWin_slot(); // from the message page to the alarm page
         QVERIFY(pop.isVisible());
         QCOMPARE(pop.CurrentPage(), 0);
         emit PopInfo::GetInstance()->show_history();
@@ -300,7 +300,7 @@ private slots:
 
         button->click();
         QCOMPARE(soundSwitch(), 0);
-        QCOMPARE(button->styleSheet(), on);   // not yet: the library has not answered
+        QCOMPARE(button->styleSheet(), on); // not yet: the library has not answered
         QTRY_COMPARE(button->styleSheet(), off);
         QTRY_COMPARE(otherButton->styleSheet(), off);
         QVERIFY(!other.AlarmSoundOn());

@@ -95,7 +95,9 @@ private slots:
         app()->LoadStyleSheet();
 
         QCOMPARE(readFile(res + "svg/check.svg"),
-                 QStringLiteral("<svg fill=\"#%1\" x=\"$Unknown$\"/>").arg(color("CustomColor1")).toUtf8());
+                 QStringLiteral("<svg fill=\"#%1\" x=\"$Unknown$\"/>")
+                     .arg(color("CustomColor1"))
+                     .toUtf8());
         QCOMPARE(readFile(res + "svg/check.svg.bak"),
                  QStringLiteral("<svg fill=\"#%1\"/>").arg(color("CustomColor2")).toUtf8());
         QVERIFY(!QFile::exists(res + "svg/UPPER.SVG"));

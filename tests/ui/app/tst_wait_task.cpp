@@ -46,8 +46,7 @@ class Owner : public WaitTaskWidget
 public:
     Owner(QWidget* parent, bool global, bool small)
         : WaitTaskWidget(parent, global, small)
-    {
-    }
+    {}
     ~Owner() override = default;
 
     QList<int> results;
@@ -72,8 +71,7 @@ class Page : public PageForm
 public:
     Page()
         : PageForm(nullptr)
-    {
-    }
+    {}
     void RefreshPage() override {}
 };
 
@@ -82,8 +80,7 @@ class DialogOwner : public WaitTaskDialog
 public:
     DialogOwner()
         : WaitTaskDialog(nullptr)
-    {
-    }
+    {}
     int result = -1;
 
 protected:
@@ -128,7 +125,7 @@ private slots:
         bool secondRan = false;
         owner.StartTask(first);
         owner.StartTask(new GateTask(2, &secondRan));
-        QCOMPARE(g_alive.load(), 1);   // the second one was deleted at once
+        QCOMPARE(g_alive.load(), 1); // the second one was deleted at once
         owner.startFromHook = true;
         first->release();
         QTRY_COMPARE(owner.results.size(), 1);
@@ -136,7 +133,7 @@ private slots:
         QVERIFY(!owner.nestedRan);
         QVERIFY(!owner.IsBusy());
         QCOMPARE(g_alive.load(), 0);
-        owner.StartTask(nullptr);   // logged, nothing else
+        owner.StartTask(nullptr); // logged, nothing else
         QVERIFY(!owner.IsBusy());
     }
 
@@ -174,7 +171,7 @@ private slots:
 
     void globalTaskWithoutShownWindowStillCallsHook()
     {
-        Owner page(nullptr, true, false);   // hidden: covers nothing
+        Owner page(nullptr, true, false); // hidden: covers nothing
         auto* task = new GateTask(7);
         page.StartTask(task);
         QVERIFY(!page.Overlay());
@@ -243,7 +240,7 @@ private slots:
             task->release();
         }));
         releaser->start();
-        delete owner;   // waits, deletes the finished thread, no hook
+        delete owner; // waits, deletes the finished thread, no hook
         QCOMPARE(g_alive.load(), 0);
         releaser->wait();
     }

@@ -85,8 +85,8 @@ private slots:
         QFETCH(QStringList, kept);
         DevSearchForm form;
         form.SetDeviceKind(kind);
-        form.show();   // live from the restart on
-        form.hide();   // no probe answers from here on
+        form.show(); // live from the restart on
+        form.hide(); // no probe answers from here on
         const char* types[] = {"IPC", "NVR", "ADU", "ACCESS", "adu"};
         int host = 1;
         for (const char* t : types) {
@@ -134,7 +134,7 @@ private slots:
     void ticksMergeAndDropSilentDevices()
     {
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-        ini.setValue("DevSearch/EnableAuto", false);   // no real answers
+        ini.setValue("DevSearch/EnableAuto", false); // no real answers
         ini.setValue("DevSearch/EnableSection", false);
         ini.sync();
         DevSearchForm form;
@@ -142,7 +142,7 @@ private slots:
         form.show();
         form.onLineDevUpdate_slot(answer("10.0.0.1"));
         form.onLineDevUpdate_slot(answer("10.0.0.2"));
-        form.OnTimeOut();   // ends the live phase
+        form.OnTimeOut(); // ends the live phase
         QCOMPARE(addressesOf(form.ShownRows()), (QStringList{"10.0.0.1", "10.0.0.2"}));
         QVERIFY(!form.IsLive());
         // Only 10.0.0.2 answers, and a new device: the table waits for the tick.
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(form.ShownRows().size(), 2);
         form.OnTimeOut();
         QCOMPARE(addressesOf(form.ShownRows()), (QStringList{"10.0.0.2", "10.0.0.3"}));
-        form.OnTimeOut();   // nobody answered this period
+        form.OnTimeOut(); // nobody answered this period
         QVERIFY(form.ShownRows().isEmpty());
         ini.setValue("DevSearch/EnableAuto", true);
         ini.sync();
@@ -170,7 +170,7 @@ private slots:
         std::list<long long> ids;
         svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
         QCOMPARE(svc->DevGetElement(ids.front(), site), 0);
-        form.onLineDevUpdate_slot(answer(site.address.c_str()));   // already held
+        form.onLineDevUpdate_slot(answer(site.address.c_str())); // already held
         form.onLineDevUpdate_slot(answer("10.0.1.1"));
         form.onLineDevUpdate_slot(answer("10.0.1.2"));
         // Newest first while live, all checked.
@@ -181,9 +181,8 @@ private slots:
         form.onLineDevUpdate_slot(answer("10.0.1.1"));
         form.onLineDevUpdate_slot(answer("10.0.1.2"));
         form.onLineDevUpdate_slot(answer("10.0.1.3"));
-        form.OnTimeOut();   // a tick appends
-        QCOMPARE(addressesOf(form.ShownRows()),
-                 (QStringList{"10.0.1.2", "10.0.1.1", "10.0.1.3"}));
+        form.OnTimeOut(); // a tick appends
+        QCOMPARE(addressesOf(form.ShownRows()), (QStringList{"10.0.1.2", "10.0.1.1", "10.0.1.3"}));
         ini.setValue("DevSearch/EnableAuto", true);
         ini.sync();
     }
@@ -302,11 +301,17 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("message");
-        QTest::newRow("equal") << "192.168.0.5" << "192.168.0.5" << QString();
-        QTest::newRow("reversed") << "192.168.0.10" << "192.168.0.5"
+        QTest::newRow("equal") << "192.168.0.5"
+                               << "192.168.0.5" << QString();
+        QTest::newRow("reversed") << "192.168.0.10"
+                                  << "192.168.0.5"
                                   << "Start IP should be less than end IP.";
-        QTest::newRow("leading zero") << "192.168.01.1" << "192.168.01.9" << "Invalid IP.";
-        QTest::newRow("first octet 0") << "0.168.0.1" << "0.168.0.9" << "Invalid IP.";
+        QTest::newRow("leading zero") << "192.168.01.1"
+                                      << "192.168.01.9"
+                                      << "Invalid IP.";
+        QTest::newRow("first octet 0") << "0.168.0.1"
+                                       << "0.168.0.9"
+                                       << "Invalid IP.";
     }
 
     void searchConfigChecksTheSegment()

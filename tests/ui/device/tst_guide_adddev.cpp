@@ -14,12 +14,12 @@
 #include "test_env.h"
 #include "widgets/line_edit_ex.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
-#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -143,8 +143,8 @@ private slots:
         QVERIFY(!stored.isEmpty() && !stored.contains("570938"));
         QCOMPARE(CCommonUtil::ClearTextDecrypt(stored), QString("570938"));
         QCOMPARE(guide.SearchForm()->GetModel()->columnCount(), 6);
-        QVERIFY(!HalvernTest::child<QPushButton>(guide.SearchForm(), "btnAdd")->isVisibleTo(
-            guide.SearchForm()));
+        QVERIFY(!HalvernTest::child<QPushButton>(guide.SearchForm(), "btnAdd")
+                     ->isVisibleTo(guide.SearchForm()));
         QVERIFY(!guide.IsGuideMode());
     }
 
@@ -194,12 +194,13 @@ private slots:
 
         // The simulated network's three cameras and recorder, added with the
         // devices' password: live view opens and plays the first of them.
-        whenReady([&] { return guide->isVisible() && guide->SearchForm()->ShownRows().size() == 4; },
-                  [&] {
-                      HalvernTest::child<CustomEdit>(guide, "editPassWord")
-                          ->setText(HalvernTest::adminPassword());
-                      HalvernTest::child<QPushButton>(guide, "btnPublic")->click();
-                  });
+        whenReady(
+            [&] { return guide->isVisible() && guide->SearchForm()->ShownRows().size() == 4; },
+            [&] {
+                HalvernTest::child<CustomEdit>(guide, "editPassWord")
+                    ->setText(HalvernTest::adminPassword());
+                HalvernTest::child<QPushButton>(guide, "btnPublic")->click();
+            });
         frame.ShowAddDeviceGuide();
         QCOMPARE(frame.MainTabBar()->GetCurrentPage(), int(TAB_PAGE_LIVE1));
         QTRY_COMPARE_WITH_TIMEOUT(encoders().size(), 4, 20000);
@@ -232,7 +233,7 @@ private slots:
         CEventBean first(35, 41);
         CEventBean second(35, 42);
         CEventBean status(0, 43);
-        guide.Update(&first);   // not armed
+        guide.Update(&first); // not armed
         guide.SetGuideMode(true);
         guide.Update(&none);
         guide.Update(&status);
@@ -283,7 +284,8 @@ private slots:
         guide.SetGuideMode(true);
         guide.show();
         for (int i = 0; i < checked; ++i)
-            guide.SearchForm()->onLineDevUpdate_slot(answer(QStringLiteral("10.8.0.%1").arg(i + 1)));
+            guide.SearchForm()->onLineDevUpdate_slot(
+                answer(QStringLiteral("10.8.0.%1").arg(i + 1)));
         QCOMPARE(guide.SearchForm()->ShownRows().size(), checked);
         HalvernTest::child<QPushButton>(&guide, "btnPublic")->click();
         QCOMPARE(popText(), message);
@@ -302,7 +304,7 @@ private slots:
         QList<CDeviceBean> records;
         for (int i = 1; i <= 3; ++i) {
             CDeviceBean d;
-            d.id = 900 + i;   // whatever it carried, each is added as new
+            d.id = 900 + i; // whatever it carried, each is added as new
             d.address = QStringLiteral("10.6.0.%1").arg(i).toStdString();
             d.port = 80;
             records << d;

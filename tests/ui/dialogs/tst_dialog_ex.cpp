@@ -111,7 +111,7 @@ private slots:
         QVERIFY(!d.IsResizable());
         QVERIFY(d.Title()->GetMaxButton()->isHidden());
 
-        hover(&d, QPoint(1, 150));   // on the left border band
+        hover(&d, QPoint(1, 150)); // on the left border band
         QCOMPARE(d.EdgeCode(), int(DialogEx::EDGE_NONE));
         QCOMPARE(d.cursor().shape(), Qt::ArrowCursor);
         drag(&d, QPoint(1, 150), QPoint(-40, 150));

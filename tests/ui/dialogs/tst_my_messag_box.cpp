@@ -38,12 +38,18 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("result");
 
-        QTest::newRow("question, yes") << 1 << "Yes" << "No" << true << "first" << 1;
-        QTest::newRow("question, no") << 1 << "Yes" << "No" << true << "second" << 0;
-        QTest::newRow("notice") << 2 << "OK" << "Cancel" << false << "first" << 1;
-        QTest::newRow("confirm, enter") << 0 << "OK" << "Cancel" << true << "enter" << 1;
-        QTest::newRow("other mode, escape") << 7 << "OK" << "Cancel" << true << "escape" << 0;
-        QTest::newRow("title close is 0") << 1 << "Yes" << "No" << true << "close" << 0;
+        QTest::newRow("question, yes") << 1 << "Yes"
+                                       << "No" << true << "first" << 1;
+        QTest::newRow("question, no") << 1 << "Yes"
+                                      << "No" << true << "second" << 0;
+        QTest::newRow("notice") << 2 << "OK"
+                                << "Cancel" << false << "first" << 1;
+        QTest::newRow("confirm, enter") << 0 << "OK"
+                                        << "Cancel" << true << "enter" << 1;
+        QTest::newRow("other mode, escape") << 7 << "OK"
+                                            << "Cancel" << true << "escape" << 0;
+        QTest::newRow("title close is 0") << 1 << "Yes"
+                                          << "No" << true << "close" << 0;
     }
 
     void modesAndResults()
@@ -83,7 +89,8 @@ private slots:
             QCOMPARE(box->SecondButton()->text(), QStringLiteral("Install Later"));
             box->FirstButton()->click();
         });
-        QCOMPARE(MyMessagBox::ShowMessage(1, QStringLiteral("Update?"), QStringLiteral("Install Now"),
+        QCOMPARE(MyMessagBox::ShowMessage(1, QStringLiteral("Update?"),
+                                          QStringLiteral("Install Now"),
                                           QStringLiteral("Install Later")),
                  1);
 
@@ -124,12 +131,12 @@ private slots:
         MyMessagBox* box = MyMessagBox::GetInstance();
         box->move(5, 7);
         box->SetMessage(2, QStringLiteral("x"), QString(), QString());
-        QCOMPARE(box->pos(), QPoint(5, 7));   // no main window: not moved
+        QCOMPARE(box->pos(), QPoint(5, 7)); // no main window: not moved
 
         QWidget frame;
         box->pMainFrame = &frame;
         const QRect a = frame.screen()->availableGeometry();
-        box->nScreenWidth = a.width() * 10;   // the cursor is not right of it
+        box->nScreenWidth = a.width() * 10; // the cursor is not right of it
         box->SetMessage(2, QStringLiteral("x"), QString(), QString());
         QCOMPARE(box->pos(), QPoint(a.left() + (a.width() - box->width()) / 2,
                                     a.top() + (a.height() - box->height()) / 2));

@@ -77,8 +77,8 @@ private slots:
         g2.group->AddCtrlButton(g2.a);
         QSignalSpy shown(g1.group, &PanelCtrlBtnGroup::ShowHideMutexPanelPoint);
         g1.group->AddCtrlButton(g1.a);
-        g1.group->AddCtrlButton(g1.a);   // a repeat keeps one entry
-        g1.group->AddCtrlButton(g1.b);   // the group is visible already
+        g1.group->AddCtrlButton(g1.a); // a repeat keeps one entry
+        g1.group->AddCtrlButton(g1.b); // the group is visible already
         QCOMPARE(shown.count(), 1);
         QCOMPARE(g1.group->CtrlButtons().size(), 2);
         QVERIFY(g1.group->isVisible());
@@ -135,7 +135,7 @@ private slots:
         g1.group->AddCtrlButton(g1.a);
         g1.group->AddCtrlButton(g1.b);
         g2.group->AddCtrlButton(g2.a);
-        g1.b->click();   // g1 open on its second page, g2 closed
+        g1.b->click(); // g1 open on its second page, g2 closed
         QVERIFY(!g2.stack->isVisible());
 
         // point while another page shows: switch to the first page, stay open
@@ -157,7 +157,7 @@ private slots:
     {
         PanelCtrlBtn loose;
         QVERIFY(!loose.IsPanelShown());
-        loose.ShowPanel();   // logs, does nothing
+        loose.ShowPanel(); // logs, does nothing
     }
 };
 

@@ -29,7 +29,8 @@ private slots:
         QTest::addColumn<bool>("keepAspect");
         QTest::addColumn<QSize>("source");
         QTest::addColumn<QSize>("shown");
-        QTest::newRow("4:3 centred between bands") << true << QSize(1600, 1200) << QSize(1437, 1078);
+        QTest::newRow("4:3 centred between bands")
+            << true << QSize(1600, 1200) << QSize(1437, 1078);
         QTest::newRow("wide picture wider than the window")
             << true << QSize(4000, 1000) << QSize(4312, 1078);
         QTest::newRow("stretched") << false << QSize(1600, 1200) << QSize(1918, 1078);
@@ -58,7 +59,7 @@ private slots:
         fs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fs));
         QTest::keyPress(&fs, Qt::Key_Escape);
-        QVERIFY(fs.isVisible());   // not before the release
+        QVERIFY(fs.isVisible()); // not before the release
         QTest::keyRelease(&fs, Qt::Key_A);
         QVERIFY(fs.isVisible());
         QTest::keyRelease(&fs, Qt::Key_Escape);
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(box.Label()->pixmap(Qt::ReturnByValue).size(), QSize(160, 120));
         box.FullScreen()->resize(1000, 752);
         box.OnFullScreen();
-        QCOMPARE(box.FullScreen()->ShownSize(), QSize(1000, 750));   // from the 640x480 source
+        QCOMPARE(box.FullScreen()->ShownSize(), QSize(1000, 750)); // from the 640x480 source
         box.FullScreen()->hide();
 
         box.SetPixMapFixedHeight(picture(640, 480), 60);

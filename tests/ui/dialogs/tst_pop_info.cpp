@@ -8,13 +8,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-const int kTick = 120;   // stands in for the 3000 ms of the operator's pop-up
+const int kTick = 120; // stands in for the 3000 ms of the operator's pop-up
 
 PopMsg msg(int type, const QString& text, const QString& folder = QString(), int value = -1,
            const QString& file = QString())
@@ -113,8 +113,8 @@ private slots:
         QVERIFY(pop->isVisible());
         QCOMPARE(shownText(), QStringLiteral("first"));
         QVERIFY(pop->NextButton()->isEnabled());
-        QCOMPARE(pop->pos(), pos);    // later messages neither move
-        QCOMPARE(pop->size(), size);  // nor resize it
+        QCOMPARE(pop->pos(), pos);   // later messages neither move
+        QCOMPARE(pop->size(), size); // nor resize it
         QCOMPARE(textsOf(history), QStringList{"first"});
 
         QTRY_COMPARE(shownText(), QStringLiteral("second"));
@@ -128,7 +128,7 @@ private slots:
 
     void nextAndClose()
     {
-        pop->SetTickInterval(60000);   // only the buttons move it on
+        pop->SetTickInterval(60000); // only the buttons move it on
         pop->RegisterMainFrame(frame, 800);
         HistoryRecorder history(pop);
         pop->ShowMsg(msg(1, QStringLiteral("a")));
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(pop->IconButton()->styleSheet().contains(QLatin1String("msg_info.png")));
         QVERIFY(!pop->OpenButton()->isHidden());
         QCOMPARE(pop->OpenButton()->text(), QStringLiteral("Open Folder"));
-        pop->OpenButton()->click();   // no folder: the value names the task page
+        pop->OpenButton()->click(); // no folder: the value names the task page
         QCOMPARE(task.count(), 1);
         QCOMPARE(task.takeFirst().at(0).toInt(), 2);
 
@@ -174,7 +174,7 @@ private slots:
         pop->ShowMsg(msg(1, QStringLiteral("fine")));
         pop->NextButton()->click();
         QVERIFY(pop->OpenButton()->isHidden());
-        pop->HistoryButton()->click();   // emits only; the pop-up stays
+        pop->HistoryButton()->click(); // emits only; the pop-up stays
         QVERIFY(pop->isVisible());
     }
 
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(pop->FaceCard()->objectName(), QStringLiteral("widgetFace"));
         QCOMPARE(pop->FaceCard()->StyleKind(), 10);
         QCOMPARE(pop->FaceCard()->LineLabel(1)->text(), QStringLiteral("Lobby"));
-        QLabel* name = pop->FaceCard()->LineLabel(3);   // cut to its width, whole as tip
+        QLabel* name = pop->FaceCard()->LineLabel(3); // cut to its width, whole as tip
         QVERIFY(name->text() == QStringLiteral("Stranger")
                 || name->toolTip() == QStringLiteral("Stranger"));
         QVERIFY(!pop->FaceCard()->isHidden());
@@ -228,7 +228,7 @@ private slots:
 
     void placedAtLowerRightOfTheMainScreen()
     {
-        pop->RegisterMainFrame(frame, 100000);   // the cursor is never right of it
+        pop->RegisterMainFrame(frame, 100000); // the cursor is never right of it
         pop->ShowMsg(msg(1, QStringLiteral("here")));
         const QRect a = frame->screen()->availableGeometry();
         QCOMPARE(pop->frameGeometry().bottomRight(), a.bottomRight());
@@ -266,7 +266,7 @@ private slots:
         QStringList expected;
         for (int i = 0; i < 1000; ++i)
             expected << QString::number(i);
-        QCOMPARE(textsOf(history), expected);   // every one, in order
+        QCOMPARE(textsOf(history), expected); // every one, in order
     }
 
     void messageTextIsShortened()

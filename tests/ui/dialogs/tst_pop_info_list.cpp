@@ -43,7 +43,7 @@ private slots:
     {
         frame = new QWidget;
         pop = PopInfo::GetInstance();
-        pop->SetTickInterval(60000);   // the test moves on with Next and Close
+        pop->SetTickInterval(60000); // the test moves on with Next and Close
         history = new PopInfoList;
     }
 

@@ -66,16 +66,16 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.takeFirst(), (QList<QVariant>{CHN_ID(5), 0}));
 
-        w.on_btnNext_clicked();   // 5/1
-        w.on_btnNext_clicked();   // 9/0
-        w.on_btnNext_clicked();   // 9/1
-        w.on_btnNext_clicked();   // wraps to 5/0
+        w.on_btnNext_clicked(); // 5/1
+        w.on_btnNext_clicked(); // 9/0
+        w.on_btnNext_clicked(); // 9/1
+        w.on_btnNext_clicked(); // wraps to 5/0
         QCOMPARE(changed.count(), 4);
         QCOMPARE(changed.last(), (QList<QVariant>{CHN_ID(5), 0}));
-        w.on_btnPrev_clicked();   // wraps back to 9/1
+        w.on_btnPrev_clicked(); // wraps back to 9/1
         QCOMPARE(changed.last(), (QList<QVariant>{CHN_ID(9), 1}));
         QVERIFY(w.HasPicture());
-        QCOMPARE(w.ShownSize(), QSize(400, 300));   // stretched to the widget
+        QCOMPARE(w.ShownSize(), QSize(400, 300)); // stretched to the widget
 
         // preview: no echo; unknown channel shows index of the current list
         changed.clear();
@@ -83,10 +83,10 @@ private slots:
         QCOMPARE(w.CurrentIndex(), 1);
         w.PicturePreview(77, 0);
         QCOMPARE(w.CurrentIndex(), 0);
-        w.PicturePreview(9, 5);   // switches the list, shows nothing new
+        w.PicturePreview(9, 5); // switches the list, shows nothing new
         QCOMPARE(w.CurrentIndex(), 0);
         QCOMPARE(changed.count(), 0);
-        w.on_btnNext_clicked();   // next within channel 9 now
+        w.on_btnNext_clicked(); // next within channel 9 now
         QCOMPARE(changed.last(), (QList<QVariant>{CHN_ID(9), 1}));
     }
 
@@ -102,7 +102,7 @@ private slots:
         w.SetPictures(map);
         QSignalSpy changed(&w, &CShowPictureWidget::picture_changed);
         QSignalSpy rows(&w, &CShowPictureWidget::linkPictureRow);
-        w.on_btnNext_clicked();   // into the empty channel: old picture stays
+        w.on_btnNext_clicked(); // into the empty channel: old picture stays
         QVERIFY(w.HasPicture());
         w.on_btnNext_clicked();
         w.on_btnPrev_clicked();
@@ -170,7 +170,7 @@ private slots:
         map[1] = snaps(1, {a0, a1});
         w.SetPictures(map);
         wheel(&w, QPoint(100, 60), 120);
-        wheel(&w, QPoint(100, 60), 120);   // 2.0 about (100, 60)
+        wheel(&w, QPoint(100, 60), 120); // 2.0 about (100, 60)
         QCOMPARE(w.ShownSize(), QSize(800, 600));
         QCOMPARE(w.Offset(), QPoint(-100, -60));
 

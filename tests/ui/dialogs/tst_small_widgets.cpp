@@ -92,7 +92,7 @@ private slots:
         s1->Button()->click();
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.at(0).at(0).toInt(), 1);
-        QCOMPARE(s1->State(), int(STEP_NORMAL));   // the owner decides
+        QCOMPARE(s1->State(), int(STEP_NORMAL)); // the owner decides
         strip.slotBtnClicked(3);
         QCOMPARE(clicked.count(), 1);
 
@@ -137,7 +137,7 @@ private slots:
         const int w = tip.TextWidth();
         QCOMPARE(tip.BoxRect(), QRect(0, 0, w + 10, 25));
         QCOMPARE(tip.PointerPolygon().at(2), QPoint((w + 10) / 2, 30));
-        QVERIFY(tip.isHidden());   // laid out, not shown
+        QVERIFY(tip.isHidden()); // laid out, not shown
 
         const QSize before = tip.size();
         tip.SetText(QString());
@@ -223,7 +223,7 @@ private slots:
 
         sendEnter(&label);
         QCOMPARE(label.styleSheet(), style(605));
-        QVERIFY(label.CloseButton()->isHidden());   // not enabled
+        QVERIFY(label.CloseButton()->isHidden()); // not enabled
         for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), b, b, Qt::NoModifier);
             QApplication::sendEvent(&label, &press);

@@ -16,8 +16,8 @@ public:
     ~ScriptedExport() override { StopAndWait(); }
 
     QList<double> reports;
-    int failCode = 0;            // non-zero: fail after the reports
-    bool waitForStop = false;    // block after the reports until stopped
+    int failCode = 0;         // non-zero: fail after the reports
+    bool waitForStop = false; // block after the reports until stopped
     bool sawStop = false;
     QSemaphore reachedWait;
 
@@ -131,7 +131,7 @@ private slots:
         t.nTotalCount = 100;
         t.reports = {0, 10};
         t.waitForStop = true;
-        t.OnSetExportStop(true);   // before the start: forgotten
+        t.OnSetExportStop(true); // before the start: forgotten
         QSignalSpy prog(&t, &SuperExportThread::sig_progress);
         QSignalSpy fin(&t, &SuperExportThread::sig_exprotfinished);
         t.start();
@@ -154,7 +154,7 @@ private slots:
         t->waitForStop = true;
         t->start();
         QVERIFY(t->reachedWait.tryAcquire(1, 5000));
-        delete t;   // must stop and wait, not abort
+        delete t; // must stop and wait, not abort
     }
 
     void reusedForASecondRun()

@@ -6,8 +6,8 @@
 
 #include "dialogs/pop_info.h"
 #include "pop_reader.h"
-#include "sim_site.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QBuffer>

@@ -83,10 +83,10 @@ private:
     }
 
     QWidget m_host;
-    COMMON_ID m_a = -1;       // Camera 01
-    COMMON_ID m_b = -1;       // Camera 01, in use
-    COMMON_ID m_c = -1;       // Camera 01, in use
-    COMMON_ID m_off = -1;     // Camera 02, whose face detection is switched off
+    COMMON_ID m_a = -1;   // Camera 01
+    COMMON_ID m_b = -1;   // Camera 01, in use
+    COMMON_ID m_c = -1;   // Camera 01, in use
+    COMMON_ID m_off = -1; // Camera 02, whose face detection is switched off
 };
 
 void FaceAddToLibDialogTest::initTestCase()
@@ -149,7 +149,7 @@ void FaceAddToLibDialogTest::pagesAndButtons()
     next->click();
     QList<qint64> ids;
     dlg.LibraryPage()->GetSelectedLibIds(ids);
-    QCOMPARE(ids, QList<qint64>({m_a}));   // checks are kept
+    QCOMPARE(ids, QList<qint64>({m_a})); // checks are kept
 
     cancel->click();
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
@@ -161,10 +161,18 @@ void FaceAddToLibDialogTest::requiredFields_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("idNo");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("nothing") << "" << "" << "Please enter a name.";
-    QTest::newRow("no name") << "" << "A1" << "Please enter a name.";
-    QTest::newRow("no ID number") << "Eve" << "" << "Please enter an ID number.";
-    QTest::newRow("blank name passes") << "   " << "A1" << "";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "Please enter a name.";
+    QTest::newRow("no name") << ""
+                             << "A1"
+                             << "Please enter a name.";
+    QTest::newRow("no ID number") << "Eve"
+                                  << ""
+                                  << "Please enter an ID number.";
+    QTest::newRow("blank name passes") << "   "
+                                       << "A1"
+                                       << "";
 }
 
 void FaceAddToLibDialogTest::requiredFields()
@@ -186,10 +194,13 @@ void FaceAddToLibDialogTest::idNumberCharacters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("letters and digits") << "Ab12cD" << "Ab12cD";
-    QTest::newRow("punctuation and blanks") << "A-1 b.2" << "A1b2";
+    QTest::newRow("letters and digits") << "Ab12cD"
+                                        << "Ab12cD";
+    QTest::newRow("punctuation and blanks") << "A-1 b.2"
+                                            << "A1b2";
     QTest::newRow("non-ASCII letters") << QString::fromUtf8("Zé9ß") << "Z9";
-    QTest::newRow("stops at 19") << "ABCDEFGHIJ0123456789XY" << "ABCDEFGHIJ012345678";
+    QTest::newRow("stops at 19") << "ABCDEFGHIJ0123456789XY"
+                                 << "ABCDEFGHIJ012345678";
 }
 
 void FaceAddToLibDialogTest::idNumberCharacters()
@@ -248,7 +259,11 @@ void FaceAddToLibDialogTest::customAttributePlacement()
         grid->getItemPosition(grid->indexOf(w), &row, &column, &rs, &cs);
         return QPoint(column, row);
     };
-    struct Expect { int number; QPoint label; };
+    struct Expect
+    {
+        int number;
+        QPoint label;
+    };
     const Expect expected[] = {{1, {1, 5}}, {2, {4, 5}}, {3, {1, 6}}, {5, {4, 6}}};
     for (const Expect& e : expected) {
         const QByteArray n = QByteArray::number(e.number);

@@ -33,9 +33,9 @@ private:
     static QStringList rowTexts(FaceConfigSelLib& panel);
     static QRadioButton* radio(FaceConfigSelLib& panel, int row);
 
-    COMMON_ID m_staff = -1;   // 12 members
+    COMMON_ID m_staff = -1; // 12 members
     COMMON_ID m_empty = -1;
-    COMMON_ID m_door = -1;    // Camera 02, 2 members
+    COMMON_ID m_door = -1; // Camera 02, 2 members
 };
 
 QStringList FaceConfigSelLibTest::rowTexts(FaceConfigSelLib& panel)
@@ -85,7 +85,7 @@ void FaceConfigSelLibTest::oneChoiceWithItsWholeId()
     CFaceTaskInfo task;
     task.libId = -7;
     panel.GetChosenLibrary(task);
-    QCOMPARE(task.libId, -7LL);   // nothing chosen: unchanged
+    QCOMPARE(task.libId, -7LL); // nothing chosen: unchanged
     int count = 99;
     panel.GetChosenLibraryMemberCount(count);
     QCOMPARE(count, 0);
@@ -133,7 +133,7 @@ void FaceConfigSelLibTest::fixedLibrary()
     int members = -1;
     panel.GetChosenLibraryMemberCount(members);
     QCOMPARE(members, count);
-    panel.FillLibraryList();   // the fixed library comes back chosen
+    panel.FillLibraryList(); // the fixed library comes back chosen
     QVERIFY(radio(panel, 0)->isChecked());
 }
 

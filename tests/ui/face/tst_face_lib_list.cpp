@@ -8,8 +8,8 @@
 #include "face/face_lib_list.h"
 #include "face_site.h"
 #include "message_answerer.h"
-#include "widgets/search_edit.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 
 #include "../../../svc/src/face_hooks.h"
@@ -57,8 +57,8 @@ private:
     QWidget m_host;
     DEV_ID m_cam1 = -1;
     DEV_ID m_cam2 = -1;
-    COMMON_ID m_staff = -1;     // Camera 01, one member, watched by a task
-    COMMON_ID m_guests = -1;    // Camera 01, empty
+    COMMON_ID m_staff = -1;  // Camera 01, one member, watched by a task
+    COMMON_ID m_guests = -1; // Camera 01, empty
 };
 
 void FaceLibListTest::initTestCase()
@@ -94,8 +94,8 @@ void FaceLibListTest::selectionTreeListsOnlineFaceDevices()
     QCOMPARE(nodeText(list, m_guests, 25), QStringLiteral("Guests(0)"));
     TreeItem* staff = model->ItemOf(indexOf(list, m_staff, 25));
     TreeItem* guests = model->ItemOf(indexOf(list, m_guests, 25));
-    QVERIFY(staff->buttons.isEmpty());   // no buttons in this use
-    QCOMPARE(staff->overlayPictures.size(), 1);   // the monitoring sign
+    QVERIFY(staff->buttons.isEmpty());          // no buttons in this use
+    QCOMPARE(staff->overlayPictures.size(), 1); // the monitoring sign
     QVERIFY(guests->overlayPictures.isEmpty());
     QCOMPARE(TreeIdToInt64(staff->Parent()->bean.id), m_cam1);
 }
@@ -126,7 +126,7 @@ void FaceLibListTest::filterSurvivesRebuild()
     QTreeView* view = list.findChild<QTreeView*>(QStringLiteral("treeView"));
     QModelIndex staff = indexOf(list, m_staff, 25);
     QVERIFY(view->isRowHidden(staff.row(), staff.parent()));
-    list.OnRefreshLater(false, true);   // a rebuild
+    list.OnRefreshLater(false, true); // a rebuild
     staff = indexOf(list, m_staff, 25);
     const QModelIndex guests = indexOf(list, m_guests, 25);
     QVERIFY(view->isRowHidden(staff.row(), staff.parent()));
@@ -138,13 +138,13 @@ void FaceLibListTest::newLibraryNames_data()
     QTest::addColumn<QStringList>("children");
     QTest::addColumn<QString>("name");
     QTest::newRow("none") << QStringList() << "New Library1";
-    QTest::newRow("two in a row")
-        << QStringList({"New Library1(0)", "New Library2(3)"}) << "New Library3";
+    QTest::newRow("two in a row") << QStringList({"New Library1(0)", "New Library2(3)"})
+                                  << "New Library3";
     QTest::newRow("gap at one") << QStringList({"New Library2(0)"}) << "New Library1";
-    QTest::newRow("gap between")
-        << QStringList({"New Library1(2)", "New Library3(0)"}) << "New Library2";
-    QTest::newRow("out of order")
-        << QStringList({"New Library2(0)", "New Library1(0)"}) << "New Library3";
+    QTest::newRow("gap between") << QStringList({"New Library1(2)", "New Library3(0)"})
+                                 << "New Library2";
+    QTest::newRow("out of order") << QStringList({"New Library2(0)", "New Library1(0)"})
+                                  << "New Library3";
     QTest::newRow("case matters") << QStringList({"new library1(0)"}) << "New Library1";
 }
 
@@ -216,7 +216,7 @@ void FaceLibListTest::newLibraryOnFullDevice()
     }
     QList<CFaceLibInfo> libs;
     QCOMPARE(service()->FaceGetAllLib(m_cam2, libs), 0);
-    QCOMPARE(libs.size(), 17);   // nothing was added
+    QCOMPARE(libs.size(), 17); // nothing was added
     for (COMMON_ID id : made)
         QCOMPARE(service()->FaceDeleteLib(id, 1), 0);
 }
@@ -317,7 +317,7 @@ void FaceLibListTest::enableFaceDetectionQuestion()
     QCOMPARE(no.texts.first() == QLatin1String("Enable face detection?"), !longQuestion);
     CDevSmartStatus now;
     QCOMPARE(service()->FaceGetDevSmartStatus(m_cam2, now), 0);
-    QCOMPARE(now.functions, st.functions);   // No changes nothing
+    QCOMPARE(now.functions, st.functions); // No changes nothing
     CDevSmartStatus on;
     on.functions = {0};
     QCOMPARE(service()->FaceSetDevSmartStatus(m_cam2, on), 0);

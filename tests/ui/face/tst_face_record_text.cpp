@@ -42,29 +42,26 @@ private slots:
         QTest::addColumn<bool>("celsiusSign");
         QTest::addColumn<bool>("fahrenheitSign");
         QTest::addColumn<int>("colour");
-        QTest::newRow("unmeasured, live") << 0.0f << 1 << "37.3" << 1 << false << ""
-                                          << false << false << kAbnormalColour;
-        QTest::newRow("unmeasured, record page") << 0.0f << 1 << "37.3" << 1 << true
-                                                 << "Unknown" << false << false
-                                                 << kAbnormalColour;
-        QTest::newRow("unmeasured, detection off") << 0.0f << 1 << "37.3" << 0 << true
-                                                   << "Unknown" << false << false
-                                                   << kNormalColour;
-        QTest::newRow("normal") << 36.54f << 1 << "37.3" << 1 << false << "36.5" << true
-                                << false << kNormalColour;
-        QTest::newRow("at the threshold") << 37.3f << 1 << "37.3" << 1 << false << "37.3"
-                                          << true << false << kAbnormalColour;
-        QTest::newRow("above, detection off") << 39.0f << 1 << "37.3" << 0 << false << "39.0"
-                                              << true << false << kNormalColour;
-        QTest::newRow("threshold not a number") << 35.0f << 1 << "abc" << 1 << false << "35.0"
-                                                << true << false << kAbnormalColour;
-        QTest::newRow("empty threshold") << 20.0f << 1 << "" << 1 << false << "20.0" << true
-                                         << false << kAbnormalColour;
-        QTest::newRow("fahrenheit threshold reached") << 37.5f << 0 << "99.5" << 1 << false
-                                                      << "99.5" << false << true
-                                                      << kAbnormalColour;
-        QTest::newRow("fahrenheit below") << 36.0f << 0 << "99.5" << 1 << false << "96.8"
-                                          << false << true << kNormalColour;
+        QTest::newRow("unmeasured, live")
+            << 0.0f << 1 << "37.3" << 1 << false << "" << false << false << kAbnormalColour;
+        QTest::newRow("unmeasured, record page")
+            << 0.0f << 1 << "37.3" << 1 << true << "Unknown" << false << false << kAbnormalColour;
+        QTest::newRow("unmeasured, detection off")
+            << 0.0f << 1 << "37.3" << 0 << true << "Unknown" << false << false << kNormalColour;
+        QTest::newRow("normal") << 36.54f << 1 << "37.3" << 1 << false << "36.5" << true << false
+                                << kNormalColour;
+        QTest::newRow("at the threshold")
+            << 37.3f << 1 << "37.3" << 1 << false << "37.3" << true << false << kAbnormalColour;
+        QTest::newRow("above, detection off")
+            << 39.0f << 1 << "37.3" << 0 << false << "39.0" << true << false << kNormalColour;
+        QTest::newRow("threshold not a number")
+            << 35.0f << 1 << "abc" << 1 << false << "35.0" << true << false << kAbnormalColour;
+        QTest::newRow("empty threshold")
+            << 20.0f << 1 << "" << 1 << false << "20.0" << true << false << kAbnormalColour;
+        QTest::newRow("fahrenheit threshold reached")
+            << 37.5f << 0 << "99.5" << 1 << false << "99.5" << false << true << kAbnormalColour;
+        QTest::newRow("fahrenheit below")
+            << 36.0f << 0 << "99.5" << 1 << false << "96.8" << false << true << kNormalColour;
     }
 
     void temperature()
@@ -74,8 +71,8 @@ private slots:
         QFETCH(QString, threshold);
         QFETCH(int, detection);
         QFETCH(bool, recordPage);
-        const Temperature t =
-            TemperatureOf(celsius, prevention(unit, threshold, detection), recordPage);
+        const Temperature t = TemperatureOf(celsius, prevention(unit, threshold, detection),
+                                            recordPage);
         QTEST(t.text, "text");
         QTEST(t.celsiusSign, "celsiusSign");
         QTEST(t.fahrenheitSign, "fahrenheitSign");
@@ -94,8 +91,7 @@ private slots:
         QTest::newRow("unknown live, detecting") << 0 << 1 << false << "" << kAbnormalColour;
         QTest::newRow("unknown record page") << 0 << 1 << true << "Unknown" << kAbnormalColour;
         QTest::newRow("unknown, not detecting") << 7 << 0 << true << "Unknown" << kNormalColour;
-        QTest::newRow("no mask, not detecting") << 1 << 0 << false << "No mask"
-                                                << kNormalColour;
+        QTest::newRow("no mask, not detecting") << 1 << 0 << false << "No mask" << kNormalColour;
     }
 
     void mask()
@@ -149,8 +145,7 @@ private slots:
         QTest::newRow("match alarm") << 0 << 0 << QString::fromUtf8("张伟") << true << false;
         QTest::newRow("not match") << 1 << 0 << "Stranger" << true << true;
         QTest::newRow("not match, no name") << 4 << 0 << "" << false << false;
-        QTest::newRow("access, recognised") << 2 << 1 << QString::fromUtf8("张伟") << true
-                                            << false;
+        QTest::newRow("access, recognised") << 2 << 1 << QString::fromUtf8("张伟") << true << false;
         QTest::newRow("access, not recognised") << 2 << 2 << "Unknown" << true << false;
         QTest::newRow("other kind") << 3 << 1 << "" << false << false;
     }
@@ -193,20 +188,18 @@ private slots:
         const int pe = int(Attribute::Person);
         const int ti = int(Attribute::Time);
         const int li = int(Attribute::Library);
-        QTest::newRow("match, all on") << Group::Match << QList<int>{}
-                                       << QList<int>{ch, pe, ti, li} << true << true << true;
+        QTest::newRow("match, all on")
+            << Group::Match << QList<int>{} << QList<int>{ch, pe, ti, li} << true << true << true;
         QTest::newRow("match, name and similarity off")
-            << Group::Match << QList<int>{1, 4} << QList<int>{ch, ti, li} << true << true
-            << false;
+            << Group::Match << QList<int>{1, 4} << QList<int>{ch, ti, li} << true << true << false;
         // Flags of other groups do not reach this one.
         QTest::newRow("not match, other groups off")
-            << Group::NotMatch << QList<int>{0, 1, 2, 11, 12, 13, 14} << QList<int>{ch, ti}
-            << true << true << false;
+            << Group::NotMatch << QList<int>{0, 1, 2, 11, 12, 13, 14} << QList<int>{ch, ti} << true
+            << true << false;
         QTest::newRow("not match, all off") << Group::NotMatch << QList<int>{7, 8, 9, 10}
                                             << QList<int>{} << false << false << false;
         QTest::newRow("snapshot, channel and mask off")
-            << Group::Snapshot << QList<int>{11, 14} << QList<int>{ti} << true << false
-            << false;
+            << Group::Snapshot << QList<int>{11, 14} << QList<int>{ti} << true << false << false;
     }
 
     void shownAttributes()

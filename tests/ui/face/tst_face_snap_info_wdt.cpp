@@ -129,28 +129,25 @@ private slots:
         QVERIFY(!HalvernTest::child<QFrame>(&card, "frameRight")->isHidden());
         QCOMPARE(HalvernTest::child<QLabel>(&card, "label_Temperature")->text(),
                  QStringLiteral("36.6"));
-        QCOMPARE(HalvernTest::child<QLabel>(&card, "label_Mask")->text(),
-                 QStringLiteral("Mask"));
+        QCOMPARE(HalvernTest::child<QLabel>(&card, "label_Mask")->text(), QStringLiteral("Mask"));
     }
 
     void matchLines_data()
     {
         QTest::addColumn<QList<int>>("off");
-        QTest::addColumn<QStringList>("texts");     // lines 1 to 4, "-" hidden
+        QTest::addColumn<QStringList>("texts"); // lines 1 to 4, "-" hidden
         QTest::addColumn<int>("hidden");
         QTest::addColumn<bool>("badge");
-        QTest::newRow("name off") << QList<int>{1} << QStringList{"Gate 1", "", "14:03:07", ""}
-                                  << 0 << true;
-        QTest::newRow("only time") << QList<int>{0, 1, 3}
-                                   << QStringList{"14:03:07", "-", "", "-"} << 1 << true;
-        QTest::newRow("channel and name") << QList<int>{2, 3}
-                                          << QStringList{"Gate 1", "-", "Li Na", "-"} << 1
-                                          << true;
+        QTest::newRow("name off") << QList<int>{1} << QStringList{"Gate 1", "", "14:03:07", ""} << 0
+                                  << true;
+        QTest::newRow("only time")
+            << QList<int>{0, 1, 3} << QStringList{"14:03:07", "-", "", "-"} << 1 << true;
+        QTest::newRow("channel and name")
+            << QList<int>{2, 3} << QStringList{"Gate 1", "-", "Li Na", "-"} << 1 << true;
         QTest::newRow("nothing, similarity off")
             << QList<int>{0, 1, 2, 3, 4} << QStringList{"-", "-", "-", "-"} << 2 << false;
-        QTest::newRow("no temperature or mask") << QList<int>{5, 6}
-                                                << QStringList{"Gate 1", "14:03:07", "Li Na", ""}
-                                                << 1 << true;
+        QTest::newRow("no temperature or mask")
+            << QList<int>{5, 6} << QStringList{"Gate 1", "14:03:07", "Li Na", ""} << 1 << true;
     }
 
     void matchLines()
@@ -219,7 +216,7 @@ private slots:
         QCOMPARE(snapLabel(card)->SourceType(), 2);
         QCOMPARE(card.LineLabel(1)->text(), QStringLiteral("Gate 1"));
         QCOMPARE(card.LineLabel(2)->text(),
-                 QStringLiteral("2026-05-06 14:03:07"));   // record pages: date and time
+                 QStringLiteral("2026-05-06 14:03:07")); // record pages: date and time
 
         card.CompactLines(2, 3);
         QCOMPARE(card.size(), QSize(190, 196));
@@ -241,7 +238,7 @@ private slots:
         QVERIFY(asked.front() == snap.snapshot);
 
         card.SetSnapInfo(record(0), 0);
-        QCOMPARE(snapLabel(card)->SourceType(), 7);   // no bar for a match
+        QCOMPARE(snapLabel(card)->SourceType(), 7); // no bar for a match
         card.resize(239, 200);
         sendEvent(snapLabel(card), QEvent::Enter);
         QVERIFY(HalvernTest::child<QWidget>(&card, "AddFaceToLibWdt")->isHidden());
@@ -251,7 +248,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("unknownId");   // 0: the label stays empty
+        QTest::addColumn<int>("unknownId"); // 0: the label stays empty
         QTest::newRow("live list") << 9 << 0 << 599;
         QTest::newRow("pop-up") << 10 << 4 << 600;
         QTest::newRow("match page") << 1 << 2 << 600;
@@ -276,7 +273,7 @@ private slots:
         }
         QVERIFY(!shown.isNull());
         QPixmap unknown = QPixmap(style(unknownId)).scaled(100, 102);
-        if (mode == 2)   // the match page grows the picture after the fill
+        if (mode == 2) // the match page grows the picture after the fill
             unknown = unknown.scaled(120, 122);
         const QImage want = unknown.toImage();
         QVERIFY(!want.isNull());
@@ -368,7 +365,7 @@ private slots:
         card.SetStyleKind(10);
         QTEST(card.LineLabel(1)->property("enPane").toString(), "pane");
         QTEST(card.LineIcon(4)->property("enPane").toString(), "pane");
-        card.SetStyleKind(42);   // unknown kinds change nothing
+        card.SetStyleKind(42); // unknown kinds change nothing
         QCOMPARE(card.StyleKind(), 10);
         int white = 0;
         CServiceManager::GetInstance()->SetSysConfig(SysConfigId::SKIN, &white);
@@ -378,12 +375,12 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("snapFlag");
-        QTest::addColumn<QStringList>("texts");   // lines 1 to 4, "-" hidden
+        QTest::addColumn<QStringList>("texts"); // lines 1 to 4, "-" hidden
         QTest::addColumn<bool>("badge");
-        QTest::newRow("match") << 0 << false
-                               << QStringList{"Gate 1", "14:03:07", "Li Na", ""} << true;
-        QTest::newRow("stranger") << 1 << false
-                                  << QStringList{"Gate 1", "14:03:07", "Stranger", ""} << false;
+        QTest::newRow("match") << 0 << false << QStringList{"Gate 1", "14:03:07", "Li Na", ""}
+                               << true;
+        QTest::newRow("stranger") << 1 << false << QStringList{"Gate 1", "14:03:07", "Stranger", ""}
+                                  << false;
         QTest::newRow("no name") << 4 << false << QStringList{"Gate 1", "14:03:07", "", ""}
                                  << false;
         QTest::newRow("snapshot") << 1 << true << QStringList{"Gate 1", "14:03:07", "-", ""}
@@ -420,11 +417,11 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("snapFlag");
         QTest::addColumn<int>("sourceType");
-        QTest::addColumn<QStringList>("texts");   // lines 1 to 4
+        QTest::addColumn<QStringList>("texts"); // lines 1 to 4
         QTest::addColumn<bool>("badge");
         QTest::addColumn<bool>("libraryColumn");
-        QTest::newRow("match") << 0 << false << 4
-                               << QStringList{"Gate 1", "14:03:07", "Li Na", ""} << true << true;
+        QTest::newRow("match") << 0 << false << 4 << QStringList{"Gate 1", "14:03:07", "Li Na", ""}
+                               << true << true;
         QTest::newRow("stranger") << 1 << false << 5
                                   << QStringList{"Gate 1", "14:03:07", "Stranger", ""} << false
                                   << true;
@@ -433,8 +430,8 @@ private slots:
         // A snapshot of a match is shown as the snapshot, then filled again as the match.
         QTest::newRow("snapshot of a match")
             << 0 << true << 4 << QStringList{"Gate 1", "14:03:07", "", ""} << true << true;
-        QTest::newRow("plain snapshot") << 4 << true << 6 << QStringList{"Gate 1", "14:03:07"}
-                                        << false << false;
+        QTest::newRow("plain snapshot")
+            << 4 << true << 6 << QStringList{"Gate 1", "14:03:07"} << false << false;
         // Nothing is filled: the card stays as it was made.
         QTest::newRow("unknown kind") << 9 << false << 9 << QStringList{} << false << true;
     }

@@ -14,7 +14,10 @@ struct Recorder : AlarmSoundOutput
 {
     QStringList* log;
     bool* finished;
-    Recorder(QStringList* l, bool* f) : log(l), finished(f) {}
+    Recorder(QStringList* l, bool* f)
+        : log(l)
+        , finished(f)
+    {}
     void PlayFile(const QString& file) override { *log << "file:" + file; }
     void Speak(const QString& text) override { *log << "say:" + text; }
     bool IsFinished() const override { return *finished; }
@@ -79,7 +82,7 @@ private slots:
         q->OnPlayAlarmSound("first");
         q->OnPlayAlarmSound("second");
         setAlarmParam(0, 1, 3);
-        q->OnPlayAlarmSound("third");   // not queued: sound is off now
+        q->OnPlayAlarmSound("third"); // not queued: sound is off now
         QCOMPARE(log, QStringList{"say:first"});
         QTRY_COMPARE(q->PendingItems(), 0);
         QCOMPARE(log, (QStringList{"say:first", "say:first", "say:first", "stop", "say:second",

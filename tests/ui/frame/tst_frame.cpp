@@ -115,12 +115,12 @@ private slots:
 
     void buttonsOpenTabs()
     {
-        frame->showTab_slot(2);   // playback
+        frame->showTab_slot(2); // playback
         QCOMPARE(mainTabs(), (QList<int>{0, 5}));
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 5);
         QVERIFY(frame->GetPage(5)->IsOpened());
-        frame->showTab_slot(22);   // screen control opens nothing
-        frame->showTab_slot(13);   // door access: no page in this installation
+        frame->showTab_slot(22); // screen control opens nothing
+        frame->showTab_slot(13); // door access: no page in this installation
         frame->showTab_slot(25);
         QCOMPARE(mainTabs(), (QList<int>{0, 5}));
         frame->showTab_slot(0);
@@ -134,7 +134,7 @@ private slots:
         frame->showTab_slot(1);
         QCOMPARE(frame->LastLivePage(), 4);
         frame->showTab_slot(0);
-        frame->showTab_slot(1);   // all four open: the last one again
+        frame->showTab_slot(1); // all four open: the last one again
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 4);
         QCOMPARE(mainTabs(), (QList<int>{0, 5, 1, 2, 3, 4}));
     }
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(bar->GetCurrentPage(), 0);
 
         // Closing a tab there selects its neighbour, never the closed page.
-        frame->showTab_slot(5);   // view: opens in the main window
+        frame->showTab_slot(5); // view: opens in the main window
         QVERIFY(aux->TabBar()->MovePageFrom(bar, TAB_PAGE_VIEW_CONFIG));
         aux->OpenPage(TAB_PAGE_ALARM_CONFIG);
         aux->ShowTab(TAB_PAGE_VIEW_CONFIG, false, true);
@@ -190,7 +190,7 @@ private slots:
         svc->HisDelHistoryAllItems();
         QCOMPARE(svc->HisAddHistoryItems(history), 0);
 
-        frame->SetLoginState(false);   // saves, closes every tab and window
+        frame->SetLoginState(false); // saves, closes every tab and window
         QVERIFY(!frame->isVisible());
         QCOMPARE(stored("LastOpenPage"), QString("0_5%9"));
         QCOMPARE(stored("CurrentPage"), QString("5%9"));
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(mainTabs(), QList<int>{0});
         QTRY_VERIFY(frame->AuxWindows().isEmpty());
         const QString layout = stored("LastOpenPage");
-        frame->SetLoginState(false);   // already out: nothing saved again
+        frame->SetLoginState(false); // already out: nothing saved again
         QCOMPARE(stored("LastOpenPage"), layout);
 
         svc->SessionLogout();
@@ -265,7 +265,10 @@ private slots:
     {
         QSignalSpy notices(frame, &Frame::noticeRequested);
         int asked = 0;
-        frame->SetQuestionHandler([&](const QString&) { ++asked; return false; });
+        frame->SetQuestionHandler([&](const QString&) {
+            ++asked;
+            return false;
+        });
         QCloseEvent close;
         QCoreApplication::sendEvent(frame, &close);
         QVERIFY(!close.isAccepted());
@@ -279,7 +282,7 @@ private slots:
         login("admin", HalvernTest::adminPassword());
         QCloseEvent again;
         QCoreApplication::sendEvent(frame, &again);
-        QVERIFY(!again.isAccepted());   // "No"
+        QVERIFY(!again.isAccepted()); // "No"
         QCOMPARE(asked, 1);
         QVERIFY(frame->isVisible());
     }
@@ -306,21 +309,24 @@ private slots:
         for (int b = 1; b <= 24; ++b)
             if (!QList<int>{1, 2, 4, 10, 3, 11, 7, 16, 14}.contains(b))
                 rest << b;
-        QTest::newRow("default") << "" << "" << QList<int>{1, 2, 4, 10, 3, 11, 7, 16, 14} << rest;
+        QTest::newRow("default") << ""
+                                 << "" << QList<int>{1, 2, 4, 10, 3, 11, 7, 16, 14} << rest;
         QList<int> without31{2};
         for (int b = 4; b <= 24; ++b)
             without31 << b;
-        QTest::newRow("duplicates and junk") << "3_3_x_25_1" << "" << QList<int>{3, 1}
-                                             << without31;
+        QTest::newRow("duplicates and junk") << "3_3_x_25_1"
+                                             << "" << QList<int>{3, 1} << without31;
         QList<int> base2{2, 1};
         for (int b = 3; b <= 24; ++b)
             base2 << b;
-        QTest::newRow("base only") << "" << "2" << QList<int>{} << base2;
+        QTest::newRow("base only") << ""
+                                   << "2" << QList<int>{} << base2;
         QList<int> baseFill{5};
         for (int b = 1; b <= 24; ++b)
             if (b != 5 && b != 9)
                 baseFill << b;
-        QTest::newRow("base skips common") << "9" << "9_5_0_-4" << QList<int>{9} << baseFill;
+        QTest::newRow("base skips common") << "9"
+                                           << "9_5_0_-4" << QList<int>{9} << baseFill;
     }
 
     void homeLayoutRules()
@@ -346,11 +352,10 @@ private slots:
         QTest::addColumn<bool>("shows");
         const int chord = int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         QTest::newRow("July") << int(Qt::Key_C) << chord << QDate(2026, 7, 14) << true;
-        QTest::newRow("extra modifier") << int(Qt::Key_C) << (chord | int(Qt::MetaModifier))
-                                        << QDate(2026, 7, 1) << true;
+        QTest::newRow("extra modifier")
+            << int(Qt::Key_C) << (chord | int(Qt::MetaModifier)) << QDate(2026, 7, 1) << true;
         QTest::newRow("June") << int(Qt::Key_C) << chord << QDate(2026, 6, 30) << false;
-        QTest::newRow("no Alt") << int(Qt::Key_C)
-                                << int(Qt::ShiftModifier | Qt::ControlModifier)
+        QTest::newRow("no Alt") << int(Qt::Key_C) << int(Qt::ShiftModifier | Qt::ControlModifier)
                                 << QDate(2026, 7, 14) << false;
         QTest::newRow("other key") << int(Qt::Key_D) << chord << QDate(2026, 7, 14) << false;
     }
@@ -372,7 +377,10 @@ private slots:
         QVERIFY(overlay->Animation()->isValid());
         QCOMPARE(overlay->geometry(), QRect(0, 0, frame->width(), frame->height()));
         int asked = 0;
-        frame->SetQuestionHandler([&](const QString&) { ++asked; return true; });
+        frame->SetQuestionHandler([&](const QString&) {
+            ++asked;
+            return true;
+        });
         overlay->show();
         QCloseEvent close;
         QCoreApplication::sendEvent(frame, &close);
@@ -387,12 +395,18 @@ private slots:
     {
         QTest::addColumn<QString>("imagePath");
         QTest::addColumn<QString>("program");
-        QTest::newRow("windows") << "C:\\App\\Server\\svc.exe" << "C:\\App\\Client\\VYAccess.exe";
-        QTest::newRow("last one") << "C:\\Server\\A\\Server\\x" << "C:\\Server\\A\\Client\\VYAccess.exe";
-        QTest::newRow("posix") << "/opt/att/Server/svc" << "/opt/att/Client/VYAccess.exe";
-        QTest::newRow("no server part") << "C:\\App\\svc.exe" << "";
-        QTest::newRow("case matters") << "C:\\App\\server\\svc.exe" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("windows") << "C:\\App\\Server\\svc.exe"
+                                 << "C:\\App\\Client\\VYAccess.exe";
+        QTest::newRow("last one") << "C:\\Server\\A\\Server\\x"
+                                  << "C:\\Server\\A\\Client\\VYAccess.exe";
+        QTest::newRow("posix") << "/opt/att/Server/svc"
+                               << "/opt/att/Client/VYAccess.exe";
+        QTest::newRow("no server part") << "C:\\App\\svc.exe"
+                                        << "";
+        QTest::newRow("case matters") << "C:\\App\\server\\svc.exe"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void attendancePath()
@@ -437,7 +451,10 @@ private slots:
         QCOMPARE(bar->GetCurrentPage(), 0);
         int runs = 0;
         int result = 0;
-        frame->SetAddDeviceGuide([&] { ++runs; return result; });
+        frame->SetAddDeviceGuide([&] {
+            ++runs;
+            return result;
+        });
         emit title->sigShowConfigGuide();
         QCOMPARE(runs, 1);
         QCOMPARE(bar->GetCurrentPage(), 0);

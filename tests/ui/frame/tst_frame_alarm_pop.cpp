@@ -12,9 +12,9 @@
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "service_manager.h"
-#include "video/live_video_manager.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
+#include "video/live_video_manager.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -88,8 +88,8 @@ private slots:
         QVERIFY(pop->IsAlarmWinShown());
         QCOMPARE(pop->width(), bar->width());
         const QPoint barTop = bar->mapToGlobal(QPoint(0, 0));
-        QCOMPARE(pop->pos(), QPoint(frame->mapToGlobal(QPoint(0, 0)).x(),
-                                    barTop.y() - pop->height()));
+        QCOMPARE(pop->pos(),
+                 QPoint(frame->mapToGlobal(QPoint(0, 0)).x(), barTop.y() - pop->height()));
         bar->AlarmButton()->click();
         QVERIFY(pop->isHidden());
         QVERIFY(!pop->IsAlarmWinShown());
@@ -98,7 +98,7 @@ private slots:
         bar->AlarmButton()->click();
         emit bar->hide_frame_pop();
         QVERIFY(pop->isHidden());
-        emit bar->hide_frame_pop();   // already hidden: stays so
+        emit bar->hide_frame_pop(); // already hidden: stays so
         QVERIFY(pop->isHidden());
         QVERIFY(!pop->IsAlarmWinShown());
     }
@@ -118,7 +118,7 @@ private slots:
 
         frame->showMin();
         restore();
-        QVERIFY(pop->isHidden());   // closed by its button: stays closed
+        QVERIFY(pop->isHidden()); // closed by its button: stays closed
     }
 
     void loginEmptiesTheAlarmList()
@@ -138,7 +138,7 @@ private slots:
     void panelRequestsReachTheWindow()
     {
         FramePop* pop = frame->AlarmPop();
-        QVERIFY(frame->AlarmViewLink());   // the check starts on
+        QVERIFY(frame->AlarmViewLink()); // the check starts on
         auto* check = pop->findChild<QWidget*>("checkLinkView");
         QVERIFY(check);
         pop->showLinkView(false);
@@ -183,7 +183,7 @@ private slots:
         a.id = 8;
         view->Update(&ev);
         QTRY_VERIFY(view->isVisible());
-        frame->showViewSlot(false);   // any change of the switch hides it
+        frame->showViewSlot(false); // any change of the switch hides it
         QVERIFY(view->isHidden());
         frame->showViewSlot(true);
 
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(svc->DevAddElement(d, -1), 0);
 
         CAlarmBean alarm;
-        alarm.type = 19;   // a device alarm: the source is the device
+        alarm.type = 19; // a device alarm: the source is the device
         alarm.sourceId = d.id;
         alarm.alarmTime = "2026-03-01 10:00:00";
         alarm.sourceName = "Voice NVR";
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral(" Device Offline  at  Voice NVR "));
         QCOMPARE(texts.at(1).at(0).toString(), QStringLiteral(" Yard / 2026-03-01 10:00:00 "));
 
-        alarm.sourceId = 987654321;   // unknown: the error is shown, nothing said
+        alarm.sourceId = 987654321; // unknown: the error is shown, nothing said
         frame->Update(&event);
         QTRY_COMPARE(notices.count(), 1);
         QCOMPARE(texts.count(), 2);

@@ -66,8 +66,8 @@ private slots:
     {
         QTemporaryDir root;
         const QString path = root.filePath("config.ini");
-        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_admin", {{"HistoryId", "1_2"},
-                                                               {"LastOpenPage", "0_1%2"}}));
+        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_admin",
+                                      {{"HistoryId", "1_2"}, {"LastOpenPage", "0_1%2"}}));
         QVERIFY(IniStore::WriteValues(path, "10.0.0.1_bob", {{"HistoryId", "9"}}));
         QVERIFY(IniStore::WriteValues(path, "10.0.0.1_admin", {{"HistoryId", "3"}}));
         QCOMPARE(IniStore::ReadText(path, "10.0.0.1_admin", "HistoryId"), QString("3"));

@@ -22,16 +22,32 @@ private slots:
         QTest::addColumn<QString>("org");
         QTest::addColumn<QString>("dev");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no placeholder") << "Alarm!" << "HQ" << "Gate" << "Alarm!";
-        QTest::newRow("unknown and spaced stay") << "${5}${ 1}" << "HQ" << "Gate"
+        QTest::newRow("no placeholder") << "Alarm!"
+                                        << "HQ"
+                                        << "Gate"
+                                        << "Alarm!";
+        QTest::newRow("unknown and spaced stay") << "${5}${ 1}"
+                                                 << "HQ"
+                                                 << "Gate"
                                                  << "${5}${ 1}";
-        QTest::newRow("twice") << "${1}${1}" << "HQ" << "Gate" << " Gate  Gate ";
-        QTest::newRow("all") << "${0}/${1}/${2}/${3}/${4}" << "HQ" << "Gate"
+        QTest::newRow("twice") << "${1}${1}"
+                               << "HQ"
+                               << "Gate"
+                               << " Gate  Gate ";
+        QTest::newRow("all") << "${0}/${1}/${2}/${3}/${4}"
+                             << "HQ"
+                             << "Gate"
                              << " HQ / Gate / Door 1 / 10:00 / Motion ";
         // ${0} runs before ${1}: an organisation named ${1} ends as the device.
-        QTest::newRow("org reads ${1}") << "${0}" << "${1}" << "Gate" << "  Gate  ";
+        QTest::newRow("org reads ${1}") << "${0}"
+                                        << "${1}"
+                                        << "Gate"
+                                        << "  Gate  ";
         // ${1} runs after ${0}: a device named ${0} stays.
-        QTest::newRow("device reads ${0}") << "${1}" << "HQ" << "${0}" << " ${0} ";
+        QTest::newRow("device reads ${0}") << "${1}"
+                                           << "HQ"
+                                           << "${0}"
+                                           << " ${0} ";
     }
 
     void voiceText()
@@ -118,8 +134,8 @@ private slots:
         QCOMPARE(ParsePageGroups(""), QList<QList<int>>{});
         QCOMPARE(ParseCurrentPages("5%abc"), (QList<int>{5, -1}));
         // Three parts, five parts and a non-number are dropped.
-        const QList<ScreenPos> pos =
-            ParseScreenPositions("0_1_2%1_2_3_4_5%a_0_0_0%2_-5_7_0%1_3_4_1");
+        const QList<ScreenPos> pos = ParseScreenPositions(
+            "0_1_2%1_2_3_4_5%a_0_0_0%2_-5_7_0%1_3_4_1");
         QCOMPARE(pos.size(), 2);
         QCOMPARE(pos[0].screen, 2);
         QCOMPARE(pos[0].x, -5);

@@ -41,8 +41,7 @@ class TestFrameScreenshot : public QObject
 public:
     explicit TestFrameScreenshot(SingleApplication* application)
         : app(application)
-    {
-    }
+    {}
 
 private slots:
     void initTestCase()
@@ -100,8 +99,7 @@ private slots:
         QVERIFY(!home->CommonBtns().isEmpty());
         // The title bar's colour follows the skin.
         const QColor title = picture.toImage().pixelColor(frame->width() / 2, 5);
-        const QColor body = picture.toImage().pixelColor(frame->width() / 2,
-                                                         frame->height() / 2);
+        const QColor body = picture.toImage().pixelColor(frame->width() / 2, frame->height() / 2);
         QVERIFY2(title.isValid() && body.isValid(), qPrintable(path));
 
         // The module drop-down, opened from the title bar's menu button.

@@ -61,8 +61,8 @@ QStringList texts(const QList<QAction*>& actions)
     return out;
 }
 
-void sendMouse(QWidget* w, QEvent::Type type, QPoint local, QPoint global,
-               Qt::MouseButton button, Qt::MouseButtons buttons)
+void sendMouse(QWidget* w, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
 {
     QMouseEvent ev(type, local, global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &ev);
@@ -115,10 +115,7 @@ class TestFrameTitle : public QObject
         QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
     }
 
-    void setTheme(int theme)
-    {
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &theme), 0);
-    }
+    void setTheme(int theme) { QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &theme), 0); }
 
     static int theme()
     {
@@ -149,8 +146,9 @@ private slots:
         ini.setValue("Upgrade/Offered", 1);
         ini.setValue("Upgrade/Version", "2.4.0");
         ini.setValue("Upgrade/Package", package);
-        ini.setValue("Upgrade/Checksum", QString::fromLatin1(
-            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+        ini.setValue("Upgrade/Checksum",
+                     QString::fromLatin1(
+                         QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
         ini.sync();
         QCOMPARE(svc()->StartupService(), 0);
     }
@@ -174,9 +172,9 @@ private slots:
         FrameTitle title;
         QCOMPARE(title.objectName(), QString("FrameTitle"));
         QCOMPARE(title.height(), 60);
-        for (const char* name : {"MainFrameTitle", "FrameMin", "FrameMaxRestore", "FrameClose",
-                                 "mainBtn_3", "menuBtn", "switchStyle", "changeBtn", "lockBtn",
-                                 "sosBtn", "serviceBtn", "frame"})
+        for (const char* name :
+             {"MainFrameTitle", "FrameMin", "FrameMaxRestore", "FrameClose", "mainBtn_3", "menuBtn",
+              "switchStyle", "changeBtn", "lockBtn", "sosBtn", "serviceBtn", "frame"})
             QVERIFY2(title.findChild<QWidget*>(name), name);
         for (const char* name : {"titleFrame", "minBtn", "maxBtn", "closeBtn"})
             QVERIFY2(!title.findChild<QWidget*>(name), name);
@@ -196,7 +194,7 @@ private slots:
     void themeMenu_data()
     {
         QTest::addColumn<int>("stored");
-        QTest::addColumn<bool>("choose");   // false light, true dark
+        QTest::addColumn<bool>("choose"); // false light, true dark
         QTest::addColumn<int>("after");
         QTest::addColumn<int>("events");
         QTest::newRow("light, light again") << 0 << false << 0 << 0;
@@ -263,7 +261,7 @@ private slots:
         QVERIFY(cloud);
         QCOMPARE(texts(cloud->actions()), (QStringList{"Switch User", "Switch Device"}));
         title.SwitchDeviceAction()->trigger();
-        QVERIFY(device.isEmpty());   // queued: after the menu's own handling
+        QVERIFY(device.isEmpty()); // queued: after the menu's own handling
         QTRY_COMPARE(device.size(), 1);
 
         // A login by address after the cloud login: no menu, a click switches.
@@ -290,9 +288,9 @@ private slots:
         QTest::addColumn<bool>("manual");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("about only") << 0 << 1 << false << QStringList{"About Halvern Test"};
-        QTest::newRow("defaults")
-            << 0 << 0 << false
-            << QStringList{"About Halvern Test", "Open Source Software Licenses"};
+        QTest::newRow("defaults") << 0 << 0 << false
+                                  << QStringList{"About Halvern Test",
+                                                 "Open Source Software Licenses"};
         QTest::newRow("everything")
             << 1 << 0 << true
             << QStringList{"Config Wizard", "User Manual", "About Halvern Test",
@@ -320,8 +318,7 @@ private slots:
         QPointer<QMenu> old = help;
         title.RefreshMenus();
         QVERIFY(old.isNull());
-        QCOMPARE(texts(title.HelpButton()->menu()->actions()),
-                 QStringList{"About Halvern Test"});
+        QCOMPARE(texts(title.HelpButton()->menu()->actions()), QStringList{"About Halvern Test"});
     }
 
     void configWizardEntryAsksTheWindow()
@@ -340,11 +337,13 @@ private slots:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("own language") << QStringList{"User_Manual_Chs.pdf", "User_Manual_Eng.pdf"}
-                                      << "Chs" << "User_Manual_Chs.pdf";
+        QTest::newRow("own language")
+            << QStringList{"User_Manual_Chs.pdf", "User_Manual_Eng.pdf"} << "Chs"
+            << "User_Manual_Chs.pdf";
         QTest::newRow("English fallback") << QStringList{"User_Manual_Eng.pdf"} << "Chs"
                                           << "User_Manual_Eng.pdf";
-        QTest::newRow("none at all") << QStringList() << "Chs" << "User_Manual_Eng.pdf";
+        QTest::newRow("none at all") << QStringList() << "Chs"
+                                     << "User_Manual_Eng.pdf";
     }
 
     void manualPath()
@@ -432,10 +431,14 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("package");
         QTest::addColumn<bool>("mark");
-        QTest::newRow("client package") << "halvern" << "Halvern_Client_HVC2.4.0.exe" << true;
-        QTest::newRow("no package") << "halvern" << "" << false;
-        QTest::newRow("kind in capitals") << "Halvern" << "Halvern_Client_HVC2.4.0.exe" << false;
-        QTest::newRow("other kind") << "device" << "dev.bin" << false;
+        QTest::newRow("client package") << "halvern"
+                                        << "Halvern_Client_HVC2.4.0.exe" << true;
+        QTest::newRow("no package") << "halvern"
+                                    << "" << false;
+        QTest::newRow("kind in capitals") << "Halvern"
+                                          << "Halvern_Client_HVC2.4.0.exe" << false;
+        QTest::newRow("other kind") << "device"
+                                    << "dev.bin" << false;
     }
 
     void updatePrompt()
@@ -529,14 +532,12 @@ private slots:
         title->setGeometry(0, 0, 1280, 60);
         sendMouse(title, QEvent::MouseButtonPress, {400, 20}, {500, 120}, Qt::LeftButton,
                   Qt::LeftButton);
-        sendMouse(title, QEvent::MouseMove, {430, 10}, {530, 110}, Qt::NoButton,
-                  Qt::LeftButton);
+        sendMouse(title, QEvent::MouseMove, {430, 10}, {530, 110}, Qt::NoButton, Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(130, 90));
         sendMouse(title, QEvent::MouseButtonRelease, {430, 10}, {530, 110}, Qt::LeftButton,
                   Qt::NoButton);
         // Released: moving no longer drags, not even with the button held.
-        sendMouse(title, QEvent::MouseMove, {470, 10}, {570, 110}, Qt::NoButton,
-                  Qt::LeftButton);
+        sendMouse(title, QEvent::MouseMove, {470, 10}, {570, 110}, Qt::NoButton, Qt::LeftButton);
         QCOMPARE(window.pos(), QPoint(130, 90));
     }
 

@@ -48,8 +48,7 @@ class TestHomePage : public QObject
         data.setProperty("type", type);
         data.setProperty("id", id);
         // A drop goes to the widget that took the drag's entry.
-        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(frame, &enter);
         QDropEvent event(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         event.setAccepted(false);
@@ -116,11 +115,11 @@ private slots:
         QTest::addColumn<QString>("basic");
         QTest::addColumn<QString>("smart");
         QTest::addColumn<bool>("smartOpenAfter");
-        QTest::newRow("basic tile") << true << 4
-                                    << "5 6 8 9 12 13 15 17 18 19 21 22 24 4" << "20 23" << false;
-        QTest::newRow("smart tile, basic open") << false << 11
-                                                << "5 6 8 9 12 13 15 17 18 19 21 22 24"
-                                                << "20 23 11" << true;
+        QTest::newRow("basic tile") << true << 4 << "5 6 8 9 12 13 15 17 18 19 21 22 24 4"
+                                    << "20 23" << false;
+        QTest::newRow("smart tile, basic open")
+            << false << 11 << "5 6 8 9 12 13 15 17 18 19 21 22 24"
+            << "20 23 11" << true;
     }
 
     void closeButton()
@@ -167,38 +166,46 @@ private slots:
         const QString common = "1 2 4 10 3 11 7 16 14";
         const QString basic = "5 6 8 9 12 13 15 17 18 19 21 22 24";
         const QString smart = "20 23";
-        QTest::newRow("tile on a basic row") << false << "basicFrame" << "NormalCentralFrame"
-                                             << 4 << "basic 6" << "1 2 10 3 11 7 16 14"
+        QTest::newRow("tile on a basic row") << false << "basicFrame"
+                                             << "NormalCentralFrame" << 4 << "basic 6"
+                                             << "1 2 10 3 11 7 16 14"
                                              << "5 4 6 8 9 12 13 15 17 18 19 21 22 24" << smart;
-        QTest::newRow("tile below the last row")
-            << false << "basicFrame" << "NormalCentralFrame" << 4 << "empty"
-            << "1 2 10 3 11 7 16 14" << "5 6 8 9 12 13 15 17 18 19 21 22 24 4" << smart;
+        QTest::newRow("tile below the last row") << false << "basicFrame"
+                                                 << "NormalCentralFrame" << 4 << "empty"
+                                                 << "1 2 10 3 11 7 16 14"
+                                                 << "5 6 8 9 12 13 15 17 18 19 21 22 24 4" << smart;
         QTest::newRow("smart tile on the basic section")
-            << false << "basicFrame" << "NormalCentralFrame" << 11 << "basic 6"
+            << false << "basicFrame"
+            << "NormalCentralFrame" << 11 << "basic 6"
             << "1 2 4 10 3 7 16 14" << basic << "20 23 11";
         QTest::newRow("basic tile on the smart section")
-            << true << "smartFrame" << "NormalCentralFrame" << 2 << "smart 20"
-            << "1 4 10 3 11 7 16 14" << "5 6 8 9 12 13 15 17 18 19 21 22 24 2" << smart;
-        QTest::newRow("smart tile on a smart row")
-            << true << "smartFrame" << "NormalCentralFrame" << 11 << "smart 23"
-            << "1 2 4 10 3 7 16 14" << basic << "20 11 23";
-        QTest::newRow("row on a tile") << false << "NormalCentralFrame" << "basicFrame" << 5
-                                       << "tile 2" << "1 5 2 4 10 3 11 7 16 14"
+            << true << "smartFrame"
+            << "NormalCentralFrame" << 2 << "smart 20"
+            << "1 4 10 3 11 7 16 14"
+            << "5 6 8 9 12 13 15 17 18 19 21 22 24 2" << smart;
+        QTest::newRow("smart tile on a smart row") << true << "smartFrame"
+                                                   << "NormalCentralFrame" << 11 << "smart 23"
+                                                   << "1 2 4 10 3 7 16 14" << basic << "20 11 23";
+        QTest::newRow("row on a tile") << false << "NormalCentralFrame"
+                                       << "basicFrame" << 5 << "tile 2"
+                                       << "1 5 2 4 10 3 11 7 16 14"
                                        << "6 8 9 12 13 15 17 18 19 21 22 24" << smart;
         QTest::newRow("smart row on empty grid space")
-            << true << "NormalCentralFrame" << "smartFrame" << 23 << "empty"
+            << true << "NormalCentralFrame"
+            << "smartFrame" << 23 << "empty"
             << "1 2 4 10 3 11 7 16 14 23" << basic << "20";
         QTest::newRow("tiles change places") << false << "NormalCentralFrame"
                                              << "NormalCentralFrame" << 1 << "tile 16"
                                              << "16 2 4 10 3 11 7 1 14" << basic << smart;
         QTest::newRow("tile on empty grid space stays")
-            << false << "NormalCentralFrame" << "NormalCentralFrame" << 1 << "empty" << common
-            << basic << smart;
-        QTest::newRow("basic rows change places")
-            << false << "basicFrame" << "basicFrame" << 5 << "basic 9" << common
-            << "9 6 8 5 12 13 15 17 18 19 21 22 24" << smart;
-        QTest::newRow("smart rows change places") << true << "smartFrame" << "smartFrame" << 23
-                                                  << "smart 20" << common << basic << "23 20";
+            << false << "NormalCentralFrame"
+            << "NormalCentralFrame" << 1 << "empty" << common << basic << smart;
+        QTest::newRow("basic rows change places") << false << "basicFrame"
+                                                  << "basicFrame" << 5 << "basic 9" << common
+                                                  << "9 6 8 5 12 13 15 17 18 19 21 22 24" << smart;
+        QTest::newRow("smart rows change places")
+            << true << "smartFrame"
+            << "smartFrame" << 23 << "smart 20" << common << basic << "23 20";
     }
 
     void drops()
@@ -273,20 +280,42 @@ private slots:
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("count");
-        QTest::newRow("Common column") << "page" << "NormalFrame" << "NormalCentralFrame" << 3;
-        QTest::newRow("Common content") << "page" << "commonAreaWdt" << "NormalCentralFrame"
-                                        << 3;
-        QTest::newRow("Common drop frame") << "page" << "NormalCentralFrameBg"
+        QTest::newRow("Common column") << "page"
+                                       << "NormalFrame"
+                                       << "NormalCentralFrame" << 3;
+        QTest::newRow("Common content") << "page"
+                                        << "commonAreaWdt"
+                                        << "NormalCentralFrame" << 3;
+        QTest::newRow("Common drop frame") << "page"
+                                           << "NormalCentralFrameBg"
                                            << "NormalCentralFrame" << 3;
-        QTest::newRow("Common title") << "page" << "label" << "CommonLbl" << 1;
-        QTest::newRow("Basic header") << "page" << "basicBtn" << "RightBasicBtn" << 1;
-        QTest::newRow("Basic content") << "page" << "basicAreaWdt" << "FrameAreaWdt" << 1;
-        QTest::newRow("Smart header") << "page" << "smartBtn" << "RightSmartBtn" << 1;
-        QTest::newRow("tile close") << "tile" << "closeModuleBtn" << "ModuleClose" << 1;
-        QTest::newRow("tile name") << "tile" << "name" << "NameFrameBtn" << 1;
-        QTest::newRow("tile description") << "tile" << "desc" << "DescFrameBtn" << 1;
-        QTest::newRow("row form") << "row" << "frame" << "IconBtnFrame" << 1;
-        QTest::newRow("row name") << "row" << "lblName" << "IconNameLbl" << 1;
+        QTest::newRow("Common title") << "page"
+                                      << "label"
+                                      << "CommonLbl" << 1;
+        QTest::newRow("Basic header") << "page"
+                                      << "basicBtn"
+                                      << "RightBasicBtn" << 1;
+        QTest::newRow("Basic content") << "page"
+                                       << "basicAreaWdt"
+                                       << "FrameAreaWdt" << 1;
+        QTest::newRow("Smart header") << "page"
+                                      << "smartBtn"
+                                      << "RightSmartBtn" << 1;
+        QTest::newRow("tile close") << "tile"
+                                    << "closeModuleBtn"
+                                    << "ModuleClose" << 1;
+        QTest::newRow("tile name") << "tile"
+                                   << "name"
+                                   << "NameFrameBtn" << 1;
+        QTest::newRow("tile description") << "tile"
+                                          << "desc"
+                                          << "DescFrameBtn" << 1;
+        QTest::newRow("row form") << "row"
+                                  << "frame"
+                                  << "IconBtnFrame" << 1;
+        QTest::newRow("row name") << "row"
+                                  << "lblName"
+                                  << "IconNameLbl" << 1;
     }
 
     void styledNames()
@@ -295,7 +324,7 @@ private slots:
         QFETCH(QString, formName);
         QFETCH(QString, name);
         QFETCH(int, count);
-        QWidget* w = owner == "tile" ? static_cast<QWidget*>(form->Tile(1))
+        QWidget* w = owner == "tile"  ? static_cast<QWidget*>(form->Tile(1))
                      : owner == "row" ? static_cast<QWidget*>(form->BasicRow(5))
                                       : form;
         QCOMPARE(named(w, formName), 0);
@@ -315,7 +344,7 @@ private slots:
         QCOMPARE(form->TileSize(), QSize(270, 203));
         QCOMPARE(form->Tile(1)->size(), QSize(270, 203));
         QCOMPARE(form->findChild<QLabel*>("commonLbl")->width(), 165);
-        form->AdjustToWindow(true, 1399, 1040);   // too narrow for big tiles
+        form->AdjustToWindow(true, 1399, 1040); // too narrow for big tiles
         QCOMPARE(form->Columns(), 3);
         QCOMPARE(form->TileSize(), QSize(244, 186));
         form->AdjustToWindow(false, 1280, 800);

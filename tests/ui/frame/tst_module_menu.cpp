@@ -54,10 +54,7 @@ class TestModuleMenu : public QObject
         QCOMPARE(svc->SetSysConfig(SysConfigId::STARTUP, &startup), 0);
     }
 
-    static QString group(const char* user)
-    {
-        return WindowState::UserGroup("10.0.0.5", user);
-    }
+    static QString group(const char* user) { return WindowState::UserGroup("10.0.0.5", user); }
 
     static void saveLayout(const char* user, const QString& common, const QString& base)
     {
@@ -72,8 +69,7 @@ class TestModuleMenu : public QObject
         data.setProperty("type", type);
         data.setProperty("id", id);
         // A drop goes to the widget that took the drag's entry.
-        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&frame, &enter);
         if (!enter.isAccepted())
             return false;
@@ -94,7 +90,7 @@ private slots:
         op.password = "No-Playback-1";
         op.level = USER_LEVEL_OPERATOR;
         for (int right = 0; right < SVC_RIGHT_COUNT; ++right)
-            if (right != 1)   // playback
+            if (right != 1) // playback
                 op.menuRights.push_back(right);
         QCOMPARE(svc->UserAddElement(op), 0);
     }
@@ -108,20 +104,29 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("expected");
 
-        const QString firstLogin =
-            "1 2 4 10 3 11 7 16 14 5 6 8 9 12 13 15 17 18 19 21 22 24 20 23";
-        QTest::newRow("first login") << "admin" << "" << "" << firstLogin;
+        const QString firstLogin = "1 2 4 10 3 11 7 16 14 5 6 8 9 12 13 15 17 18 19 21 22 24 20 23";
+        QTest::newRow("first login") << "admin"
+                                     << ""
+                                     << "" << firstLogin;
         QTest::newRow("repeats, words and out of range dropped")
-            << "admin" << "3_3_x_25_1" << ""
+            << "admin"
+            << "3_3_x_25_1"
+            << ""
             << "3 1 2 4 5 6 7 8 9 10 12 13 15 16 17 18 19 21 22 24 11 14 20 23";
         QTest::newRow("base only")
-            << "admin" << "" << "2"
+            << "admin"
+            << ""
+            << "2"
             << "2 1 3 4 5 6 7 8 9 10 12 13 15 16 17 18 19 21 22 24 11 14 20 23";
         QTest::newRow("a button in both keys is Common")
-            << "admin" << "23_5" << "5_6_0_-3_99"
+            << "admin"
+            << "23_5"
+            << "5_6_0_-3_99"
             << "23 5 6 1 2 3 4 7 8 9 10 12 13 15 16 17 18 19 21 22 24 11 14 20";
         QTest::newRow("no right for playback")
-            << "noplayback" << "" << ""
+            << "noplayback"
+            << ""
+            << ""
             << "1 4 10 3 11 7 16 14 5 6 8 9 12 13 15 17 18 19 21 22 24 20 23";
     }
 
@@ -132,8 +137,7 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, expected);
         const QByteArray name = user.toUtf8();
-        loginAs(name.constData(),
-                user == "admin" ? HalvernTest::adminPassword() : "No-Playback-1");
+        loginAs(name.constData(), user == "admin" ? HalvernTest::adminPassword() : "No-Playback-1");
         saveLayout(name.constData(), common, base);
 
         MenuWdt menu;
@@ -164,7 +168,7 @@ private slots:
         MenuWdt menu;
         QCOMPARE(menu.ShownButtons().first(), 1);
         saveLayout("admin", "9", "");
-        QCOMPARE(menu.ShownButtons().first(), 1);   // read only by a refresh
+        QCOMPARE(menu.ShownButtons().first(), 1); // read only by a refresh
         menu.Refresh();
         QCOMPARE(menu.ShownButtons().mid(0, 3), QList<int>({9, 1, 2}));
         QVERIFY(menu.Tile(9)->isVisibleTo(&menu));

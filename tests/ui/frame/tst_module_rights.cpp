@@ -55,27 +55,43 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("desc");
         QTest::addColumn<QString>("title");
-        QTest::newRow("0") << 0 << "Control Panel" << "" << "Control Panel";
-        QTest::newRow("1") << 1 << "Live View" << "View live video and manage live view."
+        QTest::newRow("0") << 0 << "Control Panel"
+                           << ""
+                           << "Control Panel";
+        QTest::newRow("1") << 1 << "Live View"
+                           << "View live video and manage live view."
                            << "Live View(1)";
-        QTest::newRow("4") << 4 << "Video Wall" << "Use and configure the video wall."
+        QTest::newRow("4") << 4 << "Video Wall"
+                           << "Use and configure the video wall."
                            << "Live View(4)";
         QTest::newRow("8") << 8 << "System Configuration"
-                           << "Configure PC client system parameters." << "Screen Control";
-        QTest::newRow("13") << 13 << "Door Access Control" << "Manage door access control."
+                           << "Configure PC client system parameters."
+                           << "Screen Control";
+        QTest::newRow("13") << 13 << "Door Access Control"
+                            << "Manage door access control."
                             << "Audio";
-        QTest::newRow("19") << 19 << "Operation Log" << "View and export user operation logs."
+        QTest::newRow("19") << 19 << "Operation Log"
+                            << "View and export user operation logs."
                             << "Behavior Search";
-        QTest::newRow("20") << 20 << "Access Control" << "Manage door access control."
+        QTest::newRow("20") << 20 << "Access Control"
+                            << "Manage door access control."
                             << "Device Management";
-        QTest::newRow("22") << 22 << "Screen Control" << "" << "Recording Schedule";
+        QTest::newRow("22") << 22 << "Screen Control"
+                            << ""
+                            << "Recording Schedule";
         QTest::newRow("24") << 24 << "Mixed-Traffic Detection"
                             << "Monitor pedestrians, motor vehicles and non-motor vehicles "
                                "in real time, view detection records."
                             << "Mixed-Traffic Detection";
-        QTest::newRow("25") << 25 << "" << "" << "Access Control";
-        QTest::newRow("26") << 26 << "" << "" << "";
-        QTest::newRow("-1") << -1 << "" << "" << "";
+        QTest::newRow("25") << 25 << ""
+                            << ""
+                            << "Access Control";
+        QTest::newRow("26") << 26 << ""
+                            << ""
+                            << "";
+        QTest::newRow("-1") << -1 << ""
+                            << ""
+                            << "";
     }
 
     void texts()
@@ -113,9 +129,9 @@ private slots:
         QCOMPARE(ModuleRights::ButtonAllowed(-1), 0);
         QCOMPARE(ModuleRights::ButtonAllowed(25), 0);
         QCOMPARE(ModuleRights::PageAllowed(0), 1);
-        QCOMPARE(ModuleRights::PageAllowed(8), 1);    // button 22
-        QCOMPARE(ModuleRights::PageAllowed(23), 1);   // button 19
-        QCOMPARE(ModuleRights::PageAllowed(19), 0);   // button 23 needs right 37
+        QCOMPARE(ModuleRights::PageAllowed(8), 1);  // button 22
+        QCOMPARE(ModuleRights::PageAllowed(23), 1); // button 19
+        QCOMPARE(ModuleRights::PageAllowed(19), 0); // button 23 needs right 37
         QCOMPARE(ModuleRights::PageAllowed(26), 0);
         QCOMPARE(ModuleRights::PageAllowed(-3), 0);
     }

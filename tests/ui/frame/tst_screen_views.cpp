@@ -32,7 +32,7 @@ CViewRes sequence(int patrolId)
     CViewRes r;
     r.resType = 1;
     r.patrolId = patrolId;
-    r.chnId = 99;   // not part of a sequence entry
+    r.chnId = 99; // not part of a sequence entry
     r.streamType = 2;
     r.regCode = "ignored";
     r.enableRecord = 1;
@@ -54,8 +54,8 @@ class TestScreenViews : public QObject
 
     CServiceManager* svc = nullptr;
     long long existingGroup = 0;
-    CHN_ID siteChannel = 0;   // a channel of the site, its slot in the upper half
-    QTemporaryDir moduleDir;   // an installation whose record switch is off
+    CHN_ID siteChannel = 0;  // a channel of the site, its slot in the upper half
+    QTemporaryDir moduleDir; // an installation whose record switch is off
     QByteArray installedModuleDir;
 
     static CViewBean viewOf(int pane, const CViewRes& res, int layout = 5)
@@ -123,20 +123,20 @@ private slots:
         QTest::addColumn<QString>("regCode");
         QTest::addColumn<int>("playType");
         QTest::addColumn<int>("stream");
-        QTest::addColumn<QString>("record");   // empty: key absent
+        QTest::addColumn<QString>("record"); // empty: key absent
 
         const CHN_ID id = (7LL << 32) | 3;
-        QTest::newRow("channel") << channel(id, 1, "R-1", 1) << true << qlonglong(id)
-                                 << "R-1" << 2 << 1 << "true";
-        QTest::newRow("channel without record") << channel(id, 0, "", 0) << true
-                                                << qlonglong(id) << "" << 2 << 0 << "false";
-        QTest::newRow("channel id 0") << channel(0, 1, "R-1", 1) << true << -1LL << "" << 0
-                                      << 255 << "false";
-        QTest::newRow("negative channel id") << channel(-4, 1, "R", 1) << true << -1LL << ""
-                                             << 0 << 255 << "false";
+        QTest::newRow("channel") << channel(id, 1, "R-1", 1) << true << qlonglong(id) << "R-1" << 2
+                                 << 1 << "true";
+        QTest::newRow("channel without record")
+            << channel(id, 0, "", 0) << true << qlonglong(id) << "" << 2 << 0 << "false";
+        QTest::newRow("channel id 0")
+            << channel(0, 1, "R-1", 1) << true << -1LL << "" << 0 << 255 << "false";
+        QTest::newRow("negative channel id")
+            << channel(-4, 1, "R", 1) << true << -1LL << "" << 0 << 255 << "false";
         QTest::newRow("sequence") << sequence(12) << true << 12LL << "" << 6 << 0 << "false";
-        QTest::newRow("record switch off") << channel(id, 2, "R-2", 1) << false << qlonglong(id)
-                                           << "R-2" << 2 << 2 << "";
+        QTest::newRow("record switch off")
+            << channel(id, 2, "R-2", 1) << false << qlonglong(id) << "R-2" << 2 << 2 << "";
     }
 
     void writesPaneKinds()
@@ -205,11 +205,10 @@ private slots:
         QTest::newRow("group gone") << qlonglong((gone << 32) | 42) << 42LL;
         QTest::newRow("group gone, lower half with sign")
             << qlonglong((gone << 32) | 0xfffffffeLL) << -2LL;
-        QTest::newRow("group exists") << qlonglong((existingGroup << 32) | 42)
-                                      << qlonglong((existingGroup << 32) | 42);
+        QTest::newRow("group exists")
+            << qlonglong((existingGroup << 32) | 42) << qlonglong((existingGroup << 32) | 42);
         QTest::newRow("no upper half") << 42LL << 42LL;
-        QTest::newRow("a channel of the site") << qlonglong(siteChannel)
-                                               << qlonglong(siteChannel);
+        QTest::newRow("a channel of the site") << qlonglong(siteChannel) << qlonglong(siteChannel);
     }
 
     void readsGroupedIdentifiers()
@@ -246,8 +245,8 @@ private slots:
 
     void fileHoldsExactlyTheWrittenScreens()
     {
-        Frame::writeScreenViews({{0, viewOf(0, channel(5, 0, "", 0), 3)},
-                                 {2, viewOf(0, channel(6, 0, "", 0), 4)}});
+        Frame::writeScreenViews(
+            {{0, viewOf(0, channel(5, 0, "", 0), 3)}, {2, viewOf(0, channel(6, 0, "", 0), 4)}});
         CViewBean seventh = viewOf(0, channel(8, 1, "", 0), 7);
         Frame::writeScreenViews({{0, seventh}});
         QSettings file(Frame::screenViewsPath(), QSettings::IniFormat);

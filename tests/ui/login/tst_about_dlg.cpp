@@ -96,8 +96,10 @@ private slots:
     {
         QTest::addColumn<QString>("package");
         QTest::addColumn<QString>("version");
-        QTest::newRow("with (IN)") << "Halvern_Client_HVC2.4.0(IN).exe" << "HVC2.4.0";
-        QTest::newRow("without (IN)") << "Halvern_Client_HVC2.4.0.exe" << "HVC2.4.0";
+        QTest::newRow("with (IN)") << "Halvern_Client_HVC2.4.0(IN).exe"
+                                   << "HVC2.4.0";
+        QTest::newRow("without (IN)") << "Halvern_Client_HVC2.4.0.exe"
+                                      << "HVC2.4.0";
         QTest::newRow("marker first") << "HVC2.4.0.exe" << QString();
         QTest::newRow("no .exe") << "Halvern_Client_HVC2.4.0.pkg" << QString();
         QTest::newRow("no marker") << "Halvern_Client_2.4.0.exe" << QString();
@@ -204,18 +206,21 @@ private slots:
         QTest::addColumn<QString>("latestText");
         QTest::addColumn<QString>("linkText");
         QTest::addColumn<QString>("newHeadline");
-        QTest::newRow("latest") << 21 << QString() << QString() << "Already the latest"
-                                << QString() << QString();
-        QTest::newRow("no answer") << 0 << QString() << QString() << "Network error" << QString()
-                                   << QString();
-        QTest::newRow("offer") << 1 << "Halvern_Client_HVC2.4.0(IN).exe" << "2026-12-01 10:00:00"
-                               << QString() << "Updates Available(HVC2.4.0.26/12/01)"
+        QTest::newRow("latest") << 21 << QString() << QString() << "Already the latest" << QString()
+                                << QString();
+        QTest::newRow("no answer")
+            << 0 << QString() << QString() << "Network error" << QString() << QString();
+        QTest::newRow("offer") << 1 << "Halvern_Client_HVC2.4.0(IN).exe"
+                               << "2026-12-01 10:00:00" << QString()
+                               << "Updates Available(HVC2.4.0.26/12/01)"
                                << beforeLastV() + "V2.4.0 Built on 26/12/01";
         QTest::newRow("offer, release time not a time")
-            << 1 << "Halvern_Client_HVC2.4.0.exe" << "soon" << QString()
-            << "Updates Available(HVC2.4.0.)" << beforeLastV() + "V2.4.0 Built on ";
+            << 1 << "Halvern_Client_HVC2.4.0.exe"
+            << "soon" << QString() << "Updates Available(HVC2.4.0.)"
+            << beforeLastV() + "V2.4.0 Built on ";
         QTest::newRow("offer without version in its name")
-            << 1 << "HVC2.4.0.exe" << "2026-12-01 10:00:00" << QString() << QString() << QString();
+            << 1 << "HVC2.4.0.exe"
+            << "2026-12-01 10:00:00" << QString() << QString() << QString();
     }
 
     void upgradeResults()
@@ -245,8 +250,9 @@ private slots:
             return;
         }
         QCOMPARE(child<QPushButton>(&dlg, "oNewVerBtn")->text(), linkText);
-        QCOMPARE(dlg.NewHeadline(),
-                 newHeadline.isEmpty() ? QString() : QStringLiteral("Updates(") + newHeadline + ")");
+        QCOMPARE(dlg.NewHeadline(), newHeadline.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("Updates(") + newHeadline + ")");
     }
 
     void failedCheckAsksAgainAndFollowsTheAnswer()
@@ -261,7 +267,8 @@ private slots:
         QCOMPARE(child<QLabel>(&dlg, "oLatestLbl")->text(), QStringLiteral("Network error"));
         // The library checks again; its answer (no offer on this site) arrives
         // as an event.
-        QTRY_COMPARE(child<QLabel>(&dlg, "oLatestLbl")->text(), QStringLiteral("Already the latest"));
+        QTRY_COMPARE(child<QLabel>(&dlg, "oLatestLbl")->text(),
+                     QStringLiteral("Already the latest"));
     }
 
     void checkNoticeShowsChecking_data()

@@ -5,8 +5,8 @@
 #include "dialogs/my_messag_box.h"
 #include "login/login_cloud_device.h"
 #include "login/login_dlg.h"
-#include "service_manager.h"
 #include "message_answerer.h"
+#include "service_manager.h"
 #include "test_env.h"
 
 #include <QtTest>

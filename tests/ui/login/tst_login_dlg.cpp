@@ -6,10 +6,10 @@
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
-#include "service_manager.h"
-#include "skin/style_sheet.h"
 #include "message_answerer.h"
+#include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
@@ -82,10 +82,7 @@ private slots:
         dlg->show();
     }
 
-    void cleanup()
-    {
-        delete dlg;
-    }
+    void cleanup() { delete dlg; }
 
     void cleanupTestCase()
     {
@@ -108,8 +105,9 @@ private slots:
         HalvernTest::MessageAnswerer catcher;
         typeAndLogin(QStringLiteral("admin"), QStringLiteral("wrong"));
         QTRY_COMPARE(catcher.texts.size(), 1);
-        QVERIFY2(catcher.texts.first().startsWith(QStringLiteral("Incorrect username or password.")),
-                 qPrintable(catcher.texts.first()));
+        QVERIFY2(
+            catcher.texts.first().startsWith(QStringLiteral("Incorrect username or password.")),
+            qPrintable(catcher.texts.first()));
         QVERIFY(dlg->isVisible());
         QCOMPARE(child<QLineEdit>(dlg, "lineEdit_UserName")->text(), QStringLiteral("admin"));
         QCOMPARE(svc()->SessionGetLoginStatus(), 0);
@@ -244,7 +242,8 @@ private slots:
         typeAndLogin(QStringLiteral("admin"), QStringLiteral("wrong"));
         QTRY_COMPARE(catcher.texts, QStringList{QStringLiteral("Incorrect password.")});
         QVERIFY(dlg->isVisible());
-        child<QLineEdit>(dlg, "lineEdit_Pwd")->setText(QString::fromLatin1(HalvernTest::adminPassword()));
+        child<QLineEdit>(dlg, "lineEdit_Pwd")
+            ->setText(QString::fromLatin1(HalvernTest::adminPassword()));
         QTest::keyClick(dlg, Qt::Key_Return);
         QVERIFY(!dlg->isVisible());
         QCOMPARE(svc()->SessionGetLoginStatus(), 1);

@@ -50,7 +50,8 @@ private slots:
         QTRY_COMPARE(label->text(), QStringLiteral("25%"));
         // Another code of the same group changes nothing.
         CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::SESSION_LOST, 20, 0, -1));
-        CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::LOGIN_PROGRESS, 14, 0, -1));
+        CServiceManager::GetInstance()->ReportEvent(
+            CEventBean(SvcEvent::LOGIN_PROGRESS, 14, 0, -1));
         QTRY_COMPARE(label->text(), QStringLiteral("50%"));
     }
 

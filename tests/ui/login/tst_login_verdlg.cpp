@@ -6,8 +6,8 @@
 #include "dialogs/my_messag_box.h"
 #include "login/login_verdlg.h"
 #include "login/version_info.h"
-#include "service_manager.h"
 #include "message_answerer.h"
+#include "service_manager.h"
 #include "test_env.h"
 
 #include <QNetworkProxy>
@@ -83,8 +83,10 @@ class TestLoginVerDlg : public QObject
     InstallerServer server;
     QTemporaryDir folder;
 
-    QString target() const { return folder.path() + QStringLiteral("/VOD_") + marker3()
-                                    + QStringLiteral("30P0501.exe"); }
+    QString target() const
+    {
+        return folder.path() + QStringLiteral("/VOD_") + marker3() + QStringLiteral("30P0501.exe");
+    }
 
 private slots:
     void initTestCase()
@@ -143,7 +145,8 @@ private slots:
     {
         QCOMPARE(LoginVerDlg::DownloadUrl(QStringLiteral("http://h:81"),
                                           QStringLiteral("30.05.01.20260101")),
-                 QStringLiteral("http://h:81/doc/VOD_") + marker3() + QStringLiteral("30P0501.exe"));
+                 QStringLiteral("http://h:81/doc/VOD_") + marker3()
+                     + QStringLiteral("30P0501.exe"));
     }
 
     void lowerVersionAnswers_data()

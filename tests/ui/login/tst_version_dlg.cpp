@@ -6,8 +6,8 @@
 #include "dialogs/dialog_title.h"
 #include "dialogs/my_messag_box.h"
 #include "login/version_dlg.h"
-#include "service_manager.h"
 #include "message_answerer.h"
+#include "service_manager.h"
 #include "test_env.h"
 
 #include <QCryptographicHash>
@@ -23,7 +23,10 @@ using HalvernTest::MessageAnswerer;
 class StatisticsCounter : public IObserver<CEventBean>
 {
 public:
-    StatisticsCounter() { CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_UPGRADE); }
+    StatisticsCounter()
+    {
+        CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    }
     ~StatisticsCounter() override
     {
         CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
@@ -91,7 +94,8 @@ private slots:
             ini.setValue(QStringLiteral("Upgrade/Package"), packagePath);
             ini.setValue(QStringLiteral("Upgrade/Checksum"), QString::fromLatin1(packageHash));
             ini.setValue(QStringLiteral("Upgrade/ChangeLog"), QStringLiteral("<p>Faster.</p>"));
-            ini.setValue(QStringLiteral("Upgrade/ReleaseTime"), QStringLiteral("2026-12-01 10:00:00"));
+            ini.setValue(QStringLiteral("Upgrade/ReleaseTime"),
+                         QStringLiteral("2026-12-01 10:00:00"));
         }
         QCOMPARE(svc()->StartupService(), 0);
         svc()->CheckUpgradeInfo();
@@ -120,7 +124,8 @@ private slots:
         QVERIFY(!downloadBtn(dlg)->isVisible());
         QVERIFY(!child<QFrame>(&dlg, "oDownLoadFrm")->isVisible());
         const QString notes = child<QTextEdit>(&dlg, "oVerLogEdt")->toPlainText();
-        QVERIFY(notes.contains(QStringLiteral("1.Supports switching between dark and light themes.")));
+        QVERIFY(
+            notes.contains(QStringLiteral("1.Supports switching between dark and light themes.")));
         QVERIFY(notes.contains(QStringLiteral("2.Supports alarm output control.")));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Updates"));
     }
@@ -130,8 +135,8 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("installOnExit");
         QTest::newRow("Install Later") << int(MessageAnswerer::Second) << true;
-        QTest::newRow("question closed from its title bar") << int(MessageAnswerer::TitleClose)
-                                                            << false;
+        QTest::newRow("question closed from its title bar")
+            << int(MessageAnswerer::TitleClose) << false;
     }
 
     void downloadedPackageIsVerifiedThenOffered()

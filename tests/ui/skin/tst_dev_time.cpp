@@ -51,7 +51,7 @@ private:
 std::atomic<int> TstDevTime::s_fetches{0};
 
 namespace {
-const int kMoment = 1797206400;   // 2026-12-14 00:00:00 UTC
+const int kMoment = 1797206400; // 2026-12-14 00:00:00 UTC
 }
 
 void TstDevTime::init()
@@ -90,7 +90,7 @@ void TstDevTime::failedFetchIsNotCached()
     GetDevTimeCfg(kFailing, cfg);
     QVERIFY(!cfg.IsValid());
     GetDevTimeCfg(kFailing, cfg);
-    QCOMPARE(s_fetches.load(), 3);   // asked again: the failure was not kept
+    QCOMPARE(s_fetches.load(), 3); // asked again: the failure was not kept
     // The last good setting is still the cached one.
     GetDevTimeCfg(21, cfg);
     QCOMPARE(s_fetches.load(), 3);

@@ -71,24 +71,42 @@ void TstPinyin::compare_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("result");
-    QTest::newRow("both empty") << "" << "" << 0;
-    QTest::newRow("empty first") << "" << "a" << -1;
-    QTest::newRow("prefix first") << "ab" << "abc" << -1;
-    QTest::newRow("prefix of Chinese") << "张" << "张三" << -1;
-    QTest::newRow("case only") << "ABC" << "abc" << 0;
-    QTest::newRow("abc before ABD") << "abc" << "ABD" << -1;
-    QTest::newRow("latin before Chinese") << "zebra" << "阿" << -1;
-    QTest::newRow("digit before Chinese") << "9" << "阿" << -1;
-    QTest::newRow("Chinese after latin") << "阿" << "z" << 1;
-    QTest::newRow("punctuation by code") << "-" << "_" << -1;
-    QTest::newRow("by reading not code") << "中" << "阿" << 1;   // 0x4E2D < 0x963F
-    QTest::newRow("same reading") << "张" << "章" << 0;
-    QTest::newRow("tone folded, next decides") << "章二" << "张三" << -1;
-    QTest::newRow("different tone same syllable") << "阿" << "吖" << 0;
-    QTest::newRow("u before ü") << "路" << "吕" << -1;
-    QTest::newRow("ü after u") << "女" << "怒" << 1;
-    QTest::newRow("ü tones equal") << "吕" << "驴" << 0;
-    QTest::newRow("two readings as one text") << "行" << "中" << -1;   // "xing hang" < zhong
+    QTest::newRow("both empty") << ""
+                                << "" << 0;
+    QTest::newRow("empty first") << ""
+                                 << "a" << -1;
+    QTest::newRow("prefix first") << "ab"
+                                  << "abc" << -1;
+    QTest::newRow("prefix of Chinese") << "张"
+                                       << "张三" << -1;
+    QTest::newRow("case only") << "ABC"
+                               << "abc" << 0;
+    QTest::newRow("abc before ABD") << "abc"
+                                    << "ABD" << -1;
+    QTest::newRow("latin before Chinese") << "zebra"
+                                          << "阿" << -1;
+    QTest::newRow("digit before Chinese") << "9"
+                                          << "阿" << -1;
+    QTest::newRow("Chinese after latin") << "阿"
+                                         << "z" << 1;
+    QTest::newRow("punctuation by code") << "-"
+                                         << "_" << -1;
+    QTest::newRow("by reading not code") << "中"
+                                         << "阿" << 1; // 0x4E2D < 0x963F
+    QTest::newRow("same reading") << "张"
+                                  << "章" << 0;
+    QTest::newRow("tone folded, next decides") << "章二"
+                                               << "张三" << -1;
+    QTest::newRow("different tone same syllable") << "阿"
+                                                  << "吖" << 0;
+    QTest::newRow("u before ü") << "路"
+                                << "吕" << -1;
+    QTest::newRow("ü after u") << "女"
+                               << "怒" << 1;
+    QTest::newRow("ü tones equal") << "吕"
+                                   << "驴" << 0;
+    QTest::newRow("two readings as one text") << "行"
+                                              << "中" << -1; // "xing hang" < zhong
     QTest::newRow("two readings vs shorter") << "行" << QString(QChar(0xE000)) << 1;
     // U+20000 is two code units without a reading: before any Chinese reading.
     QTest::newRow("surrogate pair") << QString::fromUcs4(U"\U00020000") << "阿" << -1;
@@ -141,19 +159,18 @@ void TstPinyin::keyCache()
 void TstPinyin::sortOrder()
 {
     PinyinManager* pm = PinyinManager::GetInstance();
-    const QStringList names = {QStringLiteral("张三"), QStringLiteral("Zoe"),
-                               QStringLiteral("吕"),   QStringLiteral("章二"),
-                               QStringLiteral("路"),   QStringLiteral("阿"),
-                               QStringLiteral("adam"), QStringLiteral("吖"),
-                               QStringLiteral("中"),   QStringLiteral("10")};
+    const QStringList names = {QStringLiteral("张三"), QStringLiteral("Zoe"), QStringLiteral("吕"),
+                               QStringLiteral("章二"), QStringLiteral("路"),  QStringLiteral("阿"),
+                               QStringLiteral("adam"), QStringLiteral("吖"),  QStringLiteral("中"),
+                               QStringLiteral("10")};
     QStringList ascending;
     for (int i : pm->SortedIndexes(names))
         ascending << names.at(i);
     // Latin and digits first; then by reading; 阿/吖 equal and keep their order.
-    const QStringList expected = {QStringLiteral("10"), QStringLiteral("adam"),
-                                  QStringLiteral("Zoe"), QStringLiteral("阿"),
-                                  QStringLiteral("吖"), QStringLiteral("路"),
-                                  QStringLiteral("吕"), QStringLiteral("章二"),
+    const QStringList expected = {QStringLiteral("10"),   QStringLiteral("adam"),
+                                  QStringLiteral("Zoe"),  QStringLiteral("阿"),
+                                  QStringLiteral("吖"),   QStringLiteral("路"),
+                                  QStringLiteral("吕"),   QStringLiteral("章二"),
                                   QStringLiteral("张三"), QStringLiteral("中")};
     QCOMPARE(ascending, expected);
 
@@ -161,10 +178,10 @@ void TstPinyin::sortOrder()
     for (int i : pm->SortedIndexes(names, Qt::DescendingOrder))
         descending << names.at(i);
     // Equal keys keep their original order in descending order too.
-    const QStringList expectedDown = {QStringLiteral("中"), QStringLiteral("张三"),
+    const QStringList expectedDown = {QStringLiteral("中"),   QStringLiteral("张三"),
                                       QStringLiteral("章二"), QStringLiteral("吕"),
-                                      QStringLiteral("路"), QStringLiteral("阿"),
-                                      QStringLiteral("吖"), QStringLiteral("Zoe"),
+                                      QStringLiteral("路"),   QStringLiteral("阿"),
+                                      QStringLiteral("吖"),   QStringLiteral("Zoe"),
                                       QStringLiteral("adam"), QStringLiteral("10")};
     QCOMPARE(descending, expectedDown);
 
@@ -180,7 +197,7 @@ void TstPinyin::missingFile()
     PinyinManager* pm = PinyinManager::GetInstance();
     QCOMPARE(pm->readingCount(), 0);
     QCOMPARE(pm->compare(QStringLiteral("b"), QStringLiteral("A")), 1);
-    QCOMPARE(pm->compare(QStringLiteral("中"), QStringLiteral("阿")), -1);   // by code
+    QCOMPARE(pm->compare(QStringLiteral("中"), QStringLiteral("阿")), -1); // by code
     QList<PinyinKey> keys;
     pm->pinyinOf(QStringLiteral("中"), keys);
     QCOMPARE(keys, (QList<PinyinKey>{PinyinKey{false, QStringLiteral("中")}}));

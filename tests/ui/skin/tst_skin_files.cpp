@@ -4,14 +4,14 @@
 
 #include "test_env.h"
 
-#include "skin/style_sheet.h"
 #include "service_manager.h"
+#include "skin/style_sheet.h"
 
-#include <QtTest>
 #include <QDirIterator>
 #include <QMovie>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QtTest>
 
 #include <set>
 
@@ -130,8 +130,8 @@ void SkinFilesTest::everyPictureIdLoads()
     int pictures = 0;
     for (int id = 0; id <= 670; ++id) {
         const QString text = s->GetStyle(id);
-        const bool isPath = text.startsWith(QLatin1String(":/")) ||
-                            text.startsWith(QLatin1String("res/"));
+        const bool isPath = text.startsWith(QLatin1String(":/"))
+                            || text.startsWith(QLatin1String("res/"));
         if (isPath) {
             ++pictures;
             const bool absent = kAbsentPictureIds.count(id) > 0;
@@ -230,8 +230,7 @@ void SkinFilesTest::styleSheetApplies()
 // style registry's tables are checked by id above, with their known gaps.
 void SkinFilesTest::everyPictureTheCodeNamesExists()
 {
-    const QRegularExpression literal(
-        QStringLiteral(R"(:/[A-Za-z0-9_/.\-]+\.(?:png|gif|svg|jpg))"));
+    const QRegularExpression literal(QStringLiteral(R"(:/[A-Za-z0-9_/.\-]+\.(?:png|gif|svg|jpg))"));
     QStringList missing;
     int seen = 0;
     QDirIterator it(kSource + QStringLiteral("UI"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,

@@ -22,7 +22,7 @@ void TstStdStringConv::conversions()
     QCOMPARE(ToStdString(QString()), std::string());
     QCOMPARE(ToStdString(QStringLiteral("abc")), std::string("abc"));
     const std::string utf8 = ToStdString(QStringLiteral("张ü"));
-    QCOMPARE(utf8.size(), size_t(5));   // bytes, not characters
+    QCOMPARE(utf8.size(), size_t(5)); // bytes, not characters
     QCOMPARE(utf8, std::string("\xE5\xBC\xA0\xC3\xBC"));
     QCOMPARE(ToStdString(QString(QChar(0)) + QStringLiteral("x")).size(), size_t(2));
 
@@ -31,7 +31,7 @@ void TstStdStringConv::conversions()
     QCOMPARE(UIntToStdString(0u), std::string("0"));
     QCOMPARE(UIntToStdString(UINT_MAX), std::string("4294967295"));
     QCOMPARE(IntToStdString(-5), std::string("-5"));
-    QCOMPARE(IntToStdString(1234567), std::string("1234567"));   // no grouping
+    QCOMPARE(IntToStdString(1234567), std::string("1234567")); // no grouping
 }
 
 void TstStdStringConv::writesNothingToStdout()

@@ -3,8 +3,8 @@
 
 #include "test_env.h"
 
-#include "skin/style_sheet.h"
 #include "service_manager.h"
+#include "skin/style_sheet.h"
 
 #include <QtTest>
 
@@ -190,8 +190,10 @@ void StyleSheetTest::pictureFolderBySkinName_data()
     QTest::addColumn<QString>("skin");
     QTest::addColumn<QString>("fold");
     QTest::addColumn<bool>("skinSet");
-    QTest::newRow("White") << "White" << ":/picwhite/tree/tree_fold_normal.png" << true;
-    QTest::newRow("Black") << "Black" << ":/picblack/tree/tree_fold_normal.png" << true;
+    QTest::newRow("White") << "White"
+                           << ":/picwhite/tree/tree_fold_normal.png" << true;
+    QTest::newRow("Black") << "Black"
+                           << ":/picblack/tree/tree_fold_normal.png" << true;
     QTest::newRow("lower case") << "white" << QString() << false;
     QTest::newRow("empty") << "" << QString() << false;
 }
@@ -203,13 +205,13 @@ void StyleSheetTest::pictureFolderBySkinName()
     QFETCH(bool, skinSet);
     Fresh s;
     s->Build(skinRecord(qPrintable(skin)));
-    QCOMPARE(s->GetStyle(525), fold);   // only the skin sets register 524 and 525
+    QCOMPARE(s->GetStyle(525), fold); // only the skin sets register 524 and 525
     QCOMPARE(s->GetStyle(155).isEmpty(), !skinSet);
     // The common set is there whatever the skin.
     QCOMPARE(s->GetStyle(22), QStringLiteral(":/piccommon/button/playscreen_hover.png"));
-    QCOMPARE(s->GetStyle(25), skinSet ? QStringLiteral(":/pic%1/button/playwall_active.png")
-                                            .arg(skin.toLower())
-                                      : QStringLiteral(":/piccommon/button/playwall_hover.png"));
+    QCOMPARE(s->GetStyle(25),
+             skinSet ? QStringLiteral(":/pic%1/button/playwall_active.png").arg(skin.toLower())
+                     : QStringLiteral(":/piccommon/button/playwall_hover.png"));
 }
 
 void StyleSheetTest::skinSetTexts_data()
@@ -278,7 +280,7 @@ void StyleSheetTest::rebuildKeepsIdsOfPreviousSkin()
     s->Build(black);
     QCOMPARE(s->GetStyle(397), moveTop);
     QCOMPARE(s->GetStyle(559), QStringLiteral("#000000"));
-    QCOMPARE(s->GetStyle(471), QStringLiteral("#00FF00"));   // the new skin's text and key
+    QCOMPARE(s->GetStyle(471), QStringLiteral("#00FF00")); // the new skin's text and key
     QCOMPARE(s->GetStyle(155), QStringLiteral(":/picblack/widget/checkbox_normal.png"));
 }
 
@@ -311,8 +313,7 @@ void StyleSheetTest::moduleColors_data()
     QTest::newRow("unknown name, bad hex")
         << "nocolour,#zz,#,t" << none << QColor(0, 0, 0) << QColor(0, 0, 0) << "t";
     QTest::newRow("fewer parts") << "#FF0000" << red << none << none << QString();
-    QTest::newRow("extra parts ignored")
-        << "red,red,red,text,blue" << red << red << red << "text";
+    QTest::newRow("extra parts ignored") << "red,red,red,text,blue" << red << red << red << "text";
 }
 
 void StyleSheetTest::moduleColors()

@@ -94,10 +94,14 @@ void TstTxtErrCode::stateText_data()
     QTest::addColumn<QString>("inlineText");
     QTest::newRow("3") << 3 << "Incorrect username or password."
                        << "incorrect username or password";
-    QTest::newRow("4") << 4 << "Device not supported." << "device not supported";
-    QTest::newRow("255") << 255 << "Failed." << "failed";
-    QTest::newRow("missing 7") << 7 << "Connecting..." << "connecting...";
-    QTest::newRow("online 0 is no state") << 0 << "Connecting..." << "connecting...";
+    QTest::newRow("4") << 4 << "Device not supported."
+                       << "device not supported";
+    QTest::newRow("255") << 255 << "Failed."
+                         << "failed";
+    QTest::newRow("missing 7") << 7 << "Connecting..."
+                               << "connecting...";
+    QTest::newRow("online 0 is no state") << 0 << "Connecting..."
+                                          << "connecting...";
 }
 
 void TstTxtErrCode::stateText()
@@ -136,8 +140,7 @@ void TstTxtErrCode::resultText()
 void TstTxtErrCode::inlineOfTranslatedStops()
 {
     const QString stop(QChar(0x3002));
-    QCOMPARE(TxtErrCode::MakeInline(QStringLiteral("设备离线") + stop),
-             QStringLiteral("设备离线"));
+    QCOMPARE(TxtErrCode::MakeInline(QStringLiteral("设备离线") + stop), QStringLiteral("设备离线"));
     const QString two = QStringLiteral("失败") + stop + QStringLiteral("请重试") + stop;
     QCOMPARE(TxtErrCode::MakeInline(two), two);
     // Upper-case letters outside ASCII lower-case too.

@@ -18,8 +18,8 @@ void TstTxtLogStr::logText_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("0") << 0 << "User %1 login, result: succeeded";
-    QTest::newRow("five placeholders") << 45
-                                       << "start playback(%1)(start time:%2 %3, end time:%4 %5)";
+    QTest::newRow("five placeholders")
+        << 45 << "start playback(%1)(start time:%2 %3, end time:%4 %5)";
     QTest::newRow("trailing blank") << 64 << "set home position(%2) for device[%1] ";
     QTest::newRow("same text 42") << 42 << "start live view(%1)";
     QTest::newRow("same text 90") << 90 << "start live view(%1)";

@@ -54,23 +54,37 @@ void TstTxtRc::conditionsJoin()
 
 void TstTxtRc::conditionValues_data()
 {
-    QTest::addColumn<int>("kind");   // 0 int, 1 int equal, 2 int unequal, 3 like, 4 =, 5 !=
+    QTest::addColumn<int>("kind"); // 0 int, 1 int equal, 2 int unequal, 3 like, 4 =, 5 !=
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("condition");
-    QTest::newRow("int negative") << 0 << "fl_log_module" << "-7" << "fl_log_module= -7 ";
-    QTest::newRow("int equal") << 1 << "fl_log_result" << "0" << "fl_log_result= 0 ";
-    QTest::newRow("int unequal") << 2 << "fl_log_result" << "0" << "fl_log_result!= 0 ";
-    QTest::newRow("like quote") << 3 << "fl_log_user" << "o'brien"
+    QTest::newRow("int negative") << 0 << "fl_log_module"
+                                  << "-7"
+                                  << "fl_log_module= -7 ";
+    QTest::newRow("int equal") << 1 << "fl_log_result"
+                               << "0"
+                               << "fl_log_result= 0 ";
+    QTest::newRow("int unequal") << 2 << "fl_log_result"
+                                 << "0"
+                                 << "fl_log_result!= 0 ";
+    QTest::newRow("like quote") << 3 << "fl_log_user"
+                                << "o'brien"
                                 << "fl_log_user LIKE '%o''brien%'";
-    QTest::newRow("like percent") << 3 << "fl_log_devname" << "50%"
+    QTest::newRow("like percent") << 3 << "fl_log_devname"
+                                  << "50%"
                                   << "fl_log_devname LIKE '%50\\%%' ESCAPE '\\'";
     QTest::newRow("like underscore and backslash")
-        << 3 << "fl_log_devname" << "a_b\\c" << "fl_log_devname LIKE '%a\\_b\\\\c%' ESCAPE '\\'";
-    QTest::newRow("like injection") << 3 << "fl_log_user" << "x' OR '1'='1"
+        << 3 << "fl_log_devname"
+        << "a_b\\c"
+        << "fl_log_devname LIKE '%a\\_b\\\\c%' ESCAPE '\\'";
+    QTest::newRow("like injection") << 3 << "fl_log_user"
+                                    << "x' OR '1'='1"
                                     << "fl_log_user LIKE '%x'' OR ''1''=''1%'";
-    QTest::newRow("equal quote") << 4 << "fl_log_user" << "a'b" << "fl_log_user = 'a''b' ";
-    QTest::newRow("unequal percent kept") << 5 << "fl_log_user" << "50%"
+    QTest::newRow("equal quote") << 4 << "fl_log_user"
+                                 << "a'b"
+                                 << "fl_log_user = 'a''b' ";
+    QTest::newRow("unequal percent kept") << 5 << "fl_log_user"
+                                          << "50%"
                                           << "fl_log_user != '50%' ";
 }
 
@@ -82,19 +96,11 @@ void TstTxtRc::conditionValues()
     QFETCH(QString, condition);
     QString where;
     switch (kind) {
-    case 0:
-        TxtRc::AppendIntCondition(field, value.toInt(), where);
-        break;
+    case 0: TxtRc::AppendIntCondition(field, value.toInt(), where); break;
     case 1:
-    case 2:
-        TxtRc::AppendIntEqualCondition(kind == 1, field, value.toInt(), where);
-        break;
-    case 3:
-        TxtRc::AppendLikeCondition(field, value, where);
-        break;
-    default:
-        TxtRc::AppendStringEqualCondition(kind == 4, field, value, where);
-        break;
+    case 2: TxtRc::AppendIntEqualCondition(kind == 1, field, value.toInt(), where); break;
+    case 3: TxtRc::AppendLikeCondition(field, value, where); break;
+    default: TxtRc::AppendStringEqualCondition(kind == 4, field, value, where); break;
     }
     QCOMPARE(where, condition);
 }
@@ -214,7 +220,7 @@ void TstTxtRc::treeNodeIcon_data()
     QTest::addColumn<int>("fisheye");
     QTest::addColumn<int>("multiLens");
     QTest::addColumn<int>("audio");
-    QTest::addColumn<int>("styleId");   // -1: no picture
+    QTest::addColumn<int>("styleId"); // -1: no picture
     QTest::newRow("video ptz before fisheye") << 0 << 5095 << 1 << 1 << 0 << 0 << 198;
     QTest::newRow("same offline") << 0 << 1 << 1 << 1 << 0 << 0 << 199;
     QTest::newRow("fisheye 5116") << 0 << 5116 << 0 << 1 << 1 << 0 << 200;
@@ -265,7 +271,7 @@ void TstTxtRc::deviceNodeIcon()
     CChannelBean node;
     node.type = 13;
     node.stateCode = 0;
-    node.chnId = 987654;   // no such device
+    node.chnId = 987654; // no such device
     QCOMPARE(GetTreeNodeIcon(node), StyleSheet::GetInstance()->GetStyle(186));
     node.stateCode = 5012;
     QCOMPARE(GetTreeNodeIcon(node), StyleSheet::GetInstance()->GetStyle(187));

@@ -166,8 +166,7 @@ void DownloadInfoModelTest::uncheckedRowClearsTheFlagWhenPainted()
     m_tasks.prepend(entry(11));
     m_model->RefreshModel();
     QSignalSpy all(m_model, &ModelEx::AllCheckedChanged);
-    QCOMPARE(m_model->data(m_model->index(0, 0), Qt::CheckStateRole).toInt(),
-             int(Qt::Unchecked));
+    QCOMPARE(m_model->data(m_model->index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     QVERIFY(!m_model->IsAllChecked());
     QCOMPARE(all.size(), 1);
     QCOMPARE(all.first().at(0).toBool(), false);
@@ -187,7 +186,7 @@ void DownloadInfoModelTest::updateAfterTheListChanged()
     // The marks belong to ids: a mark of a task that left stays until emptied.
     m_tasks = {entry(7), entry(12)};
     m_model->UpdateAllChecked();
-    QVERIFY(m_model->IsAllChecked());   // two marks, two rows, as counted
+    QVERIFY(m_model->IsAllChecked()); // two marks, two rows, as counted
     m_model->CheckedIds().clear();
     m_model->UpdateAllChecked();
     QVERIFY(!m_model->IsAllChecked());
@@ -255,8 +254,8 @@ void DownloadInfoModelTest::paintsBarOnlyForKnownStatesWithBar()
         return n;
     };
     const QImage downloading = render(DOWNLOAD_STATE_DOWNLOADING, 30);
-    QVERIFY(drawn(downloading, QRect(20, 3, 130, 17)) > 500);   // the bar
-    QVERIFY(drawn(downloading, QRect(20, 22, 140, 13)) > 0);    // its state text
+    QVERIFY(drawn(downloading, QRect(20, 3, 130, 17)) > 500); // the bar
+    QVERIFY(drawn(downloading, QRect(20, 22, 140, 13)) > 0);  // its state text
     const QImage noRecording = render(DOWNLOAD_STATE_NO_RECORDING, 0);
     // Only a text, from 14 pixels down: the bar's band above stays bare.
     QCOMPARE(drawn(noRecording, QRect(20, 0, 140, 12)), 0);

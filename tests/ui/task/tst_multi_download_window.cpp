@@ -120,7 +120,7 @@ private:
     QWidget m_host;
     Notices* m_notes = nullptr;
     MultiDownloadWindow* m_w = nullptr;
-    QList<CHN_ID> m_online;     // recorder channels then the online camera, library order
+    QList<CHN_ID> m_online; // recorder channels then the online camera, library order
     CHN_ID m_offline = -1;
     QDateTime m_start;
     QDateTime m_end;
@@ -292,8 +292,11 @@ void MultiDownloadWindowTest::channelLimit()
     checkChannels(ten);
     QCOMPARE(m_w->KeptSelection().size(), 10);
     m_notes->take();
-    const QModelIndex recorderNode = panel->Model()->FindIndexById(
-        QVariant::fromValue<qlonglong>(recorderChns.first()), TREE_NODE_CHANNEL).parent();
+    const QModelIndex recorderNode = panel->Model()
+                                         ->FindIndexById(
+                                             QVariant::fromValue<qlonglong>(recorderChns.first()),
+                                             TREE_NODE_CHANNEL)
+                                         .parent();
     QCOMPARE(panel->Model()->ItemOf(recorderNode)->bean.kind, int(TREE_NODE_DEVICE));
     QCOMPARE(panel->Model()->rowCount(recorderNode), 20);
     panel->Model()->setData(recorderNode, Qt::Checked, Qt::CheckStateRole);
@@ -314,11 +317,11 @@ void MultiDownloadWindowTest::searchGuards_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("message");
     QTest::newRow("no channel") << false << 3600 << "Please select video channels.";
-    QTest::newRow("end before start") << true << -60
-                                      << "The start time should be earlier than the end time.";
+    QTest::newRow("end before start")
+        << true << -60 << "The start time should be earlier than the end time.";
     QTest::newRow("equal") << true << 0 << "The start time should be earlier than the end time.";
-    QTest::newRow("week and a second") << true << 604801
-                                       << "The search time should not exceed one week.";
+    QTest::newRow("week and a second")
+        << true << 604801 << "The search time should not exceed one week.";
     QTest::newRow("one week") << true << 604800 << QString();
 }
 
@@ -337,8 +340,8 @@ void MultiDownloadWindowTest::searchGuards()
     m_w->ShowSearchResults(true, earlier);
     m_notes->take();
 
-    search(withChannel ? QList<CHN_ID>{m_online.first()} : QList<CHN_ID>(),
-           m_end.addSecs(-length), m_end);
+    search(withChannel ? QList<CHN_ID>{m_online.first()} : QList<CHN_ID>(), m_end.addSecs(-length),
+           m_end);
     const QStringList shown = m_notes->take();
     if (!message.isEmpty()) {
         QCOMPARE(shown, QStringList{message});
@@ -574,10 +577,9 @@ void MultiDownloadWindowTest::downloadByTime()
     m_w->on_btnDownLoad_clicked();
     QList<CDownloadTaskBean> started = tasks.take(2);
     QCOMPARE(started.size(), 2);
-    std::sort(started.begin(), started.end(),
-              [](const CDownloadTaskBean& x, const CDownloadTaskBean& y) {
-                  return x.chnId < y.chnId;
-              });
+    std::sort(
+        started.begin(), started.end(),
+        [](const CDownloadTaskBean& x, const CDownloadTaskBean& y) { return x.chnId < y.chnId; });
     QList<CHN_ID> expected{m_online.at(9), m_online.at(10)};
     std::sort(expected.begin(), expected.end());
     for (int i = 0; i < 2; ++i) {

@@ -94,8 +94,7 @@ void TaskStatusBarTest::report(unsigned int id, int state)
     t.taskId = id;
     t.state = state;
     t.chnId = m_camera;
-    CEventBean event(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(&t),
-                     TASK_EVENT_DOWNLOAD);
+    CEventBean event(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(&t), TASK_EVENT_DOWNLOAD);
     m_tasks->Update(&event);
     QCoreApplication::processEvents();
 }

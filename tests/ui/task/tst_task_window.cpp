@@ -204,8 +204,8 @@ void TaskWindowTest::builtAsDescribed()
     QVERIFY(m_w->DownloadButton()->isChecked());
     QVERIFY(m_w->CloseButton()->isDefault());
     QVERIFY(m_w->BatchPage()->isHidden());
-    QCOMPARE(pageTexts(m_w), (QStringList{"Downloading (0)", "Waiting (0)", "Stopped (0)",
-                                          "Completed (0)"}));
+    QCOMPARE(pageTexts(m_w),
+             (QStringList{"Downloading (0)", "Waiting (0)", "Stopped (0)", "Completed (0)"}));
     QList<int> types;
     for (int i = 0; i < 4; ++i)
         types << m_w->PageList()->item(i)->type();
@@ -248,7 +248,7 @@ void TaskWindowTest::newWaitingTaskStartsTheIndicator()
     QSignalSpy status(m_w, &TaskWindow::update_status);
     QSignalSpy speed(m_w, &TaskWindow::sigUpdateDownSpeed);
     QSignalSpy progress(m_w, &TaskWindow::sigUpdateDownProgress);
-    report(task(1001, DOWNLOAD_STATE_FINISHED, m_camera));   // unknown, not waiting: dropped
+    report(task(1001, DOWNLOAD_STATE_FINISHED, m_camera)); // unknown, not waiting: dropped
     QVERIFY(m_w->TaskList().isEmpty());
     report(task(1001, DOWNLOAD_STATE_WAITING, m_camera));
     report(task(1002, DOWNLOAD_STATE_WAITING, m_camera2));
@@ -292,8 +292,8 @@ void TaskWindowTest::reportsOfKnownAndUnknownTasks()
     report(running);
     QCOMPARE(m_w->TaskList().last().task.progress, 40);
     QCOMPARE(m_w->TaskList().last().task.fileName, QString("renamed.mp4"));
-    QCOMPARE(m_w->TaskList().last().chnName, m_cameraName);   // the name stays
-    QCOMPARE(m_w->ShownList().size(), 1);                      // downloading page
+    QCOMPARE(m_w->TaskList().last().chnName, m_cameraName); // the name stays
+    QCOMPARE(m_w->ShownList().size(), 1);                   // downloading page
     QVERIFY(notices.take().isEmpty());
 
     // Finished and stopped are announced every time they arrive.
@@ -311,8 +311,8 @@ void TaskWindowTest::reportsOfKnownAndUnknownTasks()
 
     // No recording: off every page, still counted in the total.
     report(task(1002, DOWNLOAD_STATE_NO_RECORDING, m_camera));
-    QCOMPARE(pageTexts(m_w), (QStringList{"Downloading (0)", "Waiting (0)", "Stopped (0)",
-                                          "Completed (1)"}));
+    QCOMPARE(pageTexts(m_w),
+             (QStringList{"Downloading (0)", "Waiting (0)", "Stopped (0)", "Completed (1)"}));
     QCOMPARE(progress.last(), (QList<QVariant>{1, 2}));
     for (int item = 0; item < 4; ++item) {
         switchTo(item);
@@ -389,8 +389,8 @@ void TaskWindowTest::pagesButtonsAndTexts()
     QCOMPARE(m_w->StatusButton()->text(), text);
     QCOMPARE(idsOf(m_w->ShownList()), shown);
     QCOMPARE(m_w->Model()->rowCount(), shown.size());
-    QCOMPARE(pageTexts(m_w), (QStringList{"Downloading (1)", "Waiting (2)", "Stopped (1)",
-                                          "Completed (1)"}));
+    QCOMPARE(pageTexts(m_w),
+             (QStringList{"Downloading (1)", "Waiting (2)", "Stopped (1)", "Completed (1)"}));
 }
 
 void TaskWindowTest::statusButtonActsOnCheckedTasksOfThePage()
@@ -482,16 +482,16 @@ void TaskWindowTest::openFolderFindsTheFile()
     QVERIFY(partial.open(QIODevice::WriteOnly));
     partial.close();
     QCOMPARE(openFor(1101, DOWNLOAD_STATE_DOWNLOADING), shown);
-    QCOMPARE(openFor(1102, DOWNLOAD_STATE_DOWNLOADING), folder);   // nothing there yet
+    QCOMPARE(openFor(1102, DOWNLOAD_STATE_DOWNLOADING), folder); // nothing there yet
     QFile done(folder + QStringLiteral("task_1103.mp4"));
     QVERIFY(done.open(QIODevice::WriteOnly));
     done.close();
     QCOMPARE(openFor(1103, DOWNLOAD_STATE_FINISHED), shown);
-    QCOMPARE(openFor(1104, DOWNLOAD_STATE_FINISHED), folder);      // file gone
+    QCOMPARE(openFor(1104, DOWNLOAD_STATE_FINISHED), folder); // file gone
     QFile waiting(folder + QStringLiteral("task_1105.mp4"));
     QVERIFY(waiting.open(QIODevice::WriteOnly));
     waiting.close();
-    QCOMPARE(openFor(1105, DOWNLOAD_STATE_WAITING), folder);       // always the folder
+    QCOMPARE(openFor(1105, DOWNLOAD_STATE_WAITING), folder); // always the folder
 }
 
 void TaskWindowTest::realDownloadFollowedToTheEnd()
@@ -500,8 +500,8 @@ void TaskWindowTest::realDownloadFollowedToTheEnd()
     QSignalSpy speed(m_w, &TaskWindow::sigUpdateDownSpeed);
     const int to = int(QDateTime::currentSecsSinceEpoch()) - 3600;
     // 20 s of recording at the normal pace: a little over a second.
-    QCOMPARE(lib()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
-                                          to - 20, to, DOWNLOAD_SPEED_NORMAL),
+    QCOMPARE(lib()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, to - 20,
+                                          to, DOWNLOAD_SPEED_NORMAL),
              0);
     QTRY_COMPARE_WITH_TIMEOUT(m_w->TaskList().size(), 1, 5000);
     QCOMPARE(m_w->TaskList().first().chnName, m_cameraName);
@@ -520,9 +520,8 @@ void TaskWindowTest::deleteAndStopAllReachTheLibrary()
     const int to = int(QDateTime::currentSecsSinceEpoch()) - 86400;
     // Half an hour each at the normal pace: they run throughout the test.
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(lib()->AvRecordStartDownload(i == 1 ? m_camera2 : m_camera,
-                                              SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
-                                              to - 1800 - i * 3600, to - i * 3600,
+        QCOMPARE(lib()->AvRecordStartDownload(i == 1 ? m_camera2 : m_camera, SVC_RECORD_SRC_DEVICE,
+                                              RECORD_TYPE_ALL, to - 1800 - i * 3600, to - i * 3600,
                                               DOWNLOAD_SPEED_NORMAL),
                  0);
     }
@@ -580,7 +579,7 @@ void TaskWindowTest::batchRowsOrderAndExpansion()
     QCOMPARE(first->Child(0)->title, QString::fromStdString(d.model + d.address));
     QCOMPARE(first->Child(0)->statusText, QString("Waiting"));
     QCOMPARE(first->Child(0)->state, 1);
-    QCOMPARE(first->Child(1)->title, QString());   // unknown device: empty record
+    QCOMPARE(first->Child(1)->title, QString()); // unknown device: empty record
     QVERIFY(view->isExpanded(model->index(0, 0)));
     QVERIFY(first->expanded);
 
@@ -624,10 +623,10 @@ void TaskWindowTest::batchResultsAndSummary()
              QString("Recording Schedule Configuration(5 Items)"));
     m_w->UpdateBatchItemResult(9, 11, 0);
     m_w->UpdateBatchItemResult(9, 12, 2019);
-    m_w->UpdateBatchItemResult(9, 12, 0);     // overwrites, first row of the device only
+    m_w->UpdateBatchItemResult(9, 12, 0); // overwrites, first row of the device only
     m_w->UpdateBatchItemResult(9, 13, 0);
     m_w->UpdateBatchItemResult(9, 14, 5000);
-    m_w->UpdateBatchItemResult(77, 11, 3);   // no such batch: no row changes
+    m_w->UpdateBatchItemResult(77, 11, 3); // no such batch: no row changes
     QCOMPARE(batch->Child(1)->statusText, QString("Succeeded."));
     QCOMPARE(batch->Child(3)->state, 1);
     QCOMPARE(batch->Child(4)->state, 2);

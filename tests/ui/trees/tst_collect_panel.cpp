@@ -160,8 +160,8 @@ void CollectPanelTest::newFolderIsNamedAndEdited()
     // Under a folder of its own the counter starts again.
     const QModelIndex first = findByName(model, QStringLiteral("My Favorites1"));
     emit panel.View()->click_left_button(0, first);
-    const long long firstId = TreeIdToInt64(model->ItemOf(findByName(model,
-        QStringLiteral("My Favorites1")))->bean.id);
+    const long long firstId = TreeIdToInt64(
+        model->ItemOf(findByName(model, QStringLiteral("My Favorites1")))->bean.id);
     QCOMPARE(subFolderNames(firstId), QStringList{QStringLiteral("My Favorites1")});
 }
 
@@ -184,10 +184,10 @@ void CollectPanelTest::newFolderDepthLimit()
     QVERIFY(subFolderNames(parent).isEmpty());
 
     panel.OnLeftButtonClieck(0, findByName(model, QStringLiteral("Level9")));
-    QCOMPARE(subFolderNames(parent).size(), 0);   // level 10's own list is unchanged
+    QCOMPARE(subFolderNames(parent).size(), 0); // level 10's own list is unchanged
     const long long level9Id = TreeIdToInt64(
         model->ItemOf(findByName(model, QStringLiteral("Level9")))->bean.id);
-    QCOMPARE(subFolderNames(level9Id).size(), 2);  // Level10 and the new one
+    QCOMPARE(subFolderNames(level9Id).size(), 2); // Level10 and the new one
 }
 
 void CollectPanelTest::renameRules_data()
@@ -207,8 +207,8 @@ void CollectPanelTest::renameRules_data()
     QTest::newRow("sibling folder") << QStringLiteral("Yard") << QStringLiteral("Doors")
                                     << QStringLiteral("The folder already exists. Please try "
                                                       "another one.");
-    QTest::newRow("sibling channel") << QStringLiteral("Camera 01") << QStringLiteral("Camera 01")
-                                     << QString();
+    QTest::newRow("sibling channel")
+        << QStringLiteral("Camera 01") << QStringLiteral("Camera 01") << QString();
 }
 
 void CollectPanelTest::renameRules()
@@ -218,13 +218,13 @@ void CollectPanelTest::renameRules()
     QFETCH(QString, message);
     const long long doors = addFolder(m_root, QStringLiteral("Doors"));
     QVERIFY(addFolder(m_root, QStringLiteral("Yard")) > 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(m_root, {m_channels[4]}), 0);   // "Camera 01"
+    QCOMPARE(svc()->AvAddChnsByOrg(m_root, {m_channels[4]}), 0); // "Camera 01"
     CollectPanel panel;
     TreeModel* model = panel.Model();
     const QModelIndex idx = findByName(model, QStringLiteral("Doors"));
     QVERIFY(idx.isValid());
 
-    panel.OnLeftButtonClieck(1, idx);   // the rename button opens the editor
+    panel.OnLeftButtonClieck(1, idx); // the rename button opens the editor
     QVERIFY(panel.IsBusy());
     model->setData(idx, typed, Qt::EditRole);
     COrgBean o;
@@ -280,7 +280,7 @@ void CollectPanelTest::deleteCheckedChannelsAndFolders()
         HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
         panel.OnMutiDeleteCollection();
     }
-    QCOMPARE(subFolderNames(m_root).size(), 3);   // "No" changes nothing
+    QCOMPARE(subFolderNames(m_root).size(), 3); // "No" changes nothing
     {
         HalvernTest::MessageAnswerer yes;
         panel.OnMutiDeleteCollection();
@@ -351,7 +351,7 @@ void CollectPanelTest::addingChannels()
     CollectPanel panel;
     TreeModel* model = panel.Model();
 
-    panel.OnAddOneChn(m_channels[1]);   // nothing current: nothing, silently
+    panel.OnAddOneChn(m_channels[1]); // nothing current: nothing, silently
     QCOMPARE(folderChannels(a).size(), 1);
     QCOMPARE(popText(), QString());
 
@@ -394,11 +394,9 @@ void CollectPanelTest::liveModeOpensChannels()
 
     // A camera offers main, sub and third streams, a recorder channel main and sub.
     const QVariant camera = QVariant::fromValue<qlonglong>(m_channels[4]);
-    QCOMPARE(menuEntries([&] {
-                 panel.onTreeItemRightClicked(camera, TREE_NODE_CHANNEL, QPoint(10, 10));
-             }),
-             (QStringList{QStringLiteral("Main"), QStringLiteral("Sub"),
-                          QStringLiteral("Third")}));
+    QCOMPARE(menuEntries(
+                 [&] { panel.onTreeItemRightClicked(camera, TREE_NODE_CHANNEL, QPoint(10, 10)); }),
+             (QStringList{QStringLiteral("Main"), QStringLiteral("Sub"), QStringLiteral("Third")}));
     const QVariant recorderChannel = QVariant::fromValue<qlonglong>(m_channels[0]);
     QCOMPARE(menuEntries([&] {
                  panel.onTreeItemRightClicked(recorderChannel, TREE_NODE_CHANNEL, QPoint(10, 10));
@@ -410,18 +408,16 @@ void CollectPanelTest::liveModeOpensChannels()
     QCOMPARE(play.at(0).at(1).toInt(), 1);
     // Camera 03 is offline: no menu.
     const QVariant offline = QVariant::fromValue<qlonglong>(m_channels[6]);
-    QCOMPARE(menuEntries([&] {
-                 panel.onTreeItemRightClicked(offline, TREE_NODE_CHANNEL, QPoint(10, 10));
-             }),
+    QCOMPARE(menuEntries(
+                 [&] { panel.onTreeItemRightClicked(offline, TREE_NODE_CHANNEL, QPoint(10, 10)); }),
              QStringList{QStringLiteral("<no menu>")});
 
     // Other modes open nothing.
     panel.SetMode(CollectPanel::MODE_PLAYBACK);
     emit panel.View()->mouse_double_click(first);
     QCOMPARE(live.count(), 1);
-    QCOMPARE(menuEntries([&] {
-                 panel.onTreeItemRightClicked(camera, TREE_NODE_CHANNEL, QPoint(10, 10));
-             }),
+    QCOMPARE(menuEntries(
+                 [&] { panel.onTreeItemRightClicked(camera, TREE_NODE_CHANNEL, QPoint(10, 10)); }),
              QStringList{QStringLiteral("<no menu>")});
 }
 
@@ -433,7 +429,7 @@ void CollectPanelTest::libraryEventsRebuildOnlyWhenShownAndIdle()
     QTest::qWait(700);
     QVERIFY(!findByName(model, QStringLiteral("Hidden")).isValid());
 
-    panel.show();   // showing rebuilds
+    panel.show(); // showing rebuilds
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(findByName(model, QStringLiteral("Hidden")).isValid());
 

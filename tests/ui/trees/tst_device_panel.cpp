@@ -31,8 +31,7 @@ class ChannelPanel : public LogicDevicePanel
 public:
     explicit ChannelPanel(QList<int> types = {CHANNEL_TYPE_VIDEO})
         : m_types(types)
-    {
-    }
+    {}
     QList<int> m_types;
     QString m_dropDevice;
     QString m_alwaysShowDevice;
@@ -75,7 +74,9 @@ void Dump(TreeModel* model, const QModelIndex& parent, int depth, QStringList& o
         const QModelIndex idx = model->index(row, 0, parent);
         TreeItem* item = model->ItemOf(idx);
         out << QString(depth * 2, QLatin1Char(' '))
-                   + QStringLiteral("%1 [%2 %3]").arg(item->bean.name).arg(item->bean.kind)
+                   + QStringLiteral("%1 [%2 %3]")
+                         .arg(item->bean.name)
+                         .arg(item->bean.kind)
                          .arg(item->bean.status);
         Dump(model, idx, depth + 1, out);
     }
@@ -198,7 +199,7 @@ void DevicePanelTest::channelPanelShowsTheSiteWithCounts()
     QCOMPARE(got.size(), expected.size());
     QCOMPARE(got.mid(0, 3), expected.mid(0, 3));
     QCOMPARE(got.mid(7), expected.mid(7));
-    for (int i : {3, 4, 5, 6})   // the recorder's channels, in channel order
+    for (int i : {3, 4, 5, 6}) // the recorder's channels, in channel order
         QVERIFY2(got.at(i).startsWith(QStringLiteral("      NVR 01"))
                      && got.at(i).endsWith(expected.at(i).trimmed()),
                  qPrintable(got.at(i)));
@@ -235,8 +236,8 @@ void DevicePanelTest::deviceHooksDropOrKeepDevices()
 
 void DevicePanelTest::channelKindsAndCheckedOrder()
 {
-    ChannelPanel panel({CHANNEL_TYPE_DOOR, CHANNEL_TYPE_ALARM_OUT, CHANNEL_TYPE_ALARM_IN,
-                        CHANNEL_TYPE_VIDEO});
+    ChannelPanel panel(
+        {CHANNEL_TYPE_DOOR, CHANNEL_TYPE_ALARM_OUT, CHANNEL_TYPE_ALARM_IN, CHANNEL_TYPE_VIDEO});
     panel.InitPanel(true, false, false, false);
     QList<qint64> ids;
     QVERIFY(!panel.GetCheckedChannels(ids, false));
@@ -256,7 +257,7 @@ void DevicePanelTest::channelKindsAndCheckedOrder()
     QCOMPARE(kinds.join(QLatin1Char(',')), QStringLiteral("3,3,3,3,3,3,3,5,6,9,9"));
     QList<qint64> devices;
     QVERIFY(panel.GetCheckedDevices(devices, false));
-    QCOMPARE(devices.size(), 2);   // the recorder and the door controller
+    QCOMPARE(devices.size(), 2); // the recorder and the door controller
 
     panel.ClearChecked();
     QVERIFY(!panel.GetCheckedChannels(ids, false));
@@ -354,14 +355,13 @@ void DevicePanelTest::libraryEventsRebuildOnceAfterABurst()
     // A renamed channel reaches the tree through the library's event.
     const QModelIndex camera = FindByName(panel.Model(), QStringLiteral("Camera 01"));
     CChannelBean channel;
-    QCOMPARE(svc()->GetChnInfo(TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id), channel),
-             0);
+    QCOMPARE(svc()->GetChnInfo(TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id), channel), 0);
     channel.name = "Gate";
     QCOMPARE(svc()->ModifyChnInfo(channel), 0);
     QTest::qWait(100);
     QCOMPARE(svc()->ReportEvent(CEventBean(35)), 0);
     QTest::qWait(200);
-    QCOMPARE(panel.m_loads, loads);   // not before 500 ms
+    QCOMPARE(panel.m_loads, loads); // not before 500 ms
     QTRY_COMPARE_WITH_TIMEOUT(panel.m_loads, loads + 1, 2000);
     QTest::qWait(700);
     QCOMPARE(panel.m_loads, loads + 1);

@@ -3,10 +3,10 @@
 // putting one channel into the folder picked in the embedded panel.
 #include "tree_test_util.h"
 
+#include "dialogs/dialog_title.h"
 #include "trees/add_channel_dialog.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
-#include "dialogs/dialog_title.h"
 #include "widgets/treeviewex.h"
 
 #include <QApplication>

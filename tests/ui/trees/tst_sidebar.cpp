@@ -109,7 +109,7 @@ void SidebarTest::hidingTheCurrentKindSelectsTheLowestVisibleValue_data()
     QTest::addColumn<QList<int>>("visible");
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("hidden");
-    QTest::addColumn<int>("selected");   // -1: no signal
+    QTest::addColumn<int>("selected"); // -1: no signal
     QTest::newRow("favourites hidden") << QList<int>{0, 1, 3} << 1 << 1 << 0;
     QTest::newRow("not current") << QList<int>{0, 1, 3} << 1 << 3 << -1;
     QTest::newRow("value order, not bar order") << QList<int>{0, 9, 4} << 0 << 0 << 4;

@@ -46,7 +46,7 @@ void TreePanelTest::firstLoadSelectsTheLowestRecorder()
     QSignalSpy cleared(&panel, &TreePanel::clear_query_results);
     panel.Reload();
     QCOMPARE(cleared.count(), 1);
-    QCOMPARE(panel.DeviceCombo()->count(), 2);   // recorders only, not the camera
+    QCOMPARE(panel.DeviceCombo()->count(), 2); // recorders only, not the camera
     QCOMPARE(panel.DeviceCombo()->currentText(), QStringLiteral("NVR 01"));
     std::string name;
     QVERIFY(panel.GetSelectedDeviceName(name));

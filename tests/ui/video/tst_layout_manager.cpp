@@ -76,7 +76,7 @@ private slots:
     {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("visible");
-        QTest::addColumn<int>("gridSize");   // stretched rows = columns here, except 1 and 2
+        QTest::addColumn<int>("gridSize"); // stretched rows = columns here, except 1 and 2
         QTest::addColumn<int>("pane");
         QTest::addColumn<QString>("cell");
         QTest::newRow("1 pane") << 0 << 1 << 1 << 0 << "0,0 1x1";
@@ -108,13 +108,13 @@ private slots:
         QFETCH(int, gridSize);
         QFETCH(int, pane);
         QFETCH(QString, cell);
-        mgr->setLayout(15, false);   // something else first
+        mgr->setLayout(15, false); // something else first
         mgr->setLayout(id, false);
         QCOMPARE(mgr->currentLayout(), id);
         QCOMPARE(mgr->visibleCount(), visible);
         QCOMPARE(shown(), visible);
         QVERIFY(panes.at(visible - 1)->isVisibleTo(host.get()));
-        if (visible < panes.size())   // the 64-pane layout leaves none out
+        if (visible < panes.size()) // the 64-pane layout leaves none out
             QCOMPARE(grid->indexOf(panes.at(visible)), -1);
         QCOMPARE(cellText(pane), cell);
         const int rows = gridSize < 0 ? 1 : gridSize;
@@ -128,7 +128,7 @@ private slots:
     void sameLayoutTwiceIsSkippedUnlessForced()
     {
         mgr->setLayout(8, false);
-        panes.at(0)->hide();   // a skipped call leaves this alone
+        panes.at(0)->hide(); // a skipped call leaves this alone
         mgr->setLayout(8, false);
         QVERIFY(!panes.at(0)->isVisibleTo(host.get()));
         mgr->setLayout(8, true);
@@ -165,14 +165,14 @@ private slots:
         QCOMPARE(grid->indexOf(panes.at(6)), -1);
         QCOMPARE(grid->rowStretch(2), 1);
         QCOMPARE(grid->rowStretch(3), 0);
-        mgr->setLayout(24, false);   // re-read: the editor may have changed it
+        mgr->setLayout(24, false); // re-read: the editor may have changed it
         QCOMPARE(reads, 2);
 
         mgr->setLayout(25, false);
         QCOMPARE(mgr->visibleCount(), 1);
         QCOMPARE(cellText(0), QStringLiteral("0,0 2x2"));
 
-        mgr->setLayout(27, false);   // unknown: the 3 x 3 grid
+        mgr->setLayout(27, false); // unknown: the 3 x 3 grid
         QCOMPARE(mgr->currentLayout(), 11);
         QCOMPARE(shown(), 9);
     }
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(panes.at(0)->isVisibleTo(host.get()));
 
         mgr->setLayout(11, false);
-        mgr->maximizePane(64);   // out of range: unchanged
+        mgr->maximizePane(64); // out of range: unchanged
         QCOMPARE(shown(), 9);
         mgr->maximizePane(5);
         QCOMPARE(shown(), 1);
@@ -224,9 +224,9 @@ private slots:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("id");
-        const int rows[][2] = {{1, 0}, {2, 3}, {4, 3}, {5, 11}, {9, 11}, {16, 15}, {17, 17},
-                               {25, 17}, {26, 18}, {32, 18}, {36, 19}, {37, 20}, {99, 20},
-                               {0, -1}, {-3, -1}};
+        const int rows[][2] = {{1, 0},   {2, 3},   {4, 3},   {5, 11},  {9, 11},
+                               {16, 15}, {17, 17}, {25, 17}, {26, 18}, {32, 18},
+                               {36, 19}, {37, 20}, {99, 20}, {0, -1},  {-3, -1}};
         for (const auto& r : rows)
             QTest::addRow("%d", r[0]) << r[0] << r[1];
     }

@@ -73,17 +73,17 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("13 ids: rows of 7 and 6")
             << QList<int>{0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15}
-            << QStringList{"0,0:btnScreen1", "0,1:btnScreen3", "0,2:btnScreen4",
-                           "0,3:btnScreen4_1", "0,4:btnScreen5_2", "0,5:btnScreen6",
-                           "0,6:btnScreen7", "1,0:btnScreen8", "1,1:btnScreen9",
+            << QStringList{"0,0:btnScreen1",    "0,1:btnScreen3",    "0,2:btnScreen4",
+                           "0,3:btnScreen4_1",  "0,4:btnScreen5_2",  "0,5:btnScreen6",
+                           "0,6:btnScreen7",    "1,0:btnScreen8",    "1,1:btnScreen9",
                            "1,2:btnScreen10_1", "1,3:btnScreen10_2", "1,4:btnScreen13",
                            "1,5:btnScreen16"};
         QTest::newRow("ascending whatever the order")
             << QList<int>{20, 0} << QStringList{"0,0:btnScreen1", "1,0:btnScreen64"};
         QTest::newRow("M*N row first")
             << QList<int>{21, 0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}
-            << QStringList{"0,0:ScreenMN", "1,0:btnScreen1", "1,8:btnScreen9",
-                           "2,0:btnScreen10_1", "2,8:btnScreen64"};
+            << QStringList{"0,0:ScreenMN", "1,0:btnScreen1", "1,8:btnScreen9", "2,0:btnScreen10_1",
+                           "2,8:btnScreen64"};
         QTest::newRow("empty") << QList<int>{} << QStringList{};
         QTest::newRow("-1 dropped, 5 counts")
             << QList<int>{-1, 5, 0, 3} << QStringList{"0,0:btnScreen1", "0,1:btnScreen4"};
@@ -95,7 +95,7 @@ private slots:
         PlayCtrlLayout pop(nullptr, false);
         pop.SetLayoutList(list);
         QStringList cells = defaultCells(pop);
-        if (expected.size() == 5 && cells.size() == 19)   // M*N row: spot checks
+        if (expected.size() == 5 && cells.size() == 19) // M*N row: spot checks
             cells = QStringList{cells.at(0), cells.at(1), cells.at(9), cells.at(10), cells.at(18)};
         QCOMPARE(cells, expected);
         QCOMPARE(pop.MNItem()->isHidden(), !list.contains(21));
@@ -130,7 +130,7 @@ private slots:
         pop.show();
         QVERIFY(!pop.CustomSection()->isHidden());
         const QList<GridCustomWidget*> buttons = pop.CustomButtons();
-        QCOMPARE(buttons.size(), 2);   // the 0-pane record gets none
+        QCOMPARE(buttons.size(), 2); // the 0-pane record gets none
         QCOMPARE(buttons.at(0)->m_label->text(), QStringLiteral("6"));
         QCOMPARE(buttons.at(1)->m_label->text(), QStringLiteral("9"));
         auto* grid = pop.findChild<QGridLayout*>(QStringLiteral("gridlayout_custom"));
@@ -153,8 +153,9 @@ private slots:
     void customRowHiddenWhenNotOffered()
     {
         PlayCtrlLayout pop(nullptr, false);
-        pop.SetCustomLayoutSource(
-            [] { return QList<CCustomLayout>{custom(22, 1, 2, 2, {-1, -1})}; });
+        pop.SetCustomLayoutSource([] {
+            return QList<CCustomLayout>{custom(22, 1, 2, 2, {-1, -1})};
+        });
         pop.show();
         QVERIFY(pop.CustomSection()->isHidden());
         QCOMPARE(pop.CustomButtons().size(), 1);

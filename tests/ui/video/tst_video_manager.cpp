@@ -116,21 +116,21 @@ private slots:
         VideoManager m;
         m.Init(0, true, 0);
         m.SetSelPane(3);
-        m.SetPaneLayout(30);   // invalid: nothing changes
+        m.SetPaneLayout(30); // invalid: nothing changes
         QCOMPARE(m.Layout(), 3);
-        m.SetPaneLayout(24);   // unknown custom layout: the 3 x 3 grid
+        m.SetPaneLayout(24); // unknown custom layout: the 3 x 3 grid
         QCOMPARE(paneCount(m), 9);
         QCOMPARE(m.GetLayoutManager()->currentLayout(), 11);
         m.SetSelPane(5);
         QSignalSpy refresh(&m, &VideoManager::sel_pane_refresh);
-        m.SetLayoutByPaneCount(3);   // four panes: the selection falls back to 0
+        m.SetLayoutByPaneCount(3); // four panes: the selection falls back to 0
         QCOMPARE(m.Layout(), 3);
         QCOMPARE(m.GetSelPane(), 0);
         QVERIFY(selectedFrame(m.Pane(0)));
         QVERIFY(!selectedFrame(m.Pane(5)));
         QCOMPARE(refresh.count(), 1);
-        QCOMPARE(paneCount(m), 9);   // panes only grow
-        m.SetLayoutByPaneCount(0);   // no layout for no panes
+        QCOMPARE(paneCount(m), 9); // panes only grow
+        m.SetLayoutByPaneCount(0); // no layout for no panes
         QCOMPARE(m.Layout(), 3);
     }
 
@@ -140,7 +140,7 @@ private slots:
         m.Init(0, true, 0);
         QSignalSpy sel(&m, &VideoManager::sel_chn);
         m.SetSelPane(64);
-        m.SetSelPane(7);   // not created
+        m.SetSelPane(7); // not created
         QCOMPARE(sel.count(), 0);
         QCOMPARE(m.GetSelPane(), -1);
         QVERIFY(!m.IsValidPane(-1));
@@ -179,7 +179,7 @@ private slots:
         m->OnMouseMoveInPane(QPoint(700, 300));
         QVERIFY(m->PrevButton()->isVisible());
 
-        m->OnDoubleClickPane(8);   // restore
+        m->OnDoubleClickPane(8); // restore
         QVERIFY(!m->IsMaximized());
         QVERIFY(!m->Pane(0)->IsMaximized());
         QCOMPARE(shownPanes(*m), 9);
@@ -267,13 +267,13 @@ private slots:
         m->OnPlayStream(cams.at(0), 255, false, false);
         QTRY_COMPARE(m->Pane(2)->GetStatusInfo()->nPlayStatus, 2);
         QCOMPARE(history.count(), 1);
-        m->OnPlayStream(cams.at(1), 255, false, false);   // first idle pane
+        m->OnPlayStream(cams.at(1), 255, false, false); // first idle pane
         QTRY_COMPARE(m->Pane(0)->GetStatusInfo()->lChnId, cams.at(1));
         m->OnPlayStream(cams.at(2), 255, false, false);
         QTRY_COMPARE(m->Pane(1)->GetStatusInfo()->lChnId, cams.at(2));
         m->OnPlayStream(cams.at(0), 255, false, false);
         QTRY_COMPARE(m->Pane(3)->GetStatusInfo()->nPlayStatus, 2);
-        m->OnPlayStream(cams.at(1), 255, false, false);   // all busy: the selected one
+        m->OnPlayStream(cams.at(1), 255, false, false); // all busy: the selected one
         QTRY_COMPARE(m->Pane(2)->GetStatusInfo()->lChnId, cams.at(1));
 
         // Selecting by channel finds the pane without playing again.

@@ -37,7 +37,7 @@ class TestVideoPlay : public QObject
 {
     Q_OBJECT
 
-    QWidget host;   // the pop-up's main window
+    QWidget host; // the pop-up's main window
     CHN_ID online = -1;
     CHN_ID offline = -1;
 
@@ -168,13 +168,13 @@ private slots:
         QCOMPARE(stops.count(), 0);
 
         CPlayStatusBean* st = pane->GetStatusInfo();
-        st->nPlayStatus = 4;   // instant playback in a live pane
+        st->nPlayStatus = 4; // instant playback in a live pane
         pane->ChangeStream(1, true);
         QCOMPARE(changes.count(), 0);
 
         st->nPlayStatus = 2;
         st->nLocalRecord = 1;
-        pane->ChangeStream(255, true);   // would cut the recording
+        pane->ChangeStream(255, true); // would cut the recording
         QCOMPARE(changes.count(), 0);
         pane->ChangeStream(1, true);
         QCOMPARE(changes.count(), 1);

@@ -116,7 +116,7 @@ private slots:
 
         dlg.PlayLive(camera1);
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
-        QCOMPARE(stops.count(), 0);   // nothing played yet
+        QCOMPARE(stops.count(), 0); // nothing played yet
         QCOMPARE(pane->GetStatusInfo()->nStream, 1);
         auto* area = child<QWidget>(pane, "oVideoPlayArea");
         QTRY_VERIFY(colours(area) > 20);

@@ -43,8 +43,7 @@ private slots:
         QTest::newRow("2024-01") << 2024 << 1 << 7 << QDate(2023, 12, 25) << QDate(2024, 2, 4);
         QTest::newRow("2022-02") << 2022 << 2 << 1 << QDate(2022, 1, 31) << QDate(2022, 3, 13);
         QTest::newRow("2030-12") << 2030 << 12 << 6 << QDate(2030, 11, 25) << QDate(2031, 1, 5);
-        QTest::newRow("2024-02 leap") << 2024 << 2 << 3 << QDate(2024, 1, 29)
-                                      << QDate(2024, 3, 10);
+        QTest::newRow("2024-02 leap") << 2024 << 2 << 3 << QDate(2024, 1, 29) << QDate(2024, 3, 10);
     }
     void monthGrid()
     {
@@ -62,7 +61,7 @@ private slots:
         QCOMPARE(grid.CellDate(41), last);
         const int days = QDate(year, month, 1).daysInMonth();
         for (int i = 0; i < 42; ++i) {
-            QCOMPARE(grid.CellDate(i), first.addDays(i));   // consecutive days
+            QCOMPARE(grid.CellDate(i), first.addDays(i)); // consecutive days
             QCOMPARE(grid.Cell(i)->text(), QString::number(grid.CellDate(i).day()));
             const int expected = i < lead ? 0 : (i < lead + days ? 1 : 2);
             QCOMPARE(int(grid.Cell(i)->GetDateProperty()), expected);
@@ -93,15 +92,15 @@ private slots:
         grid.SetCurrentPage(2024, 1);
         QSignalSpy spy(&grid, &CalendarDate::selectDate);
         QSignalSpy pages(&grid, &CalendarDate::currentPageChanged);
-        QTest::mousePress(grid.Cell(40), Qt::LeftButton);   // 3 February
+        QTest::mousePress(grid.Cell(40), Qt::LeftButton); // 3 February
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().at(0).toDate(), QDate(2024, 2, 3));
         QCOMPARE(grid.GetSelectedDate(), QDate(2024, 2, 3));
         QCOMPARE(pages.count(), 0);
         QCOMPARE(State(grid.Cell(40)), QString("nocurrentMonth"));
-        QTest::mousePress(grid.Cell(3), Qt::LeftButton);    // 28 December 2023
+        QTest::mousePress(grid.Cell(3), Qt::LeftButton); // 28 December 2023
         QCOMPARE(spy.last().at(0).toDate(), QDate(2023, 12, 28));
-        QTest::mousePress(grid.Cell(20), Qt::LeftButton);   // 14 January
+        QTest::mousePress(grid.Cell(20), Qt::LeftButton); // 14 January
         QCOMPARE(State(grid.Cell(20)), QString("selected"));
         QCOMPARE(State(grid.Cell(21)), QString("currentMonth"));
     }
@@ -132,7 +131,7 @@ private slots:
     {
         CalendarDate grid;
         grid.SetRangeMode(true);
-        grid.SetCurrentPage(2024, 3);   // 1 March is a Friday: lead 4
+        grid.SetCurrentPage(2024, 3); // 1 March is a Friday: lead 4
         grid.SetSelectedDate(QDate(2024, 3, 10));
         grid.SetSelectStep(1);
         QVERIFY(grid.hasMouseTracking());
@@ -147,12 +146,12 @@ private slots:
         grid.resize(350, 250);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        hover(4 + 4);   // 5 March, before the first end
+        hover(4 + 4); // 5 March, before the first end
         QVERIFY(spy.count() >= 1);
         QCOMPARE(spy.last(), QVariantList({QDate(2024, 3, 5), QDate(2024, 3, 10)}));
-        hover(4 + 9);   // the first end itself: one day
+        hover(4 + 9); // the first end itself: one day
         QCOMPARE(spy.last(), QVariantList({QDate(2024, 3, 10), QDate(2024, 3, 10)}));
-        hover(36);      // 2 April, a day of the month after
+        hover(36); // 2 April, a day of the month after
         QCOMPARE(spy.last(), QVariantList({QDate(2024, 3, 10), QDate(2024, 4, 2)}));
         grid.SetSelectStep(2);
         QVERIFY(!grid.hasMouseTracking());
@@ -173,14 +172,14 @@ private slots:
         marks.nYear = 2024;
         marks.nMonth = 5;
         marks.nStatus[15] = 1;
-        marks.nStatus[31] = 2;   // the last day of a month is a valid index
+        marks.nStatus[31] = 2; // the last day of a month is a valid index
         grid.SetRecordMarks(marks);
         QCOMPARE(pixelAtDot(), QColor("#F06178"));
         marks.nStatus[15] = 2;
         grid.SetRecordMarks(marks);
         QCOMPARE(pixelAtDot(), QColor("#519AED"));
 
-        marks.nMonth = 6;   // a record of another month draws nothing
+        marks.nMonth = 6; // a record of another month draws nothing
         grid.SetRecordMarks(marks);
         QVERIFY(pixelAtDot() != QColor("#519AED"));
         marks.nMonth = 5;
@@ -214,7 +213,7 @@ private slots:
         page.PrevYearPage();
         page.GetYearPageRange(first, last);
         QCOMPARE(first + "-" + last, QString("2085-2096"));
-        page.SetPageType(2, 1800);   // outside: the current year's page
+        page.SetPageType(2, 1800); // outside: the current year's page
         page.GetYearPageRange(first, last);
         const int y = QDate::currentDate().year();
         QVERIFY(first.toInt() <= y && y <= last.toInt());
@@ -252,9 +251,9 @@ private slots:
         QSignalSpy spy(&picker, &CDoubleMonth::sigSelectMonth);
         QSignalSpy closed(&picker, &CDoubleMonth::closed);
         picker.show();
-        QTest::mousePress(picker.EndPage()->Button(2), Qt::LeftButton);     // March 2024
+        QTest::mousePress(picker.EndPage()->Button(2), Qt::LeftButton); // March 2024
         QCOMPARE(spy.count(), 0);
-        QTest::mousePress(picker.StartPage()->Button(10), Qt::LeftButton);  // November 2023
+        QTest::mousePress(picker.StartPage()->Button(10), Qt::LeftButton); // November 2023
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first(), QVariantList({QDate(2023, 11, 1), QDate(2024, 3, 1)}));
         QVERIFY(!picker.isVisible());
@@ -281,7 +280,7 @@ private slots:
         picker.SetDateRange(QDate(2036, 3, 1), QDate(2036, 4, 1));
         QCOMPARE(picker.StartCaptionYear(), 2035);
         QCOMPARE(picker.EndCaptionYear(), 2036);
-        picker.OnBtnStartYearNextClicked();   // the end page is at 2036
+        picker.OnBtnStartYearNextClicked(); // the end page is at 2036
         QCOMPARE(picker.EndCaptionYear(), 2036);
         picker.SetDateRange(QDate(2001, 3, 1), QDate(2001, 4, 1));
         picker.OnBtnEndYearPreClicked();

@@ -64,7 +64,7 @@ private slots:
         box.SetCurrentType(99);
         QCOMPARE(box.currentText(), QString("Other"));
         QCOMPARE(box.GetCurrentType(), 99);
-        box.SetCurrentType(1);   // no such code
+        box.SetCurrentType(1); // no such code
         QCOMPARE(box.currentIndex(), -1);
         QCOMPARE(box.GetCurrentType(), 0);
         box.SetCurrentType(2);

@@ -40,8 +40,7 @@ private:
         QApplication::sendEvent(w, &e);
     }
     // Which of the three icons the button shows.
-    template<typename Btn>
-    static QString Shown(const Btn& b)
+    template<typename Btn> static QString Shown(const Btn& b)
     {
         const qint64 key = b.icon().cacheKey();
         if (key == b.NormalIcon().cacheKey())
@@ -65,7 +64,7 @@ private slots:
         Leave(&b);
         QCOMPARE(Shown(b), QString("normal"));
 
-        b.setChecked(true);   // checked keeps the hover look after the pointer leaves
+        b.setChecked(true); // checked keeps the hover look after the pointer leaves
         Enter(&b);
         Leave(&b);
         QCOMPARE(Shown(b), QString("hover"));
@@ -76,14 +75,14 @@ private slots:
         b.setEnabled(true);
         QCOMPARE(Shown(b), QString("hover"));
         b.setAttribute(Qt::WA_UnderMouse, true);
-        b.setChecked(false);   // unchecked under the pointer: still hovered
+        b.setChecked(false); // unchecked under the pointer: still hovered
         QCOMPARE(Shown(b), QString("hover"));
         b.setChecked(true);
         b.setAttribute(Qt::WA_UnderMouse, false);
-        b.setChecked(false);   // away from the pointer
+        b.setChecked(false); // away from the pointer
         QCOMPARE(Shown(b), QString("normal"));
 
-        b.slotShowMenu();   // an open menu keeps the hover look
+        b.slotShowMenu(); // an open menu keeps the hover look
         Enter(&b);
         Leave(&b);
         QCOMPARE(Shown(b), QString("hover"));
@@ -97,8 +96,11 @@ private slots:
         const QString normal = Picture("n2", Qt::red);
         b.SetIconFiles(normal, QString(), QString());
         const QImage expected = QImage(normal).convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(b.HoverIcon().pixmap(24, 24, QIcon::Active).toImage()
-                     .convertToFormat(QImage::Format_ARGB32), expected);
+        QCOMPARE(b.HoverIcon()
+                     .pixmap(24, 24, QIcon::Active)
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
+                 expected);
         b.setEnabled(false);
         QCOMPARE(Shown(b), QString("disabled"));
     }
@@ -112,7 +114,7 @@ private slots:
         const qint64 iconBefore = icon.NormalIcon().cacheKey();
         const qint64 picBefore = pic.NormalIcon().cacheKey();
 
-        icon.onEventReport(new CEventBean(135));   // another code: nothing
+        icon.onEventReport(new CEventBean(135)); // another code: nothing
         QCOMPARE(icon.NormalIcon().cacheKey(), iconBefore);
 
         CServiceManager::GetInstance()->ReportEvent(CEventBean(134));
@@ -127,8 +129,8 @@ private slots:
     {
         CustomIconBtn icon;
         CustomPicBtn pic;
-        for (CustomSkinBtn* b : {static_cast<CustomSkinBtn*>(&icon),
-                                 static_cast<CustomSkinBtn*>(&pic)}) {
+        for (CustomSkinBtn* b :
+             {static_cast<CustomSkinBtn*>(&icon), static_cast<CustomSkinBtn*>(&pic)}) {
             b->setCheckable(true);
             b->SetIcons(12, 13, 14);
             b->setChecked(true);
@@ -137,14 +139,14 @@ private slots:
         const qint64 iconBefore = icon.NormalIcon().cacheKey();
         const qint64 picBefore = pic.NormalIcon().cacheKey();
 
-        std::unique_ptr<QThread> poster(QThread::create(
-            [] { CServiceManager::GetInstance()->ReportEvent(CEventBean(134)); }));
+        std::unique_ptr<QThread> poster(
+            QThread::create([] { CServiceManager::GetInstance()->ReportEvent(CEventBean(134)); }));
         poster->start();
         QVERIFY(poster->wait(5000));
         QTRY_VERIFY(icon.NormalIcon().cacheKey() != iconBefore);
         QTRY_VERIFY(pic.NormalIcon().cacheKey() != picBefore);
-        QCOMPARE(Shown(icon), QString("hover"));   // checked look
-        QCOMPARE(Shown(pic), QString("normal"));   // none
+        QCOMPARE(Shown(icon), QString("hover")); // checked look
+        QCOMPARE(Shown(pic), QString("normal")); // none
     }
 
     void pictureButtonTakesPictureSize()
@@ -157,7 +159,7 @@ private slots:
                           Picture("d3", Qt::blue));
         Enter(&b);
         QCOMPARE(Shown(b), QString("hover"));
-        b.setChecked(true);   // no checked look
+        b.setChecked(true); // no checked look
         Leave(&b);
         QCOMPARE(Shown(b), QString("normal"));
         b.setEnabled(false);
@@ -165,7 +167,7 @@ private slots:
 
         CustomTranPicBtn t;
         t.resize(50, 40);
-        t.SetPictures(671, 671, 671);   // no picture: size unchanged
+        t.SetPictures(671, 671, 671); // no picture: size unchanged
         QCOMPARE(t.size(), QSize(50, 40));
     }
 

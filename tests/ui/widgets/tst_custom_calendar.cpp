@@ -86,10 +86,10 @@ private slots:
         QCOMPARE(c.YearRangeLabel()->text(), QString("2001-2012"));
         Click(c, "btnYearNext");
         QCOMPARE(c.YearRangeLabel()->text(), QString("2013-2024"));
-        Click(c, "btnYearPrevious");   // header year 2001: no way back
+        Click(c, "btnYearPrevious"); // header year 2001: no way back
         QCOMPARE(c.YearRangeLabel()->text(), QString("2013-2024"));
         QCOMPARE(c.DayPage()->GetPageYear(), 2001);
-        c.hide();   // hiding puts the header buttons back
+        c.hide(); // hiding puts the header buttons back
         QVERIFY(!c.YearRangeLabel()->isVisibleTo(&c));
     }
 
@@ -99,7 +99,7 @@ private slots:
         c.ShowDateTime(QDateTime(QDate(2020, 7, 9), QTime()));
         Click(c, "btnYearInCalendar");
         QSignalSpy pages(&c, &CustomCalendar::currentpage_changed);
-        QTest::mousePress(c.Picker()->Button(0), Qt::LeftButton);   // first year of the block
+        QTest::mousePress(c.Picker()->Button(0), Qt::LeftButton); // first year of the block
         const int year = c.Picker()->Button(0)->text().toInt();
         QCOMPARE(Header(c), qMakePair(year, 7));
         QCOMPARE(pages.last(), QVariantList({year, 7}));
@@ -109,7 +109,7 @@ private slots:
 
         Click(c, "btnMonthInCalendar");
         QCOMPARE(c.GetPageKind(), 1);
-        QTest::mousePress(c.Picker()->Button(1), Qt::LeftButton);   // February
+        QTest::mousePress(c.Picker()->Button(1), Qt::LeftButton); // February
         QCOMPARE(Header(c), qMakePair(year, 2));
         QCOMPARE(c.DayPage()->GetPageMonth(), 2);
         QCOMPARE(c.GetPageKind(), 0);
@@ -137,14 +137,14 @@ private slots:
         QSignalSpy selection(&c, &CustomCalendar::selection_changed);
         QSignalSpy clicked(&c, &CustomCalendar::calendar_clicked);
         QSignalSpy pages(&c, &CustomCalendar::currentpage_changed);
-        QTest::mousePress(c.DayPage()->Cell(40), Qt::LeftButton);   // 3 February
+        QTest::mousePress(c.DayPage()->Cell(40), Qt::LeftButton); // 3 February
         QCOMPARE(selection.count(), 1);
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.first().at(0).toDate(), QDate(2024, 2, 3));
         QCOMPARE(pages.count(), 0);
 
         c.SetCalendarType(2);
-        QTest::mousePress(c.DayPage()->Cell(20), Qt::LeftButton);   // 14 January
+        QTest::mousePress(c.DayPage()->Cell(20), Qt::LeftButton); // 14 January
         QCOMPARE(selection.count(), 2);
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(c.DateEdit()->date(), QDate(2024, 1, 14));
@@ -153,8 +153,7 @@ private slots:
         c.show();
         Click(c, "btnOkInCalendar");
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(chosen.first().at(0).toDateTime(),
-                 QDateTime(QDate(2024, 1, 14), QTime(9, 30, 0)));
+        QCOMPARE(chosen.first().at(0).toDateTime(), QDateTime(QDate(2024, 1, 14), QTime(9, 30, 0)));
         QVERIFY(!c.isVisible());
     }
 
@@ -222,7 +221,7 @@ private slots:
 
         QTest::mousePress(edit, Qt::LeftButton);
         QVERIFY(popup->isVisible());
-        QTest::mousePress(edit, Qt::LeftButton);   // a second press closes, changes nothing
+        QTest::mousePress(edit, Qt::LeftButton); // a second press closes, changes nothing
         QVERIFY(!popup->isVisible());
         QCOMPARE(edit->dateTime(), QDateTime(QDate(2024, 1, 20), QTime(18, 0, 0)));
     }
@@ -231,7 +230,7 @@ private slots:
     {
         CustomDateTimeEdit limited;
         limited.LimitDateRange(true);
-        limited.LimitDateRange(false);   // keeps the earlier limit
+        limited.LimitDateRange(false); // keeps the earlier limit
         QCOMPARE(limited.minimumDateTime(), QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0)));
         QCOMPARE(limited.maximumDateTime(), QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59)));
 

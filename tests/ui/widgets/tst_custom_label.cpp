@@ -39,14 +39,14 @@ struct OwnerRequests
 
     void Watch(CustomLabel* label)
     {
-        QObject::connect(label,
-                         static_cast<void (CustomLabel::*)(CPicFile&)>(
-                             &CustomLabel::sigBtnAddFaceToLibClick),
-                         [this](CPicFile& p) { pictures.push_back(p); });
-        QObject::connect(label,
-                         static_cast<void (CustomLabel::*)(CFaceInfo&)>(
-                             &CustomLabel::sigBtnAddFaceToLibClick),
-                         [this](CFaceInfo& f) { persons.push_back(f); });
+        QObject::connect(
+            label,
+            static_cast<void (CustomLabel::*)(CPicFile&)>(&CustomLabel::sigBtnAddFaceToLibClick),
+            [this](CPicFile& p) { pictures.push_back(p); });
+        QObject::connect(
+            label,
+            static_cast<void (CustomLabel::*)(CFaceInfo&)>(&CustomLabel::sigBtnAddFaceToLibClick),
+            [this](CFaceInfo& f) { persons.push_back(f); });
     }
 };
 
@@ -112,10 +112,15 @@ private slots:
         QTest::addColumn<int>("sourceType");
         QTest::addColumn<bool>("showsOnEnter");
         QTest::addColumn<bool>("hidesOnLeave");
-        const struct { int type; bool shows; bool hides; } rows[] = {
-            {0, false, false}, {1, false, false}, {2, true, true},   {3, true, true},
-            {4, false, false}, {5, false, true},  {6, false, true},  {7, false, false},
-            {8, true, true},   {9, true, true},   {10, false, true}, {11, false, false},
+        const struct
+        {
+            int type;
+            bool shows;
+            bool hides;
+        } rows[] = {
+            {0, false, false},  {1, false, false}, {2, true, true},   {3, true, true},
+            {4, false, false},  {5, false, true},  {6, false, true},  {7, false, false},
+            {8, true, true},    {9, true, true},   {10, false, true}, {11, false, false},
             {-1, false, false},
         };
         for (const auto& r : rows)

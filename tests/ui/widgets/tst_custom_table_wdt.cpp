@@ -59,7 +59,7 @@ void TestCustomTableWdt::findsDirectAndWrappedBoxes()
     QList<int> data;
     f.table.GetCheckedRowData(data);
     QCOMPARE(data, (QList<int>{101}));
-    QVERIFY(!f.table.IsRowChecked(5));   // no such row: unchecked
+    QVERIFY(!f.table.IsRowChecked(5)); // no such row: unchecked
 
     f.table.SetCheckable(false);
     data = {7};

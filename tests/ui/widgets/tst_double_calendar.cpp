@@ -59,17 +59,16 @@ private slots:
         QCOMPARE(c.GetStartDate(), QDate(2024, 3, 10));
         QCOMPARE(c.GetEndDate(), QDate(2024, 3, 10));
 
-        Press(c.EndGrid(), QDate(2024, 4, 5));   // a third click starts again
+        Press(c.EndGrid(), QDate(2024, 4, 5)); // a third click starts again
         QCOMPARE(c.GetSelectStep(), 1);
         QVERIFY(c.StartGrid()->hasMouseTracking());
-        Press(c.StartGrid(), QDate(2024, 3, 20));   // earlier: becomes the start
+        Press(c.StartGrid(), QDate(2024, 3, 20)); // earlier: becomes the start
         QCOMPARE(c.GetStartDate(), QDate(2024, 3, 20));
         QCOMPARE(c.GetEndDate(), QDate(2024, 4, 5));
         QCOMPARE(c.StartDateEdit()->date(), QDate(2024, 3, 20));
         QCOMPARE(c.EndDateEdit()->date(), QDate(2024, 4, 5));
-        QCOMPARE(c.EndGrid()->Cell(0)->property("state").toString(),
-                 QString("nocurrentMonth"));
-        QCOMPARE(dates.count() + times.count(), 0);   // only OK hands a range out
+        QCOMPARE(c.EndGrid()->Cell(0)->property("state").toString(), QString("nocurrentMonth"));
+        QCOMPARE(dates.count() + times.count(), 0); // only OK hands a range out
     }
 
     void dayOnlyTypeEndsOnSecondClick()
@@ -106,7 +105,7 @@ private slots:
         QCOMPARE(closed.first().at(0).toBool(), true);
 
         c.show();
-        c.EndDateEdit()->setDate(QDate(2024, 2, 1));   // typed before the start: kept
+        c.EndDateEdit()->setDate(QDate(2024, 2, 1)); // typed before the start: kept
         c.findChild<QPushButton*>("btnOkInCalendar")->click();
         QCOMPARE(times.count(), 1);
         QCOMPARE(times.first(), QVariantList({QDateTime(QDate(2024, 3, 1), QTime(8, 0)),
@@ -171,7 +170,7 @@ private slots:
         c.slotBtnYearNext();
         c.slotBtnMonthNext();
         QCOMPARE(Pages(c), QString("2036-11 2036-12"));
-        Prepare(c, 0, QDate(2035, 12, 5), QDate(2035, 12, 6));   // end page in 2036
+        Prepare(c, 0, QDate(2035, 12, 5), QDate(2035, 12, 6)); // end page in 2036
         c.slotBtnYearNext();
         QCOMPARE(Pages(c), QString("2035-12 2036-1"));
         c.slotBtnMonthNext();
@@ -188,8 +187,7 @@ private slots:
         QCOMPARE(end, QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
         QCOMPARE(w.StartEdit()->displayFormat(), QString("yyyy-MM-dd hh:mm:ss"));
         QCOMPARE(w.StartEdit()->minimumDateTime(), QDateTime(QDate(2001, 1, 1), QTime(0, 0)));
-        QCOMPARE(w.EndEdit()->maximumDateTime(),
-                 QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59)));
+        QCOMPARE(w.EndEdit()->maximumDateTime(), QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59)));
     }
 
     void formats_data()
@@ -248,8 +246,8 @@ private slots:
         w->CalendarButton()->click();
         CDoubleMonth* months = w->MonthPicker();
         QVERIFY(months->isVisible());
-        QTest::mousePress(months->StartPage()->Button(10), Qt::LeftButton);   // Nov 2024
-        QTest::mousePress(months->EndPage()->Button(1), Qt::LeftButton);      // Feb 2025
+        QTest::mousePress(months->StartPage()->Button(10), Qt::LeftButton); // Nov 2024
+        QTest::mousePress(months->EndPage()->Button(1), Qt::LeftButton);    // Feb 2025
         w->GetTimeRange(start, end);
         QCOMPARE(start, QDateTime(QDate(2024, 11, 1), QTime(0, 0)));
         QCOMPARE(end, QDateTime(QDate(2025, 2, 1), QTime(0, 0)));
@@ -265,7 +263,7 @@ private slots:
         const QDateTime a(QDate(2024, 5, 9), QTime(9, 0));
         const QDateTime b(QDate(2024, 5, 2), QTime(10, 0));
         w->SetTimeRange(a, b);
-        QCOMPARE(w->StartEdit()->dateTime(), a);   // kept as given
+        QCOMPARE(w->StartEdit()->dateTime(), a); // kept as given
         QSignalSpy changed(w, &CScopeSelectWgt::timeChanged);
         w->CalendarButton()->click();
         QCOMPARE(w->Calendar()->StartDateEdit()->date(), QDate(2024, 5, 2));

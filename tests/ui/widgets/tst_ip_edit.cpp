@@ -21,11 +21,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        QTest::newRow("address") << "192.168.1.64" << "192.168.1.64";
-        QTest::newRow("three parts") << "192.168.1" << "0.0.0.0";
-        QTest::newRow("octet 256") << "256.1.1.1" << "0.0.0.0";
-        QTest::newRow("empty") << "" << "0.0.0.0";
-        QTest::newRow("leading zeros kept") << "010.001.1.1" << "010.001.1.1";
+        QTest::newRow("address") << "192.168.1.64"
+                                 << "192.168.1.64";
+        QTest::newRow("three parts") << "192.168.1"
+                                     << "0.0.0.0";
+        QTest::newRow("octet 256") << "256.1.1.1"
+                                   << "0.0.0.0";
+        QTest::newRow("empty") << ""
+                               << "0.0.0.0";
+        QTest::newRow("leading zeros kept") << "010.001.1.1"
+                                            << "010.001.1.1";
     }
     void setText()
     {
@@ -61,11 +66,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("300") << "300" << "30";
-        QTest::newRow("256") << "256" << "25";
-        QTest::newRow("255") << "255" << "255";
-        QTest::newRow("fourth digit") << "1234" << "123";
-        QTest::newRow("letters") << "1a2" << "12";
+        QTest::newRow("300") << "300"
+                             << "30";
+        QTest::newRow("256") << "256"
+                             << "25";
+        QTest::newRow("255") << "255"
+                             << "255";
+        QTest::newRow("fourth digit") << "1234"
+                                      << "123";
+        QTest::newRow("letters") << "1a2"
+                                 << "12";
     }
     void octetsAbove255Refused()
     {
@@ -81,8 +91,8 @@ private slots:
         IpAddress ip;
         ip.SetText("192.168.1.10");
         ip.SetPartText("20", 3);
-        ip.SetPartText("99", 4);    // no such part
-        ip.SetPartText("300", 1);   // not an octet: left alone
+        ip.SetPartText("99", 4);  // no such part
+        ip.SetPartText("300", 1); // not an octet: left alone
         QCOMPARE(ip.GetText(), QString("192.168.1.20"));
     }
 

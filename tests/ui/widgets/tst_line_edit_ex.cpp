@@ -24,11 +24,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("above max") << "999" << "100";
-        QTest::newRow("below min, leading zeros") << "003" << "5";
-        QTest::newRow("inside") << "42" << "42";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("fourth digit refused") << "1000" << "100";
+        QTest::newRow("above max") << "999"
+                                   << "100";
+        QTest::newRow("below min, leading zeros") << "003"
+                                                  << "5";
+        QTest::newRow("inside") << "42"
+                                << "42";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+        QTest::newRow("fourth digit refused") << "1000"
+                                              << "100";
     }
     void numberRangeClampsOnEditEnd()
     {
@@ -105,7 +110,7 @@ private slots:
         QCOMPARE(edit.toolTip(),
                  QString::fromLatin1("1 to 32 characters, excluding /\\:*?'\"<>|%&"));
         edit.setMaxLength(77);
-        edit.SetInputType(6, 5, 1);   // removes validator and tip, keeps the length
+        edit.SetInputType(6, 5, 1); // removes validator and tip, keeps the length
         QVERIFY(!edit.validator());
         QVERIFY(edit.toolTip().isEmpty());
         QCOMPARE(edit.maxLength(), 77);
@@ -151,7 +156,7 @@ private slots:
     {
         MulitLineEdit unset;
         unset.setPlainText("abc");
-        QCOMPARE(unset.GetText(), QString());   // no range: nothing fits
+        QCOMPARE(unset.GetText(), QString()); // no range: nothing fits
 
         MulitLineEdit edit;
         edit.SetLengthRange(10, 0);
@@ -164,7 +169,7 @@ private slots:
         QCOMPARE(edit.GetText(), QString("ab12345cde"));
         QCOMPARE(edit.textCursor().position(), 7);
 
-        edit.setPlainText("0123456789XYZ");   // set by the program: cursor at the start
+        edit.setPlainText("0123456789XYZ"); // set by the program: cursor at the start
         QCOMPARE(edit.GetText(), QString("0123456789"));
     }
 
@@ -179,7 +184,7 @@ private slots:
         QSignalSpy spy(edit, &SearchLineEdit::input_changed);
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
-        QCOMPARE(spy.count(), 0);   // still empty after construction: nothing to clear
+        QCOMPARE(spy.count(), 0); // still empty after construction: nothing to clear
         other->setFocus();
         QTRY_VERIFY(edit->IsHintShown());
         QCOMPARE(edit->text(), QString("Enter Keywords"));
@@ -200,13 +205,20 @@ private slots:
         QTest::addColumn<bool>("fahrenheit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("C 34 refused") << false << "34" << "3";
-        QTest::newRow("C 43 refused") << false << "43" << "4";
-        QTest::newRow("C 36.5") << false << "36.5" << "36.5";
-        QTest::newRow("C second decimal") << false << "36.55" << "36.5";
-        QTest::newRow("C 42") << false << "42" << "42";
-        QTest::newRow("F 98.6") << true << "98.6" << "98.6";
-        QTest::newRow("F 108 refused") << true << "108" << "10";
+        QTest::newRow("C 34 refused") << false << "34"
+                                      << "3";
+        QTest::newRow("C 43 refused") << false << "43"
+                                      << "4";
+        QTest::newRow("C 36.5") << false << "36.5"
+                                << "36.5";
+        QTest::newRow("C second decimal") << false << "36.55"
+                                          << "36.5";
+        QTest::newRow("C 42") << false << "42"
+                              << "42";
+        QTest::newRow("F 98.6") << true << "98.6"
+                                << "98.6";
+        QTest::newRow("F 108 refused") << true << "108"
+                                       << "10";
     }
     void temperatureTyping()
     {
@@ -225,11 +237,16 @@ private slots:
         QTest::addColumn<bool>("fahrenheit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("C 3 -> 35") << false << "3" << "35";
-        QTest::newRow("C 40.5 kept") << false << "40.5" << "40.5";
-        QTest::newRow("F 107.9 -> 107.6") << true << "107.9" << "107.6";
-        QTest::newRow("F 17 -> 95") << true << "17" << "95";
-        QTest::newRow("F 100 kept") << true << "100" << "100";
+        QTest::newRow("C 3 -> 35") << false << "3"
+                                   << "35";
+        QTest::newRow("C 40.5 kept") << false << "40.5"
+                                     << "40.5";
+        QTest::newRow("F 107.9 -> 107.6") << true << "107.9"
+                                          << "107.6";
+        QTest::newRow("F 17 -> 95") << true << "17"
+                                    << "95";
+        QTest::newRow("F 100 kept") << true << "100"
+                                    << "100";
     }
     void temperatureRangeCheckedOnEditEnd()
     {

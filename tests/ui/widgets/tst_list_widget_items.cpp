@@ -26,7 +26,8 @@ CVehicleRecordLogInfo VehicleRecord()
     r.lRecordId = 77;
     r.nSnapTime = 1700000000;
     r.strChnName = "Gate \xe5\x8d\x97";
-    r.strPlateNo = "\xe4\xba\xac" "A12345";
+    r.strPlateNo = "\xe4\xba\xac"
+                   "A12345";
     r.fSpeed = 60.5f;
     r.picPlate = Picture("plate.jpg", QByteArray("\xff\xd8plate", 7));
     r.picBig = Picture("scene.jpg", QByteArray("\xff\xd8scene", 7));
@@ -38,7 +39,9 @@ CFaceRecordLogInfo FaceRecord()
     CFaceRecordLogInfo r;
     r.id = 77;
     r.chnName = "Gate";
-    r.snapshot = Picture("face.jpg", QByteArray("\xff\xd8" "face", 6));
+    r.snapshot = Picture("face.jpg", QByteArray("\xff\xd8"
+                                                "face",
+                                                6));
     return r;
 }
 
@@ -56,14 +59,15 @@ private slots:
         QCOMPARE(copy.picPlate, original.picPlate);
         QCOMPARE(copy.picBig, original.picBig);
 
-        copy.picPlate.bytes.data()[2] = 'P';   // write in place through the copy
+        copy.picPlate.bytes.data()[2] = 'P'; // write in place through the copy
         copy.picBig.bytes.append("more");
         copy.picBig.path = "other.jpg";
         copy.strPlateNo[3] = 'B';
         QCOMPARE(original.picPlate.bytes, QByteArray("\xff\xd8plate", 7));
         QCOMPARE(original.picBig.bytes, QByteArray("\xff\xd8scene", 7));
         QCOMPARE(original.picBig.path, QString("scene.jpg"));
-        QCOMPARE(original.strPlateNo, std::string("\xe4\xba\xac" "A12345"));
+        QCOMPARE(original.strPlateNo, std::string("\xe4\xba\xac"
+                                                  "A12345"));
 
         CVehicleRecordLogInfo assigned;
         assigned = original;

@@ -30,7 +30,10 @@ public:
         : ModelEx(view, nullptr)
         , records(std::move(recs))
     {
-        m_headerLabels << QStringLiteral("\u221A") << "Name" << "Number" << "Address" << "";
+        m_headerLabels << QStringLiteral("\u221A") << "Name"
+                       << "Number"
+                       << "Address"
+                       << "";
         SetColumnSortType(2, SORT_NUMBER);
         SetColumnSortType(3, SORT_IPV4);
         connect(this, &ModelEx::changePos, this, [this](int a, int b) {
@@ -117,19 +120,18 @@ void TestModelEx::sortOrders_data()
     QTest::addColumn<int>("order");
     QTest::addColumn<QList<qint64>>("ids");
     // Names ignore case and equal names keep their order in both directions.
-    QTest::newRow("text ascending") << 1 << int(Qt::AscendingOrder)
-                                    << QList<qint64>{2, 3, 5, 1, 4};
-    QTest::newRow("text descending") << 1 << int(Qt::DescendingOrder)
-                                     << QList<qint64>{4, 1, 2, 3, 5};
+    QTest::newRow("text ascending") << 1 << int(Qt::AscendingOrder) << QList<qint64>{2, 3, 5, 1, 4};
+    QTest::newRow("text descending")
+        << 1 << int(Qt::DescendingOrder) << QList<qint64>{4, 1, 2, 3, 5};
     // Letters, an empty text and a negative number all read as 0; 10 after 9.
-    QTest::newRow("number ascending") << 2 << int(Qt::AscendingOrder)
-                                      << QList<qint64>{3, 4, 5, 2, 1};
-    QTest::newRow("number descending") << 2 << int(Qt::DescendingOrder)
-                                       << QList<qint64>{1, 2, 3, 4, 5};
-    QTest::newRow("address ascending") << 3 << int(Qt::AscendingOrder)
-                                       << QList<qint64>{4, 1, 5, 3, 2};
-    QTest::newRow("address descending") << 3 << int(Qt::DescendingOrder)
-                                        << QList<qint64>{2, 3, 1, 5, 4};
+    QTest::newRow("number ascending")
+        << 2 << int(Qt::AscendingOrder) << QList<qint64>{3, 4, 5, 2, 1};
+    QTest::newRow("number descending")
+        << 2 << int(Qt::DescendingOrder) << QList<qint64>{1, 2, 3, 4, 5};
+    QTest::newRow("address ascending")
+        << 3 << int(Qt::AscendingOrder) << QList<qint64>{4, 1, 5, 3, 2};
+    QTest::newRow("address descending")
+        << 3 << int(Qt::DescendingOrder) << QList<qint64>{2, 3, 1, 5, 4};
 }
 
 void TestModelEx::sortOrders()
@@ -157,9 +159,8 @@ void TestModelEx::textSortAgreesWithPinyinComparison()
     PinyinManager::Release();
     QVERIFY(PinyinManager::GetInstance()->readingCount() > 0);
 
-    const QStringList names = {"张三", "章", "阿B", "abc", "ABD", "卢",
-                               "吕", "驴", "路", "", "1", "中", "二",
-                               "Zz", "张", "a三", "az", "绿怒", "女"};
+    const QStringList names = {"张三", "章", "阿B", "abc", "ABD", "卢",  "吕", "驴",   "路", "",
+                               "1",    "中", "二",  "Zz",  "张",  "a三", "az", "绿怒", "女"};
     QList<Rec> recs;
     for (int i = 0; i < names.size(); ++i)
         recs.append({i, names.at(i), "", ""});
@@ -167,9 +168,8 @@ void TestModelEx::textSortAgreesWithPinyinComparison()
     for (int i = 0; i < names.size(); ++i)
         expected << i;
     PinyinManager* pinyin = PinyinManager::GetInstance();
-    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
-        return pinyin->compare(names.at(a), names.at(b)) < 0;
-    });
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return pinyin->compare(names.at(a), names.at(b)) < 0; });
 
     TableViewEx view;
     RecModel model(&view, recs);
@@ -190,7 +190,7 @@ void TestModelEx::sortKeepsChecksWithRecordsAndStoresState()
     TableViewEx view;
     RecModel model(&view, Sample());
     view.setModel(&model);
-    model.SetRowChecked(0, true);   // record 1
+    model.SetRowChecked(0, true); // record 1
     model.sort(1, Qt::AscendingOrder);
     QCOMPARE(model.GetCheckedIds(), (QList<qint64>{1}));
     QVERIFY(model.IsRowChecked(3));
@@ -213,7 +213,7 @@ void TestModelEx::compareKindKeepsFirst()
     TableViewEx view;
     RecModel model(&view, Sample());
     view.setModel(&model);
-    model.SetColumnSortType(3, ModelEx::SORT_NUMBER);   // stays an address column
+    model.SetColumnSortType(3, ModelEx::SORT_NUMBER); // stays an address column
     model.sort(3, Qt::AscendingOrder);
     QCOMPARE(model.Order(), (QList<qint64>{4, 1, 5, 3, 2}));
     QVERIFY(RecModel::CompareText("4000000000", "1", ModelEx::SORT_NUMBER) > 0);
@@ -225,7 +225,7 @@ void TestModelEx::filterHidesRowsAndKeepsKeywordForRefresh()
     TableViewEx view;
     RecModel model(&view, {});
     view.setModel(&model);
-    model.SetFilter("ab");   // typed while empty
+    model.SetFilter("ab"); // typed while empty
     model.records = {{1, "xABx", "", ""}, {2, "none", "", ""}, {3, "", "", "ab.0"}};
     model.RefreshModel();
     QVERIFY(!view.isRowHidden(0));
@@ -268,7 +268,7 @@ void TestModelEx::checkAllCoversVisibleRowsOnly()
     model.SetFilter("");
     QVERIFY(!model.IsAllChecked());
     model.SetFilter("alpha");
-    model.OnHeaderPressed(0);   // all visible checked: unchecks them
+    model.OnHeaderPressed(0); // all visible checked: unchecks them
     QVERIFY(model.GetCheckedIds().isEmpty());
 }
 

@@ -28,8 +28,7 @@ private:
             if (b->isHidden())
                 continue;
             // An ellipsis must be disabled; an enabled one reads "...!".
-            QString t = b->text().isEmpty() ? QString(b->isEnabled() ? "...!" : "...")
-                                            : b->text();
+            QString t = b->text().isEmpty() ? QString(b->isEnabled() ? "...!" : "...") : b->text();
             out << (b->isChecked() ? "[" + t + "]" : t);
         }
         return out.join(' ');
@@ -89,7 +88,7 @@ private slots:
         QCOMPARE(Shown(bar), QString("[1]"));
         QVERIFY(!Prev(bar)->isEnabled());
         QVERIFY(!Next(bar)->isEnabled());
-        QCOMPARE(spy.count(), 0);   // setting the total never asks for a page
+        QCOMPARE(spy.count(), 0); // setting the total never asks for a page
     }
 
     void buttonLayouts_data()
@@ -123,19 +122,19 @@ private slots:
     {
         CommonPageWdt bar;
         bar.SetPerPageOptions({20, 30, 50});
-        bar.SetTotalCount(200);   // 10 pages
+        bar.SetTotalCount(200); // 10 pages
         QSignalSpy spy(&bar, &CommonPageWdt::sigPageChange);
-        QTest::mouseClick(Prev(bar), Qt::LeftButton);   // on page 1: disabled, nothing
+        QTest::mouseClick(Prev(bar), Qt::LeftButton); // on page 1: disabled, nothing
         bar.findChild<QPushButton*>("PrePageBtn")->click();
         QCOMPARE(spy.count(), 0);
 
-        PageButtons(bar)[4]->click();   // page 5
+        PageButtons(bar)[4]->click(); // page 5
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.takeFirst(), QVariantList({80, 20}));
         QCOMPARE(bar.GetCurrentPage(), 5);
         QCOMPARE(Shown(bar), QString("1 ... 3 4 [5] 6 7 ... 10"));
 
-        PageButtons(bar)[4]->click();   // the current page again: same slice
+        PageButtons(bar)[4]->click(); // the current page again: same slice
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.takeFirst(), QVariantList({80, 20}));
         QVERIFY(PageButtons(bar)[4]->isChecked());
@@ -144,7 +143,7 @@ private slots:
         QCOMPARE(spy.takeFirst(), QVariantList({100, 20}));
         bar.SetCurrentPage(10);
         bar.SetTotalCount(200);
-        Next(bar)->setEnabled(true);   // even when reachable, the last page goes nowhere
+        Next(bar)->setEnabled(true); // even when reachable, the last page goes nowhere
         Next(bar)->click();
         QCOMPARE(spy.count(), 0);
         Prev(bar)->click();
@@ -169,7 +168,7 @@ private slots:
         CommonPageWdt bar;
         bar.SetPerPageOptions({10});
         bar.SetCurrentPage(3);
-        bar.SetTotalCount(120);   // 12 pages
+        bar.SetTotalCount(120); // 12 pages
         QSignalSpy spy(&bar, &CommonPageWdt::sigPageChange);
         Edit(bar)->setText(typed);
         emit Edit(bar)->editingFinished();

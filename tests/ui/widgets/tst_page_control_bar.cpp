@@ -15,10 +15,7 @@ class TestPageControlBar : public QObject
     Q_OBJECT
 
 private:
-    static QMap<QString, quint32> ThreeOptions()
-    {
-        return {{"20", 20}, {"30", 30}, {"50", 50}};
-    }
+    static QMap<QString, quint32> ThreeOptions() { return {{"20", 20}, {"30", 30}, {"50", 50}}; }
     static QLabel* Total(CommonPageControlWdt& b) { return b.findChild<QLabel*>("labelTotal"); }
     static QLabel* Pages(CommonPageControlWdt& b)
     {
@@ -113,7 +110,7 @@ private slots:
         QCOMPARE(Edit(bar)->text(), QString("9"));
         bar.SetPageInfo(40, 17, 57);
         QCOMPARE(Edit(bar)->text(), QString("3"));
-        emit Edit(bar)->editingFinished();   // the current page again
+        emit Edit(bar)->editingFinished(); // the current page again
         QCOMPARE(spy.count(), 0);
         Edit(bar)->setText("0");
         emit Edit(bar)->editingFinished();

@@ -15,8 +15,7 @@ public:
     Tile(qint64 key, bool withBox)
         : m_key(key)
         , m_box(withBox ? new QCheckBox(this) : nullptr)
-    {
-    }
+    {}
     qint64 GetKey() const override { return m_key; }
     QCheckBox* GetCheckBox() const override { return m_box; }
     void SetChecked(bool on) override { highlighted = on; }
@@ -64,9 +63,9 @@ void TestPicTableWidget::highlightFollowsClicks()
     f.grid.OnCellClicked(0, 0);
     f.grid.OnCellClicked(0, 0);
     QVERIFY(f.tiles[0]->highlighted);
-    f.grid.OnCellClicked(1, 1);   // empty cell
+    f.grid.OnCellClicked(1, 1); // empty cell
     QVERIFY(!f.tiles[0]->highlighted);
-    f.grid.OnCellClicked(0, 0);   // still the remembered cell
+    f.grid.OnCellClicked(0, 0); // still the remembered cell
     QVERIFY(!f.tiles[0]->highlighted);
     f.grid.OnCellClicked(0, 1);
     f.grid.OnCellClicked(0, 0);
@@ -93,7 +92,7 @@ void TestPicTableWidget::checkedKeysAcrossPages()
     QList<qint64> keys;
     f.grid.GetCheckedKeys(keys);
     QCOMPARE(keys, (QList<qint64>{2, 3}));
-    f.grid.SetCheckedKeys({98, 99});   // keys of another page change nothing
+    f.grid.SetCheckedKeys({98, 99}); // keys of another page change nothing
     keys.clear();
     f.grid.GetCheckedKeys(keys);
     QCOMPARE(keys, (QList<qint64>{2, 3}));

@@ -112,7 +112,7 @@ void TestPresetComboBox::listsPresetsAndKeepsTheChosenOne()
     auto* box = new PresetComboBox(m_ptz, &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(box->count(), 0);   // nothing is read before the list opens
+    QCOMPARE(box->count(), 0); // nothing is read before the list opens
 
     openList(*box);
     QCOMPARE(items(*box), (Items{{" ", 0}, {"1[Gate]", 1}, {"2[Lobby]", 2}}));
@@ -158,8 +158,8 @@ void TestPresetComboBox::chosenPresetGoneLeavesNoCurrentItem()
 void TestPresetComboBox::failedReadLeavesTheBlankItem()
 {
     QWidget window;
-    auto* box = new PresetComboBox(m_fixed, &window);   // camera without PTZ
-    box->addItems({"7[Old]"});   // what a cell editor starts with
+    auto* box = new PresetComboBox(m_fixed, &window); // camera without PTZ
+    box->addItems({"7[Old]"});                        // what a cell editor starts with
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     openList(*box);

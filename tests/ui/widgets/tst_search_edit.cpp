@@ -76,7 +76,7 @@ void TestSearchEdit::resetButtonFollowsText()
     spy.clear();
     reset->click();
     QVERIFY(box->IsHintShown());
-    QCOMPARE(spy.count(), 2);   // the clearing and the hint text
+    QCOMPARE(spy.count(), 2); // the clearing and the hint text
     for (const QList<QVariant>& args : qAsConst(spy))
         QCOMPARE(args.at(0).toString(), QString());
 }
@@ -91,7 +91,7 @@ void TestSearchEdit::frameState()
     QCOMPARE(frame->property("state").toString(), QString("NormalPressed"));
     Focus(box, false);
     edit.SetInGroup(true);
-    edit.SetInGroup(false);   // keeps the grouped look
+    edit.SetInGroup(false); // keeps the grouped look
     QCOMPARE(frame->property("state").toString(), QString("InGroup"));
     Focus(box, true);
     QCOMPARE(frame->property("state").toString(), QString("InGroupPressed"));

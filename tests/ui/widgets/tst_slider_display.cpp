@@ -12,10 +12,7 @@ class TestSliderDisplay : public QObject
 {
     Q_OBJECT
 
-    static QString tipText(const SliderDisplay& s)
-    {
-        return s.ValueTip()->Label()->text();
-    }
+    static QString tipText(const SliderDisplay& s) { return s.ValueTip()->Label()->text(); }
 
     // Where the tip's text is centred, in screen coordinates.
     static int tipCentre(const SliderDisplay& s)

@@ -19,7 +19,8 @@ public:
     {
         for (int i = 0; i < rows; ++i)
             names << QString("Row %1").arg(i);
-        m_headerLabels << firstLabel << "Name" << "Operation";
+        m_headerLabels << firstLabel << "Name"
+                       << "Operation";
     }
     int rowCount(const QModelIndex& = QModelIndex()) const override { return names.size(); }
     int columnCount(const QModelIndex& = QModelIndex()) const override { return 3; }
@@ -58,9 +59,9 @@ struct Fixture
     void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button,
               Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QMouseEvent event(type, pos, view.viewport()->mapToGlobal(pos), button,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
-                          mods);
+        QMouseEvent event(
+            type, pos, view.viewport()->mapToGlobal(pos), button,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), mods);
         QApplication::sendEvent(view.viewport(), &event);
     }
     void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton,
@@ -79,7 +80,8 @@ struct Fixture
     {
         QHeaderView* h = view.horizontalHeader();
         QMouseEvent event(type, pos, h->viewport()->mapToGlobal(pos), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                             : Qt::MouseButtons(Qt::LeftButton),
                           Qt::NoModifier);
         QApplication::sendEvent(h->viewport(), &event);
     }
@@ -115,7 +117,7 @@ void TestTableViewEx::rowHeights()
 
 void TestTableViewEx::buttonHitArea_data()
 {
-    QTest::addColumn<int>("dx");   // from the cell's left edge
+    QTest::addColumn<int>("dx"); // from the cell's left edge
     QTest::addColumn<int>("edits");
     QTest::addColumn<int>("deletes");
     QTest::newRow("indent") << 10 << 0 << 0;

@@ -16,8 +16,8 @@ private:
     // Rows of a 140-pixel wheel start at 0, 28, 56, 84 and 112.
     static void PointAtRow(CScrollBarWgt* wheel, int row)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(10, row * 28 + 14), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, row * 28 + 14), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(wheel, &move);
     }
     static void PressRow(CScrollBarWgt* wheel, int row)
@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(hour->maximum(), 23);
         QCOMPARE(minute->maximum(), 59);
 
-        PressRow(hour, 0);   // -2 from 0: dropped
+        PressRow(hour, 0); // -2 from 0: dropped
         QCOMPARE(hour->value(), 0);
         PressRow(hour, 1);
         QCOMPARE(hour->value(), 0);
@@ -54,16 +54,16 @@ private slots:
         QCOMPARE(hour->value(), 2);
 
         minute->setValue(58);
-        PressRow(minute, 4);   // +2 beyond 59: dropped
+        PressRow(minute, 4); // +2 beyond 59: dropped
         QCOMPARE(minute->value(), 58);
         PressRow(minute, 3);
         QCOMPARE(minute->value(), 59);
-        Notch(minute, -120);   // towards the user at the maximum
+        Notch(minute, -120); // towards the user at the maximum
         QCOMPARE(minute->value(), 59);
-        Notch(minute, 120);    // away from the user: one step down
+        Notch(minute, 120); // away from the user: one step down
         QCOMPARE(minute->value(), 58);
         QCOMPARE(minute->offset(), 0);
-        Notch(minute, 60);     // less than a notch does nothing
+        Notch(minute, 60); // less than a notch does nothing
         QCOMPARE(minute->value(), 58);
     }
 
@@ -92,7 +92,7 @@ private slots:
         popup.SetTime("11");
         QCOMPARE(popup.HourWheel()->value(), 11);
         QCOMPARE(popup.MinuteWheel()->value(), 30);
-        popup.SetTime("1:2:3:4");   // four parts: nothing
+        popup.SetTime("1:2:3:4"); // four parts: nothing
         QCOMPARE(popup.HourWheel()->value(), 11);
 
         popup.SetTimeType(2);
@@ -135,7 +135,7 @@ private slots:
 
         edit->PopupButton()->click();
         QVERIFY(popup->isVisible());
-        edit->PopupButton()->click();   // the button toggles
+        edit->PopupButton()->click(); // the button toggles
         QVERIFY(!popup->isVisible());
     }
 
@@ -148,7 +148,7 @@ private slots:
         edit.slotTimeChange(5, TIME_TYPE_MINUTE);
         QCOMPARE(edit.text(), QString("09:05"));
         QCOMPARE(edit.time(), QTime(9, 5, 0));
-        edit.SetTimeType(0);   // keeps the stored format
+        edit.SetTimeType(0); // keeps the stored format
         QCOMPARE(edit.displayFormat(), QString("hh:mm"));
         edit.SetTimeType(2);
         QCOMPARE(edit.displayFormat(), QString("hh"));

@@ -43,12 +43,12 @@ void AddNodes(TreeModel& model, const QList<Node>& nodes, TreeItem* parent = nul
 // input 201 "Gate") and device 20 (camera 301 "Lobby").
 QList<Node> SampleTree()
 {
-    return {N(1, TREE_NODE_ORG, "Head office",
-              {N(10, TREE_NODE_DEVICE, "Recorder",
-                 {N(101, TREE_NODE_CHANNEL, "Camera 1", {}, 1),
-                  N(102, TREE_NODE_CHANNEL, "CAM-2", {}, 2),
-                  N(201, TREE_NODE_ALARM_IN, "Gate", {}, 3)}),
-               N(20, TREE_NODE_DEVICE, "Encoder", {N(301, TREE_NODE_CHANNEL, "Lobby", {}, 1)})})};
+    return {N(
+        1, TREE_NODE_ORG, "Head office",
+        {N(10, TREE_NODE_DEVICE, "Recorder",
+           {N(101, TREE_NODE_CHANNEL, "Camera 1", {}, 1), N(102, TREE_NODE_CHANNEL, "CAM-2", {}, 2),
+            N(201, TREE_NODE_ALARM_IN, "Gate", {}, 3)}),
+         N(20, TREE_NODE_DEVICE, "Encoder", {N(301, TREE_NODE_CHANNEL, "Lobby", {}, 1)})})};
 }
 
 struct Fixture
@@ -164,8 +164,8 @@ void TestTreeModel::rebuildOfEmptyTreeKeepsEarlierSave()
     Fixture f;
     f.model.ExpandAll();
     f.Check(301, true);
-    f.model.Clear(true);            // saves, then empties
-    f.model.Clear(true);            // empty tree: saves nothing
+    f.model.Clear(true); // saves, then empties
+    f.model.Clear(true); // empty tree: saves nothing
     f.Rebuild(SampleTree());
     QVERIFY(f.Checked(301));
     QVERIFY(f.view.isExpanded(f.Find(20)));
@@ -188,7 +188,7 @@ void TestTreeModel::equalKeysRestoreOnlyFirstNode()
                                  N(10, TREE_NODE_DEVICE, "B", {N(101, 3, "c")})})};
     Fixture f(tree);
     f.view.expand(f.model.index(0, 0, f.model.index(0, 0)));
-    f.Check(101, true);   // the first camera
+    f.Check(101, true); // the first camera
     f.Rebuild(tree);
     const QModelIndex org = f.model.index(0, 0);
     const QModelIndex a = f.model.index(0, 0, org);
@@ -257,7 +257,7 @@ void TestTreeModel::filterShowsMatchesAncestorsAndDescendants()
     QVERIFY(f.Hidden(201) && f.Hidden(20) && f.Hidden(301));
     QVERIFY(f.view.isExpanded(f.Find(10)));
 
-    f.model.Filter("recorder");   // a matching device shows all it holds
+    f.model.Filter("recorder"); // a matching device shows all it holds
     QVERIFY(!f.Hidden(201) && !f.Hidden(101));
     QVERIFY(f.Hidden(20));
 
@@ -295,8 +295,8 @@ void TestTreeModel::checkStateIsNeverPartial()
 
 void TestTreeModel::checkedIdsUniqueDropsOnlyNeighbours()
 {
-    const QList<Node> tree = {N(1, TREE_NODE_ORG, "Org",
-                                {N(5, 3, "a"), N(5, 3, "b"), N(7, 3, "c"), N(5, 3, "d")})};
+    const QList<Node> tree = {
+        N(1, TREE_NODE_ORG, "Org", {N(5, 3, "a"), N(5, 3, "b"), N(7, 3, "c"), N(5, 3, "d")})};
     Fixture f(tree);
     f.Check(1, true);
     QList<qint64> ids;
@@ -324,7 +324,7 @@ void TestTreeModel::setCheckedIdsIsSilent()
     QCOMPARE(changed.count(), 1);
     f.model.ClearChecked();
     QCOMPARE(changed.count(), 2);
-    f.model.ClearChecked();   // nothing checked: no signal
+    f.model.ClearChecked(); // nothing checked: no signal
     QCOMPARE(changed.count(), 2);
 }
 
@@ -345,9 +345,9 @@ void TestTreeModel::visibleIdsSkipTopLevelAndHiddenRows()
 
 void TestTreeModel::selectAndFindById()
 {
-    const QList<Node> tree = {N(7, TREE_NODE_ORG, "Org", {N(7, TREE_NODE_DEVICE, "Dev",
-                                                            {N(8, TREE_NODE_CHANNEL, "c")})}),
-                              N(9, TREE_NODE_DEVICE, "Other", {N(8, TREE_NODE_CHANNEL, "d")})};
+    const QList<Node> tree = {
+        N(7, TREE_NODE_ORG, "Org", {N(7, TREE_NODE_DEVICE, "Dev", {N(8, TREE_NODE_CHANNEL, "c")})}),
+        N(9, TREE_NODE_DEVICE, "Other", {N(8, TREE_NODE_CHANNEL, "d")})};
     Fixture f(tree);
     QCOMPARE(f.model.GetCurrentId(), QVariant(int(-1)));
     QVERIFY(f.model.SelectItemById(QVariant::fromValue<qlonglong>(7)));
@@ -360,8 +360,7 @@ void TestTreeModel::selectAndFindById()
     const QModelIndex found = f.model.FindIndexById(QVariant::fromValue<qlonglong>(8),
                                                     TREE_NODE_CHANNEL);
     QCOMPARE(found.data().toString(), QString("c"));
-    QVERIFY(!f.model.FindIndexById(QVariant::fromValue<qlonglong>(7), TREE_NODE_DEVICE)
-                 .isValid());
+    QVERIFY(!f.model.FindIndexById(QVariant::fromValue<qlonglong>(7), TREE_NODE_DEVICE).isValid());
 
     TreeItem* item = nullptr;
     QVERIFY(f.model.FindItemById(nullptr, 7, TREE_NODE_DEVICE, &item));
@@ -375,9 +374,9 @@ void TestTreeModel::sortOrdersByKindNumberAndPinyin()
         N(1, TREE_NODE_ORG, "Org",
           {N(11, TREE_NODE_DEVICE, "beta"), N(12, TREE_NODE_ORG, "zulu"),
            N(13, TREE_NODE_DEVICE, "Alpha"), N(14, TREE_NODE_DEVICE, "alpha"),
-           N(15, TREE_NODE_DEVICE, "Alpha", {N(3, TREE_NODE_ALARM_IN, "a", {}, 0),
-                                              N(1, TREE_NODE_CHANNEL, "zz", {}, 2),
-                                              N(2, TREE_NODE_CHANNEL, "aa", {}, 10)})})};
+           N(15, TREE_NODE_DEVICE, "Alpha",
+             {N(3, TREE_NODE_ALARM_IN, "a", {}, 0), N(1, TREE_NODE_CHANNEL, "zz", {}, 2),
+              N(2, TREE_NODE_CHANNEL, "aa", {}, 10)})})};
     Fixture f(tree);
     f.model.BeginUpdate(false);
     AddNodes(f.model, tree);
@@ -436,7 +435,7 @@ void TestTreeModel::largeTreeRebuildsAndFiltersQuickly()
     for (int d = 0; d < 100; ++d) {
         QList<Node> cams;
         for (int c = 0; c < 100; ++c) {
-            const qint64 id = (qint64(c) << 32) | d;   // channels share the device's low bits
+            const qint64 id = (qint64(c) << 32) | d; // channels share the device's low bits
             cams.append(N(id, TREE_NODE_CHANNEL, QString("Camera %1-%2").arg(d).arg(c), {}, c));
         }
         devices.append(N(d + 1, TREE_NODE_DEVICE, QString("Device %1").arg(d), cams));

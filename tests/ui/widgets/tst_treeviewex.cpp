@@ -52,7 +52,7 @@ struct Fixture
         model.ExpandAll();
         view.show();
         (void)QTest::qWaitForWindowExposed(&view);
-        view.viewport()->repaint();   // the rows' painted areas drive the hit tests
+        view.viewport()->repaint(); // the rows' painted areas drive the hit tests
     }
 
     QModelIndex Find(qint64 id)
@@ -162,8 +162,8 @@ void TestTreeViewEx::pressSignals()
     f.Send(QEvent::MouseButtonPress, onButton, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(left.count(), 1);
     QCOMPARE(left.at(0).at(0).toLongLong(), 101LL);
-    f.Send(QEvent::MouseButtonPress, QPoint(cam->textRect.left() + 2, text.y()),
-           Qt::LeftButton, Qt::LeftButton);
+    f.Send(QEvent::MouseButtonPress, QPoint(cam->textRect.left() + 2, text.y()), Qt::LeftButton,
+           Qt::LeftButton);
     QCOMPARE(left.at(1).at(0).toLongLong(), -1LL);
 
     // A node with a null id sends nothing.
@@ -184,15 +184,15 @@ void TestTreeViewEx::doubleClickOnlyOnIconOrText()
     TreeItem* item = f.Item(10);
     QVERIFY(item->textRect.isValid());
 
-    f.Send(QEvent::MouseButtonDblClick, QPoint(row.left() + 5, row.center().y()),
-           Qt::LeftButton, Qt::LeftButton);   // check box
-    f.Send(QEvent::MouseButtonDblClick, QPoint(row.left() - 10, row.center().y()),
-           Qt::LeftButton, Qt::LeftButton);   // branch arrow
+    f.Send(QEvent::MouseButtonDblClick, QPoint(row.left() + 5, row.center().y()), Qt::LeftButton,
+           Qt::LeftButton); // check box
+    f.Send(QEvent::MouseButtonDblClick, QPoint(row.left() - 10, row.center().y()), Qt::LeftButton,
+           Qt::LeftButton); // branch arrow
     QCOMPARE(dbl.count(), 0);
     f.Send(QEvent::MouseButtonDblClick, QPoint(item->textRect.left() + 1, row.center().y()),
            Qt::LeftButton, Qt::LeftButton);
-    f.Send(QEvent::MouseButtonDblClick, QPoint(row.right() - 2, row.center().y()),
-           Qt::LeftButton, Qt::LeftButton);
+    f.Send(QEvent::MouseButtonDblClick, QPoint(row.right() - 2, row.center().y()), Qt::LeftButton,
+           Qt::LeftButton);
     QCOMPARE(dbl.count(), 2);
     QVERIFY2(f.view.isExpanded(dev), "a double click neither collapses nor expands");
 }
@@ -242,7 +242,7 @@ void TestTreeViewEx::checkedChannelDragCarriesIdsByValue()
     Fixture f(true);
     f.model.setData(f.Find(101), int(Qt::Checked), Qt::CheckStateRole);
     f.model.setData(f.Find(301), int(Qt::Checked), Qt::CheckStateRole);
-    f.view.setCurrentIndex(f.Find(201));   // whatever row the drag starts on
+    f.view.setCurrentIndex(f.Find(201)); // whatever row the drag starts on
     QString picture;
     bool checked = false;
     QScopedPointer<QMimeData> data(f.view.CreateDragData(picture, checked));
@@ -278,9 +278,9 @@ void TestTreeViewEx::nodeDragRules()
     QCOMPARE(cam->property("nCount").toInt(), 0);
     QVERIFY(cam->property("chnList").toList().isEmpty());
 
-    f.view.setCurrentIndex(f.Find(102));   // offline
+    f.view.setCurrentIndex(f.Find(102)); // offline
     QVERIFY(!f.view.CreateDragData(picture, checked));
-    f.view.setCurrentIndex(f.Find(10));    // a parent
+    f.view.setCurrentIndex(f.Find(10)); // a parent
     QVERIFY(!f.view.CreateDragData(picture, checked));
 
     f.view.SetDragEnabled(true, true, true);
@@ -290,10 +290,10 @@ void TestTreeViewEx::nodeDragRules()
     f.view.setCurrentIndex(f.Find(10));
     QScopedPointer<QMimeData> dev(f.view.CreateDragData(picture, checked));
     QCOMPARE(dev->property("nCount").toInt(), 3);
-    QCOMPARE(dev->property("chnList").toList(),
-             (QVariantList{QVariant::fromValue<qlonglong>(101),
-                           QVariant::fromValue<qlonglong>(102)}));
-    f.view.setCurrentIndex(f.Find(20));    // no camera: its alarm inputs
+    QCOMPARE(
+        dev->property("chnList").toList(),
+        (QVariantList{QVariant::fromValue<qlonglong>(101), QVariant::fromValue<qlonglong>(102)}));
+    f.view.setCurrentIndex(f.Find(20)); // no camera: its alarm inputs
     QScopedPointer<QMimeData> panel(f.view.CreateDragData(picture, checked));
     QCOMPARE(panel->property("chnList").toList(),
              (QVariantList{QVariant::fromValue<qlonglong>(202)}));
