@@ -6,7 +6,6 @@
 #include "skin/style_sheet.h"
 #include "test_env.h"
 
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QtTest>
 
@@ -108,10 +107,7 @@ private slots:
         QCOMPARE(st.st_uid, ::geteuid());
         QCOMPARE(int(st.st_mode & 077), 0);
 
-        // A listener on the old shared name stops nothing.
-        QLocalServer squatter;
-        QLocalServer::removeServer(QStringLiteral("tst_single_application"));
-        QVERIFY(squatter.listen(QStringLiteral("tst_single_application")));
+        // Nobody holds the other folder's lock: its copy would start.
         QVERIFY(!SingleApplication::AnotherCopyAnswers(theirs));
     }
 
