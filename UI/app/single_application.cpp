@@ -3,31 +3,99 @@
 #include "app/app_log.h"
 #include "skin/style_sheet.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 constexpr int kProbeTimeoutMs = 500;
 constexpr int kServeTimeoutMs = 1000;
+
+bool privateFolder(const QByteArray& path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+           && (st.st_mode & 077) == 0;
+}
+
+// A folder only this user can create entries in: the session's run-time
+// folder, else one of our own in the temporary folder (made owner-only, and
+// refused when someone else made it first).
+QString lockFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && privateFolder(runtime))
+        return QFile::decodeName(runtime);
+    const QString own = QDir::tempPath() + QStringLiteral("/halvern-%1").arg(::geteuid());
+    const QByteArray native = QFile::encodeName(own);
+    ::mkdir(native.constData(), 0700);
+    return privateFolder(native) ? own : QString();
+}
+
+QString userName()
+{
+    const struct passwd* pw = ::getpwuid(::geteuid());
+    return pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
 } // namespace
 
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    m_strServerName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_strServerName = LockName(CCommonUtil::GetDefaultDataPath());
     ProbeRunningInstance();
+}
+
+QString SingleApplication::LockName(const QString& dataFolder)
+{
+    const QString folder = lockFolder();
+    if (folder.isEmpty())
+        return QString();
+    // One copy per data folder and user: other installations (other data
+    // folders) start freely. Links resolved, so two spellings are one folder.
+    QString canonical = QFileInfo(dataFolder).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = QFileInfo(dataFolder).absoluteFilePath();
+    const QByteArray key = QString::number(::geteuid()).toUtf8() + '\n' + userName().toUtf8() + '\n'
+                           + canonical.toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
+    return folder + QStringLiteral("/halvern-") + QString::fromLatin1(hash.left(24));
+}
+
+bool SingleApplication::AnotherCopyAnswers(const QString& serverName)
+{
+    if (serverName.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(serverName, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(kProbeTimeoutMs))
+        return false;
+    socket.abort();
+    AppLog(3, "UI/single_application", __LINE__,
+           QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
+                          "ends")
+               .arg(serverName));
+    return true;
 }
 
 void SingleApplication::ProbeRunningInstance()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_strServerName, QIODevice::ReadWrite);
-    if (socket.waitForConnected(kProbeTimeoutMs)) {
+    if (m_strServerName.isEmpty()) {
+        AppLog(4, "UI/single_application", __LINE__,
+               QStringLiteral("No private folder for the single-copy lock; copies are not "
+                              "counted"));
+        return;
+    }
+    if (AnotherCopyAnswers(m_strServerName)) {
         m_bRunning = true;
-        socket.abort();
         return;
     }
     InitLocalServer();
@@ -36,6 +104,7 @@ void SingleApplication::ProbeRunningInstance()
 void SingleApplication::InitLocalServer()
 {
     m_pLocalServer = new QLocalServer(this);
+    m_pLocalServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_pLocalServer, &QLocalServer::newConnection, this,
             &SingleApplication::newLocalConnection);
     if (!m_pLocalServer->listen(m_strServerName)
@@ -44,6 +113,10 @@ void SingleApplication::InitLocalServer()
         QLocalServer::removeServer(m_strServerName);
         m_pLocalServer->listen(m_strServerName);
     }
+    if (!m_pLocalServer->isListening())
+        AppLog(4, "UI/single_application", __LINE__,
+               QStringLiteral("Cannot hold the single-copy lock %1: %2")
+                   .arg(m_strServerName, m_pLocalServer->errorString()));
 }
 
 void SingleApplication::newLocalConnection()

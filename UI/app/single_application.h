@@ -1,8 +1,9 @@
 #pragma once
 
-// The client's application object: keeps the client to one running copy
-// through a local socket named after the executable, and loads the skin
-// (icons with the skin's colours filled in, then the style sheet).
+// The client's application object: keeps the client to one running copy per
+// data folder and user through a local socket in a folder only the user can
+// write, and loads the skin (icons with the skin's colours filled in, then
+// the style sheet).
 
 #include <QApplication>
 #include <QPointer>
@@ -19,6 +20,13 @@ public:
     void SetActivationWindow(QWidget* window) { m_pActivationWindow = window; }
     QWidget* ActivationWindow() const { return m_pActivationWindow; }
     QString ServerName() const { return m_strServerName; }
+
+    // The lock of a data folder: a socket named by a hash of the folder's
+    // path and the user, in the user's private run-time folder. Empty when
+    // no such folder can be had.
+    static QString LockName(const QString& dataFolder);
+    // Whether a copy listens on that lock; logs the line that ends a start.
+    static bool AnotherCopyAnswers(const QString& serverName);
 
     void LoadStyleSheet();
     void RefreshSkinIcons(const QString& skinFolder);

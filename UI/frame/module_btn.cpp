@@ -143,11 +143,12 @@ QString ModuleBtn::GetBtnDesc(int button)
 {
     if (button == PAGE_BTN_HOME)
         return QString();
-    if (button < 0 || button >= PAGE_BTN_COUNT || !kBtnDescs[button]) {
+    if (button < 0 || button >= PAGE_BTN_COUNT) {
         FrameLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
         return QString();
     }
-    return tr(kBtnDescs[button]);
+    // Some modules (screen control) have no description: nothing to report.
+    return kBtnDescs[button] ? tr(kBtnDescs[button]) : QString();
 }
 
 QString ModuleBtn::GetPageTitle(int page)
@@ -166,10 +167,12 @@ QString ModuleBtn::GetBtnIcon(int button)
     InitPictures();
     if (button == PAGE_BTN_HOME)
         return QString();
-    if (button < 0 || button >= PAGE_BTN_COUNT || !kBtnIcons[button]) {
+    if (button < 0 || button >= PAGE_BTN_COUNT) {
         FrameLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
         return QString();
     }
+    if (!kBtnIcons[button])
+        return QString(); // a module without a tile picture (screen control)
     return QStringLiteral("url(:/piccommon/control_panel/%1.png)")
         .arg(QLatin1String(kBtnIcons[button]));
 }

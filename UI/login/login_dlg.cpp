@@ -556,9 +556,16 @@ int LoginDlg::chooseCloudDevice(bool centreOnMainWindow)
 bool LoginDlg::autoLogin()
 {
     CStartupParam startup;
-    svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+    const int read = svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
     if (startup.autoLogin != 1) {
         AppLog(2, "UI/login_dlg", __LINE__, QStringLiteral("Auto-login is false"));
+        return false;
+    }
+    // A saved password the installation's key no longer opens reads as
+    // empty: trying it would only count failed logins towards the lock.
+    if (read != 0) {
+        AppLog(3, "UI/login_dlg", __LINE__,
+               QStringLiteral("Auto-login skipped: the saved login cannot be read (%1)").arg(read));
         return false;
     }
     if (startup.loginType == 1) {

@@ -60,7 +60,8 @@ void WidgetForm::closeWdtSlot()
 
 void WidgetForm::closeEvent(QCloseEvent* event)
 {
-    // The owner may delete the frame in its slot: touch nothing afterwards.
-    emit wdtClosedSelf(this);
     QWidget::closeEvent(event);
+    // The owner may delete the frame in its slot: the signal comes last, and
+    // nothing here touches the frame after it.
+    emit wdtClosedSelf(this);
 }

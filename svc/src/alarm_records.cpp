@@ -205,6 +205,9 @@ struct Filter
 // user, 14 sub-type. Match codes: 0 equal, 3 at least, 4 at most, 5
 // contains, 7 at most (the newest-first bound of a time range), 9 one of a
 // list. Values are bound, never written into the statement.
+constexpr size_t kMaxConditionText = 1024;
+constexpr size_t kMaxConditionList = 64 * 1024;
+
 int buildFilter(const CAlarmQueryCond& cond, Filter& f)
 {
     if (!cond.idList.empty()) {
@@ -214,6 +217,13 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
         f.add("id IN (SELECT value FROM json_each(?))", json + "]");
     }
     for (const CAlarmQueryCondItem& it : cond.items) {
+        // Names and users are short texts; lists hold ids. Anything longer is
+        // a caller's mistake, not a query for the store (SQLite refuses long
+        // patterns with an error of its own).
+        const size_t limit = (it.condCode == 7 || it.condCode == 10) ? kMaxConditionText
+                                                                     : kMaxConditionList;
+        if (it.value.size() > limit)
+            return SvcErr::INVALID_PARAM;
         long long n = 0;
         std::string list;
         const char* column = nullptr;

@@ -1,5 +1,6 @@
 #include "common_util.h"
 
+#include "core/private_files.h"
 #include "core/secrets.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,14 @@ QString CCommonUtil::GetDefaultDataPath()
         path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                + QStringLiteral("/Halvern");
     path = withSeparator(path);
-    QDir().mkpath(path);
+    // The folder holds password hashes, the key and the log: owner-only when
+    // the library makes it, and the default folder (ours by name) always; a
+    // folder an operator chose keeps the rights given to it.
+    const bool existed = QFileInfo::exists(path);
+    if (!existed)
+        QDir().mkpath(path);
+    if (!existed || env.isEmpty())
+        svc::restrictToOwner(path);
     return path;
 }
 

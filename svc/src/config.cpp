@@ -13,7 +13,9 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -27,6 +29,7 @@ namespace {
 struct JsonOut
 {
     QJsonObject obj;
+    int rc = 0; // the first secret that could not be stored
     void operator()(const char* n, int& v, int = Plain) { obj[QLatin1String(n)] = v; }
     void operator()(const char* n, unsigned int& v, int = Plain)
     {
@@ -39,7 +42,17 @@ struct JsonOut
     }
     void operator()(const char* n, QString& v, int flags = Plain)
     {
-        obj[QLatin1String(n)] = (flags & Secret) ? encryptSecret(v) : v;
+        if (!(flags & Secret)) {
+            obj[QLatin1String(n)] = v;
+            return;
+        }
+        QString stored;
+        if (const int err = encryptSecret(v, stored)) {
+            if (!rc)
+                rc = err;
+            return;
+        }
+        obj[QLatin1String(n)] = stored;
     }
     void operator()(const char* n, std::array<int, 15>& v, int = Plain)
     {
@@ -53,6 +66,7 @@ struct JsonOut
 struct JsonIn
 {
     const QJsonObject& obj;
+    QStringList unreadable; // secrets the installation's key does not open
     void operator()(const char* n, int& v, int = Plain)
     {
         const QJsonValue j = obj.value(QLatin1String(n));
@@ -76,7 +90,12 @@ struct JsonIn
         const QJsonValue j = obj.value(QLatin1String(n));
         if (!j.isString())
             return;
-        v = (flags & Secret) ? decryptSecret(j.toString()) : j.toString();
+        if (!(flags & Secret)) {
+            v = j.toString();
+        } else if (!decryptSecret(j.toString(), v)) {
+            v.clear();
+            unreadable << QLatin1String(n);
+        }
     }
     void operator()(const char* n, std::array<int, 15>& v, int = Plain)
     {
@@ -87,18 +106,49 @@ struct JsonIn
     }
 };
 
-template<class T> QByteArray encode(T& r)
+template<class T> int encode(T& r, QByteArray& data)
 {
     JsonOut out;
     visitRecord(out, r);
-    return QJsonDocument(out.obj).toJson(QJsonDocument::Compact);
+    if (out.rc)
+        return out.rc;
+    data = QJsonDocument(out.obj).toJson(QJsonDocument::Compact);
+    return 0;
 }
 
-template<class T> void decode(const QByteArray& data, T& r)
+// The stored text of a record as a JSON object; a text that is not one reads
+// as no fields (the defaults), which an operator should hear of.
+QJsonObject parseRecord(int id, const QByteArray& data)
 {
-    const QJsonObject obj = QJsonDocument::fromJson(data).object();
-    JsonIn in{obj};
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        svcLog(3, "svc/config", __LINE__,
+               QStringLiteral("Stored configuration record %1 cannot be read (%2); its defaults "
+                              "apply")
+                   .arg(id)
+                   .arg(error.error != QJsonParseError::NoError ? error.errorString()
+                                                                : QStringLiteral("not an object")));
+        return QJsonObject();
+    }
+    return doc.object();
+}
+
+// 0, or IO_FAILED when a secret of the record no longer opens with the
+// installation's key (it reads as empty; the other fields are filled).
+template<class T> int decode(int id, const QByteArray& data, T& r)
+{
+    const QJsonObject obj = parseRecord(id, data);
+    JsonIn in{obj, {}};
     visitRecord(in, r);
+    if (in.unreadable.isEmpty())
+        return 0;
+    svcLog(4, "svc/config", __LINE__,
+           QStringLiteral("Configuration record %1: the stored %2 cannot be read with the "
+                          "installation's key")
+               .arg(id)
+               .arg(in.unreadable.join(QStringLiteral(", "))));
+    return SvcErr::IO_FAILED;
 }
 
 int loadRaw(int id, QByteArray& data, bool& found)
@@ -252,10 +302,9 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
         if (rc != 0)
             return rc;
         T r; // defaults, then the stored fields over them
-        if (found)
-            decode(data, r);
+        const int secrets = found ? decode(id, data, r) : 0;
         *static_cast<T*>(p) = r;
-        return 0;
+        return secrets;
     };
     e.set = [id, valid, changed](void* p) {
         T& r = *static_cast<T*>(p);
@@ -266,9 +315,12 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
             QByteArray data;
             bool found = false;
             if (loadRaw(id, data, found) == 0 && found)
-                decode(data, before);
+                decode(id, data, before);
         }
-        const int rc = saveRaw(id, encode(r));
+        QByteArray encoded;
+        if (const int rc = encode(r, encoded))
+            return rc;
+        const int rc = saveRaw(id, encoded);
         if (rc == 0 && changed)
             changed(before, r);
         return rc;
@@ -279,7 +331,7 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
             QByteArray data;
             bool found = false;
             if (loadRaw(id, data, found) == 0 && found)
-                decode(data, before);
+                decode(id, data, before);
         }
         const int rc = eraseRaw(id);
         if (rc == 0 && changed)
@@ -301,8 +353,7 @@ RecordEntry valueEntry(int id, std::function<V()> def, std::function<bool(const 
             return rc;
         V v = def();
         if (found) {
-            const QJsonValue j = QJsonDocument::fromJson(data).object().value(
-                QLatin1String("value"));
+            const QJsonValue j = parseRecord(id, data).value(QLatin1String("value"));
             if constexpr (std::is_same_v<V, int>) {
                 if (j.isDouble())
                     v = j.toInt();
@@ -367,7 +418,13 @@ const std::map<int, RecordEntry>& registry()
         m[SysConfigId::WALL] = structEntry<CWallParam>(SysConfigId::WALL);
         m[SysConfigId::LANGUAGE] = valueEntry<std::string>(
             SysConfigId::LANGUAGE, [] { return loadCustomizedInfo().languageCode; },
-            [](const std::string& v) { return !v.empty(); });
+            // Only the languages the installation ships: the code names the
+            // translation file the client loads.
+            [](const std::string& v) {
+                static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,16}$"));
+                return plain.match(QString::fromStdString(v)).hasMatch()
+                       && loadCustomizedInfo().languages.count(v) > 0;
+            });
         m[SysConfigId::SKIN] = valueEntry<int>(
             SysConfigId::SKIN, [] { return 0; }, [](const int& v) { return v == 0 || v == 1; });
 

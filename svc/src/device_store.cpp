@@ -113,8 +113,15 @@ CDeviceBean readDevice(const Statement& st, bool withPassword)
     d.address = st.text(5);
     d.port = st.int32(6);
     d.user = st.text(7);
-    if (withPassword)
-        d.password = decryptSecret(st.qtext(8)).toStdString();
+    if (withPassword) {
+        QString clear;
+        if (!decryptSecret(st.qtext(8), clear))
+            svcLog(4, "svc/devices", __LINE__,
+                   QStringLiteral("The stored password of device %1 cannot be read with the "
+                                  "installation's key; enter it again")
+                       .arg(d.id));
+        d.password = clear.toStdString();
+    }
     d.status = st.int32(9);
     d.model = st.text(10);
     d.version = st.text(11);
@@ -225,6 +232,9 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
 {
     if (!m_device->ok() || !m_channel->ok())
         return SvcErr::DB_OPERATION_FAILED;
+    QString password;
+    if (const int rc = encryptSecret(QString::fromStdString(device.password), password))
+        return rc;
     Statement& d = *m_device;
     d.reset();
     d.bind(1, orgId)
@@ -234,7 +244,7 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
         .bind(5, device.address)
         .bind(6, device.port)
         .bind(7, device.user)
-        .bind(8, encryptSecret(QString::fromStdString(device.password)))
+        .bind(8, password)
         .bind(9, device.status)
         .bind(10, device.model)
         .bind(11, device.version)

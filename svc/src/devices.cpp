@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/secrets.h"
+#include "core/text_checks.h"
 #include "device_store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -154,7 +155,7 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     d.id = -1;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
-    if (d.address.empty() || d.port < 0 || d.port > 65535)
+    if (!svc::validHostAddress(d.address) || d.port < 0 || d.port > 65535)
         return SvcErr::INVALID_PARAM;
     if (d.name.empty())
         d.name = d.address;
@@ -236,9 +237,12 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
     CDeviceBean d = device;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
-    if (d.name.empty() || d.name.size() > kMaxNameBytes || d.address.empty() || d.port < 0
-        || d.port > 65535)
+    if (d.name.empty() || d.name.size() > kMaxNameBytes || !svc::validHostAddress(d.address)
+        || d.port < 0 || d.port > 65535)
         return SvcErr::INVALID_PARAM;
+    QString password;
+    if (const int err = svc::encryptSecret(QString::fromStdString(d.password), password))
+        return err;
     int kind = 0;
     bool renamedChannel = false;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -265,7 +269,7 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         if (d.password.empty()) {
             up.bind(6, d.id);
         } else {
-            up.bind(6, svc::encryptSecret(QString::fromStdString(d.password))).bind(7, d.id);
+            up.bind(6, password).bind(7, d.id);
         }
         if (!up.exec())
             return int(SvcErr::DB_OPERATION_FAILED);

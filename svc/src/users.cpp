@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/secrets.h"
+#include "core/text_checks.h"
 #include "session_hooks.h"
 #include "svc_errors.h"
 #include "svc_rights.h"
@@ -210,6 +211,9 @@ bool validLevel(int level)
     return level >= USER_LEVEL_SUPER_ADMIN && level <= USER_LEVEL_OPERATOR;
 }
 
+// The user dialogs take 1 to 32 characters.
+constexpr int kMaxUserNameChars = 32;
+
 } // namespace
 
 int ensureFirstAdmin()
@@ -229,7 +233,11 @@ int ensureFirstAdmin()
         return rc;
 
     const SiteSettings& cfg = core().settings();
-    const std::string hash = hashPassword(core().firstRunPassword());
+    std::string password;
+    if (const int pw = core().firstRunPassword(password))
+        return pw;
+    // Never an account that an empty password opens.
+    const std::string hash = password.empty() ? std::string() : hashPassword(password);
     if (hash.empty())
         return SvcErr::SYSTEM_FAILED;
     rc = st.write([&](sqlite3* db) {
@@ -348,8 +356,8 @@ std::string clearPasswordOf(const std::string& given, bool* ok)
     const QString q = QString::fromStdString(given);
     if (!isEncryptedSecret(q))
         return given;
-    const QString clear = decryptSecret(q);
-    *ok = !clear.isEmpty();
+    QString clear;
+    *ok = decryptSecret(q, clear) && !clear.isEmpty();
     return clear.toStdString();
 }
 
@@ -391,7 +399,7 @@ int SvcSessions::UserAddElement(CUserBean& user)
         return rc;
     if (!accountHasRight(me.bean, 32))
         return SvcErr::NO_PERMISSION;
-    if (user.name.empty() || !validLevel(user.level))
+    if (!validUserName(user.name, kMaxUserNameChars) || !validLevel(user.level))
         return SvcErr::INVALID_PARAM;
     // Accounts are made below one's own level; there is one super administrator.
     if (user.level <= me.bean.level)
@@ -439,7 +447,7 @@ int SvcSessions::UserModifyElement(CUserBean& user)
     UserAccount old;
     if (const int rc = loadAccountById(user.id, old))
         return rc;
-    if (user.name.empty() || !validLevel(user.level))
+    if (!validUserName(user.name, kMaxUserNameChars) || !validLevel(user.level))
         return SvcErr::INVALID_PARAM;
     const bool own = old.bean.id == me.bean.id;
     if (own) {

@@ -293,6 +293,10 @@ void AlarmsTest::querySelectsByCondition_data()
                                        << "error 2";
     QTest::newRow("unknown match") << "6:5:501"
                                    << "error 2";
+    // Regression: a huge "contains" text reached SQLite and failed with 1001.
+    QTest::newRow("source contains 1,000,000 bytes")
+        << "7:5:" + QString(1000000, QLatin1Char('N')) << "error 2";
+    QTest::newRow("source of 1,024 bytes") << "7:5:" + QString(1024, QLatin1Char('N')) << "";
 }
 
 void AlarmsTest::querySelectsByCondition()

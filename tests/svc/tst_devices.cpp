@@ -21,6 +21,7 @@ private slots:
     void addModifyDeleteAnnounceAndCleanUp();
     void addRejectsBadInput_data();
     void addRejectsBadInput();
+    void addressForms();
     void passwordIsNotStoredInTheClear();
     void channelIdsNameTheirDevice();
     void channelQueriesByTypeAndMask_data();
@@ -156,6 +157,35 @@ void DevicesTest::addRejectsBadInput_data()
     QTest::newRow("no address") << "  " << 80 << -1LL << 2;
     QTest::newRow("port out of range") << "192.168.1.201" << 70000 << -1LL << 2;
     QTest::newRow("unknown organisation") << "192.168.1.202" << 80 << 99999LL << 8;
+    // Regression: any text was stored as an address.
+    QTest::newRow("path") << "../../../../tmp/evil" << 80 << -1LL << 2;
+    QTest::newRow("100,000 bytes") << QString(100000, QLatin1Char('a')) << 80 << -1LL << 2;
+    QTest::newRow("NUL inside") << QStringLiteral("cam%1.local").arg(QChar(0)) << 80 << -1LL << 2;
+    QTest::newRow("IPv4 octet over 255") << "192.168.1.256" << 80 << -1LL << 2;
+    QTest::newRow("three octets") << "192.168.1" << 80 << -1LL << 2;
+    QTest::newRow("address with port") << "192.168.1.9:80" << 80 << -1LL << 2;
+    QTest::newRow("label over 63") << QString(64, QLatin1Char('c')) + ".site" << 80 << -1LL << 2;
+    QTest::newRow("hyphen at a label's end") << "cam-.site" << 80 << -1LL << 2;
+    QTest::newRow("underscore") << "cam_1.site" << 80 << -1LL << 2;
+    QTest::newRow("broken IPv6") << "fe80::1::2" << 80 << -1LL << 2;
+}
+
+void DevicesTest::addressForms()
+{
+    for (const char* address : {"cam-07.site.example", "Gate1", "fe80::1", "2001:db8::7",
+                                "::ffff:10.0.0.9", "10.0.0.9"}) {
+        CDeviceBean d;
+        d.name = std::string("Form ") + address;
+        d.address = address;
+        d.port = 8000;
+        QVERIFY2(svc()->DevAddElement(d, -1) == 0, address);
+        // A change of address is held to the same rule.
+        CDeviceBean bad = d;
+        bad.address = "../evil";
+        QCOMPARE(svc()->DevModifyElement(bad), 2);
+        std::list<long long> ids{d.id};
+        QCOMPARE(svc()->DevDelElements(ids), 0);
+    }
 }
 
 void DevicesTest::addRejectsBadInput()

@@ -172,6 +172,9 @@ private slots:
         QTest::newRow("temperature unit 2") << int(SysConfigId::PREVENTION) << 2;
         QTest::newRow("empty language") << int(SysConfigId::LANGUAGE) << 3;
         QTest::newRow("skin 3") << int(SysConfigId::SKIN) << 4;
+        // Regression: any text was stored as the language code.
+        QTest::newRow("language not shipped") << int(SysConfigId::LANGUAGE) << 5;
+        QTest::newRow("language as a path") << int(SysConfigId::LANGUAGE) << 6;
     }
 
     void refusals()
@@ -187,7 +190,9 @@ private slots:
         prevention.temperatureUnit = 2;
         std::string language;
         int skin = 3;
-        void* records[] = {&log, &service, &prevention, &language, &skin};
+        std::string notShipped = "Fra";
+        std::string path = "../../tmp/x";
+        void* records[] = {&log, &service, &prevention, &language, &skin, &notShipped, &path};
         QVERIFY(svc()->SetSysConfig(id, records[kind]) != 0);
         QCOMPARE(databaseBytes(), before);
     }

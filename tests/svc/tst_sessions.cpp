@@ -316,6 +316,53 @@ private slots:
         QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 5013);
     }
 
+    void userNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("result");
+        QTest::newRow("letters and signs") << QByteArray("night_op-2.b+") << 0;
+        QTest::newRow("32 characters") << QByteArray(32, 'n') << 0;
+        QTest::newRow("32 characters of two bytes") << QByteArray("é").repeated(32) << 0;
+        QTest::newRow("33 characters") << QByteArray(33, 'n') << 2;
+        QTest::newRow("100,000 bytes") << QByteArray(100000, 'n') << 2;
+        QTest::newRow("NUL inside") << QByteArray("admin\0evil", 10) << 2;
+        QTest::newRow("control character") << QByteArray("op\x1b[31m") << 2;
+        QTest::newRow("line break") << QByteArray("op\nname") << 2;
+        QTest::newRow("invalid UTF-8") << QByteArray("op\xff\xfe") << 2;
+        QTest::newRow("overlong UTF-8") << QByteArray("op\xc0\xaf") << 2;
+        QTest::newRow("leading space") << QByteArray(" admin") << 2;
+        QTest::newRow("trailing space") << QByteArray("admin ") << 2;
+        QTest::newRow("right-to-left override") << QByteArray("op\xe2\x80\xae"
+                                                              "name")
+                                                << 2;
+    }
+
+    // Regression: names with NUL bytes, control characters, invalid UTF-8,
+    // blanks at the ends or of any length were stored; "admin\0evil" showed
+    // as a second "admin".
+    void userNames()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, result);
+        loginAdmin();
+        CUserBean u;
+        u.name = name.toStdString();
+        u.password = "Name-Test-1";
+        u.level = USER_LEVEL_OPERATOR;
+        QCOMPARE(svc->UserAddElement(u), result);
+        if (result == 0) {
+            std::list<long long> ids{u.id};
+            QCOMPARE(svc->UserDelElements(ids), 0);
+        } else {
+            // Renaming an account is held to the same rule.
+            CUserBean op;
+            QCOMPARE(svc->UserGetElement(findUser(kOpName), op), 0);
+            op.name = name.toStdString();
+            QCOMPARE(svc->UserModifyElement(op), result);
+        }
+        svc->SessionLogout();
+    }
+
     void rightsByLevel()
     {
         QCOMPARE(svc->SessionQueryUserPermission(0), 0); // nobody logged in

@@ -2,6 +2,7 @@
 
 #include "common_util.h"
 #include "core/log.h"
+#include "core/private_files.h"
 #include "core/secrets.h"
 #include "sim/simulator.h"
 #include "svc_errors.h"
@@ -9,11 +10,15 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace svc {
 namespace {
+
+constexpr qint64 kMaxFirstRunFileBytes = 4096;
 
 std::mutex g_coreMutex;
 Core* g_core = nullptr;
@@ -49,6 +54,9 @@ Core::~Core()
     m_bus->stop();
     m_sim.reset();
     m_store.close();
+    // A later library may run on another data folder, or on a key file
+    // restored meanwhile.
+    forgetInstallationKeys();
 }
 
 Store& Core::store()
@@ -65,10 +73,13 @@ const SiteSettings& Core::settings()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings) {
-        const QString path = CCommonUtil::GetDefaultDataPath() + QStringLiteral("simulator.ini");
-        const bool needed = SiteSettings::needsFirstRunPassword(path);
-        m_settings = std::make_unique<SiteSettings>(
-            SiteSettings::load(path, needed ? firstRunPassword() : std::string()));
+        const QString path = settingsPath();
+        // Without a usable first-run password the settings keep no password
+        // hash at all (nothing then accepts an empty password); start() refuses.
+        std::string pw;
+        if (SiteSettings::needsFirstRunPassword(path))
+            firstRunPassword(pw);
+        m_settings = std::make_unique<SiteSettings>(SiteSettings::load(path, pw));
     }
     return *m_settings;
 }
@@ -93,35 +104,93 @@ void Core::notifyAlarmSound(int on)
     });
 }
 
-std::string Core::firstRunPassword()
+int Core::firstRunPassword(std::string& out)
 {
+    out.clear();
     const QByteArray env = qgetenv("HALVERN_ADMIN_PASSWORD");
-    if (!env.isEmpty())
-        return env.toStdString();
+    if (!env.isEmpty()) {
+        out = env.toStdString();
+        return 0;
+    }
 
     const QString path = CCommonUtil::GetDefaultDataPath()
                          + QStringLiteral("first-run-password.txt");
-    QFile f(path);
-    if (f.exists() && f.open(QIODevice::ReadOnly))
-        return f.readAll().trimmed().toStdString();
-
-    const std::string pw = randomPassword(14);
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd >= 0) {
-        const std::string line = pw + "\n";
-        const bool ok = ::write(fd, line.data(), line.size()) == ssize_t(line.size());
-        ::close(fd);
-        if (ok) {
+    QByteArray bytes;
+    FileCheck check = readRegularFile(path, kMaxFirstRunFileBytes, bytes);
+    if (check == FileCheck::Missing) {
+        // Written whole under a temporary name and renamed into place: a kill
+        // part-way leaves no file, or a complete one, never an empty one.
+        const std::string pw = randomPassword(14);
+        const int err = pw.empty() ? EIO
+                                   : createPrivateFile(path, QByteArray::fromStdString(pw + "\n"));
+        if (err == 0) {
             svcLog(2, "svc/core", __LINE__,
                    QStringLiteral("First-run administrator password written to %1").arg(path));
-            return pw;
+            out = pw;
+            return 0;
         }
+        if (err != EEXIST) {
+            svcLog(5, "svc/core", __LINE__,
+                   QStringLiteral("Cannot write the first-run password file %1: %2")
+                       .arg(path, QString::fromLocal8Bit(strerror(err))));
+            return SvcErr::IO_FAILED;
+        }
+        // Another process was first: use what it wrote.
+        check = readRegularFile(path, kMaxFirstRunFileBytes, bytes);
     }
-    // Lost a race with another process: use what it wrote.
-    if (f.open(QIODevice::ReadOnly))
-        return f.readAll().trimmed().toStdString();
-    return pw;
+    restrictToOwner(path);
+    const QByteArray pw = bytes.trimmed();
+    if (check != FileCheck::Ok || pw.isEmpty() || pw.contains('\0')) {
+        svcLog(5, "svc/core", __LINE__,
+               QStringLiteral("The first-run password file %1 %2; no administrator is created "
+                              "with it. Remove the file to have a new password generated, or "
+                              "set HALVERN_ADMIN_PASSWORD")
+                   .arg(path, check == FileCheck::Ok ? QStringLiteral("holds no password")
+                                                     : describe(check)));
+        return SvcErr::IO_FAILED;
+    }
+    out = pw.toStdString();
+    return 0;
+}
+
+bool Core::needsFirstRunPassword()
+{
+    if (SiteSettings::needsFirstRunPassword(settingsPath()))
+        return true;
+    int users = -1;
+    store().read([&](sqlite3* db) {
+        Statement s(db, "SELECT COUNT(*) FROM users");
+        if (s.next())
+            users = s.int32(0);
+        return 0;
+    });
+    return users == 0;
+}
+
+void Core::checkInstallationKey()
+{
+    if (!installationKeyMissing())
+        return;
+    long long held = 0;
+    store().read([&](sqlite3* db) {
+        Statement s(db, "SELECT (SELECT COUNT(*) FROM devices WHERE password_enc LIKE 'v1:%') "
+                        "+ (SELECT COUNT(*) FROM config WHERE data LIKE '%\"v1:%')");
+        if (s.next())
+            held = s.int64(0);
+        return 0;
+    });
+    if (held > 0)
+        svcLog(4, "svc/core", __LINE__,
+               QStringLiteral("Key file %1 is missing while %2 stored records hold secrets made "
+                              "with it; those secrets cannot be read, and new ones get a new key, "
+                              "until the old key file is restored")
+                   .arg(CCommonUtil::GetDefaultDataPath() + QStringLiteral("secret.key"))
+                   .arg(held));
+}
+
+QString Core::settingsPath() const
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("simulator.ini");
 }
 
 int Core::start()
@@ -136,6 +205,14 @@ int Core::start()
             QStringLiteral("Store %1 cannot be used (code %2)").arg(st.path()).arg(st.openError()));
         return st.openError() ? st.openError() : int(SvcErr::DB_CONNECT_FAILED);
     }
+    // A start that would need the first-run password and cannot read it ends
+    // here, before any account or password hash is made from it.
+    if (needsFirstRunPassword()) {
+        std::string pw;
+        if (const int rc = firstRunPassword(pw))
+            return rc;
+    }
+    checkInstallationKey();
     settings();
     const int rc = simulator().start();
     if (rc != 0) {

@@ -39,9 +39,11 @@ public:
     ObserverList<IObserver<CAlarmBean>>& alarmObservers() { return m_alarmObservers; }
 
     // Password of the first-run administrator: the HALVERN_ADMIN_PASSWORD
-    // setting, else one generated and written owner-only to
-    // "first-run-password.txt" in the data folder.
-    std::string firstRunPassword();
+    // setting, else the one in "first-run-password.txt" in the data folder,
+    // generated and written owner-only when the file does not exist. 0, or
+    // IO_FAILED (logged) when the file is empty, unreadable or not a file:
+    // never an empty password.
+    int firstRunPassword(std::string& out);
 
     // A family's background work (threads) that must end before the library
     // stops; run by stop(), in the order added, and kept for later stops.
@@ -52,6 +54,13 @@ public:
     bool started() const { return m_started; }
 
 private:
+    // Whether the settings or the store still lack what the first-run
+    // password makes (password hashes, the administrator).
+    bool needsFirstRunPassword();
+    QString settingsPath() const;
+    // Logs when the key file is gone while the store holds secrets made with it.
+    void checkInstallationKey();
+
     std::recursive_mutex m_mutex;
     Store m_store;
     bool m_storeTried = false;

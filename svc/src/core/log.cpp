@@ -1,6 +1,7 @@
 #include "core/log.h"
 
 #include "common_util.h"
+#include "core/private_files.h"
 #include "svc_lifetime.h"
 
 #include <QDateTime>
@@ -84,10 +85,19 @@ void SvcLifetime::SysLog(unsigned long pid, unsigned long tid, unsigned int leve
                                  .toUtf8();
 
     std::lock_guard<std::mutex> lock(svc::logMutex());
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(folder);
+        svc::restrictToOwner(folder);
+    }
     if (QFileInfo(path).size() + entry.size() > svc::kMaxLogBytes)
         svc::rotate(path);
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
+    const bool fresh = !f.exists();
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        // Names, addresses and failed logins are no one else's business.
+        if (fresh)
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write(entry);
+    }
 }

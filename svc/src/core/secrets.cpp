@@ -2,18 +2,15 @@
 
 #include "common_util.h"
 #include "core/log.h"
+#include "core/private_files.h"
+#include "svc_errors.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
+#include <cerrno>
 #include <map>
 #include <mutex>
+#include <set>
 
-#include <fcntl.h>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace svc {
 namespace {
@@ -26,47 +23,62 @@ bool sodiumReady()
     return ready;
 }
 
-// The key of the installation whose data folder is current; created on first use.
-bool installationKey(unsigned char key[crypto_secretbox_KEYBYTES])
-{
-    static std::mutex mutex;
-    static std::map<QString, QByteArray> cache;
-    std::lock_guard<std::mutex> lock(mutex);
+constexpr qint64 kKeyFileLimit = 4096;
 
-    const QString path = CCommonUtil::GetDefaultDataPath() + QStringLiteral("secret.key");
-    auto it = cache.find(path);
-    if (it == cache.end()) {
+QString keyFilePath()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("secret.key");
+}
+
+std::mutex g_keyMutex;
+std::map<QString, QByteArray> g_keys;
+std::set<QString> g_reported; // unusable key files already logged
+
+// The key of the installation whose data folder is current. A missing key
+// file is created when a secret is to be stored (create); a file that is
+// there but unusable (empty, wrong length, not a regular file) is never
+// replaced: the secrets made with it may still be recovered from it.
+bool installationKey(unsigned char key[crypto_secretbox_KEYBYTES], bool create)
+{
+    std::lock_guard<std::mutex> lock(g_keyMutex);
+    const QString path = keyFilePath();
+    auto it = g_keys.find(path);
+    if (it == g_keys.end()) {
         QByteArray bytes;
-        QFile f(path);
-        if (f.exists()) {
-            if (f.open(QIODevice::ReadOnly))
-                bytes = f.readAll();
-        } else {
-            QDir().mkpath(QFileInfo(path).absolutePath());
-            bytes.resize(crypto_secretbox_KEYBYTES);
-            randombytes_buf(bytes.data(), static_cast<size_t>(bytes.size()));
-            const QByteArray native = QFile::encodeName(path);
-            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-            bool written = false;
-            if (fd >= 0) {
-                written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()))
-                          == bytes.size();
-                ::fsync(fd);
-                ::close(fd);
-            }
-            if (!written) {
-                // Another process may have created it meanwhile: use theirs.
-                bytes.clear();
-                if (f.open(QIODevice::ReadOnly))
-                    bytes = f.readAll();
+        FileCheck check = readRegularFile(path, kKeyFileLimit, bytes);
+        if (check == FileCheck::Missing) {
+            if (!create)
+                return false;
+            QByteArray fresh(int(crypto_secretbox_KEYBYTES), '\0');
+            randombytes_buf(fresh.data(), static_cast<size_t>(fresh.size()));
+            const int err = createPrivateFile(path, fresh);
+            if (err == 0) {
+                bytes = fresh;
+                check = FileCheck::Ok;
+            } else if (err == EEXIST) {
+                // Another process made it meanwhile: use theirs.
+                check = readRegularFile(path, kKeyFileLimit, bytes);
+            } else {
+                check = FileCheck::Unreadable;
             }
         }
-        if (bytes.size() != int(crypto_secretbox_KEYBYTES)) {
-            svcLog(4, "svc/secrets", __LINE__,
-                   QStringLiteral("Key file %1 is missing or damaged").arg(path));
+        QString problem;
+        if (check != FileCheck::Ok)
+            problem = describe(check);
+        else if (bytes.size() != int(crypto_secretbox_KEYBYTES))
+            problem =
+                QStringLiteral("does not hold a key of %1 bytes").arg(crypto_secretbox_KEYBYTES);
+        if (!problem.isEmpty()) {
+            if (g_reported.insert(path).second)
+                svcLog(4, "svc/secrets", __LINE__,
+                       QStringLiteral("Key file %1 %2; stored secrets can neither be read nor "
+                                      "written until it is restored or removed")
+                           .arg(path, problem));
             return false;
         }
-        it = cache.emplace(path, bytes).first;
+        restrictToOwner(path);
+        g_reported.erase(path);
+        it = g_keys.emplace(path, bytes).first;
     }
     memcpy(key, it->second.constData(), crypto_secretbox_KEYBYTES);
     return true;
@@ -79,13 +91,18 @@ bool isEncryptedSecret(const QString& stored)
     return stored.startsWith(kPrefix);
 }
 
-QString encryptSecret(const QString& clear)
+int encryptSecret(const QString& clear, QString& stored)
 {
-    if (clear.isEmpty() || !sodiumReady())
-        return QString();
+    stored.clear();
+    if (clear.isEmpty())
+        return 0;
+    // The stored form is UTF-8 read back up to a NUL: a secret with one would
+    // come back cut short.
+    if (clear.contains(QChar(0)))
+        return SvcErr::INVALID_PARAM;
     unsigned char key[crypto_secretbox_KEYBYTES];
-    if (!installationKey(key))
-        return QString();
+    if (!sodiumReady() || !installationKey(key, true))
+        return SvcErr::IO_FAILED;
     const QByteArray plain = clear.toUtf8();
     QByteArray out(int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(), 0);
     auto* nonce = reinterpret_cast<unsigned char*>(out.data());
@@ -94,27 +111,64 @@ QString encryptSecret(const QString& clear)
                           reinterpret_cast<const unsigned char*>(plain.constData()),
                           static_cast<unsigned long long>(plain.size()), nonce, key);
     sodium_memzero(key, sizeof key);
-    return kPrefix + QString::fromLatin1(out.toBase64());
+    stored = kPrefix + QString::fromLatin1(out.toBase64());
+    return 0;
 }
 
-QString decryptSecret(const QString& stored)
+QString encryptSecret(const QString& clear)
 {
+    QString stored;
+    encryptSecret(clear, stored);
+    return stored;
+}
+
+bool decryptSecret(const QString& stored, QString& clear)
+{
+    clear.clear();
+    if (stored.isEmpty())
+        return true;
     if (!isEncryptedSecret(stored) || !sodiumReady())
-        return QString();
+        return false;
     const QByteArray raw = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
     const int header = int(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES);
     if (raw.size() < header)
-        return QString();
+        return false;
     unsigned char key[crypto_secretbox_KEYBYTES];
-    if (!installationKey(key))
-        return QString();
+    if (!installationKey(key, false))
+        return false;
     QByteArray plain(raw.size() - header, 0);
     const auto* nonce = reinterpret_cast<const unsigned char*>(raw.constData());
     const int rc = crypto_secretbox_open_easy(
         reinterpret_cast<unsigned char*>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
         static_cast<unsigned long long>(raw.size() - int(crypto_secretbox_NONCEBYTES)), nonce, key);
     sodium_memzero(key, sizeof key);
-    return rc == 0 ? QString::fromUtf8(plain) : QString();
+    if (rc != 0)
+        return false;
+    clear = QString::fromUtf8(plain);
+    return true;
+}
+
+QString decryptSecret(const QString& stored)
+{
+    QString clear;
+    decryptSecret(stored, clear);
+    return clear;
+}
+
+bool installationKeyMissing()
+{
+    std::lock_guard<std::mutex> lock(g_keyMutex);
+    const QString path = keyFilePath();
+    return !g_keys.count(path) && checkRegularFile(path, kKeyFileLimit) == FileCheck::Missing;
+}
+
+void forgetInstallationKeys()
+{
+    std::lock_guard<std::mutex> lock(g_keyMutex);
+    for (auto& kv : g_keys)
+        sodium_memzero(kv.second.data(), size_t(kv.second.size()));
+    g_keys.clear();
+    g_reported.clear();
 }
 
 std::string hashPassword(const std::string& password)

@@ -6,6 +6,8 @@
 
 #include "svc_beans_media.h"
 
+#include <QString>
+
 namespace svc {
 
 RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start, long long end);

@@ -1,10 +1,17 @@
 #include "sim/site_settings.h"
 
 #include "core/log.h"
+#include "core/private_files.h"
 #include "core/secrets.h"
+#include "core/text_checks.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
+
+#include <functional>
 
 namespace svc {
 namespace {
@@ -50,6 +57,18 @@ int boundedInt(QSettings& s, const QString& key, int def, int lo, int hi)
     return v;
 }
 
+// Enough for any site an operator writes by hand.
+constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+
+// The hash of the first-run password under key; without a password no key at
+// all, so that nothing opens with an empty password and a later start with
+// the password adds it.
+void setPasswordHash(QSettings& s, const QString& key, const std::string& password)
+{
+    if (!password.empty())
+        s.setValue(key, QString::fromStdString(hashPassword(password)));
+}
+
 void writeDefaults(const QString& path, const std::string& firstRunPassword)
 {
     SiteSettings d;
@@ -84,8 +103,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setArrayIndex(0);
     s.setValue(QStringLiteral("User"), QStringLiteral("operator@halvern.cloud"));
     s.setValue(QStringLiteral("Area"), 1);
-    s.setValue(QStringLiteral("PasswordHash"),
-               QString::fromStdString(hashPassword(firstRunPassword)));
+    setPasswordHash(s, QStringLiteral("PasswordHash"), firstRunPassword);
     s.setValue(QStringLiteral("Devices"),
                QStringLiteral("CLD0001NVR|Cloud Recorder|1|admin|36869;"
                               "CLD0002IPC|Cloud Camera|1|admin|36868;"
@@ -100,6 +118,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("ReleaseTime"), QString());
     s.endGroup();
     s.sync();
+    restrictToOwner(path);
 }
 
 void writeDiscoveryDefaults(QSettings& s, const std::string& firstRunPassword)
@@ -111,11 +130,77 @@ void writeDiscoveryDefaults(QSettings& s, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("Decoders"), d.discoveryDecoders);
     s.setValue(QStringLiteral("AccessDevices"), d.discoveryAccess);
     s.setValue(QStringLiteral("User"), QString::fromStdString(d.discoveryUser));
-    s.setValue(QStringLiteral("PasswordHash"),
-               firstRunPassword.empty() ? QString()
-                                        : QString::fromStdString(hashPassword(firstRunPassword)));
+    setPasswordHash(s, QStringLiteral("PasswordHash"), firstRunPassword);
     s.endGroup();
     s.sync();
+}
+
+// The lines QSettings would write for these values, made in a scratch file
+// beside the settings so that they can be added to the operator's file as
+// text: QSettings itself would rewrite the whole file and drop its comments.
+QList<QByteArray> iniLines(const QString& path, const std::function<void(QSettings&)>& fill)
+{
+    QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
+    if (!scratch.open())
+        return {};
+    scratch.close();
+    {
+        QSettings s(scratch.fileName(), QSettings::IniFormat);
+        fill(s);
+        s.sync();
+    }
+    QFile f(scratch.fileName());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (!l.trimmed().isEmpty())
+            lines << l;
+    return lines;
+}
+
+bool isGroupHeader(const QByteArray& line, const char* group)
+{
+    return line.trimmed() == QByteArray("[") + group + "]";
+}
+
+// Adds the Discovery group (or its password hash) that an older or edited
+// file lacks, keeping every line of the file as it was.
+void completeDiscovery(const QString& path, const std::string& firstRunPassword)
+{
+    QByteArray text;
+    if (readRegularFile(path, kMaxSettingsBytes, text) != FileCheck::Ok)
+        return;
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    int header = -1;
+    for (int i = 0; i < lines.size() && header < 0; ++i)
+        if (isGroupHeader(lines[i], "Discovery"))
+            header = i;
+    if (header < 0) {
+        const QList<QByteArray> group = iniLines(
+            path, [&](QSettings& s) { writeDiscoveryDefaults(s, firstRunPassword); });
+        if (group.isEmpty())
+            return;
+        lines << QByteArray() << group;
+    } else {
+        const QList<QByteArray> hash = iniLines(path, [&](QSettings& s) {
+            setPasswordHash(s, QStringLiteral("Discovery/PasswordHash"), firstRunPassword);
+        });
+        if (hash.size() != 2) // the header and the key
+            return;
+        lines.insert(header + 1, hash[1]);
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        svcLog(3, "svc/site_settings", __LINE__,
+               QStringLiteral("Cannot add the device discovery defaults to %1").arg(path));
+        return;
+    }
+    out.write(lines.join('\n') + '\n');
+    if (out.commit())
+        restrictToOwner(path);
 }
 
 std::string serialText(const char* prefix, int n)
@@ -158,8 +243,11 @@ std::vector<SimDiscoverable> makeDiscoverable(const SiteSettings& d)
 
 bool SiteSettings::needsFirstRunPassword(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    const FileCheck check = checkRegularFile(path, kMaxSettingsBytes);
+    if (check == FileCheck::Missing)
         return true;
+    if (check != FileCheck::Ok)
+        return false; // not read and never written: nothing to hash into it
     QSettings s(path, QSettings::IniFormat);
     return !s.contains(QStringLiteral("Discovery/PasswordHash"));
 }
@@ -174,11 +262,29 @@ const SimDiscoverable* SiteSettings::discoverableAt(const std::string& address) 
 
 SiteSettings SiteSettings::load(const QString& path, const std::string& firstRunPassword)
 {
-    if (!QFileInfo::exists(path))
-        writeDefaults(path, firstRunPassword);
-
     SiteSettings d;
     d.filePath = path;
+    FileCheck check = checkRegularFile(path, kMaxSettingsBytes);
+    if (check == FileCheck::Missing) {
+        writeDefaults(path, firstRunPassword);
+        check = checkRegularFile(path, kMaxSettingsBytes);
+    }
+    if (check != FileCheck::Ok) {
+        // A FIFO or a device there would hang or flood the start; it is
+        // neither read nor replaced.
+        svcLog(4, "svc/site_settings", __LINE__,
+               QStringLiteral("Settings file %1 %2; defaults apply").arg(path, describe(check)));
+        d.discoverable = makeDiscoverable(d);
+        return d;
+    }
+    {
+        QSettings probe(path, QSettings::IniFormat);
+        if (!probe.childGroups().contains(QStringLiteral("Discovery"))
+            || (!probe.contains(QStringLiteral("Discovery/PasswordHash"))
+                && !firstRunPassword.empty()))
+            completeDiscovery(path, firstRunPassword);
+    }
+
     QSettings s(path, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
         svcLog(3, "svc/site_settings", __LINE__,
@@ -203,9 +309,16 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     s.endGroup();
 
     s.beginGroup(QStringLiteral("Users"));
-    const QString admin = s.value(QStringLiteral("Admin"), QStringLiteral("admin")).toString();
-    if (!admin.trimmed().isEmpty())
-        d.adminUser = admin.trimmed().toStdString();
+    const std::string admin = s.value(QStringLiteral("Admin"), QStringLiteral("admin"))
+                                  .toString()
+                                  .trimmed()
+                                  .toStdString();
+    if (validUserName(admin, 32))
+        d.adminUser = admin;
+    else
+        svcLog(3, "svc/site_settings", __LINE__,
+               QStringLiteral("Invalid value of Users/Admin, using %1")
+                   .arg(QString::fromStdString(d.adminUser)));
     d.maxFailedAttempts = boundedInt(s, QStringLiteral("MaxFailedAttempts"), 5, 1, 100);
     d.lockMinutes = boundedInt(s, QStringLiteral("LockMinutes"), 10, 1, 1440);
     s.endGroup();
@@ -261,11 +374,6 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     }
     s.endArray();
 
-    if (!s.childGroups().contains(QStringLiteral("Discovery")))
-        writeDiscoveryDefaults(s, firstRunPassword);
-    else if (!s.contains(QStringLiteral("Discovery/PasswordHash")) && !firstRunPassword.empty())
-        s.setValue(QStringLiteral("Discovery/PasswordHash"),
-                   QString::fromStdString(hashPassword(firstRunPassword)));
     s.beginGroup(QStringLiteral("Discovery"));
     d.discoveryCameras = boundedInt(s, QStringLiteral("Cameras"), d.discoveryCameras, 0, 80);
     d.discoveryRecorders = boundedInt(s, QStringLiteral("Recorders"), d.discoveryRecorders, 0, 19);

@@ -3,7 +3,9 @@
 // Settings of the embedded site and its simulated devices, read from
 // "simulator.ini" in the data folder. A missing file is written with the
 // defaults on first start, so an operator can see and change them; a broken
-// value falls back to its default.
+// value falls back to its default. An operator's file is never rewritten: a
+// group it lacks is added as text, comments and order kept; one that is not a
+// regular file of sane size is neither read nor replaced.
 
 #include <QString>
 #include <QStringList>

@@ -226,4 +226,29 @@ CREATE INDEX IF NOT EXISTS orgs_by_owner ON orgs(type, owner);
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
 
+const SchemaTable kSchemaTables[] = {
+    {"config", 1},
+    {"users", 1},
+    {"orgs", 1},
+    {"devices", 1},
+    {"channels", 1},
+    {"org_channels", 1},
+    {"device_groups", 1},
+    {"group_cameras", 1},
+    {"play_history", 1},
+    {"ptz_presets", 3},
+    {"alarms", 4},
+    {"face_libs", 5},
+    {"face_persons", 5},
+    {"face_lib_members", 5},
+    {"face_custom_props", 5},
+    {"face_smart_status", 5},
+    {"face_tasks", 5},
+    {"face_task_libs", 5},
+    {"access_libs", 6},
+    {"access_persons", 6},
+};
+
+const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
+
 } // namespace svc

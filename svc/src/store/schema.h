@@ -13,4 +13,15 @@ struct Migration
 extern const Migration kMigrations[];
 extern const int kMigrationCount;
 
+// The tables of the schema and the version that brought each: a database of
+// some version lacking one of its tables is not (or no longer) ours.
+struct SchemaTable
+{
+    const char* name;
+    int sinceVersion;
+};
+
+extern const SchemaTable kSchemaTables[];
+extern const int kSchemaTableCount;
+
 } // namespace svc

@@ -1,13 +1,18 @@
 #include "store/store.h"
 
 #include "core/log.h"
+#include "core/private_files.h"
 #include "store/schema.h"
 #include "svc_errors.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace svc {
 
@@ -136,6 +141,14 @@ int Store::open(const QString& path)
     close();
     m_path = path;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // The store holds every account's password hash: owner-only, and SQLite
+    // gives its journal files the database's permissions.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        restrictToOwner(path + QLatin1String(suffix));
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(
@@ -168,16 +181,81 @@ int Store::open(const QString& path)
         return m_openError;
     }
 
+    // Another program's database is neither taken over nor changed: checked
+    // before anything (the journal mode included) is written to the file.
+    if (const int foreign = checkOwnership(db)) {
+        sqlite3_close(db);
+        m_openError = foreign;
+        return m_openError;
+    }
+
     m_db = db;
     execSql("PRAGMA journal_mode=WAL");
     execSql("PRAGMA foreign_keys=ON");
-    const int mig = migrate();
+    int mig = migrate();
+    if (mig == 0 && !missingTables(m_db, kSchemaVersion).isEmpty()) {
+        svcLog(5, "svc/store", __LINE__,
+               QStringLiteral("Database %1 lacks tables after its update").arg(path));
+        mig = SvcErr::DB_EXCEPTION;
+    }
     if (mig != 0) {
         close();
         m_openError = mig;
         return mig;
     }
     m_openError = 0;
+    return 0;
+}
+
+QStringList Store::missingTables(sqlite3* db, int version)
+{
+    QStringList missing;
+    for (int i = 0; i < kSchemaTableCount; ++i) {
+        if (kSchemaTables[i].sinceVersion > version)
+            continue;
+        Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        st.bind(1, kSchemaTables[i].name);
+        if (!st.next())
+            missing << QString::fromLatin1(kSchemaTables[i].name);
+    }
+    return missing;
+}
+
+int Store::checkOwnership(sqlite3* db)
+{
+    int version = -1;
+    long long objects = -1;
+    {
+        Statement v(db, "PRAGMA user_version");
+        if (v.next())
+            version = v.int32(0);
+        Statement n(db, "SELECT COUNT(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'");
+        if (n.next())
+            objects = n.int64(0);
+    }
+    if (version < 0 || objects < 0)
+        return SvcErr::DB_EXCEPTION;
+    if (version == 0) {
+        if (objects == 0)
+            return 0; // a new, empty database
+        svcLog(5, "svc/store", __LINE__,
+               QStringLiteral("Database %1 holds %2 objects of another program and no schema "
+                              "version of ours; it is left untouched")
+                   .arg(m_path)
+                   .arg(objects));
+        return SvcErr::DB_EXCEPTION;
+    }
+    if (version > kSchemaVersion)
+        return 0; // refused with its own log line by migrate()
+    const QStringList missing = missingTables(db, version);
+    if (!missing.isEmpty()) {
+        svcLog(5, "svc/store", __LINE__,
+               QStringLiteral("Database %1 (schema %2) lacks the tables %3; it is left untouched")
+                   .arg(m_path)
+                   .arg(version)
+                   .arg(missing.join(QStringLiteral(", "))));
+        return SvcErr::DB_EXCEPTION;
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -85,6 +86,10 @@ public:
     int schemaVersion() const;
 
 private:
+    // 0 when the database is new and empty or has every table of its schema
+    // version; DB_EXCEPTION (logged) for another program's database.
+    int checkOwnership(sqlite3* db);
+    static QStringList missingTables(sqlite3* db, int version);
     int migrate();
     bool execSql(const char* sql);
 

@@ -9,6 +9,9 @@
 #include <QLocalSocket>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -57,7 +60,7 @@ private slots:
     void servingCopyTakesConnectionAndActivatesWindow()
     {
         QVERIFY(!app()->IsRunning());
-        QCOMPARE(app()->ServerName(), QStringLiteral("tst_single_application"));
+        QCOMPARE(app()->ServerName(), SingleApplication::LockName(HalvernTest::dataDir()));
 
         // Before a login there is no window to activate.
         QLocalSocket probe;
@@ -80,6 +83,41 @@ private slots:
         second.disconnectFromServer();
         QTRY_COMPARE(QApplication::activeWindow(), &main);
         app()->SetActivationWindow(nullptr);
+    }
+
+    // Regression: the lock was named after the program file in the shared
+    // temporary folder, so a second installation could not start and any
+    // process listening on that name ended every start silently.
+    void lockIsPerDataFolderAndUserOnly()
+    {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        const QString mine = app()->ServerName();
+        const QString theirs = SingleApplication::LockName(other.path());
+        QVERIFY(!mine.isEmpty() && !theirs.isEmpty());
+        QVERIFY(mine != theirs);
+        QCOMPARE(SingleApplication::LockName(HalvernTest::dataDir() + "/./"), mine);
+        QVERIFY(!mine.contains(QStringLiteral("tst_single_application")));
+
+        // Only this user can make entries where the lock lives.
+        struct stat st;
+        const QByteArray folder = QFile::encodeName(QFileInfo(mine).absolutePath());
+        QCOMPARE(::lstat(folder.constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(int(st.st_mode & 077), 0);
+
+        // Nobody holds the other folder's lock: its copy would start.
+        QVERIFY(!SingleApplication::AnotherCopyAnswers(theirs));
+    }
+
+    void startMeetingAnotherCopyIsLogged()
+    {
+        const QString log = HalvernTest::dataDir() + "log/halvern.log";
+        QVERIFY(SingleApplication::AnotherCopyAnswers(app()->ServerName()));
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("Another copy of the client runs on this data folder"));
     }
 
     void iconsAreCopiedWithColoursFilledIn()

@@ -276,6 +276,19 @@ private slots:
         QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
     }
 
+    // Regression: every start logged "Invalid model btn [22]" eight times for
+    // the screen-control module, which has neither description nor picture.
+    void moduleWithoutPictureIsNoError()
+    {
+        const QString path = HalvernTest::dataDir() + "log/halvern.log";
+        const qint64 before = QFileInfo(path).size();
+        QVERIFY(ModuleBtn::GetBtnIcon(PAGE_BTN_SCREEN_CONTROL).isEmpty());
+        QVERIFY(ModuleBtn::GetBtnDesc(PAGE_BTN_SCREEN_CONTROL).isEmpty());
+        QCOMPARE(QFileInfo(path).size(), before);
+        ModuleBtn::GetBtnIcon(PAGE_BTN_COUNT);
+        QVERIFY(QFileInfo(path).size() > before); // out of range still is
+    }
+
     void dropFrameReportsWhatWasDropped_data()
     {
         QTest::addColumn<QVariant>("type");

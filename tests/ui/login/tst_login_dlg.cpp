@@ -2,6 +2,7 @@
 // result messages, the start-up record and server history it keeps, the
 // modes, automatic login, the language switch and the session events.
 
+#include "../../../svc/src/core/secrets.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
@@ -226,6 +227,48 @@ private slots:
         svc()->SetSysConfig(SysConfigId::STARTUP, &p);
         svc()->SessionLogout();
         QVERIFY(!dlg->autoLogin());
+    }
+
+    // Regression: a saved password the key no longer opened was tried as an
+    // empty one, and five starts locked the account.
+    void autoLoginWithUnreadablePasswordShowsTheDialog()
+    {
+        CStartupParam p = startupRecord();
+        p.autoLogin = 1;
+        p.loginType = 0;
+        p.user = "admin";
+        p.password = HalvernTest::adminPassword();
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        svc()->SessionLogout();
+
+        // Another key in place of the one the password was saved with.
+        const QString keyPath = HalvernTest::dataDir() + "secret.key";
+        QFile key(keyPath);
+        QVERIFY(key.open(QIODevice::ReadWrite));
+        const QByteArray original = key.readAll();
+        QCOMPARE(original.size(), 32);
+        key.seek(0);
+        key.write(QByteArray(32, 'x'));
+        key.close();
+        svc::forgetInstallationKeys();
+
+        const QString logPath = HalvernTest::dataDir() + "log/halvern.log";
+        const qint64 logBefore = QFileInfo(logPath).size();
+        QVERIFY(!dlg->autoLogin());
+        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        log.seek(logBefore);
+        const QByteArray lines = log.readAll();
+        QVERIFY(!lines.contains("Failed login"));
+        QVERIFY(lines.contains("Auto-login skipped"));
+
+        QVERIFY(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        key.write(original);
+        key.close();
+        svc::forgetInstallationKeys();
+        p.autoLogin = 0;
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
     }
 
     void lockModeUnlocksOnlyWithRightPassword()

@@ -1,0 +1,115 @@
+#include "core/text_checks.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+namespace svc {
+namespace {
+
+// Round-tripping through UTF-16 changes every invalid sequence (stray or
+// overlong bytes, surrogates) into U+FFFD, so only valid UTF-8 comes back equal.
+bool decodeUtf8(const std::string& text, QString& out)
+{
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    out = QString::fromUtf8(bytes.constData(), bytes.size());
+    return out.toUtf8() == bytes;
+}
+
+bool invisible(uint ucs4)
+{
+    switch (QChar::category(ucs4)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return true;
+    default: return false;
+    }
+}
+
+bool ipv4(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& p : parts) {
+        if (p.isEmpty() || p.size() > 3)
+            return false;
+        for (QChar c : p)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        if (p.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+bool ipv6(const QString& text)
+{
+    for (QChar c : text) {
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                         || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                         || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!hex && c != QLatin1Char(':') && c != QLatin1Char('.'))
+            return false;
+    }
+    QHostAddress a;
+    return a.setAddress(text) && a.protocol() == QAbstractSocket::IPv6Protocol;
+}
+
+bool hostName(const QString& text)
+{
+    QString name = text;
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (name.isEmpty() || name.size() > 253)
+        return false;
+    bool allDigits = true;
+    for (const QString& label : name.split(QLatin1Char('.'))) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-'))
+            || label.endsWith(QLatin1Char('-')))
+            return false;
+        for (QChar c : label) {
+            const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                                || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+            if (!digit && !letter && c != QLatin1Char('-'))
+                return false;
+            allDigits = allDigits && digit;
+        }
+    }
+    // Digits and dots only would be a mistyped IPv4 address, not a name.
+    return !allDigits;
+}
+
+} // namespace
+
+bool validUserName(const std::string& name, int maxChars)
+{
+    QString text;
+    if (name.empty() || !decodeUtf8(name, text))
+        return false;
+    if (text.front().isSpace() || text.back().isSpace())
+        return false;
+    const QVector<uint> chars = text.toUcs4();
+    if (chars.size() > maxChars)
+        return false;
+    for (uint c : chars)
+        if (invisible(c))
+            return false;
+    return true;
+}
+
+bool validHostAddress(const std::string& address)
+{
+    if (address.empty() || address.size() > 253)
+        return false;
+    const QString text = QString::fromLatin1(address.data(), int(address.size()));
+    if (text.contains(QLatin1Char(':')))
+        return ipv6(text);
+    return ipv4(text) || hostName(text);
+}
+
+} // namespace svc

@@ -1,0 +1,19 @@
+#pragma once
+
+// Checks of the names and addresses the library stores: what a caller hands
+// in is refused unless it is text an operator could have typed and every
+// reader (the store, the log, the client's lists) shows as it was meant.
+
+#include <string>
+
+namespace svc {
+
+// Valid UTF-8 with no control or format character (NUL included), no blank at
+// either end, 1 to maxChars characters.
+bool validUserName(const std::string& name, int maxChars);
+
+// An IPv4 address in dotted decimal, an IPv6 address, or a host name (letters,
+// digits and hyphens in dot-separated labels of at most 63, 253 in all).
+bool validHostAddress(const std::string& address);
+
+} // namespace svc

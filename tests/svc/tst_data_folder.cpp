@@ -1,0 +1,400 @@
+// The data folder the library keeps: the first-run password, the key of the
+// stored secrets, the store's ownership, the site settings file and the
+// permissions of all of them. Every case starts on a fresh folder.
+
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+bool runSql(const QString& db, const char* sql)
+{
+    sqlite3* h = nullptr;
+    if (sqlite3_open(QFile::encodeName(db).constData(), &h) != SQLITE_OK) {
+        sqlite3_close(h);
+        return false;
+    }
+    const bool ok = sqlite3_exec(h, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(h);
+    return ok;
+}
+
+// What can stand where the library expects a small regular file.
+enum Fixture { EmptyFile, BlankLines, ShortKey, Folder, Fifo, LinkToZero };
+
+void makeFixture(const QString& path, int kind)
+{
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case EmptyFile: writeFile(path, QByteArray()); break;
+    case BlankLines: writeFile(path, "\n  \n"); break;
+    case ShortKey: writeFile(path, QByteArray(16, 'k')); break;
+    case Folder: QVERIFY(QDir().mkdir(path)); break;
+    case Fifo: QCOMPARE(::mkfifo(native.constData(), 0600), 0); break;
+    case LinkToZero: QCOMPARE(::symlink("/dev/zero", native.constData()), 0); break;
+    }
+}
+
+const char* const kCloudUser = "operator@halvern.cloud";
+
+} // namespace
+
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    CServiceManager* svc() { return CServiceManager::GetInstance(); }
+    QString path(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
+    QByteArray log() const { return readAll(path("log/halvern.log")); }
+
+    void restart()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    // A first start that seeds the site and stores one secret of each kind.
+    void startWithSecrets()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        CStartupParam p;
+        p.autoLogin = 1;
+        p.user = "bob";
+        p.password = "saved-pw-1";
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        CDeviceBean d;
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.address = "192.168.1.250";
+        d.port = 8000;
+        d.user = "admin";
+        d.password = "device-pw-1";
+        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        m_device = d.id;
+        restart();
+    }
+
+    long long m_device = -1;
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(m_dir->path()));
+        qputenv("HALVERN_ADMIN_PASSWORD", HalvernTest::adminPassword());
+    }
+
+    void cleanup()
+    {
+        restart();
+        qputenv("HALVERN_ADMIN_PASSWORD", HalvernTest::adminPassword());
+    }
+
+    void unusableFirstRunPasswordIsRefused_data()
+    {
+        QTest::addColumn<int>("fixture");
+        // What a kill between creating the file and writing it used to leave.
+        QTest::newRow("empty file") << int(EmptyFile);
+        QTest::newRow("blank lines") << int(BlankLines);
+        QTest::newRow("a folder") << int(Folder);
+        QTest::newRow("a FIFO") << int(Fifo);
+    }
+
+    // Regression: an empty first-run password file made an administrator
+    // that an empty password opened.
+    void unusableFirstRunPasswordIsRefused()
+    {
+        QFETCH(int, fixture);
+        qunsetenv("HALVERN_ADMIN_PASSWORD");
+        const QString file = path("first-run-password.txt");
+        makeFixture(file, fixture);
+
+        QCOMPARE(svc()->StartupService(), int(SvcErr::IO_FAILED));
+        QVERIFY(svc()->SessionLogin("admin", "", 0) != 0);
+        QVERIFY(svc()->SessionLoginCloud(1, kCloudUser, "") != 0);
+        QVERIFY(log().contains("first-run password file"));
+        QVERIFY(log().contains(" L5 "));
+        if (fixture == EmptyFile)
+            QCOMPARE(QFileInfo(file).size(), 0); // left for the operator, not replaced
+        restart();
+
+        // Removing the file lets the next start make a new password.
+        if (fixture == Folder)
+            QVERIFY(QDir(file).removeRecursively());
+        else
+            QVERIFY(QFile::remove(file));
+        QCOMPARE(svc()->StartupService(), 0);
+        const QByteArray pw = readAll(file).trimmed();
+        QVERIFY(!pw.isEmpty());
+        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
+    }
+
+    void firstRunPasswordIsWrittenWhole()
+    {
+        qunsetenv("HALVERN_ADMIN_PASSWORD");
+        // A temporary file a killed start left behind changes nothing.
+        writeFile(path("first-run-password.txt.Ab12Cd"), QByteArray());
+        QCOMPARE(svc()->StartupService(), 0);
+        const QString file = path("first-run-password.txt");
+        const QByteArray text = readAll(file);
+        QVERIFY(text.endsWith('\n'));
+        QCOMPARE(text.trimmed().size(), 14);
+        QCOMPARE(modeOf(file), 0600);
+        QCOMPARE(QDir(m_dir->path())
+                     .entryList({QStringLiteral("first-run-password.txt.*")}, QDir::Files)
+                     .size(),
+                 1);
+        QCOMPARE(svc()->SessionLogin("admin", text.trimmed().constData(), 0), 0);
+        svc()->SessionLogout();
+        QVERIFY(svc()->SessionLogin("admin", "", 0) != 0);
+    }
+
+    void unusableKeyFileIsReportedNotEmptied_data()
+    {
+        QTest::addColumn<int>("fixture");
+        QTest::newRow("empty") << int(EmptyFile);
+        QTest::newRow("wrong length") << int(ShortKey);
+        QTest::newRow("a folder") << int(Folder);
+        QTest::newRow("a FIFO") << int(Fifo);
+        QTest::newRow("a link to /dev/zero") << int(LinkToZero);
+    }
+
+    // Regression: with an unusable key file secrets were stored as empty
+    // texts while the calls reported success.
+    void unusableKeyFileIsReportedNotEmptied()
+    {
+        QFETCH(int, fixture);
+        startWithSecrets();
+        const QString key = path("secret.key");
+        QVERIFY(QFile::remove(key));
+        makeFixture(key, fixture);
+
+        QCOMPARE(svc()->StartupService(), 0);
+        CStartupParam p;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
+        QCOMPARE(p.user, std::string("bob"));
+        QCOMPARE(p.autoLogin, 1);
+        QVERIFY(p.password.empty());
+
+        p.password = "saved-pw-2";
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
+
+        CDeviceBean d;
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.address = "192.168.1.251";
+        d.port = 8000;
+        d.user = "admin";
+        d.password = "device-pw-2";
+        QCOMPARE(svc()->DevAddElement(d, -1), int(SvcErr::IO_FAILED));
+        CDeviceBean old;
+        QCOMPARE(svc()->DevGetElement(m_device, old), 0);
+        old.password = "device-pw-3";
+        QCOMPARE(svc()->DevModifyElement(old), int(SvcErr::IO_FAILED));
+
+        QVERIFY(log().contains("Key file " + QFile::encodeName(key)));
+        QVERIFY(log().contains(" L4 "));
+        // Never replaced: the secrets made with it may still be recovered.
+        QVERIFY(modeOf(key) != -1);
+        if (fixture == ShortKey)
+            QCOMPARE(readAll(key), QByteArray(16, 'k'));
+    }
+
+    // Regression: a lost key file was silently made anew and every stored
+    // secret read as an empty text.
+    void lostKeyFileIsLoggedAndItsSecretsReported()
+    {
+        startWithSecrets();
+        QVERIFY(QFile::remove(path("secret.key")));
+
+        QCOMPARE(svc()->StartupService(), 0);
+        QVERIFY(log().contains("stored records hold secrets made with it"));
+        QVERIFY(log().contains(" L4 "));
+        CStartupParam p;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
+        QCOMPARE(p.user, std::string("bob"));
+        QVERIFY(p.password.empty());
+        CDeviceBean d;
+        QCOMPARE(svc()->DevGetElement(m_device, d), 0);
+        QVERIFY(d.password.empty());
+        QVERIFY(log().contains(QStringLiteral("The stored password of device %1 cannot be read")
+                                   .arg(m_device)
+                                   .toUtf8()));
+
+        // Entered again, the secret is stored under the new key.
+        p.password = "saved-pw-2";
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        CStartupParam back;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
+        QCOMPARE(back.password, std::string("saved-pw-2"));
+        QCOMPARE(modeOf(path("secret.key")), 0600);
+    }
+
+    // Regression: a secret was cut at a NUL while the call reported success.
+    void secretWithNulIsRefused()
+    {
+        CEmailParam mail;
+        mail.password = std::string("ab\0cd", 5);
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), int(SvcErr::INVALID_PARAM));
+        CEmailParam back;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &back), 0);
+        QVERIFY(back == CEmailParam());
+    }
+
+    void foreignDatabaseIsLeftUntouched_data()
+    {
+        QTest::addColumn<QByteArray>("sql");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("another program's tables")
+            << QByteArray("CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT);"
+                          "INSERT INTO notes(text) VALUES('keep me');")
+            << QByteArray("of another program");
+        QTest::newRow("another program's, numbered like ours")
+            << QByteArray("CREATE TABLE config(k TEXT); PRAGMA user_version=3;")
+            << QByteArray("lacks the tables users");
+    }
+
+    // Regression: another program's database was accepted and our schema
+    // created inside it.
+    void foreignDatabaseIsLeftUntouched()
+    {
+        QFETCH(QByteArray, sql);
+        QFETCH(QByteArray, logged);
+        const QString db = path("halvern.db");
+        QVERIFY(runSql(db, sql.constData()));
+        const QByteArray before = readAll(db);
+
+        QCOMPARE(svc()->StartupService(), int(SvcErr::DB_EXCEPTION));
+        restart();
+        QCOMPARE(readAll(db), before);
+        QVERIFY(!QFileInfo::exists(db + "-wal"));
+        QVERIFY(log().contains(logged));
+    }
+
+    void schemaMissingOneOfOurTablesFailsTheStart()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        restart();
+        const QString db = path("halvern.db");
+        QVERIFY(runSql(db, "DROP TABLE face_tasks"));
+        QCOMPARE(svc()->StartupService(), int(SvcErr::DB_EXCEPTION));
+        QVERIFY(log().contains("lacks the tables face_tasks"));
+    }
+
+    // Regression: the folder was 0755 and the store, key, settings and log 0644.
+    void filesAreOwnerOnly()
+    {
+        const mode_t old = ::umask(022);
+        const QString data = path("nested/data");
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(data));
+        qunsetenv("HALVERN_ADMIN_PASSWORD");
+        QCOMPARE(svc()->StartupService(), 0);
+        ::umask(old);
+        CStartupParam p;
+        p.password = "pw";
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+
+        QCOMPARE(modeOf(data), 0700);
+        QCOMPARE(modeOf(data + "/log"), 0700);
+        for (const char* name : {"halvern.db", "secret.key", "simulator.ini",
+                                 "first-run-password.txt", "log/halvern.log"})
+            QVERIFY2(modeOf(data + '/' + name) == 0600, name);
+    }
+
+    // Regression: a missing group made QSettings rewrite the operator's file
+    // and drop its comments.
+    void settingsFileKeepsTheOperatorsText()
+    {
+        const QByteArray text = "; Our site: two recorders, see ticket 12\n"
+                                "[Site]\n"
+                                "; one more next year\n"
+                                "Recorders=2\n"
+                                "Cameras=1\n";
+        writeFile(path("simulator.ini"), text);
+        QCOMPARE(svc()->StartupService(), 0);
+        const QByteArray now = readAll(path("simulator.ini"));
+        QVERIFY(now.startsWith(text));
+        QVERIFY(now.contains("[Discovery]"));
+        QSettings s(path("simulator.ini"), QSettings::IniFormat);
+        QCOMPARE(s.value("Site/Recorders").toInt(), 2);
+        QCOMPARE(s.value("Discovery/Cameras").toInt(), 3);
+        QVERIFY(s.value("Discovery/PasswordHash").toString().startsWith("$argon2id$"));
+        std::list<long long> ids;
+        QCOMPARE(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
+        QCOMPARE(int(ids.size()), 3); // two recorders and one camera
+    }
+
+    void settingsFileThatIsNoFileIsNotRead_data()
+    {
+        QTest::addColumn<int>("fixture");
+        QTest::newRow("a FIFO") << int(Fifo);
+        QTest::newRow("a link to /dev/zero") << int(LinkToZero);
+    }
+
+    // Regression: a FIFO or /dev/zero in place of the settings hung the start.
+    void settingsFileThatIsNoFileIsNotRead()
+    {
+        QFETCH(int, fixture);
+        const QString ini = path("simulator.ini");
+        makeFixture(ini, fixture);
+        QCOMPARE(svc()->StartupService(), 0);
+        QVERIFY(log().contains("is not a regular file; defaults apply"));
+        const QFileInfo info(ini);
+        QVERIFY(fixture == Fifo ? !info.isFile() : info.isSymLink());
+    }
+
+    // Regression: a stored record that is not JSON read as its defaults
+    // without a word in the log.
+    void unreadableRecordIsLogged()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        restart();
+        QVERIFY(runSql(path("halvern.db"),
+                       "INSERT INTO config(id, data) VALUES(102, '{\"operationLog'), "
+                       "(901, '[1]')"));
+        CLogParam log102;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::LOG, &log102), 0);
+        QVERIFY(log102 == CLogParam());
+        std::string language;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::LANGUAGE, &language), 0);
+        QVERIFY(log().contains("Stored configuration record 102 cannot be read"));
+        QVERIFY(log().contains("Stored configuration record 901 cannot be read"));
+        QVERIFY(log().contains(" L3 "));
+    }
+};
+
+HALVERN_TEST_MAIN(TestDataFolder)
+#include "tst_data_folder.moc"
