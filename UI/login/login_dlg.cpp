@@ -4,13 +4,15 @@
 #include "app/single_application.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
+#include "frame/frame_statue.h"
 #include "login/login_cloud_device.h"
 #include "login/login_progress.h"
 #include "login/login_verdlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "task/multi_download_window.h"
 #include "ui_login_dlg.h"
-#include "widgets/widget_form.h"
+#include "video/widget_form.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -760,6 +762,11 @@ void LoginDlg::InitLoginProgress()
         connect(m_pFrame, &Frame::loginProgress, this, &LoginDlg::ReportLoginProgress);
         connect(m_pFrame, &Frame::reloginRequested, this,
                 [this](int mode, int reason) { showReloginMessage(mode, reason); });
+        // The status bar's recording download window follows the favourites.
+        MultiDownloadWindow* download = m_pFrame->Statue()->MultiDownload();
+        connect(this, &LoginDlg::hide_collect, download,
+                &MultiDownloadWindow::OnHideShowCollectPanel);
+        connect(this, &LoginDlg::hide_chn_col_btn, download, &MultiDownloadWindow::OnShowColFlag);
     }
     m_pFrame->createPagesAfterLogin();
     emit sig_initSvc();

@@ -1,7 +1,7 @@
-#include "login/about_dlg.h"
+#include "frame/about_dlg.h"
 
-#include "login/version_dlg.h"
-#include "login/version_info.h"
+#include "app/version_info.h"
+#include "frame/version_dlg.h"
 #include "skin/txt_rc.h"
 #include "ui_about_dlg.h"
 #include "widgets/custom_btn.h"
