@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the client on its embedded
-# default site (its own store and simulated devices).
+# Installs what is missing, builds the client (not the test programs: ./test.sh
+# builds those) and starts it on its embedded default site (its own store and
+# simulated devices).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
-bash scripts/build.sh
+# HalvernClient brings what it loads at run time: its libraries, res/, lang/.
+bash scripts/build.sh HalvernClient
 DATA_DIR="${HALVERN_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Halvern}"
 if [ -z "${HALVERN_ADMIN_PASSWORD:-}" ]; then
     echo "Administrator: admin; on a fresh data folder its password is generated into"

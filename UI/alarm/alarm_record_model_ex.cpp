@@ -7,7 +7,7 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "video/video_play_dlg.h"
-#include "widgets/widget_form.h"
+#include "video/widget_form.h"
 
 #include "service_manager.h"
 

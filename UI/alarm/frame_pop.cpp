@@ -5,7 +5,6 @@
 #include "alarm/pop_alarm_list.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_info_list.h"
-#include "frame/frame.h"
 #include "skin/style_sheet.h"
 
 #include "service_manager.h"
@@ -85,7 +84,7 @@ void FramePop::OnReportEvent(CEventBean* event)
     delete event;
 }
 
-void FramePop::SetMainFrame(Frame* frame)
+void FramePop::SetMainFrame(QWidget* frame)
 {
     m_pAlarmList->Model()->m_pPreviewParent = frame;
 }

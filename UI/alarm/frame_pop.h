@@ -14,7 +14,6 @@ namespace Ui {
 class FramePop;
 }
 
-class Frame;
 class PopAlarmList;
 class PopInfoList;
 
@@ -29,7 +28,7 @@ public:
     void Update(CEventBean* event) override;
 
     // Preview windows of the alarm list belong to the main window.
-    void SetMainFrame(Frame* frame);
+    void SetMainFrame(QWidget* frame);
     void ClearAlarms();
     // Whether the panel is open by its own choice (the main window hides it
     // while minimised and brings it back afterwards).

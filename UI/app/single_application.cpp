@@ -1,6 +1,7 @@
 #include "app/single_application.h"
 
 #include "app/app_log.h"
+#include "common/module_paths.h"
 #include "skin/style_sheet.h"
 
 #include <QCryptographicHash>
@@ -43,6 +44,29 @@ QString userName()
 {
     const struct passwd* pw = ::getpwuid(::geteuid());
     return pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// A skin whose picture files are missing (an incomplete installation, a module
+// folder moved without its res/) looks broken without any error; one log line
+// names each missing file, and one line sums the skin's pictures up. A file is
+// looked for as Qt will look for it, relative ones against the working folder.
+void logMissingPictures(const QString& skin, const QString& sheet)
+{
+    QStringList pictures = ModulePaths::Pictures(sheet) + StyleSheet::GetInstance()->PictureFiles();
+    pictures.removeDuplicates();
+    int missing = 0;
+    for (const QString& path : qAsConst(pictures)) {
+        if (QFileInfo::exists(path))
+            continue;
+        ++missing;
+        AppLog(4, "UI/single_application", __LINE__,
+               QStringLiteral("Skin picture missing: %1").arg(path));
+    }
+    AppLog(2, "UI/single_application", __LINE__,
+           QStringLiteral("Skin %1: %2 picture files, %3 missing")
+               .arg(skin)
+               .arg(pictures.size())
+               .arg(missing));
 }
 
 } // namespace
@@ -141,8 +165,12 @@ void SingleApplication::LoadStyleSheet()
     const QString path = CCommonUtil::GetModulePath() + QStringLiteral("res") + QDir::separator()
                          + color.styleSheetFile;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        AppLog(4, "UI/single_application", __LINE__,
+               QStringLiteral("Skin style sheet unreadable: %1").arg(path));
+        logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
         return;
+    }
     QByteArray bytes = file.readAll();
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
@@ -151,8 +179,10 @@ void SingleApplication::LoadStyleSheet()
     if (color.styleSheetFile == QLatin1String("style_white.qss"))
         text += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
     styles->ReplaceColorKeys(text);
+    text = ModulePaths::Resolve(text);
     setStyleSheet(text);
     file.close();
+    logMissingPictures(QString::fromUtf8(color.skinName.c_str()), text);
 }
 
 void SingleApplication::RefreshSkinIcons(const QString& skinFolder)

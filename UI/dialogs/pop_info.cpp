@@ -3,7 +3,6 @@
 #include "ui_pop_info.h"
 
 #include "dialogs_log.h"
-#include "face/face_snap_info_wdt.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_height_label.h"
 
@@ -16,6 +15,8 @@
 namespace {
 
 PopInfo* g_popInfo = nullptr;
+PopInfo::FaceCardFactory g_createFaceCard = nullptr;
+PopInfo::FaceCardFiller g_fillFaceCard = nullptr;
 
 const char* const kAlarmIcon =
     "QPushButton{background-image: url(:/piccommon/status/msg_alarm.png);border: 0px;}";
@@ -37,6 +38,12 @@ void PopInfo::Release()
     g_popInfo = nullptr;
 }
 
+void PopInfo::SetFaceCardFactory(FaceCardFactory create, FaceCardFiller fill)
+{
+    g_createFaceCard = create;
+    g_fillFaceCard = fill;
+}
+
 PopInfo::PopInfo()
     : QDialog(nullptr)
     , ui(new Ui::PopInfo)
@@ -52,10 +59,12 @@ PopInfo::PopInfo()
     ui->btnClose->setObjectName(QStringLiteral("ModuleClose"));
     ui->time->setObjectName(QStringLiteral("Infolabel"));
 
-    faceCard = new FaceSnapInfoWdt(ui->InfoBody);
-    faceCard->setObjectName(QStringLiteral("widgetFace"));
-    ui->middleLayout->addWidget(faceCard);
-    faceCard->hide();
+    if (g_createFaceCard && g_fillFaceCard) {
+        faceCard = g_createFaceCard(ui->InfoBody);
+        faceCard->setObjectName(QStringLiteral("widgetFace"));
+        ui->middleLayout->addWidget(faceCard);
+        faceCard->hide();
+    }
 
     hideTimer = new QTimer(this);
     hideTimer->setInterval(3000);
@@ -120,7 +129,7 @@ QFrame* PopInfo::StatusFrame() const
 {
     return ui->StatusFrame;
 }
-FaceSnapInfoWdt* PopInfo::FaceCard() const
+QWidget* PopInfo::FaceCard() const
 {
     return faceCard;
 }
@@ -173,19 +182,19 @@ void PopInfo::OnCheckMainFrame()
 void PopInfo::Open()
 {
     const PopMsg& first = msgQueue.first();
-    faceCard->hide();
+    if (faceCard)
+        faceCard->hide();
     ui->NormalFrame->show();
     ui->StatusFrame->show();
     setMinimumSize(327, 180);
     setMaximumSize(327, 190);
     ui->InfoBody->setMinimumSize(324, 171);
     ui->InfoBody->layout()->setContentsMargins(9, 9, 9, 9);
-    if (first.type == 4) {
+    if (first.type == 4 && faceCard) {
         setMinimumSize(267, 220);
         setMaximumSize(267, 220);
         ui->InfoBody->setMinimumSize(267, 220);
-        faceCard->SetStyleKind(10);
-        faceCard->SetSnapInfo(first.record, 4);
+        g_fillFaceCard(faceCard, first.record);
         faceCard->show();
         ui->NormalFrame->hide();
         ui->StatusFrame->hide();

@@ -19,7 +19,6 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class CustomHeightLabel;
-class FaceSnapInfoWdt;
 
 namespace Ui {
 class PopInfo;
@@ -32,6 +31,14 @@ class PopInfo : public QDialog
 public:
     static PopInfo* GetInstance();
     static void Release();
+
+    // The card of face alarms belongs to the face folder, which registers how
+    // to build one and how to fill it with a record; the pop-up is built with
+    // the card registered at that time (without one, a face alarm shows as a
+    // plain alarm message).
+    using FaceCardFactory = QWidget* (*)(QWidget* parent);
+    using FaceCardFiller = void (*)(QWidget* card, const CFaceRecordLogInfo& record);
+    static void SetFaceCardFactory(FaceCardFactory create, FaceCardFiller fill);
 
     // Queues a copy. Before the main window has registered, messages are kept
     // and shown once it has.
@@ -64,8 +71,8 @@ public:
     QPushButton* CloseButton() const;
     QFrame* NormalFrame() const;
     QFrame* StatusFrame() const;
-    // The face card shown for face alarms.
-    FaceSnapInfoWdt* FaceCard() const;
+    // The face card shown for face alarms; null when none is registered.
+    QWidget* FaceCard() const;
 
     QWidget* pMainFrame = nullptr;
     int nScreenWidth = 0;
@@ -98,6 +105,6 @@ private:
     QString secondText;
     int taskKind = -1;
     QString thirdText;
-    FaceSnapInfoWdt* faceCard = nullptr;
+    QWidget* faceCard = nullptr;
     QTimer* frameWaitTimer = nullptr;
 };

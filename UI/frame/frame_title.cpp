@@ -3,14 +3,15 @@
 #include "ui_frame_title.h"
 
 #include "app/single_application.h"
+#include "common/module_paths.h"
 #include "common_util.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "frame/about_dlg.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/customer_service_dlg.h"
 #include "frame/frame_log.h"
 #include "frame/menu_wdt.h"
-#include "login/about_dlg.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
 #include "svc_sys_config.h"
@@ -82,10 +83,10 @@ FrameTitle::FrameTitle(QWidget* parent)
     ui->minBtn->setObjectName(QStringLiteral("FrameMin"));
     ui->closeBtn->setObjectName(QStringLiteral("FrameClose"));
     ui->maxBtn->setObjectName(QStringLiteral("FrameMaxRestore"));
-    ui->mainBtn_3->setStyleSheet(QStringLiteral(
+    ui->mainBtn_3->setStyleSheet(ModulePaths::Resolve(QStringLiteral(
         "QPushButton{    background-image:url(res/custom/mainFrame_logo.png);    "
         "max-height:60px;    max-width:131px;    min-height:60px;    min-width:131px;    "
-        "border:0px;}"));
+        "border:0px;}")));
     ui->menuBtn->setToolTip(tr("Menu"));
     ui->switchStyle->setToolTip(tr("Change Appearance"));
     ui->changeBtn->setToolTip(tr("Switch User"));

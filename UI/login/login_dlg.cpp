@@ -2,15 +2,18 @@
 
 #include "app/app_log.h"
 #include "app/single_application.h"
+#include "common/module_paths.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
+#include "frame/frame_statue.h"
 #include "login/login_cloud_device.h"
 #include "login/login_progress.h"
 #include "login/login_verdlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "task/multi_download_window.h"
 #include "ui_login_dlg.h"
-#include "widgets/widget_form.h"
+#include "video/widget_form.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -56,14 +59,15 @@ void showMessage(const QString& text)
 
 void installTranslation(const QString& code)
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    QDir::setCurrent(appDir);
+    // Run-time paths are absolute (ModulePaths), so the working directory is
+    // left as the operator started the client.
     if (g_translator) {
         QCoreApplication::removeTranslator(g_translator);
         delete g_translator;
     }
     g_translator = new QTranslator;
-    g_translator->load(QStringLiteral("lang_%1.qm").arg(code), appDir + QStringLiteral("/lang/"));
+    g_translator->load(QStringLiteral("lang_%1.qm").arg(code),
+                       ModulePaths::File(QStringLiteral("lang/")));
     QCoreApplication::installTranslator(g_translator);
 }
 
@@ -239,7 +243,7 @@ void LoginDlg::InitLanguageAndArea()
     ui->cbxLanguage->clear();
     CCustomizedInfo info;
     svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
-    const QString langDir = QCoreApplication::applicationDirPath() + QStringLiteral("/lang/");
+    const QString langDir = ModulePaths::File(QStringLiteral("lang/"));
     for (const auto& lang : info.languages) {
         const QString code = fromStd(lang.first);
         const QFileInfo file(langDir + QStringLiteral("lang_%1.qm").arg(code));
@@ -767,6 +771,11 @@ void LoginDlg::InitLoginProgress()
         connect(m_pFrame, &Frame::loginProgress, this, &LoginDlg::ReportLoginProgress);
         connect(m_pFrame, &Frame::reloginRequested, this,
                 [this](int mode, int reason) { showReloginMessage(mode, reason); });
+        // The status bar's recording download window follows the favourites.
+        MultiDownloadWindow* download = m_pFrame->Statue()->MultiDownload();
+        connect(this, &LoginDlg::hide_collect, download,
+                &MultiDownloadWindow::OnHideShowCollectPanel);
+        connect(this, &LoginDlg::hide_chn_col_btn, download, &MultiDownloadWindow::OnShowColFlag);
     }
     m_pFrame->createPagesAfterLogin();
     emit sig_initSvc();
@@ -847,7 +856,7 @@ void LoginDlg::OnRelogin(int reason)
 
 QString LoginDlg::ServerHistoryFile()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/config.ini");
+    return ModulePaths::File(QStringLiteral("config.ini"));
 }
 
 void LoginDlg::loadServerHistory()
@@ -1002,8 +1011,7 @@ void LoginDlg::ApplySkinPictures()
         "#oLogoFrm { background-color: #$CustomColor3$; border: none; }");
     StyleSheet::GetInstance()->ReplaceColorKeys(panel);
     ui->oLogoFrm->setStyleSheet(panel);
-    const QPixmap logo(CCommonUtil::GetModulePath()
-                       + QStringLiteral("res/custom/mainFrame_logo.png"));
+    const QPixmap logo(ModulePaths::File(QStringLiteral("res/custom/mainFrame_logo.png")));
     ui->logoLbl->setPixmap(logo);
     ui->logoLbl->setAlignment(Qt::AlignCenter);
 }

@@ -23,9 +23,8 @@ namespace Ui {
 class LoginDlg;
 }
 
-// Installs "lang_<code>.qm" from the "lang" folder of the application folder
-// in place of the previous translation; also makes the application folder
-// the current directory (skin files are found relative to it).
+// Installs "lang_<code>.qm" from the "lang" folder of the module folder in
+// place of the previous translation.
 void installTranslation(const QString& code);
 
 // The login task: the library's login calls off the GUI thread.

@@ -1,8 +1,8 @@
 #include "login/login_verdlg.h"
 
 #include "app/app_log.h"
+#include "app/version_info.h"
 #include "dialogs/my_messag_box.h"
-#include "login/version_info.h"
 #include "skin/txt_rc.h"
 #include "ui_login_lower_ver_dlg.h"
 #include "ui_login_ver_dlg.h"

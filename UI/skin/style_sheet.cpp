@@ -1,5 +1,7 @@
 #include "style_sheet.h"
 
+#include "common/module_paths.h"
+
 #include "style_table.h"
 
 #include "service_manager.h"
@@ -75,6 +77,9 @@ void StyleSheet::Build(const CCustomMainColor& record)
         ReplaceColorKeys(it.value());
         if (white || black)
             it.value().replace(picToken, picFolder);
+        // The table names run-time pictures as "res/..."; a widget must find
+        // them whatever the working directory is.
+        it.value() = ModulePaths::Resolve(it.value());
     }
 
     ApplyModuleColors(record.moduleColors);
@@ -109,6 +114,15 @@ QString StyleSheet::GetStyle(int id) const
 {
     const auto it = m_styles.constFind(id);
     return it != m_styles.constEnd() ? it.value() : QString(QLatin1String(""));
+}
+
+QStringList StyleSheet::PictureFiles() const
+{
+    QStringList files;
+    for (const QString& text : m_styles)
+        files += ModulePaths::Pictures(text);
+    files.removeDuplicates();
+    return files;
 }
 
 QColor StyleSheet::GetColor(int id) const

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <string>
@@ -41,10 +42,14 @@ public:
     // Builds from a given skin record; Init() passes the library's record.
     void Build(const CCustomMainColor& record);
 
-    // The text of a style id; "" when the id is not registered.
+    // The text of a style id; "" when the id is not registered. Run-time
+    // pictures ("res/...") come back as absolute paths under the module folder.
     QString GetStyle(int id) const;
     // The colour named by the id's text; invalid when unregistered or no colour.
     QColor GetColor(int id) const;
+    // The picture files (compiled-in pictures left out) the registered texts
+    // name, each once.
+    QStringList PictureFiles() const;
     // Replaces every "$Key$" whose Key is a colour key of the skin by its value.
     void ReplaceColorKeys(QString& text) const;
     // The module colours of index 0 to 24; null for any other index.

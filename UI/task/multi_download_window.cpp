@@ -5,7 +5,6 @@
 #include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "login/login_dlg.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "task/multi_download_chn_panel.h"
@@ -103,13 +102,8 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
         ui->radio_high->setChecked(true);
 
     MultiDownloadChnPanel* panel = ui->oGroupPanel;
-    LoginDlg* login = LoginDlg::instance();
     connect(panel, &DevicePanel::open_collect_dialog, this,
             &MultiDownloadWindow::OnOpenCollectDialog);
-    m_collectConn = connect(login, &LoginDlg::hide_collect, this,
-                            &MultiDownloadWindow::OnHideShowCollectPanel);
-    m_colBtnConn = connect(login, &LoginDlg::hide_chn_col_btn, panel,
-                           &PlaybackVideoChnPanel::OnShowColFlag);
     connect(panel, &DevicePanel::del_collect_chn, ui->oCollect, &CollectPanel::OnDeleteOneChn);
     connect(panel, &DevicePanel::check_changed, this, &MultiDownloadWindow::OnChnSelChanged);
     connect(ui->cbxChnName, QOverload<int>::of(&QComboBox::activated), this,
@@ -123,8 +117,6 @@ MultiDownloadWindow::MultiDownloadWindow(QWidget* parent)
 
 MultiDownloadWindow::~MultiDownloadWindow()
 {
-    disconnect(m_collectConn);
-    disconnect(m_colBtnConn);
     delete ui;
 }
 
@@ -193,6 +185,11 @@ void MultiDownloadWindow::slotSidebarMousePress(SIDEBAR_BTN_E kind)
 void MultiDownloadWindow::OnHideShowCollectPanel(bool show)
 {
     m_pSidebar->SetItemVisible(SIDEBAR_BTN_COLLECT, show);
+}
+
+void MultiDownloadWindow::OnShowColFlag(bool show)
+{
+    ui->oGroupPanel->OnShowColFlag(show);
 }
 
 void MultiDownloadWindow::OnOpenCollectDialog(CHN_ID channel)

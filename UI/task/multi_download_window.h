@@ -55,7 +55,11 @@ public slots:
     void OnChnSelChanged();
     void OnNameAndTypeFilter(int index);
     void OnOpenCollectDialog(CHN_ID channel);
+    // The favourites hooks, which the window's owner connects to whatever
+    // knows the favourites: the sidebar's favourites item and the favourite
+    // marks of the channel tree.
     void OnHideShowCollectPanel(bool show);
+    void OnShowColFlag(bool show);
     void slotSidebarMousePress(SIDEBAR_BTN_E kind);
 
 protected:
@@ -79,6 +83,4 @@ private:
     QList<CHN_ID> m_keptChns;
     Sidebar* m_pSidebar = nullptr;
     std::map<CHN_ID, RECORD_LIST> m_fileResults;
-    QMetaObject::Connection m_collectConn;
-    QMetaObject::Connection m_colBtnConn;
 };

@@ -30,10 +30,21 @@ struct ClientRun
 {
     QTemporaryDir data;
     QProcess process;
+    // The program (empty: the built client), where it starts (empty: this
+    // program's folder) and its module folder (empty: the default, the
+    // program's own folder).
+    QString program;
+    QString workDir;
+    QString moduleDir;
 
     void start(const QString& runtimeDir)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("HALVERN_MODULE_DIR"));
+        if (!moduleDir.isEmpty())
+            env.insert(QStringLiteral("HALVERN_MODULE_DIR"), moduleDir);
+        if (!workDir.isEmpty())
+            process.setWorkingDirectory(workDir);
         env.insert(QStringLiteral("HALVERN_DATA_DIR"), data.path());
         env.insert(QStringLiteral("TMPDIR"), runtimeDir);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -41,7 +52,7 @@ struct ClientRun
                    QString::fromLatin1(HalvernTest::adminPassword()));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(clientPath(), QStringList());
+        process.start(program.isEmpty() ? clientPath() : program, QStringList());
     }
 
     ~ClientRun()
@@ -53,6 +64,63 @@ struct ClientRun
         }
     }
 };
+
+// The line the client logs once its skin is applied: the skin, how many picture
+// files its style texts name and how many of them are missing.
+struct SkinSummary
+{
+    QString skin;
+    int pictures = -1;
+    int missing = -1;
+};
+
+SkinSummary skinSummary(const QByteArray& log)
+{
+    static const QRegularExpression re(
+        QStringLiteral("Skin (\\w+): (\\d+) picture files, (\\d+) missing"));
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(log));
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1), m.captured(2).toInt(), m.captured(3).toInt()};
+}
+
+// A folder of its own holding the built client and its run-time files, as an
+// installation would: other tests, which share the build's folder, rewrite the
+// skin's pictures there while they run.
+bool copyClientTo(const QString& folder)
+{
+    const QDir from = QFileInfo(clientPath()).absoluteDir();
+    if (!QFile::copy(clientPath(), folder + QStringLiteral("/HalvernClient")))
+        return false;
+    for (const QString& sub : {QStringLiteral("res"), QStringLiteral("lang")}) {
+        QDirIterator it(from.filePath(sub), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            if (file.contains(QLatin1String("/custom_pic/svg/")))
+                continue; // written by the client itself
+            const QString target = folder + QLatin1Char('/') + from.relativeFilePath(file);
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Starts a client and returns the summary of its skin once it has logged it
+// (an empty summary when it has not within a minute).
+SkinSummary skinOfRun(ClientRun& run, const QString& runtimeDir)
+{
+    run.start(runtimeDir);
+    if (!run.process.waitForStarted(10000))
+        return {};
+    QElapsedTimer waited;
+    waited.start();
+    SkinSummary summary;
+    while ((summary = skinSummary(readLog(run.data.path()))).pictures < 0
+           && waited.elapsed() < 60000)
+        QTest::qWait(50);
+    return summary;
+}
 
 // Damages the store the way a broken disk would: not a database at all.
 void writeJunkStore(const QString& dataDir)
@@ -120,6 +188,60 @@ private slots:
             QDir(second.data.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(),
             "the second copy wrote into its data folder");
         QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // Regression: style texts named their pictures "res/..." relative to the
+    // working folder, so a client started elsewhere lost them.
+    void skinPicturesLoadWhateverTheWorkingFolder()
+    {
+        QTemporaryDir runtime;
+        QTemporaryDir installed;
+        QVERIFY(copyClientTo(installed.path()));
+        ClientRun fromOwnFolder;
+        fromOwnFolder.program = installed.path() + QStringLiteral("/HalvernClient");
+        fromOwnFolder.workDir = installed.path();
+        const SkinSummary own = skinOfRun(fromOwnFolder, runtime.path());
+        QVERIFY2(own.pictures > 0, readLog(fromOwnFolder.data.path()).constData());
+        QCOMPARE(own.missing, 0);
+
+        QTemporaryDir otherRuntime;
+        ClientRun fromRoot;
+        fromRoot.program = fromOwnFolder.program;
+        fromRoot.workDir = QStringLiteral("/");
+        const SkinSummary root = skinOfRun(fromRoot, otherRuntime.path());
+        QCOMPARE(root.skin, own.skin);
+        QCOMPARE(root.pictures, own.pictures);
+        QVERIFY2(root.missing == 0, readLog(fromRoot.data.path()).constData());
+        QVERIFY(!readLog(fromRoot.data.path()).contains("Skin picture missing"));
+
+        // A module folder apart from the program, whose own folder holds no
+        // res/: nothing may be looked for beside the program or the start.
+        QTemporaryDir bare;
+        QTemporaryDir thirdRuntime;
+        QVERIFY(QFile::copy(clientPath(), bare.path() + QStringLiteral("/HalvernClient")));
+        ClientRun moved;
+        moved.program = bare.path() + QStringLiteral("/HalvernClient");
+        moved.moduleDir = installed.path() + QLatin1Char('/');
+        moved.workDir = QStringLiteral("/");
+        const SkinSummary apart = skinOfRun(moved, thirdRuntime.path());
+        QCOMPARE(apart.pictures, own.pictures);
+        QVERIFY2(apart.missing == 0, readLog(moved.data.path()).constData());
+    }
+
+    // The check behind the test above sees missing pictures: a module folder
+    // without res/ leaves every picture file of the skin missing, each named.
+    void skinPicturesMissingAreReported()
+    {
+        QTemporaryDir runtime;
+        QTemporaryDir emptyModule;
+        ClientRun run;
+        run.workDir = QStringLiteral("/");
+        run.moduleDir = emptyModule.path() + QLatin1Char('/');
+        const SkinSummary summary = skinOfRun(run, runtime.path());
+        const QByteArray log = readLog(run.data.path());
+        QVERIFY2(summary.pictures > 0, log.constData());
+        QCOMPARE(summary.missing, summary.pictures);
+        QVERIFY(log.contains("Skin picture missing: " + QFile::encodeName(emptyModule.path())));
     }
 
     void autoLoginFromStartupRecordSkipsTheDialog()

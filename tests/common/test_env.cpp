@@ -18,8 +18,6 @@ void prepareEnvironment()
                                             + QStringLiteral("/halvern-test-XXXXXX"));
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(g_dir->path()));
     qputenv("HALVERN_ADMIN_PASSWORD", adminPassword());
-    if (qEnvironmentVariableIsEmpty("HALVERN_MODULE_DIR"))
-        qputenv("HALVERN_MODULE_DIR", QByteArray(HALVERN_SOURCE_DIR));
 }
 
 QString dataDir()

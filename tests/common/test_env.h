@@ -9,8 +9,10 @@
 namespace HalvernTest {
 
 // Sets QT_QPA_PLATFORM=offscreen (unless set), a fresh temporary data folder
-// (HALVERN_DATA_DIR), the module folder (HALVERN_MODULE_DIR) and a known
-// first-run administrator password. Call before QApplication and the library.
+// (HALVERN_DATA_DIR) and a known first-run administrator password. The module
+// folder stays the program's own (the build's bin/, which holds res/ and
+// lang/) unless HALVERN_MODULE_DIR names another. Call before QApplication and
+// the library.
 void prepareEnvironment();
 
 // The data folder of this test program (ends with a separator).

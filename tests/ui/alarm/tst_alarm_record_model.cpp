@@ -8,7 +8,7 @@
 #include "test_env.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
-#include "widgets/widget_form.h"
+#include "video/widget_form.h"
 
 #include <QPointer>
 #include <QPushButton>

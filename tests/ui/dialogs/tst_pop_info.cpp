@@ -188,10 +188,13 @@ private slots:
         face.temperature = 38.2f;
         pop->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), face));
         QCOMPARE(pop->size(), QSize(267, 220));
-        QCOMPARE(pop->FaceCard()->objectName(), QStringLiteral("widgetFace"));
-        QCOMPARE(pop->FaceCard()->StyleKind(), 10);
-        QCOMPARE(pop->FaceCard()->LineLabel(1)->text(), QStringLiteral("Lobby"));
-        QLabel* name = pop->FaceCard()->LineLabel(3); // cut to its width, whole as tip
+        // The card is the face folder's, registered with the pop-up.
+        auto* card = qobject_cast<FaceSnapInfoWdt*>(pop->FaceCard());
+        QVERIFY(card);
+        QCOMPARE(card->objectName(), QStringLiteral("widgetFace"));
+        QCOMPARE(card->StyleKind(), 10);
+        QCOMPARE(card->LineLabel(1)->text(), QStringLiteral("Lobby"));
+        QLabel* name = card->LineLabel(3); // cut to its width, whole as tip
         QVERIFY(name->text() == QStringLiteral("Stranger")
                 || name->toolTip() == QStringLiteral("Stranger"));
         QVERIFY(!pop->FaceCard()->isHidden());

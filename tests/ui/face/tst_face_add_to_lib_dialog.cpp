@@ -3,6 +3,7 @@
 // builds, custom attribute placement, picture scaling, and OK with no
 // library, a library in use, a failing library and success.
 
+#include "face/custom_label.h"
 #include "face/face_add_to_lib_dialog.h"
 #include "face/face_add_to_lib_snap_info.h"
 #include "face/face_config_sel_lib.h"
@@ -13,7 +14,6 @@
 #include "widgets/clicked_label.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
-#include "widgets/custom_label.h"
 #include "widgets/line_edit_ex.h"
 
 #include "../../../svc/src/face_hooks.h"

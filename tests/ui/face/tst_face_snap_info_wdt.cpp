@@ -1,10 +1,10 @@
 #include "test_env.h"
 
+#include "face/custom_label.h"
 #include "face/face_snap_info_wdt.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "widgets/custom_btn.h"
-#include "widgets/custom_label.h"
 
 #include <QBuffer>
 #include <QDateTime>

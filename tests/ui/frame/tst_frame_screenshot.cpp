@@ -5,7 +5,6 @@
 // display), else to the test's own data folder.
 
 #include "app/single_application.h"
-#include "common_util.h"
 #include "frame/custom_form.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
@@ -48,9 +47,6 @@ private slots:
     {
         outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
         QVERIFY(QDir().mkpath(outDir));
-        // The title bar's logo is read relative to the working folder, which
-        // is the program's folder when the client runs.
-        QDir::setCurrent(CCommonUtil::GetModulePath());
         QCOMPARE(svc()->StartupService(), 0);
         applySkin(0);
         dlg = LoginDlg::instance();

@@ -5,17 +5,20 @@
 #include "../../../svc/src/core/secrets.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
+#include "frame/frame_statue.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
+#include "task/multi_download_window.h"
 #include "test_env.h"
+#include "trees/sidebar.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
+#include "video/widget_form.h"
 #include "widgets/custom_check.h"
-#include "widgets/widget_form.h"
 
 #include <QtTest>
 
@@ -158,6 +161,13 @@ private slots:
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
         QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
         QVERIFY(!dlg->Progress()->isVisible());
+
+        // The status bar's download window follows the login's favourites flag.
+        Sidebar* side = dlg->MainWindow()->Statue()->MultiDownload()->SideBar();
+        for (const bool shown : {false, true}) {
+            emit dlg->hide_collect(shown);
+            QCOMPARE(side->Info(SIDEBAR_BTN_COLLECT).visible, shown);
+        }
 
         const CStartupParam after = startupRecord();
         CUserBean session;

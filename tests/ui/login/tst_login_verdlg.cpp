@@ -3,9 +3,9 @@
 // download from a small HTTP server on this machine (complete, failed,
 // stopped, unwritable folder).
 
+#include "app/version_info.h"
 #include "dialogs/my_messag_box.h"
 #include "login/login_verdlg.h"
-#include "login/version_info.h"
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "test_env.h"

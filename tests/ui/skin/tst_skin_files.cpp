@@ -4,6 +4,7 @@
 
 #include "test_env.h"
 
+#include "common_util.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 
@@ -34,9 +35,20 @@ QString skinName(int theme)
     return theme == 0 ? QStringLiteral("White") : QStringLiteral("Black");
 }
 
-// The file behind a picture path of the registry or of a style sheet.
-QString templateFile(const QString& path, const QString& skin)
+// A picture path of the registry or of a style sheet relative to the module
+// folder, as the sources name it.
+QString relativePath(QString path)
 {
+    if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    const QString module = CCommonUtil::GetModulePath();
+    return path.startsWith(module) ? path.mid(module.size()) : path;
+}
+
+// The file behind a picture path of the registry or of a style sheet.
+QString templateFile(const QString& picture, const QString& skin)
+{
+    const QString path = relativePath(picture);
     const QString svgDir = QStringLiteral("res/custom_pic/svg/");
     if (path.startsWith(svgDir))
         return kSource + QStringLiteral("res/custom_pic/") + skin + QLatin1Char('/')
@@ -55,8 +67,9 @@ QStringList urlsIn(const QString& text)
 }
 
 // Checks that one picture path loads; returns an error text or "".
-QString checkPicture(const QString& path, const QString& skin)
+QString checkPicture(const QString& picture, const QString& skin)
 {
+    const QString path = relativePath(picture);
     if (path.startsWith(QLatin1String(":/"))) {
         if (path.endsWith(QLatin1String(".gif"))) {
             QMovie movie(path);
@@ -131,7 +144,7 @@ void SkinFilesTest::everyPictureIdLoads()
     for (int id = 0; id <= 670; ++id) {
         const QString text = s->GetStyle(id);
         const bool isPath = text.startsWith(QLatin1String(":/"))
-                            || text.startsWith(QLatin1String("res/"));
+                            || relativePath(text).startsWith(QLatin1String("res/"));
         if (isPath) {
             ++pictures;
             const bool absent = kAbsentPictureIds.count(id) > 0;

@@ -3,6 +3,7 @@
 
 #include "test_env.h"
 
+#include "common/module_paths.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 
@@ -235,11 +236,14 @@ void StyleSheetTest::skinSetTexts_data()
     QTest::newRow("W delete") << "White" << 312 << w + "del_normal.png";
     QTest::newRow("B 184 = 180") << "Black" << 184 << ":/piccommon/tree_node/dev_dc_normal.png";
     QTest::newRow("W 265 = 278") << "White" << 265 << ":/piccommon/custom_view/custom_view.png";
-    QTest::newRow("B checked svg") << "Black" << 153 << "res/custom_pic/svg/checkbox_checked.svg";
+    // Run-time pictures are files of the module folder, named absolutely.
+    const QString svg = ModulePaths::File(QStringLiteral("res/custom_pic/svg/"));
+    QTest::newRow("B checked svg") << "Black" << 153 << svg + "checkbox_checked.svg";
     QTest::newRow("W step 1") << "White" << 539
-                              << "QPushButton{background-image:url(res/custom_pic/svg/"
-                                 "step_hover.svg);background-position:center;background-repeat:"
-                                 "no-repeat;border:none;font-size:15.4px;color:#FFFFFF;}";
+                              << "QPushButton{background-image:url(\"" + svg
+                                     + "step_hover.svg\");background-position:center;"
+                                       "background-repeat:no-repeat;border:none;font-size:15.4px;"
+                                       "color:#FFFFFF;}";
     QTest::newRow("B tab normal") << "Black" << 519
                                   << "QFrame{background-color:#2E333A;border-top-left-radius:2px;"
                                      "border-top-right-radius:2px;border-bottom-right-radius:0px;"

@@ -9,7 +9,7 @@
 
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
-#include "widgets/widget_form.h"
+#include "video/widget_form.h"
 #include "widgets/widget_title.h"
 
 #include <QDragEnterEvent>

@@ -1,7 +1,8 @@
-#include "login/about_dlg.h"
+#include "frame/about_dlg.h"
 
-#include "login/version_dlg.h"
-#include "login/version_info.h"
+#include "app/version_info.h"
+#include "common/module_paths.h"
+#include "frame/version_dlg.h"
 #include "skin/txt_rc.h"
 #include "ui_about_dlg.h"
 #include "widgets/custom_btn.h"
@@ -21,9 +22,9 @@ AboutDlg::AboutDlg(QWidget* parent)
     ui->okBtn->setObjectName(QStringLiteral("btnOk"));
     ui->oCheckBtn->setObjectName(QStringLiteral("btnCancel"));
     ui->bottomFrame->setObjectName(QStringLiteral("DialogBottomFrame"));
-    ui->pushButton->setStyleSheet(QStringLiteral(
+    ui->pushButton->setStyleSheet(ModulePaths::Resolve(QStringLiteral(
         "QPushButton{    background-image:url(res/custom/logo.png);    max-height:48px;    "
-        "max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}"));
+        "max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}")));
     SetDefaultButton(ui->okBtn);
 
     CCustomizedInfo info;

@@ -5,7 +5,7 @@
 
 #include "dialogs/dialog_title.h"
 #include "dialogs/my_messag_box.h"
-#include "login/version_dlg.h"
+#include "frame/version_dlg.h"
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "test_env.h"

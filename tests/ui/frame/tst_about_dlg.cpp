@@ -2,9 +2,9 @@
 // way into the update dialog, the upgrade results it shows and the library's
 // update events it follows.
 
-#include "login/about_dlg.h"
-#include "login/version_dlg.h"
-#include "login/version_info.h"
+#include "app/version_info.h"
+#include "frame/about_dlg.h"
+#include "frame/version_dlg.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "widgets/custom_btn.h"

@@ -1,4 +1,4 @@
-#include "login/version_dlg.h"
+#include "frame/version_dlg.h"
 
 #include "app/app_log.h"
 #include "dialogs/dialog_title.h"

@@ -1,4 +1,4 @@
-#include "widgets/widget_form.h"
+#include "video/widget_form.h"
 
 #include "ui_widget_form.h"
 #include "video/video_play_dlg.h"

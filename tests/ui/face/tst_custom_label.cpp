@@ -1,7 +1,7 @@
 #include "test_env.h"
 
+#include "face/custom_label.h"
 #include "widgets/custom_btn.h"
-#include "widgets/custom_label.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QtTest>
