@@ -207,12 +207,8 @@ struct Filter
 // list. Values are bound, never written into the statement.
 int buildFilter(const CAlarmQueryCond& cond, Filter& f)
 {
-    if (!cond.idList.empty()) {
-        std::string json = "[";
-        for (long long id : cond.idList)
-            json += (json.size() > 1 ? "," : "") + std::to_string(id);
-        f.add("id IN (SELECT value FROM json_each(?))", json + "]");
-    }
+    if (!cond.idList.empty())
+        f.add("id IN (SELECT value FROM json_each(?))", svc::idArray(cond.idList));
     for (const CAlarmQueryCondItem& it : cond.items) {
         long long n = 0;
         std::string list;
