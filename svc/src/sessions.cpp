@@ -456,20 +456,12 @@ int SvcSessions::SessionSetCallBack()
 
 int SvcSessions::SwitchUserInitialize()
 {
-    long long id = -1;
-    {
-        SessionState& ss = core().session();
-        std::lock_guard<std::mutex> lock(ss.mutex);
-        if (!ss.loggedIn)
-            return kUserOffline;
-        id = ss.userId;
-    }
     for (int step = 1; step <= kLoginSteps; ++step) {
         if (step == 1) {
             // The account may have gone between the login and now.
             UserAccount acc;
-            if (const int rc = loadAccountById(id, acc))
-                return rc == SvcErr::NOT_FOUND ? kUserOffline : rc;
+            if (const int rc = actingAccount(acc))
+                return rc;
         } else {
             std::this_thread::sleep_for(kStepPause);
         }

@@ -190,7 +190,13 @@ PasswordCheck checkUnknown(const std::string& name, const std::string& password)
     return out;
 }
 
-// The logged-in account that performs a user operation.
+bool validLevel(int level)
+{
+    return level >= USER_LEVEL_SUPER_ADMIN && level <= USER_LEVEL_OPERATOR;
+}
+
+} // namespace
+
 int actingAccount(UserAccount& out)
 {
     long long id = -1;
@@ -204,13 +210,6 @@ int actingAccount(UserAccount& out)
     const int rc = loadAccountById(id, out);
     return rc == SvcErr::NOT_FOUND ? kUserOffline : rc;
 }
-
-bool validLevel(int level)
-{
-    return level >= USER_LEVEL_SUPER_ADMIN && level <= USER_LEVEL_OPERATOR;
-}
-
-} // namespace
 
 int ensureFirstAdmin()
 {
