@@ -240,20 +240,27 @@ struct RecordEntry
     std::function<int()> reset;
 };
 
+// The defaults, then the stored fields over them. 0 or a store code; the
+// record keeps its defaults when nothing is stored or it cannot be read.
+template<class T> int loadRecord(int id, T& r)
+{
+    QByteArray data;
+    bool found = false;
+    const int rc = loadRaw(id, data, found);
+    if (rc == 0 && found)
+        decode(data, r);
+    return rc;
+}
+
 template<class T>
 RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
                         std::function<void(const T& before, const T& after)> changed = nullptr)
 {
     RecordEntry e;
     e.get = [id](void* p) {
-        QByteArray data;
-        bool found = false;
-        const int rc = loadRaw(id, data, found);
-        if (rc != 0)
+        T r;
+        if (const int rc = loadRecord(id, r))
             return rc;
-        T r; // defaults, then the stored fields over them
-        if (found)
-            decode(data, r);
         *static_cast<T*>(p) = r;
         return 0;
     };
@@ -262,12 +269,8 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
         if (valid && !valid(r))
             return int(SvcErr::INVALID_PARAM);
         T before;
-        if (changed) {
-            QByteArray data;
-            bool found = false;
-            if (loadRaw(id, data, found) == 0 && found)
-                decode(data, before);
-        }
+        if (changed)
+            loadRecord(id, before);
         const int rc = saveRaw(id, encode(r));
         if (rc == 0 && changed)
             changed(before, r);
@@ -275,12 +278,8 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
     };
     e.reset = [id, changed]() {
         T before;
-        if (changed) {
-            QByteArray data;
-            bool found = false;
-            if (loadRaw(id, data, found) == 0 && found)
-                decode(data, before);
-        }
+        if (changed)
+            loadRecord(id, before);
         const int rc = eraseRaw(id);
         if (rc == 0 && changed)
             changed(before, T());
