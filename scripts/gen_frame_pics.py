@@ -17,7 +17,6 @@ The results are committed, so a build never runs this.
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 import shutil
@@ -97,12 +96,7 @@ def prompt_svg():
 def main():
     work = tempfile.mkdtemp(prefix='gen_frame_pics_')
     try:
-        renderer = os.path.join(work, 'render_svg')
-        flags = subprocess.check_output(['pkg-config', '--cflags', '--libs', 'Qt5Svg', 'Qt5Gui',
-                                         'Qt5Core']).decode().split()
-        subprocess.check_call(['g++', '-std=c++17', '-fPIC', '-O1',
-                               os.path.join(ROOT, 'scripts', 'render_svg.cpp'), '-o', renderer]
-                              + flags)
+        renderer = gen_icons.build_renderer(work)
         shutil.rmtree(OUT_DIR, ignore_errors=True)
         jobs = []
         entries = []   # (alias, file relative to resources/)
@@ -124,10 +118,7 @@ def main():
         add('button', 'help_update_hover', help_update_svg(STRIP_HOVER), TOOL_SIZE)
         add('status', 'prompt_active', prompt_svg(), TOOL_SIZE)
 
-        proc = subprocess.run([renderer, '-platform', 'offscreen'], input='\n'.join(jobs) + '\n',
-                              text=True)
-        if proc.returncode != 0:
-            raise SystemExit('rendering failed')
+        gen_icons.render(renderer, jobs)
         with open(QRC, 'w', encoding='utf-8') as f:
             f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n<qresource prefix="/">\n')
             for alias, rel in sorted(entries):

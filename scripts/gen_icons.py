@@ -682,15 +682,29 @@ def templates(skin):
     }
 
 
+def build_renderer(work):
+    """Compiles the SVG renderer into the work folder; returns its path."""
+    renderer = os.path.join(work, 'render_svg')
+    flags = subprocess.check_output(['pkg-config', '--cflags', '--libs', 'Qt5Svg', 'Qt5Gui',
+                                     'Qt5Core']).decode().split()
+    subprocess.check_call(['g++', '-std=c++17', '-fPIC', '-O1',
+                           os.path.join(ROOT, 'scripts', 'render_svg.cpp'), '-o', renderer]
+                          + flags)
+    return renderer
+
+
+def render(renderer, jobs):
+    """Rasterises the jobs, one 'svg<TAB>png<TAB>width<TAB>height' line each."""
+    proc = subprocess.run([renderer, '-platform', 'offscreen'], input='\n'.join(jobs) + '\n',
+                          text=True)
+    if proc.returncode != 0:
+        raise SystemExit('rendering failed')
+
+
 def main():
     work = tempfile.mkdtemp(prefix='gen_icons_')
     try:
-        renderer = os.path.join(work, 'render_svg')
-        flags = subprocess.check_output(['pkg-config', '--cflags', '--libs', 'Qt5Svg', 'Qt5Gui',
-                                         'Qt5Core']).decode().split()
-        subprocess.check_call(['g++', '-std=c++17', '-fPIC', '-O1',
-                               os.path.join(ROOT, 'scripts', 'render_svg.cpp'), '-o', renderer]
-                              + flags)
+        renderer = build_renderer(work)
         jobs = []
         written = {'piccommon': [], 'picwhite': [], 'picblack': []}
 
@@ -756,10 +770,7 @@ def main():
             gifs.append((frames, os.path.join(RES_DIR, rel), delay, ['-dispose', 'Background']))
             written['piccommon'].append(rel)
 
-        proc = subprocess.run([renderer, '-platform', 'offscreen'], input='\n'.join(jobs) + '\n',
-                              text=True)
-        if proc.returncode != 0:
-            raise SystemExit('rendering failed')
+        render(renderer, jobs)
         for frames, out, delay, options in gifs:
             subprocess.check_call(['convert'] + options + ['-delay', str(delay), '-loop', '0']
                                   + frames + [out])

@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 
 #include <atomic>
+#include <climits>
 
 namespace {
 std::atomic<int> g_destroyWaitMs{20000};
@@ -68,6 +69,14 @@ void WaitWidget::AttachTo(QWidget* host)
     m_pHost = host;
     if (host)
         host->installEventFilter(this);
+}
+
+void WaitWidget::Cover()
+{
+    if (m_pHost)
+        setGeometry(m_pHost->rect());
+    show();
+    raise();
 }
 
 void WaitWidget::PlaceLabel()
@@ -131,6 +140,48 @@ void Celebrate::showEvent(QShowEvent* event)
     Animation()->start();
 }
 
+// ---------------------------------------------------------------- TaskHolder
+
+bool TaskHolder::Admit(TaskThread* pThread)
+{
+    if (!pThread) {
+        AppLog(4, "UI/waitingdlg", __LINE__, QStringLiteral("pThread is null"));
+        return false;
+    }
+    if (m_pTask) {
+        delete pThread;
+        return false;
+    }
+    return true;
+}
+
+void TaskHolder::Finish(const std::function<void(int, TaskThread*)>& hook)
+{
+    if (!m_pTask)
+        return;
+    hook(m_pTask->ResultCode(), m_pTask);
+    QObject::disconnect(m_pTask, &QThread::finished, m_pOwner, nullptr);
+    delete m_pTask;
+    m_pTask = nullptr;
+}
+
+void TaskHolder::Drop(unsigned long waitMs)
+{
+    TaskThread* task = m_pTask;
+    if (!task)
+        return;
+    m_pTask = nullptr;
+    QObject::disconnect(task, &QThread::finished, m_pOwner, nullptr);
+    if (task->wait(waitMs)) {
+        delete task;
+        return;
+    }
+    // Never destroy a running thread: let it delete itself once its task returns.
+    QObject::connect(task, &QThread::finished, task, &QObject::deleteLater);
+    if (task->isFinished())
+        task->deleteLater();
+}
+
 // ------------------------------------------------------------ WaitTaskWidget
 
 WaitTaskWidget::WaitTaskWidget(QWidget* parent, bool global, bool small)
@@ -141,18 +192,9 @@ WaitTaskWidget::WaitTaskWidget(QWidget* parent, bool global, bool small)
 
 WaitTaskWidget::~WaitTaskWidget()
 {
-    if (m_pTask) {
-        if (!m_pTask->wait(static_cast<unsigned long>(g_destroyWaitMs.load()))) {
-            // Never destroy a running thread: stop listening for it and let it
-            // delete itself once its task returns.
-            TaskThread* task = m_pTask;
-            m_pTask = nullptr;
-            disconnect(task, &QThread::finished, this, nullptr);
-            connect(task, &QThread::finished, task, &QObject::deleteLater);
-            if (task->isFinished())
-                task->deleteLater();
-        }
-        EndTask(false);
+    if (m_task.Task()) {
+        m_task.Drop(static_cast<unsigned long>(g_destroyWaitMs.load()));
+        HideOverlays();
     }
     delete m_pWait;
     m_pWait = nullptr;
@@ -165,14 +207,8 @@ void WaitTaskWidget::SetDestroyWaitMs(int ms)
 
 void WaitTaskWidget::StartTask(TaskThread* pThread)
 {
-    if (!pThread) {
-        AppLog(4, "UI/waitingdlg", __LINE__, QStringLiteral("pThread is null"));
+    if (!m_task.Admit(pThread))
         return;
-    }
-    if (m_pTask) {
-        delete pThread;
-        return;
-    }
     if (m_bGlobal) {
         const QWidgetList tops = QApplication::topLevelWidgets();
         for (QWidget* w : tops) {
@@ -183,42 +219,37 @@ void WaitTaskWidget::StartTask(TaskThread* pThread)
             owner->ShowWaiting(true);
         }
     } else {
-        if (!m_pWait) {
-            m_pWait = new WaitWidget(m_bSmall);
-            m_pWait->AttachTo(this);
-        }
-        m_pWait->setGeometry(rect());
-        m_pWait->show();
-        m_pWait->raise();
+        OwnOverlay(m_bSmall)->Cover();
     }
-    m_pTask = pThread;
-    connect(pThread, &QThread::finished, this, qOverload<>(&WaitTaskWidget::OnTaskFinished));
-    pThread->start(QThread::InheritPriority);
+    m_task.Start(pThread, qOverload<>(&WaitTaskWidget::OnTaskFinished));
+}
+
+WaitWidget* WaitTaskWidget::OwnOverlay(bool small)
+{
+    if (!m_pWait) {
+        m_pWait = new WaitWidget(small);
+        m_pWait->AttachTo(this);
+    }
+    return m_pWait;
 }
 
 void WaitTaskWidget::ShowWaiting(bool show)
 {
-    if (show) {
-        if (!m_pWait) {
-            m_pWait = new WaitWidget(false);
-            m_pWait->AttachTo(this);
-        }
-        m_pWait->setGeometry(rect());
-        m_pWait->show();
-        m_pWait->raise();
-    } else if (m_pWait) {
+    if (show)
+        OwnOverlay(false)->Cover();
+    else if (m_pWait)
         m_pWait->hide();
-    }
 }
 
 void WaitTaskWidget::OnTaskFinished()
 {
-    EndTask(true);
+    HideOverlays();
+    m_task.Finish([this](int result, TaskThread* pThread) { OnTaskFinished(result, pThread); });
 }
 
 void WaitTaskWidget::OnTaskFinished(int, TaskThread*) {}
 
-void WaitTaskWidget::EndTask(bool callHook)
+void WaitTaskWidget::HideOverlays()
 {
     if (m_bGlobal) {
         for (const QPointer<WaitTaskWidget>& w : qAsConst(m_coveredWnds)) {
@@ -229,13 +260,6 @@ void WaitTaskWidget::EndTask(bool callHook)
     } else if (m_pWait) {
         m_pWait->hide();
     }
-    if (!m_pTask)
-        return;
-    if (callHook)
-        OnTaskFinished(m_pTask->ResultCode(), m_pTask);
-    disconnect(m_pTask, &QThread::finished, this, nullptr);
-    delete m_pTask;
-    m_pTask = nullptr;
 }
 
 // ------------------------------------------------------------ WaitTaskDialog
@@ -252,42 +276,23 @@ WaitTaskDialog::WaitTaskDialog(QWidget* parent)
 
 WaitTaskDialog::~WaitTaskDialog()
 {
-    if (m_pTask) {
-        m_pTask->wait();
-        delete m_pTask;
-        m_pTask = nullptr;
-    }
+    m_task.Drop(ULONG_MAX);
     delete m_pWait;
     m_pWait = nullptr;
 }
 
 void WaitTaskDialog::StartTask(TaskThread* pThread)
 {
-    if (!pThread) {
-        AppLog(4, "UI/waitingdlg", __LINE__, QStringLiteral("pThread is null"));
+    if (!m_task.Admit(pThread))
         return;
-    }
-    if (m_pTask) {
-        delete pThread;
-        return;
-    }
-    m_pWait->setGeometry(rect());
-    m_pWait->show();
-    m_pWait->raise();
-    m_pTask = pThread;
-    connect(pThread, &QThread::finished, this, qOverload<>(&WaitTaskDialog::OnTaskFinished));
-    pThread->start(QThread::InheritPriority);
+    m_pWait->Cover();
+    m_task.Start(pThread, qOverload<>(&WaitTaskDialog::OnTaskFinished));
 }
 
 void WaitTaskDialog::OnTaskFinished()
 {
     m_pWait->hide();
-    if (!m_pTask)
-        return;
-    OnTaskFinished(m_pTask->ResultCode(), m_pTask);
-    disconnect(m_pTask, &QThread::finished, this, nullptr);
-    delete m_pTask;
-    m_pTask = nullptr;
+    m_task.Finish([this](int result, TaskThread* pThread) { OnTaskFinished(result, pThread); });
 }
 
 void WaitTaskDialog::OnTaskFinished(int, TaskThread*) {}

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QMovie;
 
@@ -38,6 +40,8 @@ public:
     ~WaitWidget() override;
 
     void AttachTo(QWidget* host);
+    // Sized to the host's rectangle, shown and raised over it.
+    void Cover();
     QWidget* Host() const { return m_pHost; }
     QLabel* AnimationLabel() const { return m_pLabel; }
     QMovie* Animation() const { return m_pMovie; }
@@ -71,6 +75,46 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
+// The one task of a WaitTaskWidget or WaitTaskDialog: owned from StartTask
+// until its result has been handed to the owner's hook, then deleted.
+class TaskHolder
+{
+public:
+    explicit TaskHolder(QObject* owner)
+        : m_pOwner(owner)
+    {}
+    TaskHolder(const TaskHolder&) = delete;
+    TaskHolder& operator=(const TaskHolder&) = delete;
+
+    TaskThread* Task() const { return m_pTask; }
+
+    // Takes ownership of pThread. True when the caller is to start it; false
+    // when it is null (logged) or a task runs already (deleted unstarted).
+    bool Admit(TaskThread* pThread);
+
+    // Runs an admitted task; its finished() reaches the owner's slot queued,
+    // on the GUI thread, and is connected before the thread starts.
+    template<class Owner> void Start(TaskThread* pThread, void (Owner::*slot)())
+    {
+        m_pTask = pThread;
+        QObject::connect(pThread, &QThread::finished, static_cast<Owner*>(m_pOwner), slot);
+        pThread->start(QThread::InheritPriority);
+    }
+
+    // Hands the finished task to hook, then deletes it. The task is still the
+    // running one while the hook runs, so a task the hook starts is refused.
+    void Finish(const std::function<void(int, TaskThread*)>& hook);
+
+    // For the owner's destructor: waits up to waitMs (ULONG_MAX: no limit)
+    // and deletes the task without calling any hook. A thread still running
+    // then is never destroyed: it is left to delete itself once it returns.
+    void Drop(unsigned long waitMs);
+
+private:
+    QObject* m_pOwner;
+    TaskThread* m_pTask = nullptr;
+};
+
 class WaitTaskWidget : public QWidget
 {
     Q_OBJECT
@@ -81,7 +125,7 @@ public:
     // Takes ownership of pThread in every case.
     void StartTask(TaskThread* pThread);
     void ShowWaiting(bool show);
-    bool IsBusy() const { return m_pTask != nullptr; }
+    bool IsBusy() const { return m_task.Task() != nullptr; }
     WaitWidget* Overlay() const { return m_pWait; }
 
     // How long the destructor waits for a running task before leaving the
@@ -95,9 +139,10 @@ protected:
     virtual void OnTaskFinished(int result, TaskThread* pThread);
 
 private:
-    void EndTask(bool callHook);
+    void HideOverlays();
+    WaitWidget* OwnOverlay(bool small);
 
-    TaskThread* m_pTask = nullptr;
+    TaskHolder m_task{this};
     WaitWidget* m_pWait = nullptr;
     bool m_bGlobal = false;
     bool m_bSmall = false;
@@ -112,7 +157,7 @@ public:
     ~WaitTaskDialog() override;
 
     void StartTask(TaskThread* pThread);
-    bool IsBusy() const { return m_pTask != nullptr; }
+    bool IsBusy() const { return m_task.Task() != nullptr; }
     WaitWidget* Overlay() const { return m_pWait; }
 
 public slots:
@@ -124,6 +169,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TaskThread* m_pTask = nullptr;
+    TaskHolder m_task{this};
     WaitWidget* m_pWait = nullptr;
 };

@@ -265,6 +265,15 @@ void FaceSnapInfoWdt::HideLine(int line)
     LineLabel(line)->hide();
 }
 
+void FaceSnapInfoWdt::HideRowsFrom(int used)
+{
+    for (int row = 2; row > used; --row) {
+        HideLine(row);
+        HideLine(row + 2);
+        ++m_nHiddenRows;
+    }
+}
+
 void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& text, int elideMargin)
 {
     QPushButton* icon = LineIcon(line);
@@ -479,31 +488,12 @@ void FaceSnapInfoWdt::LayoutMatchGroup(const CFaceRecordLogInfo& record, Place p
             break;
         }
     }
-    switch (shown.lines.size()) {
-    case 0:
-        HideLine(1);
-        HideLine(3);
-        HideLine(2);
-        HideLine(4);
-        m_nHiddenRows += 2;
-        break;
-    case 1:
-        LineIcon(3)->hide();
-        LineLabel(3)->clear();
-        HideLine(2);
-        HideLine(4);
-        ++m_nHiddenRows;
-        break;
-    case 2:
-        HideLine(2);
-        HideLine(4);
-        ++m_nHiddenRows;
-        break;
-    case 3:
-        LineIcon(4)->hide();
-        LineLabel(4)->clear();
-        break;
-    default: break;
+    const int count = shown.lines.size();
+    HideRowsFrom((count + 1) / 2);
+    // The place beside the last line of an odd count stays, empty.
+    if (count % 2 == 1) {
+        LineIcon(order[count])->hide();
+        LineLabel(order[count])->clear();
     }
     HideMarksFor(shown.temperature, shown.mask, true);
     m_pBadge->setVisible(shown.similarity);
@@ -536,21 +526,10 @@ void FaceSnapInfoWdt::LayoutNotMatchGroup(const CFaceRecordLogInfo& record)
     }
     if (!shown.lines.isEmpty())
         SetNameLine(3, record);
-    switch (shown.lines.size()) {
-    case 0:
-        HideLine(1);
-        HideLine(3);
-        HideLine(2);
-        HideLine(4);
-        m_nHiddenRows += 2;
-        break;
-    case 1:
-        HideLine(2);
-        HideLine(4);
-        ++m_nHiddenRows;
-        break;
-    default: LineIcon(4)->hide(); break;
-    }
+    // The lines fill the first column, the name heads the second.
+    HideRowsFrom(qMin(int(shown.lines.size()), 2));
+    if (shown.lines.size() >= 2)
+        LineIcon(4)->hide();
     HideMarksFor(shown.temperature, shown.mask, true);
 }
 

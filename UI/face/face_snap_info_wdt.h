@@ -89,6 +89,9 @@ private:
     void FillPopup(const CFaceRecordLogInfo& record);
     void SetLine(int line, const char* iconName, const QString& text, int elideMargin = -1);
     void HideLine(int line);
+    // The two-column block holds its lines in two rows, 1 beside 3 and 2
+    // beside 4; hides (and counts) the rows after the first `used`.
+    void HideRowsFrom(int used);
     void ApplyKindFrame();
     void SetPane(const QString& value);
     static CAttributeParam CurrentAttributes();

@@ -190,7 +190,7 @@ void ModuleBtn::InitPictures()
     Q_UNUSED(done)
 }
 
-// ---- IconBtn --------------------------------------------------------------
+// ---- ModuleBtnBase --------------------------------------------------------
 
 namespace {
 
@@ -235,21 +235,84 @@ void runDrag(QWidget* source, QWidget* picture, int id)
     delete drag;
 }
 
+// The picture of a button as the border image of one of its picture frames.
+QString pictureStyle(const char* frame, PAGE_BTN_E id)
+{
+    return QStringLiteral("QPushButton #%1{border-image: %2; background-color:transparent;}")
+        .arg(QLatin1String(frame), ModuleBtn::GetBtnIcon(id));
+}
+
 } // namespace
 
-IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent)
+ModuleBtnBase::ModuleBtnBase(PAGE_BTN_E id, QWidget* parent)
     : QPushButton(parent)
     , m_id(id)
+{
+    connect(this, &ModuleBtnBase::drag_start, this, &ModuleBtnBase::OnDragStart);
+}
+
+void ModuleBtnBase::SetDraggable(bool draggable)
+{
+    m_bDraggable = draggable;
+    if (draggable)
+        connect(this, &ModuleBtnBase::drag_start, this, &ModuleBtnBase::OnDragStart,
+                Qt::UniqueConnection);
+    else
+        disconnect(this, &ModuleBtnBase::drag_start, this, &ModuleBtnBase::OnDragStart);
+}
+
+void ModuleBtnBase::OnDragStart(PAGE_BTN_E id)
+{
+    runDrag(this, m_pDragPicture ? m_pDragPicture : this, id);
+}
+
+void ModuleBtnBase::SetHover(int state)
+{
+    m_nHover = state;
+    update();
+}
+
+void ModuleBtnBase::enterEvent(QEvent* event)
+{
+    SetHover(1);
+    QPushButton::enterEvent(event);
+}
+
+void ModuleBtnBase::leaveEvent(QEvent* event)
+{
+    SetHover(0);
+    QPushButton::leaveEvent(event);
+}
+
+void ModuleBtnBase::mousePressEvent(QMouseEvent* event)
+{
+    SetHover(2);
+    QPushButton::mousePressEvent(event);
+}
+
+void ModuleBtnBase::mouseMoveEvent(QMouseEvent* event)
+{
+    QPushButton::mouseMoveEvent(event);
+    if (m_bDraggable && (event->buttons() & Qt::LeftButton) && outside(this, event->pos()))
+        emit drag_start(m_id);
+}
+
+void ModuleBtnBase::paintEvent(QPaintEvent*)
+{
+    paintButton(this, m_nHover);
+}
+
+// ---- IconBtn --------------------------------------------------------------
+
+IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent)
+    : ModuleBtnBase(id, parent)
     , ui(new Ui::IconBtn)
 {
     ui->setupUi(this);
-    ui->icon->setStyleSheet(
-        QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}")
-            .arg(ModuleBtn::GetBtnIcon(id)));
-    ui->iconMenu->setStyleSheet(
-        QStringLiteral("QPushButton #iconMenu{border-image: %1; background-color:transparent;}")
-            .arg(ModuleBtn::GetBtnIcon(id)));
+    ui->icon->setStyleSheet(pictureStyle("icon", id));
+    ui->iconMenu->setStyleSheet(pictureStyle("iconMenu", id));
     setMouseTracking(true);
+    SetDragPicture(ui->icon);
 
     const QString name = ModuleBtn::GetBtnName(id);
     ui->lblName->setObjectName(QStringLiteral("IconNameLbl"));
@@ -266,7 +329,6 @@ IconBtn::IconBtn(PAGE_BTN_E id, QWidget* parent)
     } else {
         ui->lblNameMenu->setText(name);
     }
-    connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
 }
 
 IconBtn::~IconBtn()
@@ -279,10 +341,7 @@ void IconBtn::SetMenuMode(bool menu)
     m_bMenu = menu;
     ui->frameMenu->setVisible(menu);
     ui->frame->setVisible(!menu);
-    if (menu)
-        disconnect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart);
-    else
-        connect(this, &IconBtn::drag_start, this, &IconBtn::OnDragStart, Qt::UniqueConnection);
+    SetDraggable(!menu);
 }
 
 QString IconBtn::MenuNameText() const
@@ -290,63 +349,22 @@ QString IconBtn::MenuNameText() const
     return ui->lblNameMenu->text();
 }
 
-void IconBtn::OnDragStart(PAGE_BTN_E id)
-{
-    runDrag(this, ui->icon, id);
-}
-
-void IconBtn::enterEvent(QEvent* event)
-{
-    m_nHover = 1;
-    update();
-    QPushButton::enterEvent(event);
-}
-
-void IconBtn::leaveEvent(QEvent* event)
-{
-    m_nHover = 0;
-    update();
-    QPushButton::leaveEvent(event);
-}
-
-void IconBtn::mousePressEvent(QMouseEvent* event)
-{
-    m_nHover = 2;
-    update();
-    QPushButton::mousePressEvent(event);
-}
-
-void IconBtn::mouseMoveEvent(QMouseEvent* event)
-{
-    QPushButton::mouseMoveEvent(event);
-    if (!m_bMenu && (event->buttons() & Qt::LeftButton) && outside(this, event->pos()))
-        emit drag_start(m_id);
-}
-
-void IconBtn::paintEvent(QPaintEvent*)
-{
-    paintButton(this, m_nHover);
-}
-
 // ---- ModuleBtn ------------------------------------------------------------
 
 ModuleBtn::ModuleBtn(PAGE_BTN_E id, QWidget* parent)
-    : QPushButton(parent)
-    , m_id(id)
+    : ModuleBtnBase(id, parent)
     , ui(new Ui::ModuleBtn)
 {
     ui->setupUi(this);
-    setStyleSheet(
-        QStringLiteral("QPushButton #icon{border-image: %1; background-color:transparent;}")
-            .arg(GetBtnIcon(id)));
+    setStyleSheet(pictureStyle("icon", id));
     setMouseTracking(true);
+    SetDragPicture(ui->icon);
     ui->closeModuleBtn->setObjectName(QStringLiteral("ModuleClose"));
     ui->closeModuleBtn->hide();
     ui->name->setObjectName(QStringLiteral("NameFrameBtn"));
     ui->desc->setObjectName(QStringLiteral("DescFrameBtn"));
     ui->name->setText(GetBtnName(id));
     ui->desc->SetText(GetBtnDesc(id));
-    connect(this, &ModuleBtn::drag_start, this, &ModuleBtn::OnDragStart);
     connect(ui->closeModuleBtn, &QPushButton::clicked, this, &ModuleBtn::slotCloseModuleBtnClicked);
     connect(ui->desc, &CustomHeightLabel::sigLabelClicked, this, &ModuleBtn::slotDescLblClicked);
 }
@@ -371,54 +389,26 @@ QLabel* ModuleBtn::NameLabel() const
     return ui->name;
 }
 
-void ModuleBtn::OnDragStart(PAGE_BTN_E id)
-{
-    runDrag(this, ui->icon, id);
-}
-
 void ModuleBtn::slotCloseModuleBtnClicked()
 {
-    emit sigNormalModuleRemove(m_id);
+    emit sigNormalModuleRemove(GetBtnId());
 }
 
 void ModuleBtn::slotDescLblClicked()
 {
-    emit sigDescLblClicked(int(m_id));
+    emit sigDescLblClicked(int(GetBtnId()));
 }
 
 void ModuleBtn::enterEvent(QEvent* event)
 {
-    m_nHover = 1;
     ui->closeModuleBtn->show();
-    update();
-    QPushButton::enterEvent(event);
+    ModuleBtnBase::enterEvent(event);
 }
 
 void ModuleBtn::leaveEvent(QEvent* event)
 {
-    m_nHover = 0;
     ui->closeModuleBtn->hide();
-    update();
-    QPushButton::leaveEvent(event);
-}
-
-void ModuleBtn::mousePressEvent(QMouseEvent* event)
-{
-    m_nHover = 2;
-    update();
-    QPushButton::mousePressEvent(event);
-}
-
-void ModuleBtn::mouseMoveEvent(QMouseEvent* event)
-{
-    QPushButton::mouseMoveEvent(event);
-    if ((event->buttons() & Qt::LeftButton) && outside(this, event->pos()))
-        emit drag_start(m_id);
-}
-
-void ModuleBtn::paintEvent(QPaintEvent*)
-{
-    paintButton(this, m_nHover);
+    ModuleBtnBase::leaveEvent(event);
 }
 
 // ---- DropFrame ------------------------------------------------------------

@@ -19,16 +19,53 @@ class IconBtn;
 class ModuleBtn;
 } // namespace Ui
 
-class ModuleBtn : public QPushButton
+// What the tile and the icon button share: one module's identifier, the
+// hover state their rounded background follows, and the drag that starts
+// when the pointer leaves the button with the left button held.
+class ModuleBtnBase : public QPushButton
+{
+    Q_OBJECT
+public:
+    PAGE_BTN_E GetBtnId() const { return m_id; }
+    // 0 normal, 1 pointer over the button, 2 pressed (until it leaves).
+    int HoverState() const { return m_nHover; }
+
+signals:
+    void drag_start(PAGE_BTN_E id);
+
+public slots:
+    void OnDragStart(PAGE_BTN_E id);
+
+protected:
+    ModuleBtnBase(PAGE_BTN_E id, QWidget* parent);
+
+    // The picture frame the drag shows at half size.
+    void SetDragPicture(QWidget* picture) { m_pDragPicture = picture; }
+    // A button that may not be dragged never asks for a drag.
+    void SetDraggable(bool draggable);
+
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SetHover(int state);
+
+    PAGE_BTN_E m_id;
+    int m_nHover = 0;
+    bool m_bDraggable = true;
+    QWidget* m_pDragPicture = nullptr;
+};
+
+class ModuleBtn : public ModuleBtnBase
 {
     Q_OBJECT
 public:
     explicit ModuleBtn(PAGE_BTN_E id, QWidget* parent = nullptr);
     ~ModuleBtn() override;
 
-    PAGE_BTN_E GetBtnId() const { return m_id; }
-    // 0 normal, 1 pointer over the tile, 2 pressed.
-    int HoverState() const { return m_nHover; }
     QPushButton* CloseButton() const;
     CustomHeightLabel* DescLabel() const;
     QLabel* NameLabel() const;
@@ -44,65 +81,41 @@ public:
     static void InitPictures();
 
 signals:
-    void drag_start(PAGE_BTN_E id);
     void sigNormalModuleRemove(PAGE_BTN_E id);
     void sigDescLblClicked(int id);
 
 public slots:
-    void OnDragStart(PAGE_BTN_E id);
     void slotCloseModuleBtnClicked();
     void slotDescLblClicked();
 
 protected:
+    // The close button shows while the pointer is over the tile.
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    PAGE_BTN_E m_id;
     Ui::ModuleBtn* ui;
-    int m_nHover = 0;
 };
 
 // The compact button of one module. As a row (the default) it shows a 48 x 48
 // picture beside the name and can be dragged between the home page's areas;
 // in menu mode it is a 104 x 114 tile with the picture above the name that
 // never starts a drag.
-class IconBtn : public QPushButton
+class IconBtn : public ModuleBtnBase
 {
     Q_OBJECT
 public:
     explicit IconBtn(PAGE_BTN_E id, QWidget* parent = nullptr);
     ~IconBtn() override;
 
-    PAGE_BTN_E GetBtnId() const { return m_id; }
     void SetMenuMode(bool menu);
     bool IsMenuMode() const { return m_bMenu; }
-    // 0 normal, 1 pointer over the button, 2 pressed.
-    int HoverState() const { return m_nHover; }
     // The text the tile's name label shows (elided when the name is too wide).
     QString MenuNameText() const;
 
-signals:
-    void drag_start(PAGE_BTN_E id);
-
-public slots:
-    void OnDragStart(PAGE_BTN_E id);
-
-protected:
-    void enterEvent(QEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    PAGE_BTN_E m_id;
     Ui::IconBtn* ui;
     bool m_bMenu = false;
-    int m_nHover = 0;
 };
 
 // A frame that takes module buttons dropped on it: a button of the area the

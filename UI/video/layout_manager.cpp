@@ -5,11 +5,100 @@
 #include <QGridLayout>
 #include <QWidget>
 
+#include <vector>
+
 namespace {
 
 constexpr const char* kSrc = "UI/video/layout_manager.cpp";
 constexpr int kMaxGrid = 8;
 constexpr int kMaxPaneIndex = 63;
+
+// One pane's cell in the grid.
+struct Pane
+{
+    int row;
+    int col;
+    int rowSpan = 1;
+    int colSpan = 1;
+};
+
+// A built-in layout: the rows and columns that stretch, and the cell of each
+// pane in pane order. A layout without cells fills its grid row by row.
+struct Arrangement
+{
+    int rows;
+    int cols;
+    std::vector<Pane> panes;
+
+    int paneCount() const { return panes.empty() ? rows * cols : int(panes.size()); }
+    Pane pane(int k) const { return panes.empty() ? Pane{k / cols, k % cols} : panes[size_t(k)]; }
+};
+
+// Indexed by layout id 0-20; the cells of a pane that spans rows are listed
+// with the row it starts in.
+const std::vector<Arrangement>& builtInLayouts()
+{
+    // clang-format off
+    static const std::vector<Arrangement> table = {
+        /* 0 */ {1, 1, {}},
+        /* 1 */ {1, 2, {{0, 0, 3, 1}, {0, 1, 3, 1}}},
+        /* 2 */ {1, 3, {{0, 0, 3, 1}, {0, 1, 3, 1}, {0, 2, 3, 1}}},
+        /* 3 */ {2, 2, {}},
+        /* 4 */ {3, 3, {{0, 0, 3, 1}, {0, 1, 2, 2},
+                                      {2, 1}, {2, 2}}},
+        /* 5 */ {2, 2, {}},
+        /* 6 */ {2, 2, {}},
+        /* 7 */ {3, 3, {{0, 0, 3, 1}, {0, 1, 3, 1}, {0, 2},
+                                                    {1, 2},
+                                                    {2, 2}}},
+        /* 8 */ {3, 3, {{0, 0, 2, 2}, {0, 2},
+                                      {1, 2},
+                        {2, 0}, {2, 1}, {2, 2}}},
+        /* 9 */ {3, 3, {{0, 0, 3, 1}, {0, 1}, {0, 2},
+                                      {1, 1}, {1, 2},
+                                      {2, 1}, {2, 2}}},
+        /* 10 */ {4, 4, {{0, 0, 3, 3}, {0, 3},
+                                       {1, 3},
+                                       {2, 3},
+                         {3, 0}, {3, 1}, {3, 2}, {3, 3}}},
+        /* 11 */ {3, 3, {}},
+        /* 12 */ {5, 5, {{0, 0, 4, 4}, {0, 4},
+                                       {1, 4},
+                                       {2, 4},
+                                       {3, 4},
+                         {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}}},
+        /* 13 */ {4, 4, {{0, 0, 2, 2}, {0, 2, 2, 2},
+                         {2, 0}, {2, 1}, {2, 2}, {2, 3},
+                         {3, 0}, {3, 1}, {3, 2}, {3, 3}}},
+        /* 14 */ {4, 4, {{0, 0}, {0, 1}, {0, 2}, {0, 3},
+                         {1, 0}, {1, 1, 2, 2},   {1, 3},
+                         {2, 0},                 {2, 3},
+                         {3, 0}, {3, 1}, {3, 2}, {3, 3}}},
+        /* 15 */ {4, 4, {}},
+        /* 16 */ {5, 5, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4},
+                         {1, 0}, {1, 1, 3, 3},           {1, 4},
+                         {2, 0},                         {2, 4},
+                         {3, 0},                         {3, 4},
+                         {4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}}},
+        /* 17 */ {5, 5, {}},
+        /* 18 */ {7, 7, {{0, 0, 2, 2}, {0, 2, 2, 2}, {0, 4}, {0, 5}, {0, 6},
+                                                     {1, 4}, {1, 5}, {1, 6},
+                         {2, 0, 2, 2}, {2, 2, 3, 3},         {2, 5}, {2, 6},
+                                                             {3, 5}, {3, 6},
+                         {4, 0}, {4, 1},                     {4, 5}, {4, 6},
+                         {5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6},
+                         {6, 0}, {6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}}},
+        /* 19 */ {6, 6, {}},
+        /* 20 */ {8, 8, {}},
+    };
+    // clang-format on
+    return table;
+}
+
+bool isBuiltIn(int id)
+{
+    return id >= 0 && id < int(builtInLayouts().size());
+}
 
 } // namespace
 
@@ -38,13 +127,6 @@ void LayoutManager::place(int index, int row, int col, int rowSpan, int colSpan)
     m_container->addWidget(m_panes.value(index), row, col, rowSpan, colSpan, Qt::Alignment());
 }
 
-void LayoutManager::placeRowMajor(int n)
-{
-    for (int k = 0; k < n * n; ++k)
-        place(k, k / n, k % n);
-    m_visible = n * n;
-}
-
 void LayoutManager::setStretch(int rows, int cols)
 {
     for (int i = 0; i < kMaxGrid; ++i) {
@@ -55,11 +137,7 @@ void LayoutManager::setStretch(int rows, int cols)
 
 int LayoutManager::paneCountOf(int id)
 {
-    static const int counts[] = {1, 2,  3,  4,  4,  4,  4,  5,  6,  7, 8,
-                                 9, 10, 10, 13, 16, 17, 25, 32, 36, 64};
-    if (id < 0 || id > 20)
-        return 0;
-    return counts[id];
+    return isBuiltIn(id) ? builtInLayouts()[size_t(id)].paneCount() : 0;
 }
 
 void LayoutManager::setLayout(int id, bool force)
@@ -75,171 +153,23 @@ void LayoutManager::setLayout(int id, bool force)
     takeAllOut();
     m_current = id;
 
-    int rows = 2;
-    int cols = 2;
-    switch (id) {
-    case 0:
-        place(0, 0, 0);
-        m_visible = 1;
-        rows = cols = 1;
-        break;
-    case 1:
-    case 2: {
-        const int n = id + 1;
-        for (int k = 0; k < n; ++k)
-            place(k, 0, k, 3, 1);
-        m_visible = n;
-        rows = 1;
-        cols = n;
-        break;
-    }
-    case 4:
-        place(0, 0, 0, 3, 1);
-        place(1, 0, 1, 2, 2);
-        place(2, 2, 1);
-        place(3, 2, 2);
-        m_visible = 4;
-        rows = cols = 3;
-        break;
-    case 7:
-        place(0, 0, 0, 3, 1);
-        place(1, 0, 1, 3, 1);
-        place(2, 0, 2);
-        place(3, 1, 2);
-        place(4, 2, 2);
-        m_visible = 5;
-        rows = cols = 3;
-        break;
-    case 8:
-        place(0, 0, 0, 2, 2);
-        place(1, 0, 2);
-        place(2, 1, 2);
-        place(3, 2, 0);
-        place(4, 2, 1);
-        place(5, 2, 2);
-        m_visible = 6;
-        rows = cols = 3;
-        break;
-    case 9:
-        place(0, 0, 0, 3, 1);
-        place(1, 0, 1);
-        place(2, 0, 2);
-        place(3, 1, 1);
-        place(4, 1, 2);
-        place(5, 2, 1);
-        place(6, 2, 2);
-        m_visible = 7;
-        rows = cols = 3;
-        break;
-    case 10:
-        place(0, 0, 0, 3, 3);
-        for (int r = 0; r < 3; ++r)
-            place(1 + r, r, 3);
-        for (int c = 0; c < 4; ++c)
-            place(4 + c, 3, c);
-        m_visible = 8;
-        rows = cols = 4;
-        break;
-    case 11:
-        placeRowMajor(3);
-        rows = cols = 3;
-        break;
-    case 12:
-        place(0, 0, 0, 4, 4);
-        for (int r = 0; r < 4; ++r)
-            place(1 + r, r, 4);
-        for (int c = 0; c < 5; ++c)
-            place(5 + c, 4, c);
-        m_visible = 10;
-        rows = cols = 5;
-        break;
-    case 13:
-        place(0, 0, 0, 2, 2);
-        place(1, 0, 2, 2, 2);
-        for (int c = 0; c < 4; ++c) {
-            place(2 + c, 2, c);
-            place(6 + c, 3, c);
+    int rows = 0;
+    int cols = 0;
+    if (id >= VIDEO_LAYOUT_CUSTOM_FIRST && id <= VIDEO_LAYOUT_CUSTOM_LAST) {
+        if (applyCustomLayout(static_cast<unsigned int>(id), &rows, &cols) != 0 || rows == 0) {
+            setLayout(11, true);
+            return;
         }
-        m_visible = 10;
-        rows = cols = 4;
-        break;
-    case 14:
-        for (int c = 0; c < 4; ++c)
-            place(c, 0, c);
-        place(4, 1, 0);
-        place(5, 1, 1, 2, 2);
-        place(6, 1, 3);
-        place(7, 2, 0);
-        place(8, 2, 3);
-        for (int c = 0; c < 4; ++c)
-            place(9 + c, 3, c);
-        m_visible = 13;
-        rows = cols = 4;
-        break;
-    case 15:
-        placeRowMajor(4);
-        rows = cols = 4;
-        break;
-    case 16:
-        for (int c = 0; c < 5; ++c)
-            place(c, 0, c);
-        place(5, 1, 0);
-        place(6, 1, 1, 3, 3);
-        place(7, 1, 4);
-        place(8, 2, 0);
-        place(9, 2, 4);
-        place(10, 3, 0);
-        place(11, 3, 4);
-        for (int c = 0; c < 5; ++c)
-            place(12 + c, 4, c);
-        m_visible = 17;
-        rows = cols = 5;
-        break;
-    case 17:
-        placeRowMajor(5);
-        rows = cols = 5;
-        break;
-    case 18:
-        place(0, 0, 0, 2, 2);
-        place(1, 0, 2, 2, 2);
-        for (int c = 0; c < 3; ++c) {
-            place(2 + c, 0, 4 + c);
-            place(5 + c, 1, 4 + c);
+    } else {
+        // Every id without an arrangement of its own shows the 2 x 2 grid of 3.
+        const Arrangement& layout = builtInLayouts()[size_t(isBuiltIn(id) ? id : 3)];
+        rows = layout.rows;
+        cols = layout.cols;
+        m_visible = layout.paneCount();
+        for (int k = 0; k < m_visible; ++k) {
+            const Pane p = layout.pane(k);
+            place(k, p.row, p.col, p.rowSpan, p.colSpan);
         }
-        place(8, 2, 0, 2, 2);
-        place(9, 2, 2, 3, 3);
-        for (int c = 0; c < 2; ++c) {
-            place(10 + c, 2, 5 + c);
-            place(12 + c, 3, 5 + c);
-            place(14 + c, 4, c);
-            place(16 + c, 4, 5 + c);
-        }
-        for (int c = 0; c < 7; ++c) {
-            place(18 + c, 5, c);
-            place(25 + c, 6, c);
-        }
-        m_visible = 32;
-        rows = cols = 7;
-        break;
-    case 19:
-        placeRowMajor(6);
-        rows = cols = 6;
-        break;
-    case 20:
-        placeRowMajor(8);
-        rows = cols = 8;
-        break;
-    default:
-        if (id >= VIDEO_LAYOUT_CUSTOM_FIRST && id <= VIDEO_LAYOUT_CUSTOM_LAST) {
-            if (applyCustomLayout(static_cast<unsigned int>(id), &rows, &cols) != 0 || rows == 0) {
-                setLayout(11, true);
-                return;
-            }
-            break;
-        }
-        // 3 and every id without an arrangement of its own.
-        placeRowMajor(2);
-        break;
     }
 
     setStretch(rows, cols);

@@ -60,7 +60,6 @@ public:
 private:
     void takeAllOut();
     void place(int index, int row, int col, int rowSpan = 1, int colSpan = 1);
-    void placeRowMajor(int n);
     void setStretch(int rows, int cols);
 
     int m_current = -1;

@@ -25,13 +25,7 @@ QWidget* FirstLayoutWidget(QWidget* cell)
 CustomTableWdt::CustomTableWdt(QWidget* parent)
     : QTableWidget(parent)
 {
-    auto* header = new TableViewHeaderEx(Qt::Horizontal, this);
-    header->setMouseTracking(true);
-    header->setSectionsClickable(true);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(true);
-    header->setHighlightSections(false);
-    setHorizontalHeader(header);
+    auto* header = TableViewHeaderEx::Install(this);
 
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,13 +66,7 @@ void CustomTableWdt::SetCellWidget(int row, int column, QWidget* widget, bool wr
 
 QWidget* CustomTableWdt::GetCellWidget(int row, int column) const
 {
-    QWidget* cell = cellWidget(row, column);
-    if (!cell)
-        return nullptr;
-    QLayout* layout = cell->layout();
-    if (layout && layout->count() > 0)
-        return layout->itemAt(0)->widget();
-    return cell;
+    return FirstLayoutWidget(cellWidget(row, column));
 }
 
 QCheckBox* CustomTableWdt::GetRowCheckBox(int row) const

@@ -43,13 +43,7 @@ TableViewEx::TableViewEx(QWidget* parent)
     : QTableView(parent)
 {
     qRegisterMetaType<TABLEVIEW_OPERAT_TYPE>("TABLEVIEW_OPERAT_TYPE");
-    auto* header = new TableViewHeaderEx(Qt::Horizontal, this);
-    header->setMouseTracking(true);
-    header->setSectionsClickable(true);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setStretchLastSection(true);
-    header->setHighlightSections(false);
-    setHorizontalHeader(header);
+    auto* header = TableViewHeaderEx::Install(this);
 
     setAlternatingRowColors(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -313,6 +307,18 @@ void TableViewEx::leaveEvent(QEvent* event)
 TableViewHeaderEx::TableViewHeaderEx(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
 {}
+
+TableViewHeaderEx* TableViewHeaderEx::Install(QTableView* view)
+{
+    auto* header = new TableViewHeaderEx(Qt::Horizontal, view);
+    header->setMouseTracking(true);
+    header->setSectionsClickable(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(true);
+    header->setHighlightSections(false);
+    view->setHorizontalHeader(header);
+    return header;
+}
 
 bool TableViewHeaderEx::HasCheckBox() const
 {

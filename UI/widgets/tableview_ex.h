@@ -100,6 +100,10 @@ class TableViewHeaderEx : public QHeaderView
 public:
     explicit TableViewHeaderEx(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    // Makes a new header the view's horizontal header, with the record lists'
+    // look: clickable sections aligned left, the last one stretched.
+    static TableViewHeaderEx* Install(QTableView* view);
+
     bool IsChecked() const { return m_checked; }
 
 public slots:

@@ -210,12 +210,8 @@ constexpr size_t kMaxConditionList = 64 * 1024;
 
 int buildFilter(const CAlarmQueryCond& cond, Filter& f)
 {
-    if (!cond.idList.empty()) {
-        std::string json = "[";
-        for (long long id : cond.idList)
-            json += (json.size() > 1 ? "," : "") + std::to_string(id);
-        f.add("id IN (SELECT value FROM json_each(?))", json + "]");
-    }
+    if (!cond.idList.empty())
+        f.add("id IN (SELECT value FROM json_each(?))", svc::idArray(cond.idList));
     for (const CAlarmQueryCondItem& it : cond.items) {
         // Names and users are short texts; lists hold ids. Anything longer is
         // a caller's mistake, not a query for the store (SQLite refuses long

@@ -290,33 +290,40 @@ struct RecordEntry
     std::function<int()> reset;
 };
 
+// The defaults, then the stored fields over them. 0, a store code, or
+// IO_FAILED when a stored secret no longer opens (the rest is filled); the
+// record keeps its defaults when nothing is stored or it cannot be read.
+template<class T> int loadRecord(int id, T& r)
+{
+    QByteArray data;
+    bool found = false;
+    const int rc = loadRaw(id, data, found);
+    if (rc != 0)
+        return rc;
+    return found ? decode(id, data, r) : 0;
+}
+
 template<class T>
 RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
                         std::function<void(const T& before, const T& after)> changed = nullptr)
 {
     RecordEntry e;
     e.get = [id](void* p) {
-        QByteArray data;
-        bool found = false;
-        const int rc = loadRaw(id, data, found);
-        if (rc != 0)
-            return rc;
         T r; // defaults, then the stored fields over them
-        const int secrets = found ? decode(id, data, r) : 0;
+        const int rc = loadRecord(id, r);
+        if (rc != 0 && rc != SvcErr::IO_FAILED)
+            return rc;
+        // A secret the key no longer opens reads as empty; the other fields are good.
         *static_cast<T*>(p) = r;
-        return secrets;
+        return rc;
     };
     e.set = [id, valid, changed](void* p) {
         T& r = *static_cast<T*>(p);
         if (valid && !valid(r))
             return int(SvcErr::INVALID_PARAM);
         T before;
-        if (changed) {
-            QByteArray data;
-            bool found = false;
-            if (loadRaw(id, data, found) == 0 && found)
-                decode(id, data, before);
-        }
+        if (changed)
+            loadRecord(id, before);
         QByteArray encoded;
         if (const int rc = encode(r, encoded))
             return rc;
@@ -327,12 +334,8 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
     };
     e.reset = [id, changed]() {
         T before;
-        if (changed) {
-            QByteArray data;
-            bool found = false;
-            if (loadRaw(id, data, found) == 0 && found)
-                decode(id, data, before);
-        }
+        if (changed)
+            loadRecord(id, before);
         const int rc = eraseRaw(id);
         if (rc == 0 && changed)
             changed(before, T());

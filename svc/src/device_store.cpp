@@ -103,6 +103,21 @@ std::string streamsText(const std::list<int>& streams)
 
 } // namespace
 
+int readChannelState(sqlite3* db, long long chnId, ChannelState& out)
+{
+    Statement st(db, "SELECT c.name, c.type, c.ability, "
+                     "CASE WHEN d.status IN (0, 5095, 5116) THEN c.state ELSE d.status END "
+                     "FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
+    st.bind(1, chnId);
+    if (!st.next())
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+    out.name = st.text(0);
+    out.type = st.int32(1);
+    out.ability = static_cast<unsigned int>(st.int64(2));
+    out.state = st.int32(3);
+    return 0;
+}
+
 CDeviceBean readDevice(const Statement& st, bool withPassword)
 {
     CDeviceBean d;

@@ -42,6 +42,18 @@ extern const char* const kChannelColumns;
 CDeviceBean readDevice(const Statement& st, bool withPassword);
 CChannelBean readChannel(const Statement& st);
 
+// What a use of one channel checks first: its name, type, capability bits and
+// state, the state being its device's while the device does not answer.
+struct ChannelState
+{
+    std::string name;
+    int type = -1;
+    unsigned int ability = 0;
+    int state = 0;
+};
+// 0, NOT_FOUND or a store code.
+int readChannelState(sqlite3* db, long long chnId, ChannelState& out);
+
 // The device's optional fields as stored beside its columns.
 std::string deviceExtra(const CDeviceBean& device);
 

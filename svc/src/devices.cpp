@@ -17,6 +17,7 @@
 
 #include <set>
 
+using svc::idArray;
 using svc::Statement;
 
 namespace {
@@ -26,19 +27,6 @@ constexpr int kMaxNameBytes = 128;
 std::string trimmed(const std::string& s)
 {
     return QString::fromStdString(s).trimmed().toStdString();
-}
-
-// A JSON array of ids, bound as one parameter and read with json_each, keeps
-// set queries to a single statement whatever the number of ids.
-template<class C> std::string idArray(const C& ids)
-{
-    std::string out = "[";
-    for (auto id : ids) {
-        if (out.size() > 1)
-            out += ',';
-        out += std::to_string(static_cast<long long>(id));
-    }
-    return out + "]";
 }
 
 // The device a device-or-channel id names: channel ids carry their device in

@@ -11,6 +11,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "device_store.h"
 #include "sim/recordings.h"
 #include "svc_config.h"
 #include "svc_errors.h"
@@ -129,27 +130,9 @@ void ensureStopHook()
     g_stopHook.ensure();
 }
 
-struct ChannelInfo
+int readChannel(CHN_ID chnId, ChannelState& out)
 {
-    QString name;
-    int type = -1;
-    int state = 0; // the channel's, or its device's when that does not answer
-};
-
-int readChannel(CHN_ID chnId, ChannelInfo& out)
-{
-    return core().store().read([&](sqlite3* db) -> int {
-        Statement st(db, "SELECT c.name, c.type, "
-                         "CASE WHEN d.status IN (0, 5095, 5116) THEN c.state ELSE d.status END "
-                         "FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
-        st.bind(1, chnId);
-        if (!st.next())
-            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-        out.name = st.qtext(0);
-        out.type = st.int32(1);
-        out.state = st.int32(2);
-        return 0;
-    });
+    return core().store().read([&](sqlite3* db) { return readChannelState(db, chnId, out); });
 }
 
 // A channel's name as a file-name part: no separators or characters that
@@ -280,7 +263,7 @@ void finishRun(Downloads& d, const std::shared_ptr<Task>& t, int state)
 
 void runTask(Downloads& d, const std::shared_ptr<Task>& t)
 {
-    ChannelInfo chn;
+    ChannelState chn;
     CDownloadTaskBean rec;
     int src, type, speed, format;
     {
@@ -483,7 +466,7 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
     }
     if (!sessionOpen())
         return SvcErr::NO_PERMISSION;
-    ChannelInfo chn;
+    ChannelState chn;
     if (const int rc = readChannel(chnId, chn))
         return rc;
     if (chn.type != CHANNEL_TYPE_VIDEO)
@@ -501,7 +484,8 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
         return QDateTime::fromSecsSinceEpoch(t, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
     };
     const QString wanted = QStringLiteral("%1_%2_%3.%4")
-                               .arg(safeNamePart(chn.name), stamp(start), stamp(end),
+                               .arg(safeNamePart(QString::fromStdString(chn.name)), stamp(start),
+                                    stamp(end),
                                     format == 1 ? QStringLiteral("ts") : QStringLiteral("mp4"));
 
     ensureStopHook();

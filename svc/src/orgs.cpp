@@ -13,23 +13,13 @@
 
 #include <map>
 
+using svc::idArray;
 using svc::Statement;
 
 namespace {
 
 constexpr int kMaxNameBytes = 256;
 constexpr const char* kOrgColumns = "id, parent_id, type, name, text2";
-
-template<class C> std::string idArray(const C& ids)
-{
-    std::string out = "[";
-    for (auto id : ids) {
-        if (out.size() > 1)
-            out += ',';
-        out += std::to_string(static_cast<long long>(id));
-    }
-    return out + "]";
-}
 
 COrgBean readOrg(const Statement& st)
 {

@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "core/log.h"
+#include "device_store.h"
 #include "svc_errors.h"
 
 #include <QString>
@@ -29,16 +30,12 @@ bool validNumber(long long number)
 // 0 when the channel exists, has PTZ and answers.
 int checkPtzChannel(sqlite3* db, CHN_ID chnId)
 {
-    // A channel of a device that does not answer reports the device's status.
-    Statement st(db, "SELECT c.ability, "
-                     "CASE WHEN d.status IN (0, 5095, 5116) THEN c.state ELSE d.status END "
-                     "FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
-    st.bind(1, chnId);
-    if (!st.next())
-        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-    if ((static_cast<unsigned int>(st.int64(0)) & CHN_ABILITY_PTZ) == 0)
+    svc::ChannelState chn;
+    if (const int rc = svc::readChannelState(db, chnId, chn))
+        return rc;
+    if ((chn.ability & CHN_ABILITY_PTZ) == 0)
         return SvcErr::NOT_SUPPORTED;
-    if (!SvcIsOnlineStatus(st.int32(1)))
+    if (!SvcIsOnlineStatus(chn.state))
         return SvcErr::DEVICE_OFFLINE;
     return 0;
 }

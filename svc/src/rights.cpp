@@ -54,17 +54,9 @@ int SvcRights::SessionQueryUserPermission(int right)
 {
     if (right < 0 || right >= SVC_RIGHT_COUNT)
         return 0;
-    long long id = -1;
-    {
-        SessionState& ss = core().session();
-        std::lock_guard<std::mutex> lock(ss.mutex);
-        if (!ss.loggedIn)
-            return 0;
-        id = ss.userId;
-    }
     // Read afresh: a change of the account's rights applies at once.
     UserAccount acc;
-    if (loadAccountById(id, acc) != 0 || !acc.bean.enabled)
+    if (actingAccount(acc) != 0 || !acc.bean.enabled)
         return 0;
     return accountHasRight(acc.bean, right) ? 1 : 0;
 }

@@ -97,6 +97,22 @@ const SimCloudAccount* findCloudAccount(const SiteSettings& cfg, const std::stri
     return nullptr;
 }
 
+// The account of the cloud login in force; null when none is logged in or the
+// site no longer lists it.
+const SimCloudAccount* loggedInCloudAccount()
+{
+    std::string user;
+    int area = 1;
+    {
+        std::lock_guard<std::mutex> lock(priv().mutex);
+        if (!priv().cloudAccount)
+            return nullptr;
+        user = priv().cloudUser;
+        area = priv().cloudArea;
+    }
+    return findCloudAccount(core().settings(), user, area);
+}
+
 CCloudDevBean toBean(const SimCloudDevice& d)
 {
     CCloudDevBean b;
@@ -284,16 +300,7 @@ int SvcSessions::SessionLoginCloud(int area, const char* user, const char* passw
 int SvcSessions::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices)
 {
     devices.clear();
-    std::string user;
-    int area = 1;
-    {
-        std::lock_guard<std::mutex> lock(priv().mutex);
-        if (!priv().cloudAccount)
-            return kUserOffline;
-        user = priv().cloudUser;
-        area = priv().cloudArea;
-    }
-    const SimCloudAccount* acc = findCloudAccount(core().settings(), user, area);
+    const SimCloudAccount* acc = loggedInCloudAccount();
     if (!acc)
         return kUserOffline;
     for (const SimCloudDevice& d : acc->devices)
@@ -303,16 +310,7 @@ int SvcSessions::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices)
 
 int SvcSessions::SessionLoginCloudDev(CCloudDevBean& device)
 {
-    std::string user;
-    int area = 1;
-    {
-        std::lock_guard<std::mutex> lock(priv().mutex);
-        if (!priv().cloudAccount)
-            return kUserOffline;
-        user = priv().cloudUser;
-        area = priv().cloudArea;
-    }
-    const SimCloudAccount* acc = findCloudAccount(core().settings(), user, area);
+    const SimCloudAccount* acc = loggedInCloudAccount();
     if (!acc)
         return kUserOffline;
     const SimCloudDevice* dev = nullptr;
@@ -348,7 +346,7 @@ int SvcSessions::SessionLoginCloudDev(CCloudDevBean& device)
         ss.userName = local.bean.name;
         ss.server = dev->id;
         ss.port = 0;
-        ss.area = area;
+        ss.area = acc->area;
         ss.cloudDevice = toBean(*dev);
         ss.lastLockMinutes = 0;
         ss.lastRemainingAttempts = core().settings().maxFailedAttempts;
@@ -458,20 +456,12 @@ int SvcSessions::SessionSetCallBack()
 
 int SvcSessions::SwitchUserInitialize()
 {
-    long long id = -1;
-    {
-        SessionState& ss = core().session();
-        std::lock_guard<std::mutex> lock(ss.mutex);
-        if (!ss.loggedIn)
-            return kUserOffline;
-        id = ss.userId;
-    }
     for (int step = 1; step <= kLoginSteps; ++step) {
         if (step == 1) {
             // The account may have gone between the login and now.
             UserAccount acc;
-            if (const int rc = loadAccountById(id, acc))
-                return rc == SvcErr::NOT_FOUND ? kUserOffline : rc;
+            if (const int rc = actingAccount(acc))
+                return rc;
         } else {
             std::this_thread::sleep_for(kStepPause);
         }

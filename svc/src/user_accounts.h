@@ -26,6 +26,10 @@ int ensureFirstAdmin();
 int loadAccountByName(const std::string& name, UserAccount& out);
 int loadAccountById(long long id, UserAccount& out);
 
+// The logged-in account, read afresh: 0, 2022 ("The user is offline.") when
+// nobody is logged in or the account has gone since, or a store code.
+int actingAccount(UserAccount& out);
+
 // True when the account (level and rights) holds the right code.
 bool accountHasRight(const CUserBean& user, int right);
 

@@ -191,7 +191,13 @@ PasswordCheck checkUnknown(const std::string& name, const std::string& password)
     return out;
 }
 
-// The logged-in account that performs a user operation.
+bool validLevel(int level)
+{
+    return level >= USER_LEVEL_SUPER_ADMIN && level <= USER_LEVEL_OPERATOR;
+}
+
+} // namespace
+
 int actingAccount(UserAccount& out)
 {
     long long id = -1;
@@ -206,14 +212,9 @@ int actingAccount(UserAccount& out)
     return rc == SvcErr::NOT_FOUND ? kUserOffline : rc;
 }
 
-bool validLevel(int level)
-{
-    return level >= USER_LEVEL_SUPER_ADMIN && level <= USER_LEVEL_OPERATOR;
-}
-
+namespace {
 // The user dialogs take 1 to 32 characters.
 constexpr int kMaxUserNameChars = 32;
-
 } // namespace
 
 int ensureFirstAdmin()

@@ -452,6 +452,9 @@ private slots:
     {
         std::list<CCloudDevBean> devices;
         QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 2022); // no cloud account
+        CCloudDevBean unlisted;
+        unlisted.id = "CLD0001NVR";
+        QCOMPARE(svc->SessionLoginCloudDev(unlisted), 2022);
         const char* account = "operator@halvern.cloud";
         QCOMPARE(svc->SessionLoginCloud(1, account, "wrong"), 5013);
         QCOMPARE(svc->SessionLoginCloud(0, account, HalvernTest::adminPassword()), 5013);
@@ -489,6 +492,7 @@ private slots:
         loginAdmin();
         svc->SessionLogout();
         QCOMPARE(svc->SessiongGetCloudDeviceInfo(devices), 2022);
+        QCOMPARE(svc->SessionLoginCloudDev(second), 2022);
     }
 
     void natType()

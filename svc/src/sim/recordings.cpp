@@ -1,6 +1,7 @@
 #include "sim/recordings.h"
 
 #include "core/core.h"
+#include "device_store.h"
 #include "svc_beans_device.h"
 #include "svc_beans_task.h"
 #include "svc_errors.h"
@@ -69,22 +70,17 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
 
 int checkRecordingChannel(CHN_ID chnId, QString* name)
 {
-    return core().store().read([&](sqlite3* db) -> int {
-        // A channel of a device that does not answer reports the device's status.
-        Statement st(db, "SELECT c.name, c.type, "
-                         "CASE WHEN d.status IN (0, 5095, 5116) THEN c.state ELSE d.status END "
-                         "FROM channels c JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
-        st.bind(1, chnId);
-        if (!st.next())
-            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-        if (name)
-            *name = st.qtext(0);
-        if (st.int32(1) != CHANNEL_TYPE_VIDEO)
-            return SvcErr::NOT_SUPPORTED;
-        if (!SvcIsOnlineStatus(st.int32(2)))
-            return SvcErr::DEVICE_OFFLINE;
-        return 0;
-    });
+    ChannelState chn;
+    if (const int rc = core().store().read(
+            [&](sqlite3* db) { return readChannelState(db, chnId, chn); }))
+        return rc;
+    if (name)
+        *name = QString::fromStdString(chn.name);
+    if (chn.type != CHANNEL_TYPE_VIDEO)
+        return SvcErr::NOT_SUPPORTED;
+    if (!SvcIsOnlineStatus(chn.state))
+        return SvcErr::DEVICE_OFFLINE;
+    return 0;
 }
 
 } // namespace svc

@@ -61,6 +61,19 @@ private:
     bool m_failed = false;
 };
 
+// A JSON array of ids, bound as one parameter and read with json_each, keeps
+// set queries to a single statement whatever the number of ids.
+template<class C> std::string idArray(const C& ids)
+{
+    std::string out = "[";
+    for (auto id : ids) {
+        if (out.size() > 1)
+            out += ',';
+        out += std::to_string(static_cast<long long>(id));
+    }
+    return out + "]";
+}
+
 class Store
 {
 public:

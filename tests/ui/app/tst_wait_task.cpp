@@ -41,13 +41,11 @@ private:
     bool* m_ran;
 };
 
-class Owner : public WaitTaskWidget
+// Records what the result hook sees, for either owner class.
+template<class Base> class Recording : public Base
 {
 public:
-    Owner(QWidget* parent, bool global, bool small)
-        : WaitTaskWidget(parent, global, small)
-    {}
-    ~Owner() override = default;
+    using Base::Base;
 
     QList<int> results;
     bool hookSawBusy = false;
@@ -59,11 +57,21 @@ protected:
     void OnTaskFinished(int result, TaskThread* pThread) override
     {
         results << result;
-        hookSawBusy = IsBusy() && dynamic_cast<GateTask*>(pThread);
+        hookSawBusy = this->IsBusy() && dynamic_cast<GateTask*>(pThread);
         hookOnGuiThread = QThread::currentThread() == qApp->thread();
         if (startFromHook)
-            StartTask(new GateTask(9, &nestedRan));
+            this->StartTask(new GateTask(9, &nestedRan));
     }
+};
+
+using Owner = Recording<WaitTaskWidget>;
+
+class DialogOwner : public Recording<WaitTaskDialog>
+{
+public:
+    DialogOwner()
+        : Recording(nullptr)
+    {}
 };
 
 class Page : public PageForm
@@ -75,17 +83,39 @@ public:
     void RefreshPage() override {}
 };
 
-class DialogOwner : public WaitTaskDialog
+// One task at a time: a second one and one started from the hook are
+// deleted unstarted, and a null one changes nothing.
+template<class O> void dropExtraTasks(O& owner)
 {
-public:
-    DialogOwner()
-        : WaitTaskDialog(nullptr)
-    {}
-    int result = -1;
+    auto* first = new GateTask(1);
+    bool secondRan = false;
+    owner.StartTask(first);
+    owner.StartTask(new GateTask(2, &secondRan));
+    QCOMPARE(g_alive.load(), 1); // the second one was deleted at once
+    owner.startFromHook = true;
+    first->release();
+    QTRY_COMPARE(owner.results.size(), 1);
+    QVERIFY(!secondRan);
+    QVERIFY(!owner.nestedRan);
+    QVERIFY(!owner.IsBusy());
+    QCOMPARE(g_alive.load(), 0);
+    owner.StartTask(nullptr); // logged, nothing else
+    QVERIFY(!owner.IsBusy());
+}
 
-protected:
-    void OnTaskFinished(int r, TaskThread*) override { result = r; }
-};
+template<class O> void destroyWhileTaskEndsSoon(O* owner)
+{
+    auto* task = new GateTask(5);
+    owner->StartTask(task);
+    QScopedPointer<QThread> releaser(QThread::create([task] {
+        QThread::msleep(50);
+        task->release();
+    }));
+    releaser->start();
+    delete owner; // waits, deletes the finished thread, no hook
+    QCOMPARE(g_alive.load(), 0);
+    releaser->wait();
+}
 
 } // namespace
 
@@ -118,23 +148,23 @@ private slots:
         QCOMPARE(g_alive.load(), 0);
     }
 
+    void secondTaskAndTaskFromHookAreDroppedUnstarted_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("widget") << false;
+        QTest::newRow("dialog") << true;
+    }
+
     void secondTaskAndTaskFromHookAreDroppedUnstarted()
     {
-        Owner owner(nullptr, false, false);
-        auto* first = new GateTask(1);
-        bool secondRan = false;
-        owner.StartTask(first);
-        owner.StartTask(new GateTask(2, &secondRan));
-        QCOMPARE(g_alive.load(), 1); // the second one was deleted at once
-        owner.startFromHook = true;
-        first->release();
-        QTRY_COMPARE(owner.results.size(), 1);
-        QVERIFY(!secondRan);
-        QVERIFY(!owner.nestedRan);
-        QVERIFY(!owner.IsBusy());
-        QCOMPARE(g_alive.load(), 0);
-        owner.StartTask(nullptr); // logged, nothing else
-        QVERIFY(!owner.IsBusy());
+        QFETCH(bool, dialog);
+        if (dialog) {
+            DialogOwner owner;
+            dropExtraTasks(owner);
+        } else {
+            Owner owner(nullptr, false, false);
+            dropExtraTasks(owner);
+        }
     }
 
     void globalTasksCoverShownTopLevelOwnersOnly()
@@ -230,19 +260,20 @@ private slots:
         QVERIFY(!c->isVisible());
     }
 
+    void destroyingOwnerWhileTaskEndsSoonSkipsHook_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("widget") << false;
+        QTest::newRow("dialog") << true;
+    }
+
     void destroyingOwnerWhileTaskEndsSoonSkipsHook()
     {
-        auto* owner = new Owner(nullptr, false, false);
-        auto* task = new GateTask(5);
-        owner->StartTask(task);
-        QScopedPointer<QThread> releaser(QThread::create([task] {
-            QThread::msleep(50);
-            task->release();
-        }));
-        releaser->start();
-        delete owner; // waits, deletes the finished thread, no hook
-        QCOMPARE(g_alive.load(), 0);
-        releaser->wait();
+        QFETCH(bool, dialog);
+        if (dialog)
+            destroyWhileTaskEndsSoon(new DialogOwner);
+        else
+            destroyWhileTaskEndsSoon(new Owner(nullptr, false, false));
     }
 
     // Regression: a widget destroyed while its task still ran deleted the running thread.
@@ -270,7 +301,7 @@ private slots:
         QVERIFY(dlg.Overlay()->isVisible());
         QCOMPARE(dlg.Overlay()->geometry(), dlg.rect());
         task->release();
-        QTRY_COMPARE(dlg.result, 11);
+        QTRY_COMPARE(dlg.results, QList<int>{11});
         QVERIFY(!dlg.Overlay()->isVisible());
         QVERIFY(!dlg.IsBusy());
     }

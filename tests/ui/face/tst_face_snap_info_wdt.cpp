@@ -47,7 +47,7 @@ CFaceRecordLogInfo record(int kind, bool snapFlag = false)
     return r;
 }
 
-void setAttributes(std::initializer_list<int> off)
+void setAttributes(const QList<int>& off)
 {
     CAttributeParam a;
     for (int i : off)
@@ -60,6 +60,19 @@ void setAttributes(std::initializer_list<int> off)
 QString whole(QLabel* label)
 {
     return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+}
+
+// Lines 1 to 4 against their texts, "-" standing for a hidden line.
+void compareLines(FaceSnapInfoWdt& card, const QStringList& texts)
+{
+    for (int line = 1; line <= 4; ++line) {
+        const QString want = texts.at(line - 1);
+        QLabel* l = card.LineLabel(line);
+        if (want == "-")
+            QVERIFY2(l->isHidden(), qPrintable(QString::number(line)));
+        else
+            QCOMPARE(whole(l), want);
+    }
 }
 
 QFrame* picFrame(FaceSnapInfoWdt& card)
@@ -156,20 +169,10 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(int, hidden);
         QFETCH(bool, badge);
-        CAttributeParam a;
-        for (int i : off)
-            a.flags[size_t(i)] = 0;
-        QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::ATTRIBUTE, &a), 0);
+        setAttributes(off);
         FaceSnapInfoWdt card;
         card.SetSnapInfo(record(0), 0);
-        for (int line = 1; line <= 4; ++line) {
-            const QString want = texts.at(line - 1);
-            QLabel* l = card.LineLabel(line);
-            if (want == "-")
-                QVERIFY2(l->isHidden(), qPrintable(QString::number(line)));
-            else
-                QCOMPARE(l->text(), want);
-        }
+        compareLines(card, texts);
         QCOMPARE(card.GetHiddenLineCount(), hidden);
         QCOMPARE(!card.Badge()->isHidden(), badge);
         const bool marks = !off.contains(5) || !off.contains(6);
@@ -202,6 +205,35 @@ private slots:
         for (int line = 1; line <= 4; ++line)
             QVERIFY(bare.LineLabel(line)->isHidden());
         QVERIFY(HalvernTest::child<QFrame>(&bare, "frame_Temperature")->isHidden());
+    }
+
+    // The not-match card: the lines fill the first column, the name heads the
+    // second, and rows left empty are hidden and counted.
+    void notMatchLines_data()
+    {
+        QTest::addColumn<QList<int>>("off");
+        QTest::addColumn<QStringList>("texts"); // lines 1 to 4, "-" hidden
+        QTest::addColumn<int>("hidden");
+        QTest::newRow("channel and time")
+            << QList<int>{} << QStringList{"Gate 1", "14:03:07", "Stranger", ""} << 0;
+        QTest::newRow("time off") << QList<int>{8} << QStringList{"Gate 1", "-", "Stranger", "-"}
+                                  << 1;
+        QTest::newRow("channel off")
+            << QList<int>{7} << QStringList{"14:03:07", "-", "Stranger", "-"} << 1;
+        QTest::newRow("nothing") << QList<int>{7, 8} << QStringList{"-", "-", "-", "-"} << 2;
+    }
+
+    void notMatchLines()
+    {
+        QFETCH(QList<int>, off);
+        QFETCH(QStringList, texts);
+        QFETCH(int, hidden);
+        setAttributes(off);
+        FaceSnapInfoWdt card;
+        card.SetSnapInfo(record(1), 0);
+        compareLines(card, texts);
+        QVERIFY(card.LineIcon(4)->isHidden());
+        QCOMPARE(card.GetHiddenLineCount(), hidden);
     }
 
     void notMatchRecordPageCard()

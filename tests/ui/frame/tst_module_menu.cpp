@@ -25,6 +25,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 QList<int> ids(const QString& text)
@@ -207,28 +209,39 @@ private slots:
         QCOMPARE(title.ServiceButton()->isHidden(), version.customerService == 0);
     }
 
-    void onlyRowsStartDrags_data()
+    void onlyRowsAndTilesStartDrags_data()
     {
+        QTest::addColumn<bool>("tile");
         QTest::addColumn<bool>("menu");
         QTest::addColumn<int>("drags");
-        QTest::newRow("row") << false << 1;
-        QTest::newRow("menu tile") << true << 0;
+        QTest::newRow("row") << false << false << 1;
+        QTest::newRow("menu tile") << false << true << 0;
+        QTest::newRow("home page tile") << true << false << 1;
     }
 
-    void onlyRowsStartDrags()
+    void onlyRowsAndTilesStartDrags()
     {
+        QFETCH(bool, tile);
         QFETCH(bool, menu);
         QWidget area;
         area.setObjectName("basicFrame");
-        IconBtn button(PAGE_BTN_PLAYBACK, &area);
-        button.SetMenuMode(menu);
-        button.resize(104, 114);
+        std::unique_ptr<ModuleBtnBase> button;
+        if (tile) {
+            button = std::make_unique<ModuleBtn>(PAGE_BTN_PLAYBACK, &area);
+        } else {
+            auto* row = new IconBtn(PAGE_BTN_PLAYBACK, &area);
+            row->SetMenuMode(menu);
+            button.reset(row);
+        }
+        button->setFixedSize(104, 114);
         // A real drag would run its own loop: only the request is counted.
-        disconnect(&button, &IconBtn::drag_start, &button, &IconBtn::OnDragStart);
-        QSignalSpy drags(&button, &IconBtn::drag_start);
+        disconnect(button.get(), &ModuleBtnBase::drag_start, button.get(),
+                   &ModuleBtnBase::OnDragStart);
+        qRegisterMetaType<PAGE_BTN_E>();
+        QSignalSpy drags(button.get(), &ModuleBtnBase::drag_start);
         auto move = [&button](QPointF at, Qt::MouseButtons held) {
             QMouseEvent e(QEvent::MouseMove, at, Qt::NoButton, held, Qt::NoModifier);
-            QCoreApplication::sendEvent(&button, &e);
+            QCoreApplication::sendEvent(button.get(), &e);
         };
         move(QPointF(50, 50), Qt::LeftButton);
         move(QPointF(103, 113), Qt::LeftButton);
@@ -236,6 +249,40 @@ private slots:
         QCOMPARE(drags.size(), 0);
         move(QPointF(104, 50), Qt::LeftButton);
         QTEST(int(drags.size()), "drags");
+        if (drags.size())
+            QCOMPARE(drags.at(0).at(0).value<PAGE_BTN_E>(), PAGE_BTN_PLAYBACK);
+    }
+
+    void hoverStateFollowsThePointer_data()
+    {
+        QTest::addColumn<bool>("tile");
+        QTest::newRow("row") << false;
+        QTest::newRow("home page tile") << true;
+    }
+
+    void hoverStateFollowsThePointer()
+    {
+        QFETCH(bool, tile);
+        std::unique_ptr<ModuleBtnBase> button;
+        if (tile)
+            button = std::make_unique<ModuleBtn>(PAGE_BTN_LIVE);
+        else
+            button = std::make_unique<IconBtn>(PAGE_BTN_LIVE);
+        button->resize(200, 100);
+        button->show();
+        auto send = [&button](QEvent::Type type) {
+            QEvent e(type);
+            QCoreApplication::sendEvent(button.get(), &e);
+        };
+        QCOMPARE(button->HoverState(), 0);
+        send(QEvent::Enter);
+        QCOMPARE(button->HoverState(), 1);
+        QTest::mousePress(button.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(button->HoverState(), 2);
+        QTest::mouseRelease(button.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(button->HoverState(), 2); // until the pointer leaves
+        send(QEvent::Leave);
+        QCOMPARE(button->HoverState(), 0);
     }
 
     void longNamesAreElidedInTheTile()

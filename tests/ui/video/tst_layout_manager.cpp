@@ -125,6 +125,48 @@ private slots:
         }
     }
 
+    // Every built-in layout covers its stretched grid exactly once, numbers
+    // its panes row by row from their top-left cells, and shows as many
+    // panes as paneCountOf says.
+    void builtInLayoutsTileTheirGrid_data()
+    {
+        QTest::addColumn<int>("id");
+        for (int id = 0; id <= 20; ++id)
+            QTest::addRow("%d", id) << id;
+    }
+    void builtInLayoutsTileTheirGrid()
+    {
+        QFETCH(int, id);
+        mgr->setLayout(id, true);
+        const int count = LayoutManager::paneCountOf(id);
+        QCOMPARE(mgr->visibleCount(), count);
+        QCOMPARE(shown(), count);
+        int rows = 0;
+        int cols = 0;
+        while (rows < 8 && grid->rowStretch(rows) == 1)
+            ++rows;
+        while (cols < 8 && grid->columnStretch(cols) == 1)
+            ++cols;
+        QVector<int> cover(rows * cols, 0);
+        QPoint previous(-1, -1);
+        for (int k = 0; k < count; ++k) {
+            const Cell c = cellOf(grid, panes.at(k));
+            QVERIFY2(c.row >= 0, qPrintable(QStringLiteral("pane %1 not placed").arg(k)));
+            const QPoint corner(c.col, c.row);
+            QVERIFY2(c.row > previous.y() || (c.row == previous.y() && c.col > previous.x()),
+                     qPrintable(QStringLiteral("pane %1 out of order").arg(k)));
+            previous = corner;
+            // The one-row layouts let their panes span rows that do not stretch.
+            for (int r = c.row; r < qMin(c.row + c.rowSpan, rows); ++r) {
+                for (int col = c.col; col < c.col + c.colSpan; ++col) {
+                    QVERIFY(col < cols);
+                    ++cover[r * cols + col];
+                }
+            }
+        }
+        QCOMPARE(cover, QVector<int>(rows * cols, 1));
+    }
+
     void sameLayoutTwiceIsSkippedUnlessForced()
     {
         mgr->setLayout(8, false);
