@@ -1,5 +1,6 @@
 #include "login/about_dlg.h"
 
+#include "common_util.h"
 #include "login/version_dlg.h"
 #include "login/version_info.h"
 #include "skin/txt_rc.h"
@@ -8,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -21,9 +23,14 @@ AboutDlg::AboutDlg(QWidget* parent)
     ui->okBtn->setObjectName(QStringLiteral("btnOk"));
     ui->oCheckBtn->setObjectName(QStringLiteral("btnCancel"));
     ui->bottomFrame->setObjectName(QStringLiteral("DialogBottomFrame"));
-    ui->pushButton->setStyleSheet(QStringLiteral(
-        "QPushButton{    background-image:url(res/custom/logo.png);    max-height:48px;    "
-        "max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}"));
+    // The product's pictures are installation files beside the executable; the
+    // path is absolute so that they show whatever folder the client started in.
+    const QString custom = CCommonUtil::GetModulePath() + QStringLiteral("res/custom/");
+    ui->pushButton->setStyleSheet(
+        QStringLiteral("QPushButton{    background-image:url(\"%1\");    max-height:48px;    "
+                       "max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}")
+            .arg(custom + QStringLiteral("logo.png")));
+    setWindowIcon(QIcon(custom + QStringLiteral("app_icon.png")));
     SetDefaultButton(ui->okBtn);
 
     CCustomizedInfo info;
