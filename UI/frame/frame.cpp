@@ -108,6 +108,9 @@ Frame::Frame(QWidget* parent)
     outer->addWidget(m_pTitle);
     outer->addWidget(m_pBody, 1);
     outer->addWidget(m_pStatue);
+    // The status bar's own form is 33 to 35 high; the main window gives it 40.
+    m_pStatue->setObjectName(QStringLiteral("status"));
+    m_pStatue->setFixedHeight(40);
 
     CCustomTabWidget* tabs = MainTabBar();
     tabs->SetPageHost(m_pBody->GetStackedLayout());
