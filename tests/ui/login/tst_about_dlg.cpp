@@ -156,6 +156,14 @@ private slots:
     void productPicturesShow()
     {
         writeCustomization(0, QString(), 0);
+        // As installed: the shipped pictures in the module folder's res/custom.
+        const QString custom = CCommonUtil::GetModulePath() + "res/custom/";
+        QVERIFY(QDir().mkpath(custom));
+        for (const char* name : {"logo.png", "app_icon.png"}) {
+            QFile::remove(custom + name);
+            QVERIFY(QFile::copy(QStringLiteral(HALVERN_SOURCE_DIR "/res/custom/") + name,
+                                custom + name));
+        }
         AboutDlg dlg(nullptr);
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
