@@ -12,6 +12,11 @@ resources/picframe/ and are published by resources/picframe.qrc under the
 common skin's paths (":/piccommon/control_panel/...", ":/piccommon/service/..."),
 apart from gen_icons.py, which rewrites its own folders whole.
 
+It also writes the product's run-time pictures of res/custom/: the about
+dialog's logo (logo.png, 48 x 48) and the application's window icon
+(app_icon.png, 256 x 256), a camera glyph on a rounded square of the
+product's blue.
+
 Run from anywhere: python3 scripts/gen_frame_pics.py. Needs g++ and Qt 5 (Svg).
 The results are committed, so a build never runs this.
 """
@@ -93,6 +98,22 @@ def prompt_svg():
     return gen_icons.doc(s, s, body)
 
 
+PRODUCT_BLUE = '#2F80ED'
+LOGO_SIZE = 48
+APP_ICON_SIZE = 256
+
+
+def product_svg(size):
+    # The glyph fills 5/8 of the square, centred, as on the module pictures.
+    radius = size * 22 / 96
+    box = size * 5 / 8
+    off = (size - box) / 2
+    body = ('<rect x="0" y="0" width="%d" height="%d" rx="%g" fill="%s"/>'
+            % (size, size, radius, PRODUCT_BLUE)
+            + gen_icons.glyph('camera-video', off, off, box, '#FFFFFF', size=22))
+    return gen_icons.doc(size, size, body)
+
+
 def main():
     work = tempfile.mkdtemp(prefix='gen_frame_pics_')
     try:
@@ -117,6 +138,15 @@ def main():
         add('button', 'help_update_normal', help_update_svg(STRIP_NORMAL), TOOL_SIZE)
         add('button', 'help_update_hover', help_update_svg(STRIP_HOVER), TOOL_SIZE)
         add('status', 'prompt_active', prompt_svg(), TOOL_SIZE)
+
+        custom = os.path.join(ROOT, 'res', 'custom')
+        os.makedirs(custom, exist_ok=True)
+        for name, size in (('logo', LOGO_SIZE), ('app_icon', APP_ICON_SIZE)):
+            svg_path = os.path.join(work, 'custom_%s.svg' % name)
+            with open(svg_path, 'w', encoding='utf-8') as f:
+                f.write(product_svg(size))
+            jobs.append('%s\t%s\t%d\t%d' % (svg_path, os.path.join(custom, name + '.png'),
+                                            size, size))
 
         gen_icons.render(renderer, jobs)
         with open(QRC, 'w', encoding='utf-8') as f:

@@ -157,7 +157,7 @@ QToolTip {
     background-color: @accent_soft@;
     background-image: url(@pic@widget/title_min_hover.png);
 }
-#DialogBottomFrame, #BottomFrame, #FaceBottomFrame, #frameBottom {
+#DialogBottomFrame, #BottomFrame, #FaceBottomFrame, #frameBottom, #FrameStatus {
     background-color: @panel@;
     border: none;
     border-top: 1px solid @border@;

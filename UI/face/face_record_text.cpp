@@ -1,6 +1,7 @@
 #include "face/face_record_text.h"
 
 #include "common_util.h"
+#include "service_manager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -108,6 +109,21 @@ Name NameOf(const CFaceRecordLogInfo& record)
     default: n.shown = false; break;
     }
     return n;
+}
+
+Library LibraryOf(const CFaceRecordLogInfo& record)
+{
+    Library l;
+    if (record.kind != kAccessPass)
+        return l;
+    l.iconShown = true;
+    l.text = Tr("Not Found");
+    if (record.match != 1)
+        return l;
+    CFaceLibInfo lib;
+    if (CServiceManager::GetInstance()->GetAccessLibInfo(record.person.libId, lib) == 0)
+        l.text = lib.name;
+    return l;
 }
 
 QString TimeOf(const CFaceRecordLogInfo& record, bool recordPage)

@@ -58,8 +58,18 @@ Mask MaskOf(int mask, const CPreventionParam& prevention, bool recordPage);
 // shown (rounded) text. Returns false when nothing changes.
 bool ConvertShown(QString& text, bool& celsiusSign, bool& fahrenheitSign, bool toCelsius);
 
+struct Library
+{
+    QString text;
+    bool iconShown = false; // only access passes show the line's icon
+};
+
 QString SimilarityText(int similarity);
 Name NameOf(const CFaceRecordLogInfo& record);
+// The library line. Only an access pass names a library: the access library
+// of the recognised person as the library knows it, else "Not Found". Other
+// kinds leave the line without text and icon.
+Library LibraryOf(const CFaceRecordLogInfo& record);
 QString TimeOf(const CFaceRecordLogInfo& record, bool recordPage);
 
 // The attribute groups of the attribute-display settings.

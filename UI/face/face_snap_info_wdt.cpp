@@ -552,8 +552,9 @@ void FaceSnapInfoWdt::LayoutFixedLines(const CFaceRecordLogInfo& record)
         return;
     }
     SetNameLine(3, record);
-    SetLine(4, kIconLib, QString());
-    LineIcon(4)->hide();
+    const Library library = LibraryOf(record);
+    SetLine(4, kIconLib, library.text);
+    LineIcon(4)->setVisible(library.iconShown);
 }
 
 void FaceSnapInfoWdt::FillPopup(const CFaceRecordLogInfo& record)

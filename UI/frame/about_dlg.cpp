@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -22,9 +23,11 @@ AboutDlg::AboutDlg(QWidget* parent)
     ui->okBtn->setObjectName(QStringLiteral("btnOk"));
     ui->oCheckBtn->setObjectName(QStringLiteral("btnCancel"));
     ui->bottomFrame->setObjectName(QStringLiteral("DialogBottomFrame"));
+    // The product's pictures are installation files in the module folder.
     ui->pushButton->setStyleSheet(ModulePaths::Resolve(QStringLiteral(
         "QPushButton{    background-image:url(res/custom/logo.png);    max-height:48px;    "
         "max-width:48px;    min-height:48px;    min-width:48px;    border:0px;}")));
+    setWindowIcon(QIcon(ModulePaths::File(QStringLiteral("res/custom/app_icon.png"))));
     SetDefaultButton(ui->okBtn);
 
     CCustomizedInfo info;

@@ -1,7 +1,9 @@
 #include "frame/alarm_sound.h"
 
+#include "dialogs/pop_info.h"
 #include "frame/frame_log.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 
 #include <QSound>
 
@@ -82,6 +84,9 @@ AlarmSoundOutput* CreateDefaultAlarmSoundOutput()
 PlaySoundHandle::PlaySoundHandle(QObject* parent, AlarmSoundOutput* output)
     : QObject(parent)
     , m_output(output ? output : CreateDefaultAlarmSoundOutput())
+    , m_readSettings([](CAlarmParam& param) {
+        return CServiceManager::GetInstance()->GetSysConfig(SysConfigId::ALARM, &param);
+    })
 {
     // A timer rather than a sleep: the GUI keeps running during the pause.
     m_pause.setSingleShot(true);
@@ -96,6 +101,11 @@ PlaySoundHandle::~PlaySoundHandle()
     m_output->Stop();
 }
 
+void PlaySoundHandle::SetSettingsReader(SettingsReader reader)
+{
+    m_readSettings = std::move(reader);
+}
+
 void PlaySoundHandle::SetIntervals(int pollMs, int pauseMs)
 {
     m_nPollMs = pollMs;
@@ -105,10 +115,12 @@ void PlaySoundHandle::SetIntervals(int pollMs, int pauseMs)
 void PlaySoundHandle::OnPlayAlarmSound(QString text)
 {
     CAlarmParam param;
-    const int ret = CServiceManager::GetInstance()->GetSysConfig(SysConfigId::ALARM, &param);
+    const int ret = m_readSettings(param);
     if (ret != 0) {
+        // The operator must learn why an alarm stays silent, not only the log.
         FrameLog(4, "UI/alarm_sound", __LINE__,
                  QString("Read alarm sound settings failed [%1]").arg(ret));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(ret)));
         return;
     }
     if (param.soundEnabled != 1)

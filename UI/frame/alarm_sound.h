@@ -5,10 +5,13 @@
 // times); items play strictly one after another, in arrival order, with a 1 s
 // pause after every repetition. Lives and works on the GUI thread.
 
+#include "svc_sys_config.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -45,6 +48,9 @@ public:
 
     // Shorter poll and pause for tests; the client keeps 1000 ms for both.
     void SetIntervals(int pollMs, int pauseMs);
+    // Where the alarm settings (record 200) come from; the library by default.
+    using SettingsReader = std::function<int(CAlarmParam&)>;
+    void SetSettingsReader(SettingsReader reader);
     int PendingItems() const { return int(m_queue.size()); }
 
 public slots:
@@ -60,4 +66,5 @@ private:
     QTimer m_pause;             // the pause after a repetition
     bool m_bPlaying = false;    // the head item has a repetition started
     int m_nPollMs = 1000;
+    SettingsReader m_readSettings;
 };

@@ -59,7 +59,7 @@ AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)
     tabs->InitTabs(pages, false);
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &AuxiliaryMonitorForm::dragTab_out);
     // A window with no tab left has nothing to show.
-    connect(tabs, &CCustomTabWidget::allTabsClosed, this, &AuxiliaryMonitorForm::close_slot,
+    connect(tabs, &CCustomTabWidget::shut_down_aux, this, &AuxiliaryMonitorForm::close_slot,
             Qt::QueuedConnection);
     connect(m_pTitle, &AuxiliaryTitleForm::showMax, this, &AuxiliaryMonitorForm::showMax);
     connect(m_pTitle, &AuxiliaryTitleForm::closeClicked, this, &AuxiliaryMonitorForm::close_slot);
@@ -68,9 +68,7 @@ AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)
 AuxiliaryMonitorForm::~AuxiliaryMonitorForm()
 {
     // Give every page back before the host's widgets are destroyed.
-    CCustomTabWidget* tabs = m_pTitle->TabBar();
-    for (TAB_PAGE_E page : tabs->GetTabPages())
-        tabs->TakePage(page);
+    m_pTitle->TabBar()->ReturnAllPages();
 }
 
 CCustomTabWidget* AuxiliaryMonitorForm::TabBar() const
@@ -90,7 +88,7 @@ bool AuxiliaryMonitorForm::ShowTab(int page, bool append, bool fromOverflow)
 
 void AuxiliaryMonitorForm::CloseTab(int page)
 {
-    TabBar()->on_tabbar_closeClicked(page);
+    TabBar()->on_tabbar_closeClicked(TAB_PAGE_E(page));
 }
 
 QList<TAB_PAGE_E> AuxiliaryMonitorForm::GetTabPages() const

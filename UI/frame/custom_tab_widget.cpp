@@ -2,43 +2,102 @@
 
 #include "app/page_form.h"
 #include "frame/maintabbutton.h"
+#include "frame/module_btn.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_menu.h"
 
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMimeData>
+#include <QPainter>
 #include <QStackedLayout>
+#include <QStyleOption>
 
 namespace {
 
-CCustomTabWidget* barOf(QObject* o)
+// Pictures of the more button: the menu glyph; 671 repeats the normal picture.
+constexpr int kMorePicture = 466;
+constexpr int kSamePicture = 671;
+// The part of the bar's width that tabs never take (the more button's place).
+constexpr int kReservedWidth = 50;
+
+bool isPageTabDrag(const QMimeData* data)
 {
-    for (; o; o = o->parent())
-        if (auto* bar = qobject_cast<CCustomTabWidget*>(o))
-            return bar;
-    return nullptr;
+    return data && data->property("type") == QVariant(kDragTypePageTab);
 }
 
 } // namespace
 
+// ---- TabCtrlWidget -------------------------------------------------------
+
+TabCtrlWidget::TabCtrlWidget(QWidget* parent)
+    : QLabel(parent)
+{
+    setAcceptDrops(true);
+}
+
+void TabCtrlWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (isPageTabDrag(event->mimeData()))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TabCtrlWidget::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!isPageTabDrag(data))
+        return;
+    emit drop_enter(TAB_PAGE_E(data->property("id").toInt()));
+}
+
+// ---- CCustomTabWidget ----------------------------------------------------
+
 CCustomTabWidget::CCustomTabWidget(QWidget* parent)
     : QWidget(parent)
-    , m_pLayout(new QHBoxLayout(this))
 {
+    qRegisterMetaType<TAB_PAGE_E>("TAB_PAGE_E");
     setObjectName(QStringLiteral("CCustomTabWidget"));
-    m_pLayout->setContentsMargins(0, 0, 0, 0);
-    m_pLayout->setSpacing(1);
-    m_pLayout->addStretch(1);
-    setAcceptDrops(true);
+    m_pMenu = new CustomMenu(this);
+    m_pDropArea = new TabCtrlWidget(this);
+    connect(m_pDropArea, &TabCtrlWidget::drop_enter, this, &CCustomTabWidget::OnDropEvent,
+            Qt::DirectConnection);
+    m_pMoreBtn = new CustomTranPicBtn(this);
+    m_pMoreBtn->SetPictures(kMorePicture, kSamePicture, kSamePicture);
+    m_pMoreBtn->hide();
+
+    m_pRowLayout = new QHBoxLayout(m_pDropArea);
+    m_pRowLayout->setSpacing(0);
+    m_pRowLayout->setContentsMargins(0, 0, 0, 0);
+    m_pRowLayout->addStretch();
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_pDropArea);
+    outer->addWidget(m_pMoreBtn);
+
+    m_nCurrent = 0;
+    m_nBarWidth = width();
 }
 
 CCustomTabWidget::~CCustomTabWidget()
 {
-    // The pages belong to the main window's table, not to this bar's window.
-    const QList<TAB_PAGE_E> tabs = m_tabs;
-    for (TAB_PAGE_E page : tabs)
-        TakePage(page);
+    // Pages are not the bar's: the owning window gives them back before this.
+    for (MainTabButton*& b : m_buttons) {
+        delete b;
+        b = nullptr;
+    }
+    m_shown.clear();
+    m_overflow.clear();
+    delete m_pDropArea;
+    delete m_pMenu;
 }
 
 void CCustomTabWidget::SetPageHost(QStackedLayout* host)
@@ -50,11 +109,37 @@ void CCustomTabWidget::InitTabs(PageForm** pages, bool homeFirst)
 {
     m_pPages = pages;
     m_bHomeFirst = homeFirst;
+    for (int id = 0; id < TAB_PAGE_COUNT; ++id) {
+        if (!m_actions[id])
+            m_actions[id] = new QAction(ModuleBtn::GetPageTitle(id), this);
+        if (m_buttons[id])
+            continue;
+        auto* b = new MainTabButton(TAB_PAGE_E(id), this);
+        b->hide();
+        m_buttons[id] = b;
+        connect(b, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked,
+                Qt::DirectConnection);
+        connect(b, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked,
+                Qt::DirectConnection);
+        connect(b, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal,
+                Qt::DirectConnection);
+        connect(b, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart,
+                Qt::DirectConnection);
+        // Queued: the separators follow once the click or hover is handled.
+        connect(b, &MainTabButton::sigRefreshLineVisible, this,
+                &CCustomTabWidget::slotRefreshLineVisible, Qt::QueuedConnection);
+    }
 }
 
 void CCustomTabWidget::InitActionGroup()
 {
-    // Tabs are all shown in the bar; there is no hidden-tab menu to prepare.
+    if (m_pActionGroup)
+        return;
+    m_pActionGroup = new QActionGroup(this);
+    for (QAction* a : m_actions)
+        if (a)
+            m_pActionGroup->addAction(a);
+    connect(m_pActionGroup, &QActionGroup::triggered, this, &CCustomTabWidget::OnTriggeredAction);
 }
 
 PageForm* CCustomTabWidget::Page(int page) const
@@ -64,183 +149,424 @@ PageForm* CCustomTabWidget::Page(int page) const
     return m_pPages[page];
 }
 
-bool CCustomTabWidget::AddPage(int page)
+MainTabButton* CCustomTabWidget::Button(int page) const
 {
-    PageForm* form = Page(page);
-    if (!form)
-        return false;
-    if (HasPage(page))
-        return true;
-    // The home page keeps no close button: it is the bar's anchor.
-    const bool closable = !(m_bHomeFirst && page == TAB_PAGE_HOME);
-    auto* button = new MainTabButton(TAB_PAGE_E(page), closable, this);
-    connect(button, &MainTabButton::clicked, this, [this](int p) { select(p); });
-    connect(button, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked);
-    connect(button, &MainTabButton::dragStarted, this, &CCustomTabWidget::startDrag);
-    int index = m_tabs.size();
-    if (m_bHomeFirst && page == TAB_PAGE_HOME)
-        index = 0;
-    m_tabs.insert(index, TAB_PAGE_E(page));
-    m_buttons.insert(index, button);
-    m_pLayout->insertWidget(index, button);
-    if (m_pHost)
+    return (page >= 0 && page < TAB_PAGE_COUNT) ? m_buttons[page] : nullptr;
+}
+
+QAction* CCustomTabWidget::Action(int page) const
+{
+    return (page >= 0 && page < TAB_PAGE_COUNT) ? m_actions[page] : nullptr;
+}
+
+QWidget* CCustomTabWidget::MoreButton() const
+{
+    return m_pMoreBtn;
+}
+
+QList<TAB_PAGE_E> CCustomTabWidget::ShownPages() const
+{
+    QList<TAB_PAGE_E> pages;
+    for (MainTabButton* b : m_shown)
+        pages << b->GetPage();
+    return pages;
+}
+
+QList<TAB_PAGE_E> CCustomTabWidget::OverflowPages() const
+{
+    QList<TAB_PAGE_E> pages;
+    for (MainTabButton* b : m_overflow)
+        pages << b->GetPage();
+    return pages;
+}
+
+QList<TAB_PAGE_E> CCustomTabWidget::GetTabPages() const
+{
+    return ShownPages() + OverflowPages();
+}
+
+bool CCustomTabWidget::HasPage(int page) const
+{
+    MainTabButton* b = Button(page);
+    return b && (m_shown.contains(b) || m_overflow.contains(b));
+}
+
+PageForm* CCustomTabWidget::HostedPage(int page, int* index) const
+{
+    if (!m_pHost)
+        return nullptr;
+    for (int i = 0; i < m_pHost->count(); ++i) {
+        auto* form = qobject_cast<PageForm*>(m_pHost->widget(i));
+        if (form && form->GetPageId() == page) {
+            if (index)
+                *index = i;
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* CCustomTabWidget::MainWindow() const
+{
+    // The main window is the one top-level window of its class; named by
+    // class so that the bar does not depend on the window that holds it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("Frame"))
+            return w;
+    return nullptr;
+}
+
+// ---- list primitives -------------------------------------------------------
+
+void CCustomTabWidget::RemoveShown(MainTabButton* button)
+{
+    m_shown.removeOne(button);
+    m_pRowLayout->removeWidget(button);
+    button->SetContainer(nullptr);
+}
+
+void CCustomTabWidget::InsertShown(int index, MainTabButton* button)
+{
+    index = qBound(0, index, m_shown.size());
+    m_shown.insert(index, button);
+    m_pRowLayout->insertWidget(index, button);
+    button->SetContainer(this);
+}
+
+void CCustomTabWidget::AppendShown(MainTabButton* button)
+{
+    InsertShown(m_shown.size(), button);
+}
+
+// ---- operations ------------------------------------------------------------
+
+void CCustomTabWidget::AddPage(TAB_PAGE_E page, QWidget* form)
+{
+    if (HasPage(page)) {
+        ShowTab(page, false, true, false);
+        return;
+    }
+    if (!form || !m_pHost)
+        return;
+    if (m_pHost->indexOf(form) < 0)
         m_pHost->addWidget(form);
-    form->SetOpened(true);
-    form->OnTabOpened();
+    if (auto* p = qobject_cast<PageForm*>(form))
+        p->SetOpened(true);
+}
+
+void CCustomTabWidget::AddPage(int page)
+{
+    AddPage(TAB_PAGE_E(page), Page(page));
+}
+
+bool CCustomTabWidget::ShowTab(int page, bool append, bool fromOverflow, bool keepLayout)
+{
+    int index = -1;
+    PageForm* form = HostedPage(page, &index);
+    MainTabButton* b = Button(page);
+    if (!form || !b)
+        return false;
+    m_pHost->setCurrentIndex(index);
+    m_nCurrent = page;
+
+    const int front = (m_bHomeFirst && page != TAB_PAGE_HOME) ? 1 : 0;
+    const bool shown = m_shown.contains(b);
+    const bool waiting = m_overflow.contains(b);
+    if (!shown && !waiting) {
+        form->OnTabOpened();
+        if (append && !m_overflow.isEmpty()) {
+            m_overflow.append(b);
+            b->hide();
+        } else if (append) {
+            b->show();
+            AppendShown(b);
+        } else {
+            b->show();
+            InsertShown(front, b);
+        }
+    } else if (waiting && fromOverflow) {
+        m_overflow.removeOne(b);
+        b->setVisible(true);
+        InsertShown(m_bHomeFirst ? 1 : 0, b);
+    }
+
+    if (!keepLayout)
+        AdjustTabs();
+    ReFreshMenu();
+    slotRefreshLineVisible(TAB_PAGE_E(page), false);
     return true;
 }
 
 bool CCustomTabWidget::OpenPage(int page, bool append, bool fromOverflow)
 {
-    if (ShowTab(page, append, fromOverflow))
-        return true;
-    if (!AddPage(page))
-        return false;
-    select(page);
-    return true;
+    AddPage(TAB_PAGE_E(page), Page(page));
+    return ShowTab(page, append, fromOverflow, false);
 }
 
-bool CCustomTabWidget::ShowTab(int page, bool, bool)
+void CCustomTabWidget::AppendTab(int page)
 {
-    if (!HasPage(page))
-        return false;
-    select(page);
-    return true;
-}
-
-bool CCustomTabWidget::AppendTab(int page)
-{
-    return OpenPage(page, true, false);
-}
-
-void CCustomTabWidget::select(int page)
-{
-    PageForm* form = Page(page);
-    if (!form || !HasPage(page))
+    if (page < 0 || page >= TAB_PAGE_COUNT)
         return;
-    const bool changed = m_nCurrent != page;
-    m_nCurrent = page;
-    for (MainTabButton* b : m_buttons)
-        b->SetSelected(b->GetPage() == page);
-    if (m_pHost)
-        m_pHost->setCurrentWidget(form);
-    if (changed) {
-        form->OnCurrentPageChanged(page);
-        emit currentPageChanged(page);
-    }
+    ShowTab(page, true, false, false);
 }
 
-void CCustomTabWidget::removeTab(int page)
+void CCustomTabWidget::AdjustTabs()
 {
-    const int index = m_tabs.indexOf(TAB_PAGE_E(page));
-    if (index < 0)
+    const int room = m_nBarWidth - kReservedWidth;
+    for (;;) {
+        int sum = 0;
+        for (MainTabButton* b : m_shown) {
+            b->RefreshState();
+            b->setVisible(true);
+            sum += b->width();
+        }
+        if (sum > room && !m_shown.isEmpty()) {
+            // The rightmost tab waits at the front of the menu.
+            MainTabButton* last = m_shown.last();
+            last->hide();
+            RemoveShown(last);
+            m_overflow.prepend(last);
+            ReFreshMenu();
+            m_pMoreBtn->show();
+            continue;
+        }
+        if (m_overflow.isEmpty()) {
+            m_pMoreBtn->hide();
+            break;
+        }
+        // The first waiting tab comes back only when all of it fits.
+        MainTabButton* head = m_overflow.first();
+        if (sum + head->sizeHint().width() > room)
+            break;
+        head->show();
+        AppendShown(head);
+        m_overflow.removeFirst();
+        ReFreshMenu();
+    }
+    m_pRowLayout->invalidate();
+}
+
+void CCustomTabWidget::NotifyCurrentPage(int page)
+{
+    if (!m_pHost)
         return;
-    m_tabs.removeAt(index);
-    delete m_buttons.takeAt(index);
-    if (PageForm* form = Page(page)) {
-        if (m_pHost)
-            m_pHost->removeWidget(form);
-        form->hide();
-        form->setParent(nullptr);
-        form->SetOpened(false);
-    }
-    if (m_nCurrent == page) {
-        m_nCurrent = TAB_PAGE_COUNT;
-        if (!m_tabs.isEmpty())
-            select(m_tabs.at(qMin(index, m_tabs.size() - 1)));
-    }
+    for (int i = 0; i < m_pHost->count(); ++i)
+        if (auto* form = qobject_cast<PageForm*>(m_pHost->widget(i)))
+            form->OnCurrentPageChanged(page);
 }
 
 void CCustomTabWidget::CloseTab(int page, bool reset)
 {
-    if (!HasPage(page))
+    MainTabButton* b = Button(page);
+    if (!b || !HasPage(page))
         return;
-    removeTab(page);
-    if (reset)
-        if (PageForm* form = Page(page))
-            form->ResetPage();
-    if (m_tabs.isEmpty())
-        emit allTabsClosed();
+    b->hide();
+    if (m_shown.contains(b))
+        RemoveShown(b);
+    b->SetContainer(nullptr);
+    m_overflow.removeOne(b);
+
+    const bool homeHere = ShowTab(TAB_PAGE_HOME, false, true, false);
+
+    QWidget* main = MainWindow();
+    if (m_pHost) {
+        for (int i = m_pHost->count() - 1; i >= 0; --i) {
+            auto* form = qobject_cast<PageForm*>(m_pHost->widget(i));
+            if (!form || form->GetPageId() != page)
+                continue;
+            m_pHost->removeWidget(form);
+            form->hide();
+            form->setParent(main);
+            form->SetOpened(false);
+            if (reset)
+                form->ResetPage();
+        }
+    }
+    // Without a home page the host falls back to a neighbour of the closed
+    // page; that page's tab becomes the selected one.
+    if (!homeHere && m_nCurrent == page && m_pHost) {
+        if (auto* shownPage = qobject_cast<PageForm*>(m_pHost->currentWidget()))
+            ShowTab(shownPage->GetPageId(), false, true, true);
+    }
+    AdjustTabs();
     emit sigCloseTabBtn();
 }
 
-PageForm* CCustomTabWidget::TakePage(int page)
+void CCustomTabWidget::ReturnAllPages()
 {
-    if (!HasPage(page))
-        return nullptr;
-    removeTab(page);
-    return Page(page);
+    if (!m_pHost)
+        return;
+    QWidget* main = MainWindow();
+    for (int i = m_pHost->count() - 1; i >= 0; --i) {
+        auto* form = qobject_cast<PageForm*>(m_pHost->widget(i));
+        if (!form)
+            continue;
+        m_pHost->removeWidget(form);
+        form->hide();
+        form->SetOpened(false);
+        form->ResetPage();
+        form->setParent(main);
+    }
 }
 
 void CCustomTabWidget::RefreshButtonStyles()
 {
-    for (MainTabButton* button : m_buttons)
-        button->RefreshStyle();
+    for (MainTabButton* b : m_buttons)
+        if (b)
+            b->RefreshStyle();
 }
 
-void CCustomTabWidget::on_tabbar_closeClicked(int page)
+// ---- slots -----------------------------------------------------------------
+
+void CCustomTabWidget::on_tabbar_clicked(TAB_PAGE_E page)
+{
+    m_nCurrent = page;
+    ShowTab(page, false, true, true);
+    NotifyCurrentPage(page);
+}
+
+void CCustomTabWidget::on_tabbar_closeClicked(TAB_PAGE_E page)
 {
     CloseTab(page, true);
+    if (m_shown.isEmpty() && m_overflow.isEmpty())
+        emit shut_down_aux();
 }
 
-void CCustomTabWidget::slotRefreshLineVisible(int, bool)
+void CCustomTabWidget::slotRefreshLineVisible(TAB_PAGE_E page, bool visible)
 {
-    // Separators are drawn by the style sheet from the tabs' "state".
+    if (m_shown.isEmpty())
+        return;
+    for (MainTabButton* b : m_shown) {
+        b->RefreshState();
+        b->SetLineVisible(true);
+    }
+    // No separator on either side of the tab asked about and of the selected one.
+    for (int j = 0; j < m_shown.size(); ++j) {
+        if (m_shown.at(j)->GetPage() != page)
+            continue;
+        m_shown.at(j)->SetLineVisible(visible);
+        if (j >= 1)
+            m_shown.at(j - 1)->SetLineVisible(visible);
+        break;
+    }
+    for (int k = 0; k < m_shown.size(); ++k) {
+        if (m_shown.at(k)->StoredState() != MainTabButton::StateSelected)
+            continue;
+        m_shown.at(k)->SetLineVisible(false);
+        if (k >= 1)
+            m_shown.at(k - 1)->SetLineVisible(false);
+        break;
+    }
 }
 
-void CCustomTabWidget::startDrag(MainTabButton* button)
+void CCustomTabWidget::OnDragStart(TAB_PAGE_E page)
 {
-    const TAB_PAGE_E page = button->GetPage();
-    auto* drag = new QDrag(button);
+    // The page leaves at once: while the drag runs, this window shows its
+    // home page (or a neighbour) and any bar's drop takes the page in.
+    CloseTab(page, false);
+
     auto* data = new QMimeData;
     data->setProperty("type", kDragTypePageTab);
     data->setProperty("id", int(page));
+    auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    drag->setPixmap(button->grab());
-    m_bDragging = true;
-    const Qt::DropAction action = drag->exec(Qt::MoveAction);
-    m_bDragging = false;
-    if (action == Qt::IgnoreAction && HasPage(page)) {
-        // Dropped on no tab bar: the page leaves for a window of its own.
-        TakePage(page);
-        emit dragTab_out(page);
+    if (PageForm* form = Page(page)) {
+        const QPixmap shot = form->grab(form->rect());
+        drag->setPixmap(shot.scaled(int(shot.width() * 0.5), int(shot.height() * 0.5),
+                                    Qt::KeepAspectRatio, Qt::FastTransformation));
     }
-    // Only now, with the drag over, may an emptied window go.
-    if (m_tabs.isEmpty())
-        emit allTabsClosed();
+    drag->exec(Qt::MoveAction);
+    delete drag;
+    FinishDrag(page);
 }
 
-void CCustomTabWidget::dragEnterEvent(QDragEnterEvent* event)
+void CCustomTabWidget::FinishDrag(int page)
 {
-    if (event->mimeData()->property("type").toInt() == kDragTypePageTab)
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void CCustomTabWidget::dropEvent(QDropEvent* event)
-{
-    const QMimeData* data = event->mimeData();
-    if (data->property("type").toInt() != kDragTypePageTab) {
-        event->ignore();
-        return;
-    }
-    const int page = data->property("id").toInt();
-    CCustomTabWidget* source = barOf(event->source());
-    event->acceptProposedAction();
-    if (!source || source == this)
-        return;
-    MovePageFrom(source, page);
+    PageForm* form = Page(page);
+    if (form && !form->IsOpened())
+        emit dragTab_out(TAB_PAGE_E(page));
+    if (m_pHost && m_pHost->count() == 0)
+        emit shut_down_aux();
 }
 
 bool CCustomTabWidget::MovePageFrom(CCustomTabWidget* source, int page)
 {
-    if (!source || source == this || !source->TakePage(page))
+    if (!source || source == this || !source->HasPage(page) || !Page(page))
         return false;
-    OpenPage(page, true, false);
-    // A bar whose drag is still running closes its window once the drag is
-    // over (startDrag), not from inside it.
-    if (source->m_tabs.isEmpty() && !source->m_bDragging)
-        emit source->allTabsClosed();
-    return true;
+    source->CloseTab(page, false);
+    OnDropEvent(TAB_PAGE_E(page));
+    source->FinishDrag(page);
+    return HasPage(page);
+}
+
+void CCustomTabWidget::OnDropEvent(TAB_PAGE_E page)
+{
+    AddPage(page, Page(page));
+    ShowTab(page, false, true, false);
+}
+
+void CCustomTabWidget::OnMoveHorizonal(int x)
+{
+    if (m_nCurrent == TAB_PAGE_HOME) {
+        m_pRowLayout->invalidate();
+        return;
+    }
+    MainTabButton* b = Button(m_nCurrent);
+    if (!b || !m_shown.contains(b))
+        return;
+    RemoveShown(b);
+    const int n = m_shown.size();
+    auto centre = [this](int i) {
+        const QRect r = m_shown.at(i)->geometry();
+        return (r.left() + r.right()) / 2;
+    };
+    int index = 0;
+    if (n > 0) {
+        index = -1;
+        for (int i = 0; i + 1 < n; ++i) {
+            if (centre(i) <= x && x < centre(i + 1)) {
+                index = i + 1;
+                break;
+            }
+        }
+        if (index < 0)
+            index = centre(n - 1) <= x ? n : (m_bHomeFirst ? 1 : 0);
+    }
+    InsertShown(index, b);
+    AdjustTabs();
+}
+
+void CCustomTabWidget::ReFreshMenu()
+{
+    m_pMenu->clear();
+    for (MainTabButton* b : m_overflow)
+        m_pMenu->addAction(m_actions[b->GetPage()]);
+    m_pMoreBtn->setMenu(m_pMenu);
+}
+
+void CCustomTabWidget::OnTriggeredAction(QAction* action)
+{
+    for (int i = 0; i < TAB_PAGE_COUNT; ++i) {
+        if (m_actions[i] == action) {
+            ShowTab(i, false, true, false);
+            return;
+        }
+    }
+}
+
+// ---- events ----------------------------------------------------------------
+
+void CCustomTabWidget::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void CCustomTabWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_nBarWidth = width();
+    AdjustTabs();
 }

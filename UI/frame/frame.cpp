@@ -108,6 +108,9 @@ Frame::Frame(QWidget* parent)
     outer->addWidget(m_pTitle);
     outer->addWidget(m_pBody, 1);
     outer->addWidget(m_pStatue);
+    // The status bar's own form is 33 to 35 high; the main window gives it 40.
+    m_pStatue->setObjectName(QStringLiteral("status"));
+    m_pStatue->setFixedHeight(40);
 
     CCustomTabWidget* tabs = MainTabBar();
     tabs->SetPageHost(m_pBody->GetStackedLayout());
@@ -750,14 +753,14 @@ void Frame::restorePageLayout()
             placeWindow(this, p.screen, QPoint(p.x, p.y), cascade);
             if (p.maximized) {
                 showMax(true);
-                MainTabBar()->slotRefreshLineVisible(current, false);
+                MainTabBar()->slotRefreshLineVisible(TAB_PAGE_E(current), false);
             }
         } else if (restoreAux) {
             AuxiliaryMonitorForm* aux = newAuxWindow();
             aux->show();
             for (int page : kept) {
                 // A page is in one window only.
-                MainTabBar()->TakePage(page);
+                MainTabBar()->CloseTab(page, false);
                 aux->OpenPage(page);
             }
             aux->ShowTab(current, true, false);
@@ -881,8 +884,10 @@ void Frame::closeAllTabs()
 {
     m_pStatue->Tasks()->StopAllDownloads();
     const QList<TAB_PAGE_E> tabs = MainTabBar()->GetTabPages();
-    for (int i = tabs.size() - 1; i >= 1; --i)
-        MainTabBar()->CloseTab(tabs[i], true);
+    // The home tab stays, wherever the row's fitting has put it.
+    for (int i = tabs.size() - 1; i >= 0; --i)
+        if (tabs[i] != TAB_PAGE_HOME)
+            MainTabBar()->CloseTab(tabs[i], true);
     const QList<AuxiliaryMonitorForm*> windows = m_auxList;
     for (int i = windows.size() - 1; i >= 0; --i)
         windows[i]->close_slot();

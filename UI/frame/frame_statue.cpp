@@ -1,34 +1,25 @@
 #include "frame/frame_statue.h"
 
 #include "dialogs/pop_info.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "skin/style_sheet.h"
 #include "task/multi_download_window.h"
 #include "task/task_window.h"
+#include "ui_frame_statue.h"
 #include "widgets/custom_btn.h"
 
 #include "service_manager.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
-#include <QProgressBar>
 
 FrameStatue::FrameStatue(QWidget* parent)
     : QWidget(parent)
-    , m_pAlarmBtn(new CustomBtn(this))
-    , m_pAlarmPageBtn(new CustomBtn(this))
-    , m_pMultiDownBtn(new CustomBtn(this))
-    , m_pDownloading(new QLabel(this))
-    , m_pTaskBtn(new CustomBtn(this))
-    , m_pStatusGroup(new QWidget(this))
-    , m_pProgress(new QProgressBar(m_pStatusGroup))
-    , m_pSpeed(new QLabel(m_pStatusGroup))
-    , m_pUser(new QLabel(this))
+    , ui(new Ui::FrameStatue)
 {
-    setObjectName(QStringLiteral("BottomFrame"));
+    ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground, true);
-    setFixedHeight(40);
 
     // Created once with the main window; shown from the task button.
     m_pTaskWindow = new TaskWindow(this);
@@ -36,56 +27,28 @@ FrameStatue::FrameStatue(QWidget* parent)
     m_pMultiDownWindow = new MultiDownloadWindow(this);
     m_pMultiDownWindow->hide();
 
-    m_pDownloading->setObjectName(QStringLiteral("lblDownloading"));
-    m_pDownloading->hide();
-    m_pDownloading->installEventFilter(this);
-
-    m_pAlarmBtn->setObjectName(QStringLiteral("FrameAlarm"));
-    m_pAlarmBtn->setToolTip(tr("Latest Alarm"));
-    m_pAlarmPageBtn->setObjectName(QStringLiteral("FrameAlarmPage"));
-    m_pAlarmPageBtn->setToolTip(tr("Alarm Live View"));
-    m_pMultiDownBtn->setObjectName(QStringLiteral("MultiDown"));
-    m_pMultiDownBtn->setToolTip(tr("Recording Download"));
-    m_pTaskBtn->setObjectName(QStringLiteral("FrameTask"));
-    m_pTaskBtn->setToolTip(tr("Task Management"));
-    m_pStatusGroup->setObjectName(QStringLiteral("tab_DownStatus"));
-    m_pProgress->setObjectName(QStringLiteral("progressBar"));
-    m_pProgress->setFixedSize(105, 15);
-    m_pProgress->setValue(0);
-    m_pSpeed->setObjectName(QStringLiteral("labelDownSpeed"));
-    m_pSpeed->setAlignment(Qt::AlignCenter);
-    m_pSpeed->setText(SpeedText(0));
-    m_pUser->setObjectName(QStringLiteral("labelUser"));
-
-    auto* group = new QHBoxLayout(m_pStatusGroup);
-    group->setSpacing(3);
-    group->setContentsMargins(0, 0, 10, 0);
-    auto* progressLabel = new QLabel(m_pStatusGroup);
-    progressLabel->setObjectName(QStringLiteral("labelDownProgress"));
-    progressLabel->setTextFormat(Qt::PlainText);
-    progressLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    progressLabel->setText(tr("Download Progress:"));
-    group->addWidget(progressLabel);
-    group->addWidget(m_pProgress);
-    group->addWidget(m_pSpeed);
-    group->addStretch(1);
-    m_pStatusGroup->hide();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 1, 15, 0);
-    layout->addWidget(m_pAlarmBtn);
-    layout->addWidget(m_pAlarmPageBtn);
-    layout->addWidget(m_pMultiDownBtn);
-    layout->addWidget(m_pDownloading);
-    layout->addWidget(m_pTaskBtn);
-    layout->addWidget(m_pStatusGroup);
-    layout->addStretch(1);
-    layout->addWidget(m_pUser);
+    ui->lblDownloading->hide();
+    ui->lblDownloading->installEventFilter(this);
+    ui->labelDownProgress->setText(tr("Download Progress:"));
+    ui->labelDownSpeed->setText(SpeedText(0));
+    ui->tab_DownStatus->hide();
 
     loadDownloadingMovie();
+    refreshUserName();
 
-    connect(m_pTaskBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
-    connect(m_pMultiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
+    // The skin's rules select these names.
+    ui->formStatueFrame->setObjectName(QStringLiteral("FrameStatus"));
+    ui->alarmBtn->setObjectName(QStringLiteral("FrameAlarm"));
+    ui->alarmBtn->setToolTip(tr("Latest Alarm"));
+    ui->btnAlarmPage->setObjectName(QStringLiteral("FrameAlarmPage"));
+    ui->btnAlarmPage->setToolTip(tr("Alarm Live View"));
+    ui->multiDownBtn->setObjectName(QStringLiteral("MultiDown"));
+    ui->multiDownBtn->setToolTip(tr("Recording Download"));
+    ui->downBtn->setObjectName(QStringLiteral("FrameTask"));
+    ui->downBtn->setToolTip(tr("Task Management"));
+
+    connect(ui->downBtn, &QPushButton::clicked, this, &FrameStatue::showDownLoadWin_slot);
+    connect(ui->multiDownBtn, &QPushButton::clicked, this, &FrameStatue::showMultiDownLoadWin_slot);
     connect(PopInfo::GetInstance(), &PopInfo::show_task, this, &FrameStatue::OnShowTask);
     connect(m_pTaskWindow, &TaskWindow::update_status, this, &FrameStatue::OnUpdateDownloadStatus);
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownProgress, this,
@@ -103,6 +66,47 @@ FrameStatue::~FrameStatue()
     delete m_pMovie;
     delete m_pTaskWindow;
     delete m_pMultiDownWindow;
+    delete ui;
+}
+
+QPushButton* FrameStatue::AlarmButton() const
+{
+    return ui->alarmBtn;
+}
+
+QPushButton* FrameStatue::AlarmPageButton() const
+{
+    return ui->btnAlarmPage;
+}
+
+QPushButton* FrameStatue::TaskButton() const
+{
+    return ui->downBtn;
+}
+
+QPushButton* FrameStatue::MultiDownButton() const
+{
+    return ui->multiDownBtn;
+}
+
+QLabel* FrameStatue::DownloadIndicator() const
+{
+    return ui->lblDownloading;
+}
+
+QWidget* FrameStatue::DownloadStatus() const
+{
+    return ui->tab_DownStatus;
+}
+
+CustomProgressBar* FrameStatue::DownloadProgress() const
+{
+    return ui->progressBar;
+}
+
+QLabel* FrameStatue::DownloadSpeed() const
+{
+    return ui->labelDownSpeed;
 }
 
 QString FrameStatue::SpeedText(int speed)
@@ -116,7 +120,7 @@ QString FrameStatue::SpeedText(int speed)
 void FrameStatue::loadDownloadingMovie()
 {
     auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(73));
-    m_pDownloading->setMovie(movie);
+    ui->lblDownloading->setMovie(movie);
     movie->start();
     delete m_pMovie;
     m_pMovie = movie;
@@ -126,14 +130,14 @@ void FrameStatue::refreshUserName()
 {
     CUserBean user;
     if (CServiceManager::GetInstance()->SessionQueryUserInfo(user) == 0)
-        m_pUser->setText(QString::fromUtf8(user.name.c_str()));
+        ui->user->setText(QString::fromUtf8(user.name.c_str()));
     else
-        m_pUser->clear();
+        ui->user->clear();
 }
 
 QString FrameStatue::UserName() const
 {
-    return m_pUser->text();
+    return ui->user->text();
 }
 
 void FrameStatue::ShowOrHide(QWidget* window)
@@ -159,7 +163,7 @@ void FrameStatue::showMultiDownLoadWin_slot()
 
 bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pDownloading && event->type() == QEvent::MouseButtonPress)
+    if (watched == ui->lblDownloading && event->type() == QEvent::MouseButtonPress)
         ShowOrHide(m_pTaskWindow);
     return QWidget::eventFilter(watched, event);
 }
@@ -175,32 +179,43 @@ void FrameStatue::OnShowTask(int type)
 void FrameStatue::OnUpdateDownloadStatus()
 {
     const bool active = m_pTaskWindow->HasActiveDownload();
-    if (active && !m_pTaskBtn->isHidden()) {
-        m_pTaskBtn->hide();
-        m_pDownloading->show();
-        m_pStatusGroup->show();
-    } else if (!active && !m_pDownloading->isHidden()) {
-        m_pTaskBtn->show();
-        m_pDownloading->hide();
-        m_pStatusGroup->hide();
+    if (active && !ui->downBtn->isHidden()) {
+        ui->downBtn->hide();
+        ui->lblDownloading->show();
+        ui->tab_DownStatus->show();
+        // Showing the bar resets its text colour.
+        ApplyProgressColour();
+    } else if (!active && !ui->lblDownloading->isHidden()) {
+        ui->downBtn->show();
+        ui->lblDownloading->hide();
+        ui->tab_DownStatus->hide();
     }
 }
 
 void FrameStatue::slotUpdateDownProgress(int done, int total)
 {
     const bool half = total != 0 && double(done) / double(total) >= 0.5;
-    const QColor colour(StyleSheet::GetInstance()->GetColor(half ? 76 : 75));
-    QPalette palette = m_pProgress->palette();
+    m_nProgressColour = half ? 76 : 75;
+    CustomProgressBar* bar = ui->progressBar;
+    bar->setFormat(QStringLiteral("%1/%2").arg(done).arg(total));
+    bar->setRange(0, 100);
+    bar->setValue(total != 0 ? done * 100 / total : 100);
+    // After the value: the bar's own colour rule runs on every value change and
+    // would put its midpoint rule over the one of the download count.
+    ApplyProgressColour();
+}
+
+void FrameStatue::ApplyProgressColour()
+{
+    const QColor colour(StyleSheet::GetInstance()->GetColor(m_nProgressColour));
+    QPalette palette = ui->progressBar->palette();
     palette.setColor(QPalette::All, QPalette::Text, colour);
-    m_pProgress->setPalette(palette);
-    m_pProgress->setFormat(QStringLiteral("%1/%2").arg(done).arg(total));
-    m_pProgress->setRange(0, 100);
-    m_pProgress->setValue(total != 0 ? done * 100 / total : 100);
+    ui->progressBar->setPalette(palette);
 }
 
 void FrameStatue::slotUpdateDownSpeed(int speed)
 {
-    m_pSpeed->setText(SpeedText(speed));
+    ui->labelDownSpeed->setText(SpeedText(speed));
 }
 
 void FrameStatue::Update(CEventBean* event)

@@ -12,12 +12,16 @@
 
 #include <QWidget>
 
+class CustomProgressBar;
 class QLabel;
 class QMovie;
-class QProgressBar;
 class MultiDownloadWindow;
 class QPushButton;
 class TaskWindow;
+
+namespace Ui {
+class FrameStatue;
+}
 
 class FrameStatue : public QWidget, public IObserver<CEventBean>
 {
@@ -33,14 +37,14 @@ public:
     void refreshUserName();
     void loadDownloadingMovie();
     QString UserName() const;
-    QPushButton* AlarmButton() const { return m_pAlarmBtn; }
-    QPushButton* AlarmPageButton() const { return m_pAlarmPageBtn; }
-    QPushButton* TaskButton() const { return m_pTaskBtn; }
-    QPushButton* MultiDownButton() const { return m_pMultiDownBtn; }
-    QLabel* DownloadIndicator() const { return m_pDownloading; }
-    QWidget* DownloadStatus() const { return m_pStatusGroup; }
-    QProgressBar* DownloadProgress() const { return m_pProgress; }
-    QLabel* DownloadSpeed() const { return m_pSpeed; }
+    QPushButton* AlarmButton() const;
+    QPushButton* AlarmPageButton() const;
+    QPushButton* TaskButton() const;
+    QPushButton* MultiDownButton() const;
+    QLabel* DownloadIndicator() const;
+    QWidget* DownloadStatus() const;
+    CustomProgressBar* DownloadProgress() const;
+    QLabel* DownloadSpeed() const;
     TaskWindow* Tasks() const { return m_pTaskWindow; }
     MultiDownloadWindow* MultiDownload() const { return m_pMultiDownWindow; }
 
@@ -65,16 +69,10 @@ protected:
 
 private:
     void ShowOrHide(QWidget* window);
+    void ApplyProgressColour();
 
-    QPushButton* m_pAlarmBtn;
-    QPushButton* m_pAlarmPageBtn;
-    QPushButton* m_pMultiDownBtn;
-    QLabel* m_pDownloading;
-    QPushButton* m_pTaskBtn;
-    QWidget* m_pStatusGroup;
-    QProgressBar* m_pProgress;
-    QLabel* m_pSpeed;
-    QLabel* m_pUser;
+    Ui::FrameStatue* ui;
+    int m_nProgressColour = 75;
     TaskWindow* m_pTaskWindow = nullptr;
     MultiDownloadWindow* m_pMultiDownWindow = nullptr;
     QMovie* m_pMovie = nullptr;

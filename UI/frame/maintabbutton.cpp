@@ -1,67 +1,172 @@
 #include "frame/maintabbutton.h"
 
+#include "frame/custom_tab_widget.h"
+#include "frame/frame_log.h"
 #include "frame/module_btn.h"
+#include "skin/style_sheet.h"
+#include "ui_maintabbutton.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QToolButton>
+#include <QtMath>
 
-MainTabButton::MainTabButton(TAB_PAGE_E page, bool closable, QWidget* parent)
-    : QWidget(parent)
-    , m_enPage(page)
-    , m_pTitle(new QLabel(ModuleBtn::GetPageTitle(page), this))
-    , m_pClose(new QToolButton(this))
+namespace {
+
+// Style registry entries of the tab's middle part by state, and of its separator.
+constexpr int kStyleNormal = 517;
+constexpr int kStyleHover = 518;
+constexpr int kStyleSelected = 519;
+constexpr int kStyleSeparator = 520;
+
+void setStyleOnce(QWidget* widget, const QString& style)
 {
-    setObjectName(QStringLiteral("MainTabButton"));
-    setAttribute(Qt::WA_StyledBackground, true);
-    m_pClose->setObjectName(QStringLiteral("TabClose"));
-    m_pClose->setText(QStringLiteral("x"));
-    m_pClose->setAutoRaise(true);
-    m_pClose->setVisible(closable);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 0, 4, 0);
-    layout->setSpacing(6);
-    layout->addWidget(m_pTitle);
-    layout->addWidget(m_pClose);
-    setMinimumHeight(32);
-    connect(m_pClose, &QToolButton::clicked, this, [this] { emit closeClicked(m_enPage); });
+    // Setting an unchanged sheet would still re-polish the whole tab.
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
 }
 
-void MainTabButton::SetSelected(bool selected)
+QPoint rounded(const QPointF& p)
 {
-    m_bSelected = selected;
-    setProperty("state", selected ? "selected" : "normal");
-    style()->unpolish(this);
-    style()->polish(this);
+    return QPoint(qFloor(p.x() + 0.5), qFloor(p.y() + 0.5));
+}
+
+} // namespace
+
+MainTabButton::MainTabButton(TAB_PAGE_E page, QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::MainTabButton)
+    , m_enPage(page)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainTabButton"));
+    ui->setupUi(this);
+    ui->btnClose->setObjectName(QStringLiteral("OneLevelClose"));
+    ui->label->setObjectName(QStringLiteral("MainMenuLabel"));
+    ui->btnClose->hide();
+    ui->labelblank->show();
+    ui->labelblank_2->hide();
+    ui->right->show();
+    connect(ui->btnClose, &QPushButton::clicked, this, &MainTabButton::OnClose);
+    ui->label->setText(ModuleBtn::GetPageTitle(page));
+}
+
+MainTabButton::~MainTabButton()
+{
+    delete ui;
+}
+
+QPushButton* MainTabButton::CloseButton() const
+{
+    return ui->btnClose;
+}
+
+int MainTabButton::GetState()
+{
+    if (!pContainer) {
+        FrameLog(4, "UI/maintabbutton", __LINE__, QStringLiteral("pContainer is null"));
+        return StateNormal;
+    }
+    if (pContainer->GetCurrentPage() == m_enPage)
+        return StateSelected;
+    return m_bHover ? StateHover : StateNormal;
+}
+
+void MainTabButton::ApplyState(int state)
+{
+    StyleSheet* styles = StyleSheet::GetInstance();
+    if (state == StateSelected) {
+        ui->btnClose->setProperty("enState", QStringLiteral("normal"));
+        setStyleOnce(ui->middle, styles->GetStyle(kStyleSelected));
+    } else if (state == StateHover) {
+        ui->btnClose->setProperty("enState", QStringLiteral("hover"));
+        setStyleOnce(ui->middle, styles->GetStyle(kStyleHover));
+    } else {
+        setStyleOnce(ui->middle, styles->GetStyle(kStyleNormal));
+    }
+    ui->btnClose->style()->unpolish(ui->btnClose);
+    ui->btnClose->style()->polish(ui->btnClose);
+}
+
+void MainTabButton::RefreshState()
+{
+    const int state = GetState();
+    setStyleOnce(ui->right, StyleSheet::GetInstance()->GetStyle(kStyleSeparator));
+    // The home tab never closes.
+    const bool closable = m_bHover && m_enPage != TAB_PAGE_HOME;
+    ui->btnClose->setVisible(closable);
+    ui->labelblank->setVisible(!closable);
+    if (state != m_nState)
+        ApplyState(state);
+    m_nState = state;
+    resize(sizeHint());
 }
 
 void MainTabButton::RefreshStyle()
 {
-    SetSelected(m_bSelected);
-    for (QWidget* part : {static_cast<QWidget*>(m_pTitle), static_cast<QWidget*>(m_pClose)}) {
-        part->style()->unpolish(part);
-        part->style()->polish(part);
-    }
+    // A new skin has new sheets under the same ids: apply them whatever state
+    // was stored.
+    setStyleOnce(ui->right, StyleSheet::GetInstance()->GetStyle(kStyleSeparator));
+    ApplyState(GetState());
+}
+
+void MainTabButton::SetLineVisible(bool visible)
+{
+    ui->right->setVisible(visible);
+    ui->labelblank_2->setVisible(!visible);
+}
+
+bool MainTabButton::IsLineVisible() const
+{
+    return !ui->right->isHidden();
+}
+
+void MainTabButton::OnClose()
+{
+    emit closeClicked(m_enPage);
 }
 
 void MainTabButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_bPressed = true;
-        m_pressPos = event->pos();
-        emit clicked(m_enPage);
-    }
+    raise();
+    m_pressPoint = rounded(event->localPos());
+    emit clicked(m_enPage);
+    emit sigRefreshLineVisible(m_enPage, false);
 }
 
 void MainTabButton::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_bPressed || !(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton) || m_enPage == TAB_PAGE_HOME)
         return;
-    if ((event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+    const QPoint p = rounded(event->localPos());
+    move(x() + p.x() - m_pressPoint.x(), y());
+    m_bDragging = true;
+    if (p.y() < geometry().top() || p.y() > geometry().bottom()) {
+        // The page leaves the row: no sideways move is reported after the drag.
+        m_bDragging = false;
+        emit drag_start(m_enPage);
+    }
+}
+
+void MainTabButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_bDragging)
         return;
-    m_bPressed = false;
-    emit dragStarted(this);
+    m_bDragging = false;
+    emit drag_completed(x() + rounded(event->localPos()).x());
+}
+
+void MainTabButton::enterEvent(QEvent*)
+{
+    m_bHover = true;
+    RefreshState();
+    if (m_nState != StateSelected)
+        emit sigRefreshLineVisible(m_enPage, false);
+}
+
+void MainTabButton::leaveEvent(QEvent*)
+{
+    m_bHover = false;
+    RefreshState();
+    if (m_nState != StateSelected)
+        emit sigRefreshLineVisible(m_enPage, true);
 }

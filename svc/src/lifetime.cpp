@@ -2,8 +2,10 @@
 
 #include "svc_lifetime.h"
 
+#include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "default_sounds.h"
 #include "svc_errors.h"
 
 #include <QCoreApplication>
@@ -35,9 +37,15 @@ void SvcLifetime::TakeImportCfgEffect()
 int SvcLifetime::StartupService()
 {
     const int rc = svc::core().start();
-    if (rc != 0)
+    if (rc != 0) {
         svcLog(5, "svc/lifetime", __LINE__,
                QStringLiteral("Service start failed with code %1").arg(rc));
+        return rc;
+    }
+    // Record 200 names this file by default; without it alarms are silent.
+    // A failure is logged inside and does not stop the start.
+    svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()
+                                  + QStringLiteral("Sound/alarm.wav"));
     return rc;
 }
 

@@ -1,13 +1,16 @@
 // The installation as the library reports it: the capability table with
 // modules switched off in the site settings, the disk mode, the edition
-// entries, and the alarm type look-ups of the alarm groups.
+// entries, the alarm type look-ups of the alarm groups, and the default alarm
+// sound the library installs.
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "test_env.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -166,6 +169,62 @@ private slots:
         QCOMPARE(svc->IsDeviceAlarm(501, chn), 0);      // motion on a channel
         QCOMPARE(svc->IsDeviceAlarm(801, chn), 0);
         QCOMPARE(svc->IsDeviceAlarm(1200, chn), 0); // other types: the id decides
+    }
+
+    // Alarms were silent out of the box: record 200 named a WAV that nobody wrote.
+    void defaultAlarmSoundIsAPlayableWav()
+    {
+        CAlarmParam param;
+        QCOMPARE(svc->GetSysConfig(SysConfigId::ALARM, &param), 0);
+        const QString path = QString::fromStdString(param.soundFile);
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray wav = file.readAll();
+        QVERIFY(wav.size() > 44);
+        auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+        auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(u32(4), quint32(wav.size() - 8));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(u32(16), 16u);        // plain PCM format chunk
+        QCOMPARE(u16(20), quint16(1)); // PCM
+        QCOMPARE(u16(22), quint16(1)); // mono
+        const quint32 rate = u32(24);
+        QVERIFY(rate >= 8000 && rate <= 48000);
+        QCOMPARE(u32(28), rate * 2);
+        QCOMPARE(u16(32), quint16(2));
+        QCOMPARE(u16(34), quint16(16));
+        QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+        const quint32 bytes = u32(40);
+        QCOMPARE(bytes, quint32(wav.size() - 44));
+        const double seconds = double(bytes) / 2 / rate;
+        QVERIFY2(seconds > 0.3 && seconds < 3.0, qPrintable(QString::number(seconds)));
+        // Audible, not clipped, and fading to silence so the end does not click.
+        int peak = 0;
+        for (quint32 i = 0; i < bytes; i += 2)
+            peak = std::max(peak,
+                            std::abs(int(qFromLittleEndian<qint16>(wav.constData() + 44 + i))));
+        QVERIFY(peak > 32767 / 8);
+        QVERIFY(peak < 32767);
+        QVERIFY(std::abs(int(qFromLittleEndian<qint16>(wav.constData() + wav.size() - 2))) < 64);
+
+        // An operator's own file at that place is kept; a removed one comes back.
+        QVERIFY(file.remove());
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(QFileInfo(path).size(), qint64(wav.size()));
+        QFile own(path);
+        QVERIFY(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        own.write("operator's sound");
+        own.close();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("operator's sound"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "face/custom_label.h"
 #include "face/face_snap_info_wdt.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "widgets/custom_btn.h"
 
@@ -526,6 +527,61 @@ private slots:
         QVERIFY(l->text().endsWith(QChar(0x2026)));
         QVERIFY(l->text().size() < 200);
         QCOMPARE(l->toolTip(), QString::fromStdString(r.chnName));
+    }
+
+    // An access pass names the access library the person was recognised in;
+    // the card left that line empty.
+    void accessPassLibraryLine_data()
+    {
+        QTest::addColumn<int>("recognised");
+        QTest::addColumn<bool>("knownLibrary");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("library");
+        QTest::newRow("recognised") << 1 << true << "Li Na"
+                                    << "Night Shift";
+        QTest::newRow("library gone") << 1 << false << "Li Na"
+                                      << "Not Found";
+        QTest::newRow("not recognised") << 0 << true << "Unknown"
+                                        << "Not Found";
+    }
+
+    void accessPassLibraryLine()
+    {
+        QFETCH(int, recognised);
+        QFETCH(bool, knownLibrary);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        std::list<long long> terminals;
+        svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, terminals);
+        const long long terminal = terminals.empty()
+                                       ? HalvernTest::addTerminal("Door 1", "10.9.0.5")
+                                       : terminals.front();
+        QVERIFY(terminal > 0);
+        CFaceLibInfo lib;
+        lib.name = QStringLiteral("Night Shift");
+        lib.type = 3;
+        QCOMPARE(svc->AccessAddLib(terminal, lib), 0);
+
+        CFaceRecordLogInfo r = record(2);
+        r.match = recognised;
+        r.person.libId = knownLibrary ? lib.id : lib.id + 1000;
+        FaceSnapInfoWdt card;
+        card.SetStyleKind(10);
+        card.SetSnapInfo(r, 4);
+        QTEST(whole(card.LineLabel(3)), "name");
+        QTEST(whole(card.LineLabel(4)), "library");
+        QVERIFY(!card.LineIcon(4)->isHidden());
+
+        // Other kinds name no library, and the icon goes with the text.
+        card.SetSnapInfo(record(0), 4);
+        QCOMPARE(card.LineLabel(4)->text(), QString());
+        QVERIFY(card.LineIcon(4)->isHidden());
+
+        svc->AccessDeleteLib(lib.id, 1);
+        svc->SessionLogout();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
     }
 };
 

@@ -3,6 +3,7 @@
 // update events it follows.
 
 #include "app/version_info.h"
+#include "common_util.h"
 #include "frame/about_dlg.h"
 #include "frame/version_dlg.h"
 #include "service_manager.h"
@@ -149,6 +150,36 @@ private slots:
             QVERIFY(!child<QFrame>(&dlg, "oCheckFrm")->isVisible());
             QVERIFY(!child<QFrame>(&dlg, "oNewVerFrm")->isVisible());
         }
+    }
+
+    // The dialog named a logo and an icon that the installation did not ship.
+    void productPicturesShow()
+    {
+        writeCustomization(0, QString(), 0);
+        // As installed: the shipped pictures in the module folder's res/custom.
+        const QString custom = CCommonUtil::GetModulePath() + "res/custom/";
+        QVERIFY(QDir().mkpath(custom));
+        for (const char* name : {"logo.png", "app_icon.png"}) {
+            QFile::remove(custom + name);
+            QVERIFY(QFile::copy(QStringLiteral(HALVERN_SOURCE_DIR "/res/custom/") + name,
+                                custom + name));
+        }
+        AboutDlg dlg(nullptr);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QVERIFY(!dlg.windowIcon().isNull());
+        const QImage icon(CCommonUtil::GetModulePath() + "res/custom/app_icon.png");
+        QCOMPARE(icon.size(), QSize(256, 256));
+        QCOMPARE(dlg.windowIcon().pixmap(256).toImage().pixelColor(128, 20),
+                 icon.pixelColor(128, 20));
+
+        auto* logo = child<QPushButton>(&dlg, "pushButton");
+        QCOMPARE(logo->size(), QSize(48, 48));
+        QCOMPARE(QImage(CCommonUtil::GetModulePath() + "res/custom/logo.png").size(),
+                 QSize(48, 48));
+        // The style sheet's picture really paints: the product's blue, not the dialog.
+        const QImage shot = logo->grab().toImage();
+        QCOMPARE(shot.pixelColor(4, 24).name(), QStringLiteral("#2f80ed"));
     }
 
     void versionLinkOpensNotesOfRunningVersion_data()

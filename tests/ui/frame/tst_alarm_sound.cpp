@@ -2,7 +2,9 @@
 // alarm settings it is made with. The sound output is a recorder.
 
 #include "frame/alarm_sound.h"
+#include "pop_reader.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 #include "test_env.h"
 
 #include <QElapsedTimer>
@@ -62,6 +64,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        PopInfo::Release();
         svc->SessionLogout();
         svc->CleanupService();
         CServiceManager::DelInstance();
@@ -145,6 +148,22 @@ private slots:
         q->OnPlayAlarmSound("a");
         QCOMPARE(q->PendingItems(), 0);
         QCOMPARE(log, QStringList{"stop"});
+    }
+
+    // An unreadable alarm record left the alarm silent without a word to the operator.
+    void unreadableRecordIsReported()
+    {
+        QWidget host;
+        HalvernTest::PopCollector pop(&host);
+        setAlarmParam(1, 0, 1);
+        std::unique_ptr<PlaySoundHandle> q(makeQueue());
+        const int failure = 1000; // the store cannot be reached
+        q->SetSettingsReader([&](CAlarmParam&) { return failure; });
+        q->OnPlayAlarmSound("text");
+        QCOMPARE(q->PendingItems(), 0);
+        QVERIFY(log.isEmpty());
+        QCOMPARE(pop.shown(), QStringList{TxtErrCode::GetInstance()->GetErrText(failure)});
+        QVERIFY(!pop.shown().first().isEmpty());
     }
 };
 

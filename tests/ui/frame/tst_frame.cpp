@@ -126,9 +126,10 @@ private slots:
         frame->showTab_slot(0);
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 0);
 
+        // A page opened by its module button gets its tab right after the home tab.
         frame->showTab_slot(1);
         frame->showTab_slot(1);
-        QCOMPARE(mainTabs(), (QList<int>{0, 5, 1, 2}));
+        QCOMPARE(mainTabs(), (QList<int>{0, 2, 1, 5}));
         frame->showTab_slot(1);
         QCOMPARE(frame->LastLivePage(), 3);
         frame->showTab_slot(1);
@@ -136,13 +137,13 @@ private slots:
         frame->showTab_slot(0);
         frame->showTab_slot(1); // all four open: the last one again
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 4);
-        QCOMPARE(mainTabs(), (QList<int>{0, 5, 1, 2, 3, 4}));
+        QCOMPARE(mainTabs(), (QList<int>{0, 4, 3, 2, 1, 5}));
     }
 
     void dragOutAndBack()
     {
         CCustomTabWidget* bar = frame->MainTabBar();
-        bar->TakePage(TAB_PAGE_PLAYBACK);
+        bar->CloseTab(TAB_PAGE_PLAYBACK, false);
         frame->OnDragTabOut(TAB_PAGE_PLAYBACK);
         QCOMPARE(frame->AuxWindows().size(), 1);
         AuxiliaryMonitorForm* aux = frame->AuxWindows().first();
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(mainTabs(), QList<int>{0});
         frame->showTab_slot(2);
         frame->showTab_slot(5);
-        frame->MainTabBar()->TakePage(TAB_PAGE_VIEW_CONFIG);
+        frame->MainTabBar()->CloseTab(TAB_PAGE_VIEW_CONFIG, false);
         frame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
         frame->showTab_slot(2);
         std::list<long long> history{77, 78};

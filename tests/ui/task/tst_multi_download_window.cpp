@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMutex>
@@ -220,7 +221,10 @@ void MultiDownloadWindowTest::builtHiddenOnTheStatusBar()
     QPushButton* button = bar.MultiDownButton();
     QCOMPARE(button->objectName(), QString("MultiDown"));
     QCOMPARE(button->toolTip(), QString("Recording Download"));
-    auto* row = qobject_cast<QHBoxLayout*>(bar.layout());
+    auto* frame = bar.findChild<QFrame*>("FrameStatus");
+    QVERIFY(frame);
+    auto* row = qobject_cast<QHBoxLayout*>(frame->layout());
+    QVERIFY(row);
     QCOMPARE(row->indexOf(button), row->indexOf(bar.AlarmPageButton()) + 1);
     QCOMPARE(row->indexOf(bar.DownloadIndicator()), row->indexOf(button) + 1);
 

@@ -5,6 +5,7 @@
 // window's download question and its stop of all downloads on the way out.
 
 #include "dialogs/pop_info.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "service_manager.h"
@@ -34,6 +35,7 @@ class TaskStatusBarTest : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void formNamesAndOrder();
     void indicatorFollowsActivity();
     void progressTexts_data();
     void progressTexts();
@@ -97,6 +99,42 @@ void TaskStatusBarTest::report(unsigned int id, int state)
     CEventBean event(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(&t), TASK_EVENT_DOWNLOAD);
     m_tasks->Update(&event);
     QCoreApplication::processEvents();
+}
+
+// The skin's style sheet reaches the bar through these names only.
+void TaskStatusBarTest::formNamesAndOrder()
+{
+    QCOMPARE(m_bar->objectName(), QString("status"));
+    QCOMPARE(m_bar->height(), 40);
+    auto* frame = m_bar->findChild<QFrame*>("FrameStatus");
+    QVERIFY(frame);
+    QCOMPARE(frame->frameShape(), QFrame::NoFrame);
+    auto* row = qobject_cast<QHBoxLayout*>(frame->layout());
+    QVERIFY(row);
+    QCOMPARE(row->contentsMargins(), QMargins(0, 1, 15, 0));
+    QStringList order;
+    for (int i = 0; i < row->count(); ++i)
+        if (QWidget* w = row->itemAt(i)->widget())
+            order << w->objectName();
+    QCOMPARE(order, (QStringList{"FrameAlarm", "FrameAlarmPage", "MultiDown", "lblDownloading",
+                                 "FrameTask", "tab_DownStatus"}));
+    QCOMPARE(m_bar->AlarmButton()->toolTip(), QString("Latest Alarm"));
+    QCOMPARE(m_bar->AlarmPageButton()->toolTip(), QString("Alarm Live View"));
+    QCOMPARE(m_bar->MultiDownButton()->toolTip(), QString("Recording Download"));
+
+    CustomProgressBar* bar = m_bar->DownloadProgress();
+    QCOMPARE(bar->objectName(), QString("progressBar"));
+    QCOMPARE(bar->parentWidget(), m_bar->DownloadStatus());
+    QCOMPARE(bar->minimumSize(), QSize(105, 15));
+    QCOMPARE(bar->maximumSize(), QSize(105, 15));
+    auto* progressLabel = m_bar->findChild<QLabel*>("labelDownProgress");
+    QVERIFY(progressLabel);
+    QCOMPARE(progressLabel->text(), QString("Download Progress:"));
+
+    // The user label names the logged-in user from the start.
+    auto* user = m_bar->findChild<QLabel*>("user");
+    QVERIFY(user);
+    QCOMPARE(user->text(), QString("admin"));
 }
 
 void TaskStatusBarTest::indicatorFollowsActivity()
