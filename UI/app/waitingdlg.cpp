@@ -39,6 +39,10 @@ WaitWidget::WaitWidget(bool small)
     setContentsMargins(0, 0, 0, 0);
     m_pLabel = new QLabel(this);
     m_pLabel->setContentsMargins(0, 0, 0, 0);
+    // The label is shown and hidden with the overlay: the animation runs
+    // only meanwhile. Every page and dialog keeps a hidden overlay, and
+    // animating them all would decode pictures for nobody all day.
+    m_pLabel->installEventFilter(this);
     SetAnimation(small ? QStringLiteral(":/piccommon/gif/loading_s.gif")
                        : StyleSheet::GetInstance()->GetStyle(74));
     hide();
@@ -53,12 +57,15 @@ WaitWidget::~WaitWidget()
 
 void WaitWidget::SetAnimation(const QString& file)
 {
+    // Only the first frame, for the size; the animation runs while shown.
     QMovie* movie = new QMovie(file);
     m_pLabel->setMovie(movie);
-    movie->start();
+    movie->jumpToFrame(0);
     m_pLabel->resize(movie->frameRect().size());
     delete m_pMovie;
     m_pMovie = movie;
+    if (m_pLabel->isVisible())
+        movie->start();
 }
 
 void WaitWidget::AttachTo(QWidget* host)
@@ -87,6 +94,12 @@ void WaitWidget::PlaceLabel()
 
 bool WaitWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pLabel && m_pMovie) {
+        if (event->type() == QEvent::Show && m_pMovie->state() != QMovie::Running)
+            m_pMovie->start();
+        else if (event->type() == QEvent::Hide)
+            m_pMovie->stop();
+    }
     if (watched == m_pHost && isVisible()) {
         if (event->type() == QEvent::Close) {
             // The covered window stays open until its task has ended.

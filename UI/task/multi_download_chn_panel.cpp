@@ -3,9 +3,9 @@
 #include "service_manager.h"
 
 MultiDownloadChnPanel::MultiDownloadChnPanel(QWidget* parent)
-    : PlaybackVideoChnPanel(parent)
+    : PlaybackVideoChnPanel(parent, DeferLoad())
 {
-    // The base built its tree with its own queries; build it again with ours.
+    // Built once, here, where the download queries are this panel's hooks.
     InitPanel(true, false, false, false);
 }
 

@@ -328,9 +328,14 @@ bool DevicePanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 
 bool DevicePanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
 {
-    CDeviceBean device;
-    CServiceManager::GetInstance()->DevGetElement(SvcDeviceOfChannel(channel.chnId), device);
-    const int kind = device.kind;
+    // Channel records name their device's kind; a record made without it
+    // costs a look-up of the device.
+    int kind = channel.deviceKind;
+    if (kind == 0) {
+        CDeviceBean device;
+        CServiceManager::GetInstance()->DevGetElement(SvcDeviceOfChannel(channel.chnId), device);
+        kind = device.kind;
+    }
     const bool alarmChannel = channel.type == CHANNEL_TYPE_ALARM_IN
                               || channel.type == CHANNEL_TYPE_ALARM_OUT;
     if (kind == 36870 || kind == 36871
@@ -371,7 +376,13 @@ void DevicePanel::RefreshTree(bool reset)
     }
     const bool keep = !reset;
     m_model->BeginUpdate(keep);
-    LoadTree();
+    {
+        SiteSnapshot snapshot;
+        SiteSnapshot* outer = m_snapshot;
+        m_snapshot = &snapshot;
+        LoadTree();
+        m_snapshot = outer;
+    }
     m_model->EndUpdate(false, keep);
     if (reset) {
         ui->oSearchEdit->Clear();
@@ -415,12 +426,71 @@ bool DevicePanel::LoadOrgChildren(const COrgBean& organisation,
         GetExtChannels(organisation.id, channels);
         return !subOrganisations.empty() || !channels.empty();
     }
+    if (m_snapshot) {
+        const SiteSnapshot* site = ReadSiteDevices();
+        if (site->devicesResult != 0)
+            return false;
+        const auto it = site->devicesByOrg.find(organisation.id);
+        if (it != site->devicesByOrg.end())
+            devices = it->second;
+        return !subOrganisations.empty() || !devices.empty();
+    }
     rc = svc->OrgGetDevList(organisation.id, devices);
     if (rc != 0) {
         ShowError(rc);
         return false;
     }
     return !subOrganisations.empty() || !devices.empty();
+}
+
+const DevicePanel::SiteSnapshot* DevicePanel::ReadSiteDevices()
+{
+    SiteSnapshot* site = m_snapshot;
+    if (site->devicesRead)
+        return site;
+    site->devicesRead = true;
+    QList<CDeviceBean> all;
+    site->devicesResult = CServiceManager::GetInstance()->DevQueryListByType({}, {}, all);
+    if (site->devicesResult != 0) {
+        // One notice for the whole tree, not one per organisation.
+        ShowError(site->devicesResult);
+        return site;
+    }
+    for (CDeviceBean& device : all) {
+        site->deviceIds.insert(device.id);
+        site->devicesByOrg[device.orgId].push_back(std::move(device));
+    }
+    return site;
+}
+
+const std::map<qint64, std::list<CChannelBean>>& DevicePanel::ChannelsOfDevices(
+    const std::list<CDeviceBean>& devices, std::map<qint64, std::list<CChannelBean>>& own)
+{
+    SiteSnapshot* site = m_snapshot;
+    if (site && !site->channelsRead) {
+        // Every device of the site in one call: the hook's query then reads
+        // all their channels at once.
+        site->channelsRead = true;
+        if (!ReadSiteDevices()->deviceIds.isEmpty())
+            GetDeviceChannels(site->deviceIds, site->channelsByDevice);
+    }
+    QSet<qint64> unknown;
+    for (const CDeviceBean& device : devices) {
+        if (!site || !site->deviceIds.contains(device.id))
+            unknown.insert(device.id);
+    }
+    if (unknown.isEmpty())
+        return site ? site->channelsByDevice : own;
+    // Devices the site's list did not hold (a subclass's own) ask for theirs.
+    GetDeviceChannels(unknown, own);
+    if (!site)
+        return own;
+    for (const CDeviceBean& device : devices) {
+        const auto it = site->channelsByDevice.find(device.id);
+        if (it != site->channelsByDevice.end())
+            own[device.id] = it->second;
+    }
+    return own;
 }
 
 TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
@@ -457,11 +527,8 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
                 ++online;
         }
     } else {
-        QSet<qint64> ids;
-        for (const CDeviceBean& device : devices)
-            ids.insert(device.id);
-        std::map<qint64, std::list<CChannelBean>> byDevice;
-        GetDeviceChannels(ids, byDevice);
+        std::map<qint64, std::list<CChannelBean>> own;
+        const auto& byDevice = ChannelsOfDevices(devices, own);
         static const std::list<CChannelBean> kNone;
         for (const CDeviceBean& device : devices) {
             const auto it = byDevice.find(device.id);

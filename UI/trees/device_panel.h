@@ -115,6 +115,10 @@ protected:
                           const std::list<CChannelBean>& channels, int& online, int& total);
     bool LoadOrgChildren(const COrgBean& organisation, std::list<COrgBean>& subOrganisations,
                          std::list<CDeviceBean>& devices, std::list<CChannelBean>& channels);
+    // The channels of an organisation's devices through GetDeviceChannels, by
+    // device: the site's map during a rebuild, else the one filled into own.
+    const std::map<qint64, std::list<CChannelBean>>& ChannelsOfDevices(
+        const std::list<CDeviceBean>& devices, std::map<qint64, std::list<CChannelBean>>& own);
     // Picture of a device item, by kind, state and upgrade flag.
     static QString DeviceIcon(const CDeviceBean& device);
     static void AppendCount(TreeItem* item, int online, int total);
@@ -127,4 +131,20 @@ protected:
     TreeItemDelegate* m_delegate = nullptr;
     std::atomic<bool> m_visible{false};
     int m_expandState = 0;
+
+private:
+    // During a rebuild the site's devices and their channels are read once,
+    // in one query each, and handed out per organisation from here; outside a
+    // rebuild every organisation asks the library for its own.
+    struct SiteSnapshot
+    {
+        bool devicesRead = false;
+        int devicesResult = 0;
+        std::map<qint64, std::list<CDeviceBean>> devicesByOrg;
+        QSet<qint64> deviceIds;
+        bool channelsRead = false;
+        std::map<qint64, std::list<CChannelBean>> channelsByDevice;
+    };
+    const SiteSnapshot* ReadSiteDevices();
+    SiteSnapshot* m_snapshot = nullptr;
 };

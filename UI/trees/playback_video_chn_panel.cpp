@@ -18,6 +18,10 @@ PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent)
     InitPanel(true, false, false, false);
 }
 
+PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, DeferLoad)
+    : LogicDevicePanel(parent)
+{}
+
 void PlaybackVideoChnPanel::SetPlaybackFamily(int family)
 {
     m_family = family;

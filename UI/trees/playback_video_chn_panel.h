@@ -37,6 +37,12 @@ public slots:
     void onTreeItemLeftClicked(long buttonId, const QModelIndex& index) override;
 
 protected:
+    // For subclasses whose hooks ask other queries: they load the tree
+    // themselves once constructed, so the base's own load would be wasted.
+    struct DeferLoad
+    {};
+    PlaybackVideoChnPanel(QWidget* parent, DeferLoad);
+
     void GetDeviceChannels(const QSet<qint64>& deviceIds,
                            std::map<qint64, std::list<CChannelBean>>& channelsByDevice) override;
     bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override;

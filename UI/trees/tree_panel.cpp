@@ -194,7 +194,7 @@ void TreePanel::FillChannelTree(qint64 id, bool keepState)
             if (rc == 0) {
                 for (const CChannelBean& channel : m_channels) {
                     if (AcceptChannel(channel))
-                        CreateChannelItem(channel, deviceItem);
+                        CreateChannelItem(channel, it->second.kind, deviceItem);
                 }
             }
         }
@@ -219,7 +219,7 @@ void TreePanel::CreateDeviceItem(const CDeviceBean& device)
     m_model->AddItem(item, nullptr);
 }
 
-void TreePanel::CreateChannelItem(const CChannelBean& channel, TreeItem* parent)
+void TreePanel::CreateChannelItem(const CChannelBean& channel, int deviceKind, TreeItem* parent)
 {
     const bool online = IsOnlineStatus(channel.stateCode);
     const bool ptz = channel.ptzFlag != 0;
@@ -231,9 +231,7 @@ void TreePanel::CreateChannelItem(const CChannelBean& channel, TreeItem* parent)
     item.bean.number = channel.number;
     item.bean.kind = TREE_NODE_DECODER_CHN;
     item.iconPath = StyleSheet::GetInstance()->GetStyle(picture);
-    CDeviceBean device;
-    CServiceManager::GetInstance()->DevGetElement(SvcDeviceOfChannel(channel.chnId), device);
-    if (device.kind == 36871)
+    if (deviceKind == 36871)
         item.overlayPictures.append(QString::fromLatin1(kCloudSign));
     m_model->AddItem(item, parent);
 }

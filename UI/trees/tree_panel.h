@@ -61,7 +61,7 @@ private:
     void FillDeviceCombo();
     void FillChannelTree(qint64 id, bool keepState);
     void CreateDeviceItem(const CDeviceBean& device);
-    void CreateChannelItem(const CChannelBean& channel, TreeItem* parent);
+    void CreateChannelItem(const CChannelBean& channel, int deviceKind, TreeItem* parent);
 
     Ui::TreePanel* ui = nullptr;
     std::map<qint64, CDeviceBean> m_devices;

@@ -25,6 +25,7 @@ public:
 
     DEV_ID id = -1;
     DEV_ID parentId = 0;
+    ORG_ID orgId = 0; // the organisation that holds the device
     std::string name;
     std::string prefixName;
     std::string address;

@@ -122,6 +122,7 @@ CDeviceBean readDevice(const Statement& st, bool withPassword)
 {
     CDeviceBean d;
     d.id = st.int64(0);
+    d.orgId = st.int64(1);
     d.devClass = st.int32(2);
     d.kind = st.int32(3);
     d.name = st.text(4);

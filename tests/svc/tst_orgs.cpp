@@ -16,6 +16,7 @@ class OrgsTest : public QObject
 private slots:
     void initTestCase();
     void physicalTreeLeavesFavouritesOut();
+    void deviceRecordsNameTheirOrganisation();
     void favouritesFolderNames_data();
     void favouritesFolderNames();
     void deletingAFolderTakesItsSubFoldersAndChannels();
@@ -116,6 +117,35 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
     QCOMPARE(svc()->OrgGetOrgList(99999, none), 8);
     COrgBean missing;
     QCOMPARE(svc()->OrgGetOrgBean(99999, missing), 8);
+}
+
+// The trees read the whole site's devices in one query and place them by
+// the organisation each record names.
+void OrgsTest::deviceRecordsNameTheirOrganisation()
+{
+    std::list<COrgBean> orgs;
+    QCOMPARE(svc()->OrgGetOrgList(m_site, orgs), 0);
+    COrgBean site;
+    QCOMPARE(svc()->OrgGetOrgBean(m_site, site), 0);
+    orgs.push_front(site);
+    QMap<qint64, qint64> orgOf;
+    for (const COrgBean& o : orgs) {
+        std::list<CDeviceBean> list;
+        QCOMPARE(svc()->OrgGetDevList(o.id, list), 0);
+        for (const CDeviceBean& d : list) {
+            QCOMPARE(d.orgId, o.id);
+            orgOf.insert(d.id, o.id);
+        }
+    }
+    QList<CDeviceBean> all;
+    QCOMPARE(svc()->DevQueryListByType({}, {}, all), 0);
+    QCOMPARE(all.size(), orgOf.size());
+    for (const CDeviceBean& d : qAsConst(all)) {
+        QCOMPARE(d.orgId, orgOf.value(d.id, -1));
+        CDeviceBean one;
+        QCOMPARE(svc()->DevGetElement(d.id, one), 0);
+        QCOMPARE(one.orgId, d.orgId);
+    }
 }
 
 void OrgsTest::favouritesFolderNames_data()

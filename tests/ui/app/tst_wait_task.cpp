@@ -5,6 +5,7 @@
 #include "app/waitingdlg.h"
 #include "test_env.h"
 
+#include <QMovie>
 #include <QtTest>
 
 #include <atomic>
@@ -244,6 +245,28 @@ private slots:
         host.resize(401, 301);
         QCOMPARE(wait->geometry(), QRect(0, 0, 401, 301));
         QCOMPARE(wait->AnimationLabel()->pos(), QPoint(200 - offset, 150 - offset));
+    }
+
+    // Regression: every overlay played its animation from construction on,
+    // so each page's and dialog's hidden overlay decoded pictures all day.
+    void animationRunsOnlyWhileShown()
+    {
+        QWidget host;
+        host.resize(200, 200);
+        host.show();
+        WaitWidget* wait = new WaitWidget(false);
+        wait->AttachTo(&host);
+        QVERIFY(wait->Animation()->isValid());
+        QVERIFY(!wait->AnimationLabel()->size().isEmpty());
+        QCOMPARE(wait->Animation()->state(), QMovie::NotRunning);
+        wait->show();
+        QCOMPARE(wait->Animation()->state(), QMovie::Running);
+        wait->hide();
+        QCOMPARE(wait->Animation()->state(), QMovie::NotRunning);
+        // Hiding the covered window hides the overlay with it.
+        wait->show();
+        host.hide();
+        QCOMPARE(wait->Animation()->state(), QMovie::NotRunning);
     }
 
     void celebrateHidesOnMousePress()

@@ -36,11 +36,15 @@ public:
     QString m_dropDevice;
     QString m_alwaysShowDevice;
     int m_loads = 0;
+    int m_channelQueries = 0;
+    QSet<qint64> m_askedDevices;
 
 protected:
     void GetDeviceChannels(const QSet<qint64>& ids,
                            std::map<qint64, std::list<CChannelBean>>& byDevice) override
     {
+        ++m_channelQueries;
+        m_askedDevices = ids;
         for (int type : m_types) {
             std::map<qint64, std::list<CChannelBean>> part;
             svc()->DevGetChannelList(ids, tagChannelType(type), 0, part);
@@ -149,6 +153,7 @@ private slots:
     void initTestCase();
     void channelPanelShowsTheSiteWithCounts();
     void plainPanelShowsNothing();
+    void rebuildAsksForTheSiteChannelsOnce();
     void deviceHooksDropOrKeepDevices();
     void channelKindsAndCheckedOrder();
     void filterSurvivesKeepingRebuildButNotSkinChange();
@@ -217,6 +222,24 @@ void DevicePanelTest::plainPanelShowsNothing()
     DevicePanel panel;
     panel.InitPanel(false, false, false, false);
     QCOMPARE(panel.Model()->rowCount(), 0);
+}
+
+// Regression: every organisation asked for its own devices and channels, so
+// a site of many organisations cost a pair of queries each per rebuild.
+void DevicePanelTest::rebuildAsksForTheSiteChannelsOnce()
+{
+    QList<CDeviceBean> devices;
+    QCOMPARE(svc()->DevQueryListByType({}, {}, devices), 0);
+    QSet<qint64> site;
+    for (const CDeviceBean& device : qAsConst(devices))
+        site.insert(device.id);
+
+    ChannelPanel panel;
+    panel.InitPanel(false, false, false, false);
+    QCOMPARE(panel.m_channelQueries, 1);
+    QCOMPARE(panel.m_askedDevices, site);
+    panel.Reload();
+    QCOMPARE(panel.m_channelQueries, 2);
 }
 
 void DevicePanelTest::deviceHooksDropOrKeepDevices()

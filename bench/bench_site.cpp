@@ -1,0 +1,388 @@
+// Speed of the client on a site: the login from the click to a painted main
+// window, then the shared tree blocks over that site: the channel panel's
+// build, filter and burst-rebuild times and the download window's channel
+// panel. Prints wall-clock and CPU figures; asserts nothing.
+//
+//   bench_site            both sites, each in a fresh process
+//   bench_site big        50 recorders of 191 channels and 449 cameras:
+//                         500 devices, 9,999 video channels (10,101 channels)
+//   bench_site default    the site a first start writes
+//
+// Every run uses a new temporary data folder; nothing of an installation's
+// own data is read or written.
+
+#include "app/client_types.h"
+#include "app/single_application.h"
+#include "frame/frame.h"
+#include "login/login_dlg.h"
+#include "login/login_progress.h"
+#include "service_manager.h"
+#include "task/multi_download_chn_panel.h"
+#include "task/multi_download_window.h"
+#include "trees/playback_video_chn_panel.h"
+#include "widgets/treeviewex.h"
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QScopedPointer>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+#include <time.h>
+
+namespace {
+
+const char* const kAdminPassword = "Bench-Admin-Pw1";
+
+double cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// Wall time, CPU time of the whole process (every thread) and of the GUI
+// thread alone, from construction to print().
+class Span
+{
+public:
+    Span()
+        : m_process(cpuMs(CLOCK_PROCESS_CPUTIME_ID))
+        , m_thread(cpuMs(CLOCK_THREAD_CPUTIME_ID))
+    {
+        m_wall.start();
+    }
+
+    double wallMs() const { return m_wall.nsecsElapsed() / 1e6; }
+
+    void print(const char* what) const
+    {
+        std::printf("  %-44s %9.1f ms wall %9.1f ms cpu %9.1f ms gui-thread cpu\n", what, wallMs(),
+                    cpuMs(CLOCK_PROCESS_CPUTIME_ID) - m_process,
+                    cpuMs(CLOCK_THREAD_CPUTIME_ID) - m_thread);
+        std::fflush(stdout);
+    }
+
+private:
+    QElapsedTimer m_wall;
+    double m_process;
+    double m_thread;
+};
+
+// Runs the event loop until the condition holds; false after the timeout.
+// Sleeps between events, so that waiting adds nothing to the CPU figures.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 300000)
+{
+    QElapsedTimer t;
+    t.start();
+    QTimer tick;
+    tick.start(2);
+    while (!done()) {
+        if (t.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Lays out and paints a widget now, as the screen would.
+void paintNow(QWidget* w)
+{
+    QCoreApplication::processEvents();
+    w->repaint();
+}
+
+// Notes the first paint a watched widget receives.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void writeSite(const QString& dataDir, bool big)
+{
+    QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Site"));
+    // No simulated alarms: pop-ups would land in the middle of the figures.
+    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    if (big) {
+        ini.setValue(QStringLiteral("Name"), QStringLiteral("Bench Site"));
+        ini.setValue(QStringLiteral("Recorders"), 50);
+        ini.setValue(QStringLiteral("RecorderChannels"), 191);
+        ini.setValue(QStringLiteral("Cameras"), 449);
+        ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("4,40,400"));
+    }
+    ini.endGroup();
+    ini.sync();
+}
+
+struct SiteCounts
+{
+    int devices = 0;
+    int videoChannels = 0;
+};
+
+SiteCounts countSite()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QList<CDeviceBean> devices;
+    svc->DevQueryListByType({}, {}, devices);
+    QSet<qint64> ids;
+    for (const CDeviceBean& d : qAsConst(devices))
+        ids.insert(d.id);
+    std::map<long long, std::list<CChannelBean>> channels;
+    svc->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, channels);
+    SiteCounts c;
+    c.devices = devices.size();
+    for (const auto& entry : channels)
+        c.videoChannels += static_cast<int>(entry.second.size());
+    return c;
+}
+
+int benchLogin()
+{
+    LoginDlg* login = LoginDlg::instance();
+    login->show();
+    QCoreApplication::processEvents();
+    login->findChild<QLineEdit*>(QStringLiteral("lineEdit_UserName"))
+        ->setText(QStringLiteral("admin"));
+    login->findChild<QLineEdit*>(QStringLiteral("lineEdit_Pwd"))
+        ->setText(QString::fromLatin1(kAdminPassword));
+    auto* progress = login->Progress()->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    QElapsedTimer clock;
+    double firstStepMs = -1;
+    double loggedInMs = -1;
+    QObject::connect(progress, &QProgressBar::valueChanged, progress, [&](int value) {
+        if (value > 0 && firstStepMs < 0)
+            firstStepMs = clock.nsecsElapsed() / 1e6;
+    });
+    QObject::connect(login, &LoginDlg::sig_initLoginProgress, login,
+                     [&] { loggedInMs = clock.nsecsElapsed() / 1e6; });
+    PaintWatch watch;
+
+    Span span;
+    clock.start();
+    login->findChild<QAbstractButton*>(QStringLiteral("btnLogin"))->click();
+    const bool ready = waitFor([&] {
+        Frame* frame = login->MainWindow();
+        if (frame && !frame->property("benchWatched").isValid()) {
+            frame->setProperty("benchWatched", true);
+            frame->installEventFilter(&watch);
+        }
+        return frame && frame->isVisible() && watch.painted;
+    });
+    if (!ready) {
+        std::printf("  login did not reach a painted main window\n");
+        return 1;
+    }
+    span.print("login: click to painted main window");
+    std::printf("  %-44s %9.1f ms\n", "  of which click to session open", loggedInMs);
+    std::printf("  %-44s %9.1f ms\n", "  of which click to first progress step", firstStepMs);
+    return 0;
+}
+
+void benchChannelPanel()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QScopedPointer<PlaybackVideoChnPanel> panel;
+    {
+        Span span;
+        panel.reset(new PlaybackVideoChnPanel(nullptr));
+        span.print("channel panel: construct and build");
+    }
+    panel->resize(300, 800);
+    {
+        Span span;
+        panel->show();
+        paintNow(panel.data());
+        span.print("channel panel: first show and paint");
+    }
+    int rows = 0;
+    {
+        QList<TreeItem*> all;
+        panel->Model()->GetAllItems(nullptr, all);
+        rows = all.size();
+    }
+    std::printf("  %-44s %9d\n", "channel panel: tree items", rows);
+    {
+        Span span;
+        panel->Reload();
+        paintNow(panel.data());
+        span.print("channel panel: reload (reset rebuild)");
+    }
+    const struct
+    {
+        const char* label;
+        QString text;
+    } filters[] = {
+        {"channel panel: filter \"CH1\" (many match)", QStringLiteral("CH1")},
+        {"channel panel: filter \"NVR 07 CH150\" (one)", QStringLiteral("NVR 07 CH150")},
+        {"channel panel: filter \"zzz\" (none match)", QStringLiteral("zzz")},
+        {"channel panel: filter cleared", QString()},
+    };
+    for (const auto& f : filters) {
+        Span span;
+        panel->on_Filter(f.text);
+        paintNow(panel.data());
+        span.print(f.label);
+    }
+
+    // A burst of device and channel events, as a site coming back on line
+    // sends: the panel owes one keeping rebuild, with check marks and
+    // expanded rows to keep.
+    panel->Model()->SetAllExpanded(true);
+    QList<qint64> some;
+    {
+        QList<TreeItem*> all;
+        panel->Model()->GetAllItems(nullptr, all);
+        for (TreeItem* item : qAsConst(all)) {
+            if (item->bean.kind == TREE_NODE_CHANNEL && some.size() < 500)
+                some.append(TreeIdToInt64(item->bean.id));
+        }
+    }
+    panel->SetCheckedItems(some, TREE_NODE_CHANNEL);
+    paintNow(panel.data());
+    {
+        Span span;
+        panel->RefreshTreeLater();
+        panel->OnRefreshTree();
+        paintNow(panel.data());
+        span.print("channel panel: keeping rebuild (marks, rows)");
+    }
+    QList<CDeviceBean> devices;
+    svc->DevQueryListByType({}, {}, devices);
+    int rebuilds = 0;
+    QObject::connect(panel.data(), &DevicePanel::tree_refresh, panel.data(), [&] { ++rebuilds; });
+    {
+        Span span;
+        int sent = 0;
+        for (const CDeviceBean& d : qAsConst(devices)) {
+            if (sent == 100)
+                break;
+            svc->DevRefreshElements(d.id);
+            ++sent;
+        }
+        waitFor([&] { return rebuilds > 0; });
+        // Late events of the burst may still schedule one more rebuild.
+        QElapsedTimer settle;
+        settle.start();
+        waitFor([&] { return settle.elapsed() > 1200; });
+        paintNow(panel.data());
+        span.print("channel panel: burst of 200 events + 1.2 s");
+        std::printf("  %-44s %9d (the wall time holds the 500 ms coalescing wait)\n",
+                    "  rebuilds for the burst", rebuilds);
+    }
+    QList<qint64> checked;
+    panel->GetCheckedChannels(checked, false);
+    std::printf("  %-44s %9d of %d\n", "  check marks kept by the rebuild", checked.size(),
+                some.size());
+}
+
+void benchDownloadPanel()
+{
+    {
+        Span span;
+        QScopedPointer<MultiDownloadChnPanel> panel(new MultiDownloadChnPanel(nullptr));
+        span.print("download channel panel: construct");
+    }
+    {
+        Span span;
+        QScopedPointer<MultiDownloadWindow> window(new MultiDownloadWindow(nullptr));
+        span.print("download window: construct");
+    }
+}
+
+int runSite(const QString& site)
+{
+    const bool big = site == QLatin1String("big");
+    QTemporaryDir data;
+    if (!data.isValid()) {
+        std::printf("no temporary folder\n");
+        return 1;
+    }
+    const QString dataDir = data.path() + QLatin1Char('/');
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
+    qputenv("HALVERN_ADMIN_PASSWORD", kAdminPassword);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    writeSite(dataDir, big);
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterQueuedTypes();
+    int argc = 1;
+    char name[] = "bench_site";
+    char* argv[] = {name, nullptr};
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (qEnvironmentVariableIsEmpty("HALVERN_MODULE_DIR"))
+        qputenv("HALVERN_MODULE_DIR",
+                QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::string language;
+    svc->GetSysConfig(SysConfigId::LANGUAGE, &language);
+    installTranslation(QString::fromUtf8(language.c_str()));
+    app.LoadStyleSheet();
+
+    std::printf("site \"%s\"\n", qPrintable(site));
+    {
+        Span span;
+        const int rc = svc->StartupService();
+        if (rc != 0) {
+            std::printf("  the library did not start (%d)\n", rc);
+            return rc;
+        }
+        span.print("library start (first start seeds the site)");
+    }
+    const SiteCounts counts = countSite();
+    std::printf("  %-44s %9d devices, %d video channels\n", "site", counts.devices,
+                counts.videoChannels);
+
+    int rc = benchLogin();
+    if (rc == 0) {
+        benchChannelPanel();
+        benchDownloadPanel();
+    }
+    delete LoginDlg::instance();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1)
+        return runSite(QString::fromLocal8Bit(argv[1]));
+    // Each site in its own process: the library and the client are set up
+    // once per process, as in the client.
+    int rc = 0;
+    for (const char* site : {"default", "big"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(site)});
+        child.waitForFinished(-1);
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            rc = 1;
+    }
+    return rc;
+}
