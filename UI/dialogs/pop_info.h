@@ -17,7 +17,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
+class ClockTimer;
 class CustomHeightLabel;
 class FaceSnapInfoWdt;
 
@@ -94,10 +94,10 @@ private:
 
     Ui::PopInfo* ui;
     QList<PopMsg> msgQueue;
-    QTimer* hideTimer = nullptr;
+    ClockTimer* hideTimer = nullptr;
     QString secondText;
     int taskKind = -1;
     QString thirdText;
     FaceSnapInfoWdt* faceCard = nullptr;
-    QTimer* frameWaitTimer = nullptr;
+    ClockTimer* frameWaitTimer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -47,8 +48,14 @@ public:
     Owner(QWidget* parent, bool global, bool small)
         : WaitTaskWidget(parent, global, small)
     {}
-    ~Owner() override = default;
+    ~Owner() override
+    {
+        if (onDestroy)
+            onDestroy();
+    }
 
+    // Runs as destruction begins, before the base class waits for the task.
+    std::function<void()> onDestroy;
     QList<int> results;
     bool hookSawBusy = false;
     bool hookOnGuiThread = false;
@@ -235,14 +242,9 @@ private slots:
         auto* owner = new Owner(nullptr, false, false);
         auto* task = new GateTask(5);
         owner->StartTask(task);
-        QScopedPointer<QThread> releaser(QThread::create([task] {
-            QThread::msleep(50);
-            task->release();
-        }));
-        releaser->start();
+        owner->onDestroy = [task] { task->release(); };
         delete owner; // waits, deletes the finished thread, no hook
         QCOMPARE(g_alive.load(), 0);
-        releaser->wait();
     }
 
     // Regression: a widget destroyed while its task still ran deleted the running thread.
