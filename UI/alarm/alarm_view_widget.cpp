@@ -1,6 +1,7 @@
 #include "alarm/alarm_view_widget.h"
 
 #include "alarm/alarmrecord_form.h"
+#include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/style_sheet.h"
@@ -13,7 +14,6 @@
 #include <QDesktopWidget>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace {
 
@@ -147,7 +147,7 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     m_layoutChooser = new PlayCtrlLayout(this, false);
     m_layoutChooser->hide();
 
-    m_playTimer = new QTimer(this);
+    m_playTimer = new ClockTimer(this);
 
     ui->oVideoPlay->Init(screen, true, 0);
     connect(ui->oVideoPlay, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
@@ -157,7 +157,7 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
             &VideoManager::SetPaneLayout);
     connect(ui->ckLock, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
     connect(ui->ckRefresh, &CustomCheck::toggled, this, &AlarmViewWidget::OnAutoRefreshWindow);
-    connect(m_playTimer, &QTimer::timeout, this, &AlarmViewWidget::OnTimeout);
+    connect(m_playTimer, &ClockTimer::timeout, this, &AlarmViewWidget::OnTimeout);
     connect(ui->srcDevTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
     ui->oVideoPlay->SetSelPane(0);
 
@@ -255,7 +255,7 @@ void AlarmViewWidget::AddAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBea
         return;
     // A burst of alarms is folded into one refresh a second.
     if (!m_bRefreshScheduled) {
-        QTimer::singleShot(kRefreshDelayMs, this, &AlarmViewWidget::OnRefresh);
+        ClockTimer::singleShot(kRefreshDelayMs, this, &AlarmViewWidget::OnRefresh);
         m_bRefreshScheduled = true;
     }
     if (m_bAutoRefresh)

@@ -17,7 +17,7 @@
 #include <QWidget>
 
 class PlayCtrlLayout;
-class QTimer;
+class ClockTimer;
 
 namespace Ui {
 class AlarmViewWidget;
@@ -128,7 +128,7 @@ private:
     bool m_bRefreshScheduled = false;
     bool m_bLinkRefreshPending = false;
     CAlarmBean m_current;
-    QTimer* m_playTimer = nullptr;
+    ClockTimer* m_playTimer = nullptr;
     QList<int> m_playTimes;
     int m_elapsed = 0;
     int m_longest = -1;

@@ -4,12 +4,12 @@
 
 #include "alarm/alarmrecord_form.h"
 #include "alarm/send_email_thread.h"
+#include "common/clock_timer.h"
 
 #include "service_manager.h"
 #include "svc_event_codes.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
 namespace {
 
@@ -52,9 +52,9 @@ PopAlarmList::PopAlarmList(QWidget* parent)
             &ALarmRecordModelEx::openPreviewSlot);
 
     m_bRefreshPending = false;
-    m_pRefreshTimer = new QTimer;
+    m_pRefreshTimer = new ClockTimer;
     m_pRefreshTimer->setSingleShot(true);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
+    connect(m_pRefreshTimer, &ClockTimer::timeout, this, &PopAlarmList::OnRefreshAllDelay);
 
     m_pMailThread = new SendEmailThread;
     m_pMailThread->start();

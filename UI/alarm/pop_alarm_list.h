@@ -19,7 +19,7 @@ namespace Ui {
 class PopAlarmList;
 }
 
-class QTimer;
+class ClockTimer;
 class SendEmailThread;
 
 class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObserver<CEventBean>
@@ -64,7 +64,7 @@ private:
     Ui::PopAlarmList* ui;
     QList<CAlarmBean> m_alarmList;
     ALarmRecordModelEx* m_pModel;
-    QTimer* m_pRefreshTimer;
+    ClockTimer* m_pRefreshTimer;
     bool m_bRefreshPending = false;
     SendEmailThread* m_pMailThread;
 };

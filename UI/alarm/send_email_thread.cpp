@@ -1,12 +1,17 @@
 #include "alarm/send_email_thread.h"
 
 #include "service_manager.h"
+#include "svc_clock.h"
 
 #include <QMutexLocker>
 
-SendEmailThread::SendEmailThread()
-    : m_stop(false)
-{}
+namespace {
+
+constexpr auto kPause = std::chrono::seconds(1);
+
+} // namespace
+
+SendEmailThread::SendEmailThread() = default;
 
 void SendEmailThread::AddLetter(CEmailLetter letter)
 {
@@ -16,18 +21,34 @@ void SendEmailThread::AddLetter(CEmailLetter letter)
 
 void SendEmailThread::Stop()
 {
-    m_stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_stop = true;
+    }
+    m_stopWake.notify_all();
+}
+
+void SendEmailThread::Pause()
+{
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    SvcClock& clock = SvcClock::Get();
+    clock.WaitUntil(m_stopWake, lock, clock.Now() + kPause, [this] { return m_stop; });
 }
 
 void SendEmailThread::run()
 {
-    while (!m_stop) {
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_stopMutex);
+            if (m_stop)
+                return;
+        }
         CEmailLetter letter;
         {
             QMutexLocker lock(&m_mutex);
             if (m_letters.isEmpty()) {
                 lock.unlock();
-                QThread::msleep(1000);
+                Pause();
                 continue;
             }
             // The letter leaves the queue whatever the send's outcome: a
@@ -36,6 +57,6 @@ void SendEmailThread::run()
         }
         // Outside the lock, so that queuing never waits for a send.
         CServiceManager::GetInstance()->SendMail(letter);
-        QThread::msleep(1000);
+        Pause();
     }
 }

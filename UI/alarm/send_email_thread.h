@@ -10,7 +10,8 @@
 #include <QMutex>
 #include <QThread>
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class SendEmailThread : public QThread
 {
@@ -20,12 +21,17 @@ public:
     void run() override;
     // Queues a copy of the letter and returns at once.
     virtual void AddLetter(CEmailLetter letter);
-    // Asks the thread to end at its next look at the flag; letters still
-    // queued then are never sent.
+    // Asks the thread to end; it ends at once unless it is sending, and
+    // letters still queued then are never sent.
     void Stop();
 
 private:
+    // Waits a second on the installed clock, or less when Stop is called.
+    void Pause();
+
     QList<CEmailLetter> m_letters;
     QMutex m_mutex;
-    std::atomic<bool> m_stop;
+    std::mutex m_stopMutex;
+    std::condition_variable m_stopWake;
+    bool m_stop = false;
 };

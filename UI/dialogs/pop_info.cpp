@@ -2,6 +2,7 @@
 
 #include "ui_pop_info.h"
 
+#include "common/clock_timer.h"
 #include "dialogs_log.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_height_label.h"
@@ -10,7 +11,6 @@
 
 #include <QCursor>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -66,14 +66,14 @@ PopInfo::PopInfo()
         faceCard->hide();
     }
 
-    hideTimer = new QTimer(this);
+    hideTimer = new ClockTimer(this);
     hideTimer->setInterval(3000);
     hideTimer->setSingleShot(false);
-    connect(hideTimer, &QTimer::timeout, this, &PopInfo::OnTimeout);
+    connect(hideTimer, &ClockTimer::timeout, this, &PopInfo::OnTimeout);
 
-    frameWaitTimer = new QTimer(this);
+    frameWaitTimer = new ClockTimer(this);
     frameWaitTimer->setInterval(200);
-    connect(frameWaitTimer, &QTimer::timeout, this, &PopInfo::OnCheckMainFrame);
+    connect(frameWaitTimer, &ClockTimer::timeout, this, &PopInfo::OnCheckMainFrame);
 }
 
 PopInfo::~PopInfo()

@@ -17,7 +17,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
+class ClockTimer;
 class CustomHeightLabel;
 
 namespace Ui {
@@ -101,10 +101,10 @@ private:
 
     Ui::PopInfo* ui;
     QList<PopMsg> msgQueue;
-    QTimer* hideTimer = nullptr;
+    ClockTimer* hideTimer = nullptr;
     QString secondText;
     int taskKind = -1;
     QString thirdText;
     QWidget* faceCard = nullptr;
-    QTimer* frameWaitTimer = nullptr;
+    ClockTimer* frameWaitTimer = nullptr;
 };

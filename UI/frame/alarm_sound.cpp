@@ -91,7 +91,7 @@ PlaySoundHandle::PlaySoundHandle(QObject* parent, AlarmSoundOutput* output)
     // A timer rather than a sleep: the GUI keeps running during the pause.
     m_pause.setSingleShot(true);
     m_pause.setInterval(1000);
-    connect(&m_pause, &QTimer::timeout, this, &PlaySoundHandle::playNext);
+    connect(&m_pause, &ClockTimer::timeout, this, &PlaySoundHandle::playNext);
 }
 
 PlaySoundHandle::~PlaySoundHandle()
@@ -157,9 +157,9 @@ void PlaySoundHandle::playNext()
         else
             m_output->Speak(head.text);
         if (!m_pTimer) {
-            m_pTimer = new QTimer;
+            m_pTimer = new ClockTimer;
             m_pTimer->setInterval(m_nPollMs);
-            connect(m_pTimer, &QTimer::timeout, this, &PlaySoundHandle::OnTimeout);
+            connect(m_pTimer, &ClockTimer::timeout, this, &PlaySoundHandle::OnTimeout);
         }
         m_pTimer->start();
         m_bPlaying = true;

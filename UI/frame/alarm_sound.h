@@ -5,11 +5,11 @@
 // times); items play strictly one after another, in arrival order, with a 1 s
 // pause after every repetition. Lives and works on the GUI thread.
 
+#include "common/clock_timer.h"
 #include "svc_sys_config.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <list>
@@ -62,9 +62,9 @@ private:
 
     std::list<std::unique_ptr<AlarmSoundItem>> m_queue;
     std::unique_ptr<AlarmSoundOutput> m_output;
-    QTimer* m_pTimer = nullptr; // poll of the current repetition
-    QTimer m_pause;             // the pause after a repetition
-    bool m_bPlaying = false;    // the head item has a repetition started
+    ClockTimer* m_pTimer = nullptr; // poll of the current repetition
+    ClockTimer m_pause;             // the pause after a repetition
+    bool m_bPlaying = false;        // the head item has a repetition started
     int m_nPollMs = 1000;
     SettingsReader m_readSettings;
 };

@@ -2,6 +2,7 @@
 
 #include "ui_task_window.h"
 
+#include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "task/task_tree.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QListWidgetItem>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -93,7 +93,7 @@ TaskWindow::TaskWindow(QWidget* parent)
 
     svc()->AttachServiceEvent(this, EVENT_GROUP_TASK);
     m_page = DOWNLOAD_STATE_DOWNLOADING;
-    m_speedTimer = new QTimer(this);
+    m_speedTimer = new ClockTimer(this);
 
     connect(ui->listWidget, &QListWidget::itemClicked, this, &TaskWindow::slotSwitchWindows);
     connect(ui->btn_Config, &QPushButton::clicked, this, &TaskWindow::OnShowConfigTab);
@@ -114,7 +114,7 @@ TaskWindow::TaskWindow(QWidget* parent)
     connect(table->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &TaskWindow::OnSelectAll);
     connect(this, &TaskWindow::check_event, m_model, &DownloadInfoModel::CheckAll);
-    connect(m_speedTimer, &QTimer::timeout, this, &TaskWindow::slotUpdateSpeedTimer);
+    connect(m_speedTimer, &ClockTimer::timeout, this, &TaskWindow::slotUpdateSpeedTimer);
 }
 
 TaskWindow::~TaskWindow()

@@ -22,7 +22,7 @@ class QButtonGroup;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class QTimer;
+class ClockTimer;
 class TaskTreeItem;
 class TaskTreeModel;
 class TaskTreeViewEx;
@@ -60,7 +60,7 @@ public:
     DownloadInfoModel* Model() const { return m_model; }
     TaskTreeModel* TreeModel() const { return m_treeModel; }
     int CurrentPage() const { return m_page; }
-    QTimer* SpeedTimer() const { return m_speedTimer; }
+    ClockTimer* SpeedTimer() const { return m_speedTimer; }
     QPushButton* ConfigButton() const;
     QPushButton* DownloadButton() const;
     QPushButton* StatusButton() const;
@@ -114,6 +114,6 @@ private:
     DownloadInfoModel* m_model = nullptr;
     TaskTreeModel* m_treeModel = nullptr;
     QButtonGroup* m_pageButtons = nullptr;
-    QTimer* m_speedTimer = nullptr;
+    ClockTimer* m_speedTimer = nullptr;
     int m_page = 0;
 };

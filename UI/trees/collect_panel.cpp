@@ -3,6 +3,7 @@
 
 #include "ui_collect_panel.h"
 
+#include "common/clock_timer.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -19,7 +20,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QTimer>
+
 #include <QToolTip>
 
 #include <map>
@@ -267,7 +268,7 @@ void CollectPanel::OnEventReport()
     if (m_busy)
         return;
     m_busy = true;
-    QTimer::singleShot(kRefreshDelayMs, this, &CollectPanel::ResetModel);
+    ClockTimer::singleShot(kRefreshDelayMs, this, &CollectPanel::ResetModel);
 }
 
 void CollectPanel::OnLeftButtonClieck(long buttonId, const QModelIndex& index)

@@ -3,6 +3,7 @@
 
 #include "ui_device_panel.h"
 
+#include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -14,7 +15,7 @@
 #include "widgets/treeviewex.h"
 
 #include <QCursor>
-#include <QTimer>
+
 #include <QToolTip>
 
 namespace {
@@ -124,7 +125,7 @@ void DevicePanel::RefreshTreeLater()
 {
     if (m_refreshPending.exchange(true))
         return;
-    QTimer::singleShot(kRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+    ClockTimer::singleShot(kRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
 }
 
 void DevicePanel::SetModel(TreeModel* model)
@@ -303,7 +304,7 @@ void DevicePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_visible = true;
-    QTimer::singleShot(kShowRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+    ClockTimer::singleShot(kShowRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
 }
 
 void DevicePanel::hideEvent(QHideEvent* event)

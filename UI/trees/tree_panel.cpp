@@ -3,6 +3,7 @@
 
 #include "ui_tree_panel.h"
 
+#include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -10,7 +11,6 @@
 #include "widgets/treeviewex.h"
 
 #include <QListView>
-#include <QTimer>
 
 namespace {
 
@@ -125,7 +125,7 @@ void TreePanel::OnRefreshDevList()
     if (m_refreshPending)
         return;
     m_refreshPending = true;
-    QTimer::singleShot(kRefreshDelayMs, this, &TreePanel::OnRefreshTree);
+    ClockTimer::singleShot(kRefreshDelayMs, this, &TreePanel::OnRefreshTree);
 }
 
 void TreePanel::OnRefreshTree()

@@ -24,6 +24,9 @@ public:
     int DetachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group);
     int DetachServiceEvent(IObserver<CEventBean>* observer, std::list<tagEventGroup>& groups);
     int ReportEvent(const CEventBean& event);
+    // Returns once every event reported before the call has reached its
+    // observers (at once when called from an observer).
+    void WaitEventsDelivered();
 
     // One diagnostic line; nothing is read back.
     static void SysLog(unsigned long pid, unsigned long tid, unsigned int level, const char* src,

@@ -13,6 +13,7 @@
 #include "core/log.h"
 #include "device_store.h"
 #include "sim/recordings.h"
+#include "svc_clock.h"
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -36,7 +37,6 @@
 #include <vector>
 
 using namespace svc;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -313,7 +313,8 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     const qint64 total = fileSize(rec, format);
     const QByteArray header = fileHeader(format, total);
     const qint64 pace = paceOf(speed);
-    const auto begun = Clock::now();
+    // Pace and measured speed follow the installed clock, which tests move themselves.
+    const auto begun = SvcClock::Get().Now();
     auto due = begun;
     auto lastCheck = begun;
     auto rateSince = begun;
@@ -326,10 +327,10 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
             std::unique_lock<std::mutex> lock(d.mutex);
             // Keep to the pace. A run held up (a busy machine) goes on from
             // now instead of catching up, so it never runs faster than its speed.
-            const auto now = Clock::now();
+            const auto now = SvcClock::Get().Now();
             if (now - due > kRateWindow)
                 due = now;
-            d.wake.wait_until(lock, due, [&] { return t->stopRequested; });
+            SvcClock::Get().WaitUntil(d.wake, lock, due, [&] { return t->stopRequested; });
             if (t->stopRequested)
                 break;
         }
@@ -341,7 +342,7 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
         }
         done += n;
         rateBytes += n;
-        const auto now = Clock::now();
+        const auto now = SvcClock::Get().Now();
         const int percent = int(done * 100 / total);
         const bool newRate = now - rateSince >= kRateWindow;
         if (now - lastCheck >= kStatusCheck) {

@@ -93,3 +93,8 @@ int SvcLifetime::ReportEvent(const CEventBean& event)
     svc::core().bus().post(event);
     return 0;
 }
+
+void SvcLifetime::WaitEventsDelivered()
+{
+    svc::core().bus().flush();
+}

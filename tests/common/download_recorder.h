@@ -6,7 +6,6 @@
 
 #include "service_manager.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QtTest>
@@ -61,29 +60,22 @@ public:
         const auto all = of(id);
         return all.empty() ? CDownloadTaskBean() : all.back();
     }
+    // Waits until the task's last report is of that state.
     bool waitState(unsigned int id, int state, int ms = 20000) const
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            const auto all = of(id);
-            if (!all.empty() && all.back().state == state)
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
+        return QTest::qWaitFor(
+            [&] {
+                const auto all = of(id);
+                return !all.empty() && all.back().state == state;
+            },
+            ms);
     }
 
-    // The first report of each task since the last take, once the expected
-    // number of tasks has shown (and a little longer, for unexpected ones);
-    // the tasks are cleared from the library and forgotten here.
-    QList<CDownloadTaskBean> take(int expected)
+    // The first report of each task reported since the last take; the tasks
+    // are cleared from the library and forgotten here.
+    QList<CDownloadTaskBean> take()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000 && int(ids().size()) < expected)
-            QTest::qWait(20);
-        QTest::qWait(200);
+        CServiceManager::GetInstance()->WaitEventsDelivered();
         std::vector<CDownloadTaskBean> seen;
         {
             QMutexLocker lock(&m_mutex);

@@ -355,7 +355,7 @@ void DevicesTest::statusChangesAnnounceAndReachChannels()
     QCOMPARE(svc::setDeviceStatus(m_recorder, 0), 0);
     QTRY_VERIFY(events.has(CEventBean(0, m_recorder, 0)));
     QTRY_COMPARE(events.count(35), 2);
-    QTest::qWait(50);
+    svc()->WaitEventsDelivered();
     QCOMPARE(events.count(0), 2);
     svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
     for (const CChannelBean& c : channels)

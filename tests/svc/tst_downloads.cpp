@@ -1,15 +1,16 @@
 // Recording downloads through the facade: a task's reported life from waiting
-// through downloading to finished with the file written, its measured speed,
-// the limit of running downloads, stopping, queueing again and clearing, the
-// spans without recordings, the refusals, and the two file formats.
+// through downloading to finished with the file written, its pace and
+// measured speed on a clock the test moves, the limit of running downloads,
+// stopping, queueing again and clearing, the spans without recordings, the
+// refusals, and the two file formats.
 
 #include "download_recorder.h"
+#include "fake_clock.h"
 #include "service_manager.h"
 #include "test_env.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QtTest>
@@ -24,6 +25,10 @@ CServiceManager* svc()
 }
 
 using TaskRecorder = HalvernTest::DownloadRecorder;
+using HalvernTest::FakeClock;
+
+// The longest any test lets the downloads' clock run at once.
+constexpr qint64 kRunToTheEnd = 3600 * 1000;
 
 int now()
 {
@@ -38,11 +43,13 @@ class DownloadsTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void refusals_data();
     void refusals();
     void lifeFromWaitingToFinished();
     void measuredSpeed_data();
     void measuredSpeed();
+    void heldUpRunDoesNotCatchUp();
     void limitStopRequeueAndClear();
     void spansWithoutRecordings_data();
     void spansWithoutRecordings();
@@ -62,6 +69,7 @@ private:
                        tagRecordType type = RECORD_TYPE_ALL);
     void setFormat(int format);
 
+    FakeClock* m_clock = nullptr;
     TaskRecorder* m_rec = nullptr;
     QString m_folder;
     CHN_ID m_camera = -1;
@@ -94,10 +102,8 @@ unsigned int DownloadsTest::start(CHN_ID chn, int from, int to, tagDownloadSpeed
     const size_t before = m_rec->ids().size();
     if (svc()->AvRecordStartDownload(chn, src, type, from, to, speed) != 0)
         return 0;
-    QElapsedTimer timer;
-    timer.start();
-    while (m_rec->ids().size() == before && timer.elapsed() < 5000)
-        QTest::qWait(5);
+    // The task is reported waiting before the call returns.
+    svc()->WaitEventsDelivered();
     const auto ids = m_rec->ids();
     return ids.size() > before ? ids.back() : 0;
 }
@@ -113,13 +119,14 @@ void DownloadsTest::setFormat(int format)
 
 void DownloadsTest::initTestCase()
 {
+    m_clock = new FakeClock;
     QCOMPARE(svc()->StartupService(), 0);
     m_rec = new TaskRecorder;
     m_camera = channelOf("Camera 01");
     m_camera2 = channelOf("Camera 02");
     m_offline = channelOf("Camera 04");
     m_door = channelOf("Door Controller", CHANNEL_TYPE_DOOR);
-    QVERIFY(m_camera > 0 && m_camera2 > 0 && m_offline > 0);
+    QVERIFY(m_camera > 0 && m_camera2 > 0 && m_offline > 0 && m_door > 0);
 
     // Nobody logged in: no download.
     QCOMPARE(svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
@@ -128,6 +135,12 @@ void DownloadsTest::initTestCase()
     QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
     m_folder = HalvernTest::dataDir() + QStringLiteral("downloads/");
     setFormat(0);
+}
+
+void DownloadsTest::init()
+{
+    // Every test starts with the downloads held where they are.
+    m_clock->holdThreads();
 }
 
 void DownloadsTest::refusals_data()
@@ -159,14 +172,12 @@ void DownloadsTest::refusals()
     QFETCH(int, type);
     QFETCH(int, speed);
     QFETCH(int, expected);
-    if (which == 1 && m_door <= 0)
-        QSKIP("the site has no door controller");
     const CHN_ID chn = which == 0 ? m_camera : which == 1 ? m_door : SvcMakeChannelId(9999, 1);
     const size_t before = m_rec->ids().size();
     QCOMPARE(svc()->AvRecordStartDownload(chn, tagRecordSrc(src), tagRecordType(type), from, to,
                                           tagDownloadSpeed(speed)),
              expected);
-    QTest::qWait(200);
+    svc()->WaitEventsDelivered();
     QCOMPARE(m_rec->ids().size(), before);
 }
 
@@ -175,7 +186,12 @@ void DownloadsTest::lifeFromWaitingToFinished()
     const int to = now() - 60;
     const unsigned int id = start(m_camera, to - 30, to);
     QVERIFY(id != 0);
+    // 120000 bytes at 64 KiB a second: done when the clock has run 1.83 s.
+    QVERIFY(m_clock->runThreads(1800, 1));
+    QCOMPARE(m_rec->last(id).state, int(DOWNLOAD_STATE_DOWNLOADING));
+    m_clock->allowThreads(100);
     QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
+    svc()->WaitEventsDelivered();
 
     const auto seen = m_rec->of(id);
     QCOMPARE(seen.front().state, int(DOWNLOAD_STATE_WAITING));
@@ -235,13 +251,49 @@ void DownloadsTest::measuredSpeed()
     QVERIFY(id != 0);
     QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_DOWNLOADING));
     void* handle = m_rec->last(id).handle;
-    QTest::qWait(800);
-    int rate = 0;
+    // No quarter of a second measured yet.
+    QVERIFY(m_clock->waitBlocked(1));
+    int rate = -1;
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
-    // Bits per second, never above the pace; a busy machine may lag behind it.
-    QVERIFY2(rate > pace * 8 / 4 && rate <= pace * 8 * 13 / 10, qPrintable(QString::number(rate)));
+    QCOMPARE(rate, 0);
+    // Bits per second over the last quarter of a second; 4 KiB blocks
+    // divide the quarter evenly but at top speed, by a block at most.
+    QVERIFY(m_clock->runThreads(1000, 1));
+    QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
+    QVERIFY2(qAbs(rate - pace * 8) <= pace * 8 / 60, qPrintable(QString::number(rate)));
+    // Everything written so far at that pace.
+    svc()->WaitEventsDelivered();
+    const CDownloadTaskBean running = m_rec->last(id);
+    const qint64 total = qint64(seconds) * 4000;
+    const qint64 least = qint64(pace) * 100 / total;
+    const qint64 most = (qint64(pace) + 2 * 4096) * 100 / total + 1;
+    QVERIFY2(running.progress >= least && running.progress <= most,
+             qPrintable(QString::number(running.progress)));
     QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), int(SvcErr::NOT_FOUND));
+}
+
+// A run held up by a busy machine goes on at its pace instead of writing the
+// missed time at once.
+void DownloadsTest::heldUpRunDoesNotCatchUp()
+{
+    const int to = now() - 5 * 3600;
+    const unsigned int id = start(m_camera2, to - 600, to); // 2.4 MB at 64 KiB a second
+    QVERIFY(id != 0);
+    QVERIFY(m_clock->runThreads(1000, 1));
+    svc()->WaitEventsDelivered();
+    const int before = m_rec->last(id).progress;
+    QVERIFY(before > 0);
+    m_clock->advance(20000); // the worker gets no time for 20 s
+    QVERIFY(m_clock->runThreads(1000, 1));
+    svc()->WaitEventsDelivered();
+    const int after = m_rec->last(id).progress;
+    // A second's worth (about 3 %), not 21 seconds' (about 57 %).
+    QVERIFY2(after - before <= 5, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    int rate = 0;
+    QCOMPARE(svc()->AvGetRecordDownloadSpeed(m_rec->last(id).handle, rate), 0);
+    QVERIFY2(rate <= 64 * 1024 * 8, qPrintable(QString::number(rate)));
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
 }
 
 void DownloadsTest::limitStopRequeueAndClear()
@@ -256,7 +308,9 @@ void DownloadsTest::limitStopRequeueAndClear()
     for (int i = 0; i < SVC_MAX_RUNNING_DOWNLOADS; ++i)
         QVERIFY(m_rec->waitState(ids[size_t(i)], DOWNLOAD_STATE_DOWNLOADING));
     const unsigned int waiting = ids.back();
-    QTest::qWait(300);
+    // A second on, the others still run and it still waits.
+    QVERIFY(m_clock->runThreads(1000, SVC_MAX_RUNNING_DOWNLOADS));
+    svc()->WaitEventsDelivered();
     QCOMPARE(m_rec->last(waiting).state, int(DOWNLOAD_STATE_WAITING));
 
     // A waiting task stops at once, without having run.
@@ -351,6 +405,7 @@ void DownloadsTest::transportStreamAndTakenNames()
     const unsigned int a = start(m_camera, hour, hour + 3600, DOWNLOAD_SPEED_TOP,
                                  SVC_RECORD_SRC_CENTER, RECORD_TYPE_EVENT);
     QVERIFY(a != 0);
+    m_clock->allowThreads(kRunToTheEnd);
     QVERIFY(m_rec->waitState(a, DOWNLOAD_STATE_FINISHED));
     const CDownloadTaskBean ta = m_rec->last(a);
     QVERIFY(ta.fileName.endsWith(QStringLiteral(".ts")));
@@ -406,8 +461,6 @@ void DownloadsTest::recordingSearch()
     QFETCH(int, type);
     QFETCH(int, expected);
     QFETCH(int, segments);
-    if (which == 2 && m_door <= 0)
-        QSKIP("the site has no door controller");
     const CHN_ID chn = which == 0   ? m_camera
                        : which == 1 ? m_offline
                        : which == 2 ? m_door
@@ -458,6 +511,8 @@ void DownloadsTest::cleanupTestCase()
     delete m_rec;
     m_rec = nullptr;
     svc()->CleanupService();
+    delete m_clock; // after the library's download threads have ended
+    m_clock = nullptr;
 }
 
 HALVERN_TEST_MAIN(DownloadsTest)

@@ -29,7 +29,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         codes.push_back(e->code);
         threads.push_back(std::this_thread::get_id());
-        if (slow)
+        if (slow) // an observer that takes its time over each event
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     int count(int code)
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(svc()->ReportEvent(CEventBean(SvcEvent::ORG_STRUCTURE_CHANGED)), 0);
         QTRY_COMPARE(skin.count(SvcEvent::SKIN_CHANGED), 1);
         QTRY_COMPARE(devices.count(SvcEvent::ORG_STRUCTURE_CHANGED), 1);
-        QTest::qWait(50);
+        svc()->WaitEventsDelivered();
         // 36 of group 0 and 134 of group 36 are different things.
         QCOMPARE(skin.total(), 1);
         QCOMPARE(devices.total(), 1);
@@ -119,16 +119,22 @@ private slots:
             r->slow = true;
             QCOMPARE(svc()->AttachServiceEvent(r, EVENT_GROUP_SKIN), 0);
             std::atomic<bool> stop{false};
+            std::atomic<int> posted{0};
             std::thread poster([&] {
-                while (!stop.load())
+                while (!stop.load()) {
                     svc()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED, 0, 0, -1));
+                    ++posted;
+                }
             });
             QTRY_VERIFY(r->total() > 3);
             QCOMPARE(svc()->DetachServiceEvent(r, EVENT_GROUP_SKIN), 0);
             r->detached = true;
-            QTest::qWait(30);
+            // The burst goes on well past the detach, and all of it is delivered.
+            const int atDetach = posted.load();
+            QTRY_VERIFY(posted.load() > atDetach + 200);
             stop = true;
             poster.join();
+            svc()->WaitEventsDelivered();
             QCOMPARE(r->lateCalls.load(), 0);
             delete r; // would crash a late call
         }
@@ -149,7 +155,7 @@ private slots:
         svc()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED));
         svc()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED));
         QTRY_COMPARE(obs.calls.load(), 1);
-        QTest::qWait(50);
+        svc()->WaitEventsDelivered(); // the second event too
         QCOMPARE(obs.calls.load(), 1);
     }
 

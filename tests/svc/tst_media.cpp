@@ -216,7 +216,7 @@ void MediaTest::stopEndsThePicture()
 
     // Stopping an idle handle is no error and announces nothing.
     QCOMPARE(svc()->AvStopPlay(h), 0);
-    QTest::qWait(100);
+    svc()->WaitEventsDelivered();
     QCOMPARE(m_rec.events().size(), 2);
 }
 
@@ -276,7 +276,7 @@ void MediaTest::failedPlays()
     QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
     QCOMPARE(caps, 0u);
     QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {65, code}}));
-    QTest::qWait(150);
+    QCoreApplication::sendPostedEvents(); // the drawing, had it been asked for, is set up
     QCOMPARE(colours(pane), 1);
 }
 
@@ -307,7 +307,7 @@ void MediaTest::detachedHandles()
     QCOMPARE(svc()->DetachVideoPlayEvent(h), 0);
     QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
     QTRY_VERIFY(colours(pane) > 20);
-    QTest::qWait(100);
+    svc()->WaitEventsDelivered();
     QCOMPARE(m_rec.events(), Events());
 
     // Forgetting the handle stops its picture without a word.
@@ -325,7 +325,7 @@ void MediaTest::detachedHandles()
     const N_HWND goneHandle = handleOf(gone.get());
     QCOMPARE(svc()->AvPlayLive(m_fixed, goneHandle, 0, 0, 0, WND_PLAY_LIVE), 0);
     gone.reset();
-    QTest::qWait(150);
+    QCoreApplication::sendPostedEvents(); // the drawing request runs, and finds no widget
     QCOMPARE(svc()->DetachPlayCtrl(goneHandle), 0);
     QCOMPARE(svc()->DetachPlayCtrl(nullptr), 2);
 }

@@ -296,11 +296,11 @@ private slots:
         // Unchanged switch: no notification.
         p.repeatTimes = 10;
         QCOMPARE(svc()->SetSysConfig(SysConfigId::ALARM, &p), 0);
-        QTest::qWait(100);
+        svc()->WaitEventsDelivered();
         QCOMPARE(obs.calls.load(), 1);
         QCOMPARE(svc()->AlarmSoundDetachEvent(&obs), 0);
         QCOMPARE(svc()->ResetSysConfig(SysConfigId::ALARM), 0);
-        QTest::qWait(50);
+        svc()->WaitEventsDelivered();
         QCOMPARE(obs.calls.load(), 1);
     }
 

@@ -14,13 +14,11 @@
 
 namespace {
 
+// The listener answers on this thread, so the send runs on another one while
+// this one handles events.
 int waitFor(QFuture<int>& f)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!f.isFinished() && t.elapsed() < 20000)
-        QTest::qWait(10);
-    return f.isFinished() ? f.result() : -1;
+    return QTest::qWaitFor([&] { return f.isFinished(); }, 20000) ? f.result() : -1;
 }
 
 } // namespace
@@ -161,7 +159,7 @@ void SendMailTest::settingsThatCannotDeliverAreRefused()
     letter.subject = "s";
     QCOMPARE(sendStored(letter), 2);
     QCOMPARE(sendWith(p, letter), 2);
-    QTest::qWait(100);
+    // A letter that got through would have been kept before its send returned.
     QVERIFY(smtp.messages().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 
 #include "alarm_recorder.h"
 #include "event_recorder.h"
+#include "fake_clock.h"
 #include "service_manager.h"
 #include "test_env.h"
 
@@ -200,6 +201,7 @@ void SimulatorTest::brokenSettingsFallBackToDefaults()
 
 void SimulatorTest::statusFlapPostsStatusThenChannels()
 {
+    HalvernTest::FakeClock clock; // the flapping follows it
     QCOMPARE(
         startFresh(
             {{"Recorders", 0}, {"Cameras", 2}, {"OfflineCameras", ""}, {"StatusFlapSeconds", 1}}),
@@ -211,22 +213,33 @@ void SimulatorTest::statusFlapPostsStatusThenChannels()
     const long long flapping = cameras.front().id;
 
     EventRecorder events;
-    QTRY_VERIFY_WITH_TIMEOUT(events.has(CEventBean(0, flapping, 2019)), 5000);
+    QVERIFY(clock.runThreads(999, 1));
+    svc->WaitEventsDelivered();
+    QCOMPARE(events.indexOf(CEventBean(0, flapping, 2019)), -1);
+    // A second on, the camera goes off line: its status, then its channels.
+    QVERIFY(clock.runThreads(1, 1));
+    svc->WaitEventsDelivered();
     const int down = events.indexOf(CEventBean(0, flapping, 2019));
+    QVERIFY(down >= 0);
     QVERIFY(events.indexOf(CEventBean(35, flapping), down) > down);
     CDeviceBean d;
     QCOMPARE(svc->DevGetElement(flapping, d), 0);
-    QVERIFY(!SvcIsOnlineStatus(d.status) || events.has(CEventBean(0, flapping, 0)));
+    QVERIFY(!SvcIsOnlineStatus(d.status));
 
-    QTRY_VERIFY_WITH_TIMEOUT(events.indexOf(CEventBean(0, flapping, 0), down) > down, 5000);
+    // Another second, and it is back.
+    QVERIFY(clock.runThreads(1000, 1));
+    svc->WaitEventsDelivered();
+    QVERIFY(events.indexOf(CEventBean(0, flapping, 0), down) > down);
     QVERIFY(events.allOffThread(QThread::currentThread()));
     for (const auto& s : events.seen())
         QVERIFY(s.event.p1 == flapping);
 
-    // Stopping the library stops the flapping.
+    // Stopping the library stops the flapping: nothing waits on the clock.
     svc->CleanupService();
+    QCOMPARE(clock.threadsWaiting(), 0);
     const int seen = int(events.seen().size());
-    QTest::qWait(1500);
+    clock.allowThreads(10000);
+    svc->WaitEventsDelivered();
     QCOMPARE(int(events.seen().size()), seen);
 }
 
@@ -268,7 +281,9 @@ void SimulatorTest::alarmsComeFromOnlineSources()
         QVERIFY(stored == a);
     }
 
-    // Stopping the library stops the alarms.
+    // Stopping the library stops the alarms. The generator keeps its own
+    // time (a random pause of 0.5 to 1.5 s), so only a wait longer than its
+    // longest pause shows that none follows.
     svc->CleanupService();
     const int seen = alarms.count();
     QTest::qWait(2000);

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/secrets.h"
 #include "device_store.h"
+#include "svc_clock.h"
 #include "svc_errors.h"
 
 #include <sqlite3.h>
@@ -244,7 +245,9 @@ void Simulator::flapLoop(Store* store, EventBus* bus, DEV_ID camera, int periodS
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto stopping = [this] { return m_stopping; };
-    while (!m_wake.wait_for(lock, std::chrono::seconds(periodSec), stopping)) {
+    // On the installed clock, so that tests move the site's time themselves.
+    const auto period = std::chrono::seconds(periodSec);
+    while (!SvcClock::Get().WaitUntil(m_wake, lock, SvcClock::Get().Now() + period, stopping)) {
         lock.unlock();
         int status = kOfflineStatus;
         store->read([&](sqlite3* db) {

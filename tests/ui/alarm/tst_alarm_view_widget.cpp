@@ -1,10 +1,11 @@
 // The alarm-triggered view fed as the library feeds it (event 42 with an
 // alarm and its live links): repeated alarms, bursts folded into one
 // refresh, the 300-alarm limit, 64 links and the layout, timed closing of
-// panes (ticks driven directly), the view locks, the link-view switch,
+// panes (on a clock the test moves, or ticks driven directly), the view locks, the link-view switch,
 // "Locate on Map" and ClearAll. Play states come from the simulated site.
 
 #include "../video/video_test_util.h"
+#include "fake_clock.h"
 #include "test_env.h"
 
 #include "alarm/alarm_view_widget.h"
@@ -70,6 +71,7 @@ class TestAlarmViewWidget : public QObject
 
     QWidget host;
     QList<CHN_ID> cams;
+    std::unique_ptr<HalvernTest::FakeClock> clock;
     std::unique_ptr<AlarmViewWidget> view;
 
     VideoPlay* pane(int i) { return view->VideoManager()->Pane(i); }
@@ -91,8 +93,16 @@ private slots:
         svc()->CleanupService();
         CServiceManager::DelInstance();
     }
-    void init() { view = std::make_unique<AlarmViewWidget>(5, nullptr); }
-    void cleanup() { view.reset(); }
+    void init()
+    {
+        clock = std::make_unique<HalvernTest::FakeClock>();
+        view = std::make_unique<AlarmViewWidget>(5, nullptr);
+    }
+    void cleanup()
+    {
+        view.reset();
+        clock.reset();
+    }
 
     void burstRepeatAndOneRefresh()
     {
@@ -110,7 +120,10 @@ private slots:
         QCOMPARE(view->LinksOf(11).at(1).channelId, cams.at(1));
 
         // One refresh a second later plays the last alarm's links only.
-        QTRY_COMPARE(resets.count(), 1);
+        clock->advance(999);
+        QCOMPARE(resets.count(), 0);
+        clock->advance(1);
+        QCOMPARE(resets.count(), 1);
         QCOMPARE(view->LinkChannels(), QList<CHN_ID>{cams.at(2)});
         QCOMPARE(view->VideoManager()->Layout(), 0);
         QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
@@ -118,7 +131,7 @@ private slots:
         QCOMPARE(
             view->LinkModel()->data(view->LinkModel()->index(0, 1), Qt::UserRole + 2).toString(),
             QStringLiteral("Camera 03"));
-        QTest::qWait(50);
+        clock->advance(5000);
         QCOMPARE(resets.count(), 1);
 
         // A click on the older alarm plays its links again.
@@ -142,7 +155,7 @@ private slots:
         QVERIFY(view->LinksOf(1).isEmpty());
         QCOMPARE(view->LinksOf(2).size(), 1);
         // Stored, but nothing refreshed or played.
-        QTest::qWait(1200);
+        clock->advance(5000);
         QCOMPARE(resets.count(), 0);
         QVERIFY(view->LinkChannels().isEmpty());
         QVERIFY(!view->TimerRunning());
@@ -179,8 +192,10 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QTRY_COMPARE(pane(i)->GetStatusInfo()->nPlayStatus, 2);
 
-        for (int s = 0; s < 10; ++s)
-            view->OnTimeout();
+        // The timer ticks once a second: ten seconds close the first pane.
+        clock->advance(9999);
+        QCOMPARE(playState(pane(0)->GetHwnd()), 2);
+        clock->advance(1);
         QTRY_COMPARE(playState(pane(0)->GetHwnd()), 0);
         QCOMPARE(playState(pane(1)->GetHwnd()), 2);
 

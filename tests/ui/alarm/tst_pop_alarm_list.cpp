@@ -7,6 +7,7 @@
 #include "alarm/pop_alarm_list.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_info_list.h"
+#include "fake_clock.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "svc_sys_config.h"
@@ -15,7 +16,6 @@
 #include "widgets/custom_check.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -77,22 +77,22 @@ private slots:
 
     void burstWhileVisibleRefreshesOnce()
     {
+        HalvernTest::FakeClock clock;
         PopAlarmList list;
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
-        QElapsedTimer clock;
-        clock.start();
         report(list, 1, 12);
         QCoreApplication::processEvents(); // the queued reports arrive
         QCOMPARE(list.Alarms().size(), 10);
         QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
         QVERIFY(list.IsRefreshPending());
+        clock.advance(999);
         QCOMPARE(resets.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 1, 5000);
-        QVERIFY(clock.elapsed() >= 950);
+        clock.advance(1);
+        QCOMPARE(resets.count(), 1);
         QVERIFY(!list.IsRefreshPending());
-        QTest::qWait(1200);
+        clock.advance(5000);
         QCOMPARE(resets.count(), 1);
         QCOMPARE(list.Model()->rowCount(), 10);
         QCOMPARE(list.Model()->data(list.Model()->index(0, 1), ModelEx::TEXT_ROLE).toString(),
@@ -101,13 +101,14 @@ private slots:
 
     void hiddenListCollectsSilently()
     {
+        HalvernTest::FakeClock clock;
         PopAlarmList list;
         QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
         report(list, 100, 3);
         QCoreApplication::processEvents();
         QCOMPARE(list.Alarms().size(), 3);
         QVERIFY(!list.IsRefreshPending());
-        QTest::qWait(1200);
+        clock.advance(5000);
         QCOMPARE(resets.count(), 0);
         list.show();
         QCOMPARE(resets.count(), 1); // at once, not a second later
@@ -117,6 +118,7 @@ private slots:
 
     void clearWhilePending()
     {
+        HalvernTest::FakeClock clock;
         PopAlarmList list;
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -129,7 +131,8 @@ private slots:
         QVERIFY(!list.IsRefreshPending());
         QCOMPARE(resets.count(), 1);
         QCOMPARE(list.Model()->rowCount(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(resets.count(), 2, 5000); // the timer still expires
+        clock.advance(1000);
+        QCOMPARE(resets.count(), 2); // the timer still expires
     }
 
     void mailEventBecomesALetter()
@@ -320,7 +323,7 @@ private slots:
         button->setStyleSheet(QString());
         CEventBean other(133);
         static_cast<IObserver<CEventBean>&>(pop).Update(&other);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // what the event handed on, if anything
         QVERIFY(button->styleSheet().isEmpty());
         CEventBean skin(134);
         static_cast<IObserver<CEventBean>&>(pop).Update(&skin);

@@ -1,14 +1,17 @@
-// The alarm mail thread against a local SMTP listener: letters leave in the
-// order queued, one a second, a refused letter is not sent again, and Stop
-// ends the thread promptly without sending what is still queued.
+// The alarm mail thread against a local SMTP listener, on a clock the test
+// moves: letters leave in the order queued, one a second, a refused letter
+// is not sent again, and Stop ends the thread at once without sending what is
+// still queued.
 
 #include "../../svc/smtp_listener.h"
 #include "alarm/send_email_thread.h"
+#include "fake_clock.h"
 #include "service_manager.h"
 #include "test_env.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
+
+using HalvernTest::FakeClock;
 
 class SendEmailThreadTest : public QObject
 {
@@ -17,7 +20,7 @@ class SendEmailThreadTest : public QObject
 private slots:
     void initTestCase();
     void lettersLeaveInOrderOneASecondWithoutRetry();
-    void stopWithEmptyQueueEndsWithinASecond();
+    void stopEndsThePauseAtOnce();
     void stopWithLettersQueuedSendsNoMore();
     void cleanupTestCase();
 
@@ -52,6 +55,7 @@ void SendEmailThreadTest::initTestCase()
 
 void SendEmailThreadTest::lettersLeaveInOrderOneASecondWithoutRetry()
 {
+    FakeClock clock;
     SmtpListener smtp;
     smtp.refuseSubject("second");
     useListener(smtp);
@@ -61,48 +65,55 @@ void SendEmailThreadTest::lettersLeaveInOrderOneASecondWithoutRetry()
     thread.AddLetter(letter("second"));
     thread.AddLetter(letter("third"));
     thread.start();
-    QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 2, 10000);
+    // Sent, then a pause of a second: the next leaves when the clock is there.
+    QVERIFY(clock.waitBlocked(1));
+    QCOMPARE(smtp.messages().size(), 1);
+    QVERIFY(clock.runThreads(999, 1));
+    QCOMPARE(smtp.refused(), 0);
+    // The refused one is paused after too.
+    QVERIFY(clock.runThreads(1, 1));
+    QCOMPARE(smtp.refused(), 1);
+    QCOMPARE(smtp.messages().size(), 1);
+    QVERIFY(clock.runThreads(1000, 1));
     const auto sent = smtp.messages();
+    QCOMPARE(sent.size(), 2);
     QCOMPARE(sent[0].subject(), QStringLiteral("first"));
     QCOMPARE(sent[1].subject(), QStringLiteral("third"));
-    QCOMPARE(smtp.refused(), 1);
-    // A pause of a second follows every send, the refused one included.
-    QVERIFY2(sent[1].atMs - sent[0].atMs >= 1900,
-             qPrintable(QString::number(sent[1].atMs - sent[0].atMs)));
 
-    QTest::qWait(1500);
+    // Nothing is sent again, however long it runs on.
+    QVERIFY(clock.runThreads(10000, 1));
     QCOMPARE(smtp.refused(), 1);
     QCOMPARE(smtp.messages().size(), 2);
     thread.Stop();
-    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 3000);
+    QTRY_VERIFY(thread.isFinished());
 }
 
-void SendEmailThreadTest::stopWithEmptyQueueEndsWithinASecond()
+void SendEmailThreadTest::stopEndsThePauseAtOnce()
 {
+    FakeClock clock;
     SendEmailThread thread;
     thread.start();
-    QTest::qWait(200);
-    QElapsedTimer t;
-    t.start();
+    QVERIFY(clock.waitBlocked(1)); // an empty queue: looked at again in a second
     thread.Stop();
-    QVERIFY(thread.wait(3000));
-    QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(clock.elapsedMs(), qint64(0));
 }
 
 void SendEmailThreadTest::stopWithLettersQueuedSendsNoMore()
 {
+    FakeClock clock;
     SmtpListener smtp;
     useListener(smtp);
     SendEmailThread thread;
     thread.start();
+    QVERIFY(clock.waitBlocked(1));
     thread.AddLetter(letter("one"));
     thread.AddLetter(letter("two"));
     thread.AddLetter(letter("three"));
-    QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 1, 5000);
+    QVERIFY(clock.runThreads(1000, 1));
+    QCOMPARE(smtp.messages().size(), 1);
     thread.Stop();
-    // The listener answers on this thread, so wait without blocking it.
-    QTRY_VERIFY_WITH_TIMEOUT(thread.isFinished(), 3000);
-    QTest::qWait(1200);
+    QTRY_VERIFY(thread.isFinished());
     QCOMPARE(smtp.messages().size(), 1);
     QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("one"));
 }

@@ -6,7 +6,9 @@
 #include "skin/style_sheet.h"
 #include "test_env.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -63,12 +65,15 @@ private slots:
         QCOMPARE(app()->ServerName(), SingleApplication::LockName(HalvernTest::dataDir()));
 
         // Before a login there is no window to activate.
+        auto* server = app()->findChild<QLocalServer*>();
+        QVERIFY(server);
+        QSignalSpy served(server, &QLocalServer::newConnection); // after the app's own slot
         QLocalSocket probe;
         probe.connectToServer(app()->ServerName());
         QVERIFY(probe.waitForConnected(500));
         probe.disconnectFromServer();
         QTRY_COMPARE(probe.state(), QLocalSocket::UnconnectedState);
-        QTest::qWait(50);
+        QTRY_COMPARE(served.count(), 1);
 
         QWidget main;
         main.show();

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -47,7 +48,14 @@ template<class Base> class Recording : public Base
 {
 public:
     using Base::Base;
+    ~Recording() override
+    {
+        if (onDestroy)
+            onDestroy();
+    }
 
+    // Runs as destruction begins, before the base class waits for the task.
+    std::function<void()> onDestroy;
     QList<int> results;
     bool hookSawBusy = false;
     bool hookOnGuiThread = false;
@@ -108,14 +116,9 @@ template<class O> void destroyWhileTaskEndsSoon(O* owner)
 {
     auto* task = new GateTask(5);
     owner->StartTask(task);
-    QScopedPointer<QThread> releaser(QThread::create([task] {
-        QThread::msleep(50);
-        task->release();
-    }));
-    releaser->start();
+    owner->onDestroy = [task] { task->release(); };
     delete owner; // waits, deletes the finished thread, no hook
     QCOMPARE(g_alive.load(), 0);
-    releaser->wait();
 }
 
 } // namespace

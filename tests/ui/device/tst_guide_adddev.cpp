@@ -213,14 +213,16 @@ private slots:
 
         // With encoding devices the guide stays away after a login.
         shown = false;
+        bool looked = false;
         whenReady([&] { return true; },
                   [&] {
+                      looked = true;
                       shown = guide->isVisible();
                       if (shown)
                           guide->reject();
                   });
         frame.ShowAddDeviceGuide();
-        QTest::qWait(50);
+        QTRY_VERIFY(looked); // a guide opened modal would have been seen and closed
         QVERIFY(!shown);
         removeEncoders();
     }

@@ -1,10 +1,10 @@
+#include "fake_clock.h"
 #include "test_env.h"
 
 #include "dialogs/pop_info.h"
 #include "face/face_snap_info_wdt.h"
 #include "widgets/custom_height_label.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +14,7 @@
 
 namespace {
 
-const int kTick = 120; // stands in for the 3000 ms of the operator's pop-up
+const int kTick = 3000; // each message's time, on the test's clock
 
 PopMsg msg(int type, const QString& text, const QString& folder = QString(), int value = -1,
            const QString& file = QString())
@@ -54,6 +54,7 @@ class TestPopInfo : public QObject
 
     QWidget* frame = nullptr;
     PopInfo* pop = nullptr;
+    HalvernTest::FakeClock* clock = nullptr;
 
     QString shownText() const
     {
@@ -72,16 +73,17 @@ private slots:
 
     void init()
     {
+        clock = new HalvernTest::FakeClock;
         frame = new QWidget;
         frame->resize(640, 480);
         pop = PopInfo::GetInstance();
-        pop->SetTickInterval(kTick);
     }
 
     void cleanup()
     {
         PopInfo::Release();
         delete frame;
+        delete clock;
     }
 
     void messagesBeforeRegistrationAreKept()
@@ -92,12 +94,17 @@ private slots:
         QVERIFY(pop->isHidden());
         QCOMPARE(pop->QueuedCount(), 2);
 
-        // the main window writes the fields directly, as its constructor does
+        // the main window writes the fields directly, as its constructor does;
+        // the pop-up looks for it every 200 ms
         pop->pMainFrame = frame;
         pop->nScreenWidth = 800;
-        QTRY_VERIFY(pop->isVisible());
+        clock->advance(199);
+        QVERIFY(pop->isHidden());
+        clock->advance(1);
+        QVERIFY(pop->isVisible());
         QCOMPARE(shownText(), QStringLiteral("early one"));
-        QTRY_COMPARE(textsOf(history), (QStringList{"early one", "early two"}));
+        clock->advance(kTick);
+        QCOMPARE(textsOf(history), (QStringList{"early one", "early two"}));
     }
 
     void queueShowsOnePerTickAndFeedsHistory()
@@ -117,19 +124,24 @@ private slots:
         QCOMPARE(pop->size(), size); // nor resize it
         QCOMPARE(textsOf(history), QStringList{"first"});
 
-        QTRY_COMPARE(shownText(), QStringLiteral("second"));
+        clock->advance(kTick - 1);
+        QCOMPARE(shownText(), QStringLiteral("first"));
+        clock->advance(1);
+        QCOMPARE(shownText(), QStringLiteral("second"));
         QVERIFY(pop->NextButton()->isEnabled());
-        QTRY_COMPARE(shownText(), QStringLiteral("third"));
+        clock->advance(kTick);
+        QCOMPARE(shownText(), QStringLiteral("third"));
         QVERIFY(!pop->NextButton()->isEnabled());
         QVERIFY(pop->isVisible());
-        QTRY_VERIFY(pop->isHidden());
+        clock->advance(kTick);
+        QVERIFY(pop->isHidden());
+        QCOMPARE(clock->armedTimers(), 0);
         QCOMPARE(textsOf(history), (QStringList{"first", "second", "third"}));
     }
 
     void nextAndClose()
     {
-        pop->SetTickInterval(60000); // only the buttons move it on
-        pop->RegisterMainFrame(frame, 800);
+        pop->RegisterMainFrame(frame, 800); // the clock stands: only the buttons move it on
         HistoryRecorder history(pop);
         pop->ShowMsg(msg(1, QStringLiteral("a")));
         pop->ShowMsg(msg(1, QStringLiteral("b")));
@@ -148,7 +160,6 @@ private slots:
 
     void typesSetIconAndAction()
     {
-        pop->SetTickInterval(60000);
         pop->RegisterMainFrame(frame, 800);
         QSignalSpy task(pop, &PopInfo::show_task);
 
@@ -200,13 +211,13 @@ private slots:
         QVERIFY(!pop->FaceCard()->isHidden());
         QVERIFY(pop->NormalFrame()->isHidden());
         QVERIFY(pop->StatusFrame()->isHidden());
-        QTRY_VERIFY(pop->isHidden());
+        clock->advance(kTick);
+        QVERIFY(pop->isHidden());
         QCOMPARE(history.count(), 0);
     }
 
     void batchResults()
     {
-        pop->SetTickInterval(60000);
         pop->RegisterMainFrame(frame, 800);
         HistoryRecorder history(pop);
         std::list<CBatchTaskResult> none;
@@ -255,16 +266,16 @@ private slots:
     {
         pop->RegisterMainFrame(frame, 800);
         HistoryRecorder history(pop);
-        QElapsedTimer clock;
-        clock.start();
         for (int i = 0; i < 1000; ++i)
             pop->ShowMsg(msg(1, QString::number(i)));
-        QCoreApplication::processEvents();
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(pop->QueuedCount() <= PopInfo::kMaxQueued);
         QVERIFY(pop->isVisible());
         QCOMPARE(history.count(), 1000 - pop->QueuedCount());
         QCOMPARE(shownText(), QStringLiteral("0"));
+        // The last one shows within a tick per waiting message.
+        clock->advance(qint64(kTick) * PopInfo::kMaxQueued);
+        QCOMPARE(shownText(), QStringLiteral("999"));
+        QCOMPARE(pop->QueuedCount(), 0);
         pop->CloseButton()->click();
         QStringList expected;
         for (int i = 0; i < 1000; ++i)

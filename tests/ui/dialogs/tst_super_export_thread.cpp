@@ -28,6 +28,7 @@ protected:
             UpdateProgress(r);
         if (waitForStop) {
             reachedWait.release();
+            // The stop flag is polled between rows, as a real export does.
             while (!IsExportStop())
                 QThread::msleep(2);
             sawStop = true;

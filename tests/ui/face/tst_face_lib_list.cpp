@@ -212,7 +212,6 @@ void FaceLibListTest::newLibraryOnFullDevice()
         QModelIndex dev = indexOf(list, m_cam2, 2);
         list.on_pushTreeItemButton(FaceLibList::BTN_NEW, dev);
         QCOMPARE(popText(), QStringLiteral("No more libraries allowed."));
-        QTest::qWait(50);
     }
     QList<CFaceLibInfo> libs;
     QCOMPARE(service()->FaceGetAllLib(m_cam2, libs), 0);
@@ -249,8 +248,9 @@ void FaceLibListTest::clearAsksOnlyForMembers()
     QSignalSpy clear(&list, &FaceLibList::sig_del_lib);
     HalvernTest::MessageAnswerer yes;
     QModelIndex guests = indexOf(list, m_guests, 25);
+    // An empty library: no question (a box would have been answered within
+    // the call, as it runs modal).
     list.on_pushTreeItemButton(FaceLibList::BTN_CLEAR, guests);
-    QTest::qWait(30);
     QVERIFY(yes.texts.isEmpty());
     QCOMPARE(clear.count(), 0);
     QModelIndex staff = indexOf(list, m_staff, 25);

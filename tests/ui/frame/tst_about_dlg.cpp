@@ -322,7 +322,7 @@ private slots:
         dlg.ShowUpgradeInfo(none);
         CEventBean notice(SvcEvent::UPGRADE_NOTICE, 0, p2, -1);
         dlg.Update(&notice);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // handed to the dialog's thread
         QCOMPARE(child<QLabel>(&dlg, "oLatestLbl")->text(), text);
         QCOMPARE(child<QPushButton>(&dlg, "btnCancel")->isEnabled(), p2 == 0);
     }

@@ -1,13 +1,13 @@
 // The alarm sound queue: order, repetitions, the pause between them, and the
 // alarm settings it is made with. The sound output is a recorder.
 
+#include "fake_clock.h"
 #include "frame/alarm_sound.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "test_env.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -115,17 +115,20 @@ private slots:
     void waitsForTheRepetitionAndPauses()
     {
         setAlarmParam(1, 0, 2);
+        HalvernTest::FakeClock clock;
         PlaySoundHandle q(nullptr, new Recorder(&log, &finished));
         q.SetIntervals(10, 300);
         finished = false;
         q.OnPlayAlarmSound("x");
-        QTest::qWait(100);
+        clock.advance(100);
         QCOMPARE(log.size(), 1);
-        QElapsedTimer clock;
-        clock.start();
         finished = true;
-        QTRY_COMPARE(log.size(), 2);
-        QVERIFY(clock.elapsed() >= 290);
+        clock.advance(10); // the poll sees the end; the pause begins
+        QCOMPARE(log.size(), 1);
+        clock.advance(299);
+        QCOMPARE(log.size(), 1);
+        clock.advance(1);
+        QCOMPARE(log.size(), 2);
     }
 
     void deletingStopsAndDiscards()

@@ -246,7 +246,7 @@ private slots:
         p.soundEnabled = 0;
         svc->SetSysConfig(SysConfigId::ALARM, &p);
         frame->Update(&event);
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(); // the frame has handled it
         QCOMPARE(texts.count(), 2);
         p.soundEnabled = 1;
         svc->SetSysConfig(SysConfigId::ALARM, &p);

@@ -10,6 +10,7 @@
 #include "frame/frame_statue.h"
 #include "frame/frame_title.h"
 #include "frame/menu_wdt.h"
+#include "library_events.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -34,7 +35,8 @@ class TestFrameScreenshot : public QObject
         QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
         app->LoadStyleSheet();
         svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        QTest::qWait(200);
+        // Every window restyles on the event before the pictures are taken.
+        HalvernTest::deliverLibraryEvents();
     }
 
 public:
@@ -79,7 +81,7 @@ private slots:
         applySkin(skin);
         Frame* frame = dlg->MainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
-        QTest::qWait(300);
+        HalvernTest::deliverLibraryEvents(); // and lays out what the skin changed
         const QPixmap picture = frame->grab();
         QCOMPARE(picture.size(), frame->size());
         const QString path = QDir(outDir).filePath(file);
@@ -104,7 +106,7 @@ private slots:
         QVERIFY(menuBtn);
         menuBtn->click();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(); // its layout, before the picture
         QVERIFY(menu->grab().save(QDir(outDir).filePath("menu_" + file)));
         QCOMPARE(menu->ShownButtons().size(), 24);
         menu->hide();

@@ -7,6 +7,7 @@
 #include "dialogs/pop_info.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/frame_title.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
 #include "test_env.h"
@@ -223,7 +224,7 @@ private slots:
         (choose ? title.DarkThemeAction() : title.LightThemeAction())->trigger();
         QCOMPARE(theme(), after);
         QTRY_COMPARE(skin.count.load(), events);
-        QTest::qWait(100);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(skin.count.load(), events);
         // The skin is reloaded only when it changed.
         const QString sheet = qApp->styleSheet();
@@ -471,7 +472,9 @@ private slots:
             QTRY_VERIFY(marked(title));
             QVERIFY(!title.AboutAction()->icon().isNull());
         } else {
-            QTest::qWait(300);
+            // The row before left a standing result, which a query would
+            // have had answered at once.
+            HalvernTest::deliverLibraryEvents();
             QVERIFY(!marked(title));
         }
     }
@@ -479,9 +482,10 @@ private slots:
     void checkNoticeStartsACheck()
     {
         FrameTitle title;
+        QSignalSpy handed(&title, &FrameTitle::report_event);
         CEventBean running(SvcEvent::UPGRADE_NOTICE, 0, 0, -1);
         title.Update(&running);
-        QTest::qWait(300);
+        QCOMPARE(handed.count(), 0); // a check already running starts none
         QVERIFY(!marked(title));
         CEventBean start(SvcEvent::UPGRADE_NOTICE, 0, 1, -1);
         title.Update(&start);

@@ -6,6 +6,7 @@
 #include "dialogs/dialog_title.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/version_dlg.h"
+#include "library_events.h"
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -241,7 +242,8 @@ private slots:
             QCOMPARE(statistics.count.load(), 1);
         }
         QTRY_VERIFY(!dlg.IsDownloading());
-        QTest::qWait(100);
+        HalvernTest::deliverLibraryEvents(); // whatever else the end brings
+
         QVERIFY(answerer.texts.isEmpty());
         QVERIFY(g_strUpgradePackage.isEmpty());
     }

@@ -1,6 +1,7 @@
 // The login progress window: 28 steps as a truncated percentage, fed by the
 // library's login-progress events and by direct reports.
 
+#include "library_events.h"
 #include "login/login_progress.h"
 #include "test_env.h"
 
@@ -46,13 +47,21 @@ private slots:
     {
         LoginProgress progress(nullptr);
         auto* label = progress.findChild<QLabel*>("label_progress");
+        auto* bar = progress.findChild<QProgressBar*>("progressBar");
         CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::LOGIN_PROGRESS, 7, 0, -1));
-        QTRY_COMPARE(label->text(), QStringLiteral("25%"));
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(label->text(), QStringLiteral("25%"));
+        QCOMPARE(bar->value(), 25);
         // Another code of the same group changes nothing.
         CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::SESSION_LOST, 20, 0, -1));
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(label->text(), QStringLiteral("25%"));
+        QCOMPARE(bar->value(), 25);
         CServiceManager::GetInstance()->ReportEvent(
             CEventBean(SvcEvent::LOGIN_PROGRESS, 14, 0, -1));
-        QTRY_COMPARE(label->text(), QStringLiteral("50%"));
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(label->text(), QStringLiteral("50%"));
+        QCOMPARE(bar->value(), 50);
     }
 
     void finishHidesAndNextStartBeginsAtZero()
@@ -70,14 +79,18 @@ private slots:
         QCOMPARE(progress.findChild<QProgressBar*>("progressBar")->value(), 0);
     }
 
+    // A window that is gone no longer hears the library (it would be reached
+    // destroyed); the one that replaced it does.
     void detachesFromLibraryOnDestruction()
     {
         {
-            LoginProgress progress(nullptr);
+            LoginProgress gone(nullptr);
         }
-        // Would reach a destroyed observer if it were still attached.
+        LoginProgress progress(nullptr);
         CServiceManager::GetInstance()->ReportEvent(CEventBean(SvcEvent::LOGIN_PROGRESS, 3, 0, -1));
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(progress.findChild<QLabel*>("label_progress")->text(), QStringLiteral("10%"));
+        QCOMPARE(progress.findChild<QProgressBar*>("progressBar")->value(), 10);
     }
 };
 

@@ -267,8 +267,9 @@ private slots:
                                              "Please choose a different path."),
                               QStringLiteral("Download failed. Please download from the Web "
                                              "client.")}));
+        // Not downloading: a request would have shown the stop button at once.
         QVERIFY(child<QPushButton>(&dlg, "btnDownload")->isVisible());
-        QTest::qWait(50);
+        QVERIFY(child<QPushButton>(&dlg, "btnStop")->isHidden());
         QVERIFY(server.paths.isEmpty());
         dlg.hide();
     }

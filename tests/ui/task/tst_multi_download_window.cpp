@@ -156,7 +156,7 @@ void MultiDownloadWindowTest::initTestCase()
     m_notes = new Notices;
     m_w = new MultiDownloadWindow(nullptr);
     m_w->show();
-    QTest::qWait(50);
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
     // A range in the past with whole hours of recordings.
     m_end = QDateTime::currentDateTime().addSecs(-3600);
     m_end.setTime(QTime(m_end.time().hour(), 0, 0));
@@ -265,7 +265,7 @@ void MultiDownloadWindowTest::downloadByTimeNeedsASearch()
     m_w->on_btnDownLoad_clicked();
     QCOMPARE(m_notes->take(), QStringList{"Please select at least one item."});
     QVERIFY(m_w->isVisible());
-    QVERIFY(tasks.take(0).isEmpty());
+    QVERIFY(tasks.take().isEmpty());
 }
 
 void MultiDownloadWindowTest::channelLimit()
@@ -549,7 +549,7 @@ void MultiDownloadWindowTest::downloadByFile()
     QCOMPARE(visibleRows(), (QList<int>{0, 1}));
 
     m_w->on_btnDownLoad_clicked();
-    const QList<CDownloadTaskBean> started = tasks.take(1);
+    const QList<CDownloadTaskBean> started = tasks.take();
     QCOMPARE(started.size(), 1);
     const auto value = [&](int row, int col) {
         return static_cast<ByFileItem*>(table->item(row, col))->value;
@@ -579,7 +579,7 @@ void MultiDownloadWindowTest::downloadByTime()
     tabs->setCurrentIndex(0);
     m_w->findChild<QRadioButton*>(QStringLiteral("radio_low"))->setChecked(true);
     m_w->on_btnDownLoad_clicked();
-    QList<CDownloadTaskBean> started = tasks.take(2);
+    QList<CDownloadTaskBean> started = tasks.take();
     QCOMPARE(started.size(), 2);
     std::sort(
         started.begin(), started.end(),
@@ -633,7 +633,7 @@ void MultiDownloadWindowTest::speedFromRecordingSettings()
     w.FileTable()->SetRowChecked(0, true);
     setSpeedOfRecord(1);
     w.on_btnDownLoad_clicked();
-    QCOMPARE(tasks.take(1).size(), 1);
+    QCOMPARE(tasks.take().size(), 1);
     QCOMPARE(speedOfRecord(), 2);
     setSpeedOfRecord(DOWNLOAD_SPEED_HIGH);
 }

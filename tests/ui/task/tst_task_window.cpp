@@ -3,11 +3,14 @@
 // signals for the status bar (activity, progress, speed), the notifications,
 // the row and status buttons on checked tasks, real downloads of the library
 // followed to their end, stopped and deleted, and the batch configuration tree.
+// Downloads and the speed timer run on a clock the test moves.
 
 #include "task/task_window.h"
 
 #include "../../../svc/src/batch_tasks.h"
+#include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
+#include "fake_clock.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "task/task_tree.h"
@@ -19,7 +22,7 @@
 #include <QtTest>
 
 #include <atomic>
-#include <thread>
+#include <future>
 
 namespace {
 
@@ -121,6 +124,7 @@ private:
     void switchTo(int item);
     CHN_ID channelOf(const std::string& deviceName, std::string* name = nullptr);
 
+    HalvernTest::FakeClock* m_clock = nullptr;
     TaskWindow* m_w = nullptr;
     CHN_ID m_camera = -1;
     CHN_ID m_camera2 = -1;
@@ -150,6 +154,7 @@ CHN_ID TaskWindowTest::channelOf(const std::string& deviceName, std::string* nam
 void TaskWindowTest::initTestCase()
 {
     qRegisterMetaType<PopMsg>();
+    m_clock = new HalvernTest::FakeClock;
     QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
     m_camera = channelOf("Camera 01", &m_cameraName);
@@ -163,6 +168,7 @@ void TaskWindowTest::initTestCase()
 
 void TaskWindowTest::init()
 {
+    m_clock->holdThreads();
     m_w = new TaskWindow;
 }
 
@@ -176,6 +182,8 @@ void TaskWindowTest::cleanup()
 void TaskWindowTest::cleanupTestCase()
 {
     lib()->CleanupService();
+    delete m_clock; // after the library's download threads have ended
+    m_clock = nullptr;
 }
 
 void TaskWindowTest::report(const CDownloadTaskBean& t)
@@ -342,7 +350,10 @@ void TaskWindowTest::timerRunsWhileTasksMayResume()
     QVERIFY(m_w->SpeedTimer()->isActive());
     QCOMPARE(status.size(), 1);
     QSignalSpy speed(m_w, &TaskWindow::sigUpdateDownSpeed);
-    QVERIFY(speed.wait(3000));
+    m_clock->advance(1999);
+    QCOMPARE(speed.size(), 0);
+    m_clock->advance(1); // two seconds after the first task
+    QCOMPARE(speed.size(), 1);
     QCOMPARE(speed.last().at(0).toInt(), 0);
 
     // Deleting the stopped task ends it at the next count.
@@ -505,6 +516,7 @@ void TaskWindowTest::realDownloadFollowedToTheEnd()
              0);
     QTRY_COMPARE_WITH_TIMEOUT(m_w->TaskList().size(), 1, 5000);
     QCOMPARE(m_w->TaskList().first().chnName, m_cameraName);
+    m_clock->allowThreads(60000);
     QTRY_COMPARE_WITH_TIMEOUT(m_w->TaskList().first().task.state, int(DOWNLOAD_STATE_FINISHED),
                               20000);
     QCOMPARE(progress.last(), (QList<QVariant>{1, 1}));
@@ -531,11 +543,19 @@ void TaskWindowTest::deleteAndStopAllReachTheLibrary()
                                              return e.task.state == DOWNLOAD_STATE_DOWNLOADING;
                                          }),
                              5000);
-    // The summed rate of the running downloads reaches the status bar.
+    // Two seconds on, the summed rate of the running downloads reaches the
+    // status bar.
     QSignalSpy speed(m_w, &TaskWindow::sigUpdateDownSpeed);
-    QVERIFY(speed.wait(3000));
-    QVERIFY2(speed.last().at(0).toInt() > 3 * 64 * 1024 * 8 / 4,
-             qPrintable(QString::number(speed.last().at(0).toInt())));
+    QVERIFY(m_clock->runThreads(2000, 3));
+    QCOMPARE(speed.size(), 1);
+    int sum = 0;
+    for (const DownloadTaskEntry& e : m_w->TaskList()) {
+        int rate = 0;
+        QCOMPARE(lib()->AvGetRecordDownloadSpeed(e.task.handle, rate), 0);
+        QVERIFY(rate > 0);
+        sum += rate;
+    }
+    QCOMPARE(speed.last().at(0).toInt(), sum);
 
     // Delete a running one: stopped and cleared in the library, gone at once.
     switchTo(0);
@@ -655,12 +675,11 @@ void TaskWindowTest::batchStopZone()
     // A real batch of the library: three devices, the first one held until
     // the stop has been pressed.
     std::atomic<int> calls{0};
-    std::atomic<bool> release{false};
-    const int id = svc::startBatch({21, 22, 23}, [&](DEV_ID) {
-        if (calls++ == 0) {
-            for (int i = 0; i < 500 && !release; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const int id = svc::startBatch({21, 22, 23}, [&calls, released](DEV_ID) {
+        if (calls++ == 0)
+            released.wait_for(std::chrono::seconds(10));
         return 0;
     });
     TaskTreeModel* model = m_w->TreeModel();
@@ -689,7 +708,7 @@ void TaskWindowTest::batchStopZone()
     // A press there stops the batch: the devices it did not reach fail.
     QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(zoneX, batchRow.center().y()));
-    release = true;
+    release.set_value();
     TaskTreeItem* batch = model->Root()->Child(0);
     QTRY_VERIFY_WITH_TIMEOUT(!UpgradeDelegate::IsRunning(batch), 5000);
     QCOMPARE(batch->Child(0)->state, 0);

@@ -4,6 +4,8 @@
 // the rebuilds after library events.
 #include "tree_test_util.h"
 
+#include "fake_clock.h"
+#include "library_events.h"
 #include "message_answerer.h"
 #include "trees/collect_panel.h"
 #include "widgets/treeviewex.h"
@@ -423,25 +425,32 @@ void CollectPanelTest::liveModeOpensChannels()
 
 void CollectPanelTest::libraryEventsRebuildOnlyWhenShownAndIdle()
 {
+    HalvernTest::FakeClock clock;
     CollectPanel panel;
     TreeModel* model = panel.Model();
     const long long a = addFolder(m_root, QStringLiteral("Hidden"));
-    QTest::qWait(700);
+    HalvernTest::deliverLibraryEvents();
+    clock.advance(1000);
     QVERIFY(!findByName(model, QStringLiteral("Hidden")).isValid());
 
     panel.show(); // showing rebuilds
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(findByName(model, QStringLiteral("Hidden")).isValid());
 
+    // Shown, an event rebuilds half a second later.
     QCOMPARE(svc()->AvAddChnsByOrg(a, {m_channels[0]}), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(findByName(model, QStringLiteral("Hidden"))), 1,
-                              2000);
+    HalvernTest::deliverLibraryEvents();
+    clock.advance(499);
+    QCOMPARE(model->rowCount(findByName(model, QStringLiteral("Hidden"))), 0);
+    clock.advance(1);
+    QCOMPARE(model->rowCount(findByName(model, QStringLiteral("Hidden"))), 1);
 
     // While a name is edited, events rebuild nothing.
     panel.OnLeftButtonClieck(1, findByName(model, QStringLiteral("Hidden")));
     QVERIFY(panel.IsBusy());
     QCOMPARE(svc()->AvAddChnsByOrg(a, {m_channels[1]}), 0);
-    QTest::qWait(800);
+    HalvernTest::deliverLibraryEvents();
+    clock.advance(1000);
     QCOMPARE(model->rowCount(findByName(model, QStringLiteral("Hidden"))), 1);
 }
 

@@ -4,6 +4,9 @@
 // coalesced rebuild after library events.
 #include "test_env.h"
 
+#include "fake_clock.h"
+#include "library_events.h"
+
 #include "trees/device_panel.h"
 #include "trees/logic_device_panel.h"
 #include "widgets/search_edit.h"
@@ -368,52 +371,61 @@ void DevicePanelTest::selectingAChannelAndCurrentId()
 
 void DevicePanelTest::libraryEventsRebuildOnceAfterABurst()
 {
+    HalvernTest::FakeClock clock;
     ChannelPanel panel;
     panel.InitPanel(false, false, false, false);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    QTest::qWait(50);
+    clock.advance(10); // the rebuild of showing, with nothing owed
     const int loads = panel.m_loads;
 
-    // A renamed channel reaches the tree through the library's event.
+    // A renamed channel reaches the tree through the library's events, in
+    // one rebuild half a second after the first of them.
     const QModelIndex camera = FindByName(panel.Model(), QStringLiteral("Camera 01"));
     CChannelBean channel;
     QCOMPARE(svc()->GetChnInfo(TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id), channel), 0);
     channel.name = "Gate";
     QCOMPARE(svc()->ModifyChnInfo(channel), 0);
-    QTest::qWait(100);
     QCOMPARE(svc()->ReportEvent(CEventBean(35)), 0);
-    QTest::qWait(200);
-    QCOMPARE(panel.m_loads, loads); // not before 500 ms
-    QTRY_COMPARE_WITH_TIMEOUT(panel.m_loads, loads + 1, 2000);
-    QTest::qWait(700);
+    HalvernTest::deliverLibraryEvents();
+    clock.advance(499);
+    QCOMPARE(panel.m_loads, loads);
+    clock.advance(1);
+    QCOMPARE(panel.m_loads, loads + 1);
+    clock.advance(2000);
     QCOMPARE(panel.m_loads, loads + 1);
     QVERIFY(FindByName(panel.Model(), QStringLiteral("Gate")).isValid());
 
     // Other codes are ignored.
     QCOMPARE(svc()->ReportEvent(CEventBean(36)), 0);
-    QTest::qWait(700);
+    HalvernTest::deliverLibraryEvents();
+    QCOMPARE(clock.armedTimers(), 0);
+    clock.advance(2000);
     QCOMPARE(panel.m_loads, loads + 1);
 }
 
 void DevicePanelTest::hiddenPanelRebuildsWhenShown()
 {
+    HalvernTest::FakeClock clock;
     ChannelPanel panel;
     panel.InitPanel(false, false, false, false);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     panel.hide();
-    QTest::qWait(50);
+    clock.advance(10);
     const int loads = panel.m_loads;
     QCOMPARE(svc()->ReportEvent(CEventBean(34)), 0);
-    QTest::qWait(700);
+    HalvernTest::deliverLibraryEvents();
+    clock.advance(2000);
     QCOMPARE(panel.m_loads, loads);
+    // Shown again: the owed rebuild follows at once.
     panel.show();
-    QTRY_COMPARE_WITH_TIMEOUT(panel.m_loads, loads + 1, 300);
+    clock.advance(10);
+    QCOMPARE(panel.m_loads, loads + 1);
     // Showing again with nothing owed rebuilds nothing.
     panel.hide();
     panel.show();
-    QTest::qWait(100);
+    clock.advance(10);
     QCOMPARE(panel.m_loads, loads + 1);
 }
 

@@ -1,6 +1,7 @@
 // Recorder channel panel: the recorders in the combo, the chosen one's
 // channels in channel order, the choice kept across reloads after library
 // events, and what happens when the chosen recorder goes away.
+#include "fake_clock.h"
 #include "tree_test_util.h"
 
 #include "trees/tree_panel.h"
@@ -72,6 +73,7 @@ void TreePanelTest::firstLoadSelectsTheLowestRecorder()
 
 void TreePanelTest::pickedRecorderSurvivesReloadsWithItsChecks()
 {
+    HalvernTest::FakeClock clock;
     TreePanel panel;
     panel.Reload();
     panel.DeviceCombo()->setCurrentIndex(1);
@@ -84,11 +86,24 @@ void TreePanelTest::pickedRecorderSurvivesReloadsWithItsChecks()
     QVERIFY(panel.GetCheckedChannels(ids, false));
     QCOMPARE(ids.size(), 1);
 
-    // A burst of events reloads once, keeping the recorder and the check.
+    // A burst of events reloads once, half a second after the first, keeping
+    // the recorder and the check.
     QSignalSpy cleared(&panel, &TreePanel::clear_query_results);
+    QSignalSpy reloads(model, &QAbstractItemModel::modelReset);
+    // Counted on this thread behind the panel's own handling of each report.
+    int reached = 0;
+    QObject counter;
+    connect(
+        &panel, &TreePanel::refresh_list, &counter, [&] { ++reached; }, Qt::QueuedConnection);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(svc()->ReportEvent(CEventBean(35)), 0);
-    QTest::qWait(900);
+    QTRY_COMPARE(reached, 3);
+    clock.advance(499);
+    QCOMPARE(reloads.count(), 0);
+    clock.advance(1);
+    QCOMPARE(reloads.count(), 1);
+    clock.advance(5000);
+    QCOMPARE(reloads.count(), 1);
     QCOMPARE(cleared.count(), 0);
     QCOMPARE(panel.DeviceCombo()->currentText(), QStringLiteral("NVR 02"));
     QList<qint64> after;
@@ -102,6 +117,7 @@ void TreePanelTest::pickedRecorderSurvivesReloadsWithItsChecks()
 
 void TreePanelTest::vanishedRecorderFallsBackAndClearsResults()
 {
+    HalvernTest::FakeClock clock;
     TreePanel panel;
     panel.Reload();
     panel.DeviceCombo()->setCurrentIndex(1);
@@ -109,7 +125,10 @@ void TreePanelTest::vanishedRecorderFallsBackAndClearsResults()
     const qint64 nvr2 = panel.DeviceCombo()->currentData().toLongLong();
     QSignalSpy cleared(&panel, &TreePanel::clear_query_results);
     QCOMPARE(svc()->DevDelElement(nvr2), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(cleared.count(), 1, 2000);
+    QTRY_COMPARE(clock.armedTimers(), 1);
+    QCOMPARE(cleared.count(), 0);
+    clock.advance(500);
+    QCOMPARE(cleared.count(), 1);
     QCOMPARE(panel.DeviceCombo()->count(), 1);
     QCOMPARE(panel.DeviceCombo()->currentText(), QStringLiteral("NVR 01"));
     std::string name;

@@ -2,6 +2,7 @@
 // the library into the handle, stop, stream changes, the error text of a
 // camera that cannot play, the library's events and the pane's end.
 
+#include "library_events.h"
 #include "pop_reader.h"
 #include "test_env.h"
 #include "video_test_util.h"
@@ -276,7 +277,7 @@ private slots:
         // A silent refusal of a local recording shows nothing; a loud one does.
         CEventBean silent(126, 0, 1, 23);
         pane->Update(&silent);
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(); // the pane has handled it
         QCOMPARE(popText(), QString());
         CEventBean loud(126, 0, 0, 24);
         pane->Update(&loud);
@@ -295,7 +296,7 @@ private slots:
         // Codes the pane does not know are dropped; the pane stays as it was.
         CEventBean other(72, 0, 1, 1);
         pane->Update(&other);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
     }
 
@@ -322,7 +323,7 @@ private slots:
         pane->PlayLive(online, 0, false, false, PLAY_TYPE_LIVE);
         pane.reset();
         QCOMPARE(playState(h), 0);
-        QTest::qWait(100);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(playState(h), 0);
     }
 };

@@ -52,7 +52,7 @@ private slots:
         combo->hidePopup();
         other->setFocus();
         combo->setFocus();
-        QTest::qWait(50);
+        QCoreApplication::processEvents(); // focus opens the list within setFocus, if at all
         QVERIFY(!combo->view()->window()->isVisible());
     }
 

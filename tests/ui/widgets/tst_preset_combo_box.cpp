@@ -186,7 +186,7 @@ void TestPresetComboBox::firstFocusOpensTheRefreshedList()
     QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(3, "Yard")), 0);
     other->setFocus();
     box->setFocus();
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // focus opens the list within setFocus, if at all
     QVERIFY(!box->view()->window()->isVisible());
     QCOMPARE(box->count(), 3);
     openList(*box);

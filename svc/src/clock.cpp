@@ -1,0 +1,44 @@
+#include "svc_clock.h"
+
+#include <atomic>
+
+namespace {
+
+class RealClock : public SvcClock
+{
+public:
+    TimePoint Now() const override { return std::chrono::steady_clock::now(); }
+
+    bool WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, TimePoint due,
+                   const std::function<bool()>& done) override
+    {
+        return cv.wait_until(lock, due, done);
+    }
+};
+
+RealClock g_real;
+std::atomic<SvcClock*> g_installed{nullptr};
+
+} // namespace
+
+SvcClockAlarm::~SvcClockAlarm() = default;
+
+SvcClock::~SvcClock() = default;
+
+bool SvcClock::Arm(SvcClockAlarm*, TimePoint)
+{
+    return false;
+}
+
+void SvcClock::Disarm(SvcClockAlarm*) {}
+
+SvcClock& SvcClock::Get()
+{
+    SvcClock* clock = g_installed.load(std::memory_order_acquire);
+    return clock ? *clock : g_real;
+}
+
+void SvcClock::Install(SvcClock* clock)
+{
+    g_installed.store(clock, std::memory_order_release);
+}
