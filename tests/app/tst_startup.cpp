@@ -36,6 +36,10 @@ struct ClientRun
     QString program;
     QString workDir;
     QString moduleDir;
+    // The data folder (empty: this run's own temporary one).
+    QString dataDir;
+
+    QString dataPath() const { return dataDir.isEmpty() ? data.path() : dataDir; }
 
     void start(const QString& runtimeDir)
     {
@@ -45,7 +49,7 @@ struct ClientRun
             env.insert(QStringLiteral("HALVERN_MODULE_DIR"), moduleDir);
         if (!workDir.isEmpty())
             process.setWorkingDirectory(workDir);
-        env.insert(QStringLiteral("HALVERN_DATA_DIR"), data.path());
+        env.insert(QStringLiteral("HALVERN_DATA_DIR"), dataPath());
         env.insert(QStringLiteral("TMPDIR"), runtimeDir);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HALVERN_ADMIN_PASSWORD"),
@@ -172,21 +176,30 @@ private slots:
         ClientRun first;
         first.start(runtime.path());
         QVERIFY(first.process.waitForStarted(10000));
-        // The first copy serves once its channel exists; it then waits in
+        // The first copy serves once it has logged its start; it then waits in
         // the login dialog.
-        const QString channel = runtime.path() + QStringLiteral("/HalvernClient");
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(channel), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(readLog(first.data.path()).contains("Auto-login is false"), 60000);
 
+        // A second start on the same data folder ends at once, says why, and
+        // never reaches the library's start or the login.
         ClientRun second;
+        second.dataDir = first.data.path();
         second.start(runtime.path());
         QVERIFY(second.process.waitForStarted(10000));
         QVERIFY(second.process.waitForFinished(15000));
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
-        QVERIFY2(
-            QDir(second.data.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty(),
-            "the second copy wrote into its data folder");
+        const QByteArray log = readLog(first.data.path());
+        QVERIFY2(log.contains("Another copy of the client runs on this data folder"),
+                 log.constData());
+        QCOMPARE(log.count("Auto-login is false"), 1);
+        QCOMPARE(first.process.state(), QProcess::Running);
+
+        // Another data folder is another installation: it starts beside the first.
+        ClientRun other;
+        other.start(runtime.path());
+        QVERIFY(other.process.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(other.data.path()).contains("Auto-login is false"), 60000);
         QCOMPARE(first.process.state(), QProcess::Running);
     }
 

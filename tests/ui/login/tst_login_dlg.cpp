@@ -28,7 +28,7 @@ namespace {
 // busy machine that takes longer than the default five seconds.
 constexpr int kLoginWaitMs = 30000;
 
-CServiceManager* svc()
+CServiceManager* manager()
 {
     return CServiceManager::GetInstance();
 }
@@ -36,7 +36,7 @@ CServiceManager* svc()
 CStartupParam startupRecord()
 {
     CStartupParam p;
-    svc()->GetSysConfig(SysConfigId::STARTUP, &p);
+    manager()->GetSysConfig(SysConfigId::STARTUP, &p);
     return p;
 }
 
@@ -76,12 +76,12 @@ private slots:
     void initTestCase()
     {
         QFile::remove(historyFile());
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(manager()->StartupService(), 0);
     }
 
     void init()
     {
-        svc()->SessionLogout();
+        manager()->SessionLogout();
         dlg = LoginDlg::instance();
         dlg->show();
     }
@@ -91,7 +91,7 @@ private slots:
     void cleanupTestCase()
     {
         QFile::remove(historyFile());
-        svc()->CleanupService();
+        manager()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -101,7 +101,7 @@ private slots:
         typeAndLogin(QString(), QStringLiteral("secret"));
         QTRY_COMPARE(catcher.texts, QStringList{QStringLiteral("Please enter the username.")});
         QVERIFY(!dlg->IsBusy());
-        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(manager()->SessionGetLoginStatus(), 0);
     }
 
     void wrongPasswordKeepsDialogWithMessage()
@@ -114,7 +114,7 @@ private slots:
             qPrintable(catcher.texts.first()));
         QVERIFY(dlg->isVisible());
         QCOMPARE(child<QLineEdit>(dlg, "lineEdit_UserName")->text(), QStringLiteral("admin"));
-        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(manager()->SessionGetLoginStatus(), 0);
     }
 
     // Regression: every failed login read "Incorrect username or password.",
@@ -150,7 +150,7 @@ private slots:
         before.server.clear();
         before.autoLogin = 0;
         before.savePassword = 0;
-        svc()->SetSysConfig(SysConfigId::STARTUP, &before);
+        manager()->SetSysConfig(SysConfigId::STARTUP, &before);
         QFile::remove(historyFile());
         dlg->SetMode(0);
         child<CustomCheck>(dlg, "checkRemPsw")->SetChecked(savePassword);
@@ -171,7 +171,7 @@ private slots:
 
         const CStartupParam after = startupRecord();
         CUserBean session;
-        svc()->SessionQueryUserInfo(session);
+        manager()->SessionQueryUserInfo(session);
         QCOMPARE(after.user, std::string("admin"));
         QCOMPARE(after.loginType, 0);
         QCOMPARE(after.savePassword, savePassword ? 1 : 0);
@@ -214,10 +214,10 @@ private slots:
     {
         delete dlg;
         dlg = nullptr;
-        QVERIFY(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0) == 0);
+        QVERIFY(manager()->SessionLogin("admin", HalvernTest::adminPassword(), 0) == 0);
         CUserBean session;
-        svc()->SessionQueryUserInfo(session);
-        svc()->SessionLogout();
+        manager()->SessionQueryUserInfo(session);
+        manager()->SessionLogout();
         CStartupParam p = startupRecord();
         p.autoLogin = 1;
         p.loginType = 0;
@@ -225,17 +225,17 @@ private slots:
         p.port = session.port;
         p.user = "admin";
         p.password = HalvernTest::adminPassword();
-        svc()->SetSysConfig(SysConfigId::STARTUP, &p);
+        manager()->SetSysConfig(SysConfigId::STARTUP, &p);
 
         dlg = LoginDlg::instance();
         QVERIFY(dlg->autoLogin());
         QVERIFY(!dlg->isVisible());
-        QCOMPARE(svc()->SessionGetLoginStatus(), 1);
+        QCOMPARE(manager()->SessionGetLoginStatus(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
 
         p.autoLogin = 0;
-        svc()->SetSysConfig(SysConfigId::STARTUP, &p);
-        svc()->SessionLogout();
+        manager()->SetSysConfig(SysConfigId::STARTUP, &p);
+        manager()->SessionLogout();
         QVERIFY(!dlg->autoLogin());
     }
 
@@ -248,8 +248,8 @@ private slots:
         p.loginType = 0;
         p.user = "admin";
         p.password = HalvernTest::adminPassword();
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
-        svc()->SessionLogout();
+        QCOMPARE(manager()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        manager()->SessionLogout();
 
         // Another key in place of the one the password was saved with.
         const QString keyPath = HalvernTest::dataDir() + "secret.key";
@@ -265,7 +265,7 @@ private slots:
         const QString logPath = HalvernTest::dataDir() + "log/halvern.log";
         const qint64 logBefore = QFileInfo(logPath).size();
         QVERIFY(!dlg->autoLogin());
-        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(manager()->SessionGetLoginStatus(), 0);
         QFile log(logPath);
         QVERIFY(log.open(QIODevice::ReadOnly));
         log.seek(logBefore);
@@ -278,12 +278,12 @@ private slots:
         key.close();
         svc::forgetInstallationKeys();
         p.autoLogin = 0;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(manager()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
     }
 
     void lockModeUnlocksOnlyWithRightPassword()
     {
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(manager()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         HalvernTest::MessageAnswerer catcher;
         dlg->hide();
         dlg->showReloginMessage(3, -1);
@@ -299,7 +299,7 @@ private slots:
             ->setText(QString::fromLatin1(HalvernTest::adminPassword()));
         QTest::keyClick(dlg, Qt::Key_Return);
         QVERIFY(!dlg->isVisible());
-        QCOMPARE(svc()->SessionGetLoginStatus(), 1);
+        QCOMPARE(manager()->SessionGetLoginStatus(), 1);
     }
 
     void sessionLossOpensReloginWithReason_data()
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(dlg->GetMode(), 4);
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->MainWindow()->isVisible(), kLoginWaitMs);
         QCOMPARE(catcher.texts, message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(manager()->SessionGetLoginStatus(), 0);
     }
 
     void sessionLossStopsFloatingVideoAndClosesOtherWindows()
@@ -367,11 +367,11 @@ private slots:
     void languageWithoutSelectionKeepsStoredCode()
     {
         std::string stored = "Eng";
-        svc()->SetSysConfig(SysConfigId::LANGUAGE, &stored);
+        manager()->SetSysConfig(SysConfigId::LANGUAGE, &stored);
         child<QComboBox>(dlg, "cbxLanguage")->setCurrentIndex(-1);
         dlg->SaveLanguage();
         std::string now;
-        svc()->GetSysConfig(SysConfigId::LANGUAGE, &now);
+        manager()->GetSysConfig(SysConfigId::LANGUAGE, &now);
         QCOMPARE(now, std::string("Eng"));
     }
 
@@ -414,7 +414,7 @@ private slots:
             QTRY_COMPARE(catcher.texts.size(), before + 1);
         }
         CUserBean user;
-        svc()->SessionQueryUserInfo(user);
+        manager()->SessionQueryUserInfo(user);
         QVERIFY(user.lockMinutes > 0);
         QCOMPARE(catcher.texts.last(), locked.arg(user.lockMinutes));
         // Even the right password is answered with the lock now.
