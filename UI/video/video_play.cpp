@@ -132,6 +132,7 @@ void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bClo
                          PLAY_TYPE_E type)
 {
     ui->label->clear();
+    m_playRequested = true;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
 }
 
@@ -140,14 +141,17 @@ void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bo
 {
     StopPlay();
     ui->label->clear();
+    m_playRequested = true;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
 }
 
 void VideoPlay::StopPlay()
 {
-    // The library's status event that follows the stop refreshes the pane.
-    if (m_status.nPlayStatus != 0)
+    // The library's status event that follows the stop refreshes the pane. A play
+    // still on its way has no status yet, and must be stopped all the same.
+    if (m_status.nPlayStatus != 0 || m_playRequested)
         emit stop_play(m_hWnd);
+    m_playRequested = false;
     m_errText.clear();
     ui->label->clear();
     setCursor(Qt::ArrowCursor);

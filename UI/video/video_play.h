@@ -125,4 +125,6 @@ private:
     QTime* m_recClock = nullptr;
     bool m_fullScreen = false;
     bool m_maximized = false;
+    // A play asked of the worker whose status event has not come back yet.
+    bool m_playRequested = false;
 };

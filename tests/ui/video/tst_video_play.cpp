@@ -312,6 +312,20 @@ private slots:
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
     }
 
+    void stopRightAfterPlayStops()
+    {
+        // The stop comes before the play's status event: it must not be lost.
+        auto pane = shownPane();
+        QSignalSpy stops(pane.get(), &VideoPlay::stop_play);
+        pane->PlayLive(online, 0, false, false, PLAY_TYPE_LIVE);
+        pane->StopPlay();
+        QCOMPARE(stops.count(), 1);
+        QTRY_COMPARE(playState(pane->GetHwnd()), 0);
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(playState(pane->GetHwnd()), 0);
+        QCOMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
+    }
+
     void destroyedPaneIsForgottenByTheLibrary()
     {
         auto pane = shownPane();
