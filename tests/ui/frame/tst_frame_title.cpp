@@ -7,6 +7,7 @@
 #include "dialogs/pop_info.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/frame_title.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
 #include "test_env.h"
@@ -479,12 +480,10 @@ private slots:
     void checkNoticeStartsACheck()
     {
         FrameTitle title;
-        CEventBean running(SvcEvent::UPGRADE_NOTICE, 0, 0, -1);
-        title.Update(&running);
+        HalvernTest::deliverEvent(&title, CEventBean(SvcEvent::UPGRADE_NOTICE, 0, 0, -1));
         QTest::qWait(300);
         QVERIFY(!marked(title));
-        CEventBean start(SvcEvent::UPGRADE_NOTICE, 0, 1, -1);
-        title.Update(&start);
+        HalvernTest::deliverEvent(&title, CEventBean(SvcEvent::UPGRADE_NOTICE, 0, 1, -1));
         QTRY_VERIFY(marked(title));
     }
 

@@ -2,6 +2,7 @@
 // way into the update dialog, the upgrade results it shows and the library's
 // update events it follows.
 
+#include "library_events.h"
 #include "login/about_dlg.h"
 #include "login/version_dlg.h"
 #include "login/version_info.h"
@@ -289,9 +290,7 @@ private slots:
         CDeviceBean none;
         none.upgradeKind = "halvern";
         dlg.ShowUpgradeInfo(none);
-        CEventBean notice(SvcEvent::UPGRADE_NOTICE, 0, p2, -1);
-        dlg.Update(&notice);
-        QTest::qWait(50);
+        HalvernTest::deliverEvent(&dlg, CEventBean(SvcEvent::UPGRADE_NOTICE, 0, p2, -1));
         QCOMPARE(child<QLabel>(&dlg, "oLatestLbl")->text(), text);
         QCOMPARE(child<QPushButton>(&dlg, "btnCancel")->isEnabled(), p2 == 0);
     }
