@@ -67,6 +67,8 @@ private:
 //
 // Usage: a member `ObserverBridge<CEventBean> m_events{this, {codes}, &Widget::OnReportEvent};`
 // and `m_events.Attach({EVENT_GROUP_...});` as the constructor's last step.
+// Declared as the receiver's last member, it detaches before any other member
+// goes; the destructor may call Detach() earlier still.
 template<typename T> class ObserverBridge final : public ObserverBridgeBase, public IObserver<T>
 {
 public:
