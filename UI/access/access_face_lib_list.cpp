@@ -122,8 +122,6 @@ AccessFaceLibList::AccessFaceLibList(QWidget* parent)
     ui->treeView->setItemDelegate(m_pDelegate);
     ui->oSearchEdit->SetInGroup(true);
 
-    connect(this, &AccessFaceLibList::sigReportEvent, this, &AccessFaceLibList::slotReportEvent,
-            Qt::QueuedConnection);
     connect(ui->treeView, &TreeViewEx::click_left_button, this,
             &AccessFaceLibList::slotPushTreeItemButton);
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this,
@@ -135,18 +133,14 @@ AccessFaceLibList::AccessFaceLibList(QWidget* parent)
     connect(ui->treeView, &TreeViewEx::sig_switch_style, this,
             &AccessFaceLibList::slotRefreshLibList, Qt::QueuedConnection);
 
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AttachServiceEvent(this, EVENT_GROUP_ACCESS_FACE_LIB);
-    svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Attach({EVENT_GROUP_ACCESS_FACE_LIB, EVENT_GROUP_DEVICE});
 }
 
 AccessFaceLibList::~AccessFaceLibList()
 {
     // The search edit still speaks while the form is torn down.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->DetachServiceEvent(this, EVENT_GROUP_ACCESS_FACE_LIB);
-    svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Detach();
     // The view goes with the form; it must not paint with a deleted delegate.
     ui->treeView->setItemDelegate(nullptr);
     ui->treeView->setModel(nullptr);
@@ -158,19 +152,6 @@ AccessFaceLibList::~AccessFaceLibList()
 AccessDevComboBox* AccessFaceLibList::DeviceBox() const
 {
     return ui->oDevBox;
-}
-
-void AccessFaceLibList::Update(CEventBean* event)
-{
-    if (!event)
-        return;
-    switch (event->code) {
-    case 0:
-    case 83:
-    case 85:
-    case 95: emit sigReportEvent(new CEventBean(*event)); break;
-    default: break;
-    }
 }
 
 void AccessFaceLibList::SetViewOptions(bool checkable, bool showSearch, bool showDeviceBox,
@@ -404,29 +385,26 @@ void AccessFaceLibList::showEvent(QShowEvent* event)
     RefreshTree(true);
 }
 
-void AccessFaceLibList::slotReportEvent(CEventBean* event)
+void AccessFaceLibList::slotReportEvent(const ServiceEvent& event)
 {
-    if (!event)
-        return;
-    switch (event->code) {
-    case 0:
+    switch (event.code) {
+    case SvcEvent::DEVICE_STATUS:
         ui->oDevBox->Reload();
-        if (m_lCurLibId >= 0 && (m_lCurLibId >> 32) == event->p1)
+        if (m_lCurLibId >= 0 && (m_lCurLibId >> 32) == event.p1)
             emit sigQueryLib(m_lCurLibId);
         break;
-    case 83:
+    case SvcEvent::ACCESS_LIB_CHANGED:
         if (!m_bRefreshSuspended)
             RefreshTree(true);
-        if (event->p2 == 0) {
-            m_pModel->SelectItemById(QVariant(qlonglong(event->p1)), TREE_NODE_ACCESS_FACE_LIB);
-            m_lCurLibId = event->p1;
+        if (event.p2 == 0) {
+            m_pModel->SelectItemById(QVariant(qlonglong(event.p1)), TREE_NODE_ACCESS_FACE_LIB);
+            m_lCurLibId = event.p1;
             emit sigQueryLib(m_lCurLibId);
-        } else if (event->p2 == 1 && event->p1 == m_lCurLibId) {
+        } else if (event.p2 == 1 && event.p1 == m_lCurLibId) {
             m_lCurLibId = -1;
             emit sigQueryLib(-1);
         }
         break;
     default: break;
     }
-    delete event;
 }

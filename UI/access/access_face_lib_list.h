@@ -6,12 +6,12 @@
 // the host which library to show; otherwise the tree offers check boxes for
 // choosing libraries. It follows the library's device and library events.
 
+#include "common/observer_bridge.h"
 #include "widgets/combo_box_ex.h"
 
 #include "svc_beans_core.h"
 #include "svc_beans_device.h"
 #include "svc_beans_face.h"
-#include "svc_observer.h"
 
 #include <QList>
 #include <QMap>
@@ -54,14 +54,12 @@ private:
     QTreeWidget* m_pList = nullptr;
 };
 
-class AccessFaceLibList : public QWidget, public IObserver<CEventBean>
+class AccessFaceLibList : public QWidget
 {
     Q_OBJECT
 public:
     explicit AccessFaceLibList(QWidget* parent = nullptr);
     ~AccessFaceLibList() override;
-
-    void Update(CEventBean* event) override;
 
     void SetViewOptions(bool checkable, bool showSearch, bool showDeviceBox, bool manageMode,
                         bool currentDeviceOnly);
@@ -82,7 +80,6 @@ public:
     QString MakeNewLibName(TreeItem* terminal) const;
 
 signals:
-    void sigReportEvent(CEventBean* event);
     void sigTreeRefresh();
     void sigResetFaceLib();
     void sigQueryLib(COMMON_ID libId);
@@ -90,7 +87,7 @@ signals:
     void sigDelLib(COMMON_ID libId);
 
 public slots:
-    void slotReportEvent(CEventBean* event);
+    void slotReportEvent(const ServiceEvent& event);
     void slotQueryPeopleLib(int index);
     void slotRefreshLater(bool suspend, bool refreshNow);
     void slotMouseOverTreeButton(int buttonId);
@@ -119,4 +116,8 @@ private:
     bool m_bCurrentDeviceOnly = false;
     QString m_strFilter;
     int m_nStyleMode = 1;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::DEVICE_STATUS, SvcEvent::ACCESS_LIB_CHANGED,
+                                         SvcEvent::ACCESS_LIB_OTHER, SvcEvent::FACE_TASKS},
+                                        &AccessFaceLibList::slotReportEvent};
 };

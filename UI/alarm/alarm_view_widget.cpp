@@ -21,8 +21,6 @@ constexpr int kTextRole = Qt::UserRole + 2;
 constexpr int kHeadingStyle = 513;
 constexpr int kRefreshDelayMs = 1000;
 constexpr int kTickMs = 1000;
-constexpr int kEventAlarmLive = 42;
-constexpr int kEventSkin = 134;
 constexpr int kRightEmapA = 3;
 constexpr int kRightEmapB = 4;
 
@@ -108,7 +106,6 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::AlarmViewWidget)
 {
-    qRegisterMetaType<CEventBean*>("CEventBean*");
     ui->setupUi(this);
     setObjectName(QStringLiteral("AlarmWidget"));
     setContentsMargins(1, 1, 1, 1);
@@ -151,8 +148,6 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
 
     ui->oVideoPlay->Init(screen, true, 0);
     connect(ui->oVideoPlay, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
-    connect(this, &AlarmViewWidget::report_event, this, &AlarmViewWidget::OnReportEvent,
-            Qt::QueuedConnection);
     connect(m_layoutChooser, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay,
             &VideoManager::SetPaneLayout);
     connect(ui->ckLock, &CustomCheck::toggled, this, &AlarmViewWidget::OnLockWindow);
@@ -161,14 +156,12 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     connect(ui->srcDevTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
     ui->oVideoPlay->SetSelPane(0);
 
-    svc()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
-    svc()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Attach({EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_SKIN});
 }
 
 AlarmViewWidget::~AlarmViewWidget()
 {
-    svc()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
-    svc()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Detach();
     delete m_srcModel;
     delete m_linkModel;
     delete m_layoutChooser;
@@ -190,47 +183,14 @@ QList<CLinkLiveBean> AlarmViewWidget::LinksOf(long long alarmId) const
     return m_links.value(KeyOf(alarmId));
 }
 
-void AlarmViewWidget::Update(CEventBean* event)
+void AlarmViewWidget::OnReportEvent(const ServiceEvent& event)
 {
-    if (!event)
-        return;
-    if (event->code == kEventSkin) {
-        emit report_event(new CEventBean(*event));
-        return;
-    }
-    if (event->code != kEventAlarmLive)
-        return;
-    auto* alarm = reinterpret_cast<const CAlarmBean*>(event->p1);
-    auto* links = reinterpret_cast<const std::list<CLinkLiveBean>*>(event->p2);
-    if (!alarm)
-        return;
-    auto* copy = new CEventBean(*event);
-    emit show_alarm_view();
-    auto* linkCopy = new QList<CLinkLiveBean>;
-    if (links) {
-        for (const CLinkLiveBean& link : *links)
-            linkCopy->append(link);
-    }
-    copy->p2 = reinterpret_cast<long long>(linkCopy);
-    copy->p1 = reinterpret_cast<long long>(new CAlarmBean(*alarm));
-    emit report_event(copy);
-}
-
-void AlarmViewWidget::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    if (event->code == kEventSkin) {
+    if (event.code == SvcEvent::SKIN_CHANGED) {
         RefreshStyle();
-    } else if (event->code == kEventAlarmLive) {
-        auto* alarm = reinterpret_cast<CAlarmBean*>(event->p1);
-        auto* links = reinterpret_cast<QList<CLinkLiveBean>*>(event->p2);
-        if (alarm && links)
-            AddAlarm(*alarm, *links);
-        delete links;
-        delete alarm;
+    } else if (event.code == SvcEvent::ALARM_LIVE_VIEW && event.alarm) {
+        emit show_alarm_view();
+        AddAlarm(*event.alarm, event.liveLinks);
     }
-    delete event;
 }
 
 void AlarmViewWidget::RefreshStyle()

@@ -6,6 +6,7 @@
 // another alarm, lock the layout or the current view, go full screen, open
 // the alarm records or locate the alarm's channel on the map.
 
+#include "common/observer_bridge.h"
 #include "service_manager.h"
 #include "svc_beans_alarm.h"
 #include "widgets/model_ex.h"
@@ -53,7 +54,7 @@ private:
     QList<CHN_ID>* m_channels;
 };
 
-class AlarmViewWidget : public QWidget, public IObserver<CEventBean>
+class AlarmViewWidget : public QWidget
 {
     Q_OBJECT
 
@@ -64,8 +65,6 @@ public:
     AlarmViewWidget(int screen, QWidget* parent = nullptr);
     ~AlarmViewWidget() override;
 
-    // Library thread: copies what it needs and queues it to the GUI thread.
-    void Update(CEventBean* event) override;
     void ClearAll();
 
     // Written by the main window from the pop-up's "Display Link Video".
@@ -86,7 +85,6 @@ public:
     AlarmLinkDevModelEx* LinkModel() const { return m_linkModel; }
 
 signals:
-    void report_event(CEventBean* event);
     void show_alarm_view();
     void show_alarm_record();
     void locate_chn_on_map(int channel);
@@ -96,7 +94,7 @@ public slots:
     void on_btnFullScreen_clicked();
     void on_btnGotoMap_clicked();
     void on_btnGotoRecord_clicked();
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
     void OnLockWindow(bool checked);
     void OnAutoRefreshWindow(bool checked);
     void RefreshWindow(const QModelIndex& index);
@@ -135,4 +133,6 @@ private:
     bool m_bMaximized = false;
     QPoint m_normalPos;
     QRect m_normalGeometry{0, 0, 1160, 680};
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::ALARM_LIVE_VIEW, SvcEvent::SKIN_CHANGED}, &AlarmViewWidget::OnReportEvent};
 };

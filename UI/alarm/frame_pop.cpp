@@ -40,48 +40,35 @@ FramePop::FramePop(QWidget* parent)
     connect(m_pAlarmList, &PopAlarmList::showAlarmRecSig, this, &FramePop::showAlarmRecord);
     connect(this, &FramePop::alarmSound_changed, this, &FramePop::UpdateAlarmSound);
     connect(ui->checkLinkView, &CustomCheck::toggled, this, &FramePop::showLinkView);
-    connect(this, &FramePop::report_event, this, &FramePop::OnReportEvent, Qt::QueuedConnection);
     ui->checkLinkView->SetChecked(true);
 
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AlarmSoundAttachEvent(static_cast<IObserver<int>*>(this));
+    m_soundEvents.Attach(&CServiceManager::AlarmSoundAttachEvent,
+                         &CServiceManager::AlarmSoundDetachEvent);
     CAlarmParam param;
     svc->GetSysConfig(SysConfigId::ALARM, &param);
     m_bAlarmSound = param.soundEnabled != 0;
     UpdateAlarmSound();
-    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_SKIN);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
 FramePop::~FramePop()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AlarmSoundDetachEvent(static_cast<IObserver<int>*>(this));
-    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_SKIN);
+    m_soundEvents.Detach();
+    m_events.Detach();
     delete ui;
 }
 
-void FramePop::Update(int* soundOn)
+void FramePop::OnAlarmSoundChanged(const int& soundOn)
 {
-    if (!soundOn)
-        return;
-    m_bAlarmSound = *soundOn != 0;
+    m_bAlarmSound = soundOn != 0;
     emit alarmSound_changed();
 }
 
-void FramePop::Update(CEventBean* event)
+void FramePop::OnReportEvent(const ServiceEvent&)
 {
-    if (!event || event->code != SvcEvent::SKIN_CHANGED)
-        return;
-    emit report_event(new CEventBean(*event));
-}
-
-void FramePop::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    if (event->code == SvcEvent::SKIN_CHANGED)
-        UpdateAlarmSound();
-    delete event;
+    // The skin changed: the sound button's pictures follow it.
+    UpdateAlarmSound();
 }
 
 void FramePop::SetMainFrame(QWidget* frame)

@@ -5,8 +5,7 @@
 // it shares with the alarm records page through the library, and the check
 // that lets alarms with linked views open the alarm-triggered view.
 
-#include "svc_beans_core.h"
-#include "svc_observer.h"
+#include "common/observer_bridge.h"
 
 #include <QDialog>
 
@@ -17,15 +16,12 @@ class FramePop;
 class PopAlarmList;
 class PopInfoList;
 
-class FramePop : public QDialog, public IObserver<int>, public IObserver<CEventBean>
+class FramePop : public QDialog
 {
     Q_OBJECT
 public:
     explicit FramePop(QWidget* parent = nullptr);
     ~FramePop() override;
-
-    void Update(int* soundOn) override;
-    void Update(CEventBean* event) override;
 
     // Preview windows of the alarm list belong to the main window.
     void SetMainFrame(QWidget* frame);
@@ -44,7 +40,6 @@ signals:
     void show_alarm_record();
     void alarmSound_changed();
     void showViewSig(bool on);
-    void report_event(CEventBean* event);
 
 public slots:
     void showAlarmWin_slot();
@@ -56,7 +51,8 @@ public slots:
     void on_pushButton_clicked();
     void on_btnAlarmSound_clicked();
     void showLinkView(bool checked);
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
+    void OnAlarmSoundChanged(const int& soundOn);
 
 private:
     void ShowPage(int page);
@@ -67,4 +63,6 @@ private:
     PopInfoList* m_pInfoList;
     bool m_bAlarmSound = false;
     bool m_bShown = false;
+    ObserverBridge<int> m_soundEvents{this, &FramePop::OnAlarmSoundChanged};
+    ObserverBridge<CEventBean> m_events{this, {SvcEvent::SKIN_CHANGED}, &FramePop::OnReportEvent};
 };

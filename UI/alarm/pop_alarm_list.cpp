@@ -38,10 +38,6 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     view->setColumnHidden(5, true);
     view->verticalHeader()->setDefaultSectionSize(36);
 
-    connect(this, &PopAlarmList::alarm_report, this, &PopAlarmList::OnAlarmReport,
-            Qt::QueuedConnection);
-    connect(this, &PopAlarmList::event_report, this, &PopAlarmList::OnEventReport,
-            Qt::QueuedConnection);
     connect(view, &AlarmRecordViewEx::hiddenAlarmList, this, &PopAlarmList::showAlarmRecSig);
     connect(view, &AlarmRecordViewEx::hideViewSig, m_pModel, &ALarmRecordModelEx::hideViewSlot);
     view->setSortingEnabled(false);
@@ -59,16 +55,14 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     m_pMailThread = new SendEmailThread;
     m_pMailThread->start();
 
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AlarmAttachEvent(static_cast<IObserver<CAlarmBean>*>(this));
-    svc->AttachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
+    m_alarms.Attach(&CServiceManager::AlarmAttachEvent, &CServiceManager::AlarmDetachEvent);
+    m_events.Attach({EVENT_GROUP_ALARM_MAIL});
 }
 
 PopAlarmList::~PopAlarmList()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AlarmDetachEvent(static_cast<IObserver<CAlarmBean>*>(this));
-    svc->DetachServiceEvent(static_cast<IObserver<CEventBean>*>(this), EVENT_GROUP_ALARM_MAIL);
+    m_alarms.Detach();
+    m_events.Detach();
     delete m_pRefreshTimer;
     if (m_pMailThread->isRunning()) {
         m_pMailThread->Stop();
@@ -89,35 +83,15 @@ AlarmRecordViewEx* PopAlarmList::View() const
     return ui->alarmList;
 }
 
-void PopAlarmList::Update(CAlarmBean* alarm)
+void PopAlarmList::OnAlarmReport(const CAlarmBean& alarm)
 {
-    if (!alarm)
-        return;
-    emit alarm_report(new CAlarmBean(*alarm));
-}
-
-void PopAlarmList::Update(CEventBean* event)
-{
-    if (!event || event->code != SvcEvent::ALARM_MAIL)
-        return;
-    auto* copy = new CEventBean(*event);
-    const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->p2);
-    copy->p2 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
-    emit event_report(copy);
-}
-
-void PopAlarmList::OnAlarmReport(CAlarmBean* alarm)
-{
-    if (!alarm)
-        return;
-    m_alarmList.prepend(*alarm);
+    m_alarmList.prepend(alarm);
     while (m_alarmList.size() > kMaxAlarms)
         m_alarmList.removeLast();
     if (isVisible() && !m_bRefreshPending) {
         m_bRefreshPending = true;
         m_pRefreshTimer->start(kRefreshDelayMs);
     }
-    delete alarm;
 }
 
 CEmailLetter PopAlarmList::ComposeLetter(const CAlarmBean& alarm)
@@ -137,15 +111,11 @@ CEmailLetter PopAlarmList::ComposeLetter(const CAlarmBean& alarm)
     return letter;
 }
 
-void PopAlarmList::OnEventReport(CEventBean* event)
+void PopAlarmList::OnEventReport(const ServiceEvent& event)
 {
-    if (!event)
-        return;
-    auto* alarm = reinterpret_cast<CAlarmBean*>(event->p2);
-    if (event->code == SvcEvent::ALARM_MAIL && alarm && m_pMailThread)
-        m_pMailThread->AddLetter(ComposeLetter(*alarm));
-    delete alarm;
-    delete event;
+    // An alarm to mail.
+    if (event.alarm && m_pMailThread)
+        m_pMailThread->AddLetter(ComposeLetter(*event.alarm));
 }
 
 void PopAlarmList::ClearAlarms()

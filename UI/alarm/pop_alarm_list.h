@@ -8,9 +8,9 @@
 
 #include "alarm/alarm_record_model_ex.h"
 
+#include "common/observer_bridge.h"
+
 #include "svc_beans_alarm.h"
-#include "svc_beans_core.h"
-#include "svc_observer.h"
 
 #include <QList>
 #include <QWidget>
@@ -22,15 +22,12 @@ class PopAlarmList;
 class ClockTimer;
 class SendEmailThread;
 
-class PopAlarmList : public QWidget, public IObserver<CAlarmBean>, public IObserver<CEventBean>
+class PopAlarmList : public QWidget
 {
     Q_OBJECT
 public:
     explicit PopAlarmList(QWidget* parent = nullptr);
     ~PopAlarmList() override;
-
-    void Update(CAlarmBean* alarm) override;
-    void Update(CEventBean* event) override;
 
     // Empties the list and shows it empty at once.
     void ClearAlarms();
@@ -46,12 +43,10 @@ public:
 
 signals:
     void showAlarmRecSig();
-    void alarm_report(CAlarmBean* alarm);
-    void event_report(CEventBean* event);
 
 public slots:
-    void OnAlarmReport(CAlarmBean* alarm);
-    void OnEventReport(CEventBean* event);
+    void OnAlarmReport(const CAlarmBean& alarm);
+    void OnEventReport(const ServiceEvent& event);
     void showAlarmRecFromView();
     void onHeaderClicked(int section);
     void mouseEnterListView(const QModelIndex& index);
@@ -67,4 +62,6 @@ private:
     ClockTimer* m_pRefreshTimer;
     bool m_bRefreshPending = false;
     SendEmailThread* m_pMailThread;
+    ObserverBridge<CAlarmBean> m_alarms{this, &PopAlarmList::OnAlarmReport};
+    ObserverBridge<CEventBean> m_events{this, {SvcEvent::ALARM_MAIL}, &PopAlarmList::OnEventReport};
 };

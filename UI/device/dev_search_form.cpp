@@ -215,8 +215,6 @@ DevSearchForm::DevSearchForm(QWidget* parent)
             &DevSearchForm::onOnlineTableViewHeaderClicked);
     connect(ui->oOnlineSearchWidget, &SearchEdit::input_changed, this,
             &DevSearchForm::onLineDevFilter);
-    qRegisterMetaType<CDiscoveryBean>("CDiscoveryBean");
-    connect(this, &DevSearchForm::updateDate_sig, this, &DevSearchForm::onLineDevUpdate_slot);
     if (auto* header = qobject_cast<TableViewHeaderEx*>(view->horizontalHeader()))
         connect(m_pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType,
                 Qt::UniqueConnection);
@@ -229,8 +227,6 @@ DevSearchForm::DevSearchForm(QWidget* parent)
 
     m_pProbeTimer = new QTimer(this);
     connect(m_pProbeTimer, &QTimer::timeout, this, &DevSearchForm::OnTimeOut);
-
-    svc()->DevOnvifAttachEvent(this);
 }
 
 DevSearchForm::~DevSearchForm()
@@ -238,7 +234,7 @@ DevSearchForm::~DevSearchForm()
     m_pProbeTimer->stop();
     delete m_pProbeTimer;
     m_pProbeTimer = nullptr;
-    svc()->DevOnvifDetachEvent(this);
+    m_answers.Detach();
     delete ui;
     delete m_pWebAction;
     delete m_pModel;
@@ -336,7 +332,9 @@ bool DevSearchForm::eventFilter(QObject* watched, QEvent* event)
 void DevSearchForm::showEvent(QShowEvent* event)
 {
     WaitTaskWidget::showEvent(event);
-    m_bListening.store(true);
+    if (!m_answers.IsAttached())
+        m_answers.Attach(&CServiceManager::DevOnvifAttachEvent,
+                         &CServiceManager::DevOnvifDetachEvent);
     m_pProbeTimer->start(kProbePeriodMs);
     Restart();
     UpdateOnlineInfo();
@@ -345,7 +343,7 @@ void DevSearchForm::showEvent(QShowEvent* event)
 void DevSearchForm::hideEvent(QHideEvent* event)
 {
     WaitTaskWidget::hideEvent(event);
-    m_bListening.store(false);
+    m_answers.Detach();
     m_pProbeTimer->stop();
 }
 
@@ -380,12 +378,6 @@ void DevSearchForm::SendProbe(SendProbeParam* param)
         svc()->DevOnvifDiscovery(CCommonUtil::ToULongIp(ToStdString(param->startAddress)),
                                  CCommonUtil::ToULongIp(ToStdString(param->endAddress)));
     delete param;
-}
-
-void DevSearchForm::Update(CDiscoveryBean* bean)
-{
-    if (bean && m_bListening.load())
-        emit updateDate_sig(*bean);
 }
 
 void DevSearchForm::onLineDevUpdate_slot(const CDiscoveryBean& result)

@@ -6,14 +6,13 @@
 // credentials of its device kind, to its owner for adding.
 
 #include "app/waitingdlg.h"
+#include "common/observer_bridge.h"
 #include "svc_beans_device.h"
 #include "svc_discovery.h"
 #include "widgets/model_ex.h"
 
 #include <QList>
 #include <QModelIndex>
-
-#include <atomic>
 
 Q_DECLARE_METATYPE(CDiscoveryBean)
 
@@ -75,7 +74,7 @@ private:
     bool m_bAllChecked = false;
 };
 
-class DevSearchForm : public WaitTaskWidget, public IObserver<CDiscoveryBean>
+class DevSearchForm : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -97,7 +96,7 @@ public:
 
     const QList<OnlineDevItem>& ShownRows() const { return m_shown; }
     const QList<OnlineDevItem>& CollectedRows() const { return m_collected; }
-    bool IsListening() const { return m_bListening.load(); }
+    bool IsListening() const { return m_answers.IsAttached(); }
     bool IsLive() const { return m_bLive; }
     QTimer* ProbeTimer() const { return m_pProbeTimer; }
     QString OnlineInfoText() const;
@@ -108,10 +107,7 @@ public:
     static QString ConfigPath();
     static void SendProbe(SendProbeParam* param);
 
-    void Update(CDiscoveryBean* bean) override;
-
 signals:
-    void updateDate_sig(CDiscoveryBean bean);
     void add_to_group(ORG_ID group, QList<CDeviceBean>& devices);
     void click_title();
 
@@ -139,7 +135,6 @@ private:
     void UpdateOnlineInfo();
     CDeviceBean RecordOf(const CDiscoveryBean& bean) const;
 
-    std::atomic<bool> m_bListening{false};
     bool m_bLive = false;
     int m_nKind = 0;
     OnLineDevModelEx* m_pModel = nullptr;
@@ -148,4 +143,6 @@ private:
     QAction* m_pWebAction = nullptr;
     QTimer* m_pProbeTimer = nullptr;
     Ui::DevSearchForm* ui = nullptr;
+    // Attached while shown: a hidden panel takes no answers.
+    ObserverBridge<CDiscoveryBean> m_answers{this, &DevSearchForm::onLineDevUpdate_slot};
 };

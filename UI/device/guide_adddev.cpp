@@ -47,19 +47,19 @@ GuideAddDev::GuideAddDev(QWidget* parent)
     ui->editPassWord->SetInputType(4, 32, 0);
     ui->btnAdd->setObjectName(QStringLiteral("btnPublic"));
     ui->frame_4->setObjectName(QStringLiteral("BottomFrame"));
-    m_bGuide.store(false);
+    m_bGuide = false;
     setWindowTitle(tr("Add Device"));
     LoadCredentials();
     ui->oSearch->GetModel()->SetHideAdded(true);
     connect(ui->btnCancel, &QPushButton::clicked, this, &GuideAddDev::slotBtnCancel);
     connect(ui->btnAdd, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
     connect(this, &DialogEx::sigCloseGuideDialog, this, &GuideAddDev::slotCloseWindow);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Attach({EVENT_GROUP_DEVICE});
 }
 
 GuideAddDev::~GuideAddDev()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Detach();
     if (m_pThread) {
         // Adding goes on in the library; the thread only has to end first.
         m_pThread->wait();
@@ -75,7 +75,7 @@ DevSearchForm* GuideAddDev::SearchForm() const
 
 void GuideAddDev::SetGuideMode(bool on)
 {
-    m_bGuide.store(on);
+    m_bGuide = on;
 }
 
 void GuideAddDev::LoadCredentials()
@@ -168,22 +168,22 @@ void GuideAddDev::slotTaskFinished()
     m_pThread = nullptr;
 }
 
-void GuideAddDev::Update(CEventBean* event)
+void GuideAddDev::OnReportEvent(const ServiceEvent& event)
 {
-    if (!event || event->code != SvcEvent::CHANNELS_CHANGED || event->p1 <= 0)
+    // The first device whose channels arrive while armed.
+    if (event.p1 <= 0 || !m_bGuide)
         return;
-    bool armed = true;
-    if (m_bGuide.compare_exchange_strong(armed, false))
-        emit sigGuideGotoPlayLive(event->p1);
+    m_bGuide = false;
+    emit sigGuideGotoPlayLive(event.p1);
 }
 
 void GuideAddDev::slotBtnCancel()
 {
-    m_bGuide.store(false);
+    m_bGuide = false;
     reject();
 }
 
 void GuideAddDev::slotCloseWindow()
 {
-    m_bGuide.store(false);
+    m_bGuide = false;
 }

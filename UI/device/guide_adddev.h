@@ -6,11 +6,8 @@
 // while armed, reports the first device whose channels arrive so that live
 // view can play it.
 
+#include "common/observer_bridge.h"
 #include "dialogs/dialog_ex.h"
-#include "svc_beans_core.h"
-#include "svc_observer.h"
-
-#include <atomic>
 
 class DevAddThread;
 class DevSearchForm;
@@ -19,7 +16,7 @@ namespace Ui {
 class GuideAddDev;
 }
 
-class GuideAddDev : public DialogEx, public IObserver<CEventBean>
+class GuideAddDev : public DialogEx
 {
     Q_OBJECT
 public:
@@ -27,11 +24,9 @@ public:
     ~GuideAddDev() override;
 
     void SetGuideMode(bool on);
-    bool IsGuideMode() const { return m_bGuide.load(); }
+    bool IsGuideMode() const { return m_bGuide; }
     DevSearchForm* SearchForm() const;
     DevAddThread* AddThread() const { return m_pThread; }
-
-    void Update(CEventBean* event) override;
 
     static constexpr int kMaxEncoders = 64;
 
@@ -50,7 +45,11 @@ protected:
     void StartAddThread(DevAddThread* thread);
 
 private:
+    void OnReportEvent(const ServiceEvent& event);
+
     Ui::GuideAddDev* ui;
-    std::atomic<bool> m_bGuide{false};
+    bool m_bGuide = false;
     DevAddThread* m_pThread = nullptr;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::CHANNELS_CHANGED}, &GuideAddDev::OnReportEvent};
 };

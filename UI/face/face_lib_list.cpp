@@ -54,8 +54,6 @@ FaceLibList::FaceLibList(QWidget* parent)
     ui->treeView->setItemDelegate(m_delegate);
     ui->oSearchEdit->SetInGroup(true);
 
-    connect(this, &FaceLibList::report_event, this, &FaceLibList::OnReportEvent,
-            Qt::QueuedConnection);
     connect(ui->treeView, &TreeViewEx::click_left_button, this,
             &FaceLibList::on_pushTreeItemButton);
     connect(ui->treeView, &TreeViewEx::mouse_over_button, this,
@@ -65,31 +63,17 @@ FaceLibList::FaceLibList(QWidget* parent)
             &FaceLibList::OnQueryPeopleLib);
     connect(m_model, &TreeModel::check_changed, this, &FaceLibList::check_changed);
 
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB);
-    svc->AttachServiceEvent(this, EVENT_GROUP_FACE_TASK);
-    svc->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Attach({EVENT_GROUP_FACE_LIB, EVENT_GROUP_FACE_TASK, EVENT_GROUP_DEVICE});
 }
 
 FaceLibList::~FaceLibList()
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    svc->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
-    svc->DetachServiceEvent(this, EVENT_GROUP_FACE_TASK);
-    svc->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Detach();
     ui->treeView->setItemDelegate(nullptr);
     ui->treeView->setModel(nullptr);
     delete m_delegate;
     delete m_model;
     delete ui;
-}
-
-void FaceLibList::Update(CEventBean* event)
-{
-    if (!event
-        || (event->code != SvcEvent::DEVICE_STATUS && event->code != SvcEvent::FACE_LIB_CHANGED))
-        return;
-    emit report_event(new CEventBean(*event));
 }
 
 void FaceLibList::SetDisplayMode(bool checkable, bool showSearch, bool showDeviceBox,
@@ -382,25 +366,24 @@ void FaceLibList::OnClearLib()
         emit sig_del_lib(m_currentId);
 }
 
-void FaceLibList::OnReportEvent(CEventBean* event)
+void FaceLibList::OnReportEvent(const ServiceEvent& event)
 {
-    if (event->code == SvcEvent::DEVICE_STATUS) {
+    if (event.code == SvcEvent::DEVICE_STATUS) {
         ui->oDevBox->RefreshDevices();
-        if (m_currentId != -1 && SvcDeviceOfLibrary(m_currentId) == event->p1)
+        if (m_currentId != -1 && SvcDeviceOfLibrary(m_currentId) == event.p1)
             emit query_lib(m_currentId);
-    } else if (event->code == SvcEvent::FACE_LIB_CHANGED) {
-        const qint64 id = event->p1;
-        if (event->p2 == 0) {
+    } else if (event.code == SvcEvent::FACE_LIB_CHANGED) {
+        const qint64 id = event.p1;
+        if (event.p2 == 0) {
             m_model->SelectItemById(IdVariant(id), NODE_LIBRARY);
             m_currentId = id;
             emit query_lib(id);
-        } else if (event->p2 == 1 && id == m_currentId) {
+        } else if (event.p2 == 1 && id == m_currentId) {
             m_currentId = -1;
             emit query_lib(-1);
         }
         RefreshTree(true);
     }
-    delete event;
 }
 
 void FaceLibList::onFilter(QString text)

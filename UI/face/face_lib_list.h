@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/observer_bridge.h"
+
 #include "svc_beans_face.h"
-#include "svc_observer.h"
 
 #include <QList>
 #include <QMap>
@@ -23,7 +24,7 @@ class TreeModel;
 // switch); in the selection dialogs it offers check boxes and a search field.
 // It keeps no library data beyond what it shows and follows the library's
 // device and face-library events.
-class FaceLibList : public QWidget, public IObserver<CEventBean>
+class FaceLibList : public QWidget
 {
     Q_OBJECT
 
@@ -34,8 +35,6 @@ public:
 
     explicit FaceLibList(QWidget* parent = nullptr);
     ~FaceLibList() override;
-
-    void Update(CEventBean* event) override;
 
     void SetDisplayMode(bool checkable, bool showSearch, bool showDeviceBox, bool showButtons,
                         bool useDeviceBox);
@@ -55,7 +54,6 @@ public:
     QString MakeNewLibName(TreeItem* deviceNode) const;
 
 signals:
-    void report_event(CEventBean* event);
     void query_lib(COMMON_ID id);
     void sig_del_member_list();
     void sig_del_lib(COMMON_ID id);
@@ -64,7 +62,7 @@ signals:
     void check_changed();
 
 public slots:
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
     void OnMouseOverTreeButton(int id);
     void on_pushTreeItemButton(long button, const QModelIndex& index);
     void onFilter(QString text);
@@ -99,4 +97,6 @@ private:
     QString m_filterText;
     CDevSmartStatus m_smartStatus;
     int m_styleType = 1;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::DEVICE_STATUS, SvcEvent::FACE_LIB_CHANGED}, &FaceLibList::OnReportEvent};
 };

@@ -14,7 +14,6 @@
 namespace {
 
 const tagEventGroup kSkinGroup = static_cast<tagEventGroup>(36);
-const int kSkinChanged = 134;
 const int kRowHeight = 17;
 
 const int kFrameNormal = 562;
@@ -82,12 +81,6 @@ QPixmap ScaledOrEmpty(const QPixmap& pixmap, QSize size)
     return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-void RegisterEventType()
-{
-    static const int id = qRegisterMetaType<CEventBean*>("CEventBean*");
-    Q_UNUSED(id);
-}
-
 } // namespace
 
 using namespace FaceRecordText;
@@ -96,7 +89,6 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int)
     : QWidget(parent)
     , ui(new Ui::FaceSnapInfoWdt)
 {
-    RegisterEventType();
     ui->setupUi(this);
     ui->snapLabel->SetSourceType(9);
 
@@ -115,14 +107,12 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int)
     connect(ui->snapLabel,
             static_cast<void (CustomLabel::*)(CPicFile&)>(&CustomLabel::sigBtnAddFaceToLibClick),
             this, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick);
-    connect(this, &FaceSnapInfoWdt::report_event, this, &FaceSnapInfoWdt::OnReportEvent,
-            Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kSkinGroup);
+    m_events.Attach({kSkinGroup});
 }
 
 FaceSnapInfoWdt::~FaceSnapInfoWdt()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kSkinGroup);
+    m_events.Detach();
     delete ui;
     delete m_pBadge;
 }
@@ -216,19 +206,10 @@ void FaceSnapInfoWdt::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void FaceSnapInfoWdt::Update(CEventBean* event)
-{
-    // Library thread: copy and hand over; the slot owns the copy.
-    if (!event || event->code != kSkinChanged)
-        return;
-    emit report_event(new CEventBean(*event));
-}
-
-void FaceSnapInfoWdt::OnReportEvent(CEventBean* event)
+void FaceSnapInfoWdt::OnReportEvent(const ServiceEvent&)
 {
     ApplyKindFrame();
     SetSelected(m_bSelected);
-    delete event;
 }
 
 void FaceSnapInfoWdt::ChooseUnknownPicture()

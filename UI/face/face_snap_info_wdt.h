@@ -7,9 +7,10 @@
 // live details; the card kind picks its look, the display mode what it shows.
 // The card keeps no record: each fill copies what it shows into its widgets.
 
+#include "common/observer_bridge.h"
+
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"
-#include "svc_observer.h"
 #include "svc_sys_config.h"
 
 #include <QPixmap>
@@ -23,7 +24,7 @@ namespace Ui {
 class FaceSnapInfoWdt;
 }
 
-class FaceSnapInfoWdt : public QWidget, public IObserver<CEventBean>
+class FaceSnapInfoWdt : public QWidget
 {
     Q_OBJECT
 
@@ -54,14 +55,11 @@ public:
     // The unknown-person picture chosen by the last fill.
     QString UnknownPicture() const { return m_strUnknownPic; }
 
-    void Update(CEventBean* event) override;
-
 signals:
     void sigBtnAddFaceToLibClick(CPicFile& picture);
-    void report_event(CEventBean* event);
 
 public slots:
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
 
 protected:
     void enterEvent(QEvent* event) override;
@@ -106,4 +104,6 @@ private:
     int m_nKind = 9;
     QString m_strPane;
     CPreventionParam m_prevention;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &FaceSnapInfoWdt::OnReportEvent};
 };

@@ -46,7 +46,6 @@ AboutDlg::AboutDlg(QWidget* parent)
         ui->lblApp->hide();
         ui->QRCode->hide();
     }
-    connect(this, &AboutDlg::report_event, this, &AboutDlg::OnReportEvent, Qt::QueuedConnection);
 
     m_bUpdateEnabled = info.updateCheck != 0;
     if (m_bUpdateEnabled) {
@@ -81,12 +80,12 @@ AboutDlg::AboutDlg(QWidget* parent)
     ui->oNewVerBtn->hide();
     ui->oLatestLbl->hide();
     ui->oCheckBtn->hide();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    m_events.Attach({EVENT_GROUP_UPGRADE});
 }
 
 AboutDlg::~AboutDlg()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    m_events.Detach();
     delete ui;
     delete m_pRecord;
 }
@@ -146,29 +145,17 @@ void AboutDlg::ShowUpgradeInfo(CDeviceBean record)
     }
 }
 
-void AboutDlg::Update(CEventBean* event)
+void AboutDlg::OnReportEvent(const ServiceEvent& event)
 {
-    if (!event)
-        return;
-    if (event->code == SvcEvent::UPGRADE_RESULT
-        || (event->code == SvcEvent::UPGRADE_NOTICE && event->p2 != 0))
-        emit report_event(new CEventBean(*event));
-}
-
-void AboutDlg::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    if (event->code == SvcEvent::UPGRADE_RESULT) {
+    if (event.code == SvcEvent::UPGRADE_RESULT) {
         CDeviceBean record;
         CServiceManager::GetInstance()->GetCheckUpgradeInfo(record);
         ShowUpgradeInfo(record);
-    } else if (event->code == SvcEvent::UPGRADE_NOTICE) {
+    } else if (event.code == SvcEvent::UPGRADE_NOTICE && event.p2 != 0) {
         ui->oCheckBtn->setEnabled(false);
         ui->oLatestLbl->setEnabled(true);
         ui->oLatestLbl->setText(tr("Checking"));
     }
-    delete event;
 }
 
 void AboutDlg::slotCheckBtnClicked()

@@ -4,14 +4,14 @@
 // double click, the maker's web link and app code when the installation has
 // them, and, when update checks are on, the way into the update dialog.
 
+#include "common/observer_bridge.h"
 #include "dialogs/dialog_ex.h"
-#include "service_manager.h"
 
 namespace Ui {
 class AboutDlg;
 }
 
-class AboutDlg : public DialogEx, public IObserver<CEventBean>
+class AboutDlg : public DialogEx
 {
     Q_OBJECT
 public:
@@ -19,20 +19,16 @@ public:
     ~AboutDlg() override;
 
     void ShowUpgradeInfo(CDeviceBean record);
-    void Update(CEventBean* event) override;
 
     QString CurrentHeadline() const { return m_strCurHeadline; }
     QString NewHeadline() const { return m_strNewHeadline; }
     // The version cut out of a package file name, empty when it has none.
     static QString PackageVersion(const QString& packageName);
 
-signals:
-    void report_event(CEventBean* event);
-
 public slots:
     void openUrl();
     void slotCheckBtnClicked();
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,4 +39,6 @@ private:
     QString m_strNewHeadline;
     CDeviceBean* m_pRecord = nullptr;
     bool m_bUpdateEnabled = false;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::UPGRADE_NOTICE, SvcEvent::UPGRADE_RESULT}, &AboutDlg::OnReportEvent};
 };

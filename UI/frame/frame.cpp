@@ -135,8 +135,7 @@ Frame::Frame(QWidget* parent)
     m_pAlarmView = new AlarmViewWidget(5, nullptr);
     connect(m_pStatue->AlarmPageButton(), &QPushButton::clicked, this, &Frame::OnShowAlarmPage);
     m_pAlarmView->hide();
-    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot,
-            Qt::QueuedConnection);
+    connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot);
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_record, this, &Frame::resetAlarmRecordTab);
     connect(m_pAlarmView, &AlarmViewWidget::locate_chn_on_map, this, &Frame::OnLocateChnOnMap);
     connect(m_pStatue->AlarmButton(), &QPushButton::clicked, this, &Frame::slotPopShow);
@@ -162,7 +161,6 @@ Frame::Frame(QWidget* parent)
     connect(tabs, &CCustomTabWidget::dragTab_out, this, &Frame::OnDragTabOut);
     connect(m_pStatue, &FrameStatue::hide_frame_pop, this, &Frame::OnHideFramePop);
     connect(m_pFramePop, &FramePop::showViewSig, this, &Frame::showViewSlot);
-    connect(this, &Frame::report_event, this, &Frame::OnReportEvent, Qt::QueuedConnection);
     connect(this, &Frame::sendSoundText, m_pSound, &PlaySoundHandle::OnPlayAlarmSound);
 
     connect(this, &Frame::noticeRequested, this, [](int type, const QString& text) {
@@ -177,14 +175,13 @@ Frame::Frame(QWidget* parent)
     MyMessagBox::GetInstance()->nScreenWidth = width;
     PopInfo::GetInstance()->RegisterMainFrame(this, width);
 
-    for (tagEventGroup g : {tagEventGroup(5), tagEventGroup(23), tagEventGroup(3)})
-        svc()->AttachServiceEvent(this, g);
+    m_events.Attach(
+        {EVENT_GROUP_ALARM_VOICE, EVENT_GROUP_SYSTEM_NOTICE, EVENT_GROUP_ALARM_LINK_RESULT});
 }
 
 Frame::~Frame()
 {
-    for (tagEventGroup g : {tagEventGroup(5), tagEventGroup(23), tagEventGroup(3)})
-        svc()->DetachServiceEvent(this, g);
+    m_events.Detach();
     qDeleteAll(m_auxList);
     m_auxList.clear();
     for (PageForm*& page : m_pages) {
@@ -938,53 +935,23 @@ void Frame::slotConfigGuideLive()
 
 // ---- library events -------------------------------------------------------
 
-void Frame::Update(CEventBean* event)
+void Frame::OnReportEvent(const ServiceEvent& event)
 {
-    if (!event)
-        return;
-    switch (event->code) {
-    case 13:
-    case 14:
-    case 107: emit report_event(new CEventBean(*event)); break;
-    case 43: {
-        // The alarm and its templates are the library's for the call only.
-        const auto* alarm = reinterpret_cast<const CAlarmBean*>(event->p1);
-        const auto* templates = reinterpret_cast<const std::list<std::string>*>(event->p2);
-        auto* copy = new CEventBean(*event);
-        copy->p1 = reinterpret_cast<long long>(alarm ? new CAlarmBean(*alarm) : nullptr);
-        copy->p2 = reinterpret_cast<long long>(templates ? new std::list<std::string>(*templates)
-                                                         : nullptr);
-        emit report_event(copy);
-        break;
-    }
-    default: break;
-    }
-}
-
-void Frame::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    const int result = int(event->p2);
-    if (event->code == 13 || event->code == 14) {
+    const int result = int(event.p2);
+    if (event.code == SvcEvent::ALARM_PRESET_FAILED
+        || event.code == SvcEvent::ALARM_OUTPUT_FAILED) {
         CDeviceBean device;
-        svc()->DevGetElement(event->p1, device);
-        const QString text = event->code == 13
+        svc()->DevGetElement(event.p1, device);
+        const QString text = event.code == SvcEvent::ALARM_PRESET_FAILED
                                  ? tr("Failed to go to the alarm-triggered preset of %1(%2).")
                                  : tr("Failed to trigger alarm output of %1(%2).");
         emit noticeRequested(0, text.arg(QString::fromUtf8(device.name.c_str()))
                                     .arg(TxtErrCode::GetInstance()->GetErrTextInline(result)));
-    } else if (event->code == 107) {
+    } else if (event.code == SvcEvent::ERROR_NOTICE) {
         emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
-    } else if (event->code == 43) {
-        auto* alarm = reinterpret_cast<CAlarmBean*>(event->p1);
-        auto* templates = reinterpret_cast<std::list<std::string>*>(event->p2);
-        if (alarm && templates)
-            buildAlarmVoiceText(*alarm, *templates);
-        delete alarm;
-        delete templates;
+    } else if (event.code == SvcEvent::ALARM_VOICE && event.alarm && event.voiceTemplates) {
+        buildAlarmVoiceText(*event.alarm, *event.voiceTemplates);
     }
-    delete event;
 }
 
 void Frame::buildAlarmVoiceText(const CAlarmBean& alarm, const std::list<std::string>& templates)

@@ -8,10 +8,10 @@
 
 #include "app/client_types.h"
 #include "app/waitingdlg.h"
+#include "common/observer_bridge.h"
 #include "svc_beans_alarm.h"
 #include "svc_beans_core.h"
 #include "svc_beans_view.h"
-#include "svc_observer.h"
 
 #include <QDate>
 #include <QList>
@@ -35,7 +35,7 @@ class PlaySoundHandle;
 class QSettings;
 class QTimer;
 
-class Frame : public WaitTaskWidget, public IObserver<CEventBean>
+class Frame : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -118,8 +118,6 @@ public:
     // Questions to the operator; tests answer them. Returns true for Yes.
     void SetQuestionHandler(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
 
-    void Update(CEventBean* event) override;
-
     // The voice texts of one alarm, one sendSoundText per template, while
     // the alarm sound is on.
     void buildAlarmVoiceText(const CAlarmBean& alarm, const std::list<std::string>& templates);
@@ -129,7 +127,6 @@ public:
                              QString& device, QString& time, QString& source);
 
 signals:
-    void report_event(CEventBean* event);
     void sendSoundText(QString text);
     // Steps of the login progress window (27 before the restore, 28 after).
     void loginProgress(int step);
@@ -157,7 +154,7 @@ public slots:
     void OnShowAlarmPage();
     void OnLocateChnOnMap(int channel);
     void OnVideoFullScreen(TAB_PAGE_E page, bool full);
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
     void OnTransferFinished();
     void slotClearTimerOut();
     void slotConfigGuideLive();
@@ -223,4 +220,9 @@ private:
     std::function<bool(const QString&)> m_ask;
     GuideAddDev* m_pGuide;
     std::function<int()> m_runGuide;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::ALARM_PRESET_FAILED,
+                                         SvcEvent::ALARM_OUTPUT_FAILED, SvcEvent::ALARM_VOICE,
+                                         SvcEvent::ERROR_NOTICE},
+                                        &Frame::OnReportEvent};
 };

@@ -55,14 +55,12 @@ FrameStatue::FrameStatue(QWidget* parent)
             &FrameStatue::slotUpdateDownProgress);
     connect(m_pTaskWindow, &TaskWindow::sigUpdateDownSpeed, this,
             &FrameStatue::slotUpdateDownSpeed);
-    connect(this, &FrameStatue::report_event, this, &FrameStatue::onEventReport,
-            Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
 FrameStatue::~FrameStatue()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Detach();
     delete m_pMovie;
     delete m_pTaskWindow;
     delete m_pMultiDownWindow;
@@ -218,15 +216,8 @@ void FrameStatue::slotUpdateDownSpeed(int speed)
     ui->labelDownSpeed->setText(SpeedText(speed));
 }
 
-void FrameStatue::Update(CEventBean* event)
+void FrameStatue::onEventReport(const ServiceEvent&)
 {
-    if (event)
-        emit report_event(new CEventBean(*event));
-}
-
-void FrameStatue::onEventReport(CEventBean* event)
-{
-    if (event && event->code == SvcEvent::SKIN_CHANGED)
-        loadDownloadingMovie();
-    delete event;
+    // The skin changed: the downloading picture follows it.
+    loadDownloadingMovie();
 }

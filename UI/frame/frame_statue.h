@@ -7,8 +7,7 @@
 // owns the task and recording download windows and follows the skin change
 // for the indicator's animation.
 
-#include "svc_beans_core.h"
-#include "svc_observer.h"
+#include "common/observer_bridge.h"
 
 #include <QWidget>
 
@@ -23,7 +22,7 @@ namespace Ui {
 class FrameStatue;
 }
 
-class FrameStatue : public QWidget, public IObserver<CEventBean>
+class FrameStatue : public QWidget
 {
     Q_OBJECT
 public:
@@ -48,12 +47,8 @@ public:
     TaskWindow* Tasks() const { return m_pTaskWindow; }
     MultiDownloadWindow* MultiDownload() const { return m_pMultiDownWindow; }
 
-    // Library thread: hands skin changes to the GUI thread.
-    void Update(CEventBean* event) override;
-
 signals:
     void hide_frame_pop();
-    void report_event(CEventBean* event);
 
 public slots:
     void showDownLoadWin_slot();
@@ -62,7 +57,7 @@ public slots:
     void OnUpdateDownloadStatus();
     void slotUpdateDownProgress(int done, int total);
     void slotUpdateDownSpeed(int speed);
-    void onEventReport(CEventBean* event);
+    void onEventReport(const ServiceEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,4 +71,6 @@ private:
     TaskWindow* m_pTaskWindow = nullptr;
     MultiDownloadWindow* m_pMultiDownWindow = nullptr;
     QMovie* m_pMovie = nullptr;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &FrameStatue::onEventReport};
 };

@@ -141,18 +141,16 @@ FrameTitle::FrameTitle(QWidget* parent)
     connect(ui->minBtn, &QPushButton::clicked, this, &FrameTitle::showMin);
     connect(ui->serviceBtn, &QPushButton::clicked, this, &FrameTitle::custService_slots);
     connect(ui->menuBtn, &QPushButton::clicked, this, &FrameTitle::slotMenu);
-    connect(this, &FrameTitle::report_event, this, &FrameTitle::OnReportEvent,
-            Qt::QueuedConnection);
 
     // The answers come back as events 127 and 128.
-    svc()->AttachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    m_events.Attach({EVENT_GROUP_UPGRADE});
     if (info.updateCheck != 0)
         svc()->QueryUpgradeInfo();
 }
 
 FrameTitle::~FrameTitle()
 {
-    svc()->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    m_events.Detach();
     // Menus without a parent: the help menu and the theme menu.
     delete ui->sosBtn->menu();
     delete m_pThemeMenu;
@@ -288,28 +286,15 @@ void FrameTitle::slotPolishStyle()
 
 // ---- update prompt --------------------------------------------------------
 
-void FrameTitle::Update(CEventBean* event)
+void FrameTitle::OnReportEvent(const ServiceEvent& event)
 {
-    // Library thread: only a copy travels on, handled on the GUI thread.
-    if (!event)
-        return;
-    if (event->code == SvcEvent::UPGRADE_RESULT
-        || (event->code == SvcEvent::UPGRADE_NOTICE && event->p2 != 0))
-        emit report_event(new CEventBean(*event));
-}
-
-void FrameTitle::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    if (event->code == SvcEvent::UPGRADE_RESULT) {
+    if (event.code == SvcEvent::UPGRADE_RESULT) {
         CDeviceBean record;
         svc()->GetCheckUpgradeInfo(record);
         ShowUpdatePrompt(record);
-    } else if (event->code == SvcEvent::UPGRADE_NOTICE && event->p2 != 0) {
+    } else if (event.code == SvcEvent::UPGRADE_NOTICE && event.p2 != 0) {
         svc()->CheckUpgradeInfo();
     }
-    delete event;
 }
 
 void FrameTitle::ShowUpdatePrompt(CDeviceBean record)

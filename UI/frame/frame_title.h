@@ -8,9 +8,10 @@
 // its own small dialogs and documents, and marks the help button when the
 // library offers a client update.
 
+#include "common/observer_bridge.h"
+
 #include "svc_beans_core.h"
 #include "svc_beans_device.h"
-#include "svc_observer.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -44,7 +45,7 @@ private:
     int m_nIconSize;
 };
 
-class FrameTitle : public QWidget, public IObserver<CEventBean>
+class FrameTitle : public QWidget
 {
     Q_OBJECT
 public:
@@ -86,8 +87,6 @@ public:
     // The address the system's document viewer is asked to open for a path.
     static QUrl DocumentUrl(const QString& path);
 
-    void Update(CEventBean* event) override;
-
 signals:
     void showMax(bool maximized);
     void showMin();
@@ -98,7 +97,6 @@ signals:
     void switch_device();
     void sigShowConfigGuide();
     void sigFrameTitleGotoLive();
-    void report_event(CEventBean* event);
 
 public slots:
     void userManual_slots();
@@ -109,7 +107,7 @@ public slots:
     void OnSwitchUserSlot();
     void OnSwitchDeviceAction();
     void OnSetMaxMized(bool maximized);
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
     // Opens the module drop-down under the right end of the bar.
     void slotMenu();
     void slotWhiteStyle();
@@ -145,4 +143,6 @@ private:
     QActionGroup* m_pThemeGroup = nullptr;
     QMenu* m_pThemeMenu = nullptr;
     QTMyIconStyle* m_pIconStyle = nullptr;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::UPGRADE_NOTICE, SvcEvent::UPGRADE_RESULT}, &FrameTitle::OnReportEvent};
 };

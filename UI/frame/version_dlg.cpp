@@ -27,14 +27,12 @@ CVersionDlg::CVersionDlg(QWidget* parent)
     connect(Title(), &DialogTitle::closeWdtSig, this, &CVersionDlg::slotCloseWindow);
     connect(ui->oDownloadBtn, &QPushButton::clicked, this, &CVersionDlg::slotDownloadBtnClicked);
     connect(ui->oCancelBtn, &QPushButton::clicked, this, &CVersionDlg::slotCancelBtnClicked);
-    connect(this, &CVersionDlg::report_event, this, &CVersionDlg::OnReportEvent,
-            Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    m_events.Attach({EVENT_GROUP_UPGRADE});
 }
 
 CVersionDlg::~CVersionDlg()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_UPGRADE);
+    m_events.Detach();
     disconnect(this, &CVersionDlg::sigStatistics, this, &CVersionDlg::slotStatistics);
     disconnect(this, &CVersionDlg::sigDownload, this, &CVersionDlg::slotDownload);
     disconnect(this, &CVersionDlg::sigCancelDownload, this, &CVersionDlg::slotCancelDownload);
@@ -115,19 +113,11 @@ void CVersionDlg::slotStatistics(CDeviceBean record)
     CServiceManager::GetInstance()->Statistics(record);
 }
 
-void CVersionDlg::Update(CEventBean* event)
+void CVersionDlg::OnReportEvent(const ServiceEvent& event)
 {
-    if (event && event->code >= SvcEvent::UPGRADE_TRANSFER && event->code <= SvcEvent::UPGRADE_OVER)
-        emit report_event(new CEventBean(*event));
-}
-
-void CVersionDlg::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
     CServiceManager* svc = CServiceManager::GetInstance();
     CDeviceBean record;
-    switch (event->code) {
+    switch (event.code) {
     case SvcEvent::UPGRADE_TRANSFER:
         svc->GetCheckUpgradeInfo(record);
         if (!IsValidRecord(record))
@@ -172,7 +162,6 @@ void CVersionDlg::OnReportEvent(CEventBean* event)
     case SvcEvent::UPGRADE_OVER: m_bDownloading = false; break;
     default: break;
     }
-    delete event;
 }
 
 void CVersionDlg::AskInstall()

@@ -5,8 +5,8 @@
 // offers to install it now or at exit. A package is offered for installation
 // only after the library has verified it.
 
+#include "common/observer_bridge.h"
 #include "dialogs/dialog_ex.h"
-#include "service_manager.h"
 
 namespace Ui {
 class CVersionDlg;
@@ -17,7 +17,7 @@ class CVersionDlg;
 extern QString g_strUpgradePackage;
 extern bool g_bInstallOnExit;
 
-class CVersionDlg : public DialogEx, public IObserver<CEventBean>
+class CVersionDlg : public DialogEx
 {
     Q_OBJECT
 public:
@@ -27,13 +27,10 @@ public:
     void SetVersionInfo(int mode, const QString& headline, CDeviceBean record);
     bool IsDownloading() const { return m_bDownloading; }
 
-    void Update(CEventBean* event) override;
-
 signals:
     void sigStatistics(CDeviceBean record);
     void sigDownload(CDeviceBean record);
     void sigCancelDownload();
-    void report_event(CEventBean* event);
 
 public slots:
     void slotDownloadBtnClicked();
@@ -42,7 +39,7 @@ public slots:
     void slotDownload(CDeviceBean record);
     void slotCancelDownload();
     void slotStatistics(CDeviceBean record);
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
 
 private:
     static bool IsValidRecord(const CDeviceBean& record);
@@ -51,4 +48,9 @@ private:
     Ui::CVersionDlg* ui;
     CDeviceBean m_record;
     bool m_bDownloading = false;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::UPGRADE_TRANSFER, SvcEvent::UPGRADE_READY,
+                                         SvcEvent::UPGRADE_INTERRUPTED,
+                                         SvcEvent::UPGRADE_STATISTICS, SvcEvent::UPGRADE_OVER},
+                                        &CVersionDlg::OnReportEvent};
 };

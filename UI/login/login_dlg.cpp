@@ -211,16 +211,12 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
 
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
-    svc()->AttachServiceEvent(this, EVENT_GROUP_LOGIN_PROGRESS);
-    svc()->AttachServiceEvent(this, EVENT_GROUP_SESSION);
-    svc()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Attach({EVENT_GROUP_LOGIN_PROGRESS, EVENT_GROUP_SESSION, EVENT_GROUP_SKIN});
 }
 
 LoginDlg::~LoginDlg()
 {
-    svc()->DetachServiceEvent(this, EVENT_GROUP_LOGIN_PROGRESS);
-    svc()->DetachServiceEvent(this, EVENT_GROUP_SESSION);
-    svc()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Detach();
     m_pWorkThread->quit();
     m_pWorkThread->wait();
     delete m_pWorkThread;
@@ -792,8 +788,8 @@ void LoginDlg::OnLoadFinished()
         m_pFrame->ShowAddDeviceGuide();
     }
     if (m_nCallBackResult != 0) {
-        CEventBean lost(SvcEvent::SESSION_LOST, 7, 0, -1);
-        Update(&lost);
+        // The library cannot call back: as if it had reported a lost session.
+        OnReportEvent(ServiceEvent(CEventBean(SvcEvent::SESSION_LOST, 7, 0, -1)));
     }
 }
 
@@ -811,11 +807,9 @@ void LoginDlg::ReportLoginProgress(int step)
         m_pProgress->OnEventReport(step);
 }
 
-void LoginDlg::Update(CEventBean* event)
+void LoginDlg::OnReportEvent(const ServiceEvent& event)
 {
-    if (!event)
-        return;
-    switch (event->code) {
+    switch (event.code) {
     case SvcEvent::SKIN_CHANGED: emit switch_style_event(); break;
     case SvcEvent::PUSH_SUBSCRIBE:
         if (svc()->SubscribePushInfo() == 0)
@@ -823,7 +817,7 @@ void LoginDlg::Update(CEventBean* event)
         Q_FALLTHROUGH();
     case SvcEvent::SESSION_LOST:
         if (svc()->SessionLogout() == 0)
-            emit relogin_event(static_cast<int>(event->p1 & 0xffffffff));
+            emit relogin_event(static_cast<int>(event.p1 & 0xffffffff));
         break;
     default: break;
     }

@@ -7,6 +7,7 @@
 // thread of the per-login initialisation. It also observes the session events.
 
 #include "app/waitingdlg.h"
+#include "common/observer_bridge.h"
 #include "service_manager.h"
 
 #include <QPoint>
@@ -72,7 +73,7 @@ signals:
     void deleteItem(const QModelIndex& index);
 };
 
-class LoginDlg : public WaitTaskDialog, public IObserver<CEventBean>
+class LoginDlg : public WaitTaskDialog
 {
     Q_OBJECT
 public:
@@ -110,8 +111,6 @@ public:
     LoginCloudDevice* CloudDeviceDialog() const { return m_pCloudDevDlg; }
     quint8 LoginType() const { return m_nLoginType; }
 
-    void Update(CEventBean* event) override;
-
 signals:
     void relogin_event(int reason);
     void switch_style_event();
@@ -131,6 +130,7 @@ public slots:
     void OnLanguageChanged(const QString& text);
     void OnRelogin(int reason);
     void OnSwitchStyleEvent();
+    void OnReportEvent(const ServiceEvent& event);
     void OnClearVisable(const QString& text);
     void OnClearPwd();
     void OnLoadFinished();
@@ -168,4 +168,8 @@ private:
     Frame* m_pFrame = nullptr;
     CLoginInfo m_loginInfo;
     int m_nCallBackResult = 0;
+    ObserverBridge<CEventBean> m_events{
+        this,
+        {SvcEvent::SKIN_CHANGED, SvcEvent::PUSH_SUBSCRIBE, SvcEvent::SESSION_LOST},
+        &LoginDlg::OnReportEvent};
 };

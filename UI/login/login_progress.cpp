@@ -17,21 +17,13 @@ LoginProgress::LoginProgress(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(this, &LoginProgress::event_report, this, &LoginProgress::OnEventReport);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_LOGIN_PROGRESS);
+    m_events.Attach({EVENT_GROUP_LOGIN_PROGRESS});
 }
 
 LoginProgress::~LoginProgress()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_LOGIN_PROGRESS);
+    m_events.Detach();
     delete ui;
-}
-
-void LoginProgress::Update(CEventBean* event)
-{
-    // Library thread: only the step travels, queued to the GUI thread.
-    if (event && event->code == SvcEvent::LOGIN_PROGRESS)
-        emit event_report(static_cast<qint32>(event->p1));
 }
 
 int LoginProgress::StepPercent(int step)

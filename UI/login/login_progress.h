@@ -4,7 +4,7 @@
 // and the main window being ready. Steps come from the client directly and
 // from the library's login-progress events.
 
-#include "service_manager.h"
+#include "common/observer_bridge.h"
 
 #include <QDialog>
 
@@ -12,14 +12,12 @@ namespace Ui {
 class LoginProgress;
 }
 
-class LoginProgress : public QDialog, public IObserver<CEventBean>
+class LoginProgress : public QDialog
 {
     Q_OBJECT
 public:
     explicit LoginProgress(QWidget* parent);
     ~LoginProgress() override;
-
-    void Update(CEventBean* event) override;
 
     void ShowStart();
     void Finish();
@@ -28,12 +26,13 @@ public:
 
     static int StepPercent(int step);
 
-signals:
-    void event_report(qint32 step);
-
 public slots:
     void OnEventReport(qint32 step);
 
 private:
     Ui::LoginProgress* ui;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::LOGIN_PROGRESS}, [this](const ServiceEvent& event) {
+            OnEventReport(static_cast<qint32>(event.p1));
+        }};
 };

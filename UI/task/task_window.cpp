@@ -91,7 +91,6 @@ TaskWindow::TaskWindow(QWidget* parent)
     ui->tableView_RecDownload->SetOperationButtons(
         {OPERAT_STOP, OPERAT_OPEN_FOLDER, OPERAT_DELETE2}, DownloadInfoModel::COL_OPERATION);
 
-    svc()->AttachServiceEvent(this, EVENT_GROUP_TASK);
     m_page = DOWNLOAD_STATE_DOWNLOADING;
     m_speedTimer = new ClockTimer(this);
 
@@ -109,17 +108,16 @@ TaskWindow::TaskWindow(QWidget* parent)
     connect(view, &TableViewEx::sigOpenfile, this, &TaskWindow::slotOpen);
     connect(view, &TableViewEx::sigItemDelete, this, &TaskWindow::slotDelete);
     connect(view, &TableViewEx::mouse_over_reset, this, &TaskWindow::OnMouseLeaveView);
-    connect(this, &TaskWindow::report_event, this, &TaskWindow::onEventReport,
-            Qt::QueuedConnection);
     connect(table->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &TaskWindow::OnSelectAll);
     connect(this, &TaskWindow::check_event, m_model, &DownloadInfoModel::CheckAll);
     connect(m_speedTimer, &ClockTimer::timeout, this, &TaskWindow::slotUpdateSpeedTimer);
+    m_events.Attach({EVENT_GROUP_TASK});
 }
 
 TaskWindow::~TaskWindow()
 {
-    svc()->DetachServiceEvent(this, EVENT_GROUP_TASK);
+    m_events.Detach();
     ui->tableView_RecDownload->setModel(nullptr);
     delete m_model;
     ui->treeView_device->setModel(nullptr);
@@ -166,66 +164,31 @@ QWidget* TaskWindow::BatchPage() const
 
 // ---- library events ---------------------------------------------------------
 
-void TaskWindow::Update(CEventBean* event)
+void TaskWindow::onEventReport(const ServiceEvent& event)
 {
-    if (!event || event->code != SvcEvent::TASK_EVENT || event->p2 == 0)
-        return;
-    long long payload = 0;
-    switch (event->p3) {
-    case TASK_EVENT_DOWNLOAD:
-        payload = reinterpret_cast<long long>(
-            new CDownloadTaskBean(*reinterpret_cast<const CDownloadTaskBean*>(event->p2)));
-        break;
-    case TASK_EVENT_BATCH_START:
-        payload = reinterpret_cast<long long>(
-            new std::list<long long>(*reinterpret_cast<const std::list<long long>*>(event->p2)));
-        break;
-    case TASK_EVENT_BATCH_RESULT:
-        payload = reinterpret_cast<long long>(
-            new CNewSubRecplanBean(*reinterpret_cast<const CNewSubRecplanBean*>(event->p2)));
-        break;
-    default: return;
-    }
-    auto* copy = new CEventBean(*event);
-    copy->p2 = payload;
-    emit report_event(copy);
-}
-
-void TaskWindow::onEventReport(CEventBean* event)
-{
-    if (!event)
-        return;
-    switch (event->p3) {
-    case TASK_EVENT_BATCH_RESULT: {
-        auto* r = reinterpret_cast<CNewSubRecplanBean*>(event->p2);
-        UpdateBatchItemResult(r->batchId, r->deviceId, r->result);
-        delete r;
-        break;
-    }
-    case TASK_EVENT_BATCH_START: {
-        auto* ids = reinterpret_cast<std::list<long long>*>(event->p2);
+    if (event.batchResult) {
+        const CNewSubRecplanBean& r = *event.batchResult;
+        UpdateBatchItemResult(r.batchId, r.deviceId, r.result);
+    } else if (event.p3 == TASK_EVENT_BATCH_START && event.ids) {
         Notify(3, tr("Started to configure recording schedules."), 2);
-        AddBatchTask(int(event->p1 & 0xffffffff), *ids);
-        delete ids;
-        break;
-    }
-    case TASK_EVENT_DOWNLOAD: {
-        auto* reported = reinterpret_cast<CDownloadTaskBean*>(event->p2);
+        AddBatchTask(int(event.p1 & 0xffffffff), *event.ids);
+    } else if (event.downloadTask) {
+        const CDownloadTaskBean& reported = *event.downloadTask;
         auto found = std::find_if(m_tasks.begin(), m_tasks.end(), [&](const DownloadTaskEntry& e) {
-            return e.task.taskId == reported->taskId;
+            return e.task.taskId == reported.taskId;
         });
         if (found != m_tasks.end()) {
-            found->task = *reported;
+            found->task = reported;
             const QString name = QString::fromUtf8(found->chnName.c_str());
-            if (reported->state == DOWNLOAD_STATE_STOPPED)
+            if (reported.state == DOWNLOAD_STATE_STOPPED)
                 Notify(3, tr("Recording download(%1) stopped.").arg(name), 1);
-            else if (reported->state == DOWNLOAD_STATE_FINISHED)
+            else if (reported.state == DOWNLOAD_STATE_FINISHED)
                 Notify(3, tr("Recording download(%1) completed.").arg(name), 1);
-        } else if (reported->state == DOWNLOAD_STATE_WAITING) {
+        } else if (reported.state == DOWNLOAD_STATE_WAITING) {
             DownloadTaskEntry entry;
-            entry.task = *reported;
+            entry.task = reported;
             CChannelBean channel;
-            if (svc()->GetChnInfo(reported->chnId, channel) == 0)
+            if (svc()->GetChnInfo(reported.chnId, channel) == 0)
                 entry.chnName = channel.name;
             m_tasks.prepend(entry);
             m_model->RefreshModel();
@@ -234,13 +197,11 @@ void TaskWindow::onEventReport(CEventBean* event)
                        .arg(QString::fromUtf8(entry.chnName.c_str())),
                    1);
         }
-        delete reported;
-        break;
-    }
-    default: break;
+    } else {
+        // Other sub-kinds, or no payload: nothing to show.
+        return;
     }
     RefreshTaskList();
-    delete event;
 }
 
 // ---- the task list ------------------------------------------------------------

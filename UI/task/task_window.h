@@ -10,8 +10,7 @@
 #include "dialogs/dialog_ex.h"
 #include "task/download_info_model.h"
 
-#include "svc_beans_core.h"
-#include "svc_observer.h"
+#include "common/observer_bridge.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -31,7 +30,7 @@ namespace Ui {
 class TaskWindow;
 }
 
-class TaskWindow : public DialogEx, public IObserver<CEventBean>
+class TaskWindow : public DialogEx
 {
     Q_OBJECT
 public:
@@ -45,9 +44,6 @@ public:
     // Asks the library to stop every running or waiting download; the list
     // changes when the library reports the stops.
     void StopAllDownloads();
-
-    // Library thread: copies task events (with their payloads) to the GUI thread.
-    void Update(CEventBean* event) override;
 
     // Batch configuration (event 72, sub-kinds 2 and 3).
     void AddBatchTask(int batchId, const std::list<long long>& deviceIds);
@@ -72,14 +68,13 @@ public:
     QWidget* BatchPage() const;
 
 signals:
-    void report_event(CEventBean* event);
     void check_event();
     void update_status();
     void sigUpdateDownProgress(int completed, int total);
     void sigUpdateDownSpeed(int rate);
 
 public slots:
-    void onEventReport(CEventBean* event);
+    void onEventReport(const ServiceEvent& event);
     void on_tableView_RecDownload_entered(const QModelIndex& index);
     void OnMouseLeaveView();
     void slotPlay();
@@ -116,4 +111,5 @@ private:
     QButtonGroup* m_pageButtons = nullptr;
     ClockTimer* m_speedTimer = nullptr;
     int m_page = 0;
+    ObserverBridge<CEventBean> m_events{this, {SvcEvent::TASK_EVENT}, &TaskWindow::onEventReport};
 };

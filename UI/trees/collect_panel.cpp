@@ -92,16 +92,13 @@ CollectPanel::CollectPanel(QWidget* parent)
     connect(m_mainAction, &QAction::triggered, this, &CollectPanel::OnMain);
     connect(m_subAction, &QAction::triggered, this, &CollectPanel::OnSub);
     connect(m_thirdAction, &QAction::triggered, this, &CollectPanel::OnThird);
-    connect(this, &CollectPanel::report_event, this, &CollectPanel::OnEventReport,
-            Qt::QueuedConnection);
 
     ResetModel();
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
 }
 
 CollectPanel::~CollectPanel()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Detach();
     // The child widgets outlive this body; their last signals must not reach
     // the model deleted here.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -123,14 +120,6 @@ TreeViewEx* CollectPanel::View() const
 SearchEdit* CollectPanel::SearchBox() const
 {
     return ui->oSearchEdit;
-}
-
-void CollectPanel::Update(CEventBean* event)
-{
-    if (!event || !m_shown)
-        return;
-    if (event->code == 35 || event->code == 36)
-        emit report_event();
 }
 
 void CollectPanel::SetCheckable(bool on)
@@ -551,14 +540,15 @@ void CollectPanel::OnFilter(QString text)
 void CollectPanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    m_shown = true;
+    if (!m_events.IsAttached())
+        m_events.Attach({EVENT_GROUP_DEVICE});
     ResetModel();
 }
 
 void CollectPanel::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    m_shown = false;
+    m_events.Detach();
 }
 
 void CollectPanel::ShowError(int code)

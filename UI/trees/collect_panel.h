@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/observer_bridge.h"
 #include "widgets/treemodel.h"
 
-#include "svc_beans_core.h"
 #include "svc_beans_device.h"
-#include "svc_observer.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -12,8 +11,6 @@
 #include <QSet>
 #include <QVariant>
 #include <QWidget>
-
-#include <atomic>
 
 class QAction;
 class TreeViewEx;
@@ -29,7 +26,7 @@ class CollectPanel;
 // taken out again; in the live page channels open by double click or with a
 // chosen stream. The panel keeps nothing beyond the tree it shows and rebuilds
 // it when shown, after its own folder changes and on the library's events.
-class CollectPanel : public QWidget, public IObserver<CEventBean>
+class CollectPanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -45,8 +42,6 @@ public:
         MODE_DOWNLOAD = 4,
         MODE_PLAYBACK = 6
     };
-
-    void Update(CEventBean* event) override;
 
     void SetMode(int mode) { m_mode = mode; }
     int Mode() const { return m_mode; }
@@ -68,7 +63,6 @@ public:
 signals:
     void connect_live(const QModelIndex& index);
     void click_left_button(long buttonId, const QModelIndex& index);
-    void report_event();
     void select_chn(CHN_ID id);
     void check_changed();
     void play_stream(CHN_ID id, int streamType);
@@ -107,7 +101,6 @@ private:
     void DeleteFolders(const QList<TreeItem*>& items);
     static void ShowError(int code);
 
-    std::atomic<bool> m_shown{false};
     Ui::CollectPanel* ui = nullptr;
     TreeModel* m_model = nullptr;
     bool m_checkable = false;
@@ -117,4 +110,9 @@ private:
     QAction* m_subAction = nullptr;
     QAction* m_thirdAction = nullptr;
     CHN_ID m_menuChannel = -1;
+    // Attached while shown: a hidden panel reloads when it shows again.
+    ObserverBridge<CEventBean> m_events{
+        this,
+        {SvcEvent::CHANNELS_CHANGED, SvcEvent::ORG_STRUCTURE_CHANGED},
+        &CollectPanel::OnEventReport};
 };

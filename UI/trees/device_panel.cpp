@@ -55,8 +55,6 @@ DevicePanel::DevicePanel(QWidget* parent)
     ui->oSearchEdit->SetInGroup(true);
     ui->ExpandBtn->hide();
 
-    connect(this, &DevicePanel::report_event, this, &DevicePanel::onEventReport,
-            Qt::QueuedConnection);
     connect(m_model, &TreeModel::check_changed, this, &DevicePanel::check_changed);
     TreeViewEx* view = ui->treeView;
     connect(view, &TreeViewEx::click_left_button, this, &DevicePanel::onTreeItemLeftClicked);
@@ -67,12 +65,12 @@ DevicePanel::DevicePanel(QWidget* parent)
     connect(view, &TreeViewEx::click_right_button, this, &DevicePanel::onTreeItemRightClicked);
     connect(view, &TreeViewEx::sig_switch_style, this, &DevicePanel::slotSwitchStyle);
 
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Attach({EVENT_GROUP_DEVICE});
 }
 
 DevicePanel::~DevicePanel()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Detach();
     // The child widgets outlive this body: their last signals (the search box
     // losing the focus) must not reach the model deleted here.
     disconnect(ui->oSearchEdit, nullptr, this, nullptr);
@@ -93,18 +91,6 @@ TreeViewEx* DevicePanel::View() const
 SearchEdit* DevicePanel::SearchBox() const
 {
     return ui->oSearchEdit;
-}
-
-void DevicePanel::Update(CEventBean* event)
-{
-    if (!event)
-        return;
-    if (event->code != 34 && event->code != 35)
-        return;
-    if (m_visible)
-        emit report_event();
-    else
-        m_refreshPending = true;
 }
 
 void DevicePanel::InitPanel(bool checkable, bool drag, bool anyStatus, bool parents)
@@ -216,7 +202,11 @@ void DevicePanel::OnRefreshTree()
 
 void DevicePanel::onEventReport()
 {
-    RefreshTreeLater();
+    // A hidden panel only notes that it is stale; it rebuilds once shown.
+    if (m_visible)
+        RefreshTreeLater();
+    else
+        m_refreshPending = true;
 }
 
 void DevicePanel::slotSwitchStyle()

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/observer_bridge.h"
 #include "widgets/treemodel.h"
 
-#include "svc_beans_core.h"
 #include "svc_beans_device.h"
-#include "svc_observer.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -32,7 +31,7 @@ class DevicePanel;
 // channels, filters by the search box, turns presses and hover buttons into
 // signals and rebuilds itself, coalesced, when the library reports device or
 // channel changes. Subclasses shape the tree only through the virtual hooks.
-class DevicePanel : public QWidget, public IObserver<CEventBean>
+class DevicePanel : public QWidget
 {
     Q_OBJECT
 public:
@@ -42,7 +41,6 @@ public:
     using ButtonList = QList<QPair<int, QString>>;
 
     // Observer notification, on a library thread.
-    void Update(CEventBean* event) override;
 
     void InitPanel(bool checkable, bool drag, bool anyStatus, bool parents);
     void Reload();
@@ -65,7 +63,6 @@ public:
     bool m_bShowCount = true;
 
 signals:
-    void report_event();
     void check_changed();
     void sel_changed();
     void open_collect_dialog(CHN_ID id);
@@ -147,4 +144,7 @@ private:
     };
     const SiteSnapshot* ReadSiteDevices();
     SiteSnapshot* m_snapshot = nullptr;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::DEVICE_LIST_CHANGED, SvcEvent::CHANNELS_CHANGED},
+                                        &DevicePanel::onEventReport};
 };

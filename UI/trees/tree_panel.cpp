@@ -37,13 +37,12 @@ TreePanel::TreePanel(QWidget* parent)
 
     connect(ui->cbxDevice, QOverload<int>::of(&QComboBox::activated), this,
             &TreePanel::OnDevChanged);
-    connect(this, &TreePanel::refresh_list, this, &TreePanel::OnRefreshDevList);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Attach({EVENT_GROUP_DEVICE});
 }
 
 TreePanel::~TreePanel()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_DEVICE);
+    m_events.Detach();
     disconnect(ui->cbxDevice, nullptr, this, nullptr);
     ui->treeView->setModel(nullptr);
     delete ui;
@@ -55,12 +54,6 @@ TreePanel::~TreePanel()
 QComboBox* TreePanel::DeviceCombo() const
 {
     return ui->cbxDevice;
-}
-
-void TreePanel::Update(CEventBean* event)
-{
-    if (event && (event->code == 34 || event->code == 35))
-        emit refresh_list();
 }
 
 void TreePanel::Reload()

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/observer_bridge.h"
 #include "widgets/treemodel.h"
 
-#include "svc_beans_core.h"
 #include "svc_beans_device.h"
-#include "svc_observer.h"
 
 #include <QList>
 #include <QWidget>
@@ -26,14 +25,12 @@ class TreePanel;
 // recorders and the tree below shows the chosen one with check boxes on its
 // channels. The choice survives reloads after library events, which keep the
 // check marks; a recorder that is gone makes the owner clear its results.
-class TreePanel : public QWidget, public IObserver<CEventBean>
+class TreePanel : public QWidget
 {
     Q_OBJECT
 public:
     explicit TreePanel(QWidget* parent = nullptr);
     ~TreePanel() override;
-
-    void Update(CEventBean* event) override;
 
     void Reload();
     void ResetDeviceSelection();
@@ -45,7 +42,6 @@ public:
     QComboBox* DeviceCombo() const;
 
 signals:
-    void refresh_list();
     void clear_query_results();
 
 public slots:
@@ -70,4 +66,7 @@ private:
     TreeModel* m_model = nullptr;
     TreeItemDelegate* m_delegate = nullptr;
     bool m_refreshPending = false;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::DEVICE_LIST_CHANGED, SvcEvent::CHANNELS_CHANGED},
+                                        &TreePanel::OnRefreshDevList};
 };

@@ -52,10 +52,9 @@ void VideoBackground::OnChangeStream(N_HWND pPlayWnd, qint32 nStream, bool bTip)
         emit finish_changestream(nStream);
 }
 
-void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent)
+void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean event)
 {
-    CServiceManager::GetInstance()->AvOnReportEvent(pPlayWnd, pEvent);
-    delete pEvent;
+    CServiceManager::GetInstance()->AvOnReportEvent(pPlayWnd, &event);
 }
 
 void VideoBackground::OnSetSync(bool bSync)

@@ -45,8 +45,8 @@ public slots:
                     bool bStopRecord, PLAY_TYPE_E enPlayType);
     void OnStopPlay(N_HWND pPlayWnd);
     void OnChangeStream(N_HWND pPlayWnd, qint32 nStream, bool bTip);
-    // Owns the event copy and deletes it after handing it to the library.
-    void OnPlayEvent(N_HWND pPlayWnd, CEventBean* pEvent);
+    // Hands a pane's event back to the library, on this worker's thread.
+    void OnPlayEvent(N_HWND pPlayWnd, CEventBean event);
     void OnSetSync(bool bSync);
 
 private:

@@ -40,7 +40,7 @@ void registerPaneTypes()
 {
     static const bool done = [] {
         RegisterQueuedTypes();
-        qRegisterMetaType<CEventBean*>("CEventBean*");
+        qRegisterMetaType<CEventBean>("CEventBean");
         return true;
     }();
     Q_UNUSED(done);
@@ -100,15 +100,14 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     ui->oNoVideo->setMouseTracking(true);
     ui->oPlayRec->setMouseTracking(true);
 
-    connect(this, &VideoPlay::report_event, this, &VideoPlay::OnReportEvent, Qt::QueuedConnection);
     RefreshPlayStatus(-1);
-    CServiceManager::GetInstance()->AttachVideoPlayEvent(this, m_hWnd);
+    m_events.AttachVideoPlay(m_hWnd);
 }
 
 VideoPlay::~VideoPlay()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    svc->DetachVideoPlayEvent(m_hWnd);
+    m_events.Detach();
     m_thread->quit();
     m_thread->wait();
     svc->AvStopPlay(m_hWnd);
@@ -229,53 +228,34 @@ void VideoPlay::RefreshToolTip()
         setToolTip(tr("Window%1").arg(m_paneIndex + 1));
 }
 
-void VideoPlay::Update(CEventBean* event)
+void VideoPlay::OnReportEvent(const ServiceEvent& event)
 {
-    if (!event)
-        return;
-    auto* copy = new CEventBean(*event);
-    if (copy->code == kLocalRecordDone) {
-        // The library's path string is gone once this call returns.
-        const auto* path = reinterpret_cast<const QString*>(event->p2);
-        if (!path || path->isEmpty()) {
-            delete copy;
-            return;
-        }
-        copy->p2 = reinterpret_cast<long long>(new QString(*path));
-    }
-    emit report_event(copy);
-}
-
-void VideoPlay::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    switch (event->code) {
+    switch (event.code) {
     case kPlayState:
-        RefreshPlayStatus(static_cast<int>(event->p2));
+        RefreshPlayStatus(static_cast<int>(event.p2));
         emit refresh_status(m_paneIndex);
         break;
-    case kPlayError: setErrMsg(static_cast<int>(event->p2)); break;
+    case kPlayError: setErrMsg(static_cast<int>(event.p2)); break;
     case kPlaybackChannel:
     case kHandBack:
         // Device work the library left for this pane: done on its worker.
-        emit play_event(m_hWnd, new CEventBean(*event));
+        emit play_event(m_hWnd, CEventBean(event.code, event.p1, event.p2, event.p3));
         break;
     case kLocalRecordDone:
-        OnRecordingFinished(*reinterpret_cast<QString*>(event->p2));
-        delete reinterpret_cast<QString*>(event->p2);
+        // A recording without a file says nothing.
+        if (!event.path.isEmpty())
+            OnRecordingFinished(event.path);
         break;
     case kCentralRecordStopped: ShowPopup(1, tr("Central recording stopped.")); break;
     case kRecordSpaceLow:
-        if (static_cast<int>(event->p2) == 1)
+        if (static_cast<int>(event.p2) == 1)
             ShowPopup(0, tr("Insufficient recording space. Please clean up the disk."));
         else
             MyMessagBox::ShowMessage(2, tr("Insufficient recording space."));
         break;
-    case kLocalRecordState: OnRecordingState(event->p3, event->p2); break;
+    case kLocalRecordState: OnRecordingState(event.p3, event.p2); break;
     default: break;
     }
-    delete event;
 }
 
 void VideoPlay::ShowPopup(int kind, const QString& text, const QString& folder, const QString& file)

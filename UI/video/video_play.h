@@ -7,7 +7,7 @@
 // picture.
 
 #include "app/client_types.h"
-#include "service_manager.h"
+#include "common/observer_bridge.h"
 
 #include <QMetaType>
 #include <QString>
@@ -23,10 +23,10 @@ namespace Ui {
 class VideoPlay;
 }
 
-// Event copies travel to the GUI thread and to the worker by queued signals.
-Q_DECLARE_METATYPE(CEventBean*)
+// Events handed back to the library travel to the worker by value.
+Q_DECLARE_METATYPE(CEventBean)
 
-class VideoPlay : public QWidget, public IObserver<CEventBean>
+class VideoPlay : public QWidget
 {
     Q_OBJECT
 
@@ -64,9 +64,6 @@ public:
     void SetMaximized(bool on) { m_maximized = on; }
     bool IsMaximized() const { return m_maximized; }
 
-    // Library thread: copies the event and queues it to the GUI thread.
-    void Update(CEventBean* event) override;
-
 signals:
     void close_wnd(int paneIndex);
     // Requests to the screen manager.
@@ -76,8 +73,7 @@ signals:
     void full_screen();
     void close_all_inthread();
     void refresh_status(int paneIndex);
-    void report_event(CEventBean* event);
-    void play_event(N_HWND hWnd, CEventBean* event);
+    void play_event(N_HWND hWnd, CEventBean event);
     void play_live(N_HWND hWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord, bool bCloseRecord,
                    PLAY_TYPE_E enPlayType);
     void change_stream(N_HWND hWnd, qint32 nStream, bool bTip);
@@ -90,7 +86,7 @@ public slots:
     void OnClickThirdStream();
     void RefreshPlayStatus(int state);
     void RefreshPlayStatus();
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
     void setErrMsg(int code);
     void resetErrorMsg();
     void ResetPanel();
@@ -127,4 +123,10 @@ private:
     bool m_maximized = false;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
+    ObserverBridge<CEventBean> m_events{
+        this,
+        {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,
+         SvcEvent::PLAY_HAND_BACK, SvcEvent::LOCAL_RECORD_DONE, SvcEvent::CENTRAL_RECORD_STOPPED,
+         SvcEvent::PANE_RECORD_SPACE_LOW, SvcEvent::PANE_RECORD_STATE},
+        &VideoPlay::OnReportEvent};
 };

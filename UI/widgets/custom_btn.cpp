@@ -10,7 +10,6 @@ namespace {
 
 const int kNoPicture = 671; // registered nowhere: no picture
 const tagEventGroup kSkinGroup = static_cast<tagEventGroup>(36);
-const int kSkinChanged = 134;
 
 QIcon IconOfFile(const QString& file, const QSize& size, QIcon::Mode mode)
 {
@@ -24,40 +23,24 @@ QIcon IconOfId(int id, const QSize& size, QIcon::Mode mode)
     return IconOfFile(StyleSheet::GetInstance()->GetStyle(id), size, mode);
 }
 
-void RegisterEventType()
-{
-    static const int id = qRegisterMetaType<CEventBean*>("CEventBean*");
-    Q_UNUSED(id);
-}
-
 } // namespace
 
 CustomSkinBtn::CustomSkinBtn(QWidget* parent, bool checkedLook)
     : CustomBtn(parent)
     , m_bCheckedLook(checkedLook)
 {
-    RegisterEventType();
-    connect(this, &CustomSkinBtn::report_event, this, &CustomSkinBtn::onEventReport,
-            Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, kSkinGroup);
+    m_events.Attach({kSkinGroup});
 }
 
 CustomSkinBtn::~CustomSkinBtn()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, kSkinGroup);
+    m_events.Detach();
 }
 
-void CustomSkinBtn::Update(CEventBean* event)
+void CustomSkinBtn::onEventReport(const ServiceEvent&)
 {
-    // Library thread: copy and hand over; the slot owns the copy.
-    emit report_event(new CEventBean(*event));
-}
-
-void CustomSkinBtn::onEventReport(CEventBean* event)
-{
-    if (event->code == kSkinChanged)
-        RebuildIcons();
-    delete event;
+    // The skin changed.
+    RebuildIcons();
 }
 
 void CustomSkinBtn::StoreIds(int normal, int hover, int disabled)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/observer_bridge.h"
 #include "svc_beans_core.h"
-#include "svc_observer.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -59,7 +59,7 @@ public:
 // event, which rebuilds the icons on the GUI thread. The button is attached
 // from its construction to its destruction; detaching waits for a call under
 // way, so nothing reaches a destroyed button.
-class CustomSkinBtn : public CustomBtn, public IObserver<CEventBean>
+class CustomSkinBtn : public CustomBtn
 {
     Q_OBJECT
 public:
@@ -67,17 +67,13 @@ public:
 
     void SetIcons(int normal, int hover, int disabled);
     void SetIconFiles(const QString& normal, const QString& hover, const QString& disabled);
-    void Update(CEventBean* event) override;
 
     const QIcon& NormalIcon() const { return m_normalIcon; }
     const QIcon& HoverIcon() const { return m_hoverIcon; }
     const QIcon& DisabledIcon() const { return m_disabledIcon; }
 
-signals:
-    void report_event(CEventBean* event);
-
 public slots:
-    void onEventReport(CEventBean* event);
+    void onEventReport(const ServiceEvent& event);
 
 protected:
     // checkedLook: a checked button shows its hover icon at rest.
@@ -98,6 +94,8 @@ private:
     QIcon m_normalIcon;
     QIcon m_hoverIcon;
     QIcon m_disabledIcon;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &CustomSkinBtn::onEventReport};
     int m_nNormalId = 671;
     int m_nHoverId = 671;
     int m_nDisabledId = 671;

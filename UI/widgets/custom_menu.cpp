@@ -25,14 +25,12 @@ CustomActionWidget::CustomActionWidget(const QString& text, QWidget* parent)
     ui->textLbl->setObjectName(QStringLiteral("CustomActionLabel"));
     SetState(QStringLiteral("normal"));
     bSelected = false;
-    connect(this, &CustomActionWidget::report_event, this, &CustomActionWidget::OnReportEvent,
-            Qt::QueuedConnection);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
 CustomActionWidget::~CustomActionWidget()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Detach();
     delete ui;
 }
 
@@ -72,24 +70,14 @@ void CustomActionWidget::slotSelectedStateChanged(bool checked)
     SetState(QStringLiteral("normal"));
 }
 
-void CustomActionWidget::Update(CEventBean* event)
+void CustomActionWidget::OnReportEvent(const ServiceEvent&)
 {
-    // Library thread: copy only what the GUI thread will handle.
-    if (!event || event->code != SvcEvent::SKIN_CHANGED)
-        return;
-    emit report_event(new CEventBean(*event));
-}
-
-void CustomActionWidget::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    if (event->code == SvcEvent::SKIN_CHANGED && bSelected) {
+    // The skin changed.
+    if (bSelected) {
         LoadPictures();
         ui->checkLbl->setPixmap(normalPicture);
         SetState(QStringLiteral("normal"));
     }
-    delete event;
 }
 
 void CustomActionWidget::enterEvent(QEvent* event)

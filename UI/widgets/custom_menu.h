@@ -4,8 +4,8 @@
 // row shows the skin's check-mark picture instead of the style's indicator,
 // marks the hovered row through the "state" property and follows a skin switch.
 
+#include "common/observer_bridge.h"
 #include "svc_beans_core.h"
-#include "svc_observer.h"
 
 #include <QMenu>
 #include <QPixmap>
@@ -25,7 +25,7 @@ public:
 };
 
 // The row of one check-able item.
-class CustomActionWidget : public QWidget, public IObserver<CEventBean>
+class CustomActionWidget : public QWidget
 {
     Q_OBJECT
 
@@ -34,18 +34,14 @@ public:
     ~CustomActionWidget() override;
 
     void SetState(const QString& state);
-    void Update(CEventBean* event) override;
 
     QLabel* CheckLabel() const;
     QLabel* TextLabel() const;
     bool IsSelected() const { return bSelected; }
 
-signals:
-    void report_event(CEventBean* event);
-
 public slots:
     void slotSelectedStateChanged(bool checked);
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
 
 protected:
     void enterEvent(QEvent* event) override;
@@ -58,6 +54,8 @@ private:
     QPixmap hoverPicture;
     QPixmap normalPicture;
     bool bSelected = false;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &CustomActionWidget::OnReportEvent};
 };
 
 // A check-able menu item drawn by a CustomActionWidget row.

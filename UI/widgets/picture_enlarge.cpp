@@ -41,15 +41,13 @@ PictureEnlarge::PictureEnlarge(QWidget* parent)
     ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
     connect(pEnlargeBtn, &QPushButton::pressed, this, &PictureEnlarge::OnFullScreen);
     connect(ui->labelPic, &EnlargeLabel::double_clicked, this, &PictureEnlarge::OnFullScreen);
-    connect(this, &PictureEnlarge::report_event, this, &PictureEnlarge::OnReportEvent,
-            Qt::QueuedConnection);
     enlargeable = true;
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
 PictureEnlarge::~PictureEnlarge()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Detach();
     delete pEnlargeBtn;
     delete pFullScreen;
     delete ui;
@@ -183,28 +181,17 @@ void PictureEnlarge::OnFullScreen()
     pFullScreen->showFullScreen();
 }
 
-void PictureEnlarge::Update(CEventBean* event)
+void PictureEnlarge::OnReportEvent(const ServiceEvent&)
 {
-    if (!event || event->code != SvcEvent::SKIN_CHANGED)
-        return;
-    emit report_event(new CEventBean(*event));
-}
-
-void PictureEnlarge::OnReportEvent(CEventBean* event)
-{
-    if (!event)
-        return;
-    if (event->code == SvcEvent::SKIN_CHANGED) {
-        ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
-        if (bShowingDefault && nDefaultKind == 0) {
-            ui->labelPic->setAlignment(Qt::AlignCenter);
-            ui->labelPic->setPixmap(DefaultPicture(0));
-        } else if (bShowingDefault && nDefaultKind == 1) {
-            ui->labelPic->setPixmap(DefaultPicture(1));
-            ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
-        }
+    // The skin changed.
+    ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+    if (bShowingDefault && nDefaultKind == 0) {
+        ui->labelPic->setAlignment(Qt::AlignCenter);
+        ui->labelPic->setPixmap(DefaultPicture(0));
+    } else if (bShowingDefault && nDefaultKind == 1) {
+        ui->labelPic->setPixmap(DefaultPicture(1));
+        ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
     }
-    delete event;
 }
 
 void PictureEnlarge::enterEvent(QEvent* event)

@@ -5,8 +5,8 @@
 // double-click. Without a record picture it shows the skin's default picture,
 // which cannot be enlarged and follows a skin switch.
 
+#include "common/observer_bridge.h"
 #include "svc_beans_core.h"
-#include "svc_observer.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -36,7 +36,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
-class PictureEnlarge : public QWidget, public IObserver<CEventBean>
+class PictureEnlarge : public QWidget
 {
     Q_OBJECT
 
@@ -54,8 +54,6 @@ public:
     void ClearPicture();
     void SetTipText(const QString& text);
 
-    void Update(CEventBean* event) override;
-
     EnlargeLabel* Label() const;
     QPushButton* EnlargeButton() const { return pEnlargeBtn; }
     PictureFullScreen* FullScreen() const { return pFullScreen; }
@@ -64,12 +62,9 @@ public:
 
     bool enlargeable = true;
 
-signals:
-    void report_event(CEventBean* event);
-
 public slots:
     void OnFullScreen();
-    void OnReportEvent(CEventBean* event);
+    void OnReportEvent(const ServiceEvent& event);
 
 protected:
     void enterEvent(QEvent* event) override;
@@ -86,4 +81,6 @@ private:
     PictureFullScreen* pFullScreen = nullptr;
     bool bShowingDefault = false;
     int nDefaultKind = -1;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &PictureEnlarge::OnReportEvent};
 };

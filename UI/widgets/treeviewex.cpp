@@ -53,12 +53,12 @@ TreeViewEx::TreeViewEx(QWidget* parent)
     setUniformRowHeights(true);
     connect(this, &QTreeView::collapsed, this, &TreeViewEx::on_collapsed);
     connect(this, &QTreeView::expanded, this, &TreeViewEx::on_expanded);
-    CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
 TreeViewEx::~TreeViewEx()
 {
-    CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_SKIN);
+    m_events.Detach();
 }
 
 void TreeViewEx::SetDragEnabled(bool drag, bool anyStatus, bool parents)
@@ -93,12 +93,6 @@ TreeItem* TreeViewEx::NodeAt(const QModelIndex& index) const
 TreeItem* TreeViewEx::CurrentItem() const
 {
     return NodeAt(currentIndex());
-}
-
-void TreeViewEx::Update(CEventBean* event)
-{
-    if (event && event->code == 134)
-        emit sig_switch_style();
 }
 
 void TreeViewEx::on_collapsed(const QModelIndex& index)

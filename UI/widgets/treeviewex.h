@@ -1,10 +1,8 @@
 #pragma once
 
+#include "common/observer_bridge.h"
 #include "widgets/parent_delegate.h"
 #include "widgets/treemodel.h"
-
-#include "svc_beans_core.h"
-#include "svc_observer.h"
 
 #include <QColor>
 #include <QPersistentModelIndex>
@@ -17,7 +15,7 @@ class QMimeData;
 // and icons painted by TreeItemDelegate; presses, double clicks and pointer
 // moves become signals carrying the node's id, kind and button; channel drags
 // start here. It also announces the library's skin change.
-class TreeViewEx : public QTreeView, public IObserver<CEventBean>
+class TreeViewEx : public QTreeView
 {
     Q_OBJECT
 public:
@@ -34,8 +32,6 @@ public:
     bool IsExpandAllOnReset() const { return m_expandAllOnReset; }
     void EnableHorizontalScroll();
     TreeItem* CurrentItem() const;
-
-    void Update(CEventBean* event) override;
 
     void GetButtonIndex(TreeItem* node, const int& x, int& out) const;
     void GetButtonId(TreeItem* node, int index, int& out) const;
@@ -84,6 +80,8 @@ private:
     bool m_toggleOnPress = false;
     QPoint m_previewPos;
     QPersistentModelIndex m_hoveredIndex;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &TreeViewEx::sig_switch_style};
 };
 
 // Paints a tree row: background, branch arrow, icon with badges, check box,

@@ -4,6 +4,7 @@
 // the device box.
 
 #include "access_test_site.h"
+#include "library_events.h"
 
 #include "access/access_face_lib_dlg.h"
 #include "access/access_face_lib_list.h"
@@ -384,11 +385,10 @@ void AccessFaceLibListTest::deviceEventRequeriesTheCurrentLibrary()
     manage(tree);
     tree.slotPushTreeItemButton(-1, indexOfText(tree, "Staff(0)"));
     QueryLog query(tree);
-    auto* event = new CEventBean(0, m_door, 0);
-    tree.slotReportEvent(event);
+    HalvernTest::deliverEvent(&tree, CEventBean(0, m_door, 0));
     QCOMPARE(query.count(), 1);
     QCOMPARE(query.ids.value(0), qint64(staff));
-    tree.slotReportEvent(new CEventBean(0, m_door + 1, 0));
+    HalvernTest::deliverEvent(&tree, CEventBean(0, m_door + 1, 0));
     QCOMPARE(query.count(), 1);
     QCOMPARE(tree.DeviceBox()->CurrentDeviceId(), qint64(m_door));
 }
@@ -402,7 +402,7 @@ void AccessFaceLibListTest::withoutTerminals()
     QCOMPARE(svc()->DevDelElement(m_door), 0);
 
     // The device box follows event 0: it empties and the tree follows it.
-    shown.slotReportEvent(new CEventBean(0, m_door, 0));
+    HalvernTest::deliverEvent(&shown, CEventBean(0, m_door, 0));
     QCOMPARE(shown.DeviceBox()->count(), 0);
     QCOMPARE(query.count(), 1);
     QCOMPARE(query.ids.value(0), qint64(-1));

@@ -6,6 +6,7 @@
 
 #include "../video/video_test_util.h"
 #include "fake_clock.h"
+#include "library_events.h"
 #include "test_env.h"
 
 #include "alarm/alarm_view_widget.h"
@@ -59,8 +60,8 @@ std::list<CLinkLiveBean> linksOf(const QList<CHN_ID>& channels, const QList<int>
 // As the library reports it: both stay the caller's.
 void report(AlarmViewWidget& view, const CAlarmBean& alarm, const std::list<CLinkLiveBean>& links)
 {
-    CEventBean ev(42, reinterpret_cast<long long>(&alarm), reinterpret_cast<long long>(&links));
-    view.Update(&ev);
+    HalvernTest::deliverEvent(&view, CEventBean(42, reinterpret_cast<long long>(&alarm),
+                                                reinterpret_cast<long long>(&links)));
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // hidden, alarm letters from the mail event, the panel's pages, its shown
 // flag, the shared alarm sound switch and the link-video check.
 
+#include "../../svc/smtp_listener.h"
 #include "alarm/frame_pop.h"
 #include "alarm/pop_alarm_list.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_info_list.h"
 #include "fake_clock.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "svc_sys_config.h"
@@ -34,14 +36,12 @@ CAlarmBean alarm(qint64 id, int second)
     return a;
 }
 
-// Reports alarms the way the library does: Update with a record that is
-// only valid during the call.
+// Reports alarms the way the library does: a record that is only valid
+// during the call.
 void report(PopAlarmList& list, qint64 firstId, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        CAlarmBean a = alarm(firstId + i, int(firstId + i) % 60);
-        static_cast<IObserver<CAlarmBean>&>(list).Update(&a);
-    }
+    for (int i = 0; i < count; ++i)
+        HalvernTest::deliverEvent(&list, alarm(firstId + i, int(firstId + i) % 60));
 }
 
 QList<qint64> idsOf(const QList<CAlarmBean>& list)
@@ -137,24 +137,23 @@ private slots:
 
     void mailEventBecomesALetter()
     {
-        PopAlarmList list;
-        QList<qint64> carried; // ids of the records the events carry
-        QList<long long> payloads;
-        connect(&list, &PopAlarmList::event_report, this, [&](CEventBean* e) {
-            payloads << e->p2;
-            carried << reinterpret_cast<CAlarmBean*>(e->p2)->id;
-        });
-        CEventBean other(10, 0, 0, 0);
-        static_cast<IObserver<CEventBean>&>(list).Update(&other);
-        QVERIFY(carried.isEmpty());
+        SmtpListener smtp;
+        CEmailParam mail;
+        mail.smtpServer = "127.0.0.1";
+        mail.port = smtp.port();
+        mail.useAuth = 0;
+        mail.sender = "vms@example.com";
+        mail.recipient1 = "guard@example.com";
+        QCOMPARE(svc->SetSysConfig(202, &mail), 0);
 
+        PopAlarmList list;
+        HalvernTest::deliverEvent(&list, CEventBean(10, 0, 0, 0)); // not a mail event
         CAlarmBean a = alarm(7, 5);
-        CEventBean mail(9, 0, reinterpret_cast<long long>(&a), 0);
-        static_cast<IObserver<CEventBean>&>(list).Update(&mail);
-        // The event travels with a copy of the record, not the library's own.
-        QCOMPARE(carried, QList<qint64>{7});
-        QVERIFY(payloads.first() != mail.p2);
-        QCoreApplication::processEvents(); // the slot takes and frees the copies
+        HalvernTest::deliverEvent(&list, CEventBean(9, 0, reinterpret_cast<long long>(&a), 0));
+        QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 1, 10000);
+        QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("Alarm Mail"));
+        QTest::qWait(1200);
+        QCOMPARE(smtp.messages().size(), 1);
     }
 
     void letterText()
@@ -321,13 +320,10 @@ private slots:
         const QString expected = button->styleSheet();
         QVERIFY(!expected.isEmpty());
         button->setStyleSheet(QString());
-        CEventBean other(133);
-        static_cast<IObserver<CEventBean>&>(pop).Update(&other);
-        QCoreApplication::sendPostedEvents(); // what the event handed on, if anything
+        HalvernTest::deliverEvent(&pop, CEventBean(133));
         QVERIFY(button->styleSheet().isEmpty());
-        CEventBean skin(134);
-        static_cast<IObserver<CEventBean>&>(pop).Update(&skin);
-        QTRY_COMPARE(button->styleSheet(), expected);
+        HalvernTest::deliverEvent(&pop, CEventBean(134));
+        QCOMPARE(button->styleSheet(), expected);
     }
 };
 

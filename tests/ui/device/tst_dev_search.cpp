@@ -6,6 +6,7 @@
 #include "device/dev_add_encode_info.h"
 #include "device/dev_search_config.h"
 #include "device/dev_search_form.h"
+#include "library_events.h"
 #include "pop_text.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -125,8 +126,7 @@ private slots:
         // Hidden: answers are dropped, and the next show starts afresh.
         form.hide();
         CDiscoveryBean late = answer("10.2.2.2");
-        form.Update(&late);
-        QCoreApplication::processEvents();
+        HalvernTest::deliverEvent(&form, late);
         QCOMPARE(form.ShownRows().size(), 4);
         QVERIFY(!form.IsListening());
     }

@@ -9,6 +9,7 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/plain_page_form.h"
+#include "library_events.h"
 #include "pop_text.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -235,12 +236,12 @@ private slots:
         CEventBean first(35, 41);
         CEventBean second(35, 42);
         CEventBean status(0, 43);
-        guide.Update(&first); // not armed
+        HalvernTest::deliverEvent(&guide, first); // not armed
         guide.SetGuideMode(true);
-        guide.Update(&none);
-        guide.Update(&status);
-        guide.Update(&first);
-        guide.Update(&second);
+        HalvernTest::deliverEvent(&guide, none);
+        HalvernTest::deliverEvent(&guide, status);
+        HalvernTest::deliverEvent(&guide, first);
+        HalvernTest::deliverEvent(&guide, second);
         QCOMPARE(play.size(), 1);
         QCOMPARE(play.first().at(0).toLongLong(), 41LL);
 
@@ -249,12 +250,12 @@ private slots:
         guide.show();
         HalvernTest::child<QPushButton>(&guide, "btnCancel")->click();
         QCOMPARE(guide.result(), int(QDialog::Rejected));
-        guide.Update(&second);
+        HalvernTest::deliverEvent(&guide, second);
         guide.SetGuideMode(true);
         guide.show();
         guide.OnCloseWindow();
         QVERIFY(!guide.IsGuideMode());
-        guide.Update(&second);
+        HalvernTest::deliverEvent(&guide, second);
         QCOMPARE(play.size(), 1);
     }
 

@@ -1,3 +1,4 @@
+#include "library_events.h"
 #include "test_env.h"
 
 #include "skin/style_sheet.h"
@@ -136,7 +137,7 @@ private slots:
         box.ShowDefaultPicture(0);
         box.ClearPicture();
         QVERIFY(box.IsShowingDefault());
-        box.OnReportEvent(new CEventBean(134));
+        HalvernTest::deliverEvent(&box, CEventBean(134));
         QCOMPARE(box.Label()->pixmap(Qt::ReturnByValue).isNull(), face.isNull());
     }
 

@@ -1,3 +1,4 @@
+#include "library_events.h"
 #include "test_env.h"
 
 #include "skin/style_sheet.h"
@@ -198,7 +199,7 @@ private slots:
         sendEnter(row);
         QCOMPARE(row->TextLabel()->property("state").toString(), QStringLiteral("hover"));
         // a skin switch under the pointer shows the normal look again
-        row->OnReportEvent(new CEventBean(134));
+        HalvernTest::deliverEvent(row, CEventBean(134));
         QCOMPARE(row->TextLabel()->property("state").toString(), QStringLiteral("normal"));
         sendLeave(row);
         QCOMPARE(row->TextLabel()->property("state").toString(), QStringLiteral("normal"));

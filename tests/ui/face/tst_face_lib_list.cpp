@@ -7,6 +7,7 @@
 #include "face/face_lib_dlg.h"
 #include "face/face_lib_list.h"
 #include "face_site.h"
+#include "library_events.h"
 #include "message_answerer.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/search_edit.h"
@@ -353,9 +354,8 @@ void FaceLibListTest::deviceBoxAndDeviceEvents()
 
     // A device event for the current library's device asks for it again.
     query.clear();
-    CEventBean event(SvcEvent::DEVICE_STATUS, m_cam1, 0, -1);
-    list.Update(&event);
-    QTRY_COMPARE(query.count(), 1);
+    HalvernTest::deliverEvent(&list, CEventBean(SvcEvent::DEVICE_STATUS, m_cam1, 0, -1));
+    QCOMPARE(query.count(), 1);
     QCOMPARE(query.first().first().toLongLong(), m_staff);
 }
 

@@ -1,3 +1,4 @@
+#include "library_events.h"
 #include "test_env.h"
 
 #include "face/custom_label.h"
@@ -366,14 +367,10 @@ private slots:
 
         // A skin change re-applies the looks on the GUI thread.
         picFrame(*card)->setStyleSheet(QString());
-        CEventBean other(133);
-        card->Update(&other);
-        card->Update(nullptr);
-        QCoreApplication::processEvents();
+        HalvernTest::deliverEvent(card, CEventBean(133));
         QCOMPARE(picFrame(*card)->styleSheet(), QString());
-        CEventBean skin(134);
-        card->Update(&skin);
-        QTRY_COMPARE(picFrame(*card)->styleSheet(), style(564));
+        HalvernTest::deliverEvent(card, CEventBean(134));
+        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
 
         // Cards of other kinds have no hover look.
         FaceSnapInfoWdt live;

@@ -6,6 +6,7 @@
 #include "common_util.h"
 #include "frame/about_dlg.h"
 #include "frame/version_dlg.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "widgets/custom_btn.h"
@@ -320,9 +321,7 @@ private slots:
         CDeviceBean none;
         none.upgradeKind = "halvern";
         dlg.ShowUpgradeInfo(none);
-        CEventBean notice(SvcEvent::UPGRADE_NOTICE, 0, p2, -1);
-        dlg.Update(&notice);
-        QCoreApplication::sendPostedEvents(); // handed to the dialog's thread
+        HalvernTest::deliverEvent(&dlg, CEventBean(SvcEvent::UPGRADE_NOTICE, 0, p2, -1));
         QCOMPARE(child<QLabel>(&dlg, "oLatestLbl")->text(), text);
         QCOMPARE(child<QPushButton>(&dlg, "btnCancel")->isEnabled(), p2 == 0);
     }

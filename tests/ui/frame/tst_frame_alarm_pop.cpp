@@ -11,6 +11,7 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
@@ -128,8 +129,8 @@ private slots:
         a.id = 1;
         a.type = 501;
         a.alarmTime = "2026-03-01 10:00:00";
-        static_cast<IObserver<CAlarmBean>*>(list)->Update(&a);
-        QTRY_COMPARE(list->Alarms().size(), 1);
+        HalvernTest::deliverEvent(list, a);
+        QCOMPARE(list->Alarms().size(), 1);
         login();
         QVERIFY(list->Alarms().isEmpty());
         QCOMPARE(list->Model()->rowCount(), 0);
@@ -176,12 +177,12 @@ private slots:
         std::list<CLinkLiveBean> links(1);
         CEventBean ev(42, reinterpret_cast<long long>(&a), reinterpret_cast<long long>(&links));
         frame->showViewSlot(false);
-        view->Update(&ev);
+        HalvernTest::deliverEvent(view, ev);
         QTRY_COMPARE(view->Alarms().size(), 1);
         QVERIFY(view->isHidden());
         frame->showViewSlot(true);
         a.id = 8;
-        view->Update(&ev);
+        HalvernTest::deliverEvent(view, ev);
         QTRY_VERIFY(view->isVisible());
         frame->showViewSlot(false); // any change of the switch hides it
         QVERIFY(view->isHidden());
@@ -232,21 +233,20 @@ private slots:
         svc->SetSysConfig(SysConfigId::ALARM, &p);
         QSignalSpy texts(frame, &Frame::sendSoundText);
         QSignalSpy notices(frame, &Frame::noticeRequested);
-        frame->Update(&event);
+        HalvernTest::deliverEvent(frame, event);
         QTRY_COMPARE(texts.count(), 2);
         QCOMPARE(texts.at(0).at(0).toString(), QStringLiteral(" Device Offline  at  Voice NVR "));
         QCOMPARE(texts.at(1).at(0).toString(), QStringLiteral(" Yard / 2026-03-01 10:00:00 "));
 
         alarm.sourceId = 987654321; // unknown: the error is shown, nothing said
-        frame->Update(&event);
+        HalvernTest::deliverEvent(frame, event);
         QTRY_COMPARE(notices.count(), 1);
         QCOMPARE(texts.count(), 2);
 
         alarm.sourceId = d.id;
         p.soundEnabled = 0;
         svc->SetSysConfig(SysConfigId::ALARM, &p);
-        frame->Update(&event);
-        QCoreApplication::sendPostedEvents(); // the frame has handled it
+        HalvernTest::deliverEvent(frame, event);
         QCOMPARE(texts.count(), 2);
         p.soundEnabled = 1;
         svc->SetSysConfig(SysConfigId::ALARM, &p);

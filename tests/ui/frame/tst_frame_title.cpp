@@ -482,13 +482,10 @@ private slots:
     void checkNoticeStartsACheck()
     {
         FrameTitle title;
-        QSignalSpy handed(&title, &FrameTitle::report_event);
-        CEventBean running(SvcEvent::UPGRADE_NOTICE, 0, 0, -1);
-        title.Update(&running);
-        QCOMPARE(handed.count(), 0); // a check already running starts none
+        HalvernTest::deliverEvent(&title, CEventBean(SvcEvent::UPGRADE_NOTICE, 0, 0, -1));
+        HalvernTest::deliverLibraryEvents(); // a check it started would answer by now
         QVERIFY(!marked(title));
-        CEventBean start(SvcEvent::UPGRADE_NOTICE, 0, 1, -1);
-        title.Update(&start);
+        HalvernTest::deliverEvent(&title, CEventBean(SvcEvent::UPGRADE_NOTICE, 0, 1, -1));
         QTRY_VERIFY(marked(title));
     }
 

@@ -188,7 +188,7 @@ private slots:
         CVersionDlg dlg(nullptr);
         dlg.SetVersionInfo(1, QStringLiteral("new"), offer);
         dlg.show();
-        dlg.OnReportEvent(new CEventBean(SvcEvent::UPGRADE_READY, 0, 0, -1));
+        HalvernTest::deliverEvent(&dlg, CEventBean(SvcEvent::UPGRADE_READY, 0, 0, -1));
         QCOMPARE(answerer.texts,
                  QStringList{QStringLiteral("The downloaded package could not be verified and "
                                             "will not be installed. Please download it again.")});

@@ -6,6 +6,7 @@
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
+#include "library_events.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "message_answerer.h"
@@ -321,8 +322,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
 
         HalvernTest::MessageAnswerer catcher;
-        CEventBean lost(SvcEvent::SESSION_LOST, reason, 0, -1);
-        dlg->Update(&lost);
+        HalvernTest::deliverEvent(dlg, CEventBean(SvcEvent::SESSION_LOST, reason, 0, -1));
         QTRY_VERIFY_WITH_TIMEOUT(dlg->isVisible(), kLoginWaitMs);
         QCOMPARE(dlg->GetMode(), 4);
         QTRY_VERIFY_WITH_TIMEOUT(!dlg->MainWindow()->isVisible(), kLoginWaitMs);

@@ -8,6 +8,7 @@
 #include "dialogs/progress_bar_dialog.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "task/task_window.h"
@@ -96,9 +97,9 @@ void TaskStatusBarTest::report(unsigned int id, int state)
     t.taskId = id;
     t.state = state;
     t.chnId = m_camera;
-    CEventBean event(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(&t), TASK_EVENT_DOWNLOAD);
-    m_tasks->Update(&event);
-    QCoreApplication::processEvents();
+    HalvernTest::deliverEvent(
+        m_tasks,
+        CEventBean(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(&t), TASK_EVENT_DOWNLOAD));
 }
 
 // The skin's style sheet reaches the bar through these names only.
@@ -239,13 +240,9 @@ void TaskStatusBarTest::skinChangeReplacesTheAnimation()
     QMovie* before = m_bar->DownloadIndicator()->movie();
     QVERIFY(before);
     QCOMPARE(before->fileName(), StyleSheet::GetInstance()->GetStyle(73));
-    CEventBean other(SvcEvent::DEVICE_STATUS, 0, 0, 0);
-    m_bar->Update(&other);
-    QCoreApplication::processEvents();
+    HalvernTest::deliverEvent(m_bar, CEventBean(SvcEvent::DEVICE_STATUS, 0, 0, 0));
     QCOMPARE(m_bar->DownloadIndicator()->movie(), before);
-    CEventBean skin(SvcEvent::SKIN_CHANGED, 0, 0, -1);
-    m_bar->Update(&skin);
-    QCoreApplication::processEvents();
+    HalvernTest::deliverEvent(m_bar, CEventBean(SvcEvent::SKIN_CHANGED, 0, 0, -1));
     QVERIFY(m_bar->DownloadIndicator()->movie() != before);
     QCOMPARE(m_bar->DownloadIndicator()->movie()->state(), QMovie::Running);
 }

@@ -11,6 +11,7 @@
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "fake_clock.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "task/task_tree.h"
@@ -189,10 +190,9 @@ void TaskWindowTest::cleanupTestCase()
 void TaskWindowTest::report(const CDownloadTaskBean& t)
 {
     CDownloadTaskBean copy = t;
-    CEventBean event(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(&copy),
-                     TASK_EVENT_DOWNLOAD);
-    m_w->Update(&event);
-    QCoreApplication::processEvents();
+    HalvernTest::deliverEvent(m_w,
+                              CEventBean(SvcEvent::TASK_EVENT, 0,
+                                         reinterpret_cast<long long>(&copy), TASK_EVENT_DOWNLOAD));
 }
 
 void TaskWindowTest::switchTo(int item)
@@ -326,15 +326,13 @@ void TaskWindowTest::reportsOfKnownAndUnknownTasks()
         switchTo(item);
         QVERIFY(!idsOf(m_w->ShownList()).contains(1002));
     }
-    // Other sub-kinds and codes, and a missing payload, are dropped.
-    QSignalSpy events(m_w, &TaskWindow::report_event);
-    CEventBean other(SvcEvent::TASK_EVENT, 0, 1, 9);
-    m_w->Update(&other);
-    CEventBean empty(SvcEvent::TASK_EVENT, 0, 0, TASK_EVENT_DOWNLOAD);
-    m_w->Update(&empty);
-    CEventBean wrong(SvcEvent::DEVICE_STATUS, 0, 0, 0);
-    m_w->Update(&wrong);
-    QCOMPARE(events.size(), 0);
+    // Other sub-kinds and codes, and a missing payload, are dropped: the
+    // list is not even refreshed.
+    const int refreshes = progress.size();
+    HalvernTest::deliverEvent(m_w, CEventBean(SvcEvent::TASK_EVENT, 0, 1, 9));
+    HalvernTest::deliverEvent(m_w, CEventBean(SvcEvent::TASK_EVENT, 0, 0, TASK_EVENT_DOWNLOAD));
+    HalvernTest::deliverEvent(m_w, CEventBean(SvcEvent::DEVICE_STATUS, 0, 0, 0));
+    QCOMPARE(progress.size(), refreshes);
 }
 
 void TaskWindowTest::timerRunsWhileTasksMayResume()
@@ -623,10 +621,9 @@ void TaskWindowTest::batchRowsOrderAndExpansion()
     QCOMPARE(model->Root()->Child(1)->Child(0)->statusText, QString("Succeeded."));
     // The event of a batch's start announces it with "View Task" on page 2.
     std::list<long long> ids{devices.front()};
-    CEventBean start(SvcEvent::TASK_EVENT, 8, reinterpret_cast<long long>(&ids),
-                     TASK_EVENT_BATCH_START);
-    m_w->Update(&start);
-    QCoreApplication::processEvents();
+    HalvernTest::deliverEvent(m_w,
+                              CEventBean(SvcEvent::TASK_EVENT, 8, reinterpret_cast<long long>(&ids),
+                                         TASK_EVENT_BATCH_START));
     QCOMPARE(model->Root()->Child(0)->batchId, 8);
     const QList<PopMsg> msgs = notices.take();
     QCOMPARE(msgs.size(), 1);

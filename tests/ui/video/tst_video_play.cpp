@@ -255,48 +255,42 @@ private slots:
     void libraryEvents()
     {
         auto pane = shownPane(5);
-        QSignalSpy reported(pane.get(), &VideoPlay::report_event);
         QSignalSpy handedBack(pane.get(), &VideoPlay::play_event);
 
+        PopInfo::Release();
+        PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
         // A finished recording without a file says nothing.
         const QString empty;
-        CEventBean done(69, 0, reinterpret_cast<long long>(&empty), 0);
-        pane->Update(&done);
-        QCOMPARE(reported.count(), 0);
+        HalvernTest::deliverEvent(pane.get(),
+                                  CEventBean(69, 0, reinterpret_cast<long long>(&empty), 0));
+        QTest::qWait(50);
+        QCOMPARE(popText(), QString());
 
-        // The path is copied before Update returns; "$" gets a blank before it.
-        {
-            const QString path = QStringLiteral("/tmp/rec/cam$1.mp4");
-            CEventBean withPath(69, 0, reinterpret_cast<long long>(&path), 0);
-            pane->Update(&withPath);
-        }
+        // "$" gets a blank before it.
+        const QString path = QStringLiteral("/tmp/rec/cam$1.mp4");
+        HalvernTest::deliverEvent(pane.get(),
+                                  CEventBean(69, 0, reinterpret_cast<long long>(&path), 0));
         QTRY_COMPARE(popText(), QStringLiteral("Recording succeeded (cam $1.mp4)."));
         PopInfo::Release();
         PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
 
         // A silent refusal of a local recording shows nothing; a loud one does.
-        CEventBean silent(126, 0, 1, 23);
-        pane->Update(&silent);
-        QCoreApplication::sendPostedEvents(); // the pane has handled it
+        HalvernTest::deliverEvent(pane.get(), CEventBean(126, 0, 1, 23));
         QCOMPARE(popText(), QString());
-        CEventBean loud(126, 0, 0, 24);
-        pane->Update(&loud);
+        HalvernTest::deliverEvent(pane.get(), CEventBean(126, 0, 0, 24));
         QTRY_COMPARE(popText(),
                      QStringLiteral("The maximum local recording channels has been exceeded."));
         PopInfo::Release();
         PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
 
         // Hand-back events return to the library through the worker.
-        CEventBean back(67, 0, 5, 6);
-        pane->Update(&back);
+        HalvernTest::deliverEvent(pane.get(), CEventBean(67, 0, 5, 6));
         QTRY_COMPARE(handedBack.count(), 1);
         QCOMPARE(handedBack.first().at(0).value<void*>(), pane->GetHwnd());
-        QVERIFY(handedBack.first().at(1).value<CEventBean*>() != &back);
+        QCOMPARE(handedBack.first().at(1).value<CEventBean>(), CEventBean(67, 0, 5, 6));
 
         // Codes the pane does not know are dropped; the pane stays as it was.
-        CEventBean other(72, 0, 1, 1);
-        pane->Update(&other);
-        QCoreApplication::sendPostedEvents();
+        HalvernTest::deliverEvent(pane.get(), CEventBean(72, 0, 1, 1));
         QCOMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
     }
 

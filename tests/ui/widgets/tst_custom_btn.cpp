@@ -1,3 +1,4 @@
+#include "library_events.h"
 #include "test_env.h"
 
 #include "service_manager.h"
@@ -114,7 +115,7 @@ private slots:
         const qint64 iconBefore = icon.NormalIcon().cacheKey();
         const qint64 picBefore = pic.NormalIcon().cacheKey();
 
-        icon.onEventReport(new CEventBean(135)); // another code: nothing
+        HalvernTest::deliverEvent(&icon, CEventBean(135)); // another code: nothing
         QCOMPARE(icon.NormalIcon().cacheKey(), iconBefore);
 
         CServiceManager::GetInstance()->ReportEvent(CEventBean(134));
