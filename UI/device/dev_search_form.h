@@ -10,6 +10,7 @@
 #include "svc_discovery.h"
 #include "widgets/model_ex.h"
 
+#include <QFuture>
 #include <QList>
 #include <QModelIndex>
 
@@ -147,5 +148,8 @@ private:
     QList<OnlineDevItem> m_collected;
     QAction* m_pWebAction = nullptr;
     QTimer* m_pProbeTimer = nullptr;
+    // Probes under way on the thread pool: waited for before the form goes,
+    // so that none is still calling the library when it shuts down.
+    QList<QFuture<void>> m_probes;
     Ui::DevSearchForm* ui = nullptr;
 };
