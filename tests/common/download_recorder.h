@@ -8,8 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
 #include <QtTest>
+#include <mutex>
 
 #include <algorithm>
 #include <vector>
@@ -32,14 +32,14 @@ public:
     {
         if (event->code != SvcEvent::TASK_EVENT || event->p3 != TASK_EVENT_DOWNLOAD)
             return;
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.push_back(*reinterpret_cast<CDownloadTaskBean*>(event->p2));
     }
 
     // Every report of one task, in order.
     std::vector<CDownloadTaskBean> of(unsigned int id) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<CDownloadTaskBean> out;
         for (const CDownloadTaskBean& t : m_seen)
             if (t.taskId == id)
@@ -49,7 +49,7 @@ public:
     // Ids of the tasks in the order they were first reported.
     std::vector<unsigned int> ids() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<unsigned int> out;
         for (const CDownloadTaskBean& t : m_seen)
             if (std::find(out.begin(), out.end(), t.taskId) == out.end())
@@ -86,7 +86,7 @@ public:
         QTest::qWait(200);
         std::vector<CDownloadTaskBean> seen;
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             seen.swap(m_seen);
         }
         QList<CDownloadTaskBean> out;
@@ -102,7 +102,7 @@ public:
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::vector<CDownloadTaskBean> m_seen;
 };
 
