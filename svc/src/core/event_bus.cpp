@@ -19,8 +19,10 @@ constexpr auto kDropLogInterval = std::chrono::seconds(5);
 
 // Events that report only the latest state or progress of something: a newer
 // one with the same code and subject makes an older one useless. Alarms,
-// records and changes that the client acts upon are never dropped.
-bool supersedeKeyOf(const CEventBean& e, qint64& key)
+// records and changes that the client acts upon are never dropped. A payload
+// is read only when the library posted it (it then comes with its deleter):
+// what a client posts is never dereferenced.
+bool supersedeKeyOf(const CEventBean& e, bool libraryPayload, qint64& key)
 {
     switch (e.code) {
     case SvcEvent::DEVICE_STATUS:    // the device's status
@@ -34,7 +36,7 @@ bool supersedeKeyOf(const CEventBean& e, qint64& key)
         return true;
     case SvcEvent::TASK_EVENT:
         // A download report carries the whole task; batch reports are results.
-        if (e.p3 != TASK_EVENT_DOWNLOAD || e.p2 == 0)
+        if (e.p3 != TASK_EVENT_DOWNLOAD || e.p2 == 0 || !libraryPayload)
             return false;
         key = reinterpret_cast<const CDownloadTaskBean*>(e.p2)->taskId;
         return true;
@@ -88,7 +90,7 @@ void EventBus::post(const CEventBean& event, Deleter deleter)
     d.match = Delivery::Match::Mask;
     d.value = SvcEvent::groupsOf(event.code);
     qint64 key = 0;
-    if (supersedeKeyOf(event, key)) {
+    if (supersedeKeyOf(event, deleter != nullptr, key)) {
         d.supersedeCode = event.code;
         d.supersedeKey = key;
     }
