@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kProbePeriodMs = 15000;
@@ -235,6 +237,8 @@ DevSearchForm::~DevSearchForm()
     delete m_pProbeTimer;
     m_pProbeTimer = nullptr;
     m_answers.Detach();
+    for (QFuture<void>& probe : m_probes)
+        probe.waitForFinished();
     delete ui;
     delete m_pWebAction;
     delete m_pModel;
@@ -367,7 +371,10 @@ void DevSearchForm::StartProbe()
     param->startAddress = ini.value(QStringLiteral("StartAddress")).toString();
     param->endAddress = ini.value(QStringLiteral("EndAddress")).toString();
     ini.endGroup();
-    QtConcurrent::run(&DevSearchForm::SendProbe, param);
+    m_probes.erase(std::remove_if(m_probes.begin(), m_probes.end(),
+                                  [](const QFuture<void>& f) { return f.isFinished(); }),
+                   m_probes.end());
+    m_probes.append(QtConcurrent::run(&DevSearchForm::SendProbe, param));
 }
 
 void DevSearchForm::SendProbe(SendProbeParam* param)

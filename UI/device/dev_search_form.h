@@ -11,6 +11,7 @@
 #include "svc_discovery.h"
 #include "widgets/model_ex.h"
 
+#include <QFuture>
 #include <QList>
 #include <QModelIndex>
 
@@ -142,6 +143,9 @@ private:
     QList<OnlineDevItem> m_collected;
     QAction* m_pWebAction = nullptr;
     QTimer* m_pProbeTimer = nullptr;
+    // Probes under way on the thread pool: waited for before the form goes,
+    // so that none is still calling the library when it shuts down.
+    QList<QFuture<void>> m_probes;
     Ui::DevSearchForm* ui = nullptr;
     // Attached while shown: a hidden panel takes no answers.
     ObserverBridge<CDiscoveryBean> m_answers{this, &DevSearchForm::onLineDevUpdate_slot};

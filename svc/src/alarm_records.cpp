@@ -122,14 +122,11 @@ bool mailConfigured(sqlite3* db)
 void report(Core& c, const CAlarmBean& alarm, bool mail)
 {
     EventBus& bus = c.bus();
-    bus.postTask([&c, alarm] {
-        c.alarmObservers().forEach([](const int&) { return true; },
-                                   [&](IObserver<CAlarmBean>* obs) {
-                                       // Each observer gets its own record, so
-                                       // one cannot change what the next sees.
-                                       CAlarmBean copy = alarm;
-                                       obs->Update(&copy);
-                                   });
+    c.alarmObservers().notifyAll([alarm](IObserver<CAlarmBean>* obs) {
+        // Each observer gets its own record, so one cannot change what the
+        // next sees.
+        CAlarmBean copy = alarm;
+        obs->Update(&copy);
     });
     if (!mail)
         return;
@@ -361,7 +358,9 @@ int SvcAlarms::AlarmDetachEvent(IObserver<CAlarmBean>* observer)
 {
     if (!observer)
         return SvcErr::INVALID_PARAM;
-    core().alarmObservers().removeAll(observer);
+    // An observer that goes after DelInstance has nothing left to detach from.
+    if (Core* c = existingCore())
+        c->alarmObservers().removeAll(observer);
     return 0;
 }
 

@@ -17,6 +17,7 @@ int SvcAlarms::AlarmSoundDetachEvent(IObserver<int>* observer)
 {
     if (!observer)
         return SvcErr::INVALID_PARAM;
-    svc::core().alarmSoundObservers().removeAll(observer);
+    if (svc::Core* c = svc::existingCore())
+        c->alarmSoundObservers().removeAll(observer);
     return 0;
 }

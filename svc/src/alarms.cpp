@@ -90,8 +90,9 @@ bool isDoorSubType(long long id)
 }
 
 // The sub-types the site knows, and those the user has chosen to follow.
-struct SubTypes
+struct SubTypes : FamilyState
 {
+    explicit SubTypes(Core&) {}
     std::mutex mutex;
     std::vector<long long> catalogue;
     std::vector<long long> panel;
@@ -100,8 +101,7 @@ struct SubTypes
 
 SubTypes& subTypes()
 {
-    static SubTypes s;
-    return s;
+    return core().family<SubTypes>();
 }
 
 constexpr long long kPanelFirst = 100100;

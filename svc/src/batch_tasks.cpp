@@ -29,13 +29,15 @@ struct Batch
     std::thread thread;
 };
 
-struct Batches
+struct Batches : FamilyState
 {
     std::mutex mutex;
     std::map<int, std::shared_ptr<Batch>> running;
     int lastId = 0;
 
-    ~Batches() { stopAll(); }
+    explicit Batches(Core&) {}
+    ~Batches() override { stopAll(); }
+    void stop() override { stopAll(); }
 
     void stopAll()
     {
@@ -68,15 +70,7 @@ struct Batches
 
 Batches& batches()
 {
-    static Batches b;
-    return b;
-}
-
-StopHookOnce g_stopHook([] { batches().stopAll(); });
-
-void ensureStopHook()
-{
-    g_stopHook.ensure();
+    return core().family<Batches>();
 }
 
 template<class T> void report(int batchId, T* payload, int kind)
@@ -113,7 +107,6 @@ namespace svc {
 
 int startBatch(const std::list<long long>& deviceIds, std::function<int(DEV_ID)> work)
 {
-    ensureStopHook();
     Batches& b = batches();
     auto batch = std::make_shared<Batch>();
     std::lock_guard<std::mutex> lock(b.mutex);

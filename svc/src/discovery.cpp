@@ -8,17 +8,29 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/observer_list.h"
+#include "discovery_hooks.h"
 #include "svc_errors.h"
 
 #include <QString>
 
+#include <atomic>
+
 namespace {
 
-// Lives beyond the core (observers may detach after DelInstance).
-svc::ObserverList<IObserver<CDiscoveryBean>>& observers()
+std::atomic<svc::ProbeHook> g_probeHook{nullptr};
+
+// The observers of discovery answers.
+struct Discovery : svc::FamilyState
 {
-    static svc::ObserverList<IObserver<CDiscoveryBean>> list;
-    return list;
+    explicit Discovery(svc::Core& core)
+        : observers(core.bus())
+    {}
+    svc::ObserverList<IObserver<CDiscoveryBean>> observers;
+};
+
+svc::ObserverList<IObserver<CDiscoveryBean>>& observers(svc::Core& core)
+{
+    return core.family<Discovery>().observers;
 }
 
 CDiscoveryBean answerOf(const svc::SimDiscoverable& d)
@@ -38,33 +50,35 @@ CDiscoveryBean answerOf(const svc::SimDiscoverable& d)
 // Answers of every simulated device whose address lies in [low, high].
 int probe(unsigned int low, unsigned int high)
 {
-    if (!svc::core().started())
+    if (const svc::ProbeHook hook = g_probeHook.load())
+        hook();
+    svc::Core& core = svc::core();
+    if (!core.started())
         return SvcErr::SYSTEM_FAILED;
-    std::vector<CDiscoveryBean> answers;
-    for (const svc::SimDiscoverable& d : svc::core().settings().discoverable) {
+    for (const svc::SimDiscoverable& d : core.settings().discoverable) {
         const unsigned int ip = CCommonUtil::ToULongIp(d.address);
-        if (ip >= low && ip <= high)
-            answers.push_back(answerOf(d));
+        if (ip < low || ip > high)
+            continue;
+        observers(core).notifyAll([answer = answerOf(d)](IObserver<CDiscoveryBean>* obs) {
+            CDiscoveryBean copy = answer;
+            obs->Update(&copy);
+        });
     }
-    svc::core().bus().postTask([answers] {
-        for (const CDiscoveryBean& a : answers) {
-            observers().forEach([](const int&) { return true; },
-                                [&a](IObserver<CDiscoveryBean>* obs) {
-                                    CDiscoveryBean copy = a;
-                                    obs->Update(&copy);
-                                });
-        }
-    });
     return 0;
 }
 
 } // namespace
 
+void svc::setProbeHookForTests(ProbeHook hook)
+{
+    g_probeHook = hook;
+}
+
 int SvcDiscovery::DevOnvifAttachEvent(IObserver<CDiscoveryBean>* observer)
 {
     if (!observer)
         return SvcErr::INVALID_PARAM;
-    observers().add(observer);
+    observers(svc::core()).add(observer);
     return 0;
 }
 
@@ -72,7 +86,9 @@ int SvcDiscovery::DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer)
 {
     if (!observer)
         return SvcErr::INVALID_PARAM;
-    observers().removeAll(observer);
+    // An observer that goes after DelInstance has nothing left to detach from.
+    if (svc::Core* core = svc::existingCore())
+        observers(*core).removeAll(observer);
     return 0;
 }
 

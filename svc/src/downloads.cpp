@@ -69,7 +69,7 @@ struct Task
     int rate = 0;         // bits per second, measured
 };
 
-struct Downloads
+struct Downloads : FamilyState
 {
     std::mutex mutex;
     std::condition_variable wake;           // workers: a task waits or stop
@@ -80,7 +80,9 @@ struct Downloads
     quintptr lastHandle = 0;
     bool stopping = false;
 
-    ~Downloads() { stopAll(); }
+    explicit Downloads(Core&) {}
+    ~Downloads() override { stopAll(); }
+    void stop() override { stopAll(); }
 
     void stopAll()
     {
@@ -110,8 +112,7 @@ struct Downloads
 
 Downloads& dl()
 {
-    static Downloads d;
-    return d;
+    return core().family<Downloads>();
 }
 
 // Called under the family's lock, so that a task's reports keep their order.
@@ -121,13 +122,6 @@ void report(const CDownloadTaskBean& rec)
     core().bus().postKept(CEventBean(SvcEvent::TASK_EVENT, 0, reinterpret_cast<long long>(payload),
                                      TASK_EVENT_DOWNLOAD),
                           payload);
-}
-
-StopHookOnce g_stopHook([] { dl().stopAll(); });
-
-void ensureStopHook()
-{
-    g_stopHook.ensure();
 }
 
 int readChannel(CHN_ID chnId, ChannelState& out)
@@ -489,7 +483,6 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
                                     stamp(end),
                                     format == 1 ? QStringLiteral("ts") : QStringLiteral("mp4"));
 
-    ensureStopHook();
     auto t = std::make_shared<Task>();
     t->src = src;
     t->type = type;

@@ -76,7 +76,9 @@ int SvcLifetime::DetachServiceEvent(IObserver<CEventBean>* observer, tagEventGro
 {
     if (!observer)
         return SvcErr::INVALID_PARAM;
-    svc::core().bus().detach(observer, group);
+    // An observer that goes after DelInstance has nothing left to detach from.
+    if (svc::Core* c = svc::existingCore())
+        c->bus().detach(observer, group);
     return 0;
 }
 

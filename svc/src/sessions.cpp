@@ -33,8 +33,9 @@ std::atomic<ClockFn> g_clock{nullptr};
 // What the session keeps beside the shared state: the clear password of the
 // last successful login (the relogin form offers it; it never leaves memory)
 // and the cloud account that is logged in, which outlives a device session.
-struct Private
+struct Private : FamilyState
 {
+    explicit Private(Core&) {}
     std::mutex mutex;
     std::string password;
     bool cloudAccount = false;
@@ -44,8 +45,7 @@ struct Private
 
 Private& priv()
 {
-    static Private p;
-    return p;
+    return core().family<Private>();
 }
 
 std::string text(const char* s)

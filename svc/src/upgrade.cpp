@@ -38,7 +38,7 @@ constexpr qint64 kChunk = 64 * 1024;
 // The transfer is paced like a fast download so that it can be followed and stopped.
 constexpr auto kChunkPause = std::chrono::microseconds(500);
 
-struct Upgrade
+struct Upgrade : FamilyState
 {
     std::mutex mutex;
     CDeviceBean record;
@@ -49,43 +49,40 @@ struct Upgrade
     std::thread checkThread;
     std::thread downloadThread;
 
-    Upgrade()
+    explicit Upgrade(Core&)
     {
         record.upgradeKind = "halvern";
         record.upgradeStatus = STATUS_NOT_CHECKED;
     }
 
-    ~Upgrade() { joinAll(); }
+    ~Upgrade() override { joinAll(); }
+    void stop() override { joinAll(); }
 
     void joinAll()
     {
-        cancel = true;
-        if (checkThread.joinable())
-            checkThread.join();
-        if (downloadThread.joinable())
-            downloadThread.join();
+        std::thread check, download;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            cancel = true;
+            check.swap(checkThread);
+            download.swap(downloadThread);
+        }
+        // Unlocked: the threads take the lock to report their end.
+        if (check.joinable())
+            check.join();
+        if (download.joinable())
+            download.join();
     }
 };
 
 Upgrade& up()
 {
-    static Upgrade u;
-    return u;
+    return core().family<Upgrade>();
 }
 
 void post(int code, long long p2 = 0)
 {
     core().bus().post(CEventBean(code, 0, p2, -1));
-}
-
-// Threads of this family end before the library stops. Registered outside
-// the family's lock: the core's lock is taken here, and stopping the core
-// waits for event deliveries that may read the upgrade record.
-StopHookOnce g_stopHook([] { up().joinAll(); });
-
-void ensureStopHook()
-{
-    g_stopHook.ensure();
 }
 
 bool isSha256Hex(const std::string& s)
@@ -284,7 +281,6 @@ bool acceptedServer(const CLoginInfo& login)
 
 int SvcUpgrade::CheckUpgradeInfo()
 {
-    ensureStopHook();
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     startCheckLocked(u);
@@ -293,7 +289,6 @@ int SvcUpgrade::CheckUpgradeInfo()
 
 int SvcUpgrade::QueryUpgradeInfo()
 {
-    ensureStopHook();
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     // A standing result is answered at once; none yet, or a failed one, is checked anew.
@@ -328,7 +323,6 @@ int SvcUpgrade::Statistics(CDeviceBean record)
 
 int SvcUpgrade::Download(CDeviceBean record)
 {
-    ensureStopHook();
     Upgrade& u = up();
     std::lock_guard<std::mutex> lock(u.mutex);
     if (u.downloading)

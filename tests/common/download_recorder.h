@@ -7,8 +7,8 @@
 #include "service_manager.h"
 
 #include <QList>
-#include <QMutex>
 #include <QtTest>
+#include <mutex>
 
 #include <algorithm>
 #include <vector>
@@ -31,14 +31,14 @@ public:
     {
         if (event->code != SvcEvent::TASK_EVENT || event->p3 != TASK_EVENT_DOWNLOAD)
             return;
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.push_back(*reinterpret_cast<CDownloadTaskBean*>(event->p2));
     }
 
     // Every report of one task, in order.
     std::vector<CDownloadTaskBean> of(unsigned int id) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<CDownloadTaskBean> out;
         for (const CDownloadTaskBean& t : m_seen)
             if (t.taskId == id)
@@ -48,7 +48,7 @@ public:
     // Ids of the tasks in the order they were first reported.
     std::vector<unsigned int> ids() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<unsigned int> out;
         for (const CDownloadTaskBean& t : m_seen)
             if (std::find(out.begin(), out.end(), t.taskId) == out.end())
@@ -78,7 +78,7 @@ public:
         CServiceManager::GetInstance()->WaitEventsDelivered();
         std::vector<CDownloadTaskBean> seen;
         {
-            QMutexLocker lock(&m_mutex);
+            std::lock_guard<std::mutex> lock(m_mutex);
             seen.swap(m_seen);
         }
         QList<CDownloadTaskBean> out;
@@ -94,7 +94,7 @@ public:
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::vector<CDownloadTaskBean> m_seen;
 };
 

@@ -2,12 +2,13 @@
 
 // Keeps a copy of every alarm the library reports, with the thread it came
 // on, for tests of the alarm observers.
+// Update runs on library threads while the test reads: every member is
+// guarded by a std::mutex, which ThreadSanitizer sees (a QMutex it does not).
 
 #include "service_manager.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
+#include <mutex>
 
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
 
     void Update(CAlarmBean* alarm) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_alarms.push_back(*alarm);
         m_threads.push_back(QThread::currentThread());
         // Observers may scribble on their record; the next one must not see it.
@@ -27,17 +28,17 @@ public:
     }
     std::vector<CAlarmBean> alarms() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_alarms;
     }
     int count() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return int(m_alarms.size());
     }
     bool allOffThread(QThread* t) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (QThread* x : m_threads)
             if (x == t)
                 return false;
@@ -45,7 +46,7 @@ public:
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::vector<CAlarmBean> m_alarms;
     std::vector<QThread*> m_threads;
 };

@@ -2,12 +2,13 @@
 
 // Records the library's events of one group with the thread they arrived on,
 // for tests that check what an operation announced.
+// Update runs on library threads while the test reads: every member is
+// guarded by a std::mutex, which ThreadSanitizer sees (a QMutex it does not).
 
 #include "service_manager.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
+#include <mutex>
 
 #include <vector>
 
@@ -29,24 +30,24 @@ public:
 
     void Update(CEventBean* event) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.push_back({*event, QThread::currentThread()});
     }
 
     std::vector<Seen> seen() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_seen;
     }
     void clear()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.clear();
     }
     // Index of the first event equal to the one given at or after from; -1 if none.
     int indexOf(const CEventBean& e, int from = 0) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = from; i < int(m_seen.size()); ++i)
             if (m_seen[size_t(i)].event == e)
                 return i;
@@ -55,7 +56,7 @@ public:
     bool has(const CEventBean& e) const { return indexOf(e) >= 0; }
     int count(int code) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         int n = 0;
         for (const Seen& s : m_seen)
             n += s.event.code == code ? 1 : 0;
@@ -64,7 +65,7 @@ public:
     // True when every recorded event arrived on a thread other than the caller's.
     bool allOffThread(QThread* caller) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (const Seen& s : m_seen)
             if (s.thread == caller)
                 return false;
@@ -73,6 +74,6 @@ public:
 
 private:
     tagEventGroup m_group;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::vector<Seen> m_seen;
 };

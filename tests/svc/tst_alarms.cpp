@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace {
 
 long long g_now = 0;
@@ -36,27 +39,59 @@ public:
     }
     void Update(CEventBean* e) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_codes.push_back(e->code);
         m_p1.push_back(e->p1);
         m_alarms.push_back(e->p2 ? *reinterpret_cast<CAlarmBean*>(e->p2) : CAlarmBean());
     }
     std::vector<CAlarmBean> alarms() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_alarms;
     }
     std::vector<int> codes() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_codes;
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::vector<int> m_codes;
     std::vector<long long> m_p1;
     std::vector<CAlarmBean> m_alarms;
+};
+
+// An alarm observer whose first call waits until released.
+class StuckObserver : public IObserver<CAlarmBean>
+{
+public:
+    StuckObserver() { CServiceManager::GetInstance()->AlarmAttachEvent(this); }
+    ~StuckObserver() override { CServiceManager::GetInstance()->AlarmDetachEvent(this); }
+    void Update(CAlarmBean*) override
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_entered = true;
+        m_cv.notify_all();
+        m_cv.wait(lock, [this] { return m_released; });
+    }
+    bool waitEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, std::chrono::seconds(10), [this] { return m_entered; });
+    }
+    void release()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+        m_cv.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_entered = false;
+    bool m_released = false;
 };
 
 std::string localText(long long secs)
@@ -74,6 +109,7 @@ private slots:
     void initTestCase();
     void newAlarmIsStoredAndReportedToEachObserver();
     void raiseRefusesBadSourceAndLevel();
+    void alarmsBeforeAttachAreNotReported();
     void querySelectsByCondition_data();
     void querySelectsByCondition();
     void queryPagesNewestFirst();
@@ -247,6 +283,21 @@ void AlarmsTest::raiseRefusesBadSourceAndLevel()
     unsigned int after = 0;
     QCOMPARE(svc()->AlarmQueryElement(CAlarmQueryCond(), after), 0);
     QCOMPARE(after, before + 1);
+}
+
+// Regression (flaky under load): an alarm still waiting for delivery reached
+// observers that attached after it was raised.
+void AlarmsTest::alarmsBeforeAttachAreNotReported()
+{
+    StuckObserver stuck;
+    QVERIFY(raise(501, m_camChannel, 2, 0, m_base - 997) > 0);
+    QVERIFY(stuck.waitEntered());
+    QVERIFY(raise(502, m_camChannel, 2, 0, m_base - 996) > 0);
+    AlarmRecorder late;
+    QVERIFY(raise(503, m_camChannel, 2, 0, m_base - 995) > 0);
+    stuck.release();
+    QTRY_COMPARE(late.count(), 1);
+    QCOMPARE(late.alarms()[0].type, 503);
 }
 
 void AlarmsTest::querySelectsByCondition_data()

@@ -4,9 +4,9 @@
 #include "service_manager.h"
 #include "test_env.h"
 
-#include <QMutex>
 #include <QSettings>
 #include <QtTest>
+#include <mutex>
 
 #include <set>
 
@@ -19,13 +19,13 @@ public:
     ~Answers() override { CServiceManager::GetInstance()->DevOnvifDetachEvent(this); }
     void Update(CDiscoveryBean* b) override
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         seen.push_back(*b);
         threads.insert(QThread::currentThread());
     }
     std::vector<CDiscoveryBean> take()
     {
-        QMutexLocker lock(&mutex);
+        std::lock_guard<std::mutex> lock(mutex);
         return seen;
     }
     std::set<std::string> addresses()
@@ -35,7 +35,7 @@ public:
             out.insert(b.address);
         return out;
     }
-    QMutex mutex;
+    std::mutex mutex;
     std::vector<CDiscoveryBean> seen;
     std::set<QThread*> threads;
 };

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -28,12 +29,12 @@ class HandleRecorder : public IObserver<CEventBean>
 public:
     void Update(CEventBean* event) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.push_back({*event, QThread::currentThread()});
     }
     QList<QPair<int, long long>> events() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         QList<QPair<int, long long>> out;
         for (const auto& s : m_seen)
             out.append({s.first.code, s.first.p2});
@@ -41,7 +42,7 @@ public:
     }
     bool anyOn(QThread* thread) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (const auto& s : m_seen)
             if (s.second == thread)
                 return true;
@@ -49,12 +50,12 @@ public:
     }
     void clear()
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.clear();
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     std::vector<std::pair<CEventBean, QThread*>> m_seen;
 };
 

@@ -7,10 +7,10 @@
 #include "test_env.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QSettings>
 #include <QWidget>
 #include <QtTest>
+#include <mutex>
 
 namespace {
 
@@ -24,17 +24,17 @@ class HandleEvents : public IObserver<CEventBean>
 public:
     void Update(CEventBean* event) override
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         m_seen.append({event->code, event->p2});
     }
     QList<QPair<int, long long>> seen() const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         return m_seen;
     }
     int indexOf(int code, long long p2, int from = 0) const
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (int i = from; i < m_seen.size(); ++i)
             if (m_seen[i].first == code && (code == 67 || m_seen[i].second == p2))
                 return i;
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<QPair<int, long long>> m_seen;
 };
 

@@ -33,12 +33,24 @@ Core& core()
     return *g_core;
 }
 
+Core* existingCore()
+{
+    std::lock_guard<std::mutex> lock(g_coreMutex);
+    return g_core;
+}
+
 void destroyCore()
 {
-    Core* c = nullptr;
+    // One teardown at a time; core() stays usable for the library's own
+    // threads until each of them has been joined.
+    static std::mutex teardown;
+    std::lock_guard<std::mutex> once(teardown);
+    Core* c = existingCore();
+    if (!c)
+        return;
+    c->shutdown();
     {
         std::lock_guard<std::mutex> lock(g_coreMutex);
-        c = g_core;
         g_core = nullptr;
     }
     delete c;
@@ -46,12 +58,41 @@ void destroyCore()
 
 Core::Core()
     : m_bus(std::make_unique<EventBus>())
+    , m_alarmSound(*m_bus)
+    , m_alarmObservers(*m_bus)
 {}
+
+void Core::shutdown()
+{
+    stop();
+    // What is still queued is delivered or freed before the state it may
+    // refer to goes.
+    m_bus->stop();
+}
 
 Core::~Core()
 {
-    stop();
-    m_bus->stop();
+    shutdown();
+    std::vector<FamilyState*> order;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
+        order = m_familyOrder;
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        std::unique_ptr<FamilyState> gone;
+        {
+            std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
+            auto found = m_families.find(std::type_index(typeid(**it)));
+            if (found != m_families.end()) {
+                gone = std::move(found->second);
+                m_families.erase(found);
+            }
+        }
+    }
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
+        m_familyOrder.clear();
+    }
     m_sim.reset();
     m_store.close();
     // A later library may run on another data folder, or on a key file
@@ -94,13 +135,9 @@ Simulator& Core::simulator()
 
 void Core::notifyAlarmSound(int on)
 {
-    // Delivered on the bus thread like every other notification.
-    bus().postTask([this, on] {
-        m_alarmSound.forEach([](const int&) { return true; },
-                             [on](IObserver<int>* obs) {
-                                 int value = on;
-                                 obs->Update(&value);
-                             });
+    m_alarmSound.notifyAll([on](IObserver<int>* obs) {
+        int value = on;
+        obs->Update(&value);
     });
 }
 
@@ -223,41 +260,29 @@ int Core::start()
     return 0;
 }
 
-void StopHookOnce::ensure()
+void Core::stopFamilies()
 {
-    Core* c = &core();
+    std::vector<FamilyState*> order;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_hooked == c)
-            return;
-        m_hooked = c;
+        std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
+        order = m_familyOrder;
     }
-    c->addStopHook([this] {
-        m_stop();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_hooked = nullptr;
-    });
-}
-
-void Core::addStopHook(std::function<void()> fn)
-{
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    m_stopHooks.push_back(std::move(fn));
+    // Outside the locks: a family joins threads that may still call into the core.
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        (*it)->stop();
 }
 
 void Core::stop()
 {
-    std::vector<std::function<void()>> hooks;
+    stopFamilies();
+    Simulator* sim = nullptr;
     {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        hooks = m_stopHooks;
+        sim = m_sim.get();
     }
-    // Outside the lock: a hook joins threads that may still call into the core.
-    for (auto& h : hooks)
-        h();
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (m_sim)
-        m_sim->stop();
+    // The simulator's threads raise alarms through the core: joined unlocked.
+    if (sim)
+        sim->stop();
     m_bus->flush();
     m_started = false;
 }

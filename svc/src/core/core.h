@@ -5,19 +5,35 @@
 // through svc::core(); it lives from the first facade call to DelInstance.
 
 #include "core/event_bus.h"
+#include "core/observer_list.h"
 #include "core/session_state.h"
 #include "sim/site_settings.h"
 #include "store/store.h"
 #include "svc_beans_alarm.h"
 
-#include <functional>
+#include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <typeindex>
 #include <vector>
 
 namespace svc {
 
 class Simulator;
+class Core;
+
+// The state of one family of operations (sessions, downloads, upgrade, ...).
+// The core creates it on first use and destroys it with itself, so that
+// DelInstance leaves nothing of one library to the next.
+class FamilyState
+{
+public:
+    virtual ~FamilyState() = default;
+    // Ends the family's background work (its threads are joined): called by
+    // Core::stop(), newest family first, before the event bus stops.
+    virtual void stop() {}
+};
 
 class Core
 {
@@ -38,6 +54,21 @@ public:
     // Observers of new alarm records.
     ObserverList<IObserver<CAlarmBean>>& alarmObservers() { return m_alarmObservers; }
 
+    // The state of family T (a FamilyState constructible from Core&),
+    // created on first use.
+    template<class T> T& family()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
+        auto it = m_families.find(std::type_index(typeid(T)));
+        if (it != m_families.end())
+            return static_cast<T&>(*it->second);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        m_familyOrder.push_back(made.get());
+        m_families.emplace(std::type_index(typeid(T)), std::move(made));
+        return ref;
+    }
+
     // Password of the first-run administrator: the HALVERN_ADMIN_PASSWORD
     // setting, else the one in "first-run-password.txt" in the data folder,
     // generated and written owner-only when the file does not exist. 0, or
@@ -45,13 +76,13 @@ public:
     // never an empty password.
     int firstRunPassword(std::string& out);
 
-    // A family's background work (threads) that must end before the library
-    // stops; run by stop(), in the order added, and kept for later stops.
-    void addStopHook(std::function<void()> fn);
-
     int start();
+    // Ends every library thread (families, simulator) and delivers the events
+    // queued so far; the core can start again.
     void stop();
-    bool started() const { return m_started; }
+    // stop(), then the event bus delivers what is queued and ends its threads.
+    void shutdown();
+    bool started() const { return m_started.load(); }
 
 private:
     // Whether the settings or the store still lack what the first-run
@@ -60,6 +91,7 @@ private:
     QString settingsPath() const;
     // Logs when the key file is gone while the store holds secrets made with it.
     void checkInstallationKey();
+    void stopFamilies();
 
     std::recursive_mutex m_mutex;
     Store m_store;
@@ -70,28 +102,18 @@ private:
     SessionState m_session;
     ObserverList<IObserver<int>> m_alarmSound;
     ObserverList<IObserver<CAlarmBean>> m_alarmObservers;
-    std::vector<std::function<void()>> m_stopHooks;
-    bool m_started = false;
+    std::recursive_mutex m_familyMutex;
+    std::map<std::type_index, std::unique_ptr<FamilyState>> m_families;
+    std::vector<FamilyState*> m_familyOrder; // creation order
+    std::atomic<bool> m_started{false};
 };
 
+// The library's core, created on first use.
 Core& core();
+// The core when one exists: detach operations use it, so that a widget that
+// detaches after DelInstance does not start a new library.
+Core* existingCore();
+// Stops and destroys the core (DelInstance); the next core() starts afresh.
 void destroyCore();
-
-// A family's stop work, registered with the running core once: again after a
-// stop, since a later start may run on a new core. Registered outside the
-// family's own lock, because stopping the core waits for event deliveries.
-class StopHookOnce
-{
-public:
-    explicit StopHookOnce(std::function<void()> stop)
-        : m_stop(std::move(stop))
-    {}
-    void ensure();
-
-private:
-    std::mutex m_mutex;
-    Core* m_hooked = nullptr;
-    std::function<void()> m_stop;
-};
 
 } // namespace svc

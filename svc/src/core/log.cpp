@@ -52,7 +52,11 @@ void setLogFolder(const QString& folder)
 
 QString logFilePath()
 {
-    QString folder = folderOverride();
+    QString folder;
+    {
+        std::lock_guard<std::mutex> lock(logMutex());
+        folder = folderOverride();
+    }
     if (folder.isEmpty())
         folder = CCommonUtil::GetDefaultDataPath() + QStringLiteral("log");
     return QDir(folder).filePath(QStringLiteral("halvern.log"));

@@ -111,7 +111,9 @@ QHash<N_HWND, QPointer<FramePainter>>& painters()
 void syncOnGuiThread(N_HWND hWnd)
 {
     PlayCtrl ctrl;
-    const bool known = PlayRegistry::instance().snapshot(hWnd, ctrl);
+    // Queued from the library's threads: the library may be gone since.
+    Core* c = existingCore();
+    const bool known = c && c->family<PlayRegistry>().snapshot(hWnd, ctrl);
     QPointer<FramePainter> painter = painters().value(hWnd);
     if (!known || !ctrl.playing) {
         painters().remove(hWnd);

@@ -95,25 +95,29 @@ bool waitsForDevice(const PlayCtrl& c)
 class DeviceWatch : public IObserver<CEventBean>
 {
 public:
+    explicit DeviceWatch(Core& core)
+        : m_core(core)
+    {}
+    ~DeviceWatch() override { stop(); }
+
     void ensure()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_bus)
+        if (m_attached)
             return;
-        m_bus = &core().bus();
-        m_bus->attach(this, EVENT_GROUP_DEVICE);
+        m_attached = true;
+        m_core.bus().attach(this, EVENT_GROUP_DEVICE);
     }
 
     void stop()
     {
-        EventBus* bus = nullptr;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            bus = m_bus;
-            m_bus = nullptr;
+            if (!m_attached)
+                return;
+            m_attached = false;
         }
-        if (bus)
-            bus->detach(this, EVENT_GROUP_DEVICE);
+        m_core.bus().detach(this, EVENT_GROUP_DEVICE);
     }
 
     void Update(CEventBean* event) override
@@ -123,7 +127,7 @@ public:
         const DEV_ID device = event->p1;
         const bool online = SvcIsOnlineStatus(static_cast<int>(event->p2));
         std::list<N_HWND> dropped;
-        PlayRegistry& reg = PlayRegistry::instance();
+        PlayRegistry& reg = m_core.family<PlayRegistry>();
         {
             std::lock_guard<std::mutex> lock(reg.mutex());
             for (auto& entry : reg.ctrlsLocked()) {
@@ -147,26 +151,38 @@ public:
     }
 
 private:
+    Core& m_core;
     std::mutex m_mutex;
-    EventBus* m_bus = nullptr;
+    bool m_attached = false;
 };
 
-DeviceWatch g_deviceWatch;
+// The media family's watch on the devices; when the library stops, every
+// play ends: nothing is drawn any more.
+struct MediaWatch : FamilyState
+{
+    explicit MediaWatch(Core& core)
+        : core(core)
+        , devices(core)
+    {}
 
-// Ends every play when the library stops: nothing is drawn any more.
-StopHookOnce g_stopHook([] {
-    g_deviceWatch.stop();
-    std::list<N_HWND> stopped;
+    void stop() override
     {
-        PlayRegistry& reg = PlayRegistry::instance();
-        std::lock_guard<std::mutex> lock(reg.mutex());
-        for (const auto& c : reg.ctrlsLocked())
-            stopped.push_back(c.first);
-        reg.ctrlsLocked().clear();
+        devices.stop();
+        std::list<N_HWND> stopped;
+        {
+            PlayRegistry& reg = core.family<PlayRegistry>();
+            std::lock_guard<std::mutex> lock(reg.mutex());
+            for (const auto& c : reg.ctrlsLocked())
+                stopped.push_back(c.first);
+            reg.ctrlsLocked().clear();
+        }
+        for (N_HWND h : stopped)
+            syncDrawing(h);
     }
-    for (N_HWND h : stopped)
-        syncDrawing(h);
-});
+
+    Core& core;
+    DeviceWatch devices;
+};
 
 // Why a channel cannot be played now; 0 when it can.
 int playableCode(int readCode, const ChannelFacts& facts)
@@ -193,7 +209,9 @@ int SvcMedia::DetachVideoPlayEvent(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    PlayRegistry::instance().detach(hWnd);
+    // A pane that goes after DelInstance has nothing left to detach from.
+    if (Core* c = existingCore())
+        c->family<PlayRegistry>().detach(hWnd);
     return SvcErr::OK;
 }
 
@@ -266,8 +284,7 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
 
     ChannelFacts facts;
     const int rc = playableCode(readChannelFacts(chnId, facts), facts);
-    g_stopHook.ensure();
-    g_deviceWatch.ensure();
+    core().family<MediaWatch>().devices.ensure();
 
     PlayRegistry& reg = PlayRegistry::instance();
     {

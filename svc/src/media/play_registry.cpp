@@ -2,14 +2,18 @@
 
 #include "core/core.h"
 #include "svc_errors.h"
+#include "svc_event_codes.h"
 
 namespace svc {
 namespace media {
 
+PlayRegistry::PlayRegistry(Core& core)
+    : m_observers(core.bus())
+{}
+
 PlayRegistry& PlayRegistry::instance()
 {
-    static PlayRegistry r;
-    return r;
+    return core().family<PlayRegistry>();
 }
 
 const PlayCtrl* PlayRegistry::findLocked(N_HWND hWnd) const
@@ -56,13 +60,14 @@ void PlayRegistry::detach(N_HWND hWnd)
 
 void PlayRegistry::post(N_HWND hWnd, const CEventBean& event)
 {
-    core().bus().postTask([this, hWnd, event] {
-        m_observers.forEach([hWnd](N_HWND key) { return key == hWnd; },
-                            [&event](IObserver<CEventBean>* obs) {
-                                CEventBean copy(event);
-                                obs->Update(&copy);
-                            });
-    });
+    // A newer play state replaces an older one that the pane has not seen.
+    m_observers.notifyKey(
+        hWnd,
+        [event](IObserver<CEventBean>* obs) {
+            CEventBean copy(event);
+            obs->Update(&copy);
+        },
+        event.code == SvcEvent::PLAY_STATE ? event.code : -1);
 }
 
 void PlayRegistry::setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles)

@@ -4,6 +4,7 @@
 // handle tables: the media family's shared state, safe for the worker,
 // GUI and library threads that reach it at once.
 
+#include "core/core.h"
 #include "core/observer_list.h"
 #include "svc_beans_core.h"
 #include "svc_observer.h"
@@ -37,9 +38,11 @@ struct PlayCtrl
 constexpr int kScreenPanes = 64;
 constexpr int kScreenCount = 17; // screen ids 0 to 16
 
-class PlayRegistry
+class PlayRegistry : public FamilyState
 {
 public:
+    explicit PlayRegistry(Core& core);
+    // The running library's registry.
     static PlayRegistry& instance();
 
     std::mutex& mutex() { return m_mutex; }

@@ -194,12 +194,6 @@ int Simulator::start()
                QStringLiteral("Seeding the site failed (code %1)").arg(rc));
         return rc;
     }
-    // The alarm thread reaches the core; it must end before the core stops,
-    // which happens under the core's lock.
-    if (!m_alarmHook) {
-        m_alarmHook = true;
-        m_core.addStopHook([this] { m_alarms.stop(); });
-    }
     m_alarms.start(s.alarmIntervalSeconds);
     if (s.statusFlapSeconds <= 0)
         return 0;

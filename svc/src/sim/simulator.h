@@ -45,7 +45,6 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
     AlarmGenerator m_alarms;
-    bool m_alarmHook = false;
 };
 
 } // namespace svc

@@ -3,6 +3,7 @@
 // check column with a filter, and handing checked devices over with the
 // kind's credentials (the credentials prompt included).
 
+#include "../../../svc/src/discovery_hooks.h"
 #include "device/dev_add_encode_info.h"
 #include "device/dev_search_config.h"
 #include "device/dev_search_form.h"
@@ -20,9 +21,23 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using DeviceTest::popText;
 
 namespace {
+
+// A probe as slow as one on a real network, counted when it starts and ends.
+std::atomic<int> g_probesStarted{0};
+std::atomic<int> g_probesEnded{0};
+void slowProbe()
+{
+    ++g_probesStarted;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ++g_probesEnded;
+}
 
 CDiscoveryBean answer(const char* address, const char* type = "IPC", int port = 80)
 {
@@ -129,6 +144,24 @@ private slots:
         HalvernTest::deliverEvent(&form, late);
         QCOMPARE(form.ShownRows().size(), 4);
         QVERIFY(!form.IsListening());
+    }
+
+    // Regression: the panel left its probe running on the thread pool, still
+    // calling the library after the panel (and then the library) had gone.
+    void closingThePanelWaitsForItsProbe()
+    {
+        svc::setProbeHookForTests(&slowProbe);
+        g_probesStarted = 0;
+        g_probesEnded = 0;
+        {
+            DevSearchForm form;
+            form.SetDeviceKind(0);
+            form.show();
+            QTRY_VERIFY(g_probesStarted.load() > 0);
+        }
+        const int started = g_probesStarted.load();
+        QCOMPARE(g_probesEnded.load(), started);
+        svc::setProbeHookForTests(nullptr);
     }
 
     void ticksMergeAndDropSilentDevices()

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the service library and its tests under a sanitizer and runs them.
+#
+#   scripts/sanitize.sh tsan     ThreadSanitizer              (build-tsan/)
+#   scripts/sanitize.sh asan     AddressSanitizer + UBSan     (build-asan/)
+#   scripts/sanitize.sh [all]    both, one after the other
+#
+# Extra arguments go to ctest (e.g. -R tst_events). HALVERN_JOBS sets the
+# parallel build and test jobs (default: the number of cores). Exits non-zero
+# when a build fails or a test fails or the sanitizer reports anything.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+case ${1:-} in
+tsan | asan) kinds=("$1"); shift ;;
+all) kinds=(tsan asan); shift ;;
+*) kinds=(tsan asan) ;;
+esac
+extra=("$@")
+jobs=${HALVERN_JOBS:-$(nproc)}
+
+bash scripts/setup.sh >/dev/null
+
+run_kind() {
+    local kind=$1 flags dir
+    case $kind in
+    tsan) flags="-fsanitize=thread" ;;
+    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined" ;;
+    esac
+    dir="build-$kind"
+    flags="$flags -g -O1 -fno-omit-frame-pointer"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=ON \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+
+    # Reports go to files as well as the test output, so that a report in a
+    # test that passes still fails the run.
+    local reports="$root/$dir/sanitizer-reports"
+    rm -rf "$reports"
+    mkdir -p "$reports"
+    export TSAN_OPTIONS="suppressions=$root/scripts/sanitizers/tsan.supp second_deadlock_stack=1 history_size=4 log_path=$reports/tsan"
+    export ASAN_OPTIONS="detect_leaks=1 detect_stack_use_after_return=1 log_path=$reports/asan"
+    export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 log_path=$reports/ubsan"
+    export QT_QPA_PLATFORM=offscreen
+    local rc=0
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 900 "${extra[@]}") || rc=$?
+    if compgen -G "$reports/*" >/dev/null; then
+        echo "== $kind: sanitizer reports in $reports:"
+        for f in "$reports"/*; do
+            echo "--- $f"
+            head -n 60 "$f"
+        done
+        rc=1
+    fi
+    unset TSAN_OPTIONS ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+    if [[ $rc -eq 0 ]]; then
+        echo "== $kind: clean"
+    fi
+    return $rc
+}
+
+status=0
+for kind in "${kinds[@]}"; do
+    run_kind "$kind" || status=1
+done
+exit $status
