@@ -3,7 +3,6 @@
 // a detach drops what is still queued, and a receiver deleted in the middle
 // of a burst from a library thread is never called again and leaks no copy.
 
-#include "../../../svc/src/core/observer_list.h"
 #include "common/observer_bridge.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
@@ -11,13 +10,48 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// The library's side of an observer list as a widget meets it: calls come from
+// its own thread, and removing an observer waits for a call under way.
+template<typename Observer> class FakeLibrary
+{
+public:
+    void add(Observer* o)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_observers.push_back(o);
+    }
+    void removeAll(Observer* o)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), o),
+                          m_observers.end());
+    }
+    bool empty()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_observers.empty();
+    }
+    template<typename Pred, typename Fn> void forEach(Pred, Fn fn)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (Observer* o : m_observers)
+            fn(o);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<Observer*> m_observers;
+};
 
 // A payload that counts its live instances: originals and copies.
 struct Counted
@@ -138,7 +172,7 @@ private slots:
     // receiver, and the copies still queued are freed with its bridge.
     void burstWithReceiverDeletedMidway()
     {
-        svc::ObserverList<IObserver<Counted>> library;
+        FakeLibrary<IObserver<Counted>> library;
         Tally tally;
         auto* receiver = new CountedReceiver(&tally);
         QCOMPARE(receiver->events.AttachWith(
@@ -343,7 +377,7 @@ private slots:
     // gets what comes next.
     void detachDropsQueuedCopies()
     {
-        svc::ObserverList<IObserver<Counted>> library;
+        FakeLibrary<IObserver<Counted>> library;
         Tally tally;
         CountedReceiver receiver(&tally);
         auto attach = [&] {

@@ -2,6 +2,7 @@
 // channels in channel order, the choice kept across reloads after library
 // events, and what happens when the chosen recorder goes away.
 #include "fake_clock.h"
+#include "library_events.h"
 #include "tree_test_util.h"
 
 #include "trees/tree_panel.h"
@@ -90,14 +91,8 @@ void TreePanelTest::pickedRecorderSurvivesReloadsWithItsChecks()
     // the recorder and the check.
     QSignalSpy cleared(&panel, &TreePanel::clear_query_results);
     QSignalSpy reloads(model, &QAbstractItemModel::modelReset);
-    // Counted on this thread behind the panel's own handling of each report.
-    int reached = 0;
-    QObject counter;
-    connect(
-        &panel, &TreePanel::refresh_list, &counter, [&] { ++reached; }, Qt::QueuedConnection);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(svc()->ReportEvent(CEventBean(35)), 0);
-    QTRY_COMPARE(reached, 3);
+        HalvernTest::deliverEvent(&panel, CEventBean(35));
     clock.advance(499);
     QCOMPARE(reloads.count(), 0);
     clock.advance(1);
