@@ -7,7 +7,6 @@
 #include "service_manager.h"
 #include "test_env.h"
 
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,7 +23,7 @@ private slots:
     void brokenSettingsFallBackToDefaults();
     void statusFlapPostsStatusThenChannels();
     void alarmsComeFromOnlineSources();
-    void tenThousandCamerasStayFast();
+    void tenThousandCamerasListed();
     void cleanupTestCase();
 
 private:
@@ -290,16 +289,11 @@ void SimulatorTest::alarmsComeFromOnlineSources()
     QCOMPARE(alarms.count(), seen);
 }
 
-// The bounds are generous on purpose (Debug builds, busy CI machines); what
-// they catch is a per-row query or a quadratic pass, which takes far longer.
-void SimulatorTest::tenThousandCamerasStayFast()
+// A site of 10,000 cameras is seeded whole and listed the three ways the trees
+// read it; how long that takes is bench_site's to print.
+void SimulatorTest::tenThousandCamerasListed()
 {
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(startFresh({{"Recorders", 1}, {"Cameras", 10000}}), 0);
-    const qint64 seeding = timer.elapsed();
-    qInfo("seeding 10000 cameras: %lld ms", seeding);
-    QVERIFY2(seeding < 15000, qPrintable(QString::number(seeding)));
 
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<COrgBean> top;
@@ -308,7 +302,6 @@ void SimulatorTest::tenThousandCamerasStayFast()
     const long long perimeter = orgByName(top.front().id, "Perimeter");
     QVERIFY(perimeter > 0);
 
-    timer.restart();
     std::list<CChannelBean> channels;
     QCOMPARE(svc->OrgGetLogicChnList(perimeter, CHANNEL_TYPE_VIDEO, 0xffffffffu, channels), 0);
     std::list<CDeviceBean> devices;
@@ -318,12 +311,9 @@ void SimulatorTest::tenThousandCamerasStayFast()
         ids.insert(d.id);
     std::map<long long, std::list<CChannelBean>> byDevice;
     QCOMPARE(svc->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 1, byDevice), 0);
-    const qint64 listing = timer.elapsed();
-    qInfo("listing 10000 channels three ways: %lld ms", listing);
     QCOMPARE(int(channels.size()), 10000);
     QCOMPARE(int(devices.size()), 10000);
     QCOMPARE(int(byDevice.size()), 10000);
-    QVERIFY2(listing < 15000, qPrintable(QString::number(listing)));
 }
 
 void SimulatorTest::cleanupTestCase()

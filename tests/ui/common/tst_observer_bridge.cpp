@@ -4,6 +4,7 @@
 // of a burst from a library thread is never called again and leaks no copy.
 
 #include "common/observer_bridge.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
 #include "test_env.h"
@@ -236,8 +237,8 @@ private slots:
         QTRY_VERIFY(sent >= sentAtDeath + 1000);
         stop = true;
         poster.join();
-        // Time for a stray delivery to show.
-        QTest::qWait(200);
+        // Whatever the library still held is delivered (or dropped) by now.
+        HalvernTest::deliverLibraryEvents();
 
         QCOMPARE(tally.afterDeath.load(), 0);
         QCOMPARE(tally.delivered.load(), deliveredAtDeath);

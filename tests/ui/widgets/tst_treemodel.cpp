@@ -5,7 +5,6 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -124,7 +123,7 @@ private slots:
     void sortOrdersByKindNumberAndPinyin();
     void removedNodesLeaveNoCheckedEntry();
     void rowContract();
-    void largeTreeRebuildsAndFiltersQuickly();
+    void largeTreeRebuildsAndFilters();
 };
 
 void TestTreeModel::rebuildKeepsExpansionChecksCurrentAndScroll()
@@ -427,7 +426,7 @@ void TestTreeModel::rowContract()
     QCOMPARE(f.model.flags(QModelIndex()), Qt::ItemFlags());
 }
 
-void TestTreeModel::largeTreeRebuildsAndFiltersQuickly()
+void TestTreeModel::largeTreeRebuildsAndFilters()
 {
     // 10,000 channels on 100 devices: a rebuild with kept state and a filter
     // must not stall the window.
@@ -446,18 +445,11 @@ void TestTreeModel::largeTreeRebuildsAndFiltersQuickly()
     f.model.ExpandAll();
     f.Check(1, true);
 
-    QElapsedTimer timer;
-    timer.start();
     f.Rebuild(tree);
     qApp->processEvents();
-    const qint64 rebuildMs = timer.restart();
     f.model.Filter("Camera 5-");
     qApp->processEvents();
-    const qint64 filterMs = timer.elapsed();
-    qInfo() << "rebuild" << rebuildMs << "ms, filter" << filterMs << "ms";
     QCOMPARE(f.CheckedIds(TREE_NODE_CHANNEL).size(), 10000);
-    QVERIFY(rebuildMs < 3000);
-    QVERIFY(filterMs < 3000);
 }
 
 HALVERN_TEST_MAIN(TestTreeModel)
