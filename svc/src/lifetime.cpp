@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "default_sounds.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 #include <QCoreApplication>
 
@@ -46,6 +47,11 @@ int SvcLifetime::StartupService()
     // A failure is logged inside and does not stop the start.
     svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()
                                   + QStringLiteral("Sound/alarm.wav"));
+    // The administrator of a fresh site is made now, not by the first login:
+    // hashing its password costs as much as checking one, and the operator
+    // waits at the login dialog, not at start-up. A failure is logged inside
+    // and answered again by the login that needs the account.
+    svc::ensureFirstAdmin();
     return rc;
 }
 
