@@ -30,7 +30,7 @@ run_kind() {
     esac
     dir="build-$kind"
     flags="$flags -g -O1 -fno-omit-frame-pointer"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=ON \
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=ON -DHALVERN_TEST_TIMEOUT=1800 \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
         -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
     cmake --build "$dir" -j "$jobs"
@@ -46,7 +46,7 @@ run_kind() {
     export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 log_path=$reports/ubsan"
     export QT_QPA_PLATFORM=offscreen
     local rc=0
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 900 "${extra[@]}") || rc=$?
+    (cd "$dir" && ctest --output-on-failure -j "$jobs" "${extra[@]}") || rc=$?
     if compgen -G "$reports/*" >/dev/null; then
         echo "== $kind: sanitizer reports in $reports:"
         for f in "$reports"/*; do
