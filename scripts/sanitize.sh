@@ -41,7 +41,8 @@ run_kind() {
     rm -rf "$reports"
     mkdir -p "$reports"
     export TSAN_OPTIONS="suppressions=$root/scripts/sanitizers/tsan.supp second_deadlock_stack=1 history_size=4 log_path=$reports/tsan"
-    export ASAN_OPTIONS="detect_leaks=1 detect_stack_use_after_return=1 log_path=$reports/asan"
+    # Whole stacks on allocation, so that leak suppressions can name the caller.
+    export ASAN_OPTIONS="detect_leaks=1 detect_stack_use_after_return=1 fast_unwind_on_malloc=0 log_path=$reports/asan"
     export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 log_path=$reports/ubsan"
     export QT_QPA_PLATFORM=offscreen
