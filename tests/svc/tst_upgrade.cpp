@@ -130,7 +130,7 @@ class TestUpgrade : public QObject
     {
         QByteArray data(size, '\0');
         for (int i = 0; i < size; ++i)
-            data[i] = char((i * 7919 + i / 251) & 0xff);
+            data[i] = char((unsigned(i) * 7919u + unsigned(i) / 251u) & 0xffu);
         return data;
     }
 
