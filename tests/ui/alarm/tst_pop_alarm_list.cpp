@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -84,13 +85,17 @@ private slots:
         QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
         report(list, 1, 12);
         QCoreApplication::processEvents(); // the queued reports arrive
-        QCOMPARE(list.Alarms().size(), 10);
-        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+        // The rows shown change only with the refresh.
+        QVERIFY(list.Alarms().isEmpty());
+        QCOMPARE(idsOf(list.WaitingAlarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
         QVERIFY(list.IsRefreshPending());
         clock.advance(999);
         QCOMPARE(resets.count(), 0);
+        QCOMPARE(list.Model()->rowCount(), 0);
         clock.advance(1);
         QCOMPARE(resets.count(), 1);
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+        QVERIFY(list.WaitingAlarms().isEmpty());
         QVERIFY(!list.IsRefreshPending());
         clock.advance(5000);
         QCOMPARE(resets.count(), 1);
@@ -133,6 +138,62 @@ private slots:
         QCOMPARE(list.Model()->rowCount(), 0);
         clock.advance(1000);
         QCOMPARE(resets.count(), 2); // the timer still expires
+    }
+
+    // Regression: every new alarm pushed the rows down under the pointer, so
+    // a click opened another alarm than the one aimed at.
+    void newAlarmsKeepTheRowsLookedAt()
+    {
+        HalvernTest::FakeClock clock;
+        PopAlarmList list;
+        list.resize(900, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        AlarmRecordViewEx* view = list.View();
+        report(list, 1, 5);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{5, 4, 3, 2, 1}));
+        const int rowHeight = view->rowHeight(0);
+        QVERIFY2(view->viewport()->height() < 8 * rowHeight, "the list must be able to scroll");
+        const auto idAt = [&](int y) {
+            const int row = view->rowAt(y);
+            return row < 0 ? qint64(-1) : list.Alarms().at(row).id;
+        };
+        const int y = rowHeight + rowHeight / 2; // the second row on screen
+
+        // The pointer comes over the list: a new alarm scrolls in above.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(view, &enter);
+        QVERIFY(list.IsHeld());
+        QCOMPARE(idAt(y), qint64(4));
+        report(list, 6, 1);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.Alarms()).first(), qint64(6));
+        QCOMPARE(idAt(y), qint64(4));
+        QCOMPARE(view->rowAt(0), 1);
+
+        // More than the list can scroll by: they wait, the rows stay.
+        report(list, 7, 4);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.WaitingAlarms()), (QList<qint64>{10, 9, 8, 7}));
+        QCOMPARE(idsOf(list.Alarms()).first(), qint64(6));
+        QCOMPARE(idAt(y), qint64(4));
+
+        // The pointer leaves, but the list is still scrolled: still held.
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view, &leave);
+        QVERIFY(list.IsHeld());
+        clock.advance(1000);
+        QCOMPARE(list.WaitingAlarms().size(), 4);
+        QCOMPARE(idAt(y), qint64(4));
+
+        // Back at the top, the waiting alarms come in.
+        view->verticalScrollBar()->setValue(0);
+        QVERIFY(!list.IsHeld());
+        clock.advance(1000);
+        QVERIFY(list.WaitingAlarms().isEmpty());
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        QCOMPARE(idAt(0), qint64(10));
     }
 
     void mailEventBecomesALetter()
