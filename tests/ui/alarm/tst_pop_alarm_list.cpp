@@ -18,6 +18,7 @@
 #include "widgets/custom_check.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -146,54 +147,75 @@ private slots:
     {
         HalvernTest::FakeClock clock;
         PopAlarmList list;
-        list.resize(900, 300);
+        list.resize(900, 600);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
         AlarmRecordViewEx* view = list.View();
-        report(list, 1, 5);
-        clock.advance(1000);
-        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{5, 4, 3, 2, 1}));
-        const int rowHeight = view->rowHeight(0);
-        QVERIFY2(view->viewport()->height() < 8 * rowHeight, "the list must be able to scroll");
+        // A view of `rows` whole rows and half of the next.
+        const auto showRows = [view](int rows) {
+            const int rowHeight = view->verticalHeader()->defaultSectionSize();
+            view->setFixedHeight(view->horizontalHeader()->height() + rows * rowHeight
+                                 + rowHeight / 2 + 2 * view->frameWidth());
+            QCoreApplication::processEvents();
+        };
         const auto idAt = [&](int y) {
             const int row = view->rowAt(y);
             return row < 0 ? qint64(-1) : list.Alarms().at(row).id;
         };
-        const int y = rowHeight + rowHeight / 2; // the second row on screen
-
-        // The pointer comes over the list: a new alarm scrolls in above.
+        const int y = view->verticalHeader()->defaultSectionSize() * 3 / 2; // second row
         QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+
+        showRows(7);
+        report(list, 1, 5);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{5, 4, 3, 2, 1}));
+
+        // Pointer over a list that cannot scroll: the new alarm waits.
         QApplication::sendEvent(view, &enter);
         QVERIFY(list.IsHeld());
-        QCOMPARE(idAt(y), qint64(4));
         report(list, 6, 1);
         clock.advance(1000);
-        QCOMPARE(idsOf(list.Alarms()).first(), qint64(6));
+        QCOMPARE(idsOf(list.WaitingAlarms()), QList<qint64>{6});
         QCOMPARE(idAt(y), qint64(4));
-        QCOMPARE(view->rowAt(0), 1);
-
-        // More than the list can scroll by: they wait, the rows stay.
-        report(list, 7, 4);
+        // ... and comes in once the pointer has left.
+        QApplication::sendEvent(view, &leave);
+        QVERIFY(!list.IsHeld());
         clock.advance(1000);
-        QCOMPARE(idsOf(list.WaitingAlarms()), (QList<qint64>{10, 9, 8, 7}));
-        QCOMPARE(idsOf(list.Alarms()).first(), qint64(6));
-        QCOMPARE(idAt(y), qint64(4));
+        QVERIFY(list.WaitingAlarms().isEmpty());
+        QCOMPARE(idAt(0), qint64(6));
 
-        // The pointer leaves, but the list is still scrolled: still held.
-        QEvent leave(QEvent::Leave);
+        // Pointer over a list that can scroll: the new rows come in above and
+        // the rows on screen stay where they were.
+        showRows(3);
+        QApplication::sendEvent(view, &enter);
+        QCOMPARE(idAt(y), qint64(5));
+        report(list, 7, 3);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.Alarms()).first(), qint64(9));
+        QVERIFY(list.WaitingAlarms().isEmpty());
+        QCOMPARE(view->rowAt(0), 3);
+        QCOMPARE(idAt(y), qint64(5));
+
+        // More than the list can scroll by: they wait, the rows stay; the
+        // pointer leaving a scrolled list still holds it.
+        report(list, 10, 5);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.WaitingAlarms()), (QList<qint64>{14, 13, 12, 11, 10}));
+        QCOMPARE(idAt(y), qint64(5));
         QApplication::sendEvent(view, &leave);
         QVERIFY(list.IsHeld());
         clock.advance(1000);
-        QCOMPARE(list.WaitingAlarms().size(), 4);
-        QCOMPARE(idAt(y), qint64(4));
+        QCOMPARE(list.WaitingAlarms().size(), 5);
+        QCOMPARE(idAt(y), qint64(5));
 
         // Back at the top, the waiting alarms come in.
         view->verticalScrollBar()->setValue(0);
         QVERIFY(!list.IsHeld());
         clock.advance(1000);
         QVERIFY(list.WaitingAlarms().isEmpty());
-        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-        QCOMPARE(idAt(0), qint64(10));
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{14, 13, 12, 11, 10, 9, 8, 7, 6, 5}));
+        QCOMPARE(idAt(0), qint64(14));
     }
 
     void mailEventBecomesALetter()
