@@ -490,7 +490,8 @@ private slots:
         Table t(rows);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-        panel.setGeometry(screen.right() - 700, screen.bottom() - 400, 700, 400);
+        // Room for the window on its left only.
+        panel.setGeometry(screen.right() + 1 - 300, screen.bottom() + 1 - 200, 300, 200);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         QWidget parent;
