@@ -14,6 +14,7 @@ PKGS=(
     unicode-data
     breeze-icon-theme
     xvfb xauth imagemagick fonts-dejavu-core
+    openbox poppler-utils
 )
 
 missing=()

@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <list>
 
@@ -33,6 +34,15 @@ bool IsOnline(int status)
 {
     return status == 0 || status == 5095 || status == 5116;
 }
+
+// Door stations carry a camera over their door.
+bool IsDoorStation(int kind)
+{
+    return kind == 36871 || kind == DEV_SUB_DOOR_STATION;
+}
+
+// Gap between a preview window and the panel it opens beside.
+constexpr int kPreviewGap = 8;
 
 } // namespace
 
@@ -256,7 +266,7 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
         return;
     const QString title = QString::fromStdString(device.name);
 
-    if (device.kind == 36871 || device.kind == 36865) {
+    if (IsDoorStation(device.kind)) {
         // Door stations keep what happened at the door: their preview looks
         // for the recording around the alarm before it falls back to live.
         const N_TIME_T alarmTime = AlarmSeconds(m_pRecords->at(row));
@@ -285,9 +295,12 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
 
     WidgetForm* window = m_previewWindows.value(sourceId, nullptr);
     if (!window) {
-        window = new WidgetForm(true, m_pPreviewParent);
+        // The flags before the pane exists: set afterwards, the stays-on-top
+        // hint made the X server drop the pane's video area, which then
+        // showed one frame while every new one raised X errors.
+        window = new WidgetForm(true, m_pPreviewParent,
+                                Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         window->GetPlayDlg()->PlayLive(sourceId);
-        window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         window->SetTitle(title);
         window->tag = sourceId;
         connect(window, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);
@@ -304,8 +317,60 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
 void ALarmRecordModelEx::MovePreviewToCursor(QWidget* window) const
 {
     const QPoint cursor = QCursor::pos();
+    if (m_pPreviewAnchor && m_pPreviewAnchor->isVisible()) {
+        // The panel stays on top of every window: a preview behind it would
+        // be half hidden.
+        QScreen* screen = m_pPreviewAnchor->screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect();
+        window->move(PositionBeside(window->frameGeometry().size(),
+                                    m_pPreviewAnchor->frameGeometry(), cursor, available));
+        return;
+    }
     window->move(cursor.x() - window->width() - 48, cursor.y());
     PlacePreviewWindow(window);
+}
+
+QPoint ALarmRecordModelEx::PositionBeside(const QSize& window, const QRect& panel,
+                                          const QPoint& cursor, const QRect& screen)
+{
+    QPoint pos;
+    if (panel.left() - kPreviewGap - window.width() >= screen.left())
+        pos = QPoint(panel.left() - kPreviewGap - window.width(), cursor.y());
+    else if (panel.right() + 1 + kPreviewGap + window.width() <= screen.right() + 1)
+        pos = QPoint(panel.right() + 1 + kPreviewGap, cursor.y());
+    else
+        pos = QPoint(cursor.x() - window.width() / 2, panel.top() - kPreviewGap - window.height());
+    if (!screen.isValid())
+        return pos;
+    // Whole on the screen; a window larger than the screen keeps its top
+    // left corner on it.
+    pos.setX(qMax(screen.left(), qMin(pos.x(), screen.right() + 1 - window.width())));
+    pos.setY(qMax(screen.top(), qMin(pos.y(), screen.bottom() + 1 - window.height())));
+    return pos;
+}
+
+bool ALarmRecordModelEx::HasVideo(int row) const
+{
+    if (!m_pRecords || row < 0 || row >= m_pRecords->size())
+        return false;
+    const qint64 sourceId = m_pRecords->at(row).sourceId;
+    const auto known = m_hasVideo.constFind(sourceId);
+    if (known != m_hasVideo.constEnd())
+        return known.value();
+    // A channel id gives the channel and its device; a device id gives the
+    // device twice.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CChannelBean channel;
+    CDeviceBean device;
+    if (svc->GetChnInfo(sourceId, channel) != 0 || svc->DevGetElement(sourceId, device) != 0)
+        return true; // gone: the preview says so
+    bool video = IsDoorStation(device.kind);
+    if (channel.chnId == device.id)
+        video = video || device.devClass == DEVICE_TYPE_ENCODER;
+    else
+        video = video || channel.type == CHANNEL_TYPE_VIDEO;
+    m_hasVideo.insert(sourceId, video);
+    return video;
 }
 
 void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* window)
@@ -381,6 +446,10 @@ AlarmRecordViewEx::AlarmRecordViewEx(QWidget* parent)
 bool AlarmRecordViewEx::OnPreviewIcon(int row, const QPoint& pos) const
 {
     if (row < 0 || row >= m_previewRects.size())
+        return false;
+    // Rows without video have no icon.
+    const auto* records = qobject_cast<const ALarmRecordModelEx*>(model());
+    if (records && !records->HasVideo(row))
         return false;
     const QRect& cell = m_previewRects.at(row);
     return pos.x() > cell.left() + 20 && pos.x() < cell.left() + 44 && pos.y() > cell.top()
@@ -476,7 +545,10 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         if (inList && row < rects.size())
             rects[row] = r;
         const int y = r.top() + (r.bottom() - r.top() - 23) / 2;
-        if (row == m_pView->PreviewHoverRow()) {
+        const auto* model = qobject_cast<const ALarmRecordModelEx*>(index.model());
+        if (!inList || (model && !model->HasVideo(row))) {
+            // Nothing to preview: no button.
+        } else if (row == m_pView->PreviewHoverRow()) {
             painter->setPen(QPen(skin->GetColor(660), 1, Qt::SolidLine));
             painter->setBrush(skin->GetColor(658));
             painter->drawRect(QRect(QPoint(r.left() + 20, y), QPoint(r.left() + 43, y + 23)));

@@ -12,6 +12,7 @@
 #include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QRect>
@@ -49,6 +50,17 @@ public:
     // parent's height on screen; x stays.
     void PlacePreviewWindow(QWidget* window) const;
 
+    // Whether the row's source has video to preview: a video channel, or a
+    // door station, whose camera watches its door. Alarm inputs and other
+    // sources without video get no preview button.
+    bool HasVideo(int row) const;
+
+    // Where a preview window of the given size goes beside a panel that
+    // would otherwise cover it: left of the panel, else right of it, else
+    // above it, at the cursor's height, and always whole on the screen.
+    static QPoint PositionBeside(const QSize& window, const QRect& panel, const QPoint& cursor,
+                                 const QRect& screen);
+
     // The alarm time of a record in seconds since the epoch (local time).
     static N_TIME_T AlarmSeconds(const CAlarmBean& alarm);
 
@@ -62,6 +74,9 @@ public:
     // Where preview windows belong and stay within; the table view unless the
     // owner puts another widget here.
     QWidget* m_pPreviewParent = nullptr;
+    // A window the previews open beside rather than behind (the status-bar
+    // alarm panel); none for a list inside a page.
+    QWidget* m_pPreviewAnchor = nullptr;
 
 signals:
     void open_latest_pic(qint64 sourceId, N_TIME_T alarmTime, ALARM_TYPE_E type, int subType);
@@ -88,6 +103,8 @@ private:
     QList<CAlarmBean>* m_pRecords;
     bool m_bAllChecked = false;
     QMap<qint64, WidgetForm*> m_previewWindows;
+    // Per source: whether it has video (sources keep their kind for life).
+    mutable QHash<qint64, bool> m_hasVideo;
 };
 
 class AlarmRecordViewEx : public TableViewEx

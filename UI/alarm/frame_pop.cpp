@@ -33,6 +33,8 @@ FramePop::FramePop(QWidget* parent)
     m_pInfoList = new PopInfoList(this);
     ui->stackedWidget->insertWidget(kAlarmPage, m_pAlarmList);
     ui->stackedWidget->insertWidget(kInfoPage, m_pInfoList);
+    // The panel stays above every window: alarm previews open beside it.
+    m_pAlarmList->Model()->m_pPreviewAnchor = this;
     m_bLinkVideo = false;
     m_bShown = false;
 

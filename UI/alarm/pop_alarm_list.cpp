@@ -9,7 +9,9 @@
 #include "service_manager.h"
 #include "svc_event_codes.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace {
 
@@ -46,6 +48,12 @@ PopAlarmList::PopAlarmList(QWidget* parent)
     connect(view, &QAbstractItemView::entered, this, &PopAlarmList::mouseEnterListView);
     connect(view, &AlarmRecordViewEx::openPreviewSig, m_pModel,
             &ALarmRecordModelEx::openPreviewSlot);
+    view->installEventFilter(this);
+    // Scrolled back to the top, the list takes the alarms that waited.
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == 0 && !m_waiting.isEmpty())
+            ScheduleRefresh();
+    });
 
     m_bRefreshPending = false;
     m_pRefreshTimer = new ClockTimer;
@@ -85,13 +93,69 @@ AlarmRecordViewEx* PopAlarmList::View() const
 
 void PopAlarmList::OnAlarmReport(const CAlarmBean& alarm)
 {
-    m_alarmList.prepend(alarm);
+    m_waiting.prepend(alarm);
+    while (m_waiting.size() > kMaxAlarms)
+        m_waiting.removeLast();
+    if (isVisible())
+        ScheduleRefresh();
+    else
+        TakeWaiting(); // shown when the list opens
+}
+
+void PopAlarmList::ScheduleRefresh()
+{
+    if (m_bRefreshPending)
+        return;
+    m_bRefreshPending = true;
+    m_pRefreshTimer->start(kRefreshDelayMs);
+}
+
+bool PopAlarmList::IsHeld() const
+{
+    return m_bPointerOver || ui->alarmList->verticalScrollBar()->value() > 0;
+}
+
+void PopAlarmList::TakeWaiting()
+{
+    m_alarmList = m_waiting + m_alarmList;
     while (m_alarmList.size() > kMaxAlarms)
         m_alarmList.removeLast();
-    if (isVisible() && !m_bRefreshPending) {
-        m_bRefreshPending = true;
-        m_pRefreshTimer->start(kRefreshDelayMs);
+    m_waiting.clear();
+}
+
+bool PopAlarmList::ShowWaiting()
+{
+    const int added = m_waiting.size();
+    if (!IsHeld() || m_alarmList.isEmpty() || added == 0) {
+        TakeWaiting();
+        m_pModel->RefreshModel();
+        return true;
     }
+    // The new rows come in above: scroll down by as many rows so that the
+    // rows under the pointer stay where they are. A list too short to
+    // scroll that far keeps its rows and the new ones wait.
+    AlarmRecordViewEx* view = ui->alarmList;
+    QScrollBar* bar = view->verticalScrollBar();
+    const QList<CAlarmBean> before = m_alarmList;
+    const int shifted = qMax(0, view->rowAt(0)) + added;
+    const int oldValue = bar->value();
+    const int hover = m_pModel->GetHoverRow();
+    TakeWaiting();
+    m_pModel->RefreshModel();
+    view->doItemsLayout(); // the scroll range of the new rows, now
+    if (shifted < m_alarmList.size())
+        view->scrollTo(m_pModel->index(shifted, 1), QAbstractItemView::PositionAtTop);
+    if (view->rowAt(0) == shifted) {
+        if (hover >= 0)
+            m_pModel->SetHoverRow(hover + added);
+        return true;
+    }
+    m_waiting = m_alarmList.mid(0, added);
+    m_alarmList = before;
+    m_pModel->RefreshModel();
+    view->doItemsLayout();
+    bar->setValue(oldValue);
+    return false;
 }
 
 CEmailLetter PopAlarmList::ComposeLetter(const CAlarmBean& alarm)
@@ -121,6 +185,7 @@ void PopAlarmList::OnEventReport(const ServiceEvent& event)
 void PopAlarmList::ClearAlarms()
 {
     m_alarmList.clear();
+    m_waiting.clear();
     m_bRefreshPending = false;
     m_pModel->RefreshModel();
 }
@@ -143,12 +208,30 @@ void PopAlarmList::mouseEnterListView(const QModelIndex& index)
 void PopAlarmList::OnRefreshAllDelay()
 {
     m_bRefreshPending = false;
-    m_pModel->RefreshModel();
+    // Alarms that cannot come in without moving the rows looked at wait
+    // for the pointer to leave.
+    ShowWaiting();
 }
 
 void PopAlarmList::showEvent(QShowEvent* event)
 {
     m_bRefreshPending = false;
+    m_bPointerOver = false;
+    TakeWaiting();
     m_pModel->RefreshModel();
     QWidget::showEvent(event);
+}
+
+bool PopAlarmList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->alarmList) {
+        if (event->type() == QEvent::Enter) {
+            m_bPointerOver = true;
+        } else if (event->type() == QEvent::Leave) {
+            m_bPointerOver = false;
+            if (!m_waiting.isEmpty())
+                ScheduleRefresh();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -3,8 +3,11 @@
 // The latest-alarms page of the status-bar alarm pop-up: keeps the 10 newest
 // alarms the library reports, newest first, and shows them at most once a
 // second while visible (a hidden list collects silently and shows them when
-// opened). It also turns the library's alarm-mail events into letters for
-// its mail thread, for as long as it exists.
+// opened). New alarms never move the rows an operator is looking at: while
+// the pointer is over the list or the list is scrolled, the list scrolls
+// along with the new rows, and where it cannot the new alarms wait until the
+// pointer leaves. It also turns the library's alarm-mail events into letters
+// for its mail thread, for as long as it exists.
 
 #include "alarm/alarm_record_model_ex.h"
 
@@ -38,8 +41,13 @@ public:
 
     ALarmRecordModelEx* Model() const { return m_pModel; }
     AlarmRecordViewEx* View() const;
+    // The alarms the list shows, and those that wait to be shown.
     const QList<CAlarmBean>& Alarms() const { return m_alarmList; }
+    const QList<CAlarmBean>& WaitingAlarms() const { return m_waiting; }
     bool IsRefreshPending() const { return m_bRefreshPending; }
+    // Whether the operator may be looking at particular rows: the pointer is
+    // over the list, or the list is scrolled.
+    bool IsHeld() const;
 
 signals:
     void showAlarmRecSig();
@@ -54,10 +62,19 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Moves the waiting alarms into the list and shows it. While held the
+    // rows shown stay in place; false when that is not possible yet.
+    bool ShowWaiting();
+    void TakeWaiting();
+    void ScheduleRefresh();
+
     Ui::PopAlarmList* ui;
     QList<CAlarmBean> m_alarmList;
+    QList<CAlarmBean> m_waiting;
+    bool m_bPointerOver = false;
     ALarmRecordModelEx* m_pModel;
     ClockTimer* m_pRefreshTimer;
     bool m_bRefreshPending = false;

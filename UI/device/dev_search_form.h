@@ -94,6 +94,9 @@ public:
     // prompt was cancelled.
     void GetSelectedDevices(QList<CDeviceBean>& out);
     void RefreshAddedState();
+    // Writes the search settings of the kind with their defaults where
+    // missing (automatic search on).
+    void InitSearchConfig();
 
     const QList<OnlineDevItem>& ShownRows() const { return m_shown; }
     const QList<OnlineDevItem>& CollectedRows() const { return m_collected; }
@@ -130,7 +133,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void InitSearchConfig();
     void Restart();
     void StartProbe();
     void UpdateOnlineInfo();

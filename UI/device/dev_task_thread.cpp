@@ -18,8 +18,13 @@ int DevAddThread::RunTask()
             break;
         record.id = -1;
         // A device that refuses is passed over; only additions use the allowance.
-        if (svc->DevAddElement(record, m_group) == 0)
+        const int rc = svc->DevAddElement(record, m_group);
+        if (rc == 0) {
             --m_nAllowance;
+            ++m_nAdded;
+        } else {
+            m_failures.append({QString::fromStdString(record.address), rc});
+        }
     }
     return 0;
 }

@@ -9,6 +9,8 @@
 #include "svc_beans_device.h"
 
 #include <QList>
+#include <QPair>
+#include <QString>
 #include <QThread>
 
 #include <atomic>
@@ -21,6 +23,10 @@ public:
     DevAddThread(const QList<CDeviceBean>& records, ORG_ID group, int allowance);
 
     int Allowance() const { return m_nAllowance; }
+    // After the run: how many were added, and the address and library code
+    // of each device that refused or could not be added.
+    int AddedCount() const { return m_nAdded; }
+    const QList<QPair<QString, int>>& Failures() const { return m_failures; }
 
 protected:
     int RunTask() override;
@@ -29,6 +35,8 @@ private:
     QList<CDeviceBean> m_records;
     ORG_ID m_group;
     int m_nAllowance;
+    int m_nAdded = 0;
+    QList<QPair<QString, int>> m_failures;
 };
 
 class DevDeleteThread : public TaskThread

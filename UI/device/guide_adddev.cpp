@@ -9,6 +9,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 
 #include <QSettings>
 
@@ -51,6 +52,9 @@ GuideAddDev::GuideAddDev(QWidget* parent)
     setWindowTitle(tr("Add Device"));
     LoadCredentials();
     ui->oSearch->GetModel()->SetHideAdded(true);
+    // The search settings with their defaults (automatic search on): without
+    // them nothing is searched, and the guide opens on an empty list.
+    ui->oSearch->InitSearchConfig();
     connect(ui->btnCancel, &QPushButton::clicked, this, &GuideAddDev::slotBtnCancel);
     connect(ui->btnAdd, &QPushButton::clicked, this, &GuideAddDev::slotBtnAdd);
     connect(this, &DialogEx::sigCloseGuideDialog, this, &GuideAddDev::slotCloseWindow);
@@ -140,8 +144,10 @@ void GuideAddDev::slotBtnAdd()
         d.user = ToStdString(user);
         d.password = ToStdString(password);
     }
+    // The guide stays open until the devices answer: only a successful add
+    // closes it, a refusal is explained.
+    ui->btnAdd->setEnabled(false);
     StartAddThread(new DevAddThread(devices, -1, free));
-    accept();
 }
 
 void GuideAddDev::StartAddThread(DevAddThread* thread)
@@ -164,8 +170,21 @@ void GuideAddDev::slotTaskFinished()
     if (!m_pThread)
         return;
     disconnect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
+    const int added = m_pThread->AddedCount();
+    const QList<QPair<QString, int>> failures = m_pThread->Failures();
     delete m_pThread;
     m_pThread = nullptr;
+    ui->btnAdd->setEnabled(true);
+    if (failures.isEmpty() && added > 0) {
+        accept();
+        return;
+    }
+    QStringList reasons;
+    for (const auto& failure : failures)
+        reasons << tr("%1: %2").arg(failure.first,
+                                    TxtErrCode::GetInstance()->GetErrText(failure.second));
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(0, tr("Failed to add the device.") + QLatin1Char('\n') + reasons.join('\n')));
 }
 
 void GuideAddDev::OnReportEvent(const ServiceEvent& event)

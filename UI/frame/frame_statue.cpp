@@ -7,6 +7,7 @@
 #include "task/task_window.h"
 #include "ui_frame_statue.h"
 #include "widgets/custom_btn.h"
+#include "widgets/label_movie.h"
 
 #include "service_manager.h"
 
@@ -118,8 +119,8 @@ QString FrameStatue::SpeedText(int speed)
 void FrameStatue::loadDownloadingMovie()
 {
     auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(73));
-    ui->lblDownloading->setMovie(movie);
-    movie->start();
+    // Shown only while something downloads.
+    PlayWhileVisible(ui->lblDownloading, movie);
     delete m_pMovie;
     m_pMovie = movie;
 }

@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -327,6 +328,19 @@ QUrl FrameTitle::DocumentUrl(const QString& path)
     return QUrl(QStringLiteral("file:///") + rest, QUrl::TolerantMode);
 }
 
+bool FrameTitle::ReportMissingDocument(const QString& path)
+{
+    // The system's opener (xdg-open and the like) reports success as soon as
+    // it starts, whether or not the file is there: a missing document would
+    // open nothing and say nothing.
+    if (QFileInfo(path).isFile())
+        return false;
+    PopInfo::GetInstance()->ShowMsg(PopMsg(
+        0, tr("\"%1\" is missing from the installation folder.").arg(QFileInfo(path).fileName()),
+        QString(), -1, QString(), CFaceRecordLogInfo()));
+    return true;
+}
+
 bool FrameTitle::OpenDocument(const QString& path)
 {
     return QDesktopServices::openUrl(DocumentUrl(path));
@@ -336,6 +350,8 @@ void FrameTitle::userManual_slots()
 {
     const QString path = UserManualPath(CCommonUtil::GetModulePath(),
                                         QString::fromUtf8(m_strLanguage));
+    if (ReportMissingDocument(path))
+        return;
     if (!OpenDocument(path))
         PopInfo::GetInstance()->ShowMsg(
             PopMsg(0, tr("Failed to open user manual. Please check PDF tools."), QString(), -1,
@@ -346,6 +362,8 @@ void FrameTitle::licenceDlg_slots()
 {
     const QString path = CCommonUtil::GetModulePath()
                          + QStringLiteral("Open Source Software Licenses.pdf");
+    if (ReportMissingDocument(path))
+        return;
     if (!OpenDocument(path))
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Failed to open the file."), QString(), -1,
                                                QString(), CFaceRecordLogInfo()));

@@ -124,6 +124,8 @@ private:
     void InitThemeMenu();
     // Opens a document with the system's viewer; false when that failed.
     bool OpenDocument(const QString& path);
+    // Says which document is missing; false when it is there.
+    bool ReportMissingDocument(const QString& path);
 
     Ui::FrameTitle* ui;
     CCustomTabWidget* m_pTabs;

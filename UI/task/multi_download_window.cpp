@@ -309,9 +309,8 @@ void MultiDownloadWindow::ShowSearchResults(bool found,
         ui->cbxChnName->setCurrentIndex(0);
         ui->cbxVideoType->setCurrentIndex(0);
     }
-
-    ui->oGroupPanel->ClearChecked();
-    ui->oCollect->ClearChecked();
+    // The ticked channels stay for the next search: operators search the
+    // same cameras over several periods.
 }
 
 void MultiDownloadWindow::AddComboEntry(QComboBox* box, const QString& text, qlonglong data)

@@ -323,8 +323,10 @@ void VideoPlay::setErrMsg(int code)
 
 void VideoPlay::resetErrorMsg()
 {
-    const QFontMetrics metrics(QApplication::font());
-    ui->label->setText(metrics.elidedText(m_errText, Qt::ElideMiddle, width() - 10));
+    // The whole message, wrapped to the pane: cut to a width measured with
+    // another font than the label's, it lost words at both ends.
+    ui->label->setWordWrap(true);
+    ui->label->setText(m_errText);
 }
 
 void VideoPlay::ResetPanel()

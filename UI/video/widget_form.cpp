@@ -6,15 +6,14 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-WidgetForm::WidgetForm(bool paneOption, QWidget* parent)
-    : QWidget(parent)
+WidgetForm::WidgetForm(bool paneOption, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags | Qt::FramelessWindowHint)
     , ui(new Ui::WidgetForm)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("WidgetBK"));
     m_playDlg = new VideoPlayDlg(paneOption, this);
     ui->verticalLayout->addWidget(m_playDlg);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     connect(ui->widgetTitle, &WidgetTitle::maxWdtSig, this, &WidgetForm::maxWdtSlot);
     connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &WidgetForm::closeWdtSlot);
     connect(m_playDlg, &VideoPlayDlg::closePlayView, this, &WidgetForm::closePlayView);

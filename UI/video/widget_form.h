@@ -18,7 +18,11 @@ class WidgetForm : public QWidget
 
 public:
     // paneOption goes unchanged to the video dialog (its pane plays live).
-    explicit WidgetForm(bool paneOption, QWidget* parent = nullptr);
+    // A frame that is to be a window of its own gets its window flags here:
+    // changed once the pane has its native video area, they can make the X
+    // server lose that area (the stays-on-top hint recreates the window).
+    explicit WidgetForm(bool paneOption, QWidget* parent = nullptr,
+                        Qt::WindowFlags flags = Qt::WindowFlags());
     ~WidgetForm() override;
 
     VideoPlayDlg* GetPlayDlg() const { return m_playDlg; }

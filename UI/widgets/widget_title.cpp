@@ -2,6 +2,8 @@
 
 #include "ui_widget_title.h"
 
+#include "widgets/label_movie.h"
+
 #include <QMovie>
 
 WidgetTitle::WidgetTitle(QWidget* parent)
@@ -16,8 +18,7 @@ WidgetTitle::WidgetTitle(QWidget* parent)
     ui->videoMaxBtn->setCheckable(true);
     ui->lblAlarm->hide();
     pAlarmMovie = new QMovie(QStringLiteral(":/piccommon/gif/alarm.gif"));
-    ui->lblAlarm->setMovie(pAlarmMovie);
-    pAlarmMovie->start();
+    PlayWhileVisible(ui->lblAlarm, pAlarmMovie);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 }
 

@@ -5,6 +5,7 @@
 #include "alarm/alarm_record_model_ex.h"
 #include "dialogs/pop_info.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
@@ -12,6 +13,8 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -373,6 +376,136 @@ private slots:
         t.model.PlacePreviewWindow(&window);
         QCOMPARE(window.y(), top);
         t.model.PlacePreviewWindow(nullptr); // logged, nothing moved
+    }
+
+    // Regression: alarm inputs offered a preview button, which opened a pane
+    // without video. Only sources with video offer it.
+    void previewOfferedForVideoOnly_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("camera channel") << "camera" << true;
+        QTest::newRow("recorder alarm input") << "alarm input" << false;
+        QTest::newRow("door without camera") << "door" << false;
+        QTest::newRow("camera device") << "camera device" << true;
+        // The preview names a source that is gone.
+        QTest::newRow("unknown source") << "unknown" << true;
+    }
+
+    void previewOfferedForVideoOnly()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, offered);
+        const auto firstOf = [this](const std::string& device, tagChannelType type) {
+            std::list<CChannelBean> chans;
+            svc->DevGetChannelList(HalvernTest::deviceNamed(device), type, 0, chans);
+            if (chans.empty()) {
+                // Not an encoding device: look through the access devices.
+                std::list<long long> ids;
+                svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+                for (long long id : ids)
+                    svc->DevGetChannelList(id, type, 0, chans);
+            }
+            return chans.empty() ? qint64(-1) : qint64(chans.front().chnId);
+        };
+        qint64 id = 987654321;
+        if (source == "camera")
+            id = HalvernTest::firstChannelOf("Camera 01");
+        else if (source == "alarm input")
+            id = firstOf("NVR 01", CHANNEL_TYPE_ALARM_IN);
+        else if (source == "door")
+            id = firstOf("Door Controller", CHANNEL_TYPE_DOOR);
+        else if (source == "camera device")
+            id = HalvernTest::deviceNamed("Camera 01");
+        QVERIFY(id > 0);
+
+        QList<CAlarmBean> rows{alarm(1, 601, 0, "2026-03-01 09:00:00")};
+        rows[0].sourceId = id;
+        Table t(rows);
+        QCOMPARE(t.model.HasVideo(0), offered);
+        t.view.resize(900, 300);
+        for (int c = 0; c < 6; ++c)
+            t.view.setColumnWidth(c, 100);
+        t.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.view));
+        const QRect cell = t.view.visualRect(t.model.index(0, 6));
+        t.view.update(cell);
+        QTRY_COMPARE(t.view.PreviewRects().at(0), cell);
+        // The button is drawn, and answers, only where it is offered.
+        const QImage shown = t.view.viewport()->grab(cell).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                colours.insert(shown.pixel(x, y));
+        QCOMPARE(colours.size() > 1, offered);
+        QSignalSpy preview(&t.view, &AlarmRecordViewEx::openPreviewSig);
+        QTest::mouseClick(t.view.viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + 30, cell.center().y()));
+        QCOMPARE(preview.count(), offered ? 1 : 0);
+    }
+
+    // The status-bar panel stays above every window: a preview opens beside
+    // it, at the cursor's height, and whole on the screen.
+    void previewBesideThePanel_data()
+    {
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("cursor");
+        QTest::addColumn<QPoint>("expected");
+        const QSize w(400, 300);
+        QTest::newRow("left of the panel")
+            << QRect(1000, 600, 900, 420) << w << QPoint(1800, 700) << QPoint(592, 700);
+        QTest::newRow("low cursor: pushed up onto the screen")
+            << QRect(1000, 600, 900, 420) << w << QPoint(1800, 1000) << QPoint(592, 740);
+        QTest::newRow("panel at the left edge: right of it")
+            << QRect(0, 600, 900, 420) << w << QPoint(800, 650) << QPoint(908, 650);
+        QTest::newRow("panel as wide as the screen: above it")
+            << QRect(0, 600, 1920, 420) << w << QPoint(1900, 700) << QPoint(1520, 292);
+        QTest::newRow("larger than the screen: its corner on it")
+            << QRect(1000, 600, 900, 420) << QSize(2000, 1200) << QPoint(1800, 700) << QPoint(0, 0);
+    }
+
+    void previewBesideThePanel()
+    {
+        QFETCH(QRect, panel);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, cursor);
+        QFETCH(QPoint, expected);
+        const QRect screen(0, 0, 1920, 1040);
+        const QPoint pos = ALarmRecordModelEx::PositionBeside(window, panel, cursor, screen);
+        QCOMPARE(pos, expected);
+        if (window.width() <= screen.width() && window.height() <= screen.height()) {
+            QVERIFY(screen.contains(QRect(pos, window)));
+            QVERIFY(!QRect(pos, window).intersects(panel));
+        }
+    }
+
+    // Opened from a list on the panel, the window itself lands beside it.
+    void previewWindowOpensBesideTheAnchor()
+    {
+        const qint64 camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(camera > 0);
+        QList<CAlarmBean> rows{alarm(1, 501, 0, "2026-03-01 09:00:00")};
+        rows[0].sourceId = camera;
+        Table t(rows);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        // Room for the window on its left only.
+        panel.setGeometry(screen.right() + 1 - 300, screen.bottom() + 1 - 200, 300, 200);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QWidget parent;
+        parent.setGeometry(screen);
+        t.model.m_pPreviewParent = &parent;
+        t.model.m_pPreviewAnchor = &panel;
+        QCursor::setPos(screen.right() - 20, screen.bottom() - 300);
+        t.model.openPreviewSlot(0);
+        WidgetForm* window = t.model.PreviewWindows().value(camera);
+        QVERIFY(window);
+        const QRect placed = window->frameGeometry();
+        QVERIFY2(!placed.intersects(panel.frameGeometry()), "behind the panel");
+        QVERIFY(screen.contains(placed));
+        t.model.hideViewSlot();
     }
 
     // The icon area is the open rectangle 20..44 pixels into the cell; a

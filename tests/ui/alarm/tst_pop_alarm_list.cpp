@@ -18,7 +18,9 @@
 #include "widgets/custom_check.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -84,13 +86,17 @@ private slots:
         QSignalSpy resets(list.Model(), &QAbstractItemModel::modelReset);
         report(list, 1, 12);
         QCoreApplication::processEvents(); // the queued reports arrive
-        QCOMPARE(list.Alarms().size(), 10);
-        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+        // The rows shown change only with the refresh.
+        QVERIFY(list.Alarms().isEmpty());
+        QCOMPARE(idsOf(list.WaitingAlarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
         QVERIFY(list.IsRefreshPending());
         clock.advance(999);
         QCOMPARE(resets.count(), 0);
+        QCOMPARE(list.Model()->rowCount(), 0);
         clock.advance(1);
         QCOMPARE(resets.count(), 1);
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+        QVERIFY(list.WaitingAlarms().isEmpty());
         QVERIFY(!list.IsRefreshPending());
         clock.advance(5000);
         QCOMPARE(resets.count(), 1);
@@ -133,6 +139,83 @@ private slots:
         QCOMPARE(list.Model()->rowCount(), 0);
         clock.advance(1000);
         QCOMPARE(resets.count(), 2); // the timer still expires
+    }
+
+    // Regression: every new alarm pushed the rows down under the pointer, so
+    // a click opened another alarm than the one aimed at.
+    void newAlarmsKeepTheRowsLookedAt()
+    {
+        HalvernTest::FakeClock clock;
+        PopAlarmList list;
+        list.resize(900, 600);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        AlarmRecordViewEx* view = list.View();
+        // A view of `rows` whole rows and half of the next.
+        const auto showRows = [view](int rows) {
+            const int rowHeight = view->verticalHeader()->defaultSectionSize();
+            view->setFixedHeight(view->horizontalHeader()->height() + rows * rowHeight
+                                 + rowHeight / 2 + 2 * view->frameWidth());
+            QCoreApplication::processEvents();
+        };
+        const auto idAt = [&](int y) {
+            const int row = view->rowAt(y);
+            return row < 0 ? qint64(-1) : list.Alarms().at(row).id;
+        };
+        const int y = view->verticalHeader()->defaultSectionSize() * 3 / 2; // second row
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+
+        showRows(7);
+        report(list, 1, 5);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{5, 4, 3, 2, 1}));
+
+        // Pointer over a list that cannot scroll: the new alarm waits.
+        QApplication::sendEvent(view, &enter);
+        QVERIFY(list.IsHeld());
+        report(list, 6, 1);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.WaitingAlarms()), QList<qint64>{6});
+        QCOMPARE(idAt(y), qint64(4));
+        // ... and comes in once the pointer has left.
+        QApplication::sendEvent(view, &leave);
+        QVERIFY(!list.IsHeld());
+        clock.advance(1000);
+        QVERIFY(list.WaitingAlarms().isEmpty());
+        QCOMPARE(idAt(0), qint64(6));
+
+        // Pointer over a list that can scroll: the new rows come in above and
+        // the rows on screen stay where they were.
+        showRows(3);
+        QApplication::sendEvent(view, &enter);
+        QCOMPARE(idAt(y), qint64(5));
+        report(list, 7, 3);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.Alarms()).first(), qint64(9));
+        QVERIFY(list.WaitingAlarms().isEmpty());
+        QCOMPARE(view->rowAt(0), 3);
+        QCOMPARE(idAt(y), qint64(5));
+
+        // More than the list can scroll by: they wait, the rows stay; the
+        // pointer leaving a scrolled list still holds it.
+        report(list, 10, 5);
+        clock.advance(1000);
+        QCOMPARE(idsOf(list.WaitingAlarms()), (QList<qint64>{14, 13, 12, 11, 10}));
+        QCOMPARE(idAt(y), qint64(5));
+        QApplication::sendEvent(view, &leave);
+        QVERIFY(list.IsHeld());
+        clock.advance(1000);
+        QCOMPARE(list.WaitingAlarms().size(), 5);
+        QCOMPARE(idAt(y), qint64(5));
+
+        // Back at the top, the waiting alarms come in.
+        view->verticalScrollBar()->setValue(0);
+        QVERIFY(!list.IsHeld());
+        clock.advance(1000);
+        QVERIFY(list.WaitingAlarms().isEmpty());
+        QCOMPARE(idsOf(list.Alarms()), (QList<qint64>{14, 13, 12, 11, 10, 9, 8, 7, 6, 5}));
+        QCOMPARE(idAt(0), qint64(14));
     }
 
     void mailEventBecomesALetter()

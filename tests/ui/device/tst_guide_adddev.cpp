@@ -292,13 +292,73 @@ private slots:
         QCOMPARE(guide.SearchForm()->ShownRows().size(), checked);
         HalvernTest::child<QPushButton>(&guide, "btnPublic")->click();
         QCOMPARE(popText(), message);
-        QCOMPARE(guide.isVisible(), !message.isEmpty());
-        if (message.isEmpty())
+        if (message.isEmpty()) {
             QTRY_COMPARE(encoders().size(), existing + checked);
+            QTRY_VERIFY(!guide.isVisible()); // closed by the successful add
+        } else {
+            QVERIFY(guide.isVisible());
+        }
         QTRY_VERIFY(!guide.AddThread());
         if (!message.isEmpty())
             QCOMPARE(encoders().size(), existing);
         removeEncoders();
+    }
+
+    // Regression: with no search settings yet the guide sent no probe, so it
+    // opened on an empty list until "Auto Search" was ticked by hand.
+    void guideSearchesWhenItOpens()
+    {
+        removeEncoders();
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        ini.remove("DevSearch");
+        ini.sync();
+        GuideAddDev guide;
+        guide.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!guide.SearchForm()->ShownRows().isEmpty(), 20000);
+        QSettings after(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        QCOMPARE(after.value("DevSearch/EnableAuto").toBool(), true);
+        QCOMPARE(after.value("DevSearch/EnableSection").toBool(), false);
+    }
+
+    // Regression: the guide closed at once on Add, so a device that refused
+    // was never explained. It stays open and says why; nothing is added.
+    void failedAddSaysWhyAndStaysOpen_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("reason");
+        // A device of the simulated network, asked with a wrong password.
+        QTest::newRow("refused credentials") << "192.168.0.101"
+                                             << "wrong"
+                                             << "192.168.0.101: Incorrect username or password.";
+        QTest::newRow("not an address") << "10.8.0.300"
+                                        << "x"
+                                        << "10.8.0.300: ";
+    }
+
+    void failedAddSaysWhyAndStaysOpen()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, password);
+        QFETCH(QString, reason);
+        setAutoProbe(false);
+        removeEncoders();
+        GuideAddDev guide;
+        guide.SetGuideMode(true);
+        guide.show();
+        HalvernTest::child<CustomEdit>(&guide, "editPassWord")->setText(password);
+        guide.SearchForm()->onLineDevUpdate_slot(answer(address));
+        QCOMPARE(guide.SearchForm()->ShownRows().size(), 1);
+        auto* add = HalvernTest::child<QPushButton>(&guide, "btnPublic");
+        add->click();
+        QVERIFY(!add->isEnabled()); // while the device is asked
+        QTRY_VERIFY(!guide.AddThread());
+        QVERIFY(add->isEnabled());
+        QVERIFY(guide.isVisible());
+        QVERIFY(guide.IsGuideMode());
+        QVERIFY2(popText().startsWith("Failed to add the device."), qPrintable(popText()));
+        QVERIFY2(popText().contains(reason), qPrintable(popText()));
+        QVERIFY(encoders().isEmpty());
     }
 
     void addThreadCountsOnlySuccesses()

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -384,10 +385,12 @@ private slots:
         std::string chs = "Chs";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::LANGUAGE, &chs), 0);
         writeFile("User_Manual_Eng.pdf");
+        writeFile("Open Source Software Licenses.pdf");
         FrameTitle title;
         Viewer viewer;
         title.userManual_slots();
         title.licenceDlg_slots();
+        QFile::remove(module() + "Open Source Software Licenses.pdf");
         QCOMPARE(viewer.opened.size(), 2);
         QCOMPARE(viewer.opened[0].toLocalFile(), module() + "User_Manual_Eng.pdf");
         QCOMPARE(viewer.opened[1].toLocalFile(), module() + "Open Source Software Licenses.pdf");
@@ -398,27 +401,52 @@ private slots:
     void documentFailuresAreShown_data()
     {
         QTest::addColumn<bool>("manual");
+        QTest::addColumn<QString>("present");
         QTest::addColumn<QString>("text");
-        QTest::newRow("manual") << true << "Failed to open user manual. Please check PDF tools.";
-        QTest::newRow("licences") << false << "Failed to open the file.";
+        QTest::newRow("manual, no viewer") << true << "User_Manual_Eng.pdf"
+                                           << "Failed to open user manual. Please check PDF tools.";
+        QTest::newRow("licences, no viewer") << false << "Open Source Software Licenses.pdf"
+                                             << "Failed to open the file.";
+        // Regression: a missing document was handed to the system's opener,
+        // which starts, shows nothing and reports success.
+        QTest::newRow("manual missing")
+            << true << ""
+            << "\"User_Manual_Eng.pdf\" is missing from the installation folder.";
+        QTest::newRow("licences missing")
+            << false << ""
+            << "\"Open Source Software Licenses.pdf\" is missing from the installation folder.";
     }
 
     void documentFailuresAreShown()
     {
         QFETCH(bool, manual);
+        QFETCH(QString, present);
         QFETCH(QString, text);
         // The headless platform has no document viewer.
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
             QSKIP("needs a platform without a document viewer");
+        if (!present.isEmpty())
+            writeFile(present);
         QWidget host;
         host.resize(800, 600);
         PopInfo* pop = PopInfo::GetInstance();
         pop->RegisterMainFrame(&host, 1920);
         FrameTitle title;
-        if (manual)
-            title.userManual_slots();
-        else
-            title.licenceDlg_slots();
+        {
+            // A missing file never reaches the viewer, even one that would
+            // take anything.
+            std::unique_ptr<Viewer> viewer;
+            if (present.isEmpty())
+                viewer.reset(new Viewer);
+            if (manual)
+                title.userManual_slots();
+            else
+                title.licenceDlg_slots();
+            if (viewer)
+                QVERIFY(viewer->opened.isEmpty());
+        }
+        if (!present.isEmpty())
+            QFile::remove(module() + present);
         QTRY_VERIFY(pop->isVisible());
         const QString html = pop->MessageLabel()->text();
         QCOMPARE(html.mid(html.indexOf(QLatin1String("> ")) + 2), text);

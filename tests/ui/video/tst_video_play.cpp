@@ -234,7 +234,9 @@ private slots:
         QTRY_VERIFY(label->isHidden());
     }
 
-    void longErrorTextIsShortenedInTheMiddle()
+    // Regression: a long message was cut to a width measured with another
+    // font than the label's, and small panes showed it clipped at both ends.
+    void longErrorTextIsShownWhole()
     {
         auto pane = shownPane();
         auto* label = child<QLabel>(pane.get(), "VideoPlayLabel");
@@ -242,12 +244,16 @@ private slots:
         QTRY_VERIFY(!label->text().isEmpty());
         const QString full = label->text();
 
-        pane->resize(90, 80);
-        QTRY_VERIFY(label->text().contains(QChar(0x2026)));
-        const QString shortened = label->text();
-        QVERIFY(shortened.startsWith(full.left(2)));
-        QVERIFY(shortened.endsWith(full.right(1)));
-        QVERIFY(QFontMetrics(QApplication::font()).horizontalAdvance(shortened) <= 80);
+        pane->resize(120, 100);
+        QTRY_COMPARE(label->width() <= 120, true);
+        QCOMPARE(label->text(), full);
+        QVERIFY(label->wordWrap());
+        // Every line of the wrapped text fits the label.
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                  Qt::TextWordWrap | Qt::AlignCenter, full);
+        QVERIFY2(needed.width() <= label->width(), qPrintable(full));
+        QVERIFY(needed.height() > metrics.height()); // more than one line
         pane->resize(600, 300);
         QTRY_COMPARE(label->text(), full);
     }

@@ -1,0 +1,94 @@
+// Animations on labels run only while the label is on screen: shown and
+// hidden by itself or with its window, and the title bar's alarm icon, which
+// starts hidden.
+
+#include "test_env.h"
+#include "widgets/label_movie.h"
+#include "widgets/widget_title.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using HalvernTest::child;
+
+namespace {
+
+const char* const kGif = ":/piccommon/gif/alarm.gif";
+
+bool running(QLabel* label)
+{
+    return label->movie() && label->movie()->state() == QMovie::Running;
+}
+
+} // namespace
+
+class TestLabelMovie : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsOnlyWhileVisible()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel(&window);
+        layout->addWidget(label);
+        QMovie movie(QString::fromLatin1(kGif));
+        QVERIFY(movie.isValid());
+        PlayWhileVisible(label, &movie);
+        QCOMPARE(label->movie(), &movie);
+        QVERIFY(!running(label)); // the window is not open yet
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(running(label));
+
+        label->hide();
+        QVERIFY(!running(label));
+        label->show();
+        QVERIFY(running(label));
+
+        // With its window.
+        window.hide();
+        QVERIFY(!running(label));
+        QTest::qWait(300);
+        QCOMPARE(movie.state(), QMovie::Paused);
+        const int stopped = movie.currentFrameNumber();
+        QTest::qWait(300);
+        QCOMPARE(movie.currentFrameNumber(), stopped); // no frame decoded meanwhile
+        window.show();
+        QVERIFY(running(label));
+    }
+
+    void labelShownFromTheStart()
+    {
+        QLabel label;
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        QMovie movie(QString::fromLatin1(kGif));
+        PlayWhileVisible(&label, &movie);
+        QVERIFY(running(&label));
+        label.close();
+        QVERIFY(!running(&label));
+    }
+
+    // Regression: every title bar's hidden alarm icon animated for nobody.
+    void titleAlarmIconAnimatesOnlyWhenShown()
+    {
+        WidgetTitle title;
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        auto* icon = child<QLabel>(&title, "lblAlarm");
+        QVERIFY(icon->movie());
+        QVERIFY(!running(icon));
+        title.SetAlarmIconVisible(true);
+        QVERIFY(running(icon));
+        title.SetAlarmIconVisible(false);
+        QVERIFY(!running(icon));
+    }
+};
+
+HALVERN_TEST_MAIN(TestLabelMovie)
+#include "tst_label_movie.moc"
