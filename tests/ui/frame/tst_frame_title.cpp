@@ -420,8 +420,7 @@ private slots:
         else
             title.licenceDlg_slots();
         QTRY_VERIFY(pop->isVisible());
-        const QString html = pop->MessageLabel()->text();
-        QCOMPARE(html.mid(html.indexOf(QLatin1String("> ")) + 2), text);
+        QCOMPARE(pop->MessageLabel()->FittedText(), text);
         PopInfo::Release();
     }
 
