@@ -127,6 +127,19 @@ QToolTip {
     background-color: @window@;
     border: 1px solid @border@;
 }
+/* Its type icon keeps the form's 40 x 40 (the general button rule would
+   widen it), and its picture shows once in the middle. */
+#InfoBodyFrame QPushButton#icon {
+    min-width: 40px;
+    max-width: 40px;
+    min-height: 40px;
+    max-height: 40px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+}
 #TitleClose, #TitleMaxRestore, #TitleMin, #MiniCloseBtn, #CloseBtn5, #OneLevelClose,
 #ModuleClose, #LoginCloseBtn {
     background-color: transparent;
