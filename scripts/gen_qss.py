@@ -1075,6 +1075,24 @@ QGroupBox::title {
     padding: 0px 4px;
 }
 
+/* ---- About dialog ----------------------------------------------------- */
+/* The product's pictures fill their buttons once: no padding of the general
+   button rule, which would widen them and repeat the picture. */
+AboutDlg QPushButton#pushButton, AboutDlg QPushButton#QRCode {
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+}
+
+/* ---- tab widgets ------------------------------------------------------- */
+/* A tab widget that fills its own background takes the skin's, not the
+   toolkit's light grey beside its tabs. */
+QTabWidget {
+    background-color: @window@;
+}
+
 /* ---- alarm-triggered view ------------------------------------------- */
 #AlarmWidget {
     background-color: @window@;

@@ -40,6 +40,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 QString skinName(int skin)
@@ -64,25 +66,29 @@ QColor groundOf(const QImage& image, const QRect& strip)
     return QColor::fromRgba(best);
 }
 
-// Rows or columns of a picture that are light from end to end: a light bar
-// or strip that a dark skin left unpainted. Returns a description or "".
+// A long run of light pixels along a row or a column: a light bar or strip
+// that a dark skin left unpainted (text and glyphs make only short runs).
+// Returns a description or "".
 QString lightBand(const QImage& image)
 {
     auto light = [&](int x, int y) { return QColor(image.pixel(x, y)).lightness() > 170; };
     const int w = image.width(), h = image.height();
+    const int longRow = std::max(200, w / 3), longColumn = std::max(150, h / 3);
     for (int y = 2; y < h - 2; ++y) {
-        int n = 0;
-        for (int x = 0; x < w; ++x)
-            n += light(x, y) ? 1 : 0;
-        if (n > w * 9 / 10)
-            return QStringLiteral("a light row at y %1").arg(y);
+        int run = 0;
+        for (int x = 0; x < w; ++x) {
+            run = light(x, y) ? run + 1 : 0;
+            if (run >= longRow)
+                return QStringLiteral("a light bar at y %1, ending at x %2").arg(y).arg(x);
+        }
     }
     for (int x = 2; x < w - 2; ++x) {
-        int n = 0;
-        for (int y = 0; y < h; ++y)
-            n += light(x, y) ? 1 : 0;
-        if (n > h * 9 / 10)
-            return QStringLiteral("a light column at x %1").arg(x);
+        int run = 0;
+        for (int y = 0; y < h; ++y) {
+            run = light(x, y) ? run + 1 : 0;
+            if (run >= longColumn)
+                return QStringLiteral("a light strip at x %1, ending at y %2").arg(x).arg(y);
+        }
     }
     return QString();
 }
@@ -361,6 +367,10 @@ private slots:
         whileOpen<AboutDlg>([&] { frame->Title()->aboutDlg_slots(); },
                             [&](AboutDlg* about) {
                                 save(about, QStringLiteral("about"), skin);
+                                // The logo shows once: its button keeps the logo's size.
+                                auto* logo = about->findChild<QPushButton*>("pushButton");
+                                QVERIFY(logo);
+                                QCOMPARE(logo->size(), QSize(48, 48));
                                 verifyCentredOn(about, frame);
                                 auto* version = about->findChild<QPushButton*>("oAppVersionBtn");
                                 QVERIFY(version && version->isVisible());
@@ -430,6 +440,10 @@ private slots:
         frame->Statue()->TaskButton()->click();
         QVERIFY(QTest::qWaitForWindowExposed(tasks));
         save(tasks, QStringLiteral("task"), skin);
+        if (skin == 1) {
+            const QString band = lightBand(tasks->grab().toImage());
+            QVERIFY2(band.isEmpty(), qPrintable(band));
+        }
         verifyCentredOn(tasks, frame);
         if (QTest::currentTestFailed())
             return;
