@@ -47,6 +47,13 @@ GREEN = '#32C577'
 ORANGE = '#F5A623'
 RED = '#E5484D'
 CTRL = dict(normal='#C7C7C7', hover='#3D8BFF', disabled='#5C6066')   # dark control bars
+# The tool buttons of the main window's title strip (lock, switch user,
+# customer service, appearance, menu), which is dark in both skins.
+TITLE_TOOLS = ('lockuser', 'usechange', 'service', 'style_change', 'menu')
+TITLE_TOOL_NORMAL = '#D9DEE6'
+TITLE_TOOL_HOVER = '#FFFFFF'
+# The type icons of the notification pop-up.
+MESSAGE_ICONS = ('msg_alarm', 'msg_info')
 DISABLED_OPACITY = 0.45
 
 STATE_SUFFIXES = [
@@ -180,6 +187,23 @@ def grid(size, n, colour, custom=False, stroke=None):
                    % (x, y, w, h, rad if n < 4 else rad / 2, colour) for x, y, w, h in cells)
 
 
+def layout_cells(size, rows, cols, panes, colour):
+    """The cell pattern of a pane layout; without panes, a full grid."""
+    m = max(1.0, size / 16.0)
+    inner = size - 2 * m
+    gap = 1.0
+    panes = panes or [(r, c, 1, 1) for r in range(rows) for c in range(cols)]
+    cw = (inner - (cols - 1) * gap) / cols
+    ch = (inner - (rows - 1) * gap) / rows
+    out = ''
+    for r, c, rs, cs in panes:
+        rs, cs = min(rs, rows - r), min(cs, cols - c)
+        out += ('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="0.5" fill="%s"/>'
+                % (m + c * (cw + gap), m + r * (ch + gap), cs * cw + (cs - 1) * gap,
+                   rs * ch + (rs - 1) * gap, colour))
+    return out
+
+
 CHECK_PATH = 'M4 8.2 6.8 11 12 5.2'
 
 
@@ -310,7 +334,44 @@ PLAYCTRL_GLYPHS = {
     'play': 'media-playback-start', 'stop': 'media-playback-stop', 'save': 'document-save',
     'saveas_view': 'document-save-as', 'sort': 'view-sort', 'top': 'go-top',
     'botton': 'go-bottom', 'audio_mang': 'speaker',
+    'full_screen': 'view-fullscreen', 'exit_full_screen': 'view-restore',
+    'locate_map': 'find-location',
 }
+# The layout chooser's built-in layouts, by the suffix of their picture names:
+# rows, columns and the panes as (row, column, row span, column span); a
+# layout without panes fills its grid. "MN" stands for a grid of any size.
+LAYOUT_CELLS = {
+    '1': (1, 1, []), '2': (1, 2, []), '3': (1, 3, []), '4': (2, 2, []),
+    '4_1': (3, 3, [(0, 0, 3, 1), (0, 1, 2, 2), (2, 1, 1, 1), (2, 2, 1, 1)]),
+    '5_1': (2, 2, []), '5_2': (3, 3, [(0, 0, 3, 1), (0, 1, 3, 1), (0, 2, 1, 1), (1, 2, 1, 1),
+                                      (2, 2, 1, 1)]),
+    '6': (3, 3, [(0, 0, 2, 2), (0, 2, 1, 1), (1, 2, 1, 1), (2, 0, 1, 1), (2, 1, 1, 1),
+                 (2, 2, 1, 1)]),
+    '7': (3, 3, [(0, 0, 3, 1), (0, 1, 1, 1), (0, 2, 1, 1), (1, 1, 1, 1), (1, 2, 1, 1),
+                 (2, 1, 1, 1), (2, 2, 1, 1)]),
+    '8': (4, 4, [(0, 0, 3, 3), (0, 3, 1, 1), (1, 3, 1, 1), (2, 3, 1, 1), (3, 0, 1, 1),
+                 (3, 1, 1, 1), (3, 2, 1, 1), (3, 3, 1, 1)]),
+    '9': (3, 3, []),
+    '10_1': (5, 5, [(0, 0, 4, 4)] + [(r, 4, 1, 1) for r in range(4)]
+             + [(4, c, 1, 1) for c in range(5)]),
+    '10_2': (4, 4, [(0, 0, 2, 2), (0, 2, 2, 2)] + [(r, c, 1, 1) for r in (2, 3)
+                                                  for c in range(4)]),
+    '13': (4, 4, [(0, 0, 1, 1), (0, 1, 1, 1), (0, 2, 1, 1), (0, 3, 1, 1), (1, 0, 1, 1),
+                  (1, 1, 2, 2), (1, 3, 1, 1), (2, 0, 1, 1), (2, 3, 1, 1), (3, 0, 1, 1),
+                  (3, 1, 1, 1), (3, 2, 1, 1), (3, 3, 1, 1)]),
+    '16': (4, 4, []),
+    '17': (5, 5, [(0, c, 1, 1) for c in range(5)] + [(1, 0, 1, 1), (1, 1, 3, 3), (1, 4, 1, 1)]
+           + [(r, c, 1, 1) for r in (2, 3) for c in (0, 4)] + [(4, c, 1, 1) for c in range(5)]),
+    '25': (5, 5, []),
+    '32': (7, 7, [(0, 0, 2, 2), (0, 2, 2, 2), (0, 4, 1, 1), (0, 5, 1, 1), (0, 6, 1, 1),
+                  (1, 4, 1, 1), (1, 5, 1, 1), (1, 6, 1, 1), (2, 0, 2, 2), (2, 2, 3, 3),
+                  (2, 5, 1, 1), (2, 6, 1, 1), (3, 5, 1, 1), (3, 6, 1, 1), (4, 0, 1, 1),
+                  (4, 1, 1, 1), (4, 5, 1, 1), (4, 6, 1, 1)]
+           + [(r, c, 1, 1) for r in (5, 6) for c in range(7)]),
+    '36': (6, 6, []), '64': (8, 8, []), 'MN': (3, 4, []),
+}
+LAYOUT_COLOURS = {'normal': '#8A9099', 'hover': '#2F80ED', 'disabled': '#C2C6CC'}
+
 TAB_GLYPHS = {
     'alarm_device_sidebar': 'security-high', 'alarm_input_sidebar': 'go-next',
     'alarm_output_sidebar': 'output_win', 'door_access_control_sidebar': 'auth-sim',
@@ -387,6 +448,10 @@ def draw(root, folder, filename):
         if base.startswith('star_'):
             # A favourite's star is orange, any other channel's white.
             colour = ORANGE if base == 'star_orange' else '#FFFFFF'
+        if root == 'picwhite' and base in TITLE_TOOLS:
+            # The title strip is dark in the White skin too: its tool glyphs
+            # are light, as the Black skin's are.
+            colour = TITLE_TOOL_HOVER if state == 'hover' else TITLE_TOOL_NORMAL
         return 24, 24, centred(BUTTON_GLYPHS[base], 24, colour, opacity=opacity)
     if folder == 'bigbtn':
         return 32, 32, centred(BIGBTN_GLYPHS[base], 32, colour, box=24, opacity=opacity)
@@ -401,6 +466,12 @@ def draw(root, folder, filename):
             n = int(round(math.sqrt(int(m.group(1)))))
             return 24, 24, '<g transform="translate(3,3)">%s</g>' % grid(18, n, col)
         return 24, 24, centred(PLAYCTRL_GLYPHS[base], 24, col)
+    if folder == 'layout':
+        col = LAYOUT_COLOURS[state if state in LAYOUT_COLOURS else 'normal']
+        if base == 'screen_edit':
+            return 24, 24, centred('document-edit', 24, col)
+        rows, cols, panes = LAYOUT_CELLS[base[len('screen'):]]
+        return 24, 24, layout_cells(24, rows, cols, panes, col)
     if folder == 'custom_view':
         sel = state == 'sel' or base.endswith('_sel') or base == 'custom_view_sel'
         col = pal['hover'] if sel else pal['normal']
@@ -441,6 +512,9 @@ def draw(root, folder, filename):
         name, col = STATUS_GLYPHS[base]
         if col is None:
             col = pal['hover'] if state == 'hover' else pal['normal']
+        if base in MESSAGE_ICONS:
+            # The notification pop-up's 40 x 40 icon button shows it whole, once.
+            return 40, 40, centred(name, 40, col, box=32)
         return 16, 16, centred(name, 16, col)
     if folder == 'map':
         if base == 'map_add_picture':
@@ -505,10 +579,16 @@ PICTURES = {
                         'view_9', 'view_16', 'view_25'],
         'face': ['face_unknown_snap'],
         'map': ['left_map', 'map_add_picture', 'right_map'],
+        'layout': ['screen%s_%s' % (suffix, state)
+                   for suffix in list(LAYOUT_CELLS) + ['_edit']
+                   for state in ('normal', 'active', 'disable')],
         'minibtn': ['menu', 'menu_hover'],
         'plan': ['edit', 'erasetime'],
         'play_ctrl': ['access_cfg_active', 'access_cfg_disable', 'access_cfg_normal',
-                      'close_all_disable', 'close_all_normal', 'layout_disable', 'layout_normal',
+                      'close_all_disable', 'close_all_normal', 'exit_full_screen_active',
+                      'exit_full_screen_normal', 'full_screen_active', 'full_screen_normal',
+                      'layout_active', 'layout_disable', 'layout_normal', 'locate_map_active',
+                      'locate_map_normal',
                       'lock_disable', 'lock_normal', 'next_active', 'next_disabled',
                       'next_normal', 'open_wnd_disable', 'play_disable', 'play_normal',
                       'previous_active', 'previous_disabled', 'previous_normal', 'save_disable',

@@ -121,6 +121,25 @@ QToolTip {
     font-weight: bold;
     padding-left: 10px;
 }
+/* The notification pop-up is translucent around its body, so the body frame
+   carries the skin's ground and a border of its own. */
+#InfoBodyFrame {
+    background-color: @window@;
+    border: 1px solid @border@;
+}
+/* Its type icon keeps the form's 40 x 40 (the general button rule would
+   widen it), and its picture shows once in the middle. */
+#InfoBodyFrame QPushButton#icon {
+    min-width: 40px;
+    max-width: 40px;
+    min-height: 40px;
+    max-height: 40px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+}
 #TitleClose, #TitleMaxRestore, #TitleMin, #MiniCloseBtn, #CloseBtn5, #OneLevelClose,
 #ModuleClose, #LoginCloseBtn {
     background-color: transparent;
@@ -1055,12 +1074,120 @@ QGroupBox::title {
     left: 10px;
     padding: 0px 4px;
 }
+
+/* ---- About dialog ----------------------------------------------------- */
+/* The product's pictures fill their buttons once: no padding of the general
+   button rule, which would widen them and repeat the picture. */
+AboutDlg QPushButton#pushButton, AboutDlg QPushButton#QRCode {
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+}
+
+/* ---- tab widgets ------------------------------------------------------- */
+/* A tab widget that fills its own background takes the skin's, not the
+   toolkit's light grey beside its tabs. */
+QTabWidget {
+    background-color: @window@;
+}
+
+/* ---- alarm-triggered view ------------------------------------------- */
+#AlarmWidget {
+    background-color: @window@;
+    border: 1px solid @border@;
+}
+/* The control bar under the video is dark in both skins, as the video, its
+   separators and its glyphs are. */
+#PanelBackgroudRight {
+    background-color: #1F2327;
+}
+#PanelBackgroudRight QLabel {
+    color: #C7C7C7;
+}
+#PanelBackgroudRight #btnSplitPanel, #PanelBackgroudRight #btnGotoMap,
+#PanelBackgroudRight #btnFullScreen {
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+    border: none;
+    border-radius: 2px;
+    min-width: 32px;
+    max-width: 32px;
+    min-height: 32px;
+    max-height: 32px;
+}
+#PanelBackgroudRight #btnSplitPanel:hover, #PanelBackgroudRight #btnGotoMap:hover,
+#PanelBackgroudRight #btnFullScreen:hover {
+    background-color: #2C3238;
+}
+#PanelBackgroudRight #btnSplitPanel {
+    background-image: url(:/piccommon/play_ctrl/layout_normal.png);
+}
+#PanelBackgroudRight #btnSplitPanel:hover {
+    background-image: url(:/piccommon/play_ctrl/layout_active.png);
+}
+#PanelBackgroudRight #btnGotoMap {
+    background-image: url(:/piccommon/play_ctrl/locate_map_normal.png);
+}
+#PanelBackgroudRight #btnGotoMap:hover {
+    background-image: url(:/piccommon/play_ctrl/locate_map_active.png);
+}
+#PanelBackgroudRight #btnFullScreen {
+    background-image: url(:/piccommon/play_ctrl/full_screen_normal.png);
+}
+#PanelBackgroudRight #btnFullScreen:hover {
+    background-image: url(:/piccommon/play_ctrl/full_screen_active.png);
+}
+#PanelBackgroudRight #btnFullScreen:checked {
+    background-image: url(:/piccommon/play_ctrl/exit_full_screen_normal.png);
+}
+#PanelBackgroudRight #btnFullScreen:checked:hover {
+    background-image: url(:/piccommon/play_ctrl/exit_full_screen_active.png);
+}
+
+/* ---- layout chooser: each built-in layout shows its cell pattern ------ */
+#PopWindBackgroud QPushButton {
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+    border: none;
+    min-width: 32px;
+    min-height: 28px;
+}
+@layout_buttons@#PopWindBackgroud #ScreenMN {
+    background-image: url(:/piccommon/layout/screenMN_normal.png);
+}
+#PopWindBackgroud #ScreenMN:hover, #PopWindBackgroud #ScreenMN:pressed {
+    background-image: url(:/piccommon/layout/screenMN_active.png);
+}
+#PopWindBackgroud #BtnCustomEdit {
+    background-image: url(:/piccommon/layout/screen_edit_normal.png);
+}
+#PopWindBackgroud #BtnCustomEdit:hover, #PopWindBackgroud #BtnCustomEdit:pressed {
+    background-image: url(:/piccommon/layout/screen_edit_active.png);
+}
 """
+
+
+# The layout chooser's buttons of the built-in layouts ("btnScreen<suffix>")
+# and the suffixes of their pictures in resources/piccommon/layout/.
+LAYOUT_SUFFIXES = ['1', '2', '3', '4', '4_1', '5_1', '5_2', '6', '7', '8', '9', '10_1', '10_2',
+                   '13', '16', '17', '25', '32', '36', '64']
+
+
+def layout_buttons():
+    rule = ('#PopWindBackgroud #btnScreen{0} {{\n'
+            '    background-image: url(:/piccommon/layout/screen{0}_normal.png);\n}}\n'
+            '#PopWindBackgroud #btnScreen{0}:hover, #PopWindBackgroud #btnScreen{0}:pressed {{\n'
+            '    background-image: url(:/piccommon/layout/screen{0}_active.png);\n}}\n')
+    return ''.join(rule.format(suffix) for suffix in LAYOUT_SUFFIXES)
 
 
 def render(skin):
     pal = PALETTES[skin]
-    text = TEMPLATE
+    text = TEMPLATE.replace('@layout_buttons@', layout_buttons())
     for key in sorted(pal, key=len, reverse=True):
         text = text.replace('@%s@' % key, pal[key])
     left = re.findall(r'@\w+@', text)

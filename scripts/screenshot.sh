@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Pictures of the main window in the White and the Black skin, taken after a
-# login to the embedded default site, under a virtual display (xvfb-run, set
-# up by scripts/setup.sh). Usage: scripts/screenshot.sh [output folder]
-# (default build/screenshots). Needs the build (scripts/build.sh or ninja).
+# Pictures of the landed windows in the White and the Black skin, taken after
+# a login to the embedded default site, under a virtual display (xvfb-run, set
+# up by scripts/setup.sh): the main window at 1280 x 800 with the home page
+# (frame_*), the module drop-down (menu_frame_*), the notification pop-up
+# (popup_*), the alarm-triggered view (alarm_view_*) and its layout chooser
+# (layout_chooser_*), the About dialog (about_*), the add-device guide
+# (guide_*), the recording download window (download_*) and the task window
+# (task_*). Usage: scripts/screenshot.sh [output folder] (default
+# build/screenshots). Needs the build (scripts/build.sh or ninja).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -10,6 +15,10 @@ out=${1:-$build/screenshots}
 mkdir -p "$out"
 program=$build/bin/tst_frame_screenshot
 [ -x "$program" ] || { echo "tst_frame_screenshot is not built" >&2; exit 1; }
+# The program also checks what the pictures show; its verdict is the script's,
+# after the pictures it took are listed.
+status=0
 HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$program"
-ls -l "$out"/frame_*.png
+    xvfb-run -a -s "-screen 0 1920x1080x24" "$program" || status=$?
+ls -l "$out"/*_white.png "$out"/*_black.png || true
+exit "$status"

@@ -14,6 +14,7 @@
 #include <QDesktopWidget>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace {
 
@@ -125,6 +126,14 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     ui->btnLayout->setObjectName(QStringLiteral("btnSplitPanel"));
     ui->label_sep1->setStyleSheet(QString::fromLatin1(kSeparatorStyle));
     ui->label_sep2->setStyleSheet(QString::fromLatin1(kSeparatorStyle));
+    // The bar and its buttons may have been styled under their form names
+    // already; the skin's rules select them by the names given here.
+    QList<QWidget*> renamed = ui->oControlBar->findChildren<QWidget*>();
+    renamed.prepend(ui->oControlBar);
+    for (QWidget* w : renamed) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
 
     m_srcModel = new AlarmSrcDevModelEx(ui->srcDevTable, &m_alarms);
     m_linkModel = new AlarmLinkDevModelEx(ui->destDevTable, &m_linkChannels);

@@ -223,7 +223,8 @@ void PopInfo::OnTimeout()
         return;
     }
     PopMsg msg = msgQueue.takeFirst();
-    ui->Infolabel->SetText(msg.text);
+    // Whole lines only: a longer text ends in an ellipsis and shows whole as tool tip.
+    ui->Infolabel->SetFittedText(msg.text);
     ui->time->setText(msg.time);
     ui->btnNext->setEnabled(!msgQueue.isEmpty());
     ui->icon->setStyleSheet(QLatin1String(msg.type == 0 ? kAlarmIcon : kInfoIcon));

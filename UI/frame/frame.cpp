@@ -4,6 +4,7 @@
 #include "alarm/alarmrecord_form.h"
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
+#include "common/window_placement.h"
 #include "common_util.h"
 #include "device/guide_adddev.h"
 #include "dialogs/my_messag_box.h"
@@ -97,6 +98,7 @@ Frame::Frame(QWidget* parent)
 {
     m_runGuide = [this] {
         m_pGuide->SetGuideMode(true);
+        WindowPlacement::CentreOn(m_pGuide, this);
         return m_pGuide->exec();
     };
     setObjectName(QStringLiteral("CustomTabPane"));

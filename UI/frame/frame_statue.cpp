@@ -1,5 +1,6 @@
 #include "frame/frame_statue.h"
 
+#include "common/window_placement.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "skin/style_sheet.h"
@@ -142,6 +143,7 @@ QString FrameStatue::UserName() const
 void FrameStatue::ShowOrHide(QWidget* window)
 {
     if (window->isHidden()) {
+        WindowPlacement::CentreOnFirstShow(window, this);
         window->show();
         window->setWindowState(Qt::WindowActive);
         emit hide_frame_pop();
@@ -170,6 +172,7 @@ bool FrameStatue::eventFilter(QObject* watched, QEvent* event)
 void FrameStatue::OnShowTask(int type)
 {
     m_pTaskWindow->ShowTab(type);
+    WindowPlacement::CentreOnFirstShow(m_pTaskWindow, this);
     m_pTaskWindow->show();
     m_pTaskWindow->setWindowState(Qt::WindowActive);
     emit hide_frame_pop();

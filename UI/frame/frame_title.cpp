@@ -4,6 +4,7 @@
 
 #include "app/single_application.h"
 #include "common/module_paths.h"
+#include "common/window_placement.h"
 #include "common_util.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -372,12 +373,14 @@ void FrameTitle::licenceDlg_slots()
 void FrameTitle::custService_slots()
 {
     CustomerServiceDlg dlg(nullptr);
+    WindowPlacement::CentreOn(&dlg, this);
     dlg.exec();
 }
 
 void FrameTitle::aboutDlg_slots()
 {
     AboutDlg dlg(this);
+    WindowPlacement::CentreOn(&dlg, this);
     dlg.exec();
 }
 

@@ -364,7 +364,13 @@ ModuleBtn::ModuleBtn(PAGE_BTN_E id, QWidget* parent)
     ui->name->setObjectName(QStringLiteral("NameFrameBtn"));
     ui->desc->setObjectName(QStringLiteral("DescFrameBtn"));
     ui->name->setText(GetBtnName(id));
-    ui->desc->SetText(GetBtnDesc(id));
+    ui->name->installEventFilter(this);
+    // The description takes the room the tile leaves it, whatever its text,
+    // and shows as much of the text as that room holds.
+    QSizePolicy descPolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    descPolicy.setVerticalStretch(3);
+    ui->desc->setSizePolicy(descPolicy);
+    ui->desc->SetFittedText(GetBtnDesc(id));
     connect(ui->closeModuleBtn, &QPushButton::clicked, this, &ModuleBtn::slotCloseModuleBtnClicked);
     connect(ui->desc, &CustomHeightLabel::sigLabelClicked, this, &ModuleBtn::slotDescLblClicked);
 }
@@ -387,6 +393,29 @@ CustomHeightLabel* ModuleBtn::DescLabel() const
 QLabel* ModuleBtn::NameLabel() const
 {
     return ui->name;
+}
+
+void ModuleBtn::FitName()
+{
+    const QString name = GetBtnName(GetBtnId());
+    const int width = ui->name->contentsRect().width();
+    const QFontMetrics metrics(ui->name->font());
+    if (width > 0 && metrics.horizontalAdvance(name) > width) {
+        ui->name->setText(metrics.elidedText(name, Qt::ElideRight, width));
+        ui->name->setToolTip(name);
+    } else {
+        ui->name->setText(name);
+        ui->name->setToolTip(QString());
+    }
+}
+
+bool ModuleBtn::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new size or a new skin font: the name is elided again.
+    if (watched == ui->name
+        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        FitName();
+    return ModuleBtnBase::eventFilter(watched, event);
 }
 
 void ModuleBtn::slotCloseModuleBtnClicked()

@@ -92,8 +92,12 @@ protected:
     // The close button shows while the pointer is over the tile.
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The name elided to the tile's width, with the whole name as tool tip.
+    void FitName();
+
     Ui::ModuleBtn* ui;
 };
 

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 const QChar kCheckMark(0x221A);
@@ -187,6 +189,16 @@ QString RecordDownloadDelegate::ElidedFileName(const QRect& cell, const QString&
 {
     const QFontMetrics metrics(QApplication::font());
     return metrics.elidedText(fileName, Qt::ElideRight, cell.right() - 9 - (cell.left() + 20));
+}
+
+int RecordDownloadDelegate::TimeColumnWidth(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const QString time = QStringLiteral("2000-12-28 20:58:58");
+    const int text = std::max(metrics.horizontalAdvance(tr("Start Time:") + time),
+                              metrics.horizontalAdvance(tr("End Time:") + time));
+    // The lines start 20 pixels into the cell; a few more keep them off the grid.
+    return UpperLine(QRect(0, 0, 1, 1)).left() + text + 8;
 }
 
 void RecordDownloadDelegate::PaintFileName(QPainter* painter, const QRect& cell,

@@ -85,6 +85,9 @@ public:
     static QRect StateTextRect(const QRect& cell, int state);
     // The file name as the lower line of the name column shows it.
     static QString ElidedFileName(const QRect& cell, const QString& fileName);
+    // The width the time column needs for "Start Time:" and "End Time:"
+    // followed by a whole "yyyy-MM-dd HH:mm:ss" in the given font.
+    static int TimeColumnWidth(const QFont& font);
 
 private:
     void PaintFileName(QPainter* painter, const QRect& cell, const DownloadTaskEntry& e) const;

@@ -17,13 +17,19 @@
 #include "service_manager.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QListView>
+
+#include <algorithm>
 
 namespace {
 
 const QString kShownTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+// Room the item view leaves on each side of a cell's text, and a little more.
+constexpr int kCellTextMargin = 8;
 constexpr qlonglong kAllChannels = 0;
 
 CServiceManager* svc()
@@ -142,7 +148,17 @@ void MultiDownloadWindow::SetupTable()
     table->setColumnCount(COL_COUNT);
     table->SetHeaderLabels({QStringLiteral("\u221A"), tr("Channel Name"), tr("Start Time"),
                             tr("End Time"), tr("Total Length"), tr("Recording Type")});
-    const int widths[COL_COUNT] = {25, 180, 140, 140, 100, 100};
+    int widths[COL_COUNT] = {25, 180, 140, 140, 100, 100};
+    // The time columns are at least as wide as a whole time in the skin's font
+    // (the cells carry the table's indent), so that no time ends in "...".
+    table->ensurePolished();
+    const QFontMetrics metrics(table->font());
+    const QString widest =
+        QStringLiteral("   ")
+        + QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)).toString(kShownTimeFormat);
+    const int timeWidth = metrics.horizontalAdvance(widest) + 2 * kCellTextMargin;
+    widths[COL_START] = std::max(widths[COL_START], timeWidth);
+    widths[COL_END] = std::max(widths[COL_END], timeWidth);
     for (int column = 0; column < COL_COUNT; ++column)
         table->setColumnWidth(column, widths[column]);
     table->verticalHeader()->hide();

@@ -85,7 +85,9 @@ TaskWindow::TaskWindow(QWidget* parent)
     QTableView* table = ui->tableView_RecDownload;
     table->setColumnWidth(0, 25);
     table->setColumnWidth(1, 220);
-    table->setColumnWidth(2, 200);
+    // Wider than designed where a whole start and end time would not fit.
+    table->ensurePolished();
+    table->setColumnWidth(2, std::max(200, RecordDownloadDelegate::TimeColumnWidth(table->font())));
     table->setColumnWidth(3, 140);
     table->setAlternatingRowColors(false);
     ui->tableView_RecDownload->SetOperationButtons(

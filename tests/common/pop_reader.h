@@ -25,8 +25,8 @@ inline QString popText()
     PopInfo* pop = PopInfo::GetInstance();
     if (!pop->isVisible())
         return QString();
-    const QString html = pop->MessageLabel()->text();
-    return html.mid(html.indexOf(QLatin1String("> ")) + 2);
+    // The whole message, also where the label shows it cut.
+    return pop->MessageLabel()->FittedText();
 }
 
 // Messages shown or waiting.

@@ -257,8 +257,8 @@ private slots:
         QTRY_COMPARE(view->Alarms().size(), 1);
         view->on_btnGotoMap_clicked();
         QCOMPARE(locate.count(), 0);
-        QVERIFY(PopInfo::GetInstance()->MessageLabel()->text().contains(
-            QStringLiteral("Cannot locate device on map.")));
+        QCOMPARE(PopInfo::GetInstance()->MessageLabel()->FittedText(),
+                 QStringLiteral("Cannot locate device on map."));
 
         const CAlarmBean chnAlarm = alarmOf(52, 501, cams.at(1));
         report(*view, chnAlarm, linksOf({cams.at(1)}));

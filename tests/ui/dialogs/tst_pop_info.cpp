@@ -58,9 +58,8 @@ class TestPopInfo : public QObject
 
     QString shownText() const
     {
-        // The label holds "<p style= ...> text"; the operator reads the text.
-        const QString html = pop->MessageLabel()->text();
-        return html.mid(html.indexOf(QLatin1String("> ")) + 2);
+        // The whole message; the label may show it cut to its box.
+        return pop->MessageLabel()->FittedText();
     }
 
 private slots:

@@ -153,6 +153,18 @@ private slots:
         }
     }
 
+    // The shipped customisation had no version text: "Version:" stood alone.
+    void shippedCustomisationNamesTheClientVersion()
+    {
+        QDir().mkpath(moduleDir.path() + QStringLiteral("/res"));
+        const QString ini = moduleDir.path() + QStringLiteral("/res/customization.ini");
+        QFile::remove(ini);
+        QVERIFY(QFile::copy(QStringLiteral(HALVERN_SOURCE_DIR "/res/customization.ini"), ini));
+        AboutDlg dlg(nullptr);
+        QCOMPARE(child<QPushButton>(&dlg, "oAppVersionBtn")->text(),
+                 QStringLiteral("V" HALVERN_CLIENT_VERSION));
+    }
+
     // The dialog named a logo and an icon that the installation did not ship.
     void productPicturesShow()
     {

@@ -448,8 +448,7 @@ private slots:
         if (!present.isEmpty())
             QFile::remove(module() + present);
         QTRY_VERIFY(pop->isVisible());
-        const QString html = pop->MessageLabel()->text();
-        QCOMPARE(html.mid(html.indexOf(QLatin1String("> ")) + 2), text);
+        QCOMPARE(pop->MessageLabel()->FittedText(), text);
         PopInfo::Release();
     }
 

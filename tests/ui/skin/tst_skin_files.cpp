@@ -5,6 +5,7 @@
 #include "test_env.h"
 
 #include "common_util.h"
+#include "frame/module_btn.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 
@@ -14,6 +15,8 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -96,6 +99,40 @@ QString checkPicture(const QString& picture, const QString& skin)
     return QPixmap(file).isNull() ? QStringLiteral("no picture: ") + file : QString();
 }
 
+// Relative luminance of a colour, as contrast ratios are reckoned.
+double luminance(const QColor& c)
+{
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mean colour of the drawn (mostly opaque) pixels of a glyph.
+QColor glyphColour(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 200)
+                continue;
+            r += c.redF();
+            g += c.greenF();
+            b += c.blueF();
+            ++n;
+        }
+    return n ? QColor::fromRgbF(r / n, g / n, b / n) : QColor();
+}
+
 struct WarningCatcher
 {
     static QStringList& warnings()
@@ -124,6 +161,11 @@ private slots:
     void styleSheetApplies_data();
     void styleSheetApplies();
     void everyPictureTheCodeNamesExists();
+    void everyPictureIdTheCodeNamesLoads_data();
+    void everyPictureIdTheCodeNamesLoads();
+    void everyModulePictureExists();
+    void titleToolsStandOutFromTheStrip_data();
+    void titleToolsStandOutFromTheStrip();
 };
 
 void SkinFilesTest::everyPictureIdLoads_data()
@@ -265,6 +307,122 @@ void SkinFilesTest::everyPictureTheCodeNamesExists()
     QVERIFY(seen > 20);
     missing.removeDuplicates();
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+// Picture ids that code hands to picture buttons (SetPictures with three ids,
+// written out or as named constants of the same file), and installation
+// pictures named by style texts in code (url(res/...)). An id without a
+// picture, or a missing file, showed as a blank button.
+void SkinFilesTest::everyPictureIdTheCodeNamesLoads_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("White") << 0;
+    QTest::newRow("Black") << 1;
+}
+
+void SkinFilesTest::everyPictureIdTheCodeNamesLoads()
+{
+    QFETCH(int, theme);
+    switchSkin(theme);
+    const QRegularExpression call(QStringLiteral(R"(SetPictures\((\w+),\s*(\w+),\s*(\w+)\))"));
+    const QRegularExpression installed(QStringLiteral(R"(url\((res/[A-Za-z0-9_/.\-]+)\))"));
+    QStringList errors;
+    int ids = 0;
+    QDirIterator it(kSource + QStringLiteral("UI"), {"*.cpp", "*.ui"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        const QString name = QFileInfo(file).fileName();
+        if (name.startsWith(QLatin1String("style_table")))
+            continue;
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        auto calls = call.globalMatch(text);
+        while (calls.hasNext()) {
+            const QRegularExpressionMatch m = calls.next();
+            for (int i = 1; i <= 3; ++i) {
+                bool number = false;
+                int id = m.captured(i).toInt(&number);
+                if (!number) {
+                    // A named constant of the file: "kName = 456".
+                    const QRegularExpression constant(m.captured(i)
+                                                      + QStringLiteral(R"(\s*=\s*(\d+))"));
+                    const QRegularExpressionMatch c = constant.match(text);
+                    if (!c.hasMatch())
+                        continue; // a parameter, not a table
+                    id = c.captured(1).toInt();
+                }
+                if (id == 671)
+                    continue; // the picture buttons' "no picture of its own"
+                ++ids;
+                const QString picture = StyleSheet::GetInstance()->GetStyle(id);
+                const QString error = kAbsentPictureIds.count(id) > 0
+                                          ? QStringLiteral("names no picture")
+                                          : checkPicture(picture, skinName(theme));
+                if (!error.isEmpty())
+                    errors << QStringLiteral("%1: id %2 %3").arg(name).arg(id).arg(error);
+            }
+        }
+        auto urls = installed.globalMatch(text);
+        while (urls.hasNext()) {
+            const QString path = urls.next().captured(1);
+            const QString error = checkPicture(path, skinName(theme));
+            if (!error.isEmpty())
+                errors << name + QLatin1String(": ") + error;
+        }
+    }
+    QVERIFY(ids >= 15);
+    errors.removeDuplicates();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+// The home page's table of module pictures: every module but the home page
+// itself and screen control, which have none, names a compiled-in picture.
+void SkinFilesTest::everyModulePictureExists()
+{
+    QStringList missing;
+    for (int id = 0; id < PAGE_BTN_COUNT; ++id) {
+        const QStringList urls = urlsIn(ModuleBtn::GetBtnIcon(id));
+        if (id == PAGE_BTN_HOME || id == 22) {
+            QVERIFY(urls.isEmpty());
+            continue;
+        }
+        QCOMPARE(urls.size(), 1);
+        const QString error = checkPicture(urls.first(), skinName(0));
+        if (!error.isEmpty())
+            missing << QString::number(id) + QLatin1Char(' ') + error;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+void SkinFilesTest::titleToolsStandOutFromTheStrip_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("picture");
+    // Lock, customer service, switch user, appearance and menu, normal and hover.
+    for (int theme : {0, 1})
+        for (int id : {456, 457, 458, 459, 460, 462, 463, 464, 465, 467})
+            QTest::addRow("%s %d", qPrintable(skinName(theme)), id) << theme << id;
+}
+
+// The title strip is dark in both skins; a tool glyph drawn for a light ground
+// was hardly visible on it in the White skin.
+void SkinFilesTest::titleToolsStandOutFromTheStrip()
+{
+    QFETCH(int, theme);
+    QFETCH(int, picture);
+    switchSkin(theme);
+    QString strip = QStringLiteral("#$CustomColor5$");
+    StyleSheet::GetInstance()->ReplaceColorKeys(strip);
+    const QColor ground(strip);
+    QVERIFY2(ground.isValid(), qPrintable(strip));
+    const QString path = StyleSheet::GetInstance()->GetStyle(picture);
+    const QColor glyph = glyphColour(QImage(path));
+    QVERIFY2(glyph.isValid(), qPrintable(path));
+    const double ratio = contrast(glyph, ground);
+    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                          .arg(path, glyph.name(), ground.name())
+                                          .arg(ratio, 0, 'f', 2)));
 }
 
 HALVERN_TEST_MAIN(SkinFilesTest)
