@@ -3,10 +3,12 @@
 #include "svc_lifetime.h"
 
 #include "common_util.h"
+#include "config_package.h"
 #include "core/core.h"
 #include "core/log.h"
 #include "default_sounds.h"
 #include "svc_errors.h"
+#include "time_sync.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +32,7 @@ void SvcLifetime::WriteVersionRecord()
 
 void SvcLifetime::TakeImportCfgEffect()
 {
-    // Configuration packages are staged by the configuration import; nothing
-    // is staged until that operation exists.
+    svc::takeStagedConfigPackage();
 }
 
 int SvcLifetime::StartupService()
@@ -46,6 +47,7 @@ int SvcLifetime::StartupService()
     // A failure is logged inside and does not stop the start.
     svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()
                                   + QStringLiteral("Sound/alarm.wav"));
+    svc::startTimeSync();
     return rc;
 }
 
