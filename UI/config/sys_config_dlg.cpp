@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 // ---- tree rows ----------------------------------------------------------------
 
 SysConfigTreeDelegate::SysConfigTreeDelegate(QObject* parent)
@@ -48,7 +50,9 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->fillRect(QRect(QPoint(left - 20, top), QPoint(right, bottom)), background);
 
     if (group) {
-        const bool expanded = option.state & QStyle::State_Open;
+        const auto* view = qobject_cast<const QTreeView*>(option.widget);
+        const bool expanded = (option.state & QStyle::State_Open)
+                              || (view && view->isExpanded(index));
         const QImage arrow(style->GetStyle(expanded ? 525 : 524));
         painter->drawPixmap(right - 31, top + (bottom - top - 11) / 2 - 5,
                             QPixmap::fromImage(arrow));
@@ -240,18 +244,24 @@ void SysConfigDlg::showSelectedView(QTreeWidgetItem* item, int)
     const QString text = item->text(0);
     if (text != m_labels[9])
         m_pDefault->show();
-    const std::pair<std::initializer_list<int>, int> order[] = {
+    // The first match decides; a group row shows the first page of its group.
+    struct Match
+    {
+        std::vector<int> keys;
+        int page;
+    };
+    static const Match order[] = {
         {{1, 0}, PAGE_VIDEO},    {{3}, PAGE_RECORDING}, {{2}, PAGE_SNAPSHOT},
         {{5, 4}, PAGE_STARTUP},  {{6, 7}, PAGE_ALARM},  {{8}, PAGE_LOG},
         {{9}, PAGE_MAINTENANCE}, {{10}, PAGE_SERVICE},  {{11}, PAGE_EMAIL},
         {{12}, PAGE_PREVENTION}, {{13}, PAGE_ATTRIBUTE}};
     for (const auto& o : order) {
-        for (int key : o.first) {
+        for (int key : o.keys) {
             if (text != m_labels[key])
                 continue;
-            if (o.second == PAGE_MAINTENANCE)
+            if (o.page == PAGE_MAINTENANCE)
                 m_pDefault->hide();
-            ShowPage(o.second);
+            ShowPage(o.page);
             return;
         }
     }

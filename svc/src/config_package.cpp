@@ -593,7 +593,9 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
     }
     // The archive owns the source from here on.
     auto fail = [&](const QString& reason) {
-        zip_discard(archive);
+        if (archive)
+            zip_discard(archive);
+        archive = nullptr;
         records.clear();
         why = reason;
         return int(SvcErr::INVALID_PARAM);
@@ -666,6 +668,7 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
         found[id] = doc.object();
     }
     zip_discard(archive);
+    archive = nullptr;
 
     if (!hasManifest)
         return fail(QStringLiteral("the manifest is missing"));

@@ -270,9 +270,11 @@ private slots:
         if (change == QLatin1String("../x") || change.startsWith(QLatin1Char('/'))
             || change.startsWith(QLatin1String("sub/")))
             entries.append({change, someJson});
-        else if (change == QLatin1String("link"))
-            entries.append({QStringLiteral("record_0.json"), QByteArray("/etc/passwd"), true});
-        else if (change == QLatin1String("record_900") || change == QLatin1String("record_1101"))
+        else if (change == QLatin1String("link")) {
+            for (Entry& e : entries)
+                if (e.name == QLatin1String("record_0.json"))
+                    e.link = true; // a valid record, but stored as a link
+        } else if (change == QLatin1String("record_900") || change == QLatin1String("record_1101"))
             entries.append({change + QStringLiteral(".json"), someJson});
         else if (change == QLatin1String("retention"))
             edit(QStringLiteral("record_102.json"), "alarmLogRetention", 7);

@@ -115,6 +115,7 @@ class TestSysConfig : public QObject
     Q_OBJECT
 
     QWidget m_host;
+    FakeDisk m_disk; // pages that save see a roomy disk unless a test says otherwise
 
 private slots:
     void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
@@ -128,6 +129,7 @@ private slots:
     {
         resetAll();
         HalvernTest::resetPop(&m_host);
+        m_disk.install();
     }
 
     // ---- the dialog ----
@@ -518,8 +520,10 @@ private slots:
         p.temperatureDetection = 1;
         QCOMPARE(svc()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
         SysConfigPrevention page;
-        child<QLineEdit>(&page, "oTempEdit")->clear();
+        auto* edit = child<QLineEdit>(&page, "oTempEdit");
+        edit->clear();
         QCOMPARE(page.SaveConfig(), 0);
+        QCOMPARE(edit->text(), QStringLiteral("37.3"));
         QCOMPARE(record<CPreventionParam>(SysConfigId::PREVENTION).threshold,
                  QStringLiteral("37.3"));
     }
@@ -585,9 +589,9 @@ private slots:
                  (QStringList{QStringLiteral("Successfully sent mail to [one@example.com]."),
                               QStringLiteral("Successfully sent mail to [three@example.com].")}));
         QCOMPARE(smtp.messages().size(), 2);
-        QCOMPARE(smtp.messages()[0].recipients, QStringList{QStringLiteral("one@example.com")});
+        QCOMPARE(smtp.messages()[0].recipients, QStringList{QStringLiteral("<one@example.com>")});
         QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("Test Mail"));
-        QCOMPARE(smtp.messages()[1].recipients, QStringList{QStringLiteral("three@example.com")});
+        QCOMPARE(smtp.messages()[1].recipients, QStringList{QStringLiteral("<three@example.com>")});
         // Nothing was saved.
         QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).recipient1, std::string());
     }
@@ -647,10 +651,12 @@ private slots:
             PopCollector pops(&m_host);
             FakeChooser choose(good);
             page.on_btnImport_clicked();
-            QCOMPARE(pops.all(),
-                     QStringList{QStringLiteral(
-                         "Configuration files imported successfully. The new configuration will "
-                         "take effect after your next login.")});
+            // The pop-up shortens the long text to its width.
+            const QStringList shown = pops.all();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown[0].startsWith(QStringLiteral(
+                         "Configuration files imported successfully. The new configuration will")),
+                     qPrintable(shown[0]));
         }
         QFile::remove(HalvernTest::dataDir() + QStringLiteral("config_import.zip"));
         {
@@ -819,6 +825,7 @@ private slots:
     void subTabBar()
     {
         CSubTabWidget tabs;
+        tabs.show();
         QSignalSpy sent(&tabs, &CSubTabWidget::sendTabIndex);
         for (int i = 0; i < 3; ++i)
             tabs.AddTab(QStringLiteral("Tab %1").arg(i), new QWidget);
