@@ -828,6 +828,11 @@ QPushButton#btnAttribute:checked {
     background-color: @accent_soft@;
     color: @accent@;
 }
+QPushButton#btnTest {
+    border: none;
+    background-color: transparent;
+    image: url(@pic@video/sound_on_normal.png);
+}
 #SubCustomTabBar {
     border-bottom: 1px solid @border@;
 }

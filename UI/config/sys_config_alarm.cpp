@@ -92,7 +92,7 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
     auto* grid = new QGridLayout(oHalvernPart);
     grid->setContentsMargins(27, 0, 0, 0);
     grid->setVerticalSpacing(10);
-    grid->setHorizontalSpacing(42);
+    grid->setHorizontalSpacing(16);
     oAlarmDnT = new CustomEdit(oHalvernPart);
     oAlarmDnT->setObjectName(QStringLiteral("oAlarmDnT"));
     oAlarmUpT = new CustomEdit(oHalvernPart);
