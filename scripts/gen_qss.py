@@ -833,6 +833,37 @@ QTreeView::branch:has-children:open {
     color: @accent@;
     border-left: 2px solid @accent@;
 }
+#SysCtrFrm {
+    border-top: 1px solid @border@;
+}
+QPushButton#btnAttribute {
+    border: 1px solid @border@;
+    border-radius: 2px;
+    background-color: @input@;
+    color: @text2@;
+}
+QPushButton#btnAttribute:checked {
+    border: 1px solid @accent@;
+    background-color: @accent_soft@;
+    color: @accent@;
+}
+QPushButton#btnTest {
+    border: none;
+    background-color: transparent;
+    image: url(@pic@video/sound_on_normal.png);
+}
+#SubCustomTabBar {
+    border-bottom: 1px solid @border@;
+}
+CSubTabButton#CustomTabBtn {
+    border: none;
+    background-color: transparent;
+    color: @text2@;
+}
+CSubTabButton#CustomTabBtn:checked {
+    color: @accent@;
+    border-bottom: 2px solid @accent@;
+}
 QHeaderView {
     background-color: @header@;
     border: none;

@@ -20,5 +20,11 @@ program=$build/bin/tst_frame_screenshot
 status=0
 HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1920x1080x24" "$program" || status=$?
+# The settings dialog on each of its pages, in both skins.
+settings=$build/bin/tst_sys_config_screenshot
+if [ -x "$settings" ]; then
+    HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1920x1080x24" "$settings" || status=$?
+fi
 ls -l "$out"/*_white.png "$out"/*_black.png || true
 exit "$status"

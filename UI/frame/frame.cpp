@@ -6,6 +6,7 @@
 #include "app/page_form.h"
 #include "common/window_placement.h"
 #include "common_util.h"
+#include "config/sys_config_dlg.h"
 #include "device/guide_adddev.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -492,8 +493,8 @@ void Frame::showTab_slot(int button)
         return;
     }
     if (button == PAGE_BTN_SYS_CONFIG) {
-        // The system configuration dialog belongs to the settings module.
-        FrameLog(3, "UI/frame", __LINE__, QString("No configuration dialog [%1]").arg(button));
+        SysConfigDlg dlg(SysConfigDlg::PAGE_VIDEO, this);
+        dlg.exec();
         return;
     }
     if (button < 0 || button >= PAGE_BTN_COUNT || kBtnPage[button] < 0) {

@@ -188,7 +188,16 @@ void CCommonUtil::GetCurTime(int& secs)
 
 void CCommonUtil::ConvertFolderPath(const QString& in, QString& out)
 {
-    out = in.isEmpty() ? QString() : QDir::toNativeSeparators(QDir::cleanPath(in));
+    if (in.isEmpty()) {
+        out.clear();
+        return;
+    }
+    // A folder keeps its closing separator: settings store folders as "…/".
+    QString cleaned = QDir::cleanPath(in);
+    const bool folder = in.endsWith(QLatin1Char('/')) || in.endsWith(QLatin1Char('\\'));
+    if (folder && !cleaned.endsWith(QLatin1Char('/')))
+        cleaned += QLatin1Char('/');
+    out = QDir::toNativeSeparators(cleaned);
 }
 
 void CCommonUtil::SelectAssignedFile(const QString& file)

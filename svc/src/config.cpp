@@ -10,6 +10,7 @@
 #include "store/record_codec.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "time_sync.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -402,10 +403,12 @@ const std::map<int, RecordEntry>& registry()
                     core().notifyAlarmSound(after.soundEnabled);
             });
         m[SysConfigId::SERVICE] = structEntry<CServiceParam>(
-            SysConfigId::SERVICE, [](const CServiceParam& r) {
+            SysConfigId::SERVICE,
+            [](const CServiceParam& r) {
                 static const std::set<int> allowed = {5, 15, 30, 60, 120, 240, 480, 720, 1440};
                 return allowed.count(r.syncIntervalMin) > 0;
-            });
+            },
+            [](const CServiceParam&, const CServiceParam&) { timeSyncSettingsChanged(); });
         m[SysConfigId::EMAIL] = structEntry<CEmailParam>(SysConfigId::EMAIL);
         m[SysConfigId::PREVENTION] = structEntry<CPreventionParam>(
             SysConfigId::PREVENTION,

@@ -3,10 +3,12 @@
 #include "svc_lifetime.h"
 
 #include "common_util.h"
+#include "config_package.h"
 #include "core/core.h"
 #include "core/log.h"
 #include "default_sounds.h"
 #include "svc_errors.h"
+#include "time_sync.h"
 #include "user_accounts.h"
 
 #include <QCoreApplication>
@@ -31,8 +33,7 @@ void SvcLifetime::WriteVersionRecord()
 
 void SvcLifetime::TakeImportCfgEffect()
 {
-    // Configuration packages are staged by the configuration import; nothing
-    // is staged until that operation exists.
+    svc::takeStagedConfigPackage();
 }
 
 int SvcLifetime::StartupService()
@@ -52,6 +53,7 @@ int SvcLifetime::StartupService()
     // waits at the login dialog, not at start-up. A failure is logged inside
     // and answered again by the login that needs the account.
     svc::ensureFirstAdmin();
+    svc::startTimeSync();
     return rc;
 }
 

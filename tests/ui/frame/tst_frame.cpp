@@ -4,6 +4,7 @@
 // recognition (18) are switched off in this installation.
 
 #include "app/page_form.h"
+#include "config/sys_config_dlg.h"
 #include "device/guide_adddev.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/custom_form.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QtTest>
 
 class TestFrame : public QObject
@@ -138,6 +140,28 @@ private slots:
         frame->showTab_slot(1); // all four open: the last one again
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 4);
         QCOMPARE(mainTabs(), (QList<int>{0, 4, 3, 2, 1, 5}));
+    }
+
+    void settingsButtonOpensTheDialog()
+    {
+        int page = -1;
+        QWidget* parent = nullptr;
+        bool modal = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dlg = qobject_cast<SysConfigDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            page = dlg->Pages()->currentIndex();
+            parent = dlg->parentWidget();
+            modal = dlg->isModal();
+            dlg->reject();
+        });
+        poll.start(20);
+        frame->showTab_slot(8);
+        QCOMPARE(page, 0);
+        QCOMPARE(parent, static_cast<QWidget*>(frame));
+        QVERIFY(modal);
     }
 
     void dragOutAndBack()

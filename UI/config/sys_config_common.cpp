@@ -1,0 +1,96 @@
+#include "config/sys_config_common.h"
+
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "service_manager.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace SysConfigCommon {
+
+void ShowInfo(const QString& text, int type)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
+}
+
+void RestoreRecord(int id, const std::function<void()>& reload)
+{
+    if (MyMessagBox::ShowMessage(
+            1, QCoreApplication::translate("SysConfigDlg", "Restore values to the defaults?"))
+        != 1)
+        return;
+    if (CServiceManager::GetInstance()->ResetSysConfig(id) != 0) {
+        ShowInfo(
+            QCoreApplication::translate("SysConfigDlg", "Failed to save system configurations."));
+        return;
+    }
+    reload();
+    ShowInfo(
+        QCoreApplication::translate("SysConfigDlg", "System configurations saved successfully."));
+}
+
+void SelectData(QComboBox* box, int value)
+{
+    box->setCurrentIndex(box->findData(value));
+}
+
+int CurrentData(const QComboBox* box)
+{
+    return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
+}
+
+QGridLayout* PageGrid(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(22, 26, 22, 22);
+    grid->setHorizontalSpacing(42);
+    grid->setVerticalSpacing(10);
+    return grid;
+}
+
+QLabel* Label(const QString& text, QWidget* parent)
+{
+    return new QLabel(text, parent);
+}
+
+bool PathTooLong(const QString& path)
+{
+    if (path.size() < 129)
+        return false;
+    ShowInfo(QCoreApplication::translate("SysConfigDlg",
+                                         "The path is too long. Please select a valid one."));
+    return true;
+}
+
+namespace {
+FileChooser& chooser()
+{
+    static FileChooser c;
+    return c;
+}
+} // namespace
+
+void SetFileChooser(FileChooser c)
+{
+    chooser() = std::move(c);
+}
+
+QString Choose(ChooseKind kind, QWidget* parent, const QString& title, const QString& start,
+               const QString& filter)
+{
+    if (chooser())
+        return chooser()(kind, parent, title, start, filter);
+    switch (kind) {
+    case ChooseFolder:
+        return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+    case ChooseOpenFile: return QFileDialog::getOpenFileName(parent, title, start, filter);
+    case ChooseSaveFile: return QFileDialog::getSaveFileName(parent, title, start, filter);
+    }
+    return QString();
+}
+
+} // namespace SysConfigCommon

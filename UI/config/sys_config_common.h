@@ -1,0 +1,45 @@
+#pragma once
+
+// What the settings pages share: the restore question and its result
+// messages, the notification pop-up, and the combo-box item helpers.
+
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace SysConfigCommon {
+
+// An information (type 1) or failure (type 0) notification.
+void ShowInfo(const QString& text, int type = 1);
+
+// "Restore values to the defaults?"; on Yes resets the record and, when the
+// library agreed, reloads the page through reload. The result message either
+// way; nothing happens on No.
+void RestoreRecord(int id, const std::function<void()>& reload);
+
+// Selects the item whose data equals value; no item: no selection.
+void SelectData(QComboBox* box, int value);
+// The current item's data; 0 when no item is selected.
+int CurrentData(const QComboBox* box);
+
+// A page's outer layout with the settings pages' margins 22, 26, 22, 22.
+QGridLayout* PageGrid(QWidget* page);
+QLabel* Label(const QString& text, QWidget* parent);
+
+// "The path is too long. Please select a valid one." for 129 characters or more.
+bool PathTooLong(const QString& path);
+
+// The file dialogs of the pages, through one hook that tests replace.
+enum ChooseKind { ChooseFolder, ChooseOpenFile, ChooseSaveFile };
+using FileChooser = std::function<QString(ChooseKind kind, QWidget* parent, const QString& title,
+                                          const QString& start, const QString& filter)>;
+void SetFileChooser(FileChooser chooser); // null: the Qt file dialogs
+QString Choose(ChooseKind kind, QWidget* parent, const QString& title, const QString& start,
+               const QString& filter = QString());
+
+} // namespace SysConfigCommon

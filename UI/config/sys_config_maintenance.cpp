@@ -1,0 +1,60 @@
+#include "config/sys_config_maintenance.h"
+
+#include "config/sys_config_common.h"
+#include "service_manager.h"
+#include "widgets/custom_btn.h"
+
+#include <QVBoxLayout>
+
+using namespace SysConfigCommon;
+
+sysConfig_Maintenance::sysConfig_Maintenance(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sysConfig_Maintenance"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(22, 26, 22, 22);
+    column->setSpacing(12);
+    auto* import = new CustomMainBtn(this);
+    import->setObjectName(QStringLiteral("btnImport"));
+    import->setText(tr("Import Configuration"));
+    auto* exportBtn = new CustomMainBtn(this);
+    exportBtn->setObjectName(QStringLiteral("btnExport"));
+    exportBtn->setText(tr("Export Configuration"));
+    for (CustomMainBtn* b : {import, exportBtn}) {
+        b->setMinimumSize(158, 32);
+        column->addWidget(b, 0, Qt::AlignLeft);
+    }
+    column->addStretch();
+    QMetaObject::connectSlotsByName(this);
+}
+
+QString sysConfig_Maintenance::WithZipSuffix(const QString& path)
+{
+    return path.endsWith(QLatin1String(".zip")) ? path : path + QStringLiteral(".zip");
+}
+
+void sysConfig_Maintenance::on_btnImport_clicked()
+{
+    const QString chosen = Choose(ChooseOpenFile, this, tr("Select File"), QString(),
+                                  QStringLiteral("*.zip"));
+    if (chosen.isEmpty())
+        return;
+    if (CServiceManager::GetInstance()->ImportSysConfig(WithZipSuffix(chosen)) == 0)
+        ShowInfo(tr("Configuration files imported successfully. The new configuration will take "
+                    "effect after your next login."));
+    else
+        ShowInfo(tr("Failed to import configuration files."));
+}
+
+void sysConfig_Maintenance::on_btnExport_clicked()
+{
+    const QString chosen = Choose(ChooseSaveFile, this, tr("Save File"),
+                                  QStringLiteral("config_data"), QStringLiteral("*.zip"));
+    if (chosen.isEmpty())
+        return;
+    if (CServiceManager::GetInstance()->ExportSysConfig(WithZipSuffix(chosen)) == 0)
+        ShowInfo(tr("Configuration files exported successfully."));
+    else
+        ShowInfo(tr("Failed to export configuration files."));
+}

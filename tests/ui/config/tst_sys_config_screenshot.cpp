@@ -1,0 +1,88 @@
+// Pictures of the settings dialog on each of its eleven pages in the White
+// and in the Black skin, the skin applied the way the client applies it. The
+// pictures go to HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh
+// sets it and runs this under a virtual display), else to the test's own
+// data folder.
+
+#include "app/single_application.h"
+#include "config/sys_config_dlg.h"
+#include "library_events.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestSysConfigScreenshot : public QObject
+{
+    Q_OBJECT
+
+    SingleApplication* app = nullptr;
+    QString outDir;
+
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+public:
+    explicit TestSysConfigScreenshot(SingleApplication* application)
+        : app(application)
+    {}
+
+private slots:
+    void initTestCase()
+    {
+        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
+        QVERIFY(QDir().mkpath(outDir));
+        QCOMPARE(svc()->StartupService(), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void shots_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("White") << 0 << "white";
+        QTest::newRow("Black") << 1 << "black";
+    }
+
+    void shots()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+        app->LoadStyleSheet();
+        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        HalvernTest::deliverLibraryEvents();
+        for (int page = 0; page < SysConfigDlg::PAGE_COUNT; ++page) {
+            SysConfigDlg dlg(page, nullptr);
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(dlg.Pages()->currentIndex(), page);
+            const QPixmap picture = dlg.grab();
+            QCOMPARE(picture.size(), dlg.size());
+            QVERIFY(picture.save(
+                QDir(outDir).filePath(QStringLiteral("syscfg_%1_%2.png").arg(name).arg(page))));
+            dlg.close();
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSysConfigScreenshot tc(&app);
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_sys_config_screenshot.moc"
