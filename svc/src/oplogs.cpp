@@ -20,6 +20,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <climits>
+#include <cstdio>
 #include <mutex>
 #include <vector>
 
@@ -35,13 +37,61 @@ std::string utcText(long long secs)
         .toStdString();
 }
 
+// Days since 1970-01-01 of a civil date and back (proleptic Gregorian).
+long long daysFromCivil(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void civilFromDays(long long z, long long& y, unsigned& m, unsigned& d)
+{
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
+}
+
+// The stored UTC text as local time. Exports read hundreds of thousands of
+// records, so the zone's offset is asked once per quarter hour, not per record.
 std::string localText(const std::string& utc)
 {
-    QDateTime t = QDateTime::fromString(QString::fromStdString(utc), QLatin1String(kTimeFormat));
-    if (!t.isValid())
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (std::sscanf(utc.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6 || mo < 1
+        || mo > 12 || d < 1 || d > 31)
         return utc;
-    t.setTimeSpec(Qt::UTC);
-    return t.toLocalTime().toString(QLatin1String(kTimeFormat)).toStdString();
+    const long long secs = daysFromCivil(y, unsigned(mo), unsigned(d)) * 86400 + h * 3600LL
+                           + mi * 60LL + s;
+    thread_local long long cachedBucket = LLONG_MIN;
+    thread_local int cachedOffset = 0;
+    const long long bucket = secs / 900;
+    if (bucket != cachedBucket) {
+        cachedOffset = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime().offsetFromUtc();
+        cachedBucket = bucket;
+    }
+    const long long local = secs + cachedOffset;
+    long long days = local / 86400;
+    long long rest = local % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    long long ly = 0;
+    unsigned lm = 0, ld = 0;
+    civilFromDays(days, ly, lm, ld);
+    char out[64];
+    std::snprintf(out, sizeof out, "%04lld-%02u-%02u %02lld:%02lld:%02lld", ly, lm, ld, rest / 3600,
+                  rest / 60 % 60, rest % 60);
+    return out;
 }
 
 // The matches of the last query, newest first.
@@ -257,6 +307,8 @@ private:
             values.push_back(a);
             values.push_back(b);
             clause = col + " BETWEEN ? AND ?";
+            if (col == "time")
+                timeRanges.emplace_back(a.s, b.s);
             return true;
         }
         if (keyword(m_tok, "IN")) {
@@ -288,6 +340,11 @@ private:
         return false;
     }
 
+public:
+    // The time ranges asked for, which decide how the log is read.
+    std::vector<std::pair<std::string, std::string>> timeRanges;
+
+private:
     Lexer m_lex;
     Token m_tok;
 };
@@ -463,11 +520,30 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         rights = "user = ?";
         rightValues.push_back(Bound{false, 0, me.bean.name});
     }
+    bool wideRange = false;
+    if (!parser.timeRanges.empty()) {
+        const auto& range = parser.timeRanges.front();
+        core().store().read([&](sqlite3* db) {
+            Statement inRange(db, "SELECT COUNT(*) FROM oplog WHERE time BETWEEN ? AND ?");
+            inRange.bind(1, range.first).bind(2, range.second);
+            Statement all(db, "SELECT MAX(id) - MIN(id) + 1 FROM oplog");
+            if (inRange.next() && all.next())
+                wideRange = inRange.int64(0) * 20 > all.int64(0);
+            return 0;
+        });
+    }
     std::string sql = "SELECT id FROM oplog";
     if (!where.empty() || !rights.empty()) {
         sql += " WHERE ";
         if (!where.empty())
             sql += "(" + where + ")";
+        // A time range that covers much of the log is read faster in table
+        // order than by a lookup of every row through the time index.
+        if (wideRange) {
+            const std::string timed = "time BETWEEN";
+            for (size_t at = sql.find(timed); at != std::string::npos; at = sql.find(timed, at + 2))
+                sql.insert(at, "+");
+        }
         if (!rights.empty())
             sql += (where.empty() ? "" : " AND ") + rights;
     }
