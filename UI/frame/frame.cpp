@@ -27,9 +27,12 @@
 #include "frame/pic_transfer_thread.h"
 #include "frame/plain_page_form.h"
 #include "frame/window_state.h"
+#include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "task/task_window.h"
+#include "users/log_form.h"
+#include "users/user_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -263,6 +266,12 @@ PageForm* Frame::createPage(int page)
         connect(home, &CustomForm::sigBasicBtnClicked, this, &Frame::showTab_slot);
         return home;
     }
+    if (page == TAB_PAGE_USER)
+        return new UserForm;
+    if (page == TAB_PAGE_REC_PLAN)
+        return new RecPlanForm;
+    if (page == TAB_PAGE_LOG)
+        return new LogForm;
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
         connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,

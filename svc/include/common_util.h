@@ -57,6 +57,17 @@ public:
     // A count of seconds as "hh:mm:ss", hours not wrapped (86400 gives
     // "24:00:00"); a negative count reads as 0.
     static void SecCountToString2(int secs, std::string& out);
+    // Seconds since midnight of "hh:mm:ss" ("24:00:00" gives 86400); -1 for a
+    // text that is no such time.
+    static int TimeStringToSecCount2(char* text);
+
+    // The stored code of a right in one form (0 cameras, 1 devices), which is
+    // the right SessionQueryUserPermission tests; -1 when the right has no
+    // such form.
+    static int ConvertPermToNormal(int code, int form);
+    // Non-zero for a right kept in the menu-rights list; zero for one kept
+    // with the cameras or devices it covers.
+    static int IsMenuPermissionType(int code);
 
     // Device times. A recording's times in a device's time base count the
     // seconds of the device's wall clock read as UTC; the client's own times
@@ -77,3 +88,7 @@ public:
     // stored log records (UTC, same format); empty when the text is no such time.
     static std::string AscLocalTime2SysTime(const std::string& localText);
 };
+
+// The rights the user dialog lists, in display order.
+HALVERN_SVC_EXPORT extern const int PERMISSION_CAPABILITY_SET[];
+HALVERN_SVC_EXPORT extern const int PERMISSION_CAPABILITY_COUNT;

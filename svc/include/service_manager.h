@@ -17,10 +17,12 @@
 #include "svc_history.h"
 #include "svc_lifetime.h"
 #include "svc_media.h"
+#include "svc_oplogs.h"
 #include "svc_orgs.h"
 #include "svc_ptz.h"
 #include "svc_recordings.h"
 #include "svc_rights.h"
+#include "svc_schedules.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
 
@@ -39,7 +41,9 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcRecordings,
                                            public SvcMedia,
                                            public SvcAccess,
-                                           public SvcFaceLibs
+                                           public SvcFaceLibs,
+                                           public SvcSchedules,
+                                           public SvcOpLogs
 {
 public:
     static CServiceManager* GetInstance();

@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "core/log.h"
+#include "oplog.h"
 #include "service_manager.h"
 #include "store/record_codec.h"
 #include "svc_errors.h"
@@ -447,16 +448,27 @@ int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
         // The first acknowledgement of an alarm stands; all ids or none.
         Statement s(db, "UPDATE alarms SET acknowledged = 1, ack_user = ?, ack_time = ?, "
                         "ack_remark = ? WHERE id = ? AND acknowledged = 0");
-        Statement known(db, "SELECT 1 FROM alarms WHERE id = ?");
+        Statement known(db, "SELECT source_name FROM alarms WHERE id = ?");
         for (long long id : alarmIds) {
             known.reset();
             known.bind(1, id);
             if (!known.next())
                 return known.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+            const std::string source = known.text(0);
             s.reset();
             s.bind(1, user).bind(2, when).bind(3, text).bind(4, id);
             if (!s.exec())
                 return SvcErr::DB_OPERATION_FAILED;
+            if (sqlite3_changes(db) > 0) {
+                OpLogEntry e;
+                e.type = LOG_TYPE_OPERATION;
+                e.module = LOG_MODULE_ALARM;
+                e.operation = OPLOG_ACK_ALARM;
+                e.devName = source;
+                e.user = user;
+                if (!writeOpLog(db, e))
+                    return SvcErr::DB_OPERATION_FAILED;
+            }
         }
         return 0;
     });

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/secrets.h"
+#include "oplog.h"
 #include "store/record_codec.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -488,7 +489,9 @@ int SvcConfig::SetSysConfig(int id, void* record)
         return e ? SvcErr::INVALID_PARAM : SvcErr::NOT_FOUND;
     if (e->readOnly)
         return SvcErr::NOT_SUPPORTED;
-    return e->set(record);
+    const int rc = e->set(record);
+    svc::logConfigChange(id, rc);
+    return rc;
 }
 
 int SvcConfig::ResetSysConfig(int id)
@@ -498,5 +501,7 @@ int SvcConfig::ResetSysConfig(int id)
         return SvcErr::NOT_FOUND;
     if (e->readOnly)
         return SvcErr::NOT_SUPPORTED;
-    return e->reset();
+    const int rc = e->reset();
+    svc::logConfigChange(id, rc);
+    return rc;
 }

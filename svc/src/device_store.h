@@ -24,7 +24,7 @@ constexpr int kOnlineStatus = 0;
 // Capability bits of the channels the library creates. Callers ask for
 // channels by usage (live, playback, download, linkage...) with masks of these
 // bits; an ordinary video channel offers all of them.
-constexpr unsigned int kVideoAbility = 0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x2000 | 0x20000;
+constexpr unsigned int kVideoAbility = 0x1 | 0x2 | 0x4 | 0x10 | 0x20 | 0x1000 | 0x2000 | 0x20000;
 constexpr unsigned int kPtzAbility = 0x8 | 0x100;
 constexpr unsigned int kDoorAbility = 0x80;
 

@@ -8,6 +8,7 @@
 #include "core/secrets.h"
 #include "core/text_checks.h"
 #include "device_store.h"
+#include "oplog.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -23,6 +24,19 @@ using svc::Statement;
 namespace {
 
 constexpr int kMaxNameBytes = 128;
+
+svc::OpLogEntry deviceLog(int operation, const CDeviceBean& d, const std::string& actor)
+{
+    svc::OpLogEntry e;
+    e.type = LOG_TYPE_CONFIG;
+    e.module = LOG_MODULE_DEVICE;
+    e.operation = operation;
+    e.p1 = d.name;
+    e.p2 = d.address;
+    e.devName = d.name;
+    e.user = actor;
+    return e;
+}
 
 std::string trimmed(const std::string& s)
 {
@@ -168,6 +182,7 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     }
     completeNewDevice(d);
 
+    const std::string actor = svc::sessionUserName();
     std::vector<CChannelBean> channels;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int taken = addressTaken(db, d))
@@ -204,7 +219,11 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         svc::DeviceClock clock;
         clock.zoneIndex = svc::localZoneIndex();
         svc::DeviceWriter writer(db);
-        return writer.add(d, org, channels, clock);
+        if (const int added = writer.add(d, org, channels, clock))
+            return added;
+        return svc::writeOpLog(db, deviceLog(svc::OPLOG_ADD_DEVICE, d, actor))
+                   ? 0
+                   : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc != 0)
         return rc;
@@ -233,6 +252,7 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         return err;
     int kind = 0;
     bool renamedChannel = false;
+    const std::string actor = svc::sessionUserName();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CDeviceBean old;
         if (const int r = readDeviceRow(db, d.id, old, false))
@@ -269,7 +289,9 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
                 return int(SvcErr::DB_OPERATION_FAILED);
             renamedChannel = sqlite3_changes(db) > 0;
         }
-        return 0;
+        return svc::writeOpLog(db, deviceLog(svc::OPLOG_EDIT_DEVICE, d, actor))
+                   ? 0
+                   : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc != 0)
         return rc;
@@ -282,13 +304,20 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
 int SvcDevices::DevDelElements(std::list<long long>& ids)
 {
     std::list<std::pair<DEV_ID, int>> deleted;
+    const std::string actor = svc::sessionUserName();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         const std::string list = idArray(ids);
-        Statement found(db, "SELECT id, kind FROM devices "
+        Statement found(db, "SELECT id, kind, name, address FROM devices "
                             "WHERE id IN (SELECT value FROM json_each(?)) ORDER BY id");
         found.bind(1, list);
-        while (found.next())
+        while (found.next()) {
             deleted.emplace_back(found.int64(0), found.int32(1));
+            CDeviceBean gone;
+            gone.name = found.text(2);
+            gone.address = found.text(3);
+            if (!svc::writeOpLog(db, deviceLog(svc::OPLOG_DELETE_DEVICE, gone, actor)))
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
         if (found.failed())
             return int(SvcErr::DB_OPERATION_FAILED);
         if (deleted.empty())
@@ -301,6 +330,8 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
             "DELETE FROM group_cameras WHERE (key & 4294967295) IN (SELECT value FROM "
             "json_each(?1))",
             "DELETE FROM alarms WHERE device_id IN (SELECT value FROM json_each(?1))",
+            "DELETE FROM rec_plans WHERE chn_id IN (SELECT id FROM channels WHERE device_id "
+            "IN (SELECT value FROM json_each(?1)))",
             "DELETE FROM channels WHERE device_id IN (SELECT value FROM json_each(?1))",
             "DELETE FROM devices WHERE id IN (SELECT value FROM json_each(?1))",
         };

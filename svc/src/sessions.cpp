@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/secrets.h"
+#include "oplog.h"
 #include "session_hooks.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -146,6 +147,18 @@ int loginToServer(const std::string& server, int port, bool standby, const char*
         return SvcErr::INVALID_PARAM;
 
     const PasswordCheck c = checkUserPassword(text(user), text(password));
+    {
+        OpLogEntry e;
+        e.type = LOG_TYPE_LOGIN;
+        e.module = LOG_MODULE_LOGIN;
+        e.result = c.rc;
+        e.operation = c.rc == 0 ? OPLOG_LOGIN : OPLOG_LOGIN_FAILED;
+        e.p1 = text(user);
+        if (c.rc != 0)
+            e.p2 = std::to_string(c.remainingAttempts);
+        e.user = text(user);
+        logOperation(e);
+    }
     {
         std::lock_guard<std::mutex> lock(ss.mutex);
         ss.lastLockMinutes = c.lockMinutes;
@@ -364,8 +377,23 @@ int SvcSessions::SessionLoginCloudDev(CCloudDevBean& device)
 int SvcSessions::SessionLogout()
 {
     SessionState& ss = core().session();
-    std::lock_guard<std::mutex> lock(ss.mutex);
-    endSessionLocked(ss);
+    std::string name;
+    bool wasIn = false;
+    {
+        std::lock_guard<std::mutex> lock(ss.mutex);
+        wasIn = ss.loggedIn && !ss.cloud;
+        name = ss.userName;
+        endSessionLocked(ss);
+    }
+    if (wasIn) {
+        OpLogEntry e;
+        e.type = LOG_TYPE_LOGIN;
+        e.module = LOG_MODULE_LOGIN;
+        e.operation = OPLOG_LOGOUT;
+        e.p1 = name;
+        e.user = name;
+        logOperation(e);
+    }
     return 0;
 }
 

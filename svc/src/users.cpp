@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/secrets.h"
 #include "core/text_checks.h"
+#include "oplog.h"
 #include "session_hooks.h"
 #include "svc_errors.h"
 #include "svc_rights.h"
@@ -189,6 +190,18 @@ PasswordCheck checkUnknown(const std::string& name, const std::string& password)
         out.remainingAttempts = cfg.maxFailedAttempts - e.failed;
     }
     return out;
+}
+
+OpLogEntry userLog(int operation, const CUserBean& user, const std::string& actor)
+{
+    OpLogEntry e;
+    e.type = LOG_TYPE_CONFIG;
+    e.module = LOG_MODULE_USER;
+    e.operation = operation;
+    e.p1 = user.name;
+    e.p2 = std::to_string(user.level);
+    e.user = actor;
+    return e;
 }
 
 bool validLevel(int level)
@@ -428,7 +441,9 @@ int SvcSessions::UserAddElement(CUserBean& user)
         if (!s.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
         newId = sqlite3_last_insert_rowid(db);
-        return 0;
+        return writeOpLog(db, userLog(OPLOG_ADD_USER, user, me.bean.name))
+                   ? 0
+                   : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc == 0) {
         user.id = newId;
@@ -443,18 +458,24 @@ int SvcSessions::UserModifyElement(CUserBean& user)
     UserAccount me;
     if (const int rc = actingAccount(me))
         return rc;
-    if (!accountHasRight(me.bean, 32))
-        return SvcErr::NO_PERMISSION;
     UserAccount old;
     if (const int rc = loadAccountById(user.id, old))
         return rc;
     if (!validUserName(user.name, kMaxUserNameChars) || !validLevel(user.level))
         return SvcErr::INVALID_PARAM;
     const bool own = old.bean.id == me.bean.id;
+    // Everybody may change their own password; managing others needs the right.
+    if (!own && !accountHasRight(me.bean, 32))
+        return SvcErr::NO_PERMISSION;
+    CUserBean stored = user;
     if (own) {
-        // One's own account keeps its level.
-        if (user.level != old.bean.level)
+        // One's own account keeps its name, level and rights.
+        if (user.level != old.bean.level || user.name != old.bean.name)
             return SvcErr::NO_PERMISSION;
+        stored.menuRights = old.bean.menuRights;
+        stored.scopedRights = old.bean.scopedRights;
+        stored.enabled = old.bean.enabled;
+        stored.remarks = old.bean.remarks;
     } else if (old.bean.level <= me.bean.level || user.level <= me.bean.level) {
         return SvcErr::NO_PERMISSION;
     }
@@ -475,11 +496,15 @@ int SvcSessions::UserModifyElement(CUserBean& user)
             return int(SvcErr::NAME_EXISTS);
         Statement s(db, "UPDATE users SET name = ?, pwhash = ?, level = ?, menu_rights = ?, "
                         "scoped_rights = ?, enabled = ?, remarks = ? WHERE id = ?");
-        s.bind(1, user.name).bind(2, hash).bind(3, user.level);
-        s.bind(4, encodeMenuRights(user.menuRights));
-        s.bind(5, encodeScopedRights(user.scopedRights));
-        s.bind(6, user.enabled ? 1 : 0).bind(7, user.remarks).bind(8, user.id);
-        return s.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+        s.bind(1, stored.name).bind(2, hash).bind(3, stored.level);
+        s.bind(4, encodeMenuRights(stored.menuRights));
+        s.bind(5, encodeScopedRights(stored.scopedRights));
+        s.bind(6, stored.enabled ? 1 : 0).bind(7, stored.remarks).bind(8, stored.id);
+        if (!s.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        return writeOpLog(db, userLog(OPLOG_EDIT_USER, stored, me.bean.name))
+                   ? 0
+                   : int(SvcErr::DB_OPERATION_FAILED);
     });
 }
 
@@ -491,19 +516,21 @@ int SvcSessions::UserDelElements(std::list<long long>& ids)
     if (!accountHasRight(me.bean, 32))
         return SvcErr::NO_PERMISSION;
     // All or nothing: check every id before deleting any.
+    std::list<CUserBean> gone;
     for (long long id : ids) {
         UserAccount acc;
         if (const int rc = loadAccountById(id, acc))
             return rc;
         if (acc.bean.id == me.bean.id || acc.bean.level <= me.bean.level)
             return SvcErr::NO_PERMISSION;
+        gone.push_back(acc.bean);
     }
     return core().store().write([&](sqlite3* db) {
         Statement s(db, "DELETE FROM users WHERE id = ?");
-        for (long long id : ids) {
+        for (const CUserBean& u : gone) {
             s.reset();
-            s.bind(1, id);
-            if (!s.exec())
+            s.bind(1, u.id);
+            if (!s.exec() || !writeOpLog(db, userLog(OPLOG_DELETE_USER, u, me.bean.name)))
                 return int(SvcErr::DB_OPERATION_FAILED);
         }
         return 0;

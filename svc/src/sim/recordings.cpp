@@ -50,20 +50,38 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
     if (end <= start)
         return found;
     const int length = type == RECORD_TYPE_EVENT ? kEventSegmentSec : kSegmentSec;
+    // A stored schedule governs continuous recording from when it was stored
+    // (in the device's time base); earlier hours keep what was recorded.
+    CLocalRecordPlanBean plan;
+    long long storedAt = 0;
+    const bool scheduled = type != RECORD_TYPE_EVENT && storedRecordPlan(chnId, plan, storedAt);
+    if (scheduled)
+        storedAt += now - QDateTime::currentSecsSinceEpoch();
     for (long long hour = start - ((start % kSegmentSec) + kSegmentSec) % kSegmentSec; hour < end;
          hour += kSegmentSec) {
         const long long b = std::max(hour, start);
         const long long e = std::min(hour + length, end);
         if (e <= b)
             continue;
-        CRecordBean r;
-        r.chnId = chnId;
-        r.begin = int(b);
-        r.end = int(e);
-        r.src = src;
-        r.type = type == RECORD_TYPE_EVENT ? RECORD_TYPE_EVENT : RECORD_TYPE_NORMAL;
-        r.segmentId = hour / kSegmentSec;
-        found.push_back(r);
+        std::vector<std::pair<long long, long long>> pieces;
+        if (!scheduled || e <= storedAt) {
+            pieces.emplace_back(b, e);
+        } else {
+            if (b < storedAt)
+                pieces.emplace_back(b, storedAt);
+            const auto spans = scheduledSpans(plan, std::max(b, storedAt), e);
+            pieces.insert(pieces.end(), spans.begin(), spans.end());
+        }
+        for (const auto& piece : pieces) {
+            CRecordBean r;
+            r.chnId = chnId;
+            r.begin = int(piece.first);
+            r.end = int(piece.second);
+            r.src = src;
+            r.type = type == RECORD_TYPE_EVENT ? RECORD_TYPE_EVENT : RECORD_TYPE_NORMAL;
+            r.segmentId = hour / kSegmentSec;
+            found.push_back(r);
+        }
     }
     return found;
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 // What the simulated cameras have recorded: continuous recording in hour
-// segments up to the present, event recordings in the first five minutes of
+// segments up to the present (from the time a recording schedule was stored,
+// only within its periods), event recordings in the first five minutes of
 // each hour, nothing from analytics and nothing on backup storage.
 
 #include "svc_beans_media.h"
+#include "svc_beans_plan.h"
 
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 namespace svc {
 
@@ -15,5 +20,13 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
 // 0 when the channel is a video channel that answers; else the code a search
 // or download of its recordings fails with.
 int checkRecordingChannel(CHN_ID chnId, QString* name = nullptr);
+
+// The channel's stored recording plan and when it was stored (seconds since
+// the epoch); false when nothing was stored (the camera then records all day).
+bool storedRecordPlan(long long chnId, CLocalRecordPlanBean& plan, long long& storedAt);
+// The spans of [from, to) that the plan records, on the wall clock the two
+// times are counted in (seconds read as UTC), in order.
+std::vector<std::pair<long long, long long>> scheduledSpans(const CLocalRecordPlanBean& plan,
+                                                            long long from, long long to);
 
 } // namespace svc

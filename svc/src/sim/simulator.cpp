@@ -154,6 +154,14 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
                 return rc;
+            if (s.readOnlyPlanCameras.count(i)) {
+                // The camera keeps a schedule of its own that the site only shows.
+                Statement plan(db, "INSERT OR REPLACE INTO rec_plans(chn_id, enabled, plan, "
+                                   "read_only) VALUES(?, 1, '{}', 1)");
+                plan.bind(1, chans.front().chnId);
+                if (!plan.exec())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+            }
             member.reset();
             member.bind(1, group)
                 .bind(2, (group << 32) + d.id)

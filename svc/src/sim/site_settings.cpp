@@ -96,6 +96,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("Cameras"), d.cameras);
     s.setValue(QStringLiteral("OfflineRecorderChannels"), joinSet(d.offlineRecorderChannels));
     s.setValue(QStringLiteral("OfflineCameras"), joinSet(d.offlineCameras));
+    s.setValue(QStringLiteral("ReadOnlyPlanCameras"), joinSet(d.readOnlyPlanCameras));
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.endGroup();
@@ -342,6 +343,9 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                        d.offlineRecorderChannels);
     d.offlineCameras = intSet(QStringLiteral("OfflineCameras"),
                               s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
+    d.readOnlyPlanCameras = intSet(QStringLiteral("ReadOnlyPlanCameras"),
+                                   s.value(QStringLiteral("ReadOnlyPlanCameras")),
+                                   d.readOnlyPlanCameras);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);

@@ -72,6 +72,8 @@ struct SiteSettings
     int cameras = 4;
     std::set<int> offlineRecorderChannels = {3, 7};
     std::set<int> offlineCameras = {4};
+    // Cameras whose recording schedule is shown read-only.
+    std::set<int> readOnlyPlanCameras = {2};
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.

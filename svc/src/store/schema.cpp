@@ -222,6 +222,42 @@ CREATE INDEX IF NOT EXISTS access_persons_by_lib ON access_persons(lib_id);
 ALTER TABLE orgs ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX IF NOT EXISTS orgs_by_owner ON orgs(type, owner);
 )SQL"},
+    {8, R"SQL(
+-- Recording schedules per channel and the schedule templates, each plan as
+-- one JSON document.
+CREATE TABLE IF NOT EXISTS rec_plans (
+    chn_id INTEGER PRIMARY KEY,
+    enabled INTEGER NOT NULL DEFAULT 0,
+    capacity_flag INTEGER NOT NULL DEFAULT 0,
+    holiday_flag INTEGER NOT NULL DEFAULT 1,
+    store_src TEXT NOT NULL DEFAULT '',
+    plan TEXT NOT NULL,
+    stored_at INTEGER NOT NULL DEFAULT 0,
+    read_only INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS plan_templates (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL DEFAULT '',
+    plan TEXT NOT NULL
+);
+-- The operation log; times are UTC "yyyy-MM-dd hh:mm:ss".
+CREATE TABLE IF NOT EXISTS oplog (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    type INTEGER NOT NULL,
+    module INTEGER NOT NULL,
+    result INTEGER NOT NULL DEFAULT 0,
+    time TEXT NOT NULL,
+    user TEXT NOT NULL DEFAULT '',
+    operation INTEGER NOT NULL,
+    p1 TEXT NOT NULL DEFAULT '',
+    p2 TEXT NOT NULL DEFAULT '',
+    devname TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS oplog_by_time ON oplog(time);
+CREATE INDEX IF NOT EXISTS oplog_by_user ON oplog(user);
+-- Video channels carry a recording schedule.
+UPDATE channels SET ability = ability | 4096 WHERE type = 0 AND (ability & 1) != 0;
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -247,6 +283,9 @@ const SchemaTable kSchemaTables[] = {
     {"face_task_libs", 5},
     {"access_libs", 6},
     {"access_persons", 6},
+    {"rec_plans", 8},
+    {"plan_templates", 8},
+    {"oplog", 8},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

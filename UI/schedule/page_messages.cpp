@@ -1,0 +1,65 @@
+#include "schedule/page_messages.h"
+
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "skin/txt_err_code.h"
+
+namespace {
+
+PageMessages::PopSink& popSink()
+{
+    static PageMessages::PopSink sink;
+    return sink;
+}
+
+PageMessages::AskSink& askSink()
+{
+    static PageMessages::AskSink sink;
+    return sink;
+}
+
+} // namespace
+
+namespace PageMessages {
+
+void ShowPop(int type, const QString& text)
+{
+    if (popSink()) {
+        popSink()(type, text);
+        return;
+    }
+    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
+}
+
+void ShowError(int code)
+{
+    ShowPop(0, TxtErrCode::GetInstance()->GetErrText(code));
+}
+
+int AskYesNo(const QString& text)
+{
+    if (askSink())
+        return askSink()(text);
+    return MyMessagBox::ShowMessage(1, text);
+}
+
+void ShowBox(const QString& text)
+{
+    if (askSink()) {
+        askSink()(text);
+        return;
+    }
+    MyMessagBox::ShowMessage(2, text);
+}
+
+void SetPopSink(PopSink sink)
+{
+    popSink() = std::move(sink);
+}
+
+void SetAskSink(AskSink sink)
+{
+    askSink() = std::move(sink);
+}
+
+} // namespace PageMessages

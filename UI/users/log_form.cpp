@@ -1,0 +1,575 @@
+#include "users/log_form.h"
+
+#include "schedule/page_messages.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_log_str.h"
+#include "skin/txt_rc.h"
+#include "users/user_info.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/page_bar.h"
+#include "widgets/scope_select_wgt.h"
+#include "widgets/tableview_ex.h"
+
+#include "service_manager.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// One CSV field, quoted when it holds a separator, a quote or a line break.
+QString csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+// ---- LogModel -------------------------------------------------------------
+
+LogModel::LogModel(TableViewEx* view, QList<CLogBean>* records)
+    : ModelEx(view)
+    , m_records(records)
+{
+    SetCheckable(false);
+    m_headerLabels = QStringList{tr("Log Time"), tr("Username"), tr("Log Description")};
+    connect(this, &ModelEx::changePos, this, &LogModel::OnChangePos);
+}
+
+int LogModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_records->size();
+}
+
+int LogModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant LogModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_records->size() || index.column() > 2)
+        return QVariant();
+    if (role == TEXT_ROLE || role == Qt::ToolTipRole) {
+        const CLogBean& log = m_records->at(index.row());
+        switch (index.column()) {
+        case 0: return QString::fromStdString(log.time);
+        case 1: return QString::fromStdString(log.user);
+        default: return Description(log);
+        }
+    }
+    return ModelEx::data(index, role);
+}
+
+bool LogModel::setData(const QModelIndex& index, const QVariant&, int)
+{
+    return index.isValid();
+}
+
+void LogModel::OnChangePos(int a, int b)
+{
+    if (a >= 0 && b >= 0 && a < m_records->size() && b < m_records->size())
+        m_records->swapItemsAt(a, b);
+}
+
+QString LogModel::Description(const CLogBean& log)
+{
+    const QString text = TxtLogStr::GetInstance()->GetLogText(log.operation);
+    const QString p1 = QString::fromStdString(log.p1);
+    const QString p2 = QString::fromStdString(log.p2);
+    QString phrase;
+    if (log.module == 4) {
+        phrase = text.arg(p1).arg(UserInfo::GetLevelText(p2.toInt()));
+    } else if (log.module == 5 && !p2.isEmpty()) {
+        phrase = text;
+    } else if (!p2.isEmpty()) {
+        phrase = text.arg(p1).arg(p2);
+    } else if (!p1.isEmpty() && log.operation == 45) {
+        const QStringList parts = p1.split(QLatin1Char('/'));
+        const auto when = [&](int i) {
+            const QString part = parts.value(i);
+            return QDateTime::fromSecsSinceEpoch(part.mid(1).toLongLong(), Qt::UTC).toLocalTime();
+        };
+        const QLocale locale = QLocale::system();
+        phrase = text.arg(parts.value(0))
+                     .arg(locale.toString(when(1).date(), QLocale::ShortFormat))
+                     .arg(locale.toString(when(1).time(), QLocale::LongFormat))
+                     .arg(locale.toString(when(2).date(), QLocale::ShortFormat))
+                     .arg(locale.toString(when(2).time(), QLocale::LongFormat));
+    } else if (!p1.isEmpty()) {
+        phrase = text.arg(p1);
+    } else {
+        phrase = text;
+    }
+    if (log.type != 1 && log.type != 2)
+        return phrase;
+    const QString user = QString::fromStdString(log.user);
+    if (log.result == 0)
+        return tr("User %1 %2, operation result: succeeded").arg(user, phrase);
+    return tr("User %1 %2, operation result: failed, reason:%3(%4)")
+        .arg(user, phrase, TxtErrCode::GetInstance()->GetErrTextInline(log.result))
+        .arg(log.result);
+}
+
+QString LogModel::ExportDescription(const CLogBean& log)
+{
+    const QString text = TxtLogStr::GetInstance()->GetLogText(log.operation);
+    const QString p1 = QString::fromStdString(log.p1);
+    const QString p2 = QString::fromStdString(log.p2);
+    if (!p2.isEmpty())
+        return text.arg(p1).arg(p2);
+    if (!p1.isEmpty())
+        return text.arg(p1);
+    return text;
+}
+
+// ---- LogDetailInfoDlg -----------------------------------------------------
+
+LogDetailInfoDlg::LogDetailInfoDlg(QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("LogDetailInfoDlg"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("Log Details"));
+    SetTitle(tr("Log Details"));
+    resize(412, 300);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 30 + kTitleHeight, 0, 0);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(12, 0, 15, 0);
+    m_user = new QLineEdit(this);
+    m_user->setObjectName(QStringLiteral("userNameEdit"));
+    m_time = new QLineEdit(this);
+    m_time->setObjectName(QStringLiteral("logTimeEdit"));
+    m_detail = new QTextEdit(this);
+    m_detail->setObjectName(QStringLiteral("detailEdit"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_user, m_time, m_detail}) {
+        w->setEnabled(false);
+        w->setMinimumWidth(250);
+    }
+    grid->addWidget(new QLabel(tr("Username"), this), 0, 0);
+    grid->addWidget(m_user, 0, 1);
+    grid->addWidget(new QLabel(tr("Log Time"), this), 1, 0);
+    grid->addWidget(m_time, 1, 1);
+    auto* descLabel = new QLabel(tr("Description"), this);
+    descLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(descLabel, 2, 0);
+    grid->addWidget(m_detail, 2, 1);
+    outer->addLayout(grid, 1);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("BottomFrame"));
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 8, 5, 8);
+    row->addStretch();
+    auto* close = new CustomComBtn(frame);
+    close->setObjectName(QStringLiteral("pushButton"));
+    close->setText(tr("Close"));
+    row->addWidget(close);
+    outer->addWidget(frame);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    SetDefaultButton(close);
+}
+
+void LogDetailInfoDlg::SetLogInfo(const QString& time, const QString& user,
+                                  const QString& description)
+{
+    m_time->setText(time);
+    m_user->setText(user);
+    // Device and user names are data, never markup.
+    m_detail->setPlainText(description);
+}
+
+// ---- LogForm --------------------------------------------------------------
+
+QString LogForm::LogTypeText(int type)
+{
+    switch (type) {
+    case 0: return tr("Login/Logout");
+    case 1: return tr("Configuration");
+    case 2: return tr("Operation");
+    default: return QString();
+    }
+}
+
+QString LogForm::ModuleText(int module)
+{
+    switch (module) {
+    case 0: return tr("Video Playing");
+    case 1: return tr("Device Management");
+    case 2: return tr("Storage");
+    case 3: return tr("Alarm");
+    case 4: return tr("User Management");
+    case 5: return tr("System Configuration");
+    case 6: return tr("Log Management");
+    case 7: return tr("Login/Logout");
+    case 8: return tr("PTZ");
+    case 9: return tr("Video Wall");
+    case 10: return tr("E-map");
+    default: return QString();
+    }
+}
+
+LogForm::LogForm(QWidget* parent)
+    : PageForm(parent)
+{
+    setObjectName(QStringLiteral("PanelBackgroud1"));
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* top = new QFrame(this);
+    top->setObjectName(QStringLiteral("NoBorderFrame"));
+    outer->addWidget(top);
+    auto* column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* filters = new QFrame(top);
+    filters->setObjectName(QStringLiteral("SecondTopFrame"));
+    auto* grid = new QGridLayout(filters);
+    grid->setContentsMargins(24, 11, 10, 11);
+    const char* names[6] = {"userCheckBox", "subjectCheckBox", "devNameCheckBox",
+                            "OpCheckBox",   "ResultCheckBox",  "timeCheckBox"};
+    const QString labels[6] = {tr("Username"),  tr("Object"), tr("Device Name"),
+                               tr("Operation"), tr("Result"), tr("Start and End Time")};
+    for (int i = 0; i < 6; ++i) {
+        m_checks[i] = new CustomCheck(filters);
+        m_checks[i]->setObjectName(QLatin1String(names[i]));
+        m_checks[i]->SetText(labels[i]);
+    }
+    const auto combo = [&](const char* name) {
+        auto* c = new CustomBaseComboBox(filters);
+        c->setObjectName(QLatin1String(name));
+        c->setFixedWidth(180);
+        c->setMinimumHeight(25);
+        c->setView(new QListView(c));
+        c->setEnabled(false);
+        return c;
+    };
+    const auto edit = [&](const char* name) {
+        auto* e = new CustomEdit(filters);
+        e->setObjectName(QLatin1String(name));
+        e->setFixedWidth(180);
+        e->setMinimumHeight(25);
+        e->SetInputType(1, 32, 0);
+        e->setEnabled(false);
+        return e;
+    };
+    m_userEdit = edit("editUser");
+    m_type = combo("cbxSubject");
+    m_devEdit = edit("editDevName");
+    m_module = combo("cbxOper");
+    m_result = combo("cbxResult");
+    m_range = new CScopeSelectWgt(filters);
+    m_range->setObjectName(QStringLiteral("oDateTimeWgt"));
+    m_range->SetTimeFormatType(0);
+    m_range->setFixedWidth(285);
+    m_range->setMinimumHeight(25);
+    m_range->setEnabled(false);
+    grid->addWidget(m_checks[FILTER_USER], 0, 0);
+    grid->addWidget(m_userEdit, 0, 1);
+    grid->addItem(new QSpacerItem(30, 10), 0, 2);
+    grid->addWidget(m_checks[FILTER_TYPE], 0, 3);
+    grid->addWidget(m_type, 0, 4);
+    grid->addItem(new QSpacerItem(30, 10), 0, 5);
+    grid->addWidget(m_checks[FILTER_DEVNAME], 0, 6);
+    grid->addWidget(m_devEdit, 0, 7);
+    grid->setColumnStretch(8, 1);
+    grid->addWidget(m_checks[FILTER_MODULE], 1, 0);
+    grid->addWidget(m_module, 1, 1);
+    grid->addWidget(m_checks[FILTER_RESULT], 1, 3);
+    grid->addWidget(m_result, 1, 4);
+    grid->addWidget(m_checks[FILTER_TIME], 2, 0);
+    grid->addWidget(m_range, 2, 1, 1, 4);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    actions->addStretch();
+    auto* query = new CustomMainBtn(filters);
+    query->setObjectName(QStringLiteral("queryBtn"));
+    query->setText(tr("Query"));
+    auto* reset = new CustomComBtn(filters);
+    reset->setObjectName(QStringLiteral("resetBtn"));
+    reset->setText(tr("Reset"));
+    actions->addWidget(query);
+    actions->addWidget(reset);
+    grid->addLayout(actions, 2, 7, 1, 2);
+    column->addWidget(filters);
+
+    auto* bar = new QFrame(top);
+    bar->setObjectName(QStringLiteral("frame"));
+    bar->setFixedHeight(40);
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(12, 0, 0, 0);
+    auto* details = new CustomIconBtn(bar);
+    details->setObjectName(QStringLiteral("detailInfoBtn"));
+    details->setText(tr("Details"));
+    details->SetIcons(503, 504, 671);
+    auto* exportBtn = new CustomIconBtn(bar);
+    exportBtn->setObjectName(QStringLiteral("exportBtn"));
+    exportBtn->setText(tr("Export"));
+    exportBtn->SetIcons(487, 488, 671);
+    barRow->addWidget(details);
+    barRow->addWidget(exportBtn);
+    barRow->addStretch();
+    column->addWidget(bar);
+
+    m_view = new TableViewEx(top);
+    m_view->setObjectName(QStringLiteral("logTableView"));
+    m_view->setFrameShape(QFrame::NoFrame);
+    column->addWidget(m_view, 1);
+    m_pageBar = new CommonPageWdt(top);
+    m_pageBar->setObjectName(QStringLiteral("widget"));
+    column->addWidget(m_pageBar);
+    m_pageBar->SetPerPageOptions({10, 20, 30});
+
+    for (int t = 0; t <= 2; ++t)
+        m_type->addItem(LogTypeText(t), t);
+    for (int m = 0; m <= 10; ++m)
+        m_module->addItem(ModuleText(m), m);
+    m_result->addItem(tr("Succeeded"), 1);
+    m_result->addItem(tr("Failed"), 0);
+
+    m_model = new LogModel(m_view, &m_records);
+    m_view->setModel(m_model);
+    m_view->setSortingEnabled(true);
+    m_view->horizontalHeader()->setStretchLastSection(true);
+    m_view->setColumnWidth(0, 200);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setMouseTracking(true);
+
+    QWidget* inputs[6] = {m_userEdit, m_type, m_devEdit, m_module, m_result, m_range};
+    for (int i = 0; i < 6; ++i)
+        connect(m_checks[i], &CustomCheck::toggled, inputs[i], &QWidget::setEnabled);
+    connect(m_view, &QTableView::doubleClicked, this, &LogForm::readTableData_slot);
+    connect(m_view, &QTableView::entered, this, &LogForm::mouseEnterLogView);
+    connect(m_pageBar, &CommonPageWdt::sigPageChange, this, &LogForm::slotPageChanged);
+    connect(m_pageBar, &CommonPageWdt::sigPerNumberChange, this, &LogForm::on_queryBtn_clicked);
+    connect(query, &QPushButton::clicked, this, &LogForm::on_queryBtn_clicked);
+    connect(reset, &QPushButton::clicked, this, &LogForm::on_resetBtn_clicked);
+    connect(details, &QPushButton::clicked, this, &LogForm::on_detailInfoBtn_clicked);
+    connect(exportBtn, &QPushButton::clicked, this, &LogForm::on_exportBtn_clicked);
+
+    QueryLog(QString());
+    m_events.Attach({EVENT_GROUP_OPERATION_LOG});
+}
+
+LogForm::~LogForm()
+{
+    m_events.Detach();
+    m_view->setModel(nullptr);
+    delete m_model;
+}
+
+bool LogForm::BuildCondition(QString& condition)
+{
+    condition.clear();
+    QDateTime start, end;
+    if (m_checks[FILTER_TIME]->IsChecked()) {
+        m_range->GetTimeRange(start, end);
+        if (!(start < end)) {
+            PageMessages::ShowPop(0, tr("The start time should be earlier than the end time."));
+            return false;
+        }
+    }
+    if (m_checks[FILTER_TYPE]->IsChecked() && m_type->currentIndex() >= 0)
+        TxtRc::AppendIntCondition(QStringLiteral("fl_log_type"), m_type->currentData().toInt(),
+                                  condition);
+    if (m_checks[FILTER_MODULE]->IsChecked() && m_module->currentIndex() >= 0)
+        TxtRc::AppendIntCondition(QStringLiteral("fl_log_module"), m_module->currentData().toInt(),
+                                  condition);
+    if (m_checks[FILTER_USER]->IsChecked() && !m_userEdit->text().isEmpty())
+        TxtRc::AppendLikeCondition(QStringLiteral("fl_log_user"), m_userEdit->text(), condition);
+    if (m_checks[FILTER_RESULT]->IsChecked() && m_result->currentIndex() >= 0)
+        TxtRc::AppendIntEqualCondition(m_result->currentData().toInt() == 1,
+                                       QStringLiteral("fl_log_result"), 0, condition);
+    if (m_checks[FILTER_DEVNAME]->IsChecked() && !m_devEdit->text().isEmpty())
+        TxtRc::AppendLikeCondition(QStringLiteral("fl_log_devname"), m_devEdit->text(), condition);
+    if (m_checks[FILTER_TIME]->IsChecked())
+        TxtRc::AppendTimeRangeCondition(QStringLiteral("fl_log_time"), start, end, condition);
+    return true;
+}
+
+void LogForm::AppendRightsClause(QString& condition)
+{
+    CUserBean me;
+    svc()->SessionQueryUserInfo(me);
+    const QString own = QString::fromStdString(me.name);
+    if (me.level == 0)
+        return;
+    if (me.level == 2) {
+        TxtRc::AppendStringEqualCondition(true, QStringLiteral("fl_log_user"), own, condition);
+        return;
+    }
+    QStringList names;
+    std::list<CUserBean> users;
+    svc()->UserQueryElement(users);
+    for (const CUserBean& u : users) {
+        const QString name = QString::fromStdString(u.name);
+        if ((u.level == 2 || name == own) && !names.contains(name))
+            names << name;
+    }
+    // The own name always, so the list is never empty.
+    if (!names.contains(own))
+        names.prepend(own);
+    if (!condition.isEmpty())
+        condition += QLatin1String("AND ");
+    QStringList quoted;
+    for (const QString& n : names)
+        quoted << QLatin1Char('\'') + TxtRc::QuoteValue(n) + QLatin1Char('\'');
+    condition += QLatin1String("fl_log_user IN (") + quoted.join(QLatin1Char(','))
+                 + QLatin1Char(')');
+}
+
+void LogForm::on_queryBtn_clicked()
+{
+    QString condition;
+    if (BuildCondition(condition))
+        QueryLog(condition);
+}
+
+void LogForm::QueryLog(QString condition)
+{
+    AppendRightsClause(condition);
+    m_lastCondition = condition;
+    unsigned int total = 0;
+    const int rc = svc()->LogQueryElement(condition.toUtf8().constData(), &total);
+    if (rc != 0) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    m_total = total;
+    LoadPage(0, m_pageBar->GetPerPageCount());
+    m_pageBar->SetCurrentPage(1);
+    m_pageBar->SetTotalCount(int(total));
+}
+
+void LogForm::LoadPage(int start, int count)
+{
+    m_records.clear();
+    std::list<CLogBean> records;
+    const int rc = svc()->LogGetElement(start, unsigned(count), records);
+    if (rc == 0)
+        for (const CLogBean& r : records)
+            m_records.append(r);
+    else
+        PageMessages::ShowError(rc);
+    m_model->RefreshModel();
+}
+
+void LogForm::slotPageChanged(int start, int count)
+{
+    LoadPage(start, count);
+}
+
+void LogForm::on_detailInfoBtn_clicked()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid()) {
+        PageMessages::ShowPop(1, tr("Please select a record."));
+        return;
+    }
+    readTableData_slot(current);
+}
+
+void LogForm::readTableData_slot(const QModelIndex& index)
+{
+    if (!index.isValid()) {
+        PageMessages::ShowPop(1, tr("Please select a record."));
+        return;
+    }
+    const int row = index.row();
+    LogDetailInfoDlg dlg(this);
+    dlg.SetLogInfo(m_model->index(row, 0).data(ModelEx::TEXT_ROLE).toString(),
+                   m_model->index(row, 1).data(ModelEx::TEXT_ROLE).toString(),
+                   m_model->index(row, 2).data(ModelEx::TEXT_ROLE).toString());
+    dlg.exec();
+}
+
+void LogForm::on_resetBtn_clicked()
+{
+    for (CustomCheck* c : m_checks)
+        c->SetChecked(false);
+    on_queryBtn_clicked();
+}
+
+void LogForm::onEventReport(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::OPERATION_LOGS_CHANGED)
+        on_resetBtn_clicked();
+}
+
+void LogForm::mouseEnterLogView(const QModelIndex& index)
+{
+    m_model->SetHoverRow(index.row());
+}
+
+int LogForm::ExportTo(const QString& path)
+{
+    std::list<CLogBean> records;
+    if (const int rc = svc()->LogGetElement(0, 0, records))
+        return rc;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    // UTF-8 with a byte-order mark, so that spreadsheets read names as typed.
+    QByteArray out("\xEF\xBB\xBF");
+    out += (QStringList{tr("Log Time"), tr("Username"), tr("Log Description")}.join(
+                QLatin1Char(','))
+            + QLatin1Char('\n'))
+               .toUtf8();
+    for (const CLogBean& r : records) {
+        out += (csvField(QString::fromStdString(r.time)) + QLatin1Char(',')
+                + csvField(QString::fromStdString(r.user)) + QLatin1Char(',')
+                + csvField(LogModel::ExportDescription(r)) + QLatin1Char('\n'))
+                   .toUtf8();
+        if (out.size() > (1 << 20)) {
+            if (file.write(out) != out.size())
+                return -1;
+            out.clear();
+        }
+    }
+    if (file.write(out) != out.size() || !file.commit())
+        return -1;
+    return 0;
+}
+
+void LogForm::on_exportBtn_clicked()
+{
+    const QString path = m_chooser ? m_chooser(this)
+                                   : QFileDialog::getSaveFileName(this, tr("Export Log"),
+                                                                  QStringLiteral("Log File"),
+                                                                  QStringLiteral("log (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const int rc = ExportTo(path);
+    if (rc == -1) {
+        PageMessages::ShowPop(0, tr("Failed to open file."));
+        return;
+    }
+    if (rc != 0) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    PageMessages::ShowPop(1, tr("Logs exported successfully."));
+}

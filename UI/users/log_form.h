@@ -1,0 +1,136 @@
+#pragma once
+
+// The operation-log page: six filters, the query, a paged three-column table,
+// the detail dialog and the export of every match to a CSV file.
+
+#include "app/page_form.h"
+#include "common/observer_bridge.h"
+#include "common/service_event.h"
+#include "dialogs/dialog_ex.h"
+#include "widgets/model_ex.h"
+
+#include "svc_beans_plan.h"
+
+#include <functional>
+
+class QLineEdit;
+class QTextEdit;
+class CommonPageWdt;
+class CScopeSelectWgt;
+class CustomBaseComboBox;
+class CustomCheck;
+class CustomEdit;
+class TableViewEx;
+
+class LogModel : public ModelEx
+{
+    Q_OBJECT
+
+public:
+    LogModel(TableViewEx* view, QList<CLogBean>* records);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The table's description of a record, and the simpler one of the export.
+    static QString Description(const CLogBean& log);
+    static QString ExportDescription(const CLogBean& log);
+
+public slots:
+    void OnChangePos(int a, int b);
+
+private:
+    QList<CLogBean>* m_records;
+};
+
+class LogDetailInfoDlg : public DialogEx
+{
+    Q_OBJECT
+
+public:
+    explicit LogDetailInfoDlg(QWidget* parent = nullptr);
+    void SetLogInfo(const QString& time, const QString& user, const QString& description);
+    QLineEdit* TimeEdit() const { return m_time; }
+    QLineEdit* UserEdit() const { return m_user; }
+    QTextEdit* DetailEdit() const { return m_detail; }
+
+private:
+    QLineEdit* m_time;
+    QLineEdit* m_user;
+    QTextEdit* m_detail;
+};
+
+class LogForm : public PageForm
+{
+    Q_OBJECT
+
+public:
+    explicit LogForm(QWidget* parent = nullptr);
+    ~LogForm() override;
+
+    void RefreshPage() override {}
+
+    static QString LogTypeText(int type);
+    static QString ModuleText(int module);
+    // The condition of the ticked filters (without the rights clause), or
+    // false with the warning shown.
+    bool BuildCondition(QString& condition);
+    // The rights clause of the logged-in user appended to condition.
+    static void AppendRightsClause(QString& condition);
+    // Writes every record of the last query to path; 0 or a library code,
+    // -1 when the file cannot be written.
+    static int ExportTo(const QString& path);
+
+    // Test access.
+    CustomCheck* Check(int filter) const { return m_checks[filter]; }
+    CustomEdit* UserEdit() const { return m_userEdit; }
+    CustomEdit* DevNameEdit() const { return m_devEdit; }
+    CustomBaseComboBox* TypeCombo() const { return m_type; }
+    CustomBaseComboBox* ModuleCombo() const { return m_module; }
+    CustomBaseComboBox* ResultCombo() const { return m_result; }
+    CScopeSelectWgt* TimeRange() const { return m_range; }
+    CommonPageWdt* PageBar() const { return m_pageBar; }
+    TableViewEx* View() const { return m_view; }
+    const QList<CLogBean>& Records() const { return m_records; }
+    unsigned int Total() const { return m_total; }
+    QString LastCondition() const { return m_lastCondition; }
+
+    // Export file chooser; tests answer it without the file dialog.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+    void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+
+    enum { FILTER_USER, FILTER_TYPE, FILTER_DEVNAME, FILTER_MODULE, FILTER_RESULT, FILTER_TIME };
+
+public slots:
+    void slotPageChanged(int start, int count);
+    void on_detailInfoBtn_clicked();
+    void on_resetBtn_clicked();
+    void on_queryBtn_clicked();
+    void readTableData_slot(const QModelIndex& index);
+    void on_exportBtn_clicked();
+    void mouseEnterLogView(const QModelIndex& index);
+    void onEventReport(const ServiceEvent& event);
+
+private:
+    void QueryLog(QString condition);
+    void LoadPage(int start, int count);
+
+    QList<CLogBean> m_records;
+    unsigned int m_total = 0;
+    QString m_lastCondition;
+    LogModel* m_model;
+    TableViewEx* m_view;
+    CustomCheck* m_checks[6];
+    CustomEdit* m_userEdit;
+    CustomEdit* m_devEdit;
+    CustomBaseComboBox* m_type;
+    CustomBaseComboBox* m_module;
+    CustomBaseComboBox* m_result;
+    CScopeSelectWgt* m_range;
+    CommonPageWdt* m_pageBar;
+    FileChooser m_chooser;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::OPERATION_LOGS_CHANGED}, &LogForm::onEventReport};
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+// The user page: the accounts the logged-in user may manage (those of a lower
+// rank and the own one), filtered by keyword, added, edited and deleted.
+
+#include "app/page_form.h"
+#include "widgets/model_ex.h"
+
+#include "svc_beans_user.h"
+
+#include <functional>
+
+class CustomIconBtn;
+class SearchEdit;
+class TableViewEx;
+
+class UserModel : public ModelEx
+{
+    Q_OBJECT
+
+public:
+    UserModel(TableViewEx* view, QList<CUserBean>* users);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    qint64 RowId(int row) const override;
+
+public slots:
+    void OnChangePos(int a, int b);
+
+private:
+    QList<CUserBean>* m_users;
+};
+
+class UserForm : public PageForm
+{
+    Q_OBJECT
+
+public:
+    explicit UserForm(QWidget* parent = nullptr);
+    ~UserForm() override;
+
+    void RefreshPage() override;
+
+    const QList<CUserBean>& Users() const { return m_users; }
+    UserModel* Model() const { return m_model; }
+    TableViewEx* View() const { return m_view; }
+    CustomIconBtn* AddButton() const { return m_add; }
+    CustomIconBtn* EditButton() const { return m_edit; }
+    CustomIconBtn* DeleteButton() const { return m_del; }
+
+    // Opens the user dialog; tests answer it without the modal dialog.
+    using DialogRunner = std::function<int(CUserBean* user, QWidget* parent)>;
+    void SetDialogRunner(DialogRunner runner) { m_runner = std::move(runner); }
+
+public slots:
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+    void mouseEnterView(const QModelIndex& index);
+    void onTableViewHeaderClicked(int column);
+    void on_tableView_doubleClicked(const QModelIndex& index);
+    void onFilter(const QString& keyword);
+    void RefreshUserList();
+
+private:
+    int RunDialog(CUserBean* user);
+
+    QList<CUserBean> m_users;
+    UserModel* m_model;
+    TableViewEx* m_view;
+    CustomIconBtn* m_add;
+    CustomIconBtn* m_edit;
+    CustomIconBtn* m_del;
+    SearchEdit* m_search;
+    DialogRunner m_runner;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+// Writing the operation log. Every operation of the library that the log
+// text table names writes one record: inside the operation's own transaction
+// where it has one (writeOpLog), else in a transaction of its own
+// (logOperation). A new record posts no event; only pruning does (event 32).
+
+#include "svc_beans_plan.h"
+
+#include <string>
+
+struct sqlite3;
+
+namespace svc {
+
+// Operation codes (keys of the client's operation-log text table).
+enum OpLogCode {
+    OPLOG_LOGIN = 0,
+    OPLOG_LOGIN_FAILED = 1,
+    OPLOG_LOGOUT = 2,
+    OPLOG_ADD_DEVICE = 3,
+    OPLOG_EDIT_DEVICE = 4,
+    OPLOG_DELETE_DEVICE = 5,
+    OPLOG_ADD_GROUP = 6,
+    OPLOG_MODIFY_GROUP = 7,
+    OPLOG_DELETE_GROUP = 8,
+    OPLOG_ADD_USER = 9,
+    OPLOG_DELETE_USER = 10,
+    OPLOG_EDIT_USER = 11,
+    OPLOG_ACK_ALARM = 20,
+    OPLOG_SYSTEM_CONFIG = 40,
+    OPLOG_SET_REC_PLAN = 79,
+    OPLOG_MODIFY_TEMPLATE = 82
+};
+
+struct OpLogEntry
+{
+    int type = LOG_TYPE_OPERATION;
+    int module = 0;
+    int result = 0;
+    int operation = 0;
+    std::string p1;
+    std::string p2;
+    std::string devName;
+    // Empty: the logged-in user.
+    std::string user;
+};
+
+// The name of the logged-in user; empty without a session.
+std::string sessionUserName();
+
+// Writes one record with the db of an open write transaction; false on a
+// store error (the caller's transaction then rolls back).
+bool writeOpLog(sqlite3* db, const OpLogEntry& entry);
+// Writes one record in a transaction of its own; failures are logged only.
+void logOperation(const OpLogEntry& entry);
+
+// The operation-log text of a configuration record id (102 to 116), 40 for
+// one without its own text.
+int configLogCode(int recordId);
+
+// Logs a change of configuration record id with its result, for a
+// logged-in user; a stored retention (102) prunes at once.
+void logConfigChange(int recordId, int result);
+
+// Removes the records older than the retention of configuration record 102;
+// posts event 32 when any went. Returns the number removed.
+int pruneOpLogs();
+
+} // namespace svc

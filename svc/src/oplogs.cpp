@@ -1,0 +1,604 @@
+// The operation log: records written by the library's operations, the
+// client's query conditions parsed into one bound statement, the rights of
+// the logged-in user applied to every query, and pruning by retention.
+
+#include "oplog.h"
+
+#include "core/core.h"
+#include "core/log.h"
+#include "service_manager.h"
+#include "session_hooks.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+#include "svc_oplogs.h"
+#include "svc_sys_config.h"
+#include "svc_types.h"
+#include "user_accounts.h"
+
+#include <QDateTime>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace svc {
+namespace {
+
+const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+std::string utcText(long long secs)
+{
+    return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
+        .toString(QLatin1String(kTimeFormat))
+        .toStdString();
+}
+
+// Days since 1970-01-01 of a civil date and back (proleptic Gregorian).
+long long daysFromCivil(long long y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+
+void civilFromDays(long long z, long long& y, unsigned& m, unsigned& d)
+{
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
+}
+
+// The stored UTC text as local time. Exports read hundreds of thousands of
+// records, so the zone's offset is asked once per quarter hour, not per record.
+std::string localText(const std::string& utc)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (std::sscanf(utc.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6 || mo < 1
+        || mo > 12 || d < 1 || d > 31)
+        return utc;
+    const long long secs = daysFromCivil(y, unsigned(mo), unsigned(d)) * 86400 + h * 3600LL
+                           + mi * 60LL + s;
+    thread_local long long cachedBucket = LLONG_MIN;
+    thread_local int cachedOffset = 0;
+    const long long bucket = secs / 900;
+    if (bucket != cachedBucket) {
+        cachedOffset = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime().offsetFromUtc();
+        cachedBucket = bucket;
+    }
+    const long long local = secs + cachedOffset;
+    long long days = local / 86400;
+    long long rest = local % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    long long ly = 0;
+    unsigned lm = 0, ld = 0;
+    civilFromDays(days, ly, lm, ld);
+    char out[64];
+    std::snprintf(out, sizeof out, "%04lld-%02u-%02u %02lld:%02lld:%02lld", ly, lm, ld, rest / 3600,
+                  rest / 60 % 60, rest % 60);
+    return out;
+}
+
+// The matches of the last query, newest first.
+struct LastQuery : FamilyState
+{
+    explicit LastQuery(Core&) {}
+    std::mutex mutex;
+    std::vector<long long> ids;
+    bool valid = false;
+};
+
+LastQuery& lastQuery()
+{
+    return core().family<LastQuery>();
+}
+
+std::atomic<long long> g_lastPrune{0};
+
+// ---- Condition parsing ------------------------------------------------
+
+struct Token
+{
+    enum Kind { End, Word, Number, String, Symbol } kind = End;
+    std::string text;
+};
+
+class Lexer
+{
+public:
+    explicit Lexer(const std::string& s)
+        : m_s(s)
+    {}
+
+    bool next(Token& t)
+    {
+        while (m_pos < m_s.size() && isspace(static_cast<unsigned char>(m_s[m_pos])))
+            ++m_pos;
+        t = Token();
+        if (m_pos >= m_s.size())
+            return true;
+        const char c = m_s[m_pos];
+        if (isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            t.kind = Token::Word;
+            while (m_pos < m_s.size()
+                   && (isalnum(static_cast<unsigned char>(m_s[m_pos])) || m_s[m_pos] == '_'))
+                t.text += m_s[m_pos++];
+            return true;
+        }
+        if (isdigit(static_cast<unsigned char>(c)) || c == '-') {
+            t.kind = Token::Number;
+            t.text += m_s[m_pos++];
+            while (m_pos < m_s.size() && isdigit(static_cast<unsigned char>(m_s[m_pos])))
+                t.text += m_s[m_pos++];
+            return t.text != "-" && t.text.size() <= 11;
+        }
+        if (c == '\'') {
+            t.kind = Token::String;
+            ++m_pos;
+            while (m_pos < m_s.size()) {
+                if (m_s[m_pos] == '\'') {
+                    if (m_pos + 1 < m_s.size() && m_s[m_pos + 1] == '\'') {
+                        t.text += '\'';
+                        m_pos += 2;
+                        continue;
+                    }
+                    ++m_pos;
+                    return true;
+                }
+                t.text += m_s[m_pos++];
+            }
+            return false; // unterminated
+        }
+        t.kind = Token::Symbol;
+        if (c == '!' && m_pos + 1 < m_s.size() && m_s[m_pos + 1] == '=') {
+            t.text = "!=";
+            m_pos += 2;
+            return true;
+        }
+        if (c == '=' || c == '(' || c == ')' || c == ',') {
+            t.text = std::string(1, c);
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const std::string m_s;
+    size_t m_pos = 0;
+};
+
+bool keyword(const Token& t, const char* word)
+{
+    return t.kind == Token::Word
+           && QString::fromStdString(t.text).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+struct Field
+{
+    const char* name;
+    const char* column;
+    bool numeric;
+};
+
+const Field kFields[] = {
+    {"fl_log_type", "type", true},     {"fl_log_module", "module", true},
+    {"fl_log_result", "result", true}, {"fl_log_time", "time", false},
+    {"fl_log_user", "user", false},    {"fl_log_devname", "devname", false},
+};
+
+const Field* findField(const Token& t)
+{
+    if (t.kind != Token::Word)
+        return nullptr;
+    for (const Field& f : kFields)
+        if (t.text == f.name)
+            return &f;
+    return nullptr;
+}
+
+struct Bound
+{
+    bool isInt = false;
+    long long i = 0;
+    std::string s;
+};
+
+// The WHERE part and its values, or false for a text outside the grammar.
+class ConditionParser
+{
+public:
+    explicit ConditionParser(const std::string& text)
+        : m_lex(text)
+    {}
+
+    bool parse(std::string& where, std::vector<Bound>& values)
+    {
+        if (!advance())
+            return false;
+        if (m_tok.kind == Token::End)
+            return true;
+        for (;;) {
+            std::string clause;
+            if (!parseClause(clause, values))
+                return false;
+            where += (where.empty() ? "" : " AND ") + clause;
+            if (m_tok.kind == Token::End)
+                return true;
+            if (!keyword(m_tok, "AND") || !advance())
+                return false;
+        }
+    }
+
+private:
+    bool advance() { return m_lex.next(m_tok); }
+
+    bool takeString(std::string& out)
+    {
+        if (m_tok.kind != Token::String)
+            return false;
+        out = m_tok.text;
+        return advance();
+    }
+
+    bool parseClause(std::string& clause, std::vector<Bound>& values)
+    {
+        const Field* f = findField(m_tok);
+        if (!f || !advance())
+            return false;
+        const std::string col = f->column;
+        if (m_tok.kind == Token::Symbol && (m_tok.text == "=" || m_tok.text == "!=")) {
+            const std::string op = m_tok.text == "=" ? " = ?" : " != ?";
+            if (!advance())
+                return false;
+            Bound b;
+            if (f->numeric) {
+                if (m_tok.kind != Token::Number)
+                    return false;
+                b.isInt = true;
+                b.i = std::stoll(m_tok.text);
+                if (!advance())
+                    return false;
+            } else if (!takeString(b.s)) {
+                return false;
+            }
+            values.push_back(b);
+            clause = col + op;
+            return true;
+        }
+        if (keyword(m_tok, "LIKE")) {
+            if (f->numeric || !advance())
+                return false;
+            Bound b;
+            if (!takeString(b.s))
+                return false;
+            values.push_back(b);
+            clause = col + " LIKE ?";
+            if (keyword(m_tok, "ESCAPE")) {
+                std::string esc;
+                if (!advance() || !takeString(esc) || esc.size() != 1)
+                    return false;
+                values.push_back(Bound{false, 0, esc});
+                clause += " ESCAPE ?";
+            }
+            return true;
+        }
+        if (keyword(m_tok, "BETWEEN")) {
+            if (f->numeric || !advance())
+                return false;
+            Bound a, b;
+            if (!takeString(a.s) || !keyword(m_tok, "AND") || !advance() || !takeString(b.s))
+                return false;
+            values.push_back(a);
+            values.push_back(b);
+            clause = col + " BETWEEN ? AND ?";
+            if (col == "time")
+                timeRanges.emplace_back(a.s, b.s);
+            return true;
+        }
+        if (keyword(m_tok, "IN")) {
+            if (f->numeric || !advance())
+                return false;
+            if (m_tok.kind != Token::Symbol || m_tok.text != "(" || !advance())
+                return false;
+            std::string list;
+            for (;;) {
+                Bound b;
+                if (!takeString(b.s))
+                    return false;
+                values.push_back(b);
+                list += list.empty() ? "?" : ", ?";
+                if (m_tok.kind == Token::Symbol && m_tok.text == ",") {
+                    if (!advance())
+                        return false;
+                    continue;
+                }
+                if (m_tok.kind == Token::Symbol && m_tok.text == ")")
+                    break;
+                return false;
+            }
+            if (!advance())
+                return false;
+            clause = col + " IN (" + list + ")";
+            return true;
+        }
+        return false;
+    }
+
+public:
+    // The time ranges asked for, which decide how the log is read.
+    std::vector<std::pair<std::string, std::string>> timeRanges;
+
+private:
+    Lexer m_lex;
+    Token m_tok;
+};
+
+void bindAll(Statement& s, const std::vector<Bound>& values, int first = 1)
+{
+    int i = first;
+    for (const Bound& b : values) {
+        if (b.isInt)
+            s.bind(i++, b.i);
+        else
+            s.bind(i++, b.s);
+    }
+}
+
+CLogBean readLog(const Statement& s)
+{
+    CLogBean b;
+    b.id = s.int64(0);
+    b.type = s.int32(1);
+    b.module = s.int32(2);
+    b.result = s.int32(3);
+    b.time = localText(s.text(4));
+    b.user = s.text(5);
+    b.operation = s.int32(6);
+    b.p1 = s.text(7);
+    b.p2 = s.text(8);
+    b.devName = s.text(9);
+    return b;
+}
+
+int retentionDays(int retention)
+{
+    switch (retention) {
+    case 0: return 10;
+    case 1: return 30;
+    case 2: return 60;
+    default: return 0; // permanent
+    }
+}
+
+} // namespace
+
+std::string sessionUserName()
+{
+    SessionState& ss = core().session();
+    std::lock_guard<std::mutex> lock(ss.mutex);
+    return ss.loggedIn ? ss.userName : std::string();
+}
+
+bool writeOpLog(sqlite3* db, const OpLogEntry& e)
+{
+    Statement s(db, "INSERT INTO oplog(type, module, result, time, user, operation, p1, p2, "
+                    "devname) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    s.bind(1, e.type).bind(2, e.module).bind(3, e.result).bind(4, utcText(clockNow()));
+    s.bind(5, e.user.empty() ? sessionUserName() : e.user);
+    s.bind(6, e.operation).bind(7, e.p1).bind(8, e.p2).bind(9, e.devName);
+    return s.exec();
+}
+
+void logOperation(const OpLogEntry& entry)
+{
+    Store& st = core().store();
+    if (!st.isOpen())
+        return;
+    // Resolved before the store's lock is taken.
+    OpLogEntry e = entry;
+    if (e.user.empty())
+        e.user = sessionUserName();
+    const int rc = st.write(
+        [&](sqlite3* db) { return writeOpLog(db, e) ? 0 : int(SvcErr::DB_OPERATION_FAILED); });
+    if (rc != 0)
+        svcLog(4, "svc/oplogs", __LINE__,
+               QStringLiteral("Operation log %1 not written: %2").arg(e.operation).arg(rc));
+    // Old records go now and then as new ones come.
+    const long long now = clockNow();
+    long long last = g_lastPrune.load();
+    if (now - last >= 3600 && g_lastPrune.compare_exchange_strong(last, now))
+        pruneOpLogs();
+}
+
+int configLogCode(int recordId)
+{
+    switch (recordId) {
+    case 0: return 102;
+    case 1: return 103;
+    case 2: return 104;
+    case 3: return 105;
+    case 100: return 106;
+    case 102: return 108;
+    case 200: return 109;
+    case 201: return 110;
+    case 202: return 111;
+    case 203: return 112;
+    case 901: return 115;
+    case 1100: return 116;
+    default: return OPLOG_SYSTEM_CONFIG;
+    }
+}
+
+void logConfigChange(int recordId, int result)
+{
+    const std::string user = sessionUserName();
+    if (user.empty())
+        return; // the program's own start-up writes
+    OpLogEntry e;
+    e.type = LOG_TYPE_CONFIG;
+    e.module = LOG_MODULE_SYSTEM;
+    e.result = result;
+    e.operation = configLogCode(recordId);
+    e.user = user;
+    logOperation(e);
+    if (recordId == 102 && result == 0)
+        pruneOpLogs();
+}
+
+int pruneOpLogs()
+{
+    Store& st = core().store();
+    if (!st.isOpen())
+        return 0;
+    CLogParam param;
+    CServiceManager::GetInstance()->GetSysConfig(102, &param);
+    const int days = retentionDays(param.operationLogRetention);
+    if (days == 0)
+        return 0;
+    const std::string cutoff = utcText(clockNow() - days * 86400LL);
+    int removed = 0;
+    st.write([&](sqlite3* db) {
+        Statement s(db, "DELETE FROM oplog WHERE time < ?");
+        s.bind(1, cutoff);
+        if (!s.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        removed = sqlite3_changes(db);
+        return 0;
+    });
+    g_lastPrune = clockNow();
+    if (removed > 0) {
+        svcLog(
+            2, "svc/oplogs", __LINE__,
+            QStringLiteral("%1 operation logs older than %2 days removed").arg(removed).arg(days));
+        core().bus().post(CEventBean(SvcEvent::OPERATION_LOGS_CHANGED, 0, 0, 0));
+    }
+    return removed;
+}
+
+} // namespace svc
+
+using namespace svc;
+
+int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
+{
+    if (total)
+        *total = 0;
+    UserAccount me;
+    if (const int rc = actingAccount(me))
+        return rc;
+    std::string where;
+    std::vector<Bound> values;
+    ConditionParser parser(condition ? std::string(condition) : std::string());
+    if (!parser.parse(where, values)) {
+        svcLog(3, "svc/oplogs", __LINE__, QStringLiteral("Refused a log condition"));
+        return SvcErr::INVALID_PARAM;
+    }
+    // What the user may see, whatever the condition says.
+    std::string rights;
+    std::vector<Bound> rightValues;
+    if (me.bean.level == USER_LEVEL_ADMIN) {
+        rights = "(user = ? OR user IN (SELECT name FROM users WHERE level = ?))";
+        rightValues.push_back(Bound{false, 0, me.bean.name});
+        rightValues.push_back(Bound{true, USER_LEVEL_OPERATOR, {}});
+    } else if (me.bean.level != USER_LEVEL_SUPER_ADMIN) {
+        rights = "user = ?";
+        rightValues.push_back(Bound{false, 0, me.bean.name});
+    }
+    bool wideRange = false;
+    if (!parser.timeRanges.empty()) {
+        const auto& range = parser.timeRanges.front();
+        core().store().read([&](sqlite3* db) {
+            Statement inRange(db, "SELECT COUNT(*) FROM oplog WHERE time BETWEEN ? AND ?");
+            inRange.bind(1, range.first).bind(2, range.second);
+            Statement all(db, "SELECT MAX(id) - MIN(id) + 1 FROM oplog");
+            if (inRange.next() && all.next())
+                wideRange = inRange.int64(0) * 20 > all.int64(0);
+            return 0;
+        });
+    }
+    std::string sql = "SELECT id FROM oplog";
+    if (!where.empty() || !rights.empty()) {
+        sql += " WHERE ";
+        if (!where.empty())
+            sql += "(" + where + ")";
+        // A time range that covers much of the log is read faster in table
+        // order than by a lookup of every row through the time index.
+        if (wideRange) {
+            const std::string timed = "time BETWEEN";
+            for (size_t at = sql.find(timed); at != std::string::npos; at = sql.find(timed, at + 2))
+                sql.insert(at, "+");
+        }
+        if (!rights.empty())
+            sql += (where.empty() ? "" : " AND ") + rights;
+    }
+    sql += " ORDER BY id DESC";
+
+    std::vector<long long> ids;
+    const int rc = core().store().read([&](sqlite3* db) {
+        Statement s(db, sql.c_str());
+        if (!s.ok())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        bindAll(s, values);
+        bindAll(s, rightValues, int(values.size()) + 1);
+        while (s.next())
+            ids.push_back(s.int64(0));
+        return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc != 0)
+        return rc;
+    if (total)
+        *total = static_cast<unsigned int>(ids.size());
+    LastQuery& q = lastQuery();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    q.ids.swap(ids);
+    q.valid = true;
+    return 0;
+}
+
+int SvcOpLogs::LogGetElement(int start, unsigned int count, std::list<CLogBean>& records)
+{
+    records.clear();
+    if (start < 0)
+        return SvcErr::INVALID_PARAM;
+    std::vector<long long> slice;
+    {
+        LastQuery& q = lastQuery();
+        std::lock_guard<std::mutex> lock(q.mutex);
+        if (!q.valid)
+            return SvcErr::NOT_FOUND;
+        const size_t from = static_cast<size_t>(start);
+        if (start == 0 && count == 0) {
+            slice = q.ids;
+        } else if (from < q.ids.size()) {
+            const size_t to = std::min(q.ids.size(), from + count);
+            slice.assign(q.ids.begin() + from, q.ids.begin() + to);
+        }
+    }
+    if (slice.empty())
+        return 0;
+    return core().store().read([&](sqlite3* db) {
+        // Read in the order of the matches (newest first).
+        Statement s(db, "SELECT id, type, module, result, time, user, operation, p1, p2, devname "
+                        "FROM oplog WHERE id IN (SELECT value FROM json_each(?)) ORDER BY id DESC");
+        s.bind(1, idArray(slice));
+        while (s.next())
+            records.push_back(readLog(s));
+        return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+}

@@ -1,0 +1,261 @@
+// The operation log: what the library's operations write, the condition
+// texts it accepts and refuses, the rights of the logged-in user over the
+// results, paging, and pruning by retention (event 32 only then).
+
+#include "../../svc/src/alarm_hooks.h"
+#include "../../svc/src/session_hooks.h"
+#include "event_recorder.h"
+#include "service_manager.h"
+#include "svc_sys_config.h"
+#include "test_env.h"
+
+#include <QtTest>
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+long long g_now = 0;
+long long fakeNow()
+{
+    return g_now;
+}
+
+void login(const char* user, const char* password)
+{
+    lib()->SessionLogout();
+    QCOMPARE(lib()->SessionLogin(user, password, 0), 0);
+}
+
+void loginAdmin()
+{
+    login("admin", HalvernTest::adminPassword());
+}
+
+std::list<CLogBean> query(const char* condition, int* rc = nullptr)
+{
+    unsigned int total = 12345;
+    const int r = lib()->LogQueryElement(condition, &total);
+    if (rc)
+        *rc = r;
+    std::list<CLogBean> out;
+    if (r == 0)
+        lib()->LogGetElement(0, 0, out);
+    return out;
+}
+
+bool anyOf(const std::list<CLogBean>& logs, int operation, const std::string& user)
+{
+    for (const CLogBean& l : logs)
+        if (l.operation == operation && l.user == user)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class OpLogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        g_now = QDateTime::currentSecsSinceEpoch();
+        svc::setClockForTests(&fakeNow);
+        QCOMPARE(lib()->StartupService(), 0);
+        loginAdmin();
+        // Two administrators and two operators besides the super administrator.
+        for (auto [name, level] : {std::pair<const char*, int>{"adm1", USER_LEVEL_ADMIN},
+                                   {"adm2", USER_LEVEL_ADMIN},
+                                   {"op1", USER_LEVEL_OPERATOR},
+                                   {"op2", USER_LEVEL_OPERATOR}}) {
+            CUserBean u;
+            u.name = name;
+            u.password = "Pass-Word-1";
+            u.level = level;
+            QCOMPARE(lib()->UserAddElement(u), 0);
+        }
+        for (const char* name : {"adm1", "adm2", "op1", "op2"})
+            login(name, "Pass-Word-1");
+        lib()->SessionLogout();
+        QCOMPARE(lib()->SessionLogin("op1", "wrong", 0), 5013);
+        loginAdmin();
+    }
+    void cleanupTestCase()
+    {
+        lib()->SessionLogout();
+        lib()->CleanupService();
+        CServiceManager::DelInstance();
+        svc::setClockForTests(nullptr);
+    }
+
+    void operationsWriteTheirRecords()
+    {
+        EventRecorder logEvents(EVENT_GROUP_OPERATION_LOG);
+        std::list<long long> devices;
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        CDeviceBean dev;
+        QCOMPARE(lib()->DevGetElement(devices.back(), dev), 0);
+        dev.name = "Gate Camera";
+        dev.password.clear();
+        QCOMPARE(lib()->DevModifyElement(dev), 0);
+
+        std::list<CChannelBean> chans;
+        lib()->DevGetChannelList(dev.id, CHANNEL_TYPE_VIDEO, 0, chans);
+        long long alarmId = -1;
+        QCOMPARE(svc::raiseAlarm(1, chans.front().chnId, 1, 0, &alarmId), 0);
+        std::list<long long> ids{alarmId};
+        QCOMPARE(lib()->AlarmCheck(ids, "seen"), 0);
+
+        const std::list<CLogBean> logs = query("");
+        QVERIFY(anyOf(logs, 0, "op1"));    // log-in
+        QVERIFY(anyOf(logs, 2, "op1"));    // log-out
+        QVERIFY(anyOf(logs, 9, "admin"));  // user added
+        QVERIFY(anyOf(logs, 20, "admin")); // alarm acknowledged
+        bool failed = false, edited = false;
+        for (const CLogBean& l : logs) {
+            if (l.operation == 1 && l.user == "op1") {
+                failed = true;
+                QCOMPARE(l.type, 0);
+                QCOMPARE(l.result, 5013);
+                QCOMPARE(l.p1, std::string("op1"));
+                QCOMPARE(l.p2, std::string("4")); // attempts left
+            }
+            if (l.operation == 4) {
+                edited = true;
+                QCOMPARE(l.module, 1);
+                QCOMPARE(l.p1, std::string("Gate Camera"));
+                QCOMPARE(l.devName, std::string("Gate Camera"));
+            }
+        }
+        QVERIFY(failed);
+        QVERIFY(edited);
+        // Newest first, local times.
+        QVERIFY(logs.front().id > logs.back().id);
+        QVERIFY(
+            QDateTime::fromString(QString::fromStdString(logs.front().time), "yyyy-MM-dd hh:mm:ss")
+                .isValid());
+        // A new record posts nothing: the log page would query in a loop.
+        QTest::qWait(50);
+        QCOMPARE(logEvents.count(SvcEvent::OPERATION_LOGS_CHANGED), 0);
+    }
+
+    void conditions_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("matches"); // -1: any
+        QTest::newRow("empty") << "" << 0 << -1;
+        QTest::newRow("type") << "fl_log_type= 0 " << 0 << -1;
+        QTest::newRow("user equal") << "fl_log_user = 'op2' " << 0 << 2;
+        QTest::newRow("like and result")
+            << "fl_log_type= 0 AND fl_log_user LIKE '%op%'AND fl_log_result!= 0 " << 0 << 1;
+        QTest::newRow("in list") << "fl_log_user IN ('op2','adm2')" << 0 << 4;
+        QTest::newRow("escaped wildcard") << "fl_log_user LIKE '%\\%%' ESCAPE '\\'" << 0 << 0;
+        QTest::newRow("quote doubled") << "fl_log_user = 'o''p' " << 0 << 0;
+        QTest::newRow("time range")
+            << "fl_log_time BETWEEN '2000-01-01 00:00:00' AND '2999-01-01 00:00:00' " << 0 << -1;
+        QTest::newRow("or") << "fl_log_user = 'x' OR 1= 1" << 2 << 0;
+        QTest::newRow("unknown field") << "pwhash = 'x'" << 2 << 0;
+        QTest::newRow("statement end") << "fl_log_type= 1; DELETE FROM oplog" << 2 << 0;
+        QTest::newRow("open quote") << "fl_log_user = 'x" << 2 << 0;
+        QTest::newRow("number as text") << "fl_log_type= '1'" << 2 << 0;
+        QTest::newRow("like on number") << "fl_log_type LIKE '1'" << 2 << 0;
+        QTest::newRow("empty in") << "fl_log_user IN )" << 2 << 0;
+        QTest::newRow("subquery") << "fl_log_user IN (SELECT name FROM users)" << 2 << 0;
+        QTest::newRow("comment") << "fl_log_type= 1 -- x" << 2 << 0;
+    }
+    void conditions()
+    {
+        QFETCH(QString, condition);
+        QFETCH(int, result);
+        QFETCH(int, matches);
+        int rc = -1;
+        const std::list<CLogBean> logs = query(condition.toUtf8().constData(), &rc);
+        QCOMPARE(rc, result);
+        if (matches >= 0)
+            QCOMPARE(int(logs.size()), matches);
+        for (const CLogBean& l : logs)
+            if (condition.startsWith("fl_log_type= 0 "))
+                QCOMPARE(l.type, 0);
+    }
+
+    void eachLevelSeesItsOwnShare()
+    {
+        // Whatever the condition asks, an administrator sees the own records
+        // and the operators', an operator only the own.
+        login("adm1", "Pass-Word-1");
+        QSet<QString> users;
+        for (const CLogBean& l : query("fl_log_user IN ('admin','adm2','adm1','op1')"))
+            users << QString::fromStdString(l.user);
+        QCOMPARE(users, QSet<QString>({"adm1", "op1"}));
+        users.clear();
+        for (const CLogBean& l : query(""))
+            users << QString::fromStdString(l.user);
+        QCOMPARE(users, QSet<QString>({"adm1", "op1", "op2"}));
+
+        login("op2", "Pass-Word-1");
+        users.clear();
+        for (const CLogBean& l : query("fl_log_user LIKE '%'"))
+            users << QString::fromStdString(l.user);
+        QCOMPARE(users, QSet<QString>({"op2"}));
+
+        lib()->SessionLogout();
+        unsigned int total = 7;
+        QCOMPARE(lib()->LogQueryElement("", &total), 2022);
+        QCOMPARE(total, 0u);
+        loginAdmin();
+    }
+
+    void pagesOfTheLastQuery()
+    {
+        unsigned int total = 0;
+        QCOMPARE(lib()->LogQueryElement("", &total), 0);
+        std::list<CLogBean> all, first, second, past;
+        QCOMPARE(lib()->LogGetElement(0, 0, all), 0);
+        QCOMPARE(unsigned(all.size()), total);
+        QVERIFY(total > 6);
+        QCOMPARE(lib()->LogGetElement(0, 3, first), 0);
+        QCOMPARE(lib()->LogGetElement(3, 3, second), 0);
+        QCOMPARE(int(first.size()), 3);
+        auto it = all.begin();
+        for (const CLogBean& l : first)
+            QCOMPARE(l.id, (it++)->id);
+        for (const CLogBean& l : second)
+            QCOMPARE(l.id, (it++)->id);
+        QCOMPARE(lib()->LogGetElement(int(total), 10, past), 0);
+        QVERIFY(past.empty());
+        QCOMPARE(lib()->LogGetElement(-1, 10, past), 2);
+    }
+
+    void retentionPrunesAndAnnounces()
+    {
+        EventRecorder logEvents(EVENT_GROUP_OPERATION_LOG);
+        // Everything so far is 11 days old when the clock moves on.
+        g_now += 11 * 86400;
+        CLogParam p;
+        QCOMPARE(lib()->GetSysConfig(102, &p), 0);
+        p.operationLogRetention = 1; // 30 days: nothing goes
+        QCOMPARE(lib()->SetSysConfig(102, &p), 0);
+        QTest::qWait(50);
+        QCOMPARE(logEvents.count(SvcEvent::OPERATION_LOGS_CHANGED), 0);
+        unsigned int before = 0;
+        lib()->LogQueryElement("", &before);
+
+        p.operationLogRetention = 0; // 10 days
+        QCOMPARE(lib()->SetSysConfig(102, &p), 0);
+        QTRY_COMPARE(logEvents.count(SvcEvent::OPERATION_LOGS_CHANGED), 1);
+        unsigned int after = 0;
+        lib()->LogQueryElement("", &after);
+        // Only the two records of the retention changes themselves are left.
+        QCOMPARE(after, 2u);
+        QVERIFY(before > after);
+    }
+};
+
+HALVERN_TEST_MAIN(OpLogsTest)
+#include "tst_oplogs.moc"

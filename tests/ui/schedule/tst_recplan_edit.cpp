@@ -1,0 +1,314 @@
+// The schedule widgets: typed periods and their checks, the week table's
+// mouse editing in 15-minute slots with its limit message and copies, the
+// template editor's menu, holidays and change question, and the schedule
+// page's save question, read-only channels and switched-off schedules.
+
+#include "schedule/page_messages.h"
+#include "schedule/recplan_edit.h"
+#include "schedule/recplan_form.h"
+#include "schedule/recplan_table_view.h"
+#include "schedule/recplan_time_section.h"
+#include "service_manager.h"
+#include "test_env.h"
+#include "widgets/custom_check.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+struct Said
+{
+    QList<QPair<int, QString>> pops;
+    QStringList questions;
+    int answer = 1;
+
+    Said()
+    {
+        PageMessages::SetPopSink(
+            [this](int type, const QString& text) { pops << qMakePair(type, text); });
+        PageMessages::SetAskSink([this](const QString& text) {
+            questions << text;
+            return answer;
+        });
+    }
+    ~Said()
+    {
+        PageMessages::SetPopSink(nullptr);
+        PageMessages::SetAskSink(nullptr);
+    }
+    QString last() const { return pops.isEmpty() ? QString() : pops.last().second; }
+};
+
+void type(QLineEdit* e, const QString& text)
+{
+    e->setText(text);
+    emit e->editingFinished();
+}
+
+void setPeriod(RecPlanTimeSection& s, int i, const char* sh, const char* sm, const char* eh,
+               const char* em)
+{
+    TimeSection* t = s.Section(i);
+    t->StartHour()->setText(sh);
+    t->StartMinute()->setText(sm);
+    t->EndHour()->setText(eh);
+    t->EndMinute()->setText(em);
+}
+
+CChannelBean channelNamed(const std::string& name)
+{
+    std::list<long long> devices;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    for (long long dev : devices) {
+        std::list<CChannelBean> chans;
+        svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 4096, chans);
+        for (const CChannelBean& c : chans)
+            if (c.name == name)
+                return c;
+    }
+    return CChannelBean();
+}
+
+} // namespace
+
+class RecPlanEditTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->SessionLogout();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void periodChecks_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("touching") << QStringList{"08", "00", "12", "00"}
+                                  << QStringList{"12", "00", "18", "00"}
+                                  << "The 1 time period and the 2 time period overlap.";
+        QTest::newRow("inside") << QStringList{"08", "00", "18", "00"}
+                                << QStringList{"10", "00", "12", "00"}
+                                << "The 2 time period and the 1 time period overlap.";
+        QTest::newRow("start 24:00")
+            << QStringList{"24", "00", "24", "00"} << QStringList{"00", "00", "00", "00"}
+            << "The start time of the 1 time period should be earlier "
+               "than the end time.";
+        QTest::newRow("whole day") << QStringList{"00", "00", "24", "00"}
+                                   << QStringList{"00", "00", "00", "00"} << QString();
+    }
+    void periodChecks()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, message);
+        Said said;
+        RecPlanTimeSection s;
+        QSignalSpy edited(&s, &RecPlanTimeSection::edit_timesection);
+        const auto set = [&](int i, const QStringList& v) {
+            setPeriod(s, i, qPrintable(v[0]), qPrintable(v[1]), qPrintable(v[2]), qPrintable(v[3]));
+        };
+        set(0, first);
+        set(1, second);
+        s.OnTimeEdited();
+        QCOMPARE(said.last(), message);
+        QCOMPARE(edited.count(), message.isEmpty() ? 1 : 0);
+    }
+
+    void typedFieldsAndStoredTexts()
+    {
+        RecPlanTimeSection s;
+        TimeSection* t = s.Section(0);
+        type(t->StartMinute(), "7");
+        QCOMPARE(t->StartMinute()->text(), QString("07"));
+        type(t->StartMinute(), "0");
+        QCOMPARE(t->StartMinute()->text(), QString("00"));
+        t->EndHour()->setText("24");
+        t->EndMinute()->setText("30"); // 24 o'clock keeps its minutes at 00
+        QCOMPARE(t->EndMinute()->text(), QString("00"));
+
+        CPlanPeriod periods[PLAN_PERIOD_COUNT];
+        periods[0].start = "08:00:00";
+        periods[0].end = "23:59:59";
+        s.SetTimeSections(periods);
+        QCOMPARE(t->EndHour()->text(), QString("24"));
+        QCOMPARE(t->EndMinute()->text(), QString("00"));
+        CPlanPeriod back[PLAN_PERIOD_COUNT];
+        s.GetTimeSections(back);
+        QCOMPARE(back[0].end, std::string("24:00:00"));
+        QCOMPARE(back[0].start, std::string("08:00:00"));
+    }
+
+    void mouseDrawsInQuarterHours()
+    {
+        Said said;
+        RecPlanEdit edit;
+        edit.resize(900, 600);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        RecPlanTableViewEx* table = edit.Table();
+        CPlanBean& plan = edit.EditTemplate().plan;
+        const int y = table->rowViewportPosition(0) + 5;
+        const auto xAt = [&](int slot) {
+            const int w = RecPlanTableViewEx::StripWidth(table->columnWidth(1));
+            return table->columnWidth(0) + int((slot + 0.5) * w / 96.0);
+        };
+        // First press selects the row, the second draws; a drag extends.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(32), y));
+        QCOMPARE(plan.days[1].periods[0].end, std::string("00:00:00"));
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(32), y));
+        QMouseEvent move(QEvent::MouseMove, QPoint(xAt(35), y), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(table->viewport(), &move);
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(35), y));
+        QCOMPARE(plan.days[1].periods[0].start, std::string("08:00:00"));
+        QCOMPARE(plan.days[1].periods[0].end, std::string("09:00:00"));
+        QCOMPARE(plan.days[1].periods[1].end, std::string("00:00:00"));
+
+        // Eight separate periods, then a ninth is refused with one message
+        // however fast the presses come.
+        CPlanPeriod* row = plan.days[1].periods;
+        for (int i = 0; i < 8; ++i) {
+            CCommonUtil::SecCountToString2(i * 7200, row[i].start);
+            CCommonUtil::SecCountToString2(i * 7200 + 900, row[i].end);
+        }
+        const int boxesBefore = said.questions.size();
+        QTest::qWait(600);
+        for (int slot : {6, 10, 14})
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(slot), y));
+        QCOMPARE(said.questions.size() - boxesBefore, 1);
+        QCOMPARE(said.questions.last(), QString("A maximum of 8 time periods is allowed."));
+
+        // Copy "All" puts the current row's periods on every row.
+        table->copyTo(0);
+        for (const CDayPlan& d : plan.days)
+            QCOMPARE(d.periods[7].start, row[7].start);
+    }
+
+    void templateMenuAndHolidays()
+    {
+        Said said;
+        RecPlanEdit edit;
+        QCOMPARE(edit.TemplateAction(1)->text(), QString("All Day"));
+        QCOMPARE(edit.TemplateAction(2)->text(), QString("Work Day"));
+        QCOMPARE(edit.TemplateAction(3)->text(), QString("Template 1"));
+        QVERIFY(!edit.TemplateAction(0));
+
+        edit.SetHolidayEnabled(true);
+        edit.SetEditable(true);
+        QVERIFY(edit.AddHoliday("2027-05-01"));
+        QVERIFY(edit.AddHoliday("2027-01-01"));
+        QCOMPARE(edit.EditTemplate().plan.holidays.front().date, std::string("2027-01-01"));
+        QCOMPARE(edit.EditTemplate().plan.holidays.front().number, 1);
+        QVERIFY(!edit.AddHoliday("2027-05-01"));
+        QCOMPARE(said.last(), QString("The date already exists."));
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(edit.AddHoliday(QDate(2028, 1, 1).addDays(i).toString("yyyy-MM-dd")));
+        QCOMPARE(edit.RowCount(), 8 + 16);
+        QVERIFY(!edit.HolidayButton()->isEnabled());
+    }
+
+    void templateModeKeepsEditsWhenSaveFails()
+    {
+        Said said;
+        RecPlanEdit edit;
+        bool storeOk = false;
+        connect(&edit, &RecPlanEdit::click_ok, [&](bool& ok) { ok = storeOk; });
+        edit.SetMode(1);
+        // The built-in templates are read-only.
+        QVERIFY(!edit.SaveButton()->isEnabled());
+        edit.OnActionTriggered(edit.TemplateAction(3));
+        edit.on_oClearBtn_clicked();
+        edit.EditTemplate().plan.days[2].periods[0].end = "06:00:00";
+        said.answer = 1;
+        edit.OnActionTriggered(edit.TemplateAction(4));
+        QCOMPARE(said.questions.last(),
+                 QString("The recording schedule has been changed. Save the settings?"));
+        // The store failed: the edits stay, template 3 stays shown.
+        QCOMPARE(edit.EditTemplate().id, 3LL);
+        QCOMPARE(edit.EditTemplate().plan.days[2].periods[0].end, std::string("06:00:00"));
+        storeOk = true;
+        edit.OnActionTriggered(edit.TemplateAction(4));
+        QCOMPARE(edit.EditTemplate().id, 4LL);
+    }
+
+    void pageSavesAsksAndKeeps()
+    {
+        Said said;
+        RecPlanForm page;
+        const CChannelBean cam = channelNamed("Camera 01");
+        const CChannelBean other = channelNamed("Camera 03");
+        page.SelectChannel(cam.chnId);
+        QVERIFY(page.SaveButton()->isEnabled());
+
+        // An edit, then another channel: the question; Yes stores it.
+        CPlanBean& plan = page.Editor()->EditTemplate().plan;
+        plan.days[3].periods[0].start = "01:00:00";
+        plan.days[3].periods[0].end = "02:00:00";
+        said.answer = 1;
+        page.SelectChannel(other.chnId);
+        QCOMPARE(said.questions.last(),
+                 QString("The recording schedule has been changed. Save the settings?"));
+        QCOMPARE(said.last(), QString("Configuration succeeded"));
+        CLocalRecordPlanBean stored;
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
+        QCOMPARE(stored.plan.days[3].periods[0].end, std::string("02:00:00"));
+
+        // Switching "Enable" off and saving keeps the schedule, switched off.
+        page.SelectChannel(cam.chnId);
+        page.EnableCheck()->SetChecked(false);
+        page.on_openCheckBox_clicked();
+        page.on_oLocalSaveBtn_clicked();
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
+        QCOMPARE(stored.enabled, 0);
+        QCOMPARE(stored.plan.days[3].periods[0].end, std::string("02:00:00"));
+
+        // A read-only channel: everything disabled, no message, no question.
+        const int popsBefore = said.pops.size();
+        page.SelectChannel(channelNamed("Camera 02").chnId);
+        QVERIFY(!page.SaveButton()->isEnabled());
+        QVERIFY(!page.CopyButton()->isEnabled());
+        QCOMPARE(said.pops.size(), popsBefore);
+        const int asked = said.questions.size();
+        page.SelectChannel(-1);
+        QCOMPARE(said.questions.size(), asked);
+    }
+
+    void pageCopiesTheEditedPlan()
+    {
+        Said said;
+        RecPlanForm page;
+        const CChannelBean cam = channelNamed("Camera 01");
+        page.SelectChannel(cam.chnId);
+        page.Editor()->EditTemplate().plan.days[5].periods[0].end = "05:00:00";
+        QList<qint64> targets{channelNamed("Camera 03").chnId};
+        page.SetCopyChooser([&](QWidget*, QList<qint64>& out) {
+            out = targets;
+            return true;
+        });
+        page.on_oLocalCopyBtn_clicked();
+        CLocalRecordPlanBean copied;
+        QTRY_VERIFY(svc()->CameraGetLocalRecordPlan(targets.first(), copied) == 0
+                    && copied.plan.days[5].periods[0].end == "05:00:00");
+    }
+};
+
+HALVERN_TEST_MAIN(RecPlanEditTest)
+#include "tst_recplan_edit.moc"

@@ -1,0 +1,334 @@
+// The user page, the user dialog with its rights editor, and the operation-log
+// page: who sees whom, the messages of edit and delete, the levels offered,
+// the rights rows and presets, the log page's condition text (the worked
+// example), paging, details, export and the descriptions.
+
+#include "schedule/page_messages.h"
+#include "service_manager.h"
+#include "test_env.h"
+#include "users/log_form.h"
+#include "users/user_form.h"
+#include "users/user_info.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/page_bar.h"
+#include "widgets/scope_select_wgt.h"
+#include "widgets/tableview_ex.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+struct Said
+{
+    QList<QPair<int, QString>> pops;
+    QStringList questions;
+    int answer = 1;
+    Said()
+    {
+        PageMessages::SetPopSink(
+            [this](int type, const QString& text) { pops << qMakePair(type, text); });
+        PageMessages::SetAskSink([this](const QString& text) {
+            questions << text;
+            return answer;
+        });
+    }
+    ~Said()
+    {
+        PageMessages::SetPopSink(nullptr);
+        PageMessages::SetAskSink(nullptr);
+    }
+    QString last() const { return pops.isEmpty() ? QString() : pops.last().second; }
+};
+
+void login(const char* name, const char* password)
+{
+    svc()->SessionLogout();
+    QCOMPARE(svc()->SessionLogin(name, password, 0), 0);
+}
+
+void loginAdmin()
+{
+    login("admin", HalvernTest::adminPassword());
+}
+
+QStringList names(const UserForm& page)
+{
+    QStringList out;
+    for (const CUserBean& u : page.Users())
+        out << QString::fromStdString(u.name);
+    return out;
+}
+
+} // namespace
+
+class UsersLogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        loginAdmin();
+        for (auto [name, level] :
+             {std::pair<const char*, int>{"adm", 1}, {"adm2", 1}, {"op1", 2}, {"op2", 2}}) {
+            CUserBean u;
+            u.name = name;
+            u.password = "Pass-Word-1";
+            u.level = level;
+            QCOMPARE(svc()->UserAddElement(u), 0);
+        }
+    }
+    void cleanupTestCase()
+    {
+        svc()->SessionLogout();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void eachLevelListsWhomItManages()
+    {
+        loginAdmin();
+        UserForm page;
+        QCOMPARE(names(page), QStringList({"admin", "adm", "adm2", "op1", "op2"}));
+        login("adm", "Pass-Word-1");
+        page.RefreshPage();
+        QCOMPARE(names(page), QStringList({"adm", "op1", "op2"}));
+        login("op1", "Pass-Word-1");
+        page.RefreshPage();
+        QCOMPARE(names(page), QStringList({"op1"}));
+        QVERIFY(!page.AddButton()->isEnabled());
+        QCOMPARE(page.AddButton()->toolTip(), QString("No Rights"));
+        QVERIFY(page.EditButton()->isEnabled());
+        loginAdmin();
+    }
+
+    void editAndDeleteMessages()
+    {
+        Said said;
+        login("adm", "Pass-Word-1");
+        UserForm page;
+        page.on_btnEdit_clicked();
+        QCOMPARE(said.last(), QString("Please select one user."));
+        page.on_btnDel_clicked();
+        QCOMPARE(said.last(), QString("Please select one or more users."));
+
+        // The own account and op2 checked: op2 goes, the own one is skipped.
+        QList<qint64> ids;
+        for (const CUserBean& u : page.Users())
+            if (u.name == "adm" || u.name == "op2")
+                ids << u.id;
+        page.Model()->SetCheckedIds(ids);
+        said.answer = 1;
+        page.on_btnDel_clicked();
+        QCOMPARE(said.questions.last(), QString("Are you sure you want to delete it?"));
+        QCOMPARE(said.last(),
+                 QString("Skip deleting user(adm), cause: users cannot delete themselves."));
+        QCOMPARE(names(page), QStringList({"adm", "op1"}));
+        loginAdmin();
+    }
+
+    void dialogLevelsAndChecks()
+    {
+        Said said;
+        login("adm", "Pass-Word-1");
+        {
+            UserInfo add(nullptr);
+            QCOMPARE(add.LevelCombo()->count(), 1);
+            QCOMPARE(add.LevelCombo()->itemText(0), QString("Operator"));
+            // The check order: name, then match, then the admin password.
+            add.on_btnOK_clicked();
+            QCOMPARE(said.last(), QString("Please enter a username."));
+            add.NameEdit()->setText("op9");
+            add.PasswordEdit()->setText("a");
+            add.ConfirmEdit()->setText("b");
+            add.on_btnOK_clicked();
+            QCOMPARE(said.last(),
+                     QString("The passwords entered are not the same. Please try again."));
+            // Operators' rows lack the five rights they never get.
+            for (const PrivilegeItem& row : add.RightRows())
+                QVERIFY(row.code != 300 && row.code != 605 && row.code != 900 && row.code != 1000
+                        && row.code != 1100);
+        }
+        loginAdmin();
+        UserInfo add(nullptr);
+        QCOMPARE(add.LevelCombo()->count(), 2);
+        QCOMPARE(add.LevelCombo()->itemText(0), QString("Administrator"));
+        add.NameEdit()->setText("adm3");
+        add.on_btnOK_clicked();
+        QCOMPARE(said.last(), QString("The admin password must be set."));
+        // The administrator preset grants every right with no ids.
+        QCOMPARE(add.RightRows().size(), PERMISSION_CAPABILITY_COUNT);
+        QCOMPARE(add.Rights()->CheckedCodes().size(), PERMISSION_CAPABILITY_COUNT);
+        QVERIFY(add.Record().scopedRights.count(CCommonUtil::ConvertPermToNormal(500, 1)));
+        // Switching to Operator revokes them all.
+        add.LevelCombo()->setCurrentIndex(1);
+        QVERIFY(add.Rights()->CheckedCodes().isEmpty());
+        QVERIFY(add.Record().menuRights.empty() && add.Record().scopedRights.empty());
+        QCOMPARE(add.RightRows().size(), PERMISSION_CAPABILITY_COUNT - 5);
+    }
+
+    void editingKeepsThePassword()
+    {
+        Said said;
+        loginAdmin();
+        CUserBean op;
+        std::list<CUserBean> users;
+        svc()->UserQueryElement(users);
+        for (const CUserBean& u : users)
+            if (u.name == "op1")
+                op = u;
+        UserInfo edit(&op);
+        QVERIFY(edit.PasswordEdit()->text().isEmpty());
+        edit.on_btnOK_clicked();
+        QVERIFY(said.pops.isEmpty());
+        login("op1", "Pass-Word-1"); // still the old password
+        // The own account: name and level fixed, no rights rows.
+        CUserBean self;
+        svc()->UserGetElement(op.id, self);
+        UserInfo own(&self);
+        QVERIFY(!own.NameEdit()->isEnabled());
+        QVERIFY(!own.LevelCombo()->isEnabled());
+        QVERIFY(own.RightRows().isEmpty());
+        own.PasswordEdit()->setText("New-Pass-2");
+        own.ConfirmEdit()->setText("New-Pass-2");
+        own.on_btnOK_clicked();
+        QCOMPARE(own.result(), int(QDialog::Accepted));
+        login("op1", "New-Pass-2");
+        loginAdmin();
+    }
+
+    void logConditionOfTheWorkedExample()
+    {
+        Said said;
+        login("adm", "Pass-Word-1");
+        LogForm page;
+        page.Check(LogForm::FILTER_TYPE)->SetChecked(true);
+        page.TypeCombo()->setCurrentIndex(page.TypeCombo()->findData(1));
+        page.Check(LogForm::FILTER_USER)->SetChecked(true);
+        page.UserEdit()->setText("adm");
+        page.Check(LogForm::FILTER_RESULT)->SetChecked(true);
+        page.ResultCombo()->setCurrentIndex(page.ResultCombo()->findData(0));
+        page.Check(LogForm::FILTER_TIME)->SetChecked(true);
+        const QDateTime s = QDateTime::currentDateTime().addDays(-1);
+        const QDateTime e = QDateTime::currentDateTime();
+        page.TimeRange()->SetTimeRange(s, e);
+        page.on_queryBtn_clicked();
+        QDateTime shownStart, shownEnd;
+        page.TimeRange()->GetTimeRange(shownStart, shownEnd);
+        const auto utc = [](const QDateTime& t) {
+            return QString::fromStdString(
+                CCommonUtil::AscLocalTime2SysTime(t.toString("yyyy-MM-dd hh:mm:ss").toStdString()));
+        };
+        QCOMPARE(page.LastCondition(),
+                 QString("fl_log_type= 1 AND fl_log_user LIKE '%adm%'AND fl_log_result!= 0 AND "
+                         "fl_log_time BETWEEN '%1' AND '%2' AND fl_log_user IN ('adm','op1')")
+                     .arg(utc(shownStart), utc(shownEnd)));
+        // Equal times are refused.
+        page.TimeRange()->SetTimeRange(e, e);
+        page.on_queryBtn_clicked();
+        QCOMPARE(said.last(), QString("The start time should be earlier than the end time."));
+        loginAdmin();
+    }
+
+    void logPagesDetailsAndExport()
+    {
+        Said said;
+        loginAdmin();
+        LogForm page;
+        QVERIFY(page.Total() > 10);
+        QCOMPARE(page.Records().size(), 10);
+        auto* sizes = page.PageBar()->findChild<CustomBaseComboBox*>();
+        QVERIFY(sizes);
+        sizes->setCurrentIndex(1);
+        QCOMPARE(page.Records().size(), qMin(20, int(page.Total())));
+        QCOMPARE(page.PageBar()->GetCurrentPage(), 1);
+
+        page.on_detailInfoBtn_clicked();
+        QCOMPARE(said.last(), QString("Please select a record."));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("log.csv");
+        page.SetFileChooser([&](QWidget*) { return path; });
+        page.on_exportBtn_clicked();
+        QCOMPARE(said.last(), QString("Logs exported successfully."));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray all = f.readAll();
+        QVERIFY(all.startsWith("\xEF\xBB\xBFLog Time,Username,Log Description\n"));
+        QCOMPARE(all.count('\n'), int(page.Total()) + 1);
+        page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
+        page.on_exportBtn_clicked();
+        QCOMPARE(said.last(), QString("Failed to open file."));
+    }
+
+    void descriptions_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("p1");
+        QTest::addColumn<QString>("p2");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("login") << 0 << 7 << 0 << 0 << "op1"
+                               << ""
+                               << "User op1 login, result: succeeded";
+        QTest::newRow("device edit") << 1 << 1 << 0 << 4 << "Gate"
+                                     << "10.0.0.1"
+                                     << "User admin edit device(Gate)(10.0.0.1), operation "
+                                        "result: succeeded";
+        QTest::newRow("user level") << 1 << 4 << 0 << 9 << "op9"
+                                    << "2"
+                                    << "User admin add user(op9)(Operator), operation result: "
+                                       "succeeded";
+        QTest::newRow("acknowledged") << 2 << 3 << 0 << 20 << ""
+                                      << ""
+                                      << "User admin acknowledge alarm, operation result: "
+                                         "succeeded";
+        QTest::newRow("unknown code") << 1 << 1 << 0 << 9999 << ""
+                                      << ""
+                                      << "User admin , operation result: succeeded";
+    }
+    void descriptions()
+    {
+        QFETCH(int, type);
+        QFETCH(int, module);
+        QFETCH(int, result);
+        QFETCH(int, operation);
+        QFETCH(QString, p1);
+        QFETCH(QString, p2);
+        QFETCH(QString, text);
+        CLogBean log;
+        log.type = type;
+        log.module = module;
+        log.result = result;
+        log.operation = operation;
+        log.user = type == 0 ? "op1" : "admin";
+        log.p1 = p1.toStdString();
+        log.p2 = p2.toStdString();
+        QCOMPARE(LogModel::Description(log), text);
+    }
+
+    void detailShowsMarkupAsText()
+    {
+        LogDetailInfoDlg dlg;
+        dlg.SetLogInfo("2026-01-01 00:00:00", "op1", "<b>Gate</b>");
+        QCOMPARE(dlg.DetailEdit()->toPlainText(), QString("<b>Gate</b>"));
+        QVERIFY(!dlg.DetailEdit()->isEnabled());
+    }
+};
+
+HALVERN_TEST_MAIN(UsersLogsTest)
+#include "tst_users_logs.moc"
