@@ -222,6 +222,17 @@ CREATE INDEX IF NOT EXISTS access_persons_by_lib ON access_persons(lib_id);
 ALTER TABLE orgs ADD COLUMN owner INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX IF NOT EXISTS orgs_by_owner ON orgs(type, owner);
 )SQL"},
+    {8, R"SQL(
+-- Where an alarm came from: 0 a device or channel, 1 the server itself.
+ALTER TABLE alarms ADD COLUMN origin INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS alarms_by_origin ON alarms(origin, alarm_time);
+-- The state of each alarm output that has been triggered or cleared; an
+-- output without a row is cleared.
+CREATE TABLE IF NOT EXISTS alarm_outputs (
+    chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,
+    state INTEGER NOT NULL DEFAULT 1
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -247,6 +258,7 @@ const SchemaTable kSchemaTables[] = {
     {"face_task_libs", 5},
     {"access_libs", 6},
     {"access_persons", 6},
+    {"alarm_outputs", 8},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
