@@ -260,6 +260,8 @@ PageForm* Frame::createPage(int page)
         connect(home, &CustomForm::sigBasicBtnClicked, this, &Frame::showTab_slot);
         return home;
     }
+    if (page == TAB_PAGE_ALARM_RECORD)
+        return new AlarmRecordForm;
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
         connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,
@@ -376,6 +378,8 @@ void Frame::OnHideFramePop()
 void Frame::resetAlarmRecordTab()
 {
     showPage(TAB_PAGE_ALARM_RECORD);
+    if (auto* records = qobject_cast<AlarmRecordForm*>(GetPage(TAB_PAGE_ALARM_RECORD)))
+        records->SetCurrentTab(0);
     activateWindow();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// The "Acknowledged By" filter: a combo whose pop-up is a tree of "All" and
+// the users the logged-in user may see (lower ranks and oneself). The list
+// is read again at every opening.
+
+#include "widgets/combo_box_ex.h"
+
+class QTreeWidget;
+
+class UserComboBox : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    explicit UserComboBox(QWidget* parent = nullptr);
+
+    void showPopup() override;
+    // Rebuilds the list ("All" first); false, with the error shown, when the
+    // users or the logged-in user could not be read.
+    bool RefreshUsers();
+    QTreeWidget* Tree() const { return m_pTree; }
+
+private:
+    QTreeWidget* m_pTree = nullptr;
+};

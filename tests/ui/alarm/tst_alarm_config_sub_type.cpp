@@ -1,0 +1,201 @@
+// The alarm type picker: its main types and the types each lists, the
+// working selection that follows the marks across main types, the confirmed
+// one that only OK replaces, and the hand-over of sub-type sets, which a
+// record filter never makes.
+
+#include "alarm/alarm_config_sub_type.h"
+#include "service_manager.h"
+#include "test_env.h"
+#include "widgets/treemodel.h"
+
+#include <QComboBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <list>
+
+namespace {
+
+QList<qint64> Checked(AlarmConfigSubType& dlg)
+{
+    QList<qint64> ids;
+    dlg.Model()->GetCheckedIds(ids, TREE_NODE_ALARM_TYPE, true, true);
+    return ids;
+}
+
+QComboBox* Combo(AlarmConfigSubType& dlg)
+{
+    return dlg.findChild<QComboBox*>(QStringLiteral("cbx_alarmMainType"));
+}
+
+// Presses OK of the dialog once its modal loop runs.
+void PressLater(AlarmConfigSubType& dlg, bool ok)
+{
+    QTimer::singleShot(0, &dlg, [&dlg, ok] {
+        if (ok)
+            dlg.on_btnOK_clicked();
+        else
+            dlg.on_btnCancel_clicked();
+    });
+}
+
+} // namespace
+
+class TestAlarmConfigSubType : public QObject
+{
+    Q_OBJECT
+
+    CServiceManager* svc = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+    }
+
+    void mainTypesListTheirGroups_data()
+    {
+        QTest::addColumn<int>("mainType");
+        QTest::addColumn<QList<int>>("groups");
+        QTest::newRow("All") << 6 << QList<int>{5000, 5003, 5008};
+        QTest::newRow("Device") << 0 << QList<int>{5000};
+        QTest::newRow("VCA") << 2 << QList<int>{5003};
+        QTest::newRow("Event") << 5 << QList<int>{5008};
+        QTest::newRow("video channel") << 1 << QList<int>{5002};
+        QTest::newRow("alarm input") << 3 << QList<int>{5004};
+        QTest::newRow("detector and access: nothing") << 4 << QList<int>{};
+    }
+
+    void mainTypesListTheirGroups()
+    {
+        QFETCH(int, mainType);
+        QFETCH(QList<int>, groups);
+        QList<int> expected;
+        for (int g : groups) {
+            std::list<long long> codes;
+            svc->GetAlarmType(g, codes);
+            for (long long c : codes)
+                expected << int(c);
+        }
+        QList<AlarmTypeItem> items;
+        AlarmConfigSubType::GetTypesOfMainType(mainType, items);
+        QList<int> codes;
+        for (const AlarmTypeItem& it : items) {
+            codes << it.code;
+            QVERIFY(!it.text.isEmpty());
+        }
+        QCOMPARE(codes, expected);
+    }
+
+    void startsOnAllWithNothingSelected()
+    {
+        AlarmConfigSubType dlg(AlarmConfigSubType::MODE_RECORD_FILTER);
+        QCOMPARE(Combo(dlg)->currentIndex(), 0);
+        QCOMPARE(Combo(dlg)->count(), 4);
+        QVERIFY(Checked(dlg).isEmpty());
+        QVERIFY(dlg.GetSelectedTypes().isEmpty());
+        QCOMPARE(dlg.GetMainType(), 6);
+        QList<AlarmTypeItem> all;
+        AlarmConfigSubType::GetTypesOfMainType(6, all);
+        QCOMPARE(dlg.GetTypeCount(), all.size());
+        QList<qint64> visible;
+        dlg.Model()->GetVisibleIds(TREE_NODE_ALARM_TYPE, visible);
+        QCOMPARE(visible.size(), all.size());
+    }
+
+    void marksFollowAcrossMainTypesAndOkConfirms()
+    {
+        AlarmConfigSubType dlg(AlarmConfigSubType::MODE_RECORD_FILTER);
+        Combo(dlg)->setCurrentIndex(1); // Device
+        dlg.Model()->SetCheckedIds({1, 19}, TREE_NODE_ALARM_TYPE);
+        Combo(dlg)->setCurrentIndex(2); // VCA: the device marks go to the working selection
+        QCOMPARE(dlg.WorkingSelection(), (QList<qint64>{1, 19}));
+        dlg.Model()->SetCheckedIds({904}, TREE_NODE_ALARM_TYPE);
+        PressLater(dlg, true);
+        QCOMPARE(dlg.exec(), 1);
+        QCOMPARE(dlg.GetSelectedTypes(), (QList<qint64>{1, 19, 904}));
+        QCOMPARE(dlg.GetMainType(), 2);
+
+        // Cancel changes nothing confirmed; the next opening shows it again.
+        dlg.RestoreSelection(dlg.GetMainType());
+        dlg.Model()->SetCheckedIds({905}, TREE_NODE_ALARM_TYPE);
+        PressLater(dlg, false);
+        QCOMPARE(dlg.exec(), 0);
+        QCOMPARE(dlg.GetSelectedTypes(), (QList<qint64>{1, 19, 904}));
+        dlg.RestoreSelection(dlg.GetMainType());
+        QCOMPARE(Checked(dlg), (QList<qint64>{904}));
+        QCOMPARE(dlg.WorkingSelection(), (QList<qint64>{1, 19, 904}));
+    }
+
+    void selectAllAndResetToAll()
+    {
+        AlarmConfigSubType dlg(AlarmConfigSubType::MODE_RECORD_FILTER);
+        dlg.SelectAllTypes();
+        QCOMPARE(dlg.GetSelectedTypes().size(), dlg.GetTypeCount());
+        QCOMPARE(Checked(dlg).size(), dlg.GetTypeCount());
+        Combo(dlg)->setCurrentIndex(3);
+        PressLater(dlg, true);
+        dlg.exec();
+        QCOMPARE(dlg.GetMainType(), 5);
+        dlg.ResetToAll();
+        QCOMPARE(dlg.GetMainType(), 6);
+        QCOMPARE(Combo(dlg)->currentIndex(), 0);
+        QCOMPARE(dlg.GetSelectedTypes().size(), dlg.GetTypeCount());
+    }
+
+    void keywordFilterHidesOtherTypes()
+    {
+        AlarmConfigSubType dlg(AlarmConfigSubType::MODE_RECORD_FILTER);
+        dlg.on_FilterAlarm(QStringLiteral("Fan Failure"));
+        QList<qint64> visible;
+        dlg.Model()->GetVisibleIds(TREE_NODE_ALARM_TYPE, visible);
+        QCOMPARE(visible, (QList<qint64>{28, 29}));
+    }
+
+    // Regression: a record filter's OK replaced the library's alarm-control-
+    // panel sub-type set with the alarm type codes it had checked, which the
+    // library then dropped, so filtering records wiped the configured set.
+    void onlyPlanModesHandOverSubTypeSets_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<qint64>>("panelAfter");
+        QTest::addColumn<QList<qint64>>("doorAfter");
+        QTest::newRow("record filter") << int(AlarmConfigSubType::MODE_RECORD_FILTER)
+                                       << QList<qint64>{100100} << QList<qint64>{100400};
+        QTest::newRow("panel set")
+            << int(AlarmConfigSubType::MODE_PANEL_SET) << QList<qint64>{} << QList<qint64>{100400};
+        QTest::newRow("door set") << int(AlarmConfigSubType::MODE_DOOR_SET) << QList<qint64>{100100}
+                                  << QList<qint64>{};
+    }
+
+    void onlyPlanModesHandOverSubTypeSets()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<qint64>, panelAfter);
+        QFETCH(QList<qint64>, doorAfter);
+        std::list<long long> panel{100100};
+        std::list<long long> door{100400};
+        QCOMPARE(svc->InitAlarmSubType(panel, door), 0);
+        AlarmConfigSubType dlg(mode);
+        dlg.Model()->SetCheckedIds({1}, TREE_NODE_ALARM_TYPE);
+        PressLater(dlg, true);
+        QCOMPARE(dlg.exec(), 1);
+        std::list<long long> p;
+        std::list<long long> d;
+        svc->GetAlarmType(5005, p);
+        svc->GetAlarmType(5006, d);
+        QCOMPARE(QList<qint64>(p.begin(), p.end()), panelAfter);
+        QCOMPARE(QList<qint64>(d.begin(), d.end()), doorAfter);
+        QCOMPARE(dlg.GetSelectedTypes(), (QList<qint64>{1}));
+    }
+
+    void cleanupTestCase()
+    {
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+    }
+};
+
+HALVERN_TEST_MAIN(TestAlarmConfigSubType)
+#include "tst_alarm_config_sub_type.moc"
