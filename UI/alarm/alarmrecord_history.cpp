@@ -2,6 +2,7 @@
 
 #include "alarm/alarm_config_sub_type.h"
 #include "alarm/alarm_record_level.h"
+#include "alarm/alarm_sub_type.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "alarm/user_combo_box.h"
@@ -88,6 +89,10 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
     typeRow->addWidget(m_pTypeEdit);
     typeRow->addWidget(m_pTypeBtn);
     typeRow->addWidget(m_pCheckAll);
+    m_pSubTypeBtn = new CustomComBtn(top);
+    m_pSubTypeBtn->setObjectName(QStringLiteral("btnIcon"));
+    m_pSubTypeBtn->setText(tr("Alarm Sub Type"));
+    typeRow->addWidget(m_pSubTypeBtn);
     m_pStatusCombo = new CustomBaseComboBox(top);
     m_pStatusCombo->setObjectName(QStringLiteral("alarmStatusCombo"));
     m_pUserCombo = new UserComboBox(top);
@@ -141,6 +146,7 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
 
     connect(m_pQueryBtn, &QPushButton::clicked, this, &AlarmRecordHistory::queryBtn_slot);
     connect(m_pResetBtn, &QPushButton::clicked, this, &AlarmRecordHistory::resetBtn_slot);
+    connect(m_pSubTypeBtn, &QPushButton::clicked, this, &AlarmRecordHistory::subTypeBtn_slot);
     connect(m_quick[0], &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnTodayClicked);
     connect(m_quick[1], &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast3DayClicked);
     connect(m_quick[2], &QPushButton::clicked, this, &AlarmRecordHistory::OnBtnLast7DayClicked);
@@ -153,6 +159,8 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
 
 AlarmRecordHistory::~AlarmRecordHistory()
 {
+    delete m_pSubType;
+    m_pSubType = nullptr;
     delete m_pTypePicker;
     m_pTypePicker = nullptr;
 }
@@ -203,6 +211,12 @@ void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& cond)
             codes << QString::number(t);
         add(6, 9, ToStdString(codes.join(QLatin1Char(','))));
     }
+    if (m_pSubType) {
+        QString subTypes;
+        m_pSubType->GetSubTypeCond(subTypes);
+        if (!subTypes.isEmpty())
+            add(14, 9, ToStdString(subTypes));
+    }
     const int status = m_pStatusCombo->currentData().toInt();
     if (status != 2)
         add(9, 0, std::to_string(status));
@@ -245,13 +259,20 @@ void AlarmRecordHistory::resetBtn_slot()
 
 void AlarmRecordHistory::UpdateCheckAllStatus(ALARMRECORD_MAIN_TYPE mainType)
 {
-    if (mainType == MAIN_TYPE_ALL) {
+    if (mainType == MAIN_TYPE_DETECTOR_ACCESS) {
         m_pCheckAll->hide();
+        m_pSubTypeBtn->show();
+    } else if (mainType == MAIN_TYPE_ALL) {
+        m_pCheckAll->hide();
+        m_pSubTypeBtn->hide();
         m_pTypePicker->SelectAllTypes();
         m_pTypeEdit->setText(tr("All"));
     } else {
         m_pCheckAll->show();
         m_pCheckAll->SetChecked(false);
+        m_pSubTypeBtn->hide();
+        if (m_pSubType)
+            m_pSubType->ClearSelection();
     }
 }
 
@@ -307,6 +328,15 @@ void AlarmRecordHistory::OnShowUserTip(const QString& text)
 {
     m_pUserCombo->setCurrentText(text);
     m_pUserCombo->setToolTip(text);
+}
+
+void AlarmRecordHistory::subTypeBtn_slot()
+{
+    // The dialog keeps its selection as the operator checks; its result is
+    // not needed.
+    if (!m_pSubType)
+        m_pSubType = new AlarmSubType(this);
+    m_pSubType->exec();
 }
 
 void AlarmRecordHistory::slotAlarmType()

@@ -13,6 +13,7 @@
 class AlarmConfigSubType;
 class AlarmRecordHistoryRecordInfo;
 class AlarmRecordLevel;
+class AlarmSubType;
 class CScopeSelectWgt;
 class CustomBaseComboBox;
 class CustomCheck;
@@ -51,6 +52,8 @@ public:
     UserComboBox* UserCombo() const { return m_pUserCombo; }
     AlarmRecordLevel* LevelWidget() const { return m_pLevel; }
     AlarmConfigSubType* TypePicker() const { return m_pTypePicker; }
+    // Made on the first press of "Alarm Sub Type", then kept.
+    AlarmSubType* SubTypePicker() const { return m_pSubType; }
     QPushButton* QuickButton(int index) const; // 0 today, 1 last 3 days, 2 last 7 days
 
 public slots:
@@ -63,6 +66,7 @@ public slots:
     void OnShowUserTip(const QString& text);
     void slotAlarmType();
     void slotTimeChanged();
+    void subTypeBtn_slot();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,4 +88,6 @@ private:
     QPushButton* m_pResetBtn = nullptr;
     AlarmRecordHistoryRecordInfo* m_pRecordInfo = nullptr;
     AlarmConfigSubType* m_pTypePicker = nullptr;
+    AlarmSubType* m_pSubType = nullptr;
+    QPushButton* m_pSubTypeBtn = nullptr;
 };

@@ -4,6 +4,8 @@
 // record filter never makes.
 
 #include "alarm/alarm_config_sub_type.h"
+#include "alarm/alarm_sub_type.h"
+#include "pop_reader.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "widgets/treemodel.h"
@@ -188,6 +190,60 @@ private slots:
         QCOMPARE(QList<qint64>(p.begin(), p.end()), panelAfter);
         QCOMPARE(QList<qint64>(d.begin(), d.end()), doorAfter);
         QCOMPARE(dlg.GetSelectedTypes(), (QList<qint64>{1}));
+    }
+
+    void subTypesSplitByRange()
+    {
+        AlarmSubType dlg;
+        QList<qint64> panel;
+        QList<qint64> door;
+        dlg.PanelModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, panel);
+        dlg.DoorModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, door);
+        QVERIFY(panel.contains(100100));
+        QVERIFY(door.contains(100400));
+        for (qint64 id : panel)
+            QVERIFY(!AlarmSubType::IsDoorSubType(id));
+        for (qint64 id : door)
+            QVERIFY(AlarmSubType::IsDoorSubType(id));
+        QVERIFY(AlarmSubType::IsDoorSubType(100999));
+        QVERIFY(!AlarmSubType::IsDoorSubType(100399));
+        QVERIFY(!AlarmSubType::IsDoorSubType(101000));
+    }
+
+    // Checks are simulated as the view makes them: a mark set, then
+    // check_changed.
+    void atMost16SubTypesInAll()
+    {
+        QWidget host;
+        HalvernTest::PopCollector pops(&host);
+        AlarmSubType dlg;
+        QList<qint64> door;
+        dlg.DoorModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, door);
+        QList<qint64> panel;
+        dlg.PanelModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, panel);
+        QVERIFY(door.size() >= 10 && panel.size() >= 7);
+        dlg.DoorModel()->SetCheckedIds(door.mid(0, 10), TREE_NODE_ALARM_TYPE);
+        dlg.OnAlarmDoorCheckChange();
+        dlg.PanelModel()->SetCheckedIds(panel.mid(0, 6), TREE_NODE_ALARM_TYPE);
+        dlg.OnAlarmPanelCheckChange();
+        QCOMPARE(dlg.KeptPanel().size() + dlg.KeptDoor().size(), 16); // exactly 16 is fine
+        QCOMPARE(pops.total(), 0);
+        dlg.PanelModel()->SetCheckedIds(panel.mid(0, 7), TREE_NODE_ALARM_TYPE);
+        dlg.OnAlarmPanelCheckChange();
+        QCOMPARE(pops.first(),
+                 QStringLiteral("The number of selected alarm sub types reached the upper limit."));
+        QCOMPARE(dlg.KeptPanel().size(), 6);
+        QList<qint64> checked;
+        dlg.PanelModel()->GetCheckedIds(checked, TREE_NODE_ALARM_TYPE, true, true);
+        QCOMPARE(checked.size(), 6); // the seventh taken back
+        QString cond;
+        dlg.GetSubTypeCond(cond);
+        QCOMPARE(cond.split(',').size(), 16);
+        QVERIFY(cond.startsWith(QString::number(dlg.KeptPanel().first())));
+        dlg.ClearSelection();
+        cond.clear();
+        dlg.GetSubTypeCond(cond);
+        QVERIFY(cond.isEmpty());
     }
 
     void cleanupTestCase()
