@@ -4,12 +4,14 @@
 // record filter never makes.
 
 #include "alarm/alarm_config_sub_type.h"
+#include "alarm/alarm_level_combo_box.h"
 #include "alarm/alarm_sub_type.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "widgets/treemodel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTimer>
 #include <QtTest>
@@ -244,6 +246,31 @@ private slots:
         cond.clear();
         dlg.GetSubTypeCond(cond);
         QVERIFY(cond.isEmpty());
+    }
+
+    void levelComboListsCheckedLevels()
+    {
+        AlarmLevelComboBox combo;
+        QCOMPARE(combo.Text(), QStringLiteral("1; 2; 3; 4; 5; "));
+        QList<int> levels;
+        combo.GetCheckedLevels(levels);
+        QCOMPARE(levels, (QList<int>{0, 1, 2, 3, 4}));
+        QList<AlarmLevelCheck*> rows = combo.LevelRows();
+        QCOMPARE(rows.size(), 5);
+        rows[1]->SetChecked(false);
+        combo.OnCheckStateChanged();
+        QVERIFY(!combo.SelectAllCheck()->IsChecked());
+        QCOMPARE(combo.Text(), QStringLiteral("1; 3; 4; 5; "));
+        rows[1]->SetChecked(true);
+        combo.OnCheckStateChanged();
+        QVERIFY(combo.SelectAllCheck()->IsChecked());
+        combo.OncheckAll(false);
+        QVERIFY(combo.Text().isEmpty());
+        combo.GetCheckedLevels(levels);
+        QVERIFY(levels.isEmpty());
+        combo.OncheckAll(true);
+        combo.GetCheckedLevels(levels);
+        QCOMPARE(levels.size(), 5);
     }
 
     void cleanupTestCase()
