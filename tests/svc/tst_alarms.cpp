@@ -669,14 +669,16 @@ void AlarmsTest::retentionPrunesOldAlarms()
     // Far after every other alarm of the run, ages 5, 20, 45 and 90 days.
     static long long now = m_base + 1000LL * 86400;
     now += 1000LL * 86400;
+    CLogParam p;
+    QCOMPARE(svc()->GetSysConfig(102, &p), 0);
+    // A different retention first, so that the next write is a change.
+    g_now = now;
+    p.alarmLogRetention = retention == 3 ? 1 : 3;
+    QCOMPARE(svc()->SetSysConfig(102, &p), 0);
     std::vector<std::pair<int, long long>> ids;
     for (int age : {5, 20, 45, 90})
         ids.emplace_back(age, raise(501, m_camChannel, 2, 0, now - age * 86400LL));
     g_now = now;
-    CLogParam p;
-    QCOMPARE(svc()->GetSysConfig(102, &p), 0);
-    p.alarmLogRetention = retention == 1 ? 0 : 1; // a change, so the next write prunes
-    QCOMPARE(svc()->SetSysConfig(102, &p), 0);
     p.alarmLogRetention = retention;
     QCOMPARE(svc()->SetSysConfig(102, &p), 0);
     for (const auto& [age, id] : ids) {
