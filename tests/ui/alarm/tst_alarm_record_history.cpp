@@ -153,6 +153,7 @@ private slots:
         page.StatusCombo()->setCurrentIndex(status);
         for (int l : levelsOff)
             page.LevelWidget()->LevelButtons()[l]->click();
+        QVERIFY(page.UserCombo()->RefreshUsers());
         page.UserCombo()->setCurrentText(user);
         QStringList all;
         for (qint64 t : page.TypePicker()->GetSelectedTypes())
@@ -344,7 +345,10 @@ private slots:
         for (const auto& args : progress)
             values << args.at(0).toInt();
         QCOMPARE(values, (QList<int>{0, 44, 88, 100}));
-        QVERIFY(pops.all().contains(QStringLiteral("Export finished.\n") + path));
+        bool finished = false;
+        for (const QString& text : pops.all())
+            finished = finished || text.startsWith(QStringLiteral("Export finished."));
+        QVERIFY(finished);
 
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));

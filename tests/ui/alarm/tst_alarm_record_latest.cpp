@@ -160,15 +160,16 @@ private slots:
     {
         AlarmRecordLatest list;
         report(list, 1, 1, 1);
-        HalvernTest::deliverEvent(&list, alarm(2, 1, 505));
+        HalvernTest::deliverEvent(&list, alarm(2, 1, 904));
         list.show();
         QCOMPARE(list.TypeFieldText(), QStringLiteral("All"));
         OnModal<AlarmConfigSubType>([](AlarmConfigSubType* dlg) {
-            dlg->Model()->SetCheckedIds({505, 19}, TREE_NODE_ALARM_TYPE);
+            dlg->Model()->SetCheckedIds({904, 19}, TREE_NODE_ALARM_TYPE);
             dlg->on_btnOK_clicked();
         });
         list.slotAlarmType();
-        QCOMPARE(list.TypeFieldText(), QStringLiteral("Device Offline,Video Loss Started"));
+        // In the picker's order: device types, then VCA types.
+        QCOMPARE(list.TypeFieldText(), QStringLiteral("Device Offline,Intrusion Detection"));
         QCOMPARE(visibleRows(list), 1);
         OnModal<AlarmConfigSubType>([](AlarmConfigSubType* dlg) {
             QList<AlarmTypeItem> all;
@@ -178,6 +179,13 @@ private slots:
                 codes << t.code;
             dlg->Model()->SetCheckedIds(codes, TREE_NODE_ALARM_TYPE);
             dlg->on_btnOK_clicked();
+        });
+        list.slotAlarmType();
+        QCOMPARE(list.TypeFieldText(), QStringLiteral("All"));
+        // Cancel changes nothing.
+        OnModal<AlarmConfigSubType>([](AlarmConfigSubType* dlg) {
+            dlg->Model()->SetCheckedIds({19}, TREE_NODE_ALARM_TYPE);
+            dlg->on_btnCancel_clicked();
         });
         list.slotAlarmType();
         QCOMPARE(list.TypeFieldText(), QStringLiteral("All"));
@@ -197,6 +205,7 @@ private slots:
     {
         long long a = 0;
         long long b = 0;
+        long long c = 0;
         const long long camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(camera > 0);
         AlarmRecordLatest list;
@@ -204,8 +213,9 @@ private slots:
         list.show();
         QCOMPARE(svc::raiseAlarm(501, camera, 2, 0, &a), 0);
         QCOMPARE(svc::raiseAlarm(503, camera, 1, 0, &b), 0);
+        QCOMPARE(svc::raiseAlarm(505, camera, 0, 0, &c), 0);
         HalvernTest::deliverLibraryEvents();
-        QVERIFY(list.Alarms().size() >= 2);
+        QVERIFY(list.Alarms().size() >= 3);
         const int before = list.Alarms().size();
         list.Model()->m_checkList = {a, b};
         OnModal<AlarmRecordConfirmDlg>([](AlarmRecordConfirmDlg* dlg) {
