@@ -6,6 +6,7 @@
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
 #include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_linkpicture.h"
 #include "common/csv_writer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/progress_bar_dialog.h"
@@ -403,6 +404,16 @@ AlarmRecordHistoryRecordInfo::AlarmRecordHistoryRecordInfo(QWidget* parent)
             &ALarmHistoryModelEx::OnGetAlarmInfoSlot);
     connect(view, &AlarmRecordHistoryViewEx::pressAlarmInfo, this,
             &AlarmRecordHistoryRecordInfo::OnPressAlarmInfoSlot);
+    // The picture pane: wired to the table, hidden on both pages.
+    m_pLinkAction = new AlarmRecordLinkAction(ui->frame);
+    m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
+    m_pLinkAction->setFixedWidth(350);
+    ui->horizontalLayout_3->addWidget(m_pLinkAction);
+    connect(m_pModel, &ALarmHistoryModelEx::open_history_pic, m_pLinkAction,
+            &AlarmRecordLinkAction::open_picture);
+    connect(this, &AlarmRecordHistoryRecordInfo::sig_resetpic, m_pLinkAction,
+            &AlarmRecordLinkAction::ResetCtrlSignal);
+    m_pLinkAction->hide();
     connect(ui->pagewidget, &CommonPageWdt::sigPageChange, this,
             &AlarmRecordHistoryRecordInfo::slotPageChanged);
     connect(ui->pagewidget, &CommonPageWdt::sigPerNumberChange, this,
@@ -573,6 +584,12 @@ void AlarmRecordHistoryRecordInfo::OnGetAlarmInfoSlot(int row)
 void AlarmRecordHistoryRecordInfo::OnPressAlarmInfoSlot(int row)
 {
     m_nPressedRow = row;
+}
+
+void AlarmRecordHistoryRecordInfo::HideLinkPanel()
+{
+    m_pLinkAction->hide();
+    ui->hitoryTableView->setColumnHidden(10, true);
 }
 
 void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()

@@ -23,6 +23,7 @@
 class CommonPageWdt;
 class ProgressBarDialog;
 class AlarmRecordHistoryViewEx;
+class AlarmRecordLinkAction;
 
 namespace Ui {
 class AlarmRecordHistoryRecordInfo;
@@ -135,7 +136,7 @@ public:
     bool IsServerMode() const { return m_bServer; }
     // The device history page's name for it (0 device, else server).
     void SetServerHistory(int flag) { m_bServer = flag != 0; }
-    void HideLinkPanel() {}
+    void HideLinkPanel();
 
     // A new query from page 1; the host's condition comes back with offset
     // 0 and the current page size.
@@ -195,4 +196,5 @@ private:
     ProgressBarDialog* m_pProgress = nullptr;
     bool m_bServer = false;
     int m_nPressedRow = -1;
+    AlarmRecordLinkAction* m_pLinkAction = nullptr;
 };

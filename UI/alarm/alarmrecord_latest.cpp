@@ -7,6 +7,7 @@
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_record_model_ex.h"
 #include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_linkpicture.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
@@ -98,6 +99,19 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
             &AlarmRecordLatest::OnSelectLevelAll);
     for (QPushButton* b : m_levelButtons)
         connect(b, &QPushButton::clicked, this, &AlarmRecordLatest::OnSelectLevel);
+
+    // The picture pane: wired to the table, hidden in this list.
+    m_pLinkAction = new AlarmRecordLinkAction(ui->frame);
+    m_pLinkAction->setObjectName(QStringLiteral("oLinkAction"));
+    m_pLinkAction->setFixedWidth(350);
+    ui->horizontalLayout_work->addWidget(m_pLinkAction);
+    connect(m_pModel, &ALarmRecordModelEx::open_latest_pic, m_pLinkAction,
+            &AlarmRecordLinkAction::open_picture);
+    connect(m_pLinkAction, &AlarmRecordLinkAction::open_link_action, m_pModel,
+            &ALarmRecordModelEx::OnOpenLatestPicture);
+    connect(this, &AlarmRecordLatest::ResetCtrlSignal, m_pLinkAction,
+            &AlarmRecordLinkAction::ResetCtrlSignal);
+    m_pLinkAction->hide();
 
     // 6. The library: new alarms, the sound switch, skin changes.
     m_alarms.Attach(&CServiceManager::AlarmAttachEvent, &CServiceManager::AlarmDetachEvent);

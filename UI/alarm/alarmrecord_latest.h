@@ -18,6 +18,7 @@
 
 class ALarmRecordModelEx;
 class AlarmConfigSubType;
+class AlarmRecordLinkAction;
 class ClockTimer;
 class CustomCheck;
 class QPushButton;
@@ -49,6 +50,7 @@ public:
     CustomCheck* SelectAllCheck() const { return m_pSelectAll; }
     QList<QPushButton*> LevelButtons() const { return m_levelButtons; }
     QString TypeFieldText() const;
+    AlarmRecordLinkAction* LinkAction() const { return m_pLinkAction; }
 
 signals:
     void alarmSound_changed();
@@ -94,6 +96,7 @@ private:
     QList<QPushButton*> m_levelButtons;
     AlarmConfigSubType* m_pTypePicker = nullptr;
     QList<int> m_chosenTypes;
+    AlarmRecordLinkAction* m_pLinkAction = nullptr;
 
     ObserverBridge<CAlarmBean> m_alarms{this, &AlarmRecordLatest::OnAlarmReport};
     ObserverBridge<int> m_sound{this, &AlarmRecordLatest::OnAlarmSoundChanged};
