@@ -130,6 +130,43 @@ private slots:
         QCOMPARE(svc::setDeviceStatus(m_nvr, 0), 0);
     }
 
+    void menuRowNamesBlinksAndSwitches()
+    {
+        CChannelBean fake;
+        fake.chnId = 424242;
+        fake.number = 203;
+        fake.alarmOutState = 0;
+        AlarmOutActionWdt triggered(fake);
+        QCOMPARE(triggered.NameText(), QStringLiteral("Alarm Output 3"));
+        QCOMPARE(triggered.OperationButton()->text(), QStringLiteral("Clear"));
+        QVERIFY(triggered.IsBlinking());
+        const bool phase = triggered.BlinkPhase();
+        QTRY_VERIFY_WITH_TIMEOUT(triggered.BlinkPhase() != phase, 2000);
+
+        fake.number = -1;
+        fake.alarmOutState = 2;
+        AlarmOutActionWdt unknown(fake);
+        QCOMPARE(unknown.NameText(), QStringLiteral("Alarm Output"));
+        QCOMPARE(unknown.OperationButton()->text(), QStringLiteral("Unknown"));
+        QVERIFY(!unknown.OperationButton()->isEnabled());
+        QVERIFY(!unknown.IsBlinking());
+
+        std::list<CChannelBean> outs;
+        svc->DevGetChannelList(m_nvr, CHANNEL_TYPE_ALARM_OUT, 1, outs);
+        QCOMPARE(int(outs.size()), 1);
+        svc->GetAlarmOutputStatus(outs);
+        QCOMPARE(outs.front().alarmOutState, 1);
+        AlarmOutActionWdt row(outs.front());
+        QCOMPARE(row.OperationButton()->text(), QStringLiteral("Trigger"));
+        row.OperationButton()->click();
+        QCOMPARE(StoredState(outs.front().chnId), 0);
+        QCOMPARE(row.OperationButton()->text(), QStringLiteral("Clear"));
+        QVERIFY(row.IsBlinking());
+        row.OperationButton()->click();
+        QCOMPARE(StoredState(outs.front().chnId), 1);
+        QVERIFY(!row.IsBlinking());
+    }
+
     void cleanupTestCase()
     {
         svc->SessionLogout();
