@@ -7,6 +7,7 @@
 #include "widgets/combo_box_ex.h"
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class UserComboBox : public CustomBaseComboBox
 {
@@ -22,4 +23,26 @@ public:
 
 private:
     QTreeWidget* m_pTree = nullptr;
+};
+
+// The alarm groups with their alarm types in one tree; the alarm-control-
+// panel and door-access groups appear when the installation has them. With
+// "show all" the tree starts with "All" and leaves out recovery types.
+class AlarmTypeComboBox : public CustomBaseComboBox
+{
+    Q_OBJECT
+public:
+    static constexpr int kAllData = 1205;
+
+    explicit AlarmTypeComboBox(QWidget* parent = nullptr);
+
+    void SetShowAll(bool showAll);
+    void RefreshTree();
+    QTreeWidget* Tree() const { return m_pTree; }
+
+private:
+    void AddAlarmTypeItem(QTreeWidgetItem* group, int type);
+
+    QTreeWidget* m_pTree = nullptr;
+    bool m_bShowAll = false;
 };

@@ -6,6 +6,7 @@
 #include "alarm/alarm_config_sub_type.h"
 #include "alarm/alarm_level_combo_box.h"
 #include "alarm/alarm_sub_type.h"
+#include "alarm/user_combo_box.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <list>
@@ -271,6 +273,35 @@ private slots:
         combo.OncheckAll(true);
         combo.GetCheckedLevels(levels);
         QCOMPARE(levels.size(), 5);
+    }
+
+    void alarmTypeComboListsGroupsAndTypes()
+    {
+        AlarmTypeComboBox plain;
+        plain.SetShowAll(false);
+        QTreeWidget* tree = plain.Tree();
+        QList<int> groups;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            groups << tree->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        QVERIFY(!groups.contains(AlarmTypeComboBox::kAllData));
+        QVERIFY(groups.contains(5000));
+        QVERIFY(!groups.contains(5007));
+        bool hasRecovery = false;
+        for (int c = 0; c < tree->topLevelItem(0)->childCount(); ++c)
+            hasRecovery = hasRecovery
+                          || svc->IsRecoverAlarm(
+                              tree->topLevelItem(0)->child(c)->data(0, Qt::UserRole).toInt());
+        QVERIFY(hasRecovery);
+
+        AlarmTypeComboBox all;
+        all.SetShowAll(true);
+        tree = all.Tree();
+        QCOMPARE(tree->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 1205);
+        for (int i = 1; i < tree->topLevelItemCount(); ++i) {
+            for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+                QVERIFY(!svc->IsRecoverAlarm(
+                    tree->topLevelItem(i)->child(c)->data(0, Qt::UserRole).toInt()));
+        }
     }
 
     void cleanupTestCase()
