@@ -10,6 +10,7 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "test_env.h"
+#include "widgets/custom_check.h"
 #include "widgets/treemodel.h"
 
 #include <QCheckBox>

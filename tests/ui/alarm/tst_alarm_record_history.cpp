@@ -90,14 +90,19 @@ class TestAlarmRecordHistory : public QObject
 
     CAlarmQueryCond FixtureCond() const
     {
+        struct Item
+        {
+            int code;
+            int op;
+            long long value;
+        };
+        const Item items[] = {{5, 3, m_base}, {5, 4, m_base + 1000}, {5, 7, m_base + 1000}};
         CAlarmQueryCond c;
-        for (auto [code, op, value] : {std::tuple<int, int, long long>{5, 3, m_base},
-                                       {5, 4, m_base + 1000},
-                                       {5, 7, m_base + 1000}}) {
+        for (const Item& i : items) {
             CAlarmQueryCondItem it;
-            it.condCode = code;
-            it.opCode = op;
-            it.value = std::to_string(value);
+            it.condCode = i.code;
+            it.opCode = i.op;
+            it.value = std::to_string(i.value);
             c.items.push_back(it);
         }
         return c;

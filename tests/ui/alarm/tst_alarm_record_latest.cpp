@@ -17,6 +17,7 @@
 #include "test_env.h"
 #include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/treemodel.h"
 
 #include <QApplication>
 #include <QLineEdit>
