@@ -8,6 +8,7 @@
 #include "skin/txt_rc.h"
 
 #include "service_manager.h"
+#include "svc_errors.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ AlarmRecordConfirmDlg::~AlarmRecordConfirmDlg()
 void AlarmRecordConfirmDlg::SetAlarmIds(std::list<long long>& ids)
 {
     CUserBean user;
-    const int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user);
+    // Without a session there is no user to acknowledge as.
+    if (rc == 0 && user.name.empty())
+        rc = SvcErr::NO_PERMISSION;
     if (rc != 0) {
         ShowError(rc);
         return;

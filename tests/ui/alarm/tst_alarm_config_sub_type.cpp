@@ -30,6 +30,15 @@ QList<qint64> Checked(AlarmConfigSubType& dlg)
     return ids;
 }
 
+// The ids of a flat tree's top-level items.
+QList<qint64> TopIds(TreeModel* model)
+{
+    QList<qint64> ids;
+    for (int r = 0; r < model->rowCount(); ++r)
+        ids << TreeIdToInt64(model->ItemOf(model->index(r, 0))->bean.id);
+    return ids;
+}
+
 QComboBox* Combo(AlarmConfigSubType& dlg)
 {
     return dlg.findChild<QComboBox*>(QStringLiteral("cbx_alarmMainType"));
@@ -200,10 +209,8 @@ private slots:
     void subTypesSplitByRange()
     {
         AlarmSubType dlg;
-        QList<qint64> panel;
-        QList<qint64> door;
-        dlg.PanelModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, panel);
-        dlg.DoorModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, door);
+        const QList<qint64> panel = TopIds(dlg.PanelModel());
+        const QList<qint64> door = TopIds(dlg.DoorModel());
         QVERIFY(panel.contains(100100));
         QVERIFY(door.contains(100400));
         for (qint64 id : panel)
@@ -222,10 +229,8 @@ private slots:
         QWidget host;
         HalvernTest::PopCollector pops(&host);
         AlarmSubType dlg;
-        QList<qint64> door;
-        dlg.DoorModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, door);
-        QList<qint64> panel;
-        dlg.PanelModel()->GetVisibleIds(TREE_NODE_ALARM_TYPE, panel);
+        const QList<qint64> door = TopIds(dlg.DoorModel());
+        const QList<qint64> panel = TopIds(dlg.PanelModel());
         QVERIFY(door.size() >= 10 && panel.size() >= 7);
         dlg.DoorModel()->SetCheckedIds(door.mid(0, 10), TREE_NODE_ALARM_TYPE);
         dlg.OnAlarmDoorCheckChange();
