@@ -42,7 +42,7 @@ void AlarmRecordConfirmDlg::SetAlarmIds(std::list<long long>& ids)
     CUserBean user;
     int rc = CServiceManager::GetInstance()->SessionQueryUserInfo(user);
     // Without a session there is no user to acknowledge as.
-    if (rc == 0 && user.name.empty())
+    if (rc == 0 && (user.name.empty() || user.id < 0))
         rc = SvcErr::NO_PERMISSION;
     if (rc != 0) {
         ShowError(rc);
