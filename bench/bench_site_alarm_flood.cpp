@@ -152,13 +152,26 @@ int main(int argc, char** argv)
                     ++failed;
             }
         });
+        // The GUI runs until every alarm is raised and handed over (the
+        // producer may fall behind its pace on a busy machine), then one more
+        // second for the last refresh.
+        const auto floodStart = std::chrono::steady_clock::now();
         QEventLoop loop;
-        QTimer::singleShot((seconds + 2) * 1000, &loop, &QEventLoop::quit);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (raised + failed == count)
+                loop.quit();
+        });
+        poll.start(50);
         loop.exec();
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        tick.stop();
+        const double floodSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
         producer.join();
         svc->WaitEventsDelivered();
         app.processEvents();
-        tick.stop();
         const double rssAfter = residentMb();
 
         std::vector<double> sorted = lateness;
@@ -181,8 +194,8 @@ int main(int argc, char** argv)
         app.processEvents();
         const qint64 searchMs = search.elapsed();
 
-        std::printf("alarms raised %d in %d s (%d refused)\n", raised.load(), seconds,
-                    failed.load());
+        std::printf("alarms raised %d at a pace of %d s, done in %.1f s (%d refused)\n",
+                    raised.load(), seconds, floodSeconds - 1.0, failed.load());
         std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, worst", worst);
         std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
         std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
