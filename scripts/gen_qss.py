@@ -1199,6 +1199,56 @@ QTabWidget {
 #PopWindBackgroud #BtnCustomEdit:hover, #PopWindBackgroud #BtnCustomEdit:pressed {
     background-image: url(:/piccommon/layout/screen_edit_active.png);
 }
+/* Alarm records: the type picker button, the level toggles, tool bars. */
+#BtnAlarmType {
+    min-width: 28px;
+    max-width: 28px;
+    min-height: 28px;
+    border: 1px solid @border@;
+    border-left: none;
+    background-color: @input@;
+    image: url(@pic@button/down_normal.png);
+}
+#BtnAlarmType:hover {
+    background-color: @accent_soft@;
+}
+#btnAlarmLevel {
+    min-height: 26px;
+    padding: 0px 8px;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    background-color: @input@;
+    color: @text2@;
+}
+#btnAlarmLevel:hover {
+    border-color: @accent@;
+}
+#btnAlarmLevel:checked {
+    border-color: @accent@;
+    background-color: @accent_soft@;
+    color: @text@;
+}
+#OptPanelBKG {
+    background-color: @panel@;
+    border: none;
+    border-bottom: 1px solid @line@;
+}
+#btnIcon {
+    border: none;
+    background: transparent;
+    color: @text@;
+    padding: 0px 6px;
+}
+#btnIcon:hover {
+    color: @accent@;
+}
+#btnIcon:disabled {
+    color: @dis_text@;
+}
+#AlarmConfigSubType {
+    background-color: @window@;
+    border: 1px solid @border@;
+}
 """
 
 

@@ -1,10 +1,15 @@
 #include "alarm/alarmrecord_form.h"
 
 #include "alarm/alarm_log.h"
+#include "alarm/alarmrecord_history.h"
+#include "alarm/alarmrecord_latest.h"
+#include "alarm/alarmrecord_server.h"
 
 #include "service_manager.h"
 
 #include <QCoreApplication>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <string>
 
@@ -144,9 +149,9 @@ QString SubTypeName(qint64 subTypeId, const char* fallback)
 
 } // namespace
 
-const QString& GetAlarmTypeText(int type, qint64 subTypeId)
+QString GetAlarmTypeText(int type, qint64 subTypeId)
 {
-    static QString text;
+    QString text;
     if (type == 701) {
         text = SubTypeName(subTypeId, QT_TRANSLATE_NOOP("AlarmRecordForm", "Alarm Control Panel"));
     } else if (type == 801) {
@@ -161,17 +166,17 @@ const QString& GetAlarmTypeText(int type, qint64 subTypeId)
     return text;
 }
 
-const QString& GetAlarmGroupText(int group)
+QString GetAlarmGroupText(int group)
 {
-    static QString text;
+    QString text;
     const char* known = Lookup(kGroupTexts, group);
     text = known ? Tr(known) : QString();
     return text;
 }
 
-const QString& GetAlarmLevelText(int level)
+QString GetAlarmLevelText(int level)
 {
-    static QString text;
+    QString text;
     switch (level) {
     case 0: text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 1")); break;
     case 1: text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 2")); break;
@@ -199,17 +204,17 @@ QColor GetAlarmLevelColor(int level)
     }
 }
 
-const QString& GetAlarmCheckText(bool acknowledged)
+QString GetAlarmCheckText(bool acknowledged)
 {
-    static QString text;
+    QString text;
     text = acknowledged ? Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Acknowledged"))
                         : Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Not Acknowledged"));
     return text;
 }
 
-const QString& GetEmergencyBellText(int kind)
+QString GetEmergencyBellText(int kind)
 {
-    static QString text;
+    QString text;
     if (kind == 0)
         text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Seho Emergency Bell"));
     else if (kind == 1)
@@ -217,4 +222,37 @@ const QString& GetEmergencyBellText(int kind)
     else
         text.clear();
     return text;
+}
+
+AlarmRecordForm::AlarmRecordForm(QWidget* parent)
+    : PageForm(parent)
+{
+    setObjectName(QStringLiteral("AlarmRecordForm"));
+    resize(983, 706);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout_6"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(m_pTabs);
+    m_pLatest = new AlarmRecordLatest(this);
+    m_pHistory = new AlarmRecordHistory(this);
+    m_pServer = new AlarmRecordServer(this);
+    m_pTabs->addTab(m_pLatest, tr("Latest Alarm"));
+    m_pTabs->addTab(m_pHistory, tr("History Alarm"));
+    m_pServer->hide();
+}
+
+AlarmRecordForm::~AlarmRecordForm() = default;
+
+void AlarmRecordForm::RefreshPage()
+{
+    m_pLatest->ResetPage();
+    m_pHistory->ResetPage();
+    m_pTabs->setCurrentIndex(0);
+}
+
+void AlarmRecordForm::SetCurrentTab(int index)
+{
+    m_pTabs->setCurrentIndex(index);
 }

@@ -4,9 +4,8 @@
 // its type, group, level, level colour, acknowledged flag and emergency-bell
 // kind into words here, so they read the same everywhere.
 //
-// The texts are translated at the time of the call. Each function keeps one
-// text that its next call overwrites: callers copy the result before they
-// call the same function again, and call these on the GUI thread only.
+// The texts are translated at the time of the call and returned by value, so
+// that two calls in one expression give two texts.
 
 #include <QColor>
 #include <QString>
@@ -14,13 +13,47 @@
 // Types 701 (alarm control panel) and 801 (door access) take their name from
 // the sub-type; callers without a sub-type pass -1. Unknown types give the
 // empty text and one log line.
-const QString& GetAlarmTypeText(int type, qint64 subTypeId);
+QString GetAlarmTypeText(int type, qint64 subTypeId);
 // Groups 5000 to 5008; any other value gives the empty text.
-const QString& GetAlarmGroupText(int group);
+QString GetAlarmGroupText(int group);
 // "Level 1" to "Level 5" for levels 0 to 4; others give the empty text and
 // one log line.
-const QString& GetAlarmLevelText(int level);
+QString GetAlarmLevelText(int level);
 // The colour of a level; white for levels outside 0 to 4.
 QColor GetAlarmLevelColor(int level);
-const QString& GetAlarmCheckText(bool acknowledged);
-const QString& GetEmergencyBellText(int kind);
+QString GetAlarmCheckText(bool acknowledged);
+QString GetEmergencyBellText(int kind);
+
+#include "app/page_form.h"
+
+class AlarmRecordLatest;
+class AlarmRecordHistory;
+class AlarmRecordServer;
+class QTabWidget;
+
+// The "Alarm Records" module page: the "Latest Alarm" tab (alarms reported
+// since the login) and the "History Alarm" tab (the search of stored alarms).
+class AlarmRecordForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit AlarmRecordForm(QWidget* parent = nullptr);
+    ~AlarmRecordForm() override;
+
+    // After every login: empty latest list, default history filters, back to
+    // "Latest Alarm".
+    void RefreshPage() override;
+    void SetCurrentTab(int index);
+
+    QTabWidget* Tabs() const { return m_pTabs; }
+    AlarmRecordLatest* Latest() const { return m_pLatest; }
+    AlarmRecordHistory* History() const { return m_pHistory; }
+    // The server alarm records: built, never shown on this page.
+    AlarmRecordServer* Server() const { return m_pServer; }
+
+private:
+    QTabWidget* m_pTabs = nullptr;
+    AlarmRecordLatest* m_pLatest = nullptr;
+    AlarmRecordHistory* m_pHistory = nullptr;
+    AlarmRecordServer* m_pServer = nullptr;
+};

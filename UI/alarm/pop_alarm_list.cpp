@@ -163,11 +163,13 @@ CEmailLetter PopAlarmList::ComposeLetter(const CAlarmBean& alarm)
     CDeviceBean device;
     CServiceManager::GetInstance()->DevGetElement(alarm.sourceId, device);
     const QString typeText = GetAlarmTypeText(alarm.type, 0);
+    // The body is HTML: names come from devices and operators, so they are
+    // escaped rather than read as markup.
     const QStringList lines{
-        tr("Alarm Time: %1").arg(QString::fromUtf8(alarm.alarmTime.c_str())),
-        tr("Alarm Source: %1").arg(QString::fromUtf8(device.name.c_str())),
-        tr("Alarm Type: %1").arg(typeText),
-        tr("Alarm Level: %1").arg(GetAlarmLevelText(alarm.level)),
+        tr("Alarm Time: %1").arg(QString::fromUtf8(alarm.alarmTime.c_str()).toHtmlEscaped()),
+        tr("Alarm Source: %1").arg(QString::fromUtf8(device.name.c_str()).toHtmlEscaped()),
+        tr("Alarm Type: %1").arg(typeText.toHtmlEscaped()),
+        tr("Alarm Level: %1").arg(GetAlarmLevelText(alarm.level).toHtmlEscaped()),
     };
     CEmailLetter letter;
     letter.subject = QStringLiteral("Alarm Mail").toUtf8().toStdString();

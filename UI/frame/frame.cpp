@@ -272,6 +272,8 @@ PageForm* Frame::createPage(int page)
         return new RecPlanForm;
     if (page == TAB_PAGE_LOG)
         return new LogForm;
+    if (page == TAB_PAGE_ALARM_RECORD)
+        return new AlarmRecordForm;
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
         connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,
@@ -388,6 +390,8 @@ void Frame::OnHideFramePop()
 void Frame::resetAlarmRecordTab()
 {
     showPage(TAB_PAGE_ALARM_RECORD);
+    if (auto* records = qobject_cast<AlarmRecordForm*>(GetPage(TAB_PAGE_ALARM_RECORD)))
+        records->SetCurrentTab(0);
     activateWindow();
 }
 

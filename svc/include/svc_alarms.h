@@ -5,6 +5,7 @@
 
 #include "svc_beans_alarm.h"
 #include "svc_beans_core.h"
+#include "svc_beans_device.h"
 #include "svc_export.h"
 #include "svc_observer.h"
 #include "svc_sys_config.h"
@@ -14,6 +15,16 @@
 
 #include <list>
 #include <string>
+
+// What SetAlarmOutputStatus does to each output.
+enum tagAlarmOutAction {
+    ALARM_OUT_ACTION_TRIGGER = 0,
+    ALARM_OUT_ACTION_CLEAR = 1,
+    ALARM_OUT_ACTION_OTHER = 2 // leaves the output as it is, reads its state
+};
+
+// The state of an alarm output (CChannelBean::alarmOutState).
+enum tagAlarmOutState { ALARM_OUT_TRIGGERED = 0, ALARM_OUT_CLEARED = 1, ALARM_OUT_UNKNOWN = 2 };
 
 class HALVERN_SVC_EXPORT SvcAlarms
 {
@@ -45,6 +56,14 @@ public:
                                   std::list<CAlarmSnapshotPic>& pictures);
     // Stores one picture as path + ".jpg".
     int AlarmSaveSnapshotFile(std::string reference, const QString& path);
+
+    // Alarm outputs (channels of type CHANNEL_TYPE_ALARM_OUT): the state of
+    // each record's output in its alarmOutState; an output of an off-line
+    // device reads unknown. Both fill every record; NOT_FOUND when one is not
+    // an alarm output, DEVICE_OFFLINE when one could not be switched (the
+    // others are switched all the same); INVALID_PARAM for an empty list.
+    int GetAlarmOutputStatus(std::list<CChannelBean>& outputs);
+    int SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs); // tagAlarmOutAction
 
     // Sends one letter by SMTP with the stored mail settings (record 202);
     // blocks while it does. The second form tries settings not yet stored.

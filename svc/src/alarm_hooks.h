@@ -20,4 +20,14 @@ HALVERN_SVC_EXPORT int raiseAlarm(int type, long long sourceId, int level, int s
 int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType = 0,
                  long long* newId = nullptr);
 
+// Raises one alarm of the server itself (group 5001: 300-314), stored with
+// the server as its origin, reported and mailed as device alarms are.
+HALVERN_SVC_EXPORT int raiseServerAlarm(int type, int level, long long* newId = nullptr);
+int raiseServerAlarmIn(Core& c, int type, int level, long long* newId = nullptr);
+
+// Removes the stored alarms older than record 102's alarm retention (10, 30
+// or 60 days; "permanent" keeps them). *removed gets the number removed.
+HALVERN_SVC_EXPORT int pruneAlarms();
+int pruneAlarmsIn(Core& c, int* removed = nullptr);
+
 } // namespace svc

@@ -198,7 +198,7 @@ struct Filter
     }
 };
 
-// Condition codes: 0 record origin (every stored alarm matches), 5 alarm
+// Condition codes: 0 record origin (0 device, 1 server), 5 alarm
 // time, 6 type, 7 source name, 8 level, 9 acknowledged, 10 acknowledging
 // user, 14 sub-type. Match codes: 0 equal, 3 at least, 4 at most, 5
 // contains, 7 at most (the newest-first bound of a time range), 9 one of a
@@ -222,7 +222,12 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
         std::string list;
         const char* column = nullptr;
         switch (it.condCode) {
-        case 0: continue;
+        case 0:
+            // Origin: 0 devices and channels, 1 the server's own alarms.
+            if (it.opCode != 0 || !number(it.value, n))
+                return SvcErr::INVALID_PARAM;
+            f.add("origin = ?", n);
+            continue;
         case 5:
             if (!number(it.value, n))
                 return SvcErr::INVALID_PARAM;
@@ -343,6 +348,81 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
         *newId = alarm.id;
     report(c, alarm, mail);
     return 0;
+}
+
+int raiseServerAlarm(int type, int level, long long* newId)
+{
+    return raiseServerAlarmIn(core(), type, level, newId);
+}
+
+int raiseServerAlarmIn(Core& c, int type, int level, long long* newId)
+{
+    // Only the server's own group (5001) is raised by the server.
+    if (level < 0 || level > 4 || type < 300 || type > 314)
+        return SvcErr::INVALID_PARAM;
+    Store& st = c.store();
+    if (!st.isOpen())
+        return SvcErr::DB_CONNECT_FAILED;
+    const long long now = clockNow();
+    const std::string name = c.settings().siteName;
+    CAlarmBean alarm;
+    bool mail = false;
+    const int rc = st.write([&](sqlite3* db) -> int {
+        Statement ins(db, "INSERT INTO alarms(type, sub_type, level, source_id, device_id, "
+                          "alarm_time, device_time, source_name, source_detail, origin) "
+                          "VALUES(?, 0, ?, 0, 0, ?, ?, ?, ?, 1)");
+        ins.bind(1, type).bind(2, level).bind(3, now).bind(4, now).bind(5, name);
+        ins.bind(6, std::string("Server"));
+        if (!ins.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+        Statement back(db,
+                       (std::string("SELECT ") + kColumns + " FROM alarms WHERE id = ?").c_str());
+        back.bind(1, sqlite3_last_insert_rowid(db));
+        if (!back.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        alarm = alarmFrom(back);
+        mail = mailConfigured(db);
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    if (newId)
+        *newId = alarm.id;
+    report(c, alarm, mail);
+    return 0;
+}
+
+int pruneAlarms()
+{
+    return pruneAlarmsIn(core());
+}
+
+int pruneAlarmsIn(Core& c, int* removed)
+{
+    Store& st = c.store();
+    if (!st.isOpen())
+        return SvcErr::DB_CONNECT_FAILED;
+    const long long now = clockNow();
+    return st.write([&](sqlite3* db) -> int {
+        CLogParam p;
+        Statement cfg(db, "SELECT data FROM config WHERE id = 102");
+        if (cfg.next()) {
+            PlainFields in{
+                QJsonDocument::fromJson(QByteArray::fromStdString(cfg.text(0))).object()};
+            visitRecord(in, p);
+        }
+        static const int kDays[] = {10, 30, 60};
+        if (p.alarmLogRetention < 0 || p.alarmLogRetention > 2)
+            return 0; // 3: kept for ever (other values were refused when stored)
+        const long long limit = now - 86400LL * kDays[p.alarmLogRetention];
+        Statement del(db, "DELETE FROM alarms WHERE alarm_time < ?");
+        del.bind(1, limit);
+        if (!del.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+        if (removed)
+            *removed = sqlite3_changes(db);
+        return 0;
+    });
 }
 
 } // namespace svc

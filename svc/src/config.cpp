@@ -3,6 +3,8 @@
 
 #include "svc_config.h"
 
+#include "alarm_hooks.h"
+
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
@@ -394,10 +396,17 @@ const std::map<int, RecordEntry>& registry()
         m[SysConfigId::SNAPSHOT] = structEntry<CSnapshotParam>(SysConfigId::SNAPSHOT);
         m[SysConfigId::RECORD] = structEntry<CRecordParam>(SysConfigId::RECORD);
         m[SysConfigId::STARTUP] = structEntry<CStartupParam>(SysConfigId::STARTUP);
-        m[SysConfigId::LOG] = structEntry<CLogParam>(SysConfigId::LOG, [](const CLogParam& r) {
-            return r.operationLogRetention >= 0 && r.operationLogRetention <= 3
-                   && r.alarmLogRetention >= 0 && r.alarmLogRetention <= 3;
-        });
+        m[SysConfigId::LOG] = structEntry<CLogParam>(
+            SysConfigId::LOG,
+            [](const CLogParam& r) {
+                return r.operationLogRetention >= 0 && r.operationLogRetention <= 3
+                       && r.alarmLogRetention >= 0 && r.alarmLogRetention <= 3;
+            },
+            [](const CLogParam& before, const CLogParam& after) {
+                // A shorter alarm retention takes effect at once.
+                if (before.alarmLogRetention != after.alarmLogRetention)
+                    pruneAlarmsIn(core());
+            });
         m[SysConfigId::ALARM] = structEntry<CAlarmParam>(
             SysConfigId::ALARM, nullptr, [](const CAlarmParam& before, const CAlarmParam& after) {
                 if (before.soundEnabled != after.soundEnabled)

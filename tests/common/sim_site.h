@@ -21,6 +21,7 @@ inline void writeSite(const QVariantMap& values)
     QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Site"));
     ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         ini.setValue(it.key(), it.value());
     ini.endGroup();

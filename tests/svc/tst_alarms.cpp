@@ -3,6 +3,7 @@
 // mail announcement, the pictures of an alarm and the sub-type look-ups.
 
 #include "../../svc/src/alarm_hooks.h"
+#include "../../svc/src/device_store.h"
 #include "../../svc/src/session_hooks.h"
 #include "alarm_recorder.h"
 #include "service_manager.h"
@@ -119,6 +120,11 @@ private slots:
     void alarmsGoWithTheirDevice();
     void picturesOfVideoAlarms();
     void subTypesAndRecoveryTypes();
+    void serverAlarmsAreTheirOwnOrigin();
+    void alarmOutputsKeepTheirState();
+    void alarmOutputsOfAnOfflineDeviceAreUnknown();
+    void retentionPrunesOldAlarms_data();
+    void retentionPrunesOldAlarms(); // last: it moves the clock far ahead
     void cleanupTestCase();
 
 private:
@@ -202,6 +208,7 @@ void AlarmsTest::initTestCase()
     ini.setValue(QStringLiteral("OfflineCameras"), QString());
     ini.setValue(QStringLiteral("OfflineRecorderChannels"), QString());
     ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
@@ -306,8 +313,12 @@ void AlarmsTest::querySelectsByCondition_data()
     QTest::addColumn<QString>("expected"); // fixture names, newest first; "error N"
     QTest::newRow("whole range") << ""
                                  << "a5,a4,a3,a2,a1";
-    QTest::newRow("origin item") << "0:0:1"
-                                 << "a5,a4,a3,a2,a1";
+    QTest::newRow("device origin") << "0:0:0"
+                                   << "a5,a4,a3,a2,a1";
+    QTest::newRow("server origin") << "0:0:1"
+                                   << "";
+    QTest::newRow("origin not a number") << "0:0:x"
+                                         << "error 2";
     QTest::newRow("types") << "6:9:501,505"
                            << "a2,a1";
     QTest::newRow("one type") << "6:0:601"
@@ -554,6 +565,133 @@ void AlarmsTest::subTypesAndRecoveryTypes()
         QVERIFY2(svc()->IsRecoverAlarm(t) != 0, qPrintable(QString::number(t)));
     for (int t : {1, 19, 301, 501, 505, 601, 701, 801, 1200})
         QVERIFY2(svc()->IsRecoverAlarm(t) == 0, qPrintable(QString::number(t)));
+}
+
+void AlarmsTest::serverAlarmsAreTheirOwnOrigin()
+{
+    const long long at = m_base + 60;
+    g_now = at;
+    AlarmRecorder seen;
+    long long fault = 0;
+    QCOMPARE(svc::raiseServerAlarm(313, 0, &fault), 0);
+    QVERIFY(svc::raiseServerAlarm(501, 0) != 0); // not a server type
+    QVERIFY(svc::raiseServerAlarm(313, 5) != 0);
+    QTRY_COMPARE(int(seen.alarms().size()), 1);
+    QCOMPARE(seen.alarms()[0].id, fault);
+    QCOMPARE(seen.alarms()[0].type, 313);
+
+    const QString range = QStringLiteral("5:3:%1;5:4:%2;5:7:%2").arg(at).arg(at);
+    std::list<CAlarmBean> page;
+    CAlarmQueryCond server = condOf("0:0:1;" + range);
+    QCOMPARE(svc()->AlarmQueryElement(server, page), 0);
+    QCOMPARE(int(page.size()), 1);
+    QCOMPARE(page.front().id, fault);
+    CAlarmQueryCond devices = condOf("0:0:0;" + range);
+    QCOMPARE(svc()->AlarmQueryElement(devices, page), 0);
+    QVERIFY(page.empty());
+    // The history page sends no origin: it lists the server's alarms too.
+    CAlarmQueryCond all = condOf(range);
+    QCOMPARE(svc()->AlarmQueryElement(all, page), 0);
+    QCOMPARE(int(page.size()), 1);
+}
+
+void AlarmsTest::alarmOutputsKeepTheirState()
+{
+    const long long output = firstChannel("NVR 01", CHANNEL_TYPE_ALARM_OUT);
+    QVERIFY(output > 0);
+    CChannelBean out;
+    out.chnId = output;
+    out.type = CHANNEL_TYPE_ALARM_OUT;
+    std::list<CChannelBean> list{out};
+    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
+
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, list), 0);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED)); // updated in place
+    list.front().alarmOutState = ALARM_OUT_UNKNOWN;
+    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
+    // Action 2 reads the state back without changing it.
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_OTHER, list), 0);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
+
+    // A video channel among the outputs: it reads unknown, the output is
+    // cleared all the same and the call says something was not an output.
+    CChannelBean video;
+    video.chnId = m_camChannel;
+    list.push_back(video);
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), 8);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
+    QCOMPARE(list.back().alarmOutState, int(ALARM_OUT_UNKNOWN));
+    QCOMPARE(svc()->GetAlarmOutputStatus(list), 8);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
+
+    std::list<CChannelBean> none;
+    QCOMPARE(svc()->GetAlarmOutputStatus(none), 2);
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none), 2);
+    std::list<CChannelBean> one{out};
+    QCOMPARE(svc()->SetAlarmOutputStatus(7, one), 2);
+}
+
+void AlarmsTest::alarmOutputsOfAnOfflineDeviceAreUnknown()
+{
+    const long long output = firstChannel("NVR 01", CHANNEL_TYPE_ALARM_OUT);
+    CChannelBean out;
+    out.chnId = output;
+    std::list<CChannelBean> list{out};
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, list), 0);
+    QCOMPARE(svc::setDeviceStatus(m_nvr, 2019), 0);
+    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_UNKNOWN));
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), 2019);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_UNKNOWN));
+    // Back on line the output has kept the state it had.
+    QCOMPARE(svc::setDeviceStatus(m_nvr, 0), 0);
+    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), 0);
+}
+
+void AlarmsTest::retentionPrunesOldAlarms_data()
+{
+    QTest::addColumn<int>("retention");
+    QTest::addColumn<int>("keptDays"); // alarms younger than this stay
+    QTest::newRow("permanent") << 3 << 100000;
+    QTest::newRow("60 days") << 2 << 60;
+    QTest::newRow("30 days") << 1 << 30;
+    QTest::newRow("10 days") << 0 << 10;
+}
+
+void AlarmsTest::retentionPrunesOldAlarms()
+{
+    QFETCH(int, retention);
+    QFETCH(int, keptDays);
+    // Far after every other alarm of the run, ages 5, 20, 45 and 90 days.
+    static long long now = m_base + 1000LL * 86400;
+    now += 1000LL * 86400;
+    CLogParam p;
+    QCOMPARE(svc()->GetSysConfig(102, &p), 0);
+    // A different retention first, so that the next write is a change.
+    g_now = now;
+    p.alarmLogRetention = retention == 3 ? 1 : 3;
+    QCOMPARE(svc()->SetSysConfig(102, &p), 0);
+    std::vector<std::pair<int, long long>> ids;
+    for (int age : {5, 20, 45, 90})
+        ids.emplace_back(age, raise(501, m_camChannel, 2, 0, now - age * 86400LL));
+    g_now = now;
+    p.alarmLogRetention = retention;
+    QCOMPARE(svc()->SetSysConfig(102, &p), 0);
+    for (const auto& [age, id] : ids) {
+        CAlarmBean a;
+        const int rc = svc()->AlarmGetElement(id, a);
+        QCOMPARE(rc == 0, age < keptDays);
+    }
+    // Pruning again (as the simulator does each hour) finds nothing more.
+    QCOMPARE(svc::pruneAlarms(), 0);
+    for (const auto& [age, id] : ids) {
+        CAlarmBean a;
+        QCOMPARE(svc()->AlarmGetElement(id, a) == 0, age < keptDays);
+    }
 }
 
 void AlarmsTest::cleanupTestCase()

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Kind
 // Video channel alarms: motion, tampering, video loss.
 const Kind kVideoKinds[] = {{501, 2}, {501, 2}, {503, 1}, {505, 0}};
 const Kind kInputKind = {601, 1};
+constexpr int kServerFault = 313;
+constexpr int kServerFaultCleared = 314;
 
 } // namespace
 
@@ -32,16 +35,16 @@ AlarmGenerator::~AlarmGenerator()
     stop();
 }
 
-void AlarmGenerator::start(int intervalSec)
+void AlarmGenerator::start(int intervalSec, int serverIntervalSec)
 {
     stop();
-    if (intervalSec <= 0)
-        return;
+    // Alarms past their retention go at start, then once an hour.
+    pruneAlarmsIn(m_core);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
     }
-    m_thread = std::thread(&AlarmGenerator::loop, this, intervalSec);
+    m_thread = std::thread(&AlarmGenerator::loop, this, intervalSec, serverIntervalSec);
 }
 
 void AlarmGenerator::stop()
@@ -84,17 +87,50 @@ int AlarmGenerator::raiseOne()
     return raiseAlarmIn(m_core, k.type, s.id, k.level);
 }
 
-void AlarmGenerator::loop(int intervalSec)
+int AlarmGenerator::raiseServerOne()
 {
+    // The server's fault and its recovery take turns.
+    const bool fault = !m_serverFault;
+    const int rc = raiseServerAlarmIn(m_core, fault ? kServerFault : kServerFaultCleared,
+                                      fault ? 0 : 2);
+    if (rc == 0)
+        m_serverFault = fault;
+    return rc;
+}
+
+void AlarmGenerator::loop(int intervalSec, int serverIntervalSec)
+{
+    using Clock = std::chrono::steady_clock;
+    // A gap between half and one and a half of the mean; none when 0.
+    const auto gap = [](int meanSec) {
+        return std::chrono::milliseconds(500LL * meanSec
+                                         + QRandomGenerator::global()->bounded(1000 * meanSec + 1));
+    };
+    const Clock::time_point never = Clock::time_point::max();
+    Clock::time_point nextDevice = intervalSec > 0 ? Clock::now() + gap(intervalSec) : never;
+    Clock::time_point nextServer = serverIntervalSec > 0 ? Clock::now() + gap(serverIntervalSec)
+                                                         : never;
+    Clock::time_point nextPrune = Clock::now() + std::chrono::hours(1);
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto stopping = [this] { return m_stopping; };
     for (;;) {
-        const long long ms = 1000LL * intervalSec / 2
-                             + QRandomGenerator::global()->bounded(1000 * intervalSec + 1);
-        if (m_wake.wait_for(lock, std::chrono::milliseconds(ms), stopping))
+        const Clock::time_point due = std::min({nextDevice, nextServer, nextPrune});
+        if (m_wake.wait_until(lock, due, stopping))
             return;
+        const Clock::time_point now = Clock::now();
         lock.unlock();
-        raiseOne();
+        if (now >= nextDevice) {
+            raiseOne();
+            nextDevice = now + gap(intervalSec);
+        }
+        if (now >= nextServer) {
+            raiseServerOne();
+            nextServer = now + gap(serverIntervalSec);
+        }
+        if (now >= nextPrune) {
+            pruneAlarmsIn(m_core);
+            nextPrune = now + std::chrono::hours(1);
+        }
         lock.lock();
     }
 }

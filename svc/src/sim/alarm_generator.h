@@ -2,7 +2,9 @@
 
 // Alarms of the simulated site: on its own thread, now and then one on-line
 // camera channel reports motion, tampering or video loss, or an alarm input
-// of a recorder goes off, so that an operator sees alarms arrive.
+// of a recorder goes off, so that an operator sees alarms arrive; the server
+// reports a fault and later its recovery; stored alarms past their retention
+// are removed.
 
 #include <condition_variable>
 #include <mutex>
@@ -20,21 +22,25 @@ public:
     {}
     ~AlarmGenerator();
 
-    // intervalSec: mean gap between alarms over the site; 0 = none.
-    void start(int intervalSec);
+    // intervalSec: mean gap between alarms over the site; serverIntervalSec:
+    // between the server's own alarms; 0 = none of that kind.
+    void start(int intervalSec, int serverIntervalSec = 0);
     void stop();
 
     // Raises one alarm on a random on-line source now; 0 when one was raised.
     int raiseOne();
+    // Raises the server's fault, or its recovery after a fault; 0 when raised.
+    int raiseServerOne();
 
 private:
-    void loop(int intervalSec);
+    void loop(int intervalSec, int serverIntervalSec);
 
     Core& m_core;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
+    bool m_serverFault = false; // touched by the generator's thread (or a test) only
 };
 
 } // namespace svc

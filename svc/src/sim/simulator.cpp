@@ -202,7 +202,7 @@ int Simulator::start()
                QStringLiteral("Seeding the site failed (code %1)").arg(rc));
         return rc;
     }
-    m_alarms.start(s.alarmIntervalSeconds);
+    m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     if (s.statusFlapSeconds <= 0)
         return 0;
 

@@ -99,6 +99,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("ReadOnlyPlanCameras"), joinSet(d.readOnlyPlanCameras));
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
+    s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
     s.endGroup();
     s.beginWriteArray(QStringLiteral("CloudAccounts"), 1);
     s.setArrayIndex(0);
@@ -349,6 +350,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);
+    d.serverAlarmIntervalSeconds = boundedInt(s, QStringLiteral("ServerAlarmIntervalSeconds"),
+                                              d.serverAlarmIntervalSeconds, 0, 86400);
     s.endGroup();
 
     const int n = s.beginReadArray(QStringLiteral("CloudAccounts"));

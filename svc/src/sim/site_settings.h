@@ -78,6 +78,9 @@ struct SiteSettings
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.
     int alarmIntervalSeconds = 40;
+    // Mean time between the server's own alarms (a fault, then its
+    // recovery); 0 = none.
+    int serverAlarmIntervalSeconds = 600;
 
     // Devices that answer discovery, and the credentials they all accept
     int discoveryCameras = 3;

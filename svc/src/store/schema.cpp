@@ -258,6 +258,17 @@ CREATE INDEX IF NOT EXISTS oplog_by_user ON oplog(user);
 -- Video channels carry a recording schedule.
 UPDATE channels SET ability = ability | 4096 WHERE type = 0 AND (ability & 1) != 0;
 )SQL"},
+    {9, R"SQL(
+-- Where an alarm came from: 0 a device or channel, 1 the server itself.
+ALTER TABLE alarms ADD COLUMN origin INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS alarms_by_origin ON alarms(origin, alarm_time);
+-- The state of each alarm output that has been triggered or cleared; an
+-- output without a row is cleared.
+CREATE TABLE IF NOT EXISTS alarm_outputs (
+    chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,
+    state INTEGER NOT NULL DEFAULT 1
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -286,6 +297,7 @@ const SchemaTable kSchemaTables[] = {
     {"rec_plans", 8},
     {"plan_templates", 8},
     {"oplog", 8},
+    {"alarm_outputs", 9},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -180,15 +180,18 @@ private slots:
         QVERIFY(GetEmergencyBellText(2).isEmpty());
     }
 
-    // The returned text is the function's own and the next call rewrites it:
-    // a list of names is built by copying each one first.
-    void nextCallRewritesTheText()
+    // Regression: each function returned one static text that its next call
+    // overwrote, so two calls in one expression gave the second text twice.
+    void twoCallsInOneExpressionKeepBothTexts()
     {
-        const QString& first = GetAlarmTypeText(501, -1);
-        const QString copy = first;
-        GetAlarmTypeText(502, -1);
-        QCOMPARE(first, QStringLiteral("Motion Detection Ended"));
-        QCOMPARE(copy, QStringLiteral("Motion Detection Started"));
+        QCOMPARE(GetAlarmTypeText(501, -1) + QLatin1Char(',') + GetAlarmTypeText(502, -1),
+                 QStringLiteral("Motion Detection Started,Motion Detection Ended"));
+        QCOMPARE(GetAlarmLevelText(0) + QLatin1Char('/') + GetAlarmLevelText(4),
+                 QStringLiteral("Level 1/Level 5"));
+        QCOMPARE(GetAlarmCheckText(true) + QLatin1Char('/') + GetAlarmCheckText(false),
+                 QStringLiteral("Acknowledged/Not Acknowledged"));
+        QCOMPARE(GetAlarmGroupText(5000) + QLatin1Char('/') + GetAlarmGroupText(5001),
+                 QStringLiteral("Device/System"));
     }
 };
 

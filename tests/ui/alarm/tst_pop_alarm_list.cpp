@@ -268,6 +268,29 @@ private slots:
         QVERIFY(QString::fromUtf8(letter.body.c_str()).contains("<br>Alarm Source: <br>"));
     }
 
+    // Regression: device names went into the HTML body as they were, so a
+    // name could add markup (a link, a picture) to every alarm mail.
+    void letterEscapesNames()
+    {
+        CDeviceBean d;
+        d.name = "<a href=\"http://x\">NVR</a> & \"Co\"";
+        d.address = "192.168.9.11";
+        d.port = 8000;
+        d.user = "admin";
+        d.password = "Mail-Pw-1";
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.kind = DEV_SUB_NVR;
+        QCOMPARE(svc->DevAddElement(d, -1), 0);
+        CAlarmBean a = alarm(8, 6);
+        a.type = 501;
+        a.sourceId = d.id;
+        const QString body = QString::fromUtf8(PopAlarmList::ComposeLetter(a).body.c_str());
+        QVERIFY(!body.contains(QStringLiteral("<a ")));
+        QVERIFY(body.contains(
+            QStringLiteral("Alarm Source: &lt;a href=&quot;http://x&quot;&gt;NVR&lt;/a&gt; &amp; "
+                           "&quot;Co&quot;<br>")));
+    }
+
     void doubleClickAsksForTheRecords()
     {
         PopAlarmList list;

@@ -1,0 +1,214 @@
+// Alarm flood: 10,000 alarms in 10 s through the library's own alarm path
+// while the alarm records page (latest list shown), the status-bar pop-up
+// with its alarm list and the alarm-triggered view are attached. Prints the
+// worst and 99th-percentile lateness of a 10 ms GUI timer, resident memory
+// before and after, how many alarms were stored, and the time the history
+// search takes to count the 10,000 and show their first page. Asserts
+// nothing.
+//
+//   bench_site_alarm_flood [count] [seconds]    default 10000 alarms in 10 s
+//
+// Every run uses a new temporary data folder.
+
+#include "../svc/src/alarm_hooks.h"
+#include "alarm/alarm_view_widget.h"
+#include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_history.h"
+#include "alarm/alarmrecord_historyrecordinfo.h"
+#include "alarm/alarmrecord_latest.h"
+#include "alarm/frame_pop.h"
+#include "app/client_types.h"
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <list>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* const kAdminPassword = "Bench-Admin-Pw1";
+
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+long long firstCamera(CServiceManager* svc)
+{
+    std::list<long long> devices;
+    svc->DevGetDeviceList(tagDeviceType(0), devices);
+    for (long long id : devices) {
+        std::list<CChannelBean> chans;
+        svc->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+        for (const CChannelBean& c : chans) {
+            if (c.stateCode == 0 || c.stateCode == 5095 || c.stateCode == 5116)
+                return c.chnId;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
+    const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    QTemporaryDir data;
+    if (!data.isValid()) {
+        std::printf("no temporary folder\n");
+        return 1;
+    }
+    const QString dataDir = data.path() + QLatin1Char('/');
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
+    qputenv("HALVERN_ADMIN_PASSWORD", kAdminPassword);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Site/AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("Site/ServerAlarmIntervalSeconds"), 0);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterQueuedTypes();
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("HALVERN_MODULE_DIR"))
+        qputenv("HALVERN_MODULE_DIR",
+                QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (const int rc = svc->StartupService()) {
+        std::printf("the library did not start (%d)\n", rc);
+        return rc;
+    }
+    if (const int rc = svc->SessionLogin("admin", kAdminPassword, 0)) {
+        std::printf("login failed (%d)\n", rc);
+        return rc;
+    }
+    const long long camera = firstCamera(svc);
+    if (camera < 0) {
+        std::printf("no camera on line\n");
+        return 1;
+    }
+
+    int result = 0;
+    {
+        AlarmRecordForm page;
+        page.resize(1280, 800);
+        page.RefreshPage();
+        page.show();
+        FramePop pop;
+        pop.show();
+        AlarmViewWidget view(5);
+        view.show();
+        app.processEvents();
+        const double rssBefore = residentMb();
+
+        // The GUI timer whose lateness shows how the flood weighs on the GUI.
+        std::vector<double> lateness;
+        lateness.reserve(size_t(seconds) * 200);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 expected = 10;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            lateness.push_back(double(std::max<qint64>(0, now - expected)));
+            expected = now + 10;
+        });
+        tick.start(10);
+
+        std::atomic<int> raised{0};
+        std::atomic<int> failed{0};
+        const auto start = std::chrono::steady_clock::now();
+        std::thread producer([&] {
+            for (int i = 0; i < count; ++i) {
+                std::this_thread::sleep_until(
+                    start + std::chrono::microseconds((long long)seconds * 1000000 * i / count));
+                if (svc::raiseAlarm(501 + 2 * (i % 3), camera, i % 5) == 0)
+                    ++raised;
+                else
+                    ++failed;
+            }
+        });
+        // The GUI runs until every alarm is raised and handed over (the
+        // producer may fall behind its pace on a busy machine), then one more
+        // second for the last refresh.
+        const auto floodStart = std::chrono::steady_clock::now();
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (raised + failed == count)
+                loop.quit();
+        });
+        poll.start(50);
+        loop.exec();
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        tick.stop();
+        const double floodSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
+        producer.join();
+        svc->WaitEventsDelivered();
+        app.processEvents();
+        const double rssAfter = residentMb();
+
+        std::vector<double> sorted = lateness;
+        std::sort(sorted.begin(), sorted.end());
+        const double worst = sorted.empty() ? 0 : sorted.back();
+        const double p99 = sorted.empty() ? 0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
+
+        CAlarmQueryCond all;
+        unsigned int stored = 0;
+        svc->AlarmQueryElement(all, stored);
+
+        // History: count and show the first page of everything stored.
+        page.SetCurrentTab(1);
+        app.processEvents();
+        AlarmRecordHistory* history = page.History();
+        QElapsedTimer search;
+        search.start();
+        CAlarmQueryCond cond;
+        history->RecordInfo()->Search(cond);
+        app.processEvents();
+        const qint64 searchMs = search.elapsed();
+
+        std::printf("alarms raised %d at a pace of %d s, done in %.1f s (%d refused)\n",
+                    raised.load(), seconds, floodSeconds - 1.0, failed.load());
+        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, worst", worst);
+        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
+        std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
+        std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory after", rssAfter,
+                    rssAfter - rssBefore);
+        std::printf("  %-40s %8u\n", "alarms stored", stored);
+        std::printf("  %-40s %8lld ms (total %u, %d rows shown)\n", "history count and first page",
+                    (long long)searchMs, history->RecordInfo()->Total(),
+                    int(history->RecordInfo()->Records().size()));
+        std::printf("  %-40s %8d\n", "latest list kept", int(page.Latest()->Alarms().size()));
+    }
+    svc->SessionLogout();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return result;
+}

@@ -1,0 +1,101 @@
+// The CSV writer of every record export: fields a spreadsheet reads back as
+// written (quotes, commas, line breaks, non-Latin text), no formula taken
+// from a record, and no partial file left by a failed or dropped export.
+
+#include "common/csv_writer.h"
+#include "test_env.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCsvWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "Camera 01"
+                               << "Camera 01";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "NVR, hall"
+                               << "\"NVR, hall\"";
+        QTest::newRow("quote") << "the \"east\" gate"
+                               << "\"the \"\"east\"\" gate\"";
+        QTest::newRow("line break") << "line 1\nline 2"
+                                    << "\"line 1\nline 2\"";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "\"a\rb\"";
+        QTest::newRow("formula =") << "=HYPERLINK(\"x\")"
+                                   << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("formula +") << "+1"
+                                   << "'+1";
+        QTest::newRow("formula -") << "-2+3"
+                                   << "'-2+3";
+        QTest::newRow("formula @") << "@SUM(A1)"
+                                   << "'@SUM(A1)";
+        QTest::newRow("sign inside") << "a=b"
+                                     << "a=b";
+        QTest::newRow("non-Latin")
+            << QString::fromUtf8("东门 摄像机") << QString::fromUtf8("东门 摄像机");
+    }
+
+    void fields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(CsvWriter::Field(text), field);
+    }
+
+    void fileIsUtf8WithBomAndCrLf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.csv");
+        CsvWriter csv;
+        QVERIFY(csv.Open(path));
+        QVERIFY(csv.WriteRow({"Alarm Time", "Alarm Source"}));
+        QVERIFY(csv.WriteRow({"2026-12-15 09:00:00", QString::fromUtf8("东门, \"北\"")}));
+        QVERIFY(!QFile::exists(path)); // not before it is whole
+        QVERIFY(csv.Commit());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                         "Alarm Time,Alarm Source\r\n"
+                                         "2026-12-15 09:00:00,\"")
+                                  + QString::fromUtf8("东门, \"\"北\"\"").toUtf8()
+                                  + QByteArray("\"\r\n"));
+    }
+
+    void cancelKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.csv");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        CsvWriter csv;
+        QVERIFY(csv.Open(path));
+        QVERIFY(csv.WriteRow({"new"}));
+        csv.Cancel();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+    }
+
+    void unwritableFolderFailsToOpen()
+    {
+        CsvWriter csv;
+        QVERIFY(!csv.Open(QStringLiteral("/nonexistent-folder-of-the-test/out.csv")));
+        QVERIFY(!csv.WriteRow({"x"}));
+        QVERIFY(!csv.Commit());
+    }
+};
+
+HALVERN_TEST_MAIN(TestCsvWriter)
+#include "tst_csv_writer.moc"
