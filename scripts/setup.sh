@@ -11,6 +11,7 @@ PKGS=(
     libqt5texttospeech5-dev
     libqcustomplot-dev
     libsodium-dev libsqlite3-dev libcurl4-openssl-dev
+    libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
     unicode-data
     breeze-icon-theme
     xvfb xauth imagemagick fonts-dejavu-core

@@ -11,6 +11,8 @@
 #include "svc_observer.h"
 #include "svc_types.h"
 
+#include <QString>
+
 class HALVERN_SVC_EXPORT SvcMedia
 {
 public:
@@ -39,4 +41,18 @@ public:
     int AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status);
     // Capability bits of what plays in the handle (0x80 PTZ).
     int AvPlayGetCapability(N_HWND hWnd, unsigned int* caps);
+
+    // Writes the picture the handle shows, at its stream's size, into the
+    // folder of configuration record 2 as JPEG (format 1) or BMP (0); path
+    // gets the file. review: the operator reviews the picture first (kept
+    // with the others). 8 = nothing plays in the handle.
+    int AvSnapshot(N_HWND hWnd, int review, QString& path);
+
+    // Local recording of the live video into the folder of record 3 as MP4
+    // or transport stream. 4 = refused, the handle shows a sequence; 14 =
+    // record 3's channel limit reached (also reported as event 126 with
+    // 24). Event 126 (0) reports the start, event 69 the finished file.
+    int AvStartRecord(N_HWND hWnd);
+    // Ends the handle's local recording; its file is reported by event 69.
+    int AvStopRecord(N_HWND hWnd);
 };

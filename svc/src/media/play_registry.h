@@ -10,6 +10,8 @@
 #include "svc_observer.h"
 #include "svc_types.h"
 
+#include <QString>
+
 #include <array>
 #include <map>
 #include <mutex>
@@ -31,6 +33,7 @@ struct PlayCtrl
     int openRecord = 0;
     int closeRecord = 0;
     unsigned int caps = 0;
+    bool localRecord = false; // a local recording of the play runs
     std::string chnName;
     std::string regCode;
 };
@@ -63,6 +66,9 @@ public:
     // Delivers a copy of the event to the handle's observer on the bus
     // thread, after the events posted before it.
     void post(N_HWND hWnd, const CEventBean& event);
+    // The same with a file path as p2 (a QString that lives until the
+    // observer has taken its copy).
+    void postPath(N_HWND hWnd, CEventBean event, const QString& path);
 
     void setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles);
     std::array<N_HWND, kScreenPanes> screen(int screen) const;

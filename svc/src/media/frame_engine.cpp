@@ -1,0 +1,152 @@
+#include "media/frame_engine.h"
+
+#include <QDateTime>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <vector>
+
+namespace svc {
+namespace media {
+
+using SteadyClock = std::chrono::steady_clock;
+
+FrameEngine::FrameEngine(Core&)
+    : m_pool(std::make_unique<QThreadPool>())
+{
+    // Drawing is cheap next to the desktop's own compositing: half the cores
+    // keep 64 panes at their frame rate and leave the rest to the client.
+    m_pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    m_pool->setExpiryTimeout(5000);
+}
+
+FrameEngine::~FrameEngine()
+{
+    stop();
+}
+
+qint64 FrameEngine::deviceNowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopping)
+        return;
+    std::shared_ptr<FrameSlot>& s = m_slots[hWnd];
+    if (!s)
+        s = std::make_shared<FrameSlot>();
+    {
+        std::lock_guard<std::mutex> slotLock(s->mutex);
+        s->info = info;
+        s->fps = std::max(1, fps);
+        s->due = SteadyClock::now();
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+    m_cv.notify_all();
+}
+
+void FrameEngine::remove(N_HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_slots.erase(hWnd);
+}
+
+std::shared_ptr<FrameSlot> FrameEngine::slot(N_HWND hWnd) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_slots.find(hWnd);
+    return it == m_slots.end() ? nullptr : it->second;
+}
+
+void FrameEngine::setFramesReady(std::function<void()> notify)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_notify = std::move(notify);
+}
+
+void FrameEngine::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_slots.clear();
+    }
+    m_cv.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_pool->waitForDone();
+}
+
+void FrameEngine::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping) {
+        const auto now = SteadyClock::now();
+        auto next = now + std::chrono::milliseconds(200);
+        std::vector<std::pair<N_HWND, std::shared_ptr<FrameSlot>>> due;
+        for (auto& entry : m_slots) {
+            FrameSlot& s = *entry.second;
+            std::lock_guard<std::mutex> slotLock(s.mutex);
+            if (s.due <= now && !s.busy && !s.size.isEmpty()) {
+                s.busy = true;
+                const auto period = std::chrono::microseconds(1000000 / s.fps);
+                // One clock for all handles: a frame that came late does not
+                // pull the next ones later, unless it is a whole frame late.
+                s.due += period;
+                if (s.due <= now)
+                    s.due = now + period;
+                due.emplace_back(entry.first, entry.second);
+            }
+            if (!s.size.isEmpty())
+                next = std::min(next, s.due);
+        }
+        for (auto& d : due) {
+            N_HWND h = d.first;
+            std::shared_ptr<FrameSlot> s = d.second;
+            m_pool->start([this, h, s] { draw(h, s); });
+        }
+        m_cv.wait_until(lock, next);
+    }
+}
+
+void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
+{
+    PictureInfo info;
+    QSize size;
+    bool running = true;
+    {
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        info = slot->info;
+        size = slot->size;
+        running = slot->running;
+    }
+    if (running)
+        info.timeMs = deviceNowMs();
+    QImage img;
+    if (!size.isEmpty()) {
+        img = QImage(size, QImage::Format_RGB32);
+        drawTestPicture(img, info);
+    }
+    {
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        if (!img.isNull()) {
+            slot->latest = std::move(img);
+            ++slot->serial;
+        }
+        slot->busy = false;
+    }
+    std::function<void()> notify;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        notify = m_notify;
+    }
+    if (notify)
+        notify();
+}
+
+} // namespace media
+} // namespace svc
