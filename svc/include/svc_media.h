@@ -55,4 +55,25 @@ public:
     int AvStartRecord(N_HWND hWnd);
     // Ends the handle's local recording; its file is reported by event 69.
     int AvStopRecord(N_HWND hWnd);
+
+    // Recorded video of a channel in the handle: the recorded minutes of
+    // [begin, end] played from start at the request's speed. The end of the
+    // span is reported by event 68 (p3 the time). 8 = no such channel or
+    // nothing recorded, 2 = a bad span or speed.
+    int AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param);
+    // A local video file (a recording or a download) in the handle; 4 = the
+    // file is not video that the library plays.
+    int AvFilePlay(N_HWND hWnd, const QString& path);
+    // Length in seconds of the file the handle plays.
+    int AvGetFileTime(N_HWND hWnd, int* length);
+    // Seeks to time (device seconds; in a file, seconds from its start).
+    int AvSetPlayTime(N_HWND hWnd, int time);
+    int AvPausePlay(N_HWND hWnd, int pause);
+    int AvSpeedPlay(N_HWND hWnd, int speed);
+    int AvGetPlaySpeed(N_HWND hWnd, tagPlaybackSpeed& speed);
+    // One picture back or forward; the play pauses.
+    int AvStepBack(N_HWND hWnd);
+    int AvStepForward(N_HWND hWnd);
+    // The time of the picture shown.
+    int AvGetPlayTime(N_HWND hWnd, int& time);
 };

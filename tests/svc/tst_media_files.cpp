@@ -11,6 +11,7 @@
 #include "video_probe.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QWidget>
@@ -105,6 +106,8 @@ private slots:
     void localRecording_data();
     void localRecording();
     void localRecordingRefusals();
+    void recordedVideoPlaysItsTime();
+    void playingFiles();
 
 private:
     void setSnapshot(int format);
@@ -280,6 +283,120 @@ void MediaFilesTest::localRecordingRefusals()
     QCOMPARE(svc()->AvStartRecord(b.handle()), 0);
     QCOMPARE(svc()->AvStopRecord(b.handle()), 0);
     QTRY_COMPARE(b.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
+}
+
+namespace {
+
+// The second the pane's picture shows, once its strip reads.
+qint64 shownSecond(QWidget& w)
+{
+    HalvernTest::PictureStrip s;
+    QElapsedTimer t;
+    t.start();
+    while (!(s = HalvernTest::readPictureStrip(w.grab().toImage())).valid && t.elapsed() < 5000)
+        QTest::qWait(20);
+    return s.valid ? s.second : -1;
+}
+
+} // namespace
+
+// A recorded span plays the recorded minutes: a seek to T shows T, reverse
+// speeds and steps go backwards, the end is reported as event 68.
+void MediaFilesTest::recordedVideoPlaysItsTime()
+{
+    Pane pane;
+    pane.widget.resize(640, 360);
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600);
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.begin = base;
+    rp.end = base + 119;
+    rp.start = base + 10;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    CPlayStatusBean st;
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nPlayStatus, 4);
+    QCOMPARE(st.lChnId, m_camera);
+    // The first recorded minute is made before it shows.
+    qint64 shown = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((shown = shownSecond(pane.widget)) >= 0, 30000);
+    QVERIFY2(shown >= base + 10 && shown <= base + 13, qPrintable(QString::number(shown - base)));
+    // Time goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= shown + 1, 4000);
+
+    // A seek into the next recorded minute, which is made first.
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 75), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(shownSecond(pane.widget) - (base + 75)) <= 1, 20000);
+
+    // Backward at double speed: the picture's time falls.
+    QCOMPARE(svc()->AvSpeedPlay(pane.handle(), PLAYBACK_SPEED_BACK_DOUBLE), 0);
+    shown = shownSecond(pane.widget);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) <= shown - 2, 4000);
+    tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
+    QCOMPARE(svc()->AvGetPlaySpeed(pane.handle(), speed), 0);
+    QCOMPARE(int(speed), int(PLAYBACK_SPEED_BACK_DOUBLE));
+
+    // Steps pause and move one picture each way.
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 30), 0);
+    QCOMPARE(svc()->AvStepForward(pane.handle()), 0);
+    QTRY_COMPARE(shownSecond(pane.widget), qint64(base + 30));
+    int at = 0;
+    QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
+    QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
+    QTRY_COMPARE(shownSecond(pane.widget), qint64(base + 29));
+    QTRY_VERIFY(svc()->AvGetPlayTime(pane.handle(), at) == 0 && at == base + 29);
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nPause, 1);
+
+    // Forward to the end: event 68 names the end of the span.
+    QCOMPARE(svc()->AvSpeedPlay(pane.handle(), 5), 0);
+    QCOMPARE(svc()->AvPausePlay(pane.handle(), 0), 0);
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 116), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).size(), size_t(1), 8000);
+    QCOMPARE(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).front().p3, qint64(base + 120));
+
+    // Bad requests.
+    rp.speed = 99;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    rp.speed = PLAYBACK_SPEED_NORMAL;
+    rp.begin = rp.end;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base), int(SvcErr::NOT_FOUND));
+}
+
+// A local recording plays as a file; what is not video is refused, not
+// crashed on.
+void MediaFilesTest::playingFiles()
+{
+    setRecord(1, 16);
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
+    QTest::qWait(2100);
+    QCOMPARE(svc()->AvStopRecord(pane.handle()), 0);
+    QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
+    const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
+
+    QCOMPARE(svc()->AvFilePlay(pane.handle(), path), 0);
+    int length = 0;
+    QCOMPARE(svc()->AvGetFileTime(pane.handle(), &length), 0);
+    QVERIFY2(length >= 2 && length <= 4, qPrintable(QString::number(length)));
+    HalvernTest::PictureStrip s;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (s = HalvernTest::readPictureStrip(pane.widget.grab().toImage())).valid, 4000);
+    QCOMPARE(s.chnId, m_camera);
+
+    const QString text = m_folder + QStringLiteral("not-video.ts");
+    QFile f(text);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("this is text, not a transport stream\n");
+    f.close();
+    QCOMPARE(svc()->AvFilePlay(pane.handle(), text), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(svc()->AvFilePlay(pane.handle(), m_folder + QStringLiteral("missing.mp4")),
+             int(SvcErr::NOT_FOUND));
+    length = 0;
+    QCOMPARE(svc()->AvGetFileTime(pane.handle(), &length), 0); // the earlier file plays on
 }
 
 HALVERN_TEST_MAIN(MediaFilesTest)

@@ -49,6 +49,27 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps)
     m_cv.notify_all();
 }
 
+std::shared_ptr<FrameSlot> FrameEngine::attachExternal(N_HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto s = std::make_shared<FrameSlot>();
+    s->external = true;
+    if (!m_stopping)
+        m_slots[hWnd] = s;
+    return s;
+}
+
+void FrameEngine::framesReady()
+{
+    std::function<void()> notify;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        notify = m_notify;
+    }
+    if (notify)
+        notify();
+}
+
 void FrameEngine::remove(N_HWND hWnd)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -91,6 +112,8 @@ void FrameEngine::run()
         for (auto& entry : m_slots) {
             FrameSlot& s = *entry.second;
             std::lock_guard<std::mutex> slotLock(s.mutex);
+            if (s.external)
+                continue;
             if (s.due <= now && !s.busy && !s.size.isEmpty()) {
                 s.busy = true;
                 const auto period = std::chrono::microseconds(1000000 / s.fps);

@@ -38,6 +38,8 @@ struct FrameSlot
     bool busy = false;  // a picture is being drawn
     // Whether the picture moves with the clock (live) or stands (paused).
     bool running = true;
+    // The pictures come from a player, not from the engine's drawing.
+    bool external = false;
     std::chrono::steady_clock::time_point due;
 };
 
@@ -50,12 +52,16 @@ public:
     // Starts or updates the pictures of a handle; the clock thread starts
     // with the first handle.
     void setSource(N_HWND hWnd, const PictureInfo& info, int fps);
+    // A slot that a player fills (recorded video); replaces the drawing.
+    std::shared_ptr<FrameSlot> attachExternal(N_HWND hWnd);
     void remove(N_HWND hWnd);
     std::shared_ptr<FrameSlot> slot(N_HWND hWnd) const;
 
     // Called once after a round that made new pictures, on an engine
     // thread; the GUI side sets it.
     void setFramesReady(std::function<void()> notify);
+    // Tells the GUI side that a slot has a new picture.
+    void framesReady();
 
     void stop() override;
 

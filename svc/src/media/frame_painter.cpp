@@ -177,7 +177,11 @@ void syncDrawing(N_HWND hWnd)
         return;
     FrameEngine& engine = c->family<FrameEngine>();
     PlayCtrl ctrl;
-    if (c->family<PlayRegistry>().snapshot(hWnd, ctrl) && ctrl.playing) {
+    const bool known = c->family<PlayRegistry>().snapshot(hWnd, ctrl);
+    if (known && ctrl.playing && ctrl.state >= 3) {
+        // Recorded video: the handle's player fills the slot.
+        engine.setFramesReady(&queueRefresh);
+    } else if (known && ctrl.playing) {
         const SiteSettings& cfg = c->settings();
         const SimStream& st = cfg.streams[ctrl.stream >= 0 && ctrl.stream < 3 ? ctrl.stream : 0];
         PictureInfo info;

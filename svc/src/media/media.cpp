@@ -13,6 +13,7 @@
 #include "media/frame_painter.h"
 #include "media/local_recording.h"
 #include "media/play_registry.h"
+#include "media/player.h"
 #include "store/store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -259,6 +260,7 @@ int SvcMedia::DetachPlayCtrl(N_HWND hWnd)
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     endLocalRecording(hWnd);
+    stopPlayer(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
@@ -292,6 +294,7 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
     core().family<MediaWatch>().devices.ensure();
     // A new play ends the recording of the one it replaces.
     endLocalRecording(hWnd);
+    stopPlayer(hWnd);
 
     PlayRegistry& reg = PlayRegistry::instance();
     {
@@ -331,6 +334,7 @@ int SvcMedia::AvStopPlay(N_HWND hWnd)
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     endLocalRecording(hWnd);
+    stopPlayer(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
@@ -387,6 +391,10 @@ int SvcMedia::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status)
     status.lChnId = ctrl.chnId;
     status.nStream = ctrl.stream;
     status.nLocalRecord = ctrl.localRecord ? 1 : 0;
+    status.nPause = ctrl.paused ? 1 : 0;
+    status.nPlaySpeed = ctrl.speed;
+    status.nBeginTime = ctrl.recBegin;
+    status.nEndTime = ctrl.recEnd;
     status.strRegCode = ctrl.regCode;
     return SvcErr::OK;
 }

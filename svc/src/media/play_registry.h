@@ -23,7 +23,7 @@ namespace media {
 // One handle's play: what the library draws into it.
 struct PlayCtrl
 {
-    int state = 0;        // 0 idle, 2 live
+    int state = 0;        // 0 idle, 2 live, 4 recorded video
     bool playing = false; // a stream is open and drawn
     CHN_ID chnId = -1;
     int stream = 0;
@@ -34,6 +34,12 @@ struct PlayCtrl
     int closeRecord = 0;
     unsigned int caps = 0;
     bool localRecord = false; // a local recording of the play runs
+    // Recorded video (state 4): the span, and how it plays.
+    int recBegin = 0;
+    int recEnd = 0;
+    int speed = 3;
+    bool paused = false;
+    bool filePlay = false;
     std::string chnName;
     std::string regCode;
 };
