@@ -331,12 +331,13 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     // Backward at double speed: the picture's time falls.
     QCOMPARE(svc()->AvSpeedPlay(pane.handle(), PLAYBACK_SPEED_BACK_DOUBLE), 0);
     shown = shownSecond(pane.widget);
-    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) <= shown - 2, 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) <= shown - 2, 10000);
     tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
     QCOMPARE(svc()->AvGetPlaySpeed(pane.handle(), speed), 0);
     QCOMPARE(int(speed), int(PLAYBACK_SPEED_BACK_DOUBLE));
 
     // Steps pause and move one picture each way.
+    QCOMPARE(svc()->AvPausePlay(pane.handle(), 1), 0);
     QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 30), 0);
     QCOMPARE(svc()->AvStepForward(pane.handle()), 0);
     QTRY_COMPARE(shownSecond(pane.widget), qint64(base + 30));

@@ -13,6 +13,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 FrameEngine::FrameEngine(Core&)
     : m_pool(std::make_unique<QThreadPool>())
+    , m_epoch(SteadyClock::now())
 {
     // Drawing is cheap next to the desktop's own compositing: half the cores
     // keep 64 panes at their frame rate and leave the rest to the client.
@@ -116,12 +117,13 @@ void FrameEngine::run()
                 continue;
             if (s.due <= now && !s.busy && !s.size.isEmpty()) {
                 s.busy = true;
-                const auto period = std::chrono::microseconds(1000000 / s.fps);
-                // One clock for all handles: a frame that came late does not
-                // pull the next ones later, unless it is a whole frame late.
-                s.due += period;
-                if (s.due <= now)
-                    s.due = now + period;
+                // One clock for all handles: every stream of a frame rate
+                // is due at the same instants, so that one wake-up draws all
+                // panes of a round and the GUI shows them with one refresh.
+                const qint64 period = 1000000 / s.fps;
+                const qint64 since =
+                    std::chrono::duration_cast<std::chrono::microseconds>(now - m_epoch).count();
+                s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
                 due.emplace_back(entry.first, entry.second);
             }
             if (!s.size.isEmpty())
@@ -151,8 +153,17 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
         info.timeMs = deviceNowMs();
     QImage img;
     if (!size.isEmpty()) {
-        img = QImage(size, QImage::Format_RGB32);
-        drawTestPicture(img, info);
+        const qint64 second = info.timeMs / 1000;
+        if (slot->still.size() != size || slot->stillSecond != second
+            || slot->stillName != info.name || slot->stillStream != info.stream) {
+            slot->still = QImage(size, QImage::Format_RGB32);
+            drawStill(slot->still, info);
+            slot->stillSecond = second;
+            slot->stillName = info.name;
+            slot->stillStream = info.stream;
+        }
+        img = slot->still.copy();
+        drawMotion(img, info.timeMs);
     }
     {
         std::lock_guard<std::mutex> lock(slot->mutex);

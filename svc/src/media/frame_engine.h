@@ -41,6 +41,12 @@ struct FrameSlot
     // The pictures come from a player, not from the engine's drawing.
     bool external = false;
     std::chrono::steady_clock::time_point due;
+    // The drawer's own (one at a time, by busy): the still layer of the
+    // second being shown, drawn once a second instead of every picture.
+    QImage still;
+    qint64 stillSecond = -1;
+    QString stillName;
+    int stillStream = -1;
 };
 
 class FrameEngine : public FamilyState
@@ -79,6 +85,7 @@ private:
     std::thread m_thread;
     bool m_stopping = false;
     std::unique_ptr<QThreadPool> m_pool;
+    std::chrono::steady_clock::time_point m_epoch; // the instants frames are due at
 };
 
 } // namespace media

@@ -5,6 +5,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace svc {
 namespace media {
 
@@ -45,7 +48,7 @@ void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
 
 } // namespace
 
-void drawTestPicture(QImage& img, const PictureInfo& info)
+void drawStill(QImage& img, const PictureInfo& info)
 {
     if (img.isNull())
         return;
@@ -61,24 +64,7 @@ void drawTestPicture(QImage& img, const PictureInfo& info)
         bg.setColorAt(1, QColor(8, 64, 48));
     }
     p.fillRect(0, 0, w, h, bg);
-
-    // A bar sweeping across once every four seconds and a ball bouncing once
-    // every three: the picture changes with every frame, in both directions
-    // of time alike.
-    const qint64 ms = info.timeMs;
-    const int barW = qMax(4, w / 40);
-    const int barX = int((ms % 4000) * (w - barW) / 4000);
-    p.fillRect(QRect(barX, 0, barW, h), QColor(230, 200, 40));
-    const int d = qMax(6, qMin(w, h) / 6);
-    const int span = qMax(1, h - d - qMax(4, h / 24));
-    const qint64 phase = (ms % 3000) * 2 * span / 3000;
-    const int ballY = int(phase < span ? phase : 2 * span - phase);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(QColor(220, 60, 60));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRect(w * 2 / 3 - d / 2, ballY, d, d));
-
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(ms);
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(info.timeMs);
     const QString text = info.name + QLatin1Char('\n') + streamName(info.stream)
                          + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight)
                          + QLatin1Char('\n') + at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
@@ -91,6 +77,49 @@ void drawTestPicture(QImage& img, const PictureInfo& info)
     p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin), Qt::AlignLeft | Qt::AlignTop,
                text);
     drawStrip(p, w, h, info);
+}
+
+void drawMotion(QImage& img, qint64 ms)
+{
+    if (img.isNull() || img.depth() != 32)
+        return;
+    const int w = img.width();
+    const int h = img.height();
+    const int stripH = qMax(4, h / 24);
+    // A bar sweeping across once every four seconds and a ball bouncing once
+    // every three: the picture changes with every frame, in both directions
+    // of time alike. Both keep off the strip. Written straight into the
+    // pixels: this runs for every picture of every pane.
+    const auto span = [&](int y, int x0, int x1, QRgb colour) {
+        if (y < 0 || y >= h - stripH)
+            return;
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = qMax(0, x0); x < qMin(w, x1); ++x)
+            line[x] = colour;
+    };
+    const int barW = qMax(4, w / 40);
+    const int barX = int((ms % 4000) * (w - barW) / 4000);
+    const QRgb bar = qRgb(230, 200, 40);
+    for (int y = 0; y < h - stripH; ++y)
+        span(y, barX, barX + barW, bar);
+    const int d = qMax(6, qMin(w, h) / 6);
+    const int travel = qMax(1, h - d - stripH);
+    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
+    const int top = int(phase < travel ? phase : 2 * travel - phase);
+    const double r = d / 2.0;
+    const double cx = w * 2 / 3;
+    const QRgb ball = qRgb(220, 60, 60);
+    for (int i = 0; i < d; ++i) {
+        const double dy = i + 0.5 - r;
+        const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+        span(top + i, int(std::lround(cx - half)), int(std::lround(cx + half)), ball);
+    }
+}
+
+void drawTestPicture(QImage& img, const PictureInfo& info)
+{
+    drawStill(img, info);
+    drawMotion(img, info.timeMs);
 }
 
 } // namespace media

@@ -27,6 +27,10 @@ struct PictureInfo
 
 // Draws the picture into img (any size; a null image is left alone).
 void drawTestPicture(QImage& img, const PictureInfo& info);
+// The same in two layers: what changes once a second (background, texts,
+// strip), and the moving bar and ball drawn over it for the millisecond.
+void drawStill(QImage& img, const PictureInfo& info);
+void drawMotion(QImage& img, qint64 ms);
 
 // The strip: kStripCells black or white cells of equal width across the
 // whole picture, kStripRows of the picture's height tall (at least 4 pixels)
