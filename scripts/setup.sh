@@ -12,6 +12,7 @@ PKGS=(
     libqcustomplot-dev
     libsodium-dev libsqlite3-dev libcurl4-openssl-dev
     libzip-dev unzip
+    libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
     unicode-data
     breeze-icon-theme
     xvfb xauth imagemagick fonts-dejavu-core

@@ -86,6 +86,34 @@ enum tagVideoAreaStatus : int {
 };
 
 // What a pane's native handle plays, as the library reports it.
+// Playback speeds: 3 normal; 1, 2 slower and 4 to 7 (201 to 208) faster
+// forward; 101 to 107 (301 to 308) the same backward.
+enum tagPlaybackSpeed : int {
+    PLAYBACK_SPEED_QUARTER = 1,
+    PLAYBACK_SPEED_HALF = 2,
+    PLAYBACK_SPEED_NORMAL = 3,
+    PLAYBACK_SPEED_DOUBLE = 4,
+    PLAYBACK_SPEED_BACK_NORMAL = 103,
+    PLAYBACK_SPEED_BACK_DOUBLE = 104,
+};
+
+// A recording play request: the span [begin, end] of the channel's
+// recordings, playing from start (device seconds).
+class CVideoRecordParam
+{
+public:
+    unsigned int segmentId = 0;
+    CHN_ID chnId = -1;
+    int begin = 0;
+    int end = 0;
+    int start = 0;
+    int src = SVC_RECORD_SRC_DEVICE;
+    int type = 21;
+    int smart = 0;
+    int speed = PLAYBACK_SPEED_NORMAL;
+    std::list<CRecordBean> records;
+};
+
 class CPlayStatusBean
 {
 public:

@@ -11,6 +11,8 @@
 #include "svc_observer.h"
 #include "svc_types.h"
 
+#include <QString>
+
 class HALVERN_SVC_EXPORT SvcMedia
 {
 public:
@@ -39,4 +41,39 @@ public:
     int AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status);
     // Capability bits of what plays in the handle (0x80 PTZ).
     int AvPlayGetCapability(N_HWND hWnd, unsigned int* caps);
+
+    // Writes the picture the handle shows, at its stream's size, into the
+    // folder of configuration record 2 as JPEG (format 1) or BMP (0); path
+    // gets the file. review: the operator reviews the picture first (kept
+    // with the others). 8 = nothing plays in the handle.
+    int AvSnapshot(N_HWND hWnd, int review, QString& path);
+
+    // Local recording of the live video into the folder of record 3 as MP4
+    // or transport stream. 4 = refused, the handle shows a sequence; 14 =
+    // record 3's channel limit reached (also reported as event 126 with
+    // 24). Event 126 (0) reports the start, event 69 the finished file.
+    int AvStartRecord(N_HWND hWnd);
+    // Ends the handle's local recording; its file is reported by event 69.
+    int AvStopRecord(N_HWND hWnd);
+
+    // Recorded video of a channel in the handle: the recorded minutes of
+    // [begin, end] played from start at the request's speed. The end of the
+    // span is reported by event 68 (p3 the time). 8 = no such channel or
+    // nothing recorded, 2 = a bad span or speed.
+    int AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param);
+    // A local video file (a recording or a download) in the handle; 4 = the
+    // file is not video that the library plays.
+    int AvFilePlay(N_HWND hWnd, const QString& path);
+    // Length in seconds of the file the handle plays.
+    int AvGetFileTime(N_HWND hWnd, int* length);
+    // Seeks to time (device seconds; in a file, seconds from its start).
+    int AvSetPlayTime(N_HWND hWnd, int time);
+    int AvPausePlay(N_HWND hWnd, int pause);
+    int AvSpeedPlay(N_HWND hWnd, int speed);
+    int AvGetPlaySpeed(N_HWND hWnd, tagPlaybackSpeed& speed);
+    // One picture back or forward; the play pauses.
+    int AvStepBack(N_HWND hWnd);
+    int AvStepForward(N_HWND hWnd);
+    // The time of the picture shown.
+    int AvGetPlayTime(N_HWND hWnd, int& time);
 };

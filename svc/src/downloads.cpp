@@ -2,7 +2,9 @@
 // recordings of its span and writes them, at the pace of its speed, into one
 // file of the download folder of configuration record 3: while it runs the
 // file lacks its final extension, which it gets when the download ends. What
-// a span holds is what the simulated cameras recorded (sim/recordings.h). A
+// a span holds is what the simulated cameras recorded (sim/recordings.h), as
+// real H.264 video in an MP4 or transport-stream file whose packets are
+// copied from the recorded minutes (media/recorded_video.h). A
 // few worker threads run the tasks oldest first; every change of a task is
 // reported as task event 72.
 
@@ -12,6 +14,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "device_store.h"
+#include "media/recorded_video.h"
 #include "sim/recordings.h"
 #include "svc_clock.h"
 #include "svc_config.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -30,6 +34,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -40,10 +45,7 @@ using namespace svc;
 
 namespace {
 
-// The simulated stream: bytes of file per second of recording.
-constexpr qint64 kBytesPerRecordedSec = 4000;
 constexpr qint64 kChunk = 4096;
-constexpr qint64 kTsPacket = 188;
 // How often a running download checks that its device still answers.
 constexpr auto kStatusCheck = std::chrono::milliseconds(1000);
 constexpr auto kRateWindow = std::chrono::milliseconds(250);
@@ -188,52 +190,22 @@ QString freeNameLocked(Downloads& d, const QString& folder, const QString& wante
     return name;
 }
 
-QByteArray fileHeader(int format, qint64 total)
+// The task's video: the recorded minutes of its records copied, not encoded
+// again, into one file of its format; written to a scratch file first so that
+// the download can deliver it at the pace of its speed.
+int makeVideo(const CDownloadTaskBean& rec, int format, const QString& scratch,
+              const std::function<bool()>& cancelled)
 {
-    QByteArray h;
-    if (format == 1)
-        return h; // transport stream: packets only
-    auto be32 = [&h](quint32 v) {
-        h.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-    };
-    be32(24);
-    h.append("ftypisom", 8);
-    be32(0x200);
-    h.append("isommp41", 8);
-    be32(quint32(std::max<qint64>(total - 24, 8)));
-    h.append("mdat", 4);
-    return h;
-}
-
-// The file's bytes from offset on, up to n of them.
-QByteArray fileBytes(int format, const QByteArray& header, qint64 offset, qint64 n)
-{
-    QByteArray out;
-    out.reserve(int(n));
-    for (qint64 i = offset; i < offset + n; ++i) {
-        if (i < header.size()) {
-            out.append(header.at(int(i)));
-        } else if (format == 1) {
-            // Null packets: sync byte, PID 0x1FFF, payload only, stuffing.
-            static const char head[4] = {0x47, 0x1F, char(0xFF), 0x10};
-            const qint64 at = i % kTsPacket;
-            out.append(at < 4 ? head[at] : char(0xFF));
-        } else {
-            out.append(char((i * 131 + 7) & 0xFF));
-        }
+    std::vector<std::pair<qint64, qint64>> spans;
+    for (const CRecordBean& r : rec.records) {
+        const qint64 b = std::max<qint64>(r.begin, rec.start);
+        const qint64 e = std::min<qint64>(r.end, rec.end);
+        if (e > b)
+            spans.emplace_back(b, e);
     }
-    return out;
-}
-
-qint64 fileSize(const CDownloadTaskBean& rec, int format)
-{
-    qint64 seconds = 0;
-    for (const CRecordBean& r : rec.records)
-        seconds += r.end - r.begin;
-    qint64 size = std::max<qint64>(seconds * kBytesPerRecordedSec, 64);
-    if (format == 1)
-        size = (size + kTsPacket - 1) / kTsPacket * kTsPacket;
-    return size;
+    return core().family<media::RecordedVideo>().writeSpans(
+        rec.chnId, spans, format == 1 ? media::Container::Ts : media::Container::Mp4, scratch,
+        cancelled);
 }
 
 // Ends a run: the task leaves the worker in the given state.
@@ -304,8 +276,28 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
         return;
     }
 
-    const qint64 total = fileSize(rec, format);
-    const QByteArray header = fileHeader(format, total);
+    QDir().mkpath(media::RecordedVideo::cacheFolder());
+    QTemporaryDir scratchDir(media::RecordedVideo::cacheFolder() + QStringLiteral("copy-XXXXXX"));
+    const QString scratchPath = scratchDir.filePath(format == 1 ? QStringLiteral("video.ts")
+                                                                : QStringLiteral("video.mp4"));
+    const int made = scratchDir.isValid() ? makeVideo(rec, format, scratchPath,
+                                                      [&] {
+                                                          std::lock_guard<std::mutex> lock(d.mutex);
+                                                          return t->stopRequested;
+                                                      })
+                                          : int(SvcErr::IO_FAILED);
+    QFile scratch(scratchPath);
+    if (made != SvcErr::OK || !scratch.open(QIODevice::ReadOnly)) {
+        file.close();
+        file.remove();
+        svcLog(4, "svc/downloads", __LINE__,
+               QStringLiteral("Download %1 stopped: its video was not made (%2)")
+                   .arg(rec.taskId)
+                   .arg(made));
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
+    const qint64 total = scratch.size();
     const qint64 pace = paceOf(speed);
     // Pace and measured speed follow the installed clock, which tests move themselves.
     const auto begun = SvcClock::Get().Now();
@@ -330,7 +322,7 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
         }
         const qint64 n = std::min(kChunk, total - done);
         due += std::chrono::microseconds(n * 1000000 / pace);
-        if (file.write(fileBytes(format, header, done, n)) != n) {
+        if (file.write(scratch.read(n)) != n) {
             failed = true;
             break;
         }

@@ -28,6 +28,19 @@ inline void writeSite(const QVariantMap& values)
     ini.sync();
 }
 
+// Writes the [Video] group of simulator.ini before the library starts, e.g.
+// a small recorded stream ("RecordStream" = "160x96@10,64") so that a test
+// that reads many recorded minutes does not spend long making them.
+inline void writeVideo(const QVariantMap& values)
+{
+    QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Video"));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        ini.setValue(it.key(), it.value());
+    ini.endGroup();
+    ini.sync();
+}
+
 // The encoding device of that name, -1 when there is none.
 inline long long deviceNamed(const std::string& name)
 {

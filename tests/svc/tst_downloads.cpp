@@ -2,16 +2,21 @@
 // through downloading to finished with the file written, its pace and
 // measured speed on a clock the test moves, the limit of running downloads,
 // stopping, queueing again and clearing, the spans without recordings, the
-// refusals, and the two file formats.
+// refusals, and the two file formats, which hold real H.264 video copied
+// from the recorded minutes, the same bytes every time.
 
 #include "download_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
+#include "video_probe.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 #include <vector>
@@ -58,6 +63,8 @@ private slots:
     void recordingSearch();
     void requeueName_data();
     void requeueName();
+    void realVideo_data();
+    void realVideo();
     void cleanupTestCase();
 
 private:
@@ -119,6 +126,8 @@ void DownloadsTest::setFormat(int format)
 void DownloadsTest::initTestCase()
 {
     m_clock = new FakeClock;
+    // A small recorded stream: the test reads some hundred recorded minutes.
+    HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")}});
     QCOMPARE(svc()->StartupService(), 0);
     m_rec = new TaskRecorder;
     m_camera = channelOf("Camera 01");
@@ -185,10 +194,10 @@ void DownloadsTest::lifeFromWaitingToFinished()
     const int to = now() - 60;
     const unsigned int id = start(m_camera, to - 30, to);
     QVERIFY(id != 0);
-    // 120000 bytes at 64 KiB a second: done when the clock has run 1.83 s.
-    QVERIFY(m_clock->runThreads(1800, 1));
+    // Some 180 kB of video at 64 KiB a second: still running after a second.
+    QVERIFY(m_clock->runThreads(1000, 1));
     QCOMPARE(m_rec->last(id).state, int(DOWNLOAD_STATE_DOWNLOADING));
-    m_clock->allowThreads(100);
+    m_clock->allowThreads(kRunToTheEnd);
     QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
     svc()->WaitEventsDelivered();
 
@@ -218,11 +227,13 @@ void DownloadsTest::lifeFromWaitingToFinished()
     QCOMPARE(done.records.size(), size_t(1));
     QCOMPARE(done.records.front().begin, to - 30);
 
-    // 30 s of recording at 4000 bytes a second, in an ISO media file.
+    // 30 s of H.264 video in an ISO media file.
     QFile file(done.folder + done.fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.size(), qint64(120000));
     QCOMPARE(file.read(8).mid(4), QByteArray("ftyp"));
+    const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(file.fileName());
+    QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+    QVERIFY2(qAbs(probe.duration - 30) <= 1, qPrintable(QString::number(probe.duration)));
     QVERIFY(!QFile::exists(done.folder + done.fileName.chopped(4)));
 
     int rate = -1;
@@ -260,10 +271,14 @@ void DownloadsTest::measuredSpeed()
     QVERIFY(m_clock->runThreads(1000, 1));
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
     QVERIFY2(qAbs(rate - pace * 8) <= pace * 8 / 60, qPrintable(QString::number(rate)));
-    // Everything written so far at that pace.
+    // Everything written so far at that pace, of the file's whole size.
     svc()->WaitEventsDelivered();
     const CDownloadTaskBean running = m_rec->last(id);
-    const qint64 total = qint64(seconds) * 4000;
+    m_clock->allowThreads(kRunToTheEnd);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
+    const CDownloadTaskBean done = m_rec->last(id);
+    const qint64 total = QFileInfo(done.folder + done.fileName).size();
+    QVERIFY(total > 2 * pace);
     const qint64 least = qint64(pace) * 100 / total;
     const qint64 most = (qint64(pace) + 2 * 4096) * 100 / total + 1;
     QVERIFY2(running.progress >= least && running.progress <= most,
@@ -277,7 +292,7 @@ void DownloadsTest::measuredSpeed()
 void DownloadsTest::heldUpRunDoesNotCatchUp()
 {
     const int to = now() - 5 * 3600;
-    const unsigned int id = start(m_camera2, to - 600, to); // 2.4 MB at 64 KiB a second
+    const unsigned int id = start(m_camera2, to - 600, to); // some 3.6 MB at 64 KiB a second
     QVERIFY(id != 0);
     QVERIFY(m_clock->runThreads(1000, 1));
     svc()->WaitEventsDelivered();
@@ -287,7 +302,7 @@ void DownloadsTest::heldUpRunDoesNotCatchUp()
     QVERIFY(m_clock->runThreads(1000, 1));
     svc()->WaitEventsDelivered();
     const int after = m_rec->last(id).progress;
-    // A second's worth (about 3 %), not 21 seconds' (about 57 %).
+    // A second's worth (about 2 %), not 21 seconds' (about 40 %).
     QVERIFY2(after - before <= 5, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
     int rate = 0;
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(m_rec->last(id).handle, rate), 0);
@@ -300,8 +315,8 @@ void DownloadsTest::limitStopRequeueAndClear()
     const int to = now() - 3 * 86400;
     std::vector<unsigned int> ids;
     for (int i = 0; i < SVC_MAX_RUNNING_DOWNLOADS + 1; ++i) {
-        // Half an hour each: long enough to be running throughout.
-        ids.push_back(start(i % 2 ? m_camera2 : m_camera, to - 1800 - i * 3600, to - i * 3600));
+        // Three minutes each (some 1 MB): long enough to be running throughout.
+        ids.push_back(start(i % 2 ? m_camera2 : m_camera, to - 180 - i * 3600, to - i * 3600));
         QVERIFY(ids.back() != 0);
     }
     for (int i = 0; i < SVC_MAX_RUNNING_DOWNLOADS; ++i)
@@ -503,6 +518,52 @@ void DownloadsTest::requeueName()
     QFETCH(QString, given);
     QFETCH(QString, expected);
     QCOMPARE(CCommonUtil::GetRecordFileChnName(given), expected);
+}
+
+void DownloadsTest::realVideo_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("container");
+    QTest::newRow("150 s mp4") << 0 << 150 << "mov,mp4,m4a,3gp,3g2,mj2";
+    QTest::newRow("150 s ts") << 1 << 150 << "mpegts";
+    QTest::newRow("37 s mp4") << 0 << 37 << "mov,mp4,m4a,3gp,3g2,mj2";
+    QTest::newRow("37 s ts") << 1 << 37 << "mpegts";
+}
+
+// Downloads copy the recorded minutes without encoding them again: one
+// H.264 stream lasting the span, and the same bytes from a cache made anew.
+void DownloadsTest::realVideo()
+{
+    QFETCH(int, format);
+    QFETCH(int, seconds);
+    QFETCH(QString, container);
+    setFormat(format);
+    // Starts mid-minute, so that the span cuts two recorded minutes.
+    const int to = (now() - 6 * 3600) / 60 * 60 + 23;
+    const auto fetch = [&]() -> QByteArray {
+        const unsigned int id = start(m_camera, to - seconds, to, DOWNLOAD_SPEED_TOP);
+        m_clock->allowThreads(kRunToTheEnd);
+        if (!m_rec->waitState(id, DOWNLOAD_STATE_FINISHED))
+            return QByteArray();
+        const CDownloadTaskBean done = m_rec->last(id);
+        const QString path = done.folder + done.fileName;
+        const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(path);
+        if (probe.streams != QStringList{QStringLiteral("video:h264")} || probe.format != container
+            || qAbs(probe.duration - seconds) > 1) {
+            qWarning() << path << probe.streams << probe.format << probe.duration;
+            return QByteArray();
+        }
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray first = fetch();
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(fetch(), first);
+    QVERIFY(QDir(HalvernTest::dataDir() + QStringLiteral("RecordCache")).removeRecursively());
+    QCOMPARE(fetch(), first);
+    setFormat(0);
 }
 
 void DownloadsTest::cleanupTestCase()

@@ -1,104 +1,119 @@
 #include "media/frame_painter.h"
 
+#include "media/frame_engine.h"
 #include "media/play_registry.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QHash>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
+
+#include <atomic>
 
 namespace svc {
 namespace media {
 
 namespace {
 
-// Paints one handle's test picture on the paint events of its widget, and
-// goes when the widget goes (not as its child: a widget being destroyed must
-// not be asked to repaint).
+// Paints the newest picture of one handle on the paint events of its widget,
+// and goes when the widget goes (not as its child: a widget being destroyed
+// must not be asked to repaint). It only copies pixels: the picture is drawn
+// by the engine's threads.
 class FramePainter : public QObject
 {
 public:
-    explicit FramePainter(QWidget* target)
+    FramePainter(QWidget* target, std::shared_ptr<FrameSlot> slot)
         : m_target(target)
+        , m_slot(std::move(slot))
+        , m_wasOpaque(target->testAttribute(Qt::WA_OpaquePaintEvent))
     {
         connect(target, &QObject::destroyed, this, &QObject::deleteLater);
+        // Every pixel is painted: Qt need not clear the window first.
+        target->setAttribute(Qt::WA_OpaquePaintEvent, true);
         target->installEventFilter(this);
-        m_timer.setInterval(1000 / kFramesPerSecond);
-        connect(&m_timer, &QTimer::timeout, target, [target] { target->update(); });
-        m_timer.start();
+        publishSize();
     }
 
     ~FramePainter() override
     {
         if (m_target) {
             m_target->removeEventFilter(this);
+            m_target->setAttribute(Qt::WA_OpaquePaintEvent, m_wasOpaque);
             m_target->update();
         }
     }
 
-    void setSource(const QString& name, int stream)
+    void setSlot(std::shared_ptr<FrameSlot> slot)
     {
-        m_name = name;
-        m_stream = stream;
-        m_target->update();
+        m_slot = std::move(slot);
+        m_shown = 0;
+        publishSize();
+    }
+
+    // Asks for a paint when a newer picture than the one shown is there.
+    void refresh()
+    {
+        if (!m_target || !m_slot)
+            return;
+        quint64 serial = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_slot->mutex);
+            serial = m_slot->serial;
+        }
+        if (serial != m_shown)
+            m_target->update();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_target || event->type() != QEvent::Paint)
+        if (watched != m_target)
             return false;
-        paintFrame();
-        return true;
+        switch (event->type()) {
+        case QEvent::Paint: paintLatest(); return true;
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide: publishSize(); break;
+        default: break;
+        }
+        return false;
     }
 
 private:
-    void paintFrame()
+    // The engine draws at the widget's size, and not at all while hidden.
+    void publishSize()
     {
+        if (!m_target || !m_slot)
+            return;
+        const QSize size = m_target->isVisible() ? m_target->size() : QSize();
+        std::lock_guard<std::mutex> lock(m_slot->mutex);
+        m_slot->size = size;
+    }
+
+    void paintLatest()
+    {
+        QImage img;
+        {
+            std::lock_guard<std::mutex> lock(m_slot->mutex);
+            img = m_slot->latest; // shared, not copied
+            m_shown = m_slot->serial;
+        }
         QPainter p(m_target);
         const QRect r = m_target->rect();
-        QLinearGradient bg(r.topLeft(), r.bottomRight());
-        bg.setColorAt(0, QColor(16, 32, 64));
-        bg.setColorAt(1, QColor(8, 64, 48));
-        p.fillRect(r, bg);
-
-        // A bar sweeping across and a ball bouncing show that frames arrive.
-        const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-        const int w = qMax(1, r.width());
-        const int h = qMax(1, r.height());
-        const int barX = int((ms / 10) % w);
-        p.fillRect(QRect(barX, 0, qMax(4, w / 40), h), QColor(230, 200, 40));
-        const int d = qMax(6, qMin(w, h) / 6);
-        const int span = qMax(1, h - d);
-        const int phase = int((ms / 8) % (2 * span));
-        const int ballY = phase < span ? phase : 2 * span - phase;
-        p.setBrush(QColor(220, 60, 60));
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QRect(w / 2 - d / 2, ballY, d, d));
-
-        static const char* const kStreams[] = {"Main stream", "Sub stream", "Third stream"};
-        const QString stream = m_stream >= 0 && m_stream < 3
-                                   ? QString::fromLatin1(kStreams[m_stream])
-                                   : QStringLiteral("Stream %1").arg(m_stream);
-        const QString text = m_name + QLatin1Char('\n') + stream + QLatin1Char('\n')
-                             + QDateTime::currentDateTime().toString(
-                                 QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        p.setPen(Qt::white);
-        QFont f = p.font();
-        f.setPixelSize(qBound(8, h / 12, 28));
-        p.setFont(f);
-        p.drawText(r.adjusted(8, 8, -8, -8), Qt::AlignLeft | Qt::AlignTop, text);
+        if (img.isNull())
+            p.fillRect(r, Qt::black);
+        else if (img.size() == r.size())
+            p.drawImage(0, 0, img);
+        else // the pane was resized since: the next picture has its size
+            p.drawImage(r, img);
     }
 
     QPointer<QWidget> m_target;
-    QTimer m_timer;
-    QString m_name;
-    int m_stream = 0;
+    std::shared_ptr<FrameSlot> m_slot;
+    bool m_wasOpaque = false;
+    quint64 m_shown = 0;
 };
 
 // GUI thread only.
@@ -108,14 +123,33 @@ QHash<N_HWND, QPointer<FramePainter>>& painters()
     return p;
 }
 
+std::atomic<bool> g_refreshQueued{false};
+
+void refreshAll()
+{
+    g_refreshQueued = false;
+    for (const QPointer<FramePainter>& p : painters())
+        if (p)
+            p->refresh();
+}
+
+// From the engine's threads: one queued refresh of all panes at a time, so
+// that 64 panes at 25 pictures a second cost the GUI thread one wake-up per
+// round rather than one per picture.
+void queueRefresh()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || g_refreshQueued.exchange(true))
+        return;
+    QMetaObject::invokeMethod(app, &refreshAll, Qt::QueuedConnection);
+}
+
 void syncOnGuiThread(N_HWND hWnd)
 {
-    PlayCtrl ctrl;
-    // Queued from the library's threads: the library may be gone since.
-    Core* c = existingCore();
-    const bool known = c && c->family<PlayRegistry>().snapshot(hWnd, ctrl);
+    Core* c = existingCore(); // queued from other threads: the library may be gone since
+    std::shared_ptr<FrameSlot> slot = c ? c->family<FrameEngine>().slot(hWnd) : nullptr;
     QPointer<FramePainter> painter = painters().value(hWnd);
-    if (!known || !ctrl.playing) {
+    if (!slot) {
         painters().remove(hWnd);
         delete painter.data();
         return;
@@ -124,10 +158,11 @@ void syncOnGuiThread(N_HWND hWnd)
         QWidget* target = QWidget::find(WId(reinterpret_cast<quintptr>(hWnd)));
         if (!target)
             return; // the pane went away before the picture started
-        painter = new FramePainter(target);
+        painter = new FramePainter(target, slot);
         painters().insert(hWnd, painter);
+    } else {
+        painter->setSlot(slot);
     }
-    painter->setSource(QString::fromStdString(ctrl.chnName), ctrl.stream);
 }
 
 } // namespace
@@ -137,6 +172,29 @@ void syncDrawing(N_HWND hWnd)
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!app)
         return;
+    Core* c = existingCore();
+    if (!c)
+        return;
+    FrameEngine& engine = c->family<FrameEngine>();
+    PlayCtrl ctrl;
+    const bool known = c->family<PlayRegistry>().snapshot(hWnd, ctrl);
+    if (known && ctrl.playing && ctrl.state >= 3) {
+        // Recorded video: the handle's player fills the slot.
+        engine.setFramesReady(&queueRefresh);
+    } else if (known && ctrl.playing) {
+        const SiteSettings& cfg = c->settings();
+        const SimStream& st = cfg.streams[ctrl.stream >= 0 && ctrl.stream < 3 ? ctrl.stream : 0];
+        PictureInfo info;
+        info.chnId = ctrl.chnId;
+        info.name = QString::fromStdString(ctrl.chnName);
+        info.stream = ctrl.stream;
+        info.streamWidth = st.width;
+        info.streamHeight = st.height;
+        engine.setFramesReady(&queueRefresh);
+        engine.setSource(hWnd, info, st.fps);
+    } else {
+        engine.remove(hWnd);
+    }
     QMetaObject::invokeMethod(
         app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
 }

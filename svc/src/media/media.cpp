@@ -1,7 +1,8 @@
 // Live video in pane handles, played by the simulated devices: a play checks
 // the channel in the store, keeps what the handle plays, reports the play
 // state and errors as events of the handle and lets the frame painter draw
-// the pictures. Device calls (play, stop, stream change) arrive on the
+// the pictures (frame_engine.h), snapshots and local recordings
+// (media_files.cpp). Device calls (play, stop, stream change) arrive on the
 // panes' worker threads; status and capability reads on the GUI thread.
 
 #include "svc_media.h"
@@ -10,7 +11,9 @@
 #include "core/log.h"
 #include "device_store.h"
 #include "media/frame_painter.h"
+#include "media/local_recording.h"
 #include "media/play_registry.h"
+#include "media/player.h"
 #include "store/store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -146,8 +149,10 @@ public:
                 }
             }
         }
-        for (N_HWND h : dropped)
+        for (N_HWND h : dropped) {
             syncDrawing(h);
+            endLocalRecording(h);
+        }
     }
 
 private:
@@ -254,6 +259,8 @@ int SvcMedia::DetachPlayCtrl(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
+    endLocalRecording(hWnd);
+    stopPlayer(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
@@ -285,6 +292,9 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
     ChannelFacts facts;
     const int rc = playableCode(readChannelFacts(chnId, facts), facts);
     core().family<MediaWatch>().devices.ensure();
+    // A new play ends the recording of the one it replaces.
+    endLocalRecording(hWnd);
+    stopPlayer(hWnd);
 
     PlayRegistry& reg = PlayRegistry::instance();
     {
@@ -323,6 +333,8 @@ int SvcMedia::AvStopPlay(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
+    endLocalRecording(hWnd);
+    stopPlayer(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
@@ -378,6 +390,11 @@ int SvcMedia::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status)
     status.nPlaying = ctrl.playing ? 1 : 0;
     status.lChnId = ctrl.chnId;
     status.nStream = ctrl.stream;
+    status.nLocalRecord = ctrl.localRecord ? 1 : 0;
+    status.nPause = ctrl.paused ? 1 : 0;
+    status.nPlaySpeed = ctrl.speed;
+    status.nBeginTime = ctrl.recBegin;
+    status.nEndTime = ctrl.recEnd;
     status.strRegCode = ctrl.regCode;
     return SvcErr::OK;
 }

@@ -4,6 +4,8 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
+#include <memory>
+
 namespace svc {
 namespace media {
 
@@ -68,6 +70,16 @@ void PlayRegistry::post(N_HWND hWnd, const CEventBean& event)
             obs->Update(&copy);
         },
         event.code == SvcEvent::PLAY_STATE ? event.code : -1);
+}
+
+void PlayRegistry::postPath(N_HWND hWnd, CEventBean event, const QString& path)
+{
+    auto kept = std::make_shared<QString>(path);
+    event.p2 = static_cast<long long>(reinterpret_cast<quintptr>(kept.get()));
+    m_observers.notifyKey(hWnd, [event, kept](IObserver<CEventBean>* obs) {
+        CEventBean copy(event);
+        obs->Update(&copy);
+    });
 }
 
 void PlayRegistry::setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles)

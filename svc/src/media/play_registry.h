@@ -10,6 +10,8 @@
 #include "svc_observer.h"
 #include "svc_types.h"
 
+#include <QString>
+
 #include <array>
 #include <map>
 #include <mutex>
@@ -21,7 +23,7 @@ namespace media {
 // One handle's play: what the library draws into it.
 struct PlayCtrl
 {
-    int state = 0;        // 0 idle, 2 live
+    int state = 0;        // 0 idle, 2 live, 4 recorded video
     bool playing = false; // a stream is open and drawn
     CHN_ID chnId = -1;
     int stream = 0;
@@ -31,6 +33,13 @@ struct PlayCtrl
     int openRecord = 0;
     int closeRecord = 0;
     unsigned int caps = 0;
+    bool localRecord = false; // a local recording of the play runs
+    // Recorded video (state 4): the span, and how it plays.
+    int recBegin = 0;
+    int recEnd = 0;
+    int speed = 3;
+    bool paused = false;
+    bool filePlay = false;
     std::string chnName;
     std::string regCode;
 };
@@ -63,6 +72,9 @@ public:
     // Delivers a copy of the event to the handle's observer on the bus
     // thread, after the events posted before it.
     void post(N_HWND hWnd, const CEventBean& event);
+    // The same with a file path as p2 (a QString that lives until the
+    // observer has taken its copy).
+    void postPath(N_HWND hWnd, CEventBean event, const QString& path);
 
     void setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles);
     std::array<N_HWND, kScreenPanes> screen(int screen) const;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -69,6 +70,49 @@ void setPasswordHash(QSettings& s, const QString& key, const std::string& passwo
         s.setValue(key, QString::fromStdString(hashPassword(password)));
 }
 
+const char* const kStreamKeys[] = {"Main", "Sub", "Third"};
+
+QString streamText(const SimStream& st)
+{
+    return QStringLiteral("%1x%2@%3,%4").arg(st.width).arg(st.height).arg(st.fps).arg(st.kbps);
+}
+
+// "WIDTHxHEIGHT@FPS,KBPS"; a broken or out-of-range text keeps the default.
+SimStream readStream(QSettings& s, const QString& key, const SimStream& def)
+{
+    const QVariant v = s.value(key);
+    if (!v.isValid())
+        return def;
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d+)x(\\d+)@(\\d+),(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = re.match(v.toString());
+    SimStream out;
+    if (m.hasMatch()) {
+        out.width = m.captured(1).toInt();
+        out.height = m.captured(2).toInt();
+        out.fps = m.captured(3).toInt();
+        out.kbps = m.captured(4).toInt();
+        // Even sizes: the video encoder halves them for colour.
+        if (out.width >= 64 && out.width <= 7680 && out.height >= 64 && out.height <= 4320
+            && out.width % 2 == 0 && out.height % 2 == 0 && out.fps >= 1 && out.fps <= 60
+            && out.kbps >= 16 && out.kbps <= 65536)
+            return out;
+    }
+    svcLog(3, "svc/site_settings", __LINE__,
+           QStringLiteral("Invalid value of %1, using %2").arg(key, streamText(def)));
+    return def;
+}
+
+void writeVideo(QSettings& s, const SiteSettings& d)
+{
+    s.beginGroup(QStringLiteral("Video"));
+    for (int i = 0; i < 3; ++i)
+        s.setValue(QLatin1String(kStreamKeys[i]) + QStringLiteral("Stream"),
+                   streamText(d.streams[i]));
+    s.setValue(QStringLiteral("RecordStream"), streamText(d.recordStream));
+    s.setValue(QStringLiteral("RecordCacheMB"), d.recordCacheMB);
+    s.endGroup();
+}
+
 void writeDefaults(const QString& path, const std::string& firstRunPassword)
 {
     SiteSettings d;
@@ -101,6 +145,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
     s.endGroup();
+    writeVideo(s, d);
     s.beginWriteArray(QStringLiteral("CloudAccounts"), 1);
     s.setArrayIndex(0);
     s.setValue(QStringLiteral("User"), QStringLiteral("operator@halvern.cloud"));
@@ -352,6 +397,15 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                         d.alarmIntervalSeconds, 0, 86400);
     d.serverAlarmIntervalSeconds = boundedInt(s, QStringLiteral("ServerAlarmIntervalSeconds"),
                                               d.serverAlarmIntervalSeconds, 0, 86400);
+    s.endGroup();
+
+    // A file written before video settings existed gets the defaults.
+    s.beginGroup(QStringLiteral("Video"));
+    for (int i = 0; i < 3; ++i)
+        d.streams[i] = readStream(s, QLatin1String(kStreamKeys[i]) + QStringLiteral("Stream"),
+                                  d.streams[i]);
+    d.recordStream = readStream(s, QStringLiteral("RecordStream"), d.recordStream);
+    d.recordCacheMB = boundedInt(s, QStringLiteral("RecordCacheMB"), d.recordCacheMB, 16, 65536);
     s.endGroup();
 
     const int n = s.beginReadArray(QStringLiteral("CloudAccounts"));

@@ -46,6 +46,15 @@ struct SimDiscoverable
     int channelCount = 1;
 };
 
+// One stream of every simulated camera.
+struct SimStream
+{
+    int width = 1920;
+    int height = 1080;
+    int fps = 25;
+    int kbps = 4096;
+};
+
 struct SiteSettings
 {
     // Embedded management server
@@ -81,6 +90,13 @@ struct SiteSettings
     // Mean time between the server's own alarms (a fault, then its
     // recovery); 0 = none.
     int serverAlarmIntervalSeconds = 600;
+
+    // The cameras' main, sub and third streams, and the recorded video the
+    // simulated recorders keep: made per channel and minute when first read,
+    // cached in the data folder up to recordCacheMB.
+    SimStream streams[3] = {{1920, 1080, 25, 4096}, {640, 360, 25, 1024}, {320, 180, 15, 256}};
+    SimStream recordStream = {640, 360, 25, 256};
+    int recordCacheMB = 256;
 
     // Devices that answer discovery, and the credentials they all accept
     int discoveryCameras = 3;

@@ -1,0 +1,186 @@
+#include "media/frame_engine.h"
+
+#include <QDateTime>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <vector>
+
+namespace svc {
+namespace media {
+
+using SteadyClock = std::chrono::steady_clock;
+
+FrameEngine::FrameEngine(Core&)
+    : m_pool(std::make_unique<QThreadPool>())
+    , m_epoch(SteadyClock::now())
+{
+    // Drawing is cheap next to the desktop's own compositing: half the cores
+    // keep 64 panes at their frame rate and leave the rest to the client.
+    m_pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
+    m_pool->setExpiryTimeout(5000);
+}
+
+FrameEngine::~FrameEngine()
+{
+    stop();
+}
+
+qint64 FrameEngine::deviceNowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stopping)
+        return;
+    std::shared_ptr<FrameSlot>& s = m_slots[hWnd];
+    if (!s)
+        s = std::make_shared<FrameSlot>();
+    {
+        std::lock_guard<std::mutex> slotLock(s->mutex);
+        s->info = info;
+        s->fps = std::max(1, fps);
+        s->due = SteadyClock::now();
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+    m_cv.notify_all();
+}
+
+std::shared_ptr<FrameSlot> FrameEngine::attachExternal(N_HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto s = std::make_shared<FrameSlot>();
+    s->external = true;
+    if (!m_stopping)
+        m_slots[hWnd] = s;
+    return s;
+}
+
+void FrameEngine::framesReady()
+{
+    std::function<void()> notify;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        notify = m_notify;
+    }
+    if (notify)
+        notify();
+}
+
+void FrameEngine::remove(N_HWND hWnd)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_slots.erase(hWnd);
+}
+
+std::shared_ptr<FrameSlot> FrameEngine::slot(N_HWND hWnd) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_slots.find(hWnd);
+    return it == m_slots.end() ? nullptr : it->second;
+}
+
+void FrameEngine::setFramesReady(std::function<void()> notify)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_notify = std::move(notify);
+}
+
+void FrameEngine::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_slots.clear();
+    }
+    m_cv.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    m_pool->waitForDone();
+}
+
+void FrameEngine::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping) {
+        const auto now = SteadyClock::now();
+        auto next = now + std::chrono::milliseconds(200);
+        std::vector<std::pair<N_HWND, std::shared_ptr<FrameSlot>>> due;
+        for (auto& entry : m_slots) {
+            FrameSlot& s = *entry.second;
+            std::lock_guard<std::mutex> slotLock(s.mutex);
+            if (s.external)
+                continue;
+            if (s.due <= now && !s.busy && !s.size.isEmpty()) {
+                s.busy = true;
+                // One clock for all handles: every stream of a frame rate
+                // is due at the same instants, so that one wake-up draws all
+                // panes of a round and the GUI shows them with one refresh.
+                const qint64 period = 1000000 / s.fps;
+                const qint64 since =
+                    std::chrono::duration_cast<std::chrono::microseconds>(now - m_epoch).count();
+                s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
+                due.emplace_back(entry.first, entry.second);
+            }
+            if (!s.size.isEmpty())
+                next = std::min(next, s.due);
+        }
+        for (auto& d : due) {
+            N_HWND h = d.first;
+            std::shared_ptr<FrameSlot> s = d.second;
+            m_pool->start([this, h, s] { draw(h, s); });
+        }
+        m_cv.wait_until(lock, next);
+    }
+}
+
+void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
+{
+    PictureInfo info;
+    QSize size;
+    bool running = true;
+    {
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        info = slot->info;
+        size = slot->size;
+        running = slot->running;
+    }
+    if (running)
+        info.timeMs = deviceNowMs();
+    QImage img;
+    if (!size.isEmpty()) {
+        const qint64 second = info.timeMs / 1000;
+        if (slot->still.size() != size || slot->stillSecond != second
+            || slot->stillName != info.name || slot->stillStream != info.stream) {
+            slot->still = QImage(size, QImage::Format_RGB32);
+            drawStill(slot->still, info);
+            slot->stillSecond = second;
+            slot->stillName = info.name;
+            slot->stillStream = info.stream;
+        }
+        img = slot->still.copy();
+        drawMotion(img, info.timeMs);
+    }
+    {
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        if (!img.isNull()) {
+            slot->latest = std::move(img);
+            ++slot->serial;
+        }
+        slot->busy = false;
+    }
+    std::function<void()> notify;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        notify = m_notify;
+    }
+    if (notify)
+        notify();
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,92 @@
+#pragma once
+
+// The simulated decoders: one clock thread paces every playing handle at its
+// stream's frame rate and has a small pool of library threads draw each
+// handle's next picture at the size of the widget behind the handle. The
+// GUI thread only shows the newest picture (frame_painter.cpp).
+
+#include "core/core.h"
+#include "media/test_picture.h"
+#include "svc_types.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+class QThreadPool;
+
+namespace svc {
+namespace media {
+
+// One handle's pictures, shared between the engine's threads and the GUI.
+struct FrameSlot
+{
+    std::mutex mutex;
+    PictureInfo info;   // what is drawn; its time is set per frame
+    int fps = 25;       // of the stream played
+    QSize size;         // of the widget; empty while it is not shown
+    QImage latest;      // the newest picture
+    quint64 serial = 0; // counts the pictures made
+    bool busy = false;  // a picture is being drawn
+    // Whether the picture moves with the clock (live) or stands (paused).
+    bool running = true;
+    // The pictures come from a player, not from the engine's drawing.
+    bool external = false;
+    std::chrono::steady_clock::time_point due;
+    // The drawer's own (one at a time, by busy): the still layer of the
+    // second being shown, drawn once a second instead of every picture.
+    QImage still;
+    qint64 stillSecond = -1;
+    QString stillName;
+    int stillStream = -1;
+};
+
+class FrameEngine : public FamilyState
+{
+public:
+    explicit FrameEngine(Core& core);
+    ~FrameEngine() override;
+
+    // Starts or updates the pictures of a handle; the clock thread starts
+    // with the first handle.
+    void setSource(N_HWND hWnd, const PictureInfo& info, int fps);
+    // A slot that a player fills (recorded video); replaces the drawing.
+    std::shared_ptr<FrameSlot> attachExternal(N_HWND hWnd);
+    void remove(N_HWND hWnd);
+    std::shared_ptr<FrameSlot> slot(N_HWND hWnd) const;
+
+    // Called once after a round that made new pictures, on an engine
+    // thread; the GUI side sets it.
+    void setFramesReady(std::function<void()> notify);
+    // Tells the GUI side that a slot has a new picture.
+    void framesReady();
+
+    void stop() override;
+
+    // The time a live picture shows: the clock of the simulated devices.
+    static qint64 deviceNowMs();
+
+private:
+    void run();
+    void draw(N_HWND hWnd, std::shared_ptr<FrameSlot> slot);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::map<N_HWND, std::shared_ptr<FrameSlot>> m_slots;
+    std::function<void()> m_notify;
+    std::thread m_thread;
+    bool m_stopping = false;
+    std::unique_ptr<QThreadPool> m_pool;
+    std::chrono::steady_clock::time_point m_epoch; // the instants frames are due at
+};
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,285 @@
+// Files made from what a pane shows: snapshots (JPEG or BMP of the picture
+// at the stream's size) and local recordings (H.264 in MP4 or a transport
+// stream, made on a library thread per recording from the live picture).
+
+#include "svc_media.h"
+
+#include "common_util.h"
+#include "core/core.h"
+#include "core/log.h"
+#include "media/frame_engine.h"
+#include "media/local_recording.h"
+#include "media/play_registry.h"
+#include "media/test_picture.h"
+#include "media/video_file.h"
+#include "svc_config.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+#include "svc_sys_config.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QStorageInfo>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <thread>
+
+using namespace svc;
+using namespace svc::media;
+
+namespace {
+
+// Below this a recording does not start, and a running one ends.
+constexpr qint64 kMinFreeBytes = 64LL * 1024 * 1024;
+
+// A channel's name as part of a file name: nothing that names another folder
+// or that file systems refuse.
+QString fileNamePart(const std::string& name)
+{
+    QString out;
+    for (const QChar c : QString::fromStdString(name)) {
+        if (c.isLetterOrNumber() || QStringLiteral(" -_$()").contains(c))
+            out += c;
+        else
+            out += QLatin1Char('_');
+    }
+    out = out.trimmed();
+    return out.isEmpty() ? QStringLiteral("Channel") : out.left(64);
+}
+
+QString folderOf(const QString& stored, const QString& fallback)
+{
+    QString folder = QDir::fromNativeSeparators(stored.trimmed());
+    if (folder.isEmpty())
+        folder = fallback;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+PictureInfo pictureOf(const PlayCtrl& ctrl, const SimStream& st)
+{
+    PictureInfo info;
+    info.chnId = ctrl.chnId;
+    info.name = QString::fromStdString(ctrl.chnName);
+    info.stream = ctrl.stream;
+    info.streamWidth = st.width;
+    info.streamHeight = st.height;
+    info.timeMs = FrameEngine::deviceNowMs();
+    return info;
+}
+
+// One local recording: a thread draws the live picture at the recording's
+// frame rate and writes it until asked to stop.
+struct Recording
+{
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool stop = false;
+    QString path;
+};
+
+struct LocalRecordings : FamilyState
+{
+    explicit LocalRecordings(Core& c)
+        : core(c)
+    {}
+    ~LocalRecordings() override { stop(); }
+
+    void stop() override
+    {
+        std::map<N_HWND, std::shared_ptr<Recording>> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            all.swap(running);
+        }
+        for (auto& r : all)
+            finish(r.first, r.second, false);
+    }
+
+    // Stops the thread, which finishes the file; report: tell the pane.
+    void finish(N_HWND hWnd, const std::shared_ptr<Recording>& r, bool report)
+    {
+        {
+            std::lock_guard<std::mutex> lock(r->mutex);
+            r->stop = true;
+        }
+        r->cv.notify_all();
+        if (r->thread.joinable())
+            r->thread.join();
+        if (!report)
+            return;
+        PlayRegistry& reg = core.family<PlayRegistry>();
+        {
+            std::lock_guard<std::mutex> lock(reg.mutex());
+            if (PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd)))
+                c->localRecord = false;
+        }
+        reg.postPath(hWnd, CEventBean(SvcEvent::LOCAL_RECORD_DONE), r->path);
+    }
+
+    Core& core;
+    std::mutex mutex;
+    std::map<N_HWND, std::shared_ptr<Recording>> running;
+};
+
+void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Container container,
+                qint64 maxBytes, N_HWND hWnd)
+{
+    VideoWriter writer;
+    int rc = writer.open(r->path, container, st.width, st.height, st.fps, st.kbps);
+    QImage img(st.width & ~1, st.height & ~1, QImage::Format_RGB32);
+    const auto period = std::chrono::microseconds(1000000 / std::max(1, st.fps));
+    auto due = std::chrono::steady_clock::now();
+    bool full = false;
+    while (rc == SvcErr::OK) {
+        info.timeMs = FrameEngine::deviceNowMs();
+        drawTestPicture(img, info);
+        rc = writer.write(img);
+        if (writer.bytesWritten() >= maxBytes) {
+            full = true; // record 3's file size reached
+            break;
+        }
+        due += period;
+        std::unique_lock<std::mutex> lock(r->mutex);
+        if (r->cv.wait_until(lock, due, [&] { return r->stop; }))
+            break;
+    }
+    if (writer.framesWritten() > 0 || rc == SvcErr::OK)
+        rc = writer.close() == SvcErr::OK ? rc : int(SvcErr::IO_FAILED);
+    if (rc != SvcErr::OK)
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("Local recording %1 ended with %2").arg(r->path).arg(rc));
+    if (full) {
+        // The pane's recording ends as if stopped; the file is reported.
+        std::thread([hWnd] { endLocalRecording(hWnd); }).detach();
+    }
+}
+
+} // namespace
+
+void svc::media::endLocalRecording(N_HWND hWnd)
+{
+    Core* c = existingCore();
+    if (!c)
+        return;
+    LocalRecordings& recs = c->family<LocalRecordings>();
+    std::shared_ptr<Recording> r;
+    {
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        auto it = recs.running.find(hWnd);
+        if (it == recs.running.end())
+            return;
+        r = it->second;
+        recs.running.erase(it);
+    }
+    recs.finish(hWnd, r, true);
+}
+
+int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
+{
+    path.clear();
+    if (!hWnd)
+        return SvcErr::INVALID_PARAM;
+    PlayCtrl ctrl;
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || !ctrl.playing)
+        return SvcErr::NOT_FOUND;
+    CSnapshotParam param;
+    SvcConfig{}.GetSysConfig(SysConfigId::SNAPSHOT, &param);
+    const QString folder = folderOf(param.folder, CSnapshotParam().folder);
+    if (!QDir().mkpath(folder))
+        return SvcErr::IO_FAILED;
+    const SimStream st =
+        core().settings().streams[ctrl.stream >= 0 && ctrl.stream < 3 ? ctrl.stream : 0];
+    const PictureInfo info = pictureOf(ctrl, st);
+    QImage img(st.width, st.height, QImage::Format_RGB32);
+    drawTestPicture(img, info);
+    const bool jpeg = param.format == 1;
+    const QString stamp =
+        QDateTime::fromMSecsSinceEpoch(info.timeMs).toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    const QString base = QStringLiteral("%1_%2.%3")
+                             .arg(fileNamePart(ctrl.chnName), stamp,
+                                  jpeg ? QStringLiteral("jpg") : QStringLiteral("bmp"));
+    const QString file = folder + CCommonUtil::GenSameFileName(folder, base);
+    QImageWriter writer(file, jpeg ? "jpg" : "bmp");
+    if (jpeg)
+        writer.setQuality(90);
+    if (!writer.write(img)) {
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("Snapshot %1 not written: %2").arg(file, writer.errorString()));
+        return SvcErr::IO_FAILED;
+    }
+    if (review)
+        svcLog(2, "svc/media", __LINE__, QStringLiteral("Snapshot %1 for review").arg(file));
+    path = file;
+    return SvcErr::OK;
+}
+
+int SvcMedia::AvStartRecord(N_HWND hWnd)
+{
+    if (!hWnd)
+        return SvcErr::INVALID_PARAM;
+    PlayCtrl ctrl;
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || !ctrl.playing)
+        return SvcErr::NOT_FOUND;
+    if (ctrl.playType == WND_PLAY_SEQUENCE_ITEM || ctrl.playType == WND_PLAY_CUSTOM_SEQUENCE
+        || ctrl.playType == WND_PLAY_DEFAULT_SEQUENCE)
+        return SvcErr::NOT_SUPPORTED;
+    CRecordParam param;
+    SvcConfig{}.GetSysConfig(SysConfigId::RECORD, &param);
+    PlayRegistry& reg = PlayRegistry::instance();
+    LocalRecordings& recs = core().family<LocalRecordings>();
+    std::lock_guard<std::mutex> lock(recs.mutex);
+    if (recs.running.count(hWnd))
+        return SvcErr::OK; // already recording
+    if (recs.running.size() >= param.maxLocalRecordings) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 24));
+        return SvcErr::RANGE_EXCEEDED;
+    }
+    const QString folder = folderOf(param.localFolder, CRecordParam().localFolder);
+    QDir().mkpath(folder);
+    const QStorageInfo disk(folder);
+    if (!disk.isValid() || disk.bytesAvailable() < kMinFreeBytes) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 23));
+        return SvcErr::IO_FAILED;
+    }
+    const Container container = param.localFormat == 1 ? Container::Ts : Container::Mp4;
+    const QString base =
+        QStringLiteral("%1_%2.%3")
+            .arg(fileNamePart(ctrl.chnName),
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")),
+                 container == Container::Ts ? QStringLiteral("ts") : QStringLiteral("mp4"));
+    auto r = std::make_shared<Recording>();
+    r->path = folder + CCommonUtil::GenSameFileName(folder, base);
+    const SimStream st = core().settings().recordStream;
+    const qint64 maxBytes = qint64(std::max(1u, param.fileSizeMB)) * 1024 * 1024;
+    // Held open here, so that two starts cannot make the same name.
+    QFile placeholder(r->path);
+    if (!placeholder.open(QIODevice::WriteOnly)) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
+        return SvcErr::IO_FAILED;
+    }
+    placeholder.close();
+    r->thread = std::thread(recordLoop, r, pictureOf(ctrl, st), st, container, maxBytes, hWnd);
+    recs.running[hWnd] = r;
+    {
+        std::lock_guard<std::mutex> regLock(reg.mutex());
+        if (PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd)))
+            c->localRecord = true;
+    }
+    reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 0));
+    return SvcErr::OK;
+}
+
+int SvcMedia::AvStopRecord(N_HWND hWnd)
+{
+    if (!hWnd)
+        return SvcErr::INVALID_PARAM;
+    endLocalRecording(hWnd);
+    return SvcErr::OK;
+}

@@ -1,0 +1,413 @@
+#include "media/player.h"
+
+#include "core/core.h"
+#include "core/log.h"
+#include "media/frame_engine.h"
+#include "media/play_registry.h"
+#include "media/recorded_video.h"
+#include "media/video_file.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace svc {
+namespace media {
+
+double speedFactor(int speed)
+{
+    static const std::map<int, double> kFactors = {
+        {1, 0.25}, {2, 0.5},   {3, 1},     {4, 2},       {5, 4},      {6, 8},
+        {7, 16},   {201, 2},   {202, 4},   {203, 8},     {204, 16},   {205, 32},
+        {206, 64}, {207, 128}, {208, 256}, {101, -0.25}, {102, -0.5}, {103, -1},
+        {104, -2}, {105, -4},  {106, -8},  {107, -16},   {301, -2},   {302, -4},
+        {303, -8}, {304, -16}, {305, -32}, {306, -64},   {307, -128}, {308, -256}};
+    auto it = kFactors.find(speed);
+    return it == kFactors.end() ? 0 : it->second;
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Player
+{
+    N_HWND hWnd = nullptr;
+    PlayRequest req;
+    std::shared_ptr<FrameSlot> slot;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable cv;
+    // Under mutex:
+    bool stop = false;
+    bool paused = false;
+    bool ended = false;
+    double factor = 1;
+    double pos = 0;         // the time shown
+    bool reposition = true; // pos was set from outside: read from there
+    int steps = 0;
+
+    // Thread only:
+    VideoReader reader;
+    QString readerPath;
+    qint64 readerBase = 0;
+    double frameSec = 0.04;
+
+    ~Player() = default;
+};
+
+struct Players : FamilyState
+{
+    explicit Players(Core&) {}
+    ~Players() override { stop(); }
+    void stop() override
+    {
+        std::map<N_HWND, std::shared_ptr<Player>> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            all.swap(running);
+        }
+        for (auto& p : all)
+            end(p.second);
+    }
+    static void end(const std::shared_ptr<Player>& p)
+    {
+        {
+            std::lock_guard<std::mutex> lock(p->mutex);
+            p->stop = true;
+        }
+        p->cv.notify_all();
+        if (p->thread.joinable())
+            p->thread.join();
+    }
+    std::shared_ptr<Player> find(N_HWND h)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = running.find(h);
+        return it == running.end() ? nullptr : it->second;
+    }
+
+    std::mutex mutex;
+    std::map<N_HWND, std::shared_ptr<Player>> running;
+};
+
+Players* players()
+{
+    Core* c = existingCore();
+    return c ? &c->family<Players>() : nullptr;
+}
+
+// Opens the file that holds time t (recorded minute or the local file).
+bool openFor(Player& p, double t)
+{
+    QString path;
+    qint64 base = 0;
+    if (p.req.file) {
+        path = p.req.path;
+    } else {
+        base = qint64(std::floor(t / kSegmentSeconds)) * kSegmentSeconds;
+        Core* c = existingCore();
+        if (!c || c->family<RecordedVideo>().segment(p.req.chnId, base, path) != SvcErr::OK)
+            return false;
+    }
+    if (path != p.readerPath || base != p.readerBase) {
+        if (p.reader.open(path) != SvcErr::OK) {
+            p.readerPath.clear();
+            return false;
+        }
+        p.readerPath = path;
+        p.readerBase = base;
+    }
+    return p.reader.seek(t - base) == SvcErr::OK;
+}
+
+// The next picture from the reader, at or after the position sought; moves
+// to the next recorded minute at the end of one.
+bool nextPicture(Player& p, QImage& img, double& t)
+{
+    double sec = 0;
+    if (p.reader.read(img, sec)) {
+        t = p.readerBase + sec;
+        return true;
+    }
+    if (p.req.file)
+        return false;
+    const double next = p.readerBase + kSegmentSeconds;
+    if (next >= p.req.end || !openFor(p, next))
+        return false;
+    if (!p.reader.read(img, sec))
+        return false;
+    t = p.readerBase + sec;
+    return true;
+}
+
+void present(Player& p, const QImage& img)
+{
+    QSize size;
+    {
+        std::lock_guard<std::mutex> lock(p.slot->mutex);
+        size = p.slot->size;
+    }
+    if (size.isEmpty())
+        return;
+    QImage shown = img.size() == size
+                       ? img
+                       : img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        std::lock_guard<std::mutex> lock(p.slot->mutex);
+        p.slot->latest = std::move(shown);
+        ++p.slot->serial;
+    }
+    if (Core* c = existingCore())
+        c->family<FrameEngine>().framesReady();
+}
+
+void reachedEnd(Player& p, double at)
+{
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        p.ended = true;
+        p.pos = at;
+    }
+    // The pane decides where playing goes on.
+    if (Core* c = existingCore())
+        c->family<PlayRegistry>().post(
+            p.hWnd, CEventBean(SvcEvent::PLAYBACK_CONTINUE, 0, 0, static_cast<long long>(at)));
+}
+
+// The picture shown at time t (the first at or after it).
+bool pictureAt(Player& p, double t, QImage& img, double& shownAt)
+{
+    t = std::max<double>(p.req.begin, std::min<double>(t, p.req.end - 0.001));
+    return openFor(p, t) && nextPicture(p, img, shownAt);
+}
+
+void run(std::shared_ptr<Player> self)
+{
+    Player& p = *self;
+    auto anchorWall = Clock::now();
+    double anchorPos = 0;
+    bool fresh = true;
+    std::vector<std::pair<double, QImage>> backward; // pictures of one second, read forward
+    for (;;) {
+        double pos, factor;
+        int steps;
+        bool paused;
+        {
+            std::unique_lock<std::mutex> lock(p.mutex);
+            p.cv.wait(lock, [&] {
+                return p.stop || p.reposition || p.steps != 0 || (!p.paused && !p.ended);
+            });
+            if (p.stop)
+                return;
+            pos = p.pos;
+            factor = p.factor;
+            steps = p.steps;
+            paused = p.paused;
+            p.steps = 0;
+            if (p.reposition) {
+                p.reposition = false;
+                fresh = true;
+                backward.clear();
+                p.readerPath.clear();
+            }
+        }
+        if (paused || steps != 0) {
+            // One picture: the one at pos (after a seek) or the step's.
+            QImage img;
+            double at = 0;
+            const double target = pos + steps * p.frameSec - (steps < 0 ? 0.001 : 0);
+            p.readerPath.clear();
+            if (pictureAt(p, steps == 0 ? pos : target, img, at)) {
+                present(p, img);
+                std::lock_guard<std::mutex> lock(p.mutex);
+                p.pos = at;
+            }
+            fresh = true;
+            backward.clear();
+            if (paused)
+                continue;
+        }
+        if (fresh) {
+            if (factor > 0 && !openFor(p, pos)) {
+                reachedEnd(p, pos);
+                continue;
+            }
+            // After the file is open: making a recorded minute takes a while.
+            anchorWall = Clock::now();
+            anchorPos = pos;
+            fresh = false;
+        }
+        QImage img;
+        double at = 0;
+        if (factor > 0) {
+            if (!nextPicture(p, img, at) || at >= p.req.end) {
+                reachedEnd(p, p.req.end);
+                continue;
+            }
+        } else {
+            if (backward.empty()) {
+                // The second before pos, read forward and shown last first.
+                const double from = std::floor(pos - 0.001);
+                if (from < p.req.begin) {
+                    reachedEnd(p, p.req.begin);
+                    continue;
+                }
+                QImage b;
+                double bt = 0;
+                if (openFor(p, from))
+                    while (nextPicture(p, b, bt) && bt < pos - 0.001)
+                        backward.emplace_back(bt, b);
+                if (backward.empty()) {
+                    reachedEnd(p, p.req.begin);
+                    continue;
+                }
+            }
+            at = backward.back().first;
+            img = backward.back().second;
+            backward.pop_back();
+        }
+        const auto due = anchorWall
+                         + std::chrono::microseconds(qint64((at - anchorPos) / factor * 1000000.0));
+        const auto now = Clock::now();
+        // Behind by more than two pictures (a fast speed): the picture is
+        // skipped, not shown late. Far behind (the next recorded minute was
+        // being made): playing goes on from here.
+        if (now - due > std::chrono::seconds(1)) {
+            anchorWall = now;
+            anchorPos = at;
+        }
+        const bool late = now - due > std::chrono::milliseconds(80)
+                          && now - due <= std::chrono::seconds(1);
+        {
+            std::unique_lock<std::mutex> lock(p.mutex);
+            if (!late
+                && p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
+                continue;
+            p.pos = at;
+        }
+        if (!late)
+            present(p, img);
+    }
+}
+
+} // namespace
+
+int startPlayer(N_HWND hWnd, const PlayRequest& request)
+{
+    Players* all = players();
+    if (!all)
+        return SvcErr::FAILED;
+    stopPlayer(hWnd);
+    auto p = std::make_shared<Player>();
+    p->hWnd = hWnd;
+    p->req = request;
+    p->factor = speedFactor(request.speed);
+    if (p->factor == 0)
+        p->factor = 1;
+    p->pos = double(request.start);
+    p->slot = core().family<FrameEngine>().attachExternal(hWnd);
+    {
+        std::lock_guard<std::mutex> lock(all->mutex);
+        all->running[hWnd] = p;
+    }
+    p->thread = std::thread(run, p);
+    return SvcErr::OK;
+}
+
+void stopPlayer(N_HWND hWnd)
+{
+    Players* all = players();
+    if (!all)
+        return;
+    std::shared_ptr<Player> p;
+    {
+        std::lock_guard<std::mutex> lock(all->mutex);
+        auto it = all->running.find(hWnd);
+        if (it == all->running.end())
+            return;
+        p = it->second;
+        all->running.erase(it);
+    }
+    Players::end(p);
+}
+
+namespace {
+
+template<class F> int withPlayer(N_HWND hWnd, F change)
+{
+    Players* all = players();
+    std::shared_ptr<Player> p = all ? all->find(hWnd) : nullptr;
+    if (!p)
+        return SvcErr::NOT_FOUND;
+    {
+        std::lock_guard<std::mutex> lock(p->mutex);
+        if (const int rc = change(*p))
+            return rc;
+    }
+    p->cv.notify_all();
+    return SvcErr::OK;
+}
+
+} // namespace
+
+int playerSeek(N_HWND hWnd, qint64 time)
+{
+    return withPlayer(hWnd, [time](Player& p) {
+        if (time < p.req.begin || time > p.req.end)
+            return int(SvcErr::INVALID_PARAM);
+        p.pos = double(time);
+        p.reposition = true;
+        p.ended = false;
+        return 0;
+    });
+}
+
+int playerPause(N_HWND hWnd, bool pause)
+{
+    return withPlayer(hWnd, [pause](Player& p) {
+        if (p.paused != pause)
+            p.reposition = true; // playing resumes from the picture shown
+        p.paused = pause;
+        return 0;
+    });
+}
+
+int playerSpeed(N_HWND hWnd, int speed)
+{
+    const double f = speedFactor(speed);
+    if (f == 0)
+        return SvcErr::INVALID_PARAM;
+    return withPlayer(hWnd, [f](Player& p) {
+        p.factor = f;
+        p.reposition = true;
+        p.ended = false;
+        return 0;
+    });
+}
+
+int playerStep(N_HWND hWnd, int direction)
+{
+    return withPlayer(hWnd, [direction](Player& p) {
+        // Stepping pauses: one picture per step.
+        p.paused = true;
+        p.steps += direction > 0 ? 1 : -1;
+        return 0;
+    });
+}
+
+int playerTime(N_HWND hWnd, int& time)
+{
+    return withPlayer(hWnd, [&time](Player& p) {
+        time = int(std::floor(p.pos + 1e-6));
+        return 0;
+    });
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,43 @@
+#pragma once
+
+// Recorded video in a pane: a player thread per handle decodes the recorded
+// minutes of a channel (or a local video file) and hands each picture, at
+// the pane's size, to the handle's frame slot at the pace of the play speed,
+// forward or backward, paused or stepped.
+
+#include "svc_beans_media.h"
+#include "svc_types.h"
+
+#include <QString>
+
+namespace svc {
+namespace media {
+
+// Speed factor of a tagPlaybackSpeed value (negative backward); 0 unknown.
+double speedFactor(int speed);
+
+struct PlayRequest
+{
+    bool file = false;
+    QString path; // file play
+    CHN_ID chnId = -1;
+    qint64 begin = 0; // span (device seconds; file: 0 and its length)
+    qint64 end = 0;
+    qint64 start = 0;
+    int speed = PLAYBACK_SPEED_NORMAL;
+};
+
+// Starts (replacing any) the handle's player. 0 or a code.
+int startPlayer(N_HWND hWnd, const PlayRequest& request);
+// Ends the handle's player, if one runs; callable from any library call.
+void stopPlayer(N_HWND hWnd);
+
+int playerSeek(N_HWND hWnd, qint64 time);
+int playerPause(N_HWND hWnd, bool pause);
+int playerSpeed(N_HWND hWnd, int speed);
+int playerStep(N_HWND hWnd, int direction);
+// The time shown (device seconds; file: seconds from its start).
+int playerTime(N_HWND hWnd, int& time);
+
+} // namespace media
+} // namespace svc

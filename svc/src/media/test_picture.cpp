@@ -1,0 +1,126 @@
+#include "media/test_picture.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace svc {
+namespace media {
+
+QString streamName(int stream)
+{
+    switch (stream) {
+    case 0: return QStringLiteral("Main stream");
+    case 1: return QStringLiteral("Sub stream");
+    case 2: return QStringLiteral("Third stream");
+    default: return QStringLiteral("Stream %1").arg(stream);
+    }
+}
+
+namespace {
+
+void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
+{
+    const int stripH = qMax(4, h / 24);
+    const int top = h - stripH;
+    bool bits[kStripCells];
+    int n = 0;
+    const auto put = [&](quint64 value, int count) {
+        for (int i = count - 1; i >= 0; --i)
+            bits[n++] = (value >> i) & 1u;
+    };
+    put(kStripMarker, 4);
+    put(static_cast<quint64>(info.chnId), 64);
+    put(static_cast<quint64>(info.stream) & 0xF, 4);
+    put(static_cast<quint64>(info.timeMs / 1000) & 0xFFFFFFFFu, 32);
+    for (int i = 0; i < kStripCells; ++i) {
+        // Cell edges from the whole width, so that the cells fill it exactly
+        // whatever the pane's size.
+        const int x0 = i * w / kStripCells;
+        const int x1 = (i + 1) * w / kStripCells;
+        p.fillRect(QRect(x0, top, x1 - x0, stripH), bits[i] ? Qt::white : Qt::black);
+    }
+}
+
+} // namespace
+
+void drawStill(QImage& img, const PictureInfo& info)
+{
+    if (img.isNull())
+        return;
+    const int w = img.width();
+    const int h = img.height();
+    QPainter p(&img);
+    QLinearGradient bg(0, 0, w, h);
+    if (info.recorded) {
+        bg.setColorAt(0, QColor(48, 24, 64));
+        bg.setColorAt(1, QColor(16, 48, 72));
+    } else {
+        bg.setColorAt(0, QColor(16, 32, 64));
+        bg.setColorAt(1, QColor(8, 64, 48));
+    }
+    p.fillRect(0, 0, w, h, bg);
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(info.timeMs);
+    const QString text = info.name + QLatin1Char('\n') + streamName(info.stream)
+                         + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight)
+                         + QLatin1Char('\n') + at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         + (info.recorded ? QStringLiteral(" (recorded)") : QString());
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qBound(7, h / 14, 40));
+    p.setFont(f);
+    const int margin = qMax(2, h / 60);
+    p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin), Qt::AlignLeft | Qt::AlignTop,
+               text);
+    drawStrip(p, w, h, info);
+}
+
+void drawMotion(QImage& img, qint64 ms)
+{
+    if (img.isNull() || img.depth() != 32)
+        return;
+    const int w = img.width();
+    const int h = img.height();
+    const int stripH = qMax(4, h / 24);
+    // A bar sweeping across once every four seconds and a ball bouncing once
+    // every three: the picture changes with every frame, in both directions
+    // of time alike. Both keep off the strip. Written straight into the
+    // pixels: this runs for every picture of every pane.
+    const auto span = [&](int y, int x0, int x1, QRgb colour) {
+        if (y < 0 || y >= h - stripH)
+            return;
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = qMax(0, x0); x < qMin(w, x1); ++x)
+            line[x] = colour;
+    };
+    const int barW = qMax(4, w / 40);
+    const int barX = int((ms % 4000) * (w - barW) / 4000);
+    const QRgb bar = qRgb(230, 200, 40);
+    for (int y = 0; y < h - stripH; ++y)
+        span(y, barX, barX + barW, bar);
+    const int d = qMax(6, qMin(w, h) / 6);
+    const int travel = qMax(1, h - d - stripH);
+    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
+    const int top = int(phase < travel ? phase : 2 * travel - phase);
+    const double r = d / 2.0;
+    const double cx = w * 2 / 3;
+    const QRgb ball = qRgb(220, 60, 60);
+    for (int i = 0; i < d; ++i) {
+        const double dy = i + 0.5 - r;
+        const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+        span(top + i, int(std::lround(cx - half)), int(std::lround(cx + half)), ball);
+    }
+}
+
+void drawTestPicture(QImage& img, const PictureInfo& info)
+{
+    drawStill(img, info);
+    drawMotion(img, info.timeMs);
+}
+
+} // namespace media
+} // namespace svc

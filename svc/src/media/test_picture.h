@@ -1,0 +1,47 @@
+#pragma once
+
+// The simulated cameras' picture: a moving test card with the channel's
+// name, its stream and resolution and the device clock, and along its bottom
+// edge a strip that machines read back (channel, stream and the second the
+// picture shows). Live panes, snapshots and recordings all draw it, so what
+// a recording holds at a time is what the live pane showed then.
+
+#include "svc_types.h"
+
+#include <QImage>
+#include <QString>
+
+namespace svc {
+namespace media {
+
+struct PictureInfo
+{
+    CHN_ID chnId = -1;
+    QString name;
+    int stream = 0;
+    int streamWidth = 1920; // the stream's resolution, shown as text
+    int streamHeight = 1080;
+    qint64 timeMs = 0; // the moment shown, ms since the epoch (device clock)
+    bool recorded = false;
+};
+
+// Draws the picture into img (any size; a null image is left alone).
+void drawTestPicture(QImage& img, const PictureInfo& info);
+// The same in two layers: what changes once a second (background, texts,
+// strip), and the moving bar and ball drawn over it for the millisecond.
+void drawStill(QImage& img, const PictureInfo& info);
+void drawMotion(QImage& img, qint64 ms);
+
+// The strip: kStripCells black or white cells of equal width across the
+// whole picture, kStripRows of the picture's height tall (at least 4 pixels)
+// at the bottom. Cells: the marker 1,0,1,1, then the channel id (64 bits),
+// the stream (4 bits) and the second shown (32 bits), most significant bit
+// first. Tests read it with tests/common/picture_strip.h.
+constexpr int kStripCells = 4 + 64 + 4 + 32;
+constexpr int kStripMarker = 0xB;
+
+// The stream's name as the picture shows it.
+QString streamName(int stream);
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,511 @@
+#include "media/video_file.h"
+
+#include "core/log.h"
+#include "svc_errors.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cmath>
+#include <mutex>
+
+namespace svc {
+namespace media {
+
+namespace {
+
+// FFmpeg's own chatter (the encoder's statistics of every file) stays out
+// of the log; failures are logged by the library itself.
+void quietLibraries()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+}
+
+const char* muxerName(Container c)
+{
+    return c == Container::Ts ? "mpegts" : "mp4";
+}
+
+QString avText(int err)
+{
+    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(err, buf, sizeof buf);
+    return QString::fromLatin1(buf);
+}
+
+void logFailure(int line, const QString& what, const QString& path, int err)
+{
+    svcLog(4, "svc/media", line, QStringLiteral("%1 %2: %3").arg(what, path, avText(err)));
+}
+
+struct InputCloser
+{
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+using Input = std::unique_ptr<AVFormatContext, InputCloser>;
+
+// Opens a file for reading; null (logged) when it is not a media file.
+Input openInput(const QString& path, int& videoIndex)
+{
+    AVFormatContext* raw = nullptr;
+    const QByteArray p = path.toUtf8();
+    int err = avformat_open_input(&raw, p.constData(), nullptr, nullptr);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot open"), path, err);
+        return nullptr;
+    }
+    Input in(raw);
+    err = avformat_find_stream_info(raw, nullptr);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot read"), path, err);
+        return nullptr;
+    }
+    videoIndex = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (videoIndex < 0) {
+        logFailure(__LINE__, QStringLiteral("No video in"), path, videoIndex);
+        return nullptr;
+    }
+    return in;
+}
+
+struct OutputCloser
+{
+    void operator()(AVFormatContext* c) const
+    {
+        if (!c)
+            return;
+        if (c->pb && !(c->oformat->flags & AVFMT_NOFILE))
+            avio_closep(&c->pb);
+        avformat_free_context(c);
+    }
+};
+using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
+
+Output openOutput(const QString& path, Container container)
+{
+    AVFormatContext* raw = nullptr;
+    const QByteArray p = path.toUtf8();
+    int err = avformat_alloc_output_context2(&raw, nullptr, muxerName(container), p.constData());
+    if (err < 0 || !raw) {
+        logFailure(__LINE__, QStringLiteral("Cannot make"), path, err);
+        return nullptr;
+    }
+    // The same packets give the same bytes: no dates or versions written.
+    raw->flags |= AVFMT_FLAG_BITEXACT;
+    return Output(raw);
+}
+
+int openOutputFile(AVFormatContext* out, const QString& path)
+{
+    const QByteArray p = path.toUtf8();
+    const int err = avio_open(&out->pb, p.constData(), AVIO_FLAG_WRITE);
+    if (err < 0)
+        logFailure(__LINE__, QStringLiteral("Cannot write"), path, err);
+    return err;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- writer
+
+struct VideoWriter::Impl
+{
+    Output out;
+    AVCodecContext* enc = nullptr;
+    AVStream* stream = nullptr;
+    SwsContext* sws = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    QString path;
+    QSize size;
+    qint64 next = 0;
+    bool open = false;
+
+    ~Impl()
+    {
+        sws_freeContext(sws);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&enc);
+    }
+
+    int drain(const AVFrame* f)
+    {
+        int err = avcodec_send_frame(enc, f);
+        if (err < 0)
+            return err;
+        for (;;) {
+            err = avcodec_receive_packet(enc, packet);
+            if (err == AVERROR(EAGAIN) || err == AVERROR_EOF)
+                return 0;
+            if (err < 0)
+                return err;
+            av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            err = av_interleaved_write_frame(out.get(), packet);
+            if (err < 0)
+                return err;
+        }
+    }
+};
+
+VideoWriter::VideoWriter()
+    : d(std::make_unique<Impl>())
+{}
+
+VideoWriter::~VideoWriter()
+{
+    if (d->open)
+        close();
+}
+
+int VideoWriter::open(const QString& path, Container container, int width, int height, int fps,
+                      int kbps)
+{
+    quietLibraries();
+    d = std::make_unique<Impl>();
+    d->path = path;
+    d->size = QSize(width & ~1, height & ~1);
+    d->out = openOutput(path, container);
+    if (!d->out)
+        return SvcErr::FAILED;
+    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    if (!codec)
+        codec = avcodec_find_encoder(AV_CODEC_ID_H264);
+    if (!codec) {
+        svcLog(4, "svc/media", __LINE__, QStringLiteral("No H.264 encoder"));
+        return SvcErr::NOT_SUPPORTED;
+    }
+    d->enc = avcodec_alloc_context3(codec);
+    AVCodecContext* e = d->enc;
+    e->width = d->size.width();
+    e->height = d->size.height();
+    e->time_base = AVRational{1, fps};
+    e->framerate = AVRational{fps, 1};
+    e->pix_fmt = AV_PIX_FMT_YUV420P;
+    e->gop_size = fps; // a key frame every second: seeks and cuts land on the second
+    e->keyint_min = fps;
+    e->max_b_frames = 0;
+    e->bit_rate = qint64(kbps) * 1000;
+    e->thread_count = 1; // several threads would change the bytes from run to run
+    e->flags |= AV_CODEC_FLAG_BITEXACT;
+    if (d->out->oformat->flags & AVFMT_GLOBALHEADER)
+        e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    av_opt_set(e->priv_data, "preset", "ultrafast", 0);
+    av_opt_set(e->priv_data, "x264-params", "scenecut=0", 0);
+    int err = avcodec_open2(e, codec, nullptr);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot start the encoder for"), path, err);
+        return SvcErr::FAILED;
+    }
+    d->stream = avformat_new_stream(d->out.get(), nullptr);
+    avcodec_parameters_from_context(d->stream->codecpar, e);
+    d->stream->time_base = e->time_base;
+    d->stream->avg_frame_rate = e->framerate;
+    if (openOutputFile(d->out.get(), path) < 0)
+        return SvcErr::IO_FAILED;
+    err = avformat_write_header(d->out.get(), nullptr);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot start"), path, err);
+        return SvcErr::IO_FAILED;
+    }
+    d->frame = av_frame_alloc();
+    d->frame->format = e->pix_fmt;
+    d->frame->width = e->width;
+    d->frame->height = e->height;
+    av_frame_get_buffer(d->frame, 0);
+    d->packet = av_packet_alloc();
+    d->sws = sws_getContext(e->width, e->height, AV_PIX_FMT_RGB32, e->width, e->height, e->pix_fmt,
+                            SWS_BILINEAR, nullptr, nullptr, nullptr);
+    d->open = true;
+    return SvcErr::OK;
+}
+
+int VideoWriter::write(const QImage& picture)
+{
+    if (!d->open)
+        return SvcErr::FAILED;
+    QImage src = picture.size() == d->size ? picture : picture.scaled(d->size);
+    if (src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
+        src = src.convertToFormat(QImage::Format_RGB32);
+    av_frame_make_writable(d->frame);
+    const uint8_t* data[1] = {src.constBits()};
+    const int stride[1] = {int(src.bytesPerLine())};
+    sws_scale(d->sws, data, stride, 0, d->size.height(), d->frame->data, d->frame->linesize);
+    d->frame->pts = d->next++;
+    const int err = d->drain(d->frame);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot write a picture to"), d->path, err);
+        return SvcErr::IO_FAILED;
+    }
+    return SvcErr::OK;
+}
+
+int VideoWriter::close()
+{
+    if (!d->open)
+        return SvcErr::FAILED;
+    d->open = false;
+    int err = d->drain(nullptr);
+    if (err >= 0)
+        err = av_write_trailer(d->out.get());
+    d->out.reset();
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot finish"), d->path, err);
+        return SvcErr::IO_FAILED;
+    }
+    return SvcErr::OK;
+}
+
+qint64 VideoWriter::framesWritten() const
+{
+    return d->next;
+}
+
+qint64 VideoWriter::bytesWritten() const
+{
+    return d->out && d->out->pb ? avio_tell(d->out->pb) : 0;
+}
+
+// ---------------------------------------------------------------- copying
+
+int copyVideo(const std::vector<CopySpan>& spans, Container container, const QString& outPath,
+              const std::function<bool()>& cancelled)
+{
+    quietLibraries();
+    if (spans.empty())
+        return SvcErr::INVALID_PARAM;
+    Output out = openOutput(outPath, container);
+    if (!out)
+        return SvcErr::FAILED;
+    AVStream* outStream = nullptr;
+    AVRational outBase{1, 90000};
+    qint64 offset = 0; // in outBase: where the next span starts
+    AVPacket* packet = av_packet_alloc();
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packetGuard(
+        packet, [](AVPacket* p) { av_packet_free(&p); });
+    for (const CopySpan& span : spans) {
+        int index = -1;
+        Input in = openInput(span.path, index);
+        if (!in)
+            return SvcErr::IO_FAILED;
+        AVStream* inStream = in->streams[index];
+        const AVRational inBase = inStream->time_base;
+        if (!outStream) {
+            outStream = avformat_new_stream(out.get(), nullptr);
+            avcodec_parameters_copy(outStream->codecpar, inStream->codecpar);
+            outStream->codecpar->codec_tag = 0;
+            outStream->time_base = outBase;
+            outStream->avg_frame_rate = inStream->avg_frame_rate;
+            if (openOutputFile(out.get(), outPath) < 0)
+                return SvcErr::IO_FAILED;
+            const int err = avformat_write_header(out.get(), nullptr);
+            if (err < 0) {
+                logFailure(__LINE__, QStringLiteral("Cannot start"), outPath, err);
+                return SvcErr::IO_FAILED;
+            }
+            outBase = outStream->time_base; // the muxer may have chosen its own
+        }
+        const qint64 from = qint64(std::floor(span.fromSec / av_q2d(inBase)));
+        const qint64 to = qint64(std::llround(span.toSec / av_q2d(inBase)));
+        if (from > 0)
+            av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
+        qint64 first = AV_NOPTS_VALUE;
+        qint64 spanEnd = 0; // in outBase, from the span's first packet
+        while (av_read_frame(in.get(), packet) >= 0) {
+            if (cancelled && cancelled())
+                return SvcErr::FAILED;
+            // The copy starts at the key frame at or before the span's start.
+            if (packet->stream_index != index || packet->pts == AV_NOPTS_VALUE
+                || (first == AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_KEY))) {
+                av_packet_unref(packet);
+                continue;
+            }
+            if (packet->pts >= to) {
+                av_packet_unref(packet);
+                break;
+            }
+            if (first == AV_NOPTS_VALUE)
+                first = packet->pts;
+            const qint64 rel = av_rescale_q(packet->pts - first, inBase, outBase);
+            const qint64 dur = packet->duration > 0
+                                   ? av_rescale_q(packet->duration, inBase, outBase)
+                                   : 0;
+            packet->pts = packet->dts = offset + rel;
+            packet->duration = dur;
+            packet->stream_index = outStream->index;
+            packet->pos = -1;
+            spanEnd = std::max(spanEnd, rel + dur);
+            const int err = av_interleaved_write_frame(out.get(), packet);
+            if (err < 0) {
+                logFailure(__LINE__, QStringLiteral("Cannot write"), outPath, err);
+                return SvcErr::IO_FAILED;
+            }
+        }
+        offset += spanEnd;
+    }
+    if (!outStream)
+        return SvcErr::NOT_FOUND;
+    const int err = av_write_trailer(out.get());
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot finish"), outPath, err);
+        return SvcErr::IO_FAILED;
+    }
+    return SvcErr::OK;
+}
+
+// ---------------------------------------------------------------- reader
+
+struct VideoReader::Impl
+{
+    Input in;
+    int index = -1;
+    AVCodecContext* dec = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    SwsContext* sws = nullptr;
+    double skipUntil = -1;
+    bool flushed = false;
+
+    ~Impl()
+    {
+        sws_freeContext(sws);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&dec);
+    }
+};
+
+VideoReader::VideoReader()
+    : d(std::make_unique<Impl>())
+{}
+
+VideoReader::~VideoReader() = default;
+
+int VideoReader::open(const QString& path)
+{
+    quietLibraries();
+    d = std::make_unique<Impl>();
+    d->in = openInput(path, d->index);
+    if (!d->in)
+        return SvcErr::IO_FAILED;
+    const AVCodecParameters* par = d->in->streams[d->index]->codecpar;
+    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    if (!codec || par->width <= 0 || par->height <= 0)
+        return SvcErr::NOT_SUPPORTED;
+    d->dec = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(d->dec, par);
+    d->dec->thread_count = 1;
+    if (avcodec_open2(d->dec, codec, nullptr) < 0)
+        return SvcErr::NOT_SUPPORTED;
+    d->frame = av_frame_alloc();
+    d->packet = av_packet_alloc();
+    return SvcErr::OK;
+}
+
+double VideoReader::duration() const
+{
+    if (!d->in)
+        return 0;
+    const AVStream* s = d->in->streams[d->index];
+    if (s->duration > 0)
+        return s->duration * av_q2d(s->time_base);
+    return d->in->duration > 0 ? double(d->in->duration) / AV_TIME_BASE : 0;
+}
+
+int VideoReader::width() const
+{
+    return d->dec ? d->dec->width : 0;
+}
+
+int VideoReader::height() const
+{
+    return d->dec ? d->dec->height : 0;
+}
+
+int VideoReader::seek(double sec)
+{
+    if (!d->dec)
+        return SvcErr::FAILED;
+    const AVStream* s = d->in->streams[d->index];
+    const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
+    const qint64 ts = start + qint64(std::floor(std::max(0.0, sec) / av_q2d(s->time_base)));
+    if (av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+        return SvcErr::FAILED;
+    avcodec_flush_buffers(d->dec);
+    d->flushed = false;
+    d->skipUntil = sec;
+    return SvcErr::OK;
+}
+
+bool VideoReader::read(QImage& picture, double& sec)
+{
+    if (!d->dec)
+        return false;
+    const AVStream* s = d->in->streams[d->index];
+    const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
+    for (;;) {
+        const int got = avcodec_receive_frame(d->dec, d->frame);
+        if (got == 0) {
+            const qint64 pts = d->frame->best_effort_timestamp;
+            const double t = pts == AV_NOPTS_VALUE ? 0 : (pts - start) * av_q2d(s->time_base);
+            if (t + 1e-3 < d->skipUntil) {
+                av_frame_unref(d->frame);
+                continue;
+            }
+            d->skipUntil = -1;
+            const int w = d->frame->width;
+            const int h = d->frame->height;
+            d->sws = sws_getCachedContext(d->sws, w, h, AVPixelFormat(d->frame->format), w, h,
+                                          AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
+                                          nullptr);
+            QImage img(w, h, QImage::Format_RGB32);
+            uint8_t* dst[1] = {img.bits()};
+            const int stride[1] = {int(img.bytesPerLine())};
+            sws_scale(d->sws, d->frame->data, d->frame->linesize, 0, h, dst, stride);
+            av_frame_unref(d->frame);
+            picture = img;
+            sec = t;
+            return true;
+        }
+        if (got == AVERROR_EOF)
+            return false;
+        if (got != AVERROR(EAGAIN))
+            return false;
+        if (d->flushed)
+            return false;
+        // The decoder wants more: the next packet of the video stream.
+        int err = 0;
+        while ((err = av_read_frame(d->in.get(), d->packet)) >= 0
+               && d->packet->stream_index != d->index)
+            av_packet_unref(d->packet);
+        if (err < 0) {
+            d->flushed = true;
+            avcodec_send_packet(d->dec, nullptr);
+            continue;
+        }
+        err = avcodec_send_packet(d->dec, d->packet);
+        av_packet_unref(d->packet);
+        if (err < 0 && err != AVERROR(EAGAIN))
+            return false;
+    }
+}
+
+bool isPlayableVideo(const QString& path)
+{
+    VideoReader r;
+    if (r.open(path) != SvcErr::OK)
+        return false;
+    QImage img;
+    double t = 0;
+    return r.read(img, t);
+}
+
+} // namespace media
+} // namespace svc

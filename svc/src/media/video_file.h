@@ -1,0 +1,95 @@
+#pragma once
+
+// Real video files of the simulated devices, through FFmpeg's libraries:
+// H.264 written from pictures (recorded minutes, local recordings), packets
+// copied between containers without decoding (downloads, clips), and files
+// read back picture by picture (playback, local file play).
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace svc {
+namespace media {
+
+enum class Container {
+    Mp4 = 0,
+    Ts = 1,
+};
+
+// Writes pictures as H.264 (a key frame every second, no B-frames) into an
+// MP4 or transport-stream file. Output is the same for the same pictures:
+// no creation times, one encoder thread.
+class VideoWriter
+{
+public:
+    VideoWriter();
+    ~VideoWriter();
+    VideoWriter(const VideoWriter&) = delete;
+    VideoWriter& operator=(const VideoWriter&) = delete;
+
+    // 0, or a non-zero code (logged) when the file cannot be made.
+    int open(const QString& path, Container container, int width, int height, int fps, int kbps);
+    // The picture is scaled to the writer's size when it differs.
+    int write(const QImage& picture);
+    // Flushes and closes; 0 when the whole file is written.
+    int close();
+    qint64 framesWritten() const;
+    qint64 bytesWritten() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A span of one source file to copy: from the key frame at or before
+// fromSec to toSec, both from the file's start.
+struct CopySpan
+{
+    QString path;
+    double fromSec = 0;
+    double toSec = 0;
+};
+
+// Copies the spans' video packets in order into one file, timestamps made
+// continuous; nothing is decoded or encoded. cancelled is asked between
+// packets. 0, or a non-zero code (logged).
+int copyVideo(const std::vector<CopySpan>& spans, Container container, const QString& outPath,
+              const std::function<bool()>& cancelled = {});
+
+// Reads a video file picture by picture.
+class VideoReader
+{
+public:
+    VideoReader();
+    ~VideoReader();
+    VideoReader(const VideoReader&) = delete;
+    VideoReader& operator=(const VideoReader&) = delete;
+
+    // 0 when the file holds a video stream that can be decoded.
+    int open(const QString& path);
+    // Duration of the file in seconds (0 when unknown).
+    double duration() const;
+    int width() const;
+    int height() const;
+    // Seeks to the key frame at or before sec; the next read() gives the
+    // first picture at or after sec.
+    int seek(double sec);
+    // The next picture and its time from the file's start; false at the end
+    // or on a damaged file.
+    bool read(QImage& picture, double& sec);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Whether the file is a video file this library can play (one decodable
+// video stream of at least one picture).
+bool isPlayableVideo(const QString& path);
+
+} // namespace media
+} // namespace svc

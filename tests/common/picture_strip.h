@@ -1,0 +1,53 @@
+#pragma once
+
+// Reads the machine-readable strip along the bottom edge of the simulated
+// cameras' picture: the marker 1,0,1,1, the channel id (64 bits), the stream
+// (4 bits) and the second shown (32 bits), in 104 equal black or white cells
+// across the whole width, most significant bit first.
+
+#include <QImage>
+#include <QtGlobal>
+
+namespace HalvernTest {
+
+struct PictureStrip
+{
+    bool valid = false;
+    qint64 chnId = -1;
+    int stream = 0;
+    qint64 second = 0;
+};
+
+inline PictureStrip readPictureStrip(const QImage& image)
+{
+    constexpr int kCells = 104;
+    PictureStrip out;
+    if (image.width() < kCells || image.height() < 8)
+        return out;
+    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const int w = img.width();
+    const int h = img.height();
+    const int stripH = qMax(4, h / 24);
+    const int y = h - (stripH + 1) / 2;
+    bool bits[kCells];
+    for (int i = 0; i < kCells; ++i) {
+        const int x = (i * w / kCells + (i + 1) * w / kCells) / 2;
+        bits[i] = qGray(img.pixel(x, y)) >= 128;
+    }
+    int n = 0;
+    const auto take = [&](int count) {
+        quint64 v = 0;
+        for (int i = 0; i < count; ++i)
+            v = (v << 1) | (bits[n++] ? 1u : 0u);
+        return v;
+    };
+    if (take(4) != 0xB)
+        return out;
+    out.chnId = static_cast<qint64>(take(64));
+    out.stream = int(take(4));
+    out.second = qint64(take(32));
+    out.valid = true;
+    return out;
+}
+
+} // namespace HalvernTest

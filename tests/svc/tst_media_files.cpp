@@ -1,0 +1,404 @@
+// Files made from what a pane shows, and the picture itself: the live picture
+// carries its channel, stream and second in its strip; snapshots are real
+// JPEG or BMP pictures at the stream's size; local recordings are real H.264
+// files reported by events 126 and 69, refused for sequences and over the
+// channel limit.
+
+#include "picture_strip.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "video_probe.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+#include <mutex>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+N_HWND handleOf(QWidget* w)
+{
+    return reinterpret_cast<N_HWND>(w->winId());
+}
+
+struct Seen
+{
+    int code = 0;
+    long long p2 = 0;
+    long long p3 = 0;
+    QString path;
+};
+
+// The events of one handle; the path of event 69 copied as a pane would.
+class HandleEvents : public IObserver<CEventBean>
+{
+public:
+    void Update(CEventBean* e) override
+    {
+        Seen s{e->code, e->p2, e->p3, {}};
+        if (e->code == SvcEvent::LOCAL_RECORD_DONE && e->p2)
+            s.path = *reinterpret_cast<const QString*>(static_cast<quintptr>(e->p2));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_seen.push_back(s);
+    }
+    std::vector<Seen> of(int code) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Seen> out;
+        for (const Seen& s : m_seen)
+            if (s.code == code)
+                out.push_back(s);
+        return out;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Seen> m_seen;
+};
+
+// A shown pane whose handle's events are recorded.
+struct Pane
+{
+    Pane()
+    {
+        widget.resize(416, 234);
+        widget.show();
+        if (!QTest::qWaitForWindowExposed(&widget))
+            qWarning("pane not exposed");
+        svc()->AttachVideoPlayEvent(&events, handleOf(&widget));
+    }
+    ~Pane()
+    {
+        const N_HWND h = handleOf(&widget);
+        svc()->DetachVideoPlayEvent(h);
+        svc()->AvStopPlay(h);
+        svc()->DetachPlayCtrl(h);
+    }
+    N_HWND handle() { return handleOf(&widget); }
+
+    QWidget widget;
+    HandleEvents events;
+};
+
+} // namespace
+
+class MediaFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void stripNamesChannelStreamAndSecond();
+    void snapshots_data();
+    void snapshots();
+    void snapshotOfAnIdlePane();
+    void localRecording_data();
+    void localRecording();
+    void localRecordingRefusals();
+    void recordedVideoPlaysItsTime();
+    void playingFiles();
+
+private:
+    void setSnapshot(int format);
+    void setRecord(int format, unsigned int maxChannels);
+
+    CHN_ID m_camera = -1;
+    QString m_folder;
+};
+
+void MediaFilesTest::initTestCase()
+{
+    HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}, {QStringLiteral("Recorders"), 0}});
+    HalvernTest::writeVideo({{QStringLiteral("SubStream"), QStringLiteral("640x360@25,1024")}});
+    QCOMPARE(svc()->StartupService(), 0);
+    m_camera = HalvernTest::firstChannelOf("Camera 01");
+    QVERIFY(m_camera > 0);
+    m_folder = HalvernTest::dataDir() + QStringLiteral("files/");
+}
+
+void MediaFilesTest::setSnapshot(int format)
+{
+    CSnapshotParam p;
+    QCOMPARE(svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+    p.format = format;
+    p.folder = m_folder + QStringLiteral("Snapshot/");
+    QCOMPARE(svc()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+}
+
+void MediaFilesTest::setRecord(int format, unsigned int maxChannels)
+{
+    CRecordParam p;
+    QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+    p.localFormat = format;
+    p.maxLocalRecordings = maxChannels;
+    p.localFolder = m_folder + QStringLiteral("Record/");
+    QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+}
+
+void MediaFilesTest::stripNamesChannelStreamAndSecond()
+{
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    HalvernTest::PictureStrip strip;
+    QTRY_VERIFY((strip = HalvernTest::readPictureStrip(pane.widget.grab().toImage())).valid);
+    QCOMPARE(strip.chnId, m_camera);
+    QCOMPARE(strip.stream, 1);
+    QVERIFY2(qAbs(strip.second - QDateTime::currentSecsSinceEpoch()) <= 2,
+             qPrintable(QString::number(strip.second)));
+    // The picture moves on with the clock.
+    const qint64 first = strip.second;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        HalvernTest::readPictureStrip(pane.widget.grab().toImage()).second > first, 4000);
+}
+
+void MediaFilesTest::snapshots_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<QString>("magick"); // what identify names the format
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("JPEG of the main stream") << 1 << 0 << "JPEG" << QSize(1920, 1080);
+    QTest::newRow("BMP of the sub stream") << 0 << 1 << "BMP3" << QSize(640, 360);
+}
+
+void MediaFilesTest::snapshots()
+{
+    QFETCH(int, format);
+    QFETCH(int, stream);
+    QFETCH(QString, magick);
+    QFETCH(QSize, size);
+    setSnapshot(format);
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), stream, 0, 0, WND_PLAY_LIVE), 0);
+    QString path;
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
+    QVERIFY(path.startsWith(m_folder + QStringLiteral("Snapshot/Camera 01")));
+    QVERIFY(QFileInfo(path).isFile());
+
+    // An outside reader agrees on the format and the size.
+    QProcess identify;
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%m %w %h"), path});
+    QVERIFY(identify.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(identify.readAllStandardOutput()).trimmed(),
+             QStringLiteral("%1 %2 %3").arg(magick).arg(size.width()).arg(size.height()));
+    const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(QImage(path));
+    QVERIFY(strip.valid);
+    QCOMPARE(strip.chnId, m_camera);
+    QCOMPARE(strip.stream, stream);
+
+    // Two at once get two files.
+    QString second;
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 1, second), 0);
+    QVERIFY(second != path && QFileInfo(second).isFile());
+}
+
+void MediaFilesTest::snapshotOfAnIdlePane()
+{
+    Pane pane;
+    QString path = QStringLiteral("left over");
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), int(SvcErr::NOT_FOUND));
+    QVERIFY(path.isEmpty());
+    QCOMPARE(svc()->AvSnapshot(nullptr, 0, path), int(SvcErr::INVALID_PARAM));
+}
+
+void MediaFilesTest::localRecording_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("container");
+    QTest::newRow("mp4") << 0 << "mp4"
+                         << "mov,mp4,m4a,3gp,3g2,mj2";
+    QTest::newRow("ts") << 1 << "ts"
+                        << "mpegts";
+}
+
+void MediaFilesTest::localRecording()
+{
+    QFETCH(int, format);
+    QFETCH(QString, suffix);
+    QFETCH(QString, container);
+    setRecord(format, 16);
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
+    QTRY_COMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).size(), size_t(1));
+    QCOMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).front().p3, 0LL);
+    CPlayStatusBean st;
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nLocalRecord, 1);
+    QTest::qWait(2200);
+    QCOMPARE(svc()->AvStopRecord(pane.handle()), 0);
+    QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
+    const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
+    QVERIFY2(path.startsWith(m_folder + QStringLiteral("Record/Camera 01_")), qPrintable(path));
+    QCOMPARE(QFileInfo(path).suffix(), suffix);
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nLocalRecord, 0);
+
+    const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(path);
+    QVERIFY(probe.ok);
+    QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+    QCOMPARE(probe.format, container);
+    QVERIFY2(probe.duration >= 1.5 && probe.duration <= 3.5,
+             qPrintable(QString::number(probe.duration)));
+
+    // Stopping the play ends a running recording with its file.
+    QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
+    QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
+    QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(2));
+    QVERIFY(QFileInfo(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).back().path).isFile());
+}
+
+void MediaFilesTest::localRecordingRefusals()
+{
+    setRecord(0, 1);
+    Pane a;
+    Pane b;
+    // A sequence's pane does not record.
+    QCOMPARE(svc()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_SEQUENCE_ITEM), 0);
+    QCOMPARE(svc()->AvStartRecord(a.handle()), int(SvcErr::NOT_SUPPORTED));
+    // Nothing plays: nothing to record.
+    QCOMPARE(svc()->AvStartRecord(b.handle()), int(SvcErr::NOT_FOUND));
+
+    // Over record 3's channel limit: refused and reported as 24.
+    QCOMPARE(svc()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvPlayLive(m_camera, b.handle(), 0, 0, 0, WND_PLAY_VIEW), 0);
+    QCOMPARE(svc()->AvStartRecord(a.handle()), 0);
+    QCOMPARE(svc()->AvStartRecord(b.handle()), int(SvcErr::RANGE_EXCEEDED));
+    QTRY_COMPARE(b.events.of(SvcEvent::PANE_RECORD_STATE).size(), size_t(1));
+    QCOMPARE(b.events.of(SvcEvent::PANE_RECORD_STATE).front().p3, 24LL);
+    QCOMPARE(svc()->AvStopRecord(a.handle()), 0);
+    QCOMPARE(svc()->AvStartRecord(b.handle()), 0);
+    QCOMPARE(svc()->AvStopRecord(b.handle()), 0);
+    QTRY_COMPARE(b.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
+}
+
+namespace {
+
+// The second the pane's picture shows, once its strip reads.
+qint64 shownSecond(QWidget& w)
+{
+    HalvernTest::PictureStrip s;
+    QElapsedTimer t;
+    t.start();
+    while (!(s = HalvernTest::readPictureStrip(w.grab().toImage())).valid && t.elapsed() < 5000)
+        QTest::qWait(20);
+    return s.valid ? s.second : -1;
+}
+
+} // namespace
+
+// A recorded span plays the recorded minutes: a seek to T shows T, reverse
+// speeds and steps go backwards, the end is reported as event 68.
+void MediaFilesTest::recordedVideoPlaysItsTime()
+{
+    Pane pane;
+    pane.widget.resize(640, 360);
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600);
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.begin = base;
+    rp.end = base + 119;
+    rp.start = base + 10;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    CPlayStatusBean st;
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nPlayStatus, 4);
+    QCOMPARE(st.lChnId, m_camera);
+    // The first recorded minute is made before it shows.
+    qint64 shown = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((shown = shownSecond(pane.widget)) >= 0, 30000);
+    QVERIFY2(shown >= base + 10 && shown <= base + 13, qPrintable(QString::number(shown - base)));
+    // Time goes on.
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= shown + 1, 4000);
+
+    // A seek into the next recorded minute, which is made first.
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 75), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(shownSecond(pane.widget) - (base + 75)) <= 1, 20000);
+
+    // Backward at double speed: the picture's time falls.
+    QCOMPARE(svc()->AvSpeedPlay(pane.handle(), PLAYBACK_SPEED_BACK_DOUBLE), 0);
+    shown = shownSecond(pane.widget);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) <= shown - 2, 10000);
+    tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
+    QCOMPARE(svc()->AvGetPlaySpeed(pane.handle(), speed), 0);
+    QCOMPARE(int(speed), int(PLAYBACK_SPEED_BACK_DOUBLE));
+
+    // Steps pause and move one picture each way.
+    QCOMPARE(svc()->AvPausePlay(pane.handle(), 1), 0);
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 30), 0);
+    QCOMPARE(svc()->AvStepForward(pane.handle()), 0);
+    QTRY_COMPARE(shownSecond(pane.widget), qint64(base + 30));
+    int at = 0;
+    QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
+    QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
+    QTRY_COMPARE(shownSecond(pane.widget), qint64(base + 29));
+    QTRY_VERIFY(svc()->AvGetPlayTime(pane.handle(), at) == 0 && at == base + 29);
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nPause, 1);
+
+    // Forward to the end: event 68 names the end of the span.
+    QCOMPARE(svc()->AvSpeedPlay(pane.handle(), 5), 0);
+    QCOMPARE(svc()->AvPausePlay(pane.handle(), 0), 0);
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 116), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).size(), size_t(1), 8000);
+    QCOMPARE(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).front().p3, qint64(base + 120));
+
+    // Bad requests.
+    rp.speed = 99;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    rp.speed = PLAYBACK_SPEED_NORMAL;
+    rp.begin = rp.end;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base), int(SvcErr::NOT_FOUND));
+}
+
+// A local recording plays as a file; what is not video is refused, not
+// crashed on.
+void MediaFilesTest::playingFiles()
+{
+    setRecord(1, 16);
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
+    QTest::qWait(2100);
+    QCOMPARE(svc()->AvStopRecord(pane.handle()), 0);
+    QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
+    const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
+
+    QCOMPARE(svc()->AvFilePlay(pane.handle(), path), 0);
+    int length = 0;
+    QCOMPARE(svc()->AvGetFileTime(pane.handle(), &length), 0);
+    QVERIFY2(length >= 2 && length <= 4, qPrintable(QString::number(length)));
+    HalvernTest::PictureStrip s;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (s = HalvernTest::readPictureStrip(pane.widget.grab().toImage())).valid, 4000);
+    QCOMPARE(s.chnId, m_camera);
+
+    const QString text = m_folder + QStringLiteral("not-video.ts");
+    QFile f(text);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("this is text, not a transport stream\n");
+    f.close();
+    QCOMPARE(svc()->AvFilePlay(pane.handle(), text), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(svc()->AvFilePlay(pane.handle(), m_folder + QStringLiteral("missing.mp4")),
+             int(SvcErr::NOT_FOUND));
+    length = 0;
+    QCOMPARE(svc()->AvGetFileTime(pane.handle(), &length), 0); // the earlier file plays on
+}
+
+HALVERN_TEST_MAIN(MediaFilesTest)
+#include "tst_media_files.moc"
