@@ -501,6 +501,7 @@ void AlarmsTest::alarmsGoWithTheirDevice()
     d.devClass = DEVICE_TYPE_ENCODER;
     d.kind = DEV_SUB_IPC;
     d.channelCount = 1;
+    HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
     QCOMPARE(svc()->DevAddElement(d, -1), 0);
     const long long chn = firstChannel("Gate Camera", CHANNEL_TYPE_VIDEO);
     const long long onChannel = raise(501, chn, 2, 0, m_base - 800);
@@ -565,4 +566,5 @@ void AlarmsTest::cleanupTestCase()
 }
 
 HALVERN_TEST_MAIN(AlarmsTest)
+#include "sim_site.h"
 #include "tst_alarms.moc"

@@ -102,6 +102,7 @@ class TestDataFolder : public QObject
         d.port = 8000;
         d.user = "admin";
         d.password = "device-pw-1";
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc()->DevAddElement(d, -1), 0);
         m_device = d.id;
         restart();
@@ -219,6 +220,7 @@ private slots:
         d.port = 8000;
         d.user = "admin";
         d.password = "device-pw-2";
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc()->DevAddElement(d, -1), int(SvcErr::IO_FAILED));
         CDeviceBean old;
         QCOMPARE(svc()->DevGetElement(m_device, old), 0);
@@ -397,4 +399,5 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestDataFolder)
+#include "sim_site.h"
 #include "tst_data_folder.moc"

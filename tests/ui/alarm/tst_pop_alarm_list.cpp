@@ -166,6 +166,7 @@ private slots:
         d.password = "Mail-Pw-1";
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc->DevAddElement(d, -1), 0);
 
         CAlarmBean a = alarm(7, 5);
@@ -328,4 +329,5 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestPopAlarmList)
+#include "sim_site.h"
 #include "tst_pop_alarm_list.moc"

@@ -57,6 +57,7 @@ void fillEncoders(int n)
         CDeviceBean d;
         d.address = QStringLiteral("10.7.%1.%2").arg(i / 200).arg(1 + i % 200).toStdString();
         d.port = 80;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc()->DevAddElement(d, -1), 0);
     }
 }
@@ -194,14 +195,11 @@ private slots:
         QVERIFY(frame.MainTabBar()->GetCurrentPage() != int(TAB_PAGE_LIVE1));
 
         // The simulated network's three cameras and recorder, added with the
-        // devices' password: live view opens and plays the first of them.
+        // account the guide offers (the devices' factory account): live view
+        // opens and plays the first of them.
         whenReady(
             [&] { return guide->isVisible() && guide->SearchForm()->ShownRows().size() == 4; },
-            [&] {
-                HalvernTest::child<CustomEdit>(guide, "editPassWord")
-                    ->setText(HalvernTest::adminPassword());
-                HalvernTest::child<QPushButton>(guide, "btnPublic")->click();
-            });
+            [&] { HalvernTest::child<QPushButton>(guide, "btnPublic")->click(); });
         frame.ShowAddDeviceGuide();
         QCOMPARE(frame.MainTabBar()->GetCurrentPage(), int(TAB_PAGE_LIVE1));
         QTRY_COMPARE_WITH_TIMEOUT(encoders().size(), 4, 20000);
@@ -210,7 +208,7 @@ private slots:
         QTRY_VERIFY(!guide->AddThread());
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
         QCOMPARE(CCommonUtil::ClearTextDecrypt(ini.value("EncoderUserInfo/Password").toString()),
-                 QString(HalvernTest::adminPassword()));
+                 HalvernTest::deviceFactoryPassword());
 
         // With encoding devices the guide stays away after a login.
         shown = false;
@@ -345,4 +343,5 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestGuideAddDev)
+#include "sim_site.h"
 #include "tst_guide_adddev.moc"

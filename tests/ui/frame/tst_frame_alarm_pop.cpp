@@ -216,6 +216,7 @@ private slots:
         d.password = "Voice-Pw-1";
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc->DevAddElement(d, -1), 0);
 
         CAlarmBean alarm;
@@ -254,4 +255,5 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestFrameAlarmPop)
+#include "sim_site.h"
 #include "tst_frame_alarm_pop.moc"

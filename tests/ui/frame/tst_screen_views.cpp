@@ -95,6 +95,7 @@ private slots:
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
         d.channelCount = 2;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc->DevAddElement(d, -1), 0);
         std::list<CChannelBean> channels;
         QCOMPARE(svc->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
@@ -382,4 +383,5 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestScreenViews)
+#include "sim_site.h"
 #include "tst_screen_views.moc"
