@@ -5,6 +5,7 @@
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
 #include "common_util.h"
+#include "device/dev_manage_form.h"
 #include "device/guide_adddev.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -260,6 +261,8 @@ PageForm* Frame::createPage(int page)
         connect(home, &CustomForm::sigBasicBtnClicked, this, &Frame::showTab_slot);
         return home;
     }
+    if (page == TAB_PAGE_DEV_MANAGE)
+        return new DevManageForm;
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
         connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,
