@@ -12,4 +12,4 @@ program=$build/bin/tst_frame_screenshot
 [ -x "$program" ] || { echo "tst_frame_screenshot is not built" >&2; exit 1; }
 HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1920x1080x24" "$program"
-ls -l "$out"/frame_*.png
+ls -l "$out"/frame_*.png "$out"/devices_*.png

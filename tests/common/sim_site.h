@@ -32,7 +32,9 @@ inline void writeSite(const QVariantMap& values)
 // also while the library runs.
 inline void putOnNetwork(const QString& address, int devClass = DEVICE_TYPE_ENCODER)
 {
-    QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    // The library's own data folder: a test may have moved it.
+    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("simulator.ini"),
+                  QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Network"));
     ini.setValue(address, devClass);
     ini.endGroup();

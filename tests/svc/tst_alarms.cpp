@@ -6,6 +6,7 @@
 #include "../../svc/src/session_hooks.h"
 #include "alarm_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -566,5 +567,4 @@ void AlarmsTest::cleanupTestCase()
 }
 
 HALVERN_TEST_MAIN(AlarmsTest)
-#include "sim_site.h"
 #include "tst_alarms.moc"

@@ -3,6 +3,7 @@
 // permissions of all of them. Every case starts on a fresh folder.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -399,5 +400,4 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestDataFolder)
-#include "sim_site.h"
 #include "tst_data_folder.moc"

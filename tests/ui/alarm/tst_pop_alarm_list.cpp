@@ -11,6 +11,7 @@
 #include "fake_clock.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
@@ -329,5 +330,4 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestPopAlarmList)
-#include "sim_site.h"
 #include "tst_pop_alarm_list.moc"

@@ -12,6 +12,7 @@
 #include "library_events.h"
 #include "pop_text.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "widgets/line_edit_ex.h"
 
@@ -284,9 +285,11 @@ private slots:
         GuideAddDev guide;
         guide.SetGuideMode(true);
         guide.show();
-        for (int i = 0; i < checked; ++i)
+        for (int i = 0; i < checked; ++i) {
+            HalvernTest::putOnNetwork(QStringLiteral("10.8.0.%1").arg(i + 1));
             guide.SearchForm()->onLineDevUpdate_slot(
                 answer(QStringLiteral("10.8.0.%1").arg(i + 1)));
+        }
         QCOMPARE(guide.SearchForm()->ShownRows().size(), checked);
         HalvernTest::child<QPushButton>(&guide, "btnPublic")->click();
         QCOMPARE(popText(), message);
@@ -308,6 +311,7 @@ private slots:
             d.id = 900 + i; // whatever it carried, each is added as new
             d.address = QStringLiteral("10.6.0.%1").arg(i).toStdString();
             d.port = 80;
+            HalvernTest::putOnNetwork(QString::fromStdString(d.address));
             records << d;
         }
         // A simulated device refusing the credentials does not use the allowance.
@@ -343,5 +347,4 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestGuideAddDev)
-#include "sim_site.h"
 #include "tst_guide_adddev.moc"

@@ -13,6 +13,7 @@
 #include "frame/frame_statue.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
 #include "video/live_video_manager.h"
@@ -255,5 +256,4 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestFrameAlarmPop)
-#include "sim_site.h"
 #include "tst_frame_alarm_pop.moc"

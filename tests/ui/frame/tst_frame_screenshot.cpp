@@ -5,6 +5,8 @@
 // display), else to the test's own data folder.
 
 #include "app/single_application.h"
+#include "device/dev_encode.h"
+#include "device/dev_manage_form.h"
 #include "frame/custom_form.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
@@ -110,6 +112,17 @@ private slots:
         QVERIFY(menu->grab().save(QDir(outDir).filePath("menu_" + file)));
         QCOMPARE(menu->ShownButtons().size(), 24);
         menu->hide();
+
+        // The device management page: the encoding devices and the
+        // discovery panel under them.
+        frame->showTab_slot(PAGE_BTN_DEV_MANAGE);
+        auto* devices = qobject_cast<DevManageForm*>(frame->GetPage(TAB_PAGE_DEV_MANAGE));
+        QVERIFY(devices);
+        QTRY_VERIFY(devices->isVisible());
+        QTRY_VERIFY(!devices->EncodePage()->Devices().isEmpty());
+        HalvernTest::deliverLibraryEvents();
+        QVERIFY(frame->grab().save(QDir(outDir).filePath("devices_" + file)));
+        frame->showTab_slot(PAGE_BTN_HOME);
     }
 };
 

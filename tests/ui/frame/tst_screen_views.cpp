@@ -4,6 +4,7 @@
 
 #include "frame/frame.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_beans_device.h"
 #include "test_env.h"
 
@@ -383,5 +384,4 @@ private slots:
 };
 
 HALVERN_TEST_MAIN(TestScreenViews)
-#include "sim_site.h"
 #include "tst_screen_views.moc"
