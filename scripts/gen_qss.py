@@ -810,6 +810,29 @@ QTableView::item:selected, QTreeView::item:selected, QListView::item:selected {
 TableViewEx, TreeViewEx {
     border: none;
 }
+#FrameDevManager, #PanelBackgroudDev, #EncodePanelTitle {
+    background-color: @window@;
+    border: none;
+}
+#DevListWidget {
+    background-color: @panel@;
+    border: none;
+    border-right: 1px solid @border@;
+}
+#DevListWidget::item {
+    min-height: 36px;
+    padding-left: 12px;
+}
+#DevListWidget::item:selected {
+    background-color: @accent_mid@;
+    color: @text@;
+}
+#EncodeInfoLine {
+    background-color: @line@;
+    border: none;
+    max-height: 1px;
+    min-height: 1px;
+}
 QTreeView::branch {
     background-color: transparent;
 }

@@ -22,8 +22,16 @@ DevSearchConfig::DevSearchConfig(QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetDefaultButton(ui->btnOK);
     LoadConfig();
-    connect(ui->oStartAddress, &IpAddress::text_changed, this, &DevSearchConfig::OnStartChanged);
-    connect(ui->oEndAddress, &IpAddress::text_changed, this, &DevSearchConfig::OnEndChanged);
+    // Only what the operator types carries over to the other edit; texts set
+    // by code (loading the settings, the copy made here) stay where they are.
+    connect(ui->oStartAddress, &IpAddress::textedited, this, [this](const QString& text) {
+        const QStringList p = text.split(QLatin1Char('.'));
+        OnStartChanged(p.value(0), p.value(1), p.value(2), p.value(3));
+    });
+    connect(ui->oEndAddress, &IpAddress::textedited, this, [this](const QString& text) {
+        const QStringList p = text.split(QLatin1Char('.'));
+        OnEndChanged(p.value(0), p.value(1), p.value(2), p.value(3));
+    });
     Title()->GetMaxButton()->hide();
 }
 
@@ -52,8 +60,11 @@ void DevSearchConfig::LoadConfig()
     ui->EnableAuto->setAutoExclusive(true);
     ui->EnableSection->setAutoExclusive(true);
     on_EnableSection_toggled(ui->EnableSection->isChecked());
+    // The stored pair as it is: loading one edit must not rewrite the other.
+    m_bByCode = true;
     ui->oStartAddress->SetText(ini.value(QStringLiteral("StartAddress")).toString());
     ui->oEndAddress->SetText(ini.value(QStringLiteral("EndAddress")).toString());
+    m_bByCode = false;
     ini.endGroup();
 }
 
@@ -84,16 +95,26 @@ void DevSearchConfig::on_EnableSection_toggled(bool on)
 
 void DevSearchConfig::OnStartChanged(QString a, QString b, QString c, QString)
 {
+    // Only the operator's typing carries over; the copy made here would
+    // otherwise come back and overwrite the edit being typed in.
+    if (m_bByCode)
+        return;
+    m_bByCode = true;
     ui->oEndAddress->SetPartText(a, 0);
     ui->oEndAddress->SetPartText(b, 1);
     ui->oEndAddress->SetPartText(c, 2);
+    m_bByCode = false;
 }
 
 void DevSearchConfig::OnEndChanged(QString a, QString b, QString c, QString)
 {
+    if (m_bByCode)
+        return;
+    m_bByCode = true;
     ui->oStartAddress->SetPartText(a, 0);
     ui->oStartAddress->SetPartText(b, 1);
     ui->oStartAddress->SetPartText(c, 2);
+    m_bByCode = false;
 }
 
 void DevSearchConfig::on_btnOK_clicked()

@@ -33,4 +33,5 @@ public slots:
 private:
     Ui::DevSearchConfig* ui;
     int m_nKind = 0;
+    bool m_bByCode = false; // the edits are being set by code, not typed
 };

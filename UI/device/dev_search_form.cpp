@@ -4,10 +4,13 @@
 
 #include "common/std_string_conv.h"
 #include "device/dev_add_encode_info.h"
+#include "device/dev_modify_ip_address_dlg.h"
 #include "device/dev_search_config.h"
+#include "device/dev_select_group_dlg.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
@@ -19,6 +22,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHostAddress>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -223,6 +227,8 @@ DevSearchForm::DevSearchForm(QWidget* parent)
 
     m_pWebAction = new QAction(tr("Access Web Page"), this);
     connect(m_pWebAction, &QAction::triggered, this, &DevSearchForm::doBrowseWebPage);
+    m_pAddressAction = new QAction(tr("Edit Network Address"), this);
+    connect(m_pAddressAction, &QAction::triggered, this, &DevSearchForm::doEditNetworkAddress);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this,
             &DevSearchForm::show_OnlineViewContextMenu);
@@ -278,6 +284,12 @@ void DevSearchForm::SetDeviceKind(int kind)
     connect(add, &QAction::triggered, this, &DevSearchForm::addToDefaultGroup_slot);
     auto* menu = new CustomMenu(this);
     menu->addAction(add);
+    // Decoders go into no group.
+    if (kind == 0 || kind == 8) {
+        auto* toGroup = new QAction(tr("Add to Group..."), this);
+        connect(toGroup, &QAction::triggered, this, &DevSearchForm::addToGroup_slot);
+        menu->addAction(toGroup);
+    }
     ui->btnAdd->setMenu(menu);
     connect(menu, &QMenu::aboutToHide, ui->btnAdd, &CustomIconBtn::slotHideMenu);
     connect(menu, &QMenu::aboutToShow, ui->btnAdd, &CustomIconBtn::slotShowMenu);
@@ -569,13 +581,58 @@ void DevSearchForm::addToDefaultGroup_slot()
         emit add_to_group(-1, list);
 }
 
+void DevSearchForm::addToGroup_slot()
+{
+    QList<CDeviceBean> list;
+    GetSelectedDevices(list);
+    if (list.isEmpty())
+        return;
+    DevSelectGroupDlg dlg(this);
+    if (dlg.exec() == QDialog::Accepted)
+        emit add_to_group(dlg.m_groupId, list);
+}
+
 void DevSearchForm::show_OnlineViewContextMenu(QPoint)
 {
     if (!ui->btnAdd->isEnabled() || !ui->oOnlineEnctableView->currentIndex().isValid())
         return;
     CustomMenu menu(nullptr);
     menu.addAction(m_pWebAction);
+    menu.addAction(m_pAddressAction);
     menu.exec(QCursor::pos());
+}
+
+void DevSearchForm::doEditNetworkAddress()
+{
+    const QModelIndex index = ui->oOnlineEnctableView->currentIndex();
+    if (!index.isValid() || index.row() >= m_shown.size())
+        return;
+    const CDiscoveryBean bean = m_shown.at(index.row()).bean;
+    CDeviceMarker marker;
+    marker.serial = bean.serial;
+    marker.identifier = bean.identifier;
+    marker.address = bean.address;
+    marker.port = bean.port;
+    const QString address = fromStd(bean.address);
+    DevModifyIpAddressDlg dlg(this);
+    dlg.SetAddress(address, DevModifyIpAddressDlg::DefaultMaskFor(address),
+                   QStringLiteral("0.0.0.0"));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CDeviceAddrBean target;
+    target.address = ToStdString(dlg.GetIpAddress());
+    target.mask = ToStdString(dlg.GetSubnetMask());
+    target.gateway = ToStdString(dlg.GetGateway());
+    // The password goes to the library for this call only; it is neither
+    // kept nor written anywhere.
+    const int rc = svc()->DevOnvifModifyIpAddr(marker, ToStdString(dlg.GetUserName()),
+                                               ToStdString(dlg.GetPassword()), target);
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    Restart();
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Configuration succeeded")));
 }
 
 void DevSearchForm::doBrowseWebPage()
@@ -584,6 +641,22 @@ void DevSearchForm::doBrowseWebPage()
     if (!index.isValid() || index.row() >= m_shown.size())
         return;
     const CDiscoveryBean& bean = m_shown.at(index.row()).bean;
-    QDesktopServices::openUrl(
-        QUrl(QStringLiteral("http://%1:%2").arg(fromStd(bean.address)).arg(bean.port)));
+    const QUrl url = WebPageUrl(fromStd(bean.address), bean.port);
+    if (url.isValid())
+        QDesktopServices::openUrl(url);
+}
+
+QUrl DevSearchForm::WebPageUrl(const QString& address, int port)
+{
+    // A device's answer is outside input: only a plain IPv4 address and a
+    // real port make the address, never the texts as they came.
+    const QHostAddress host(address);
+    if (address.count(QLatin1Char('.')) != 3 || host.protocol() != QAbstractSocket::IPv4Protocol
+        || host.toString() != address || port < 1 || port > 65535)
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host.toString());
+    url.setPort(port);
+    return url;
 }

@@ -14,6 +14,7 @@
 #include <QFuture>
 #include <QList>
 #include <QModelIndex>
+#include <QUrl>
 
 Q_DECLARE_METATYPE(CDiscoveryBean)
 
@@ -110,6 +111,9 @@ public:
     static QString UserGroupOf(int kind);
     static QString ConfigPath();
     static void SendProbe(SendProbeParam* param);
+    // The device's web page "http://address:port"; invalid unless the
+    // address is a dotted IPv4 address and the port lies in 1 to 65535.
+    static QUrl WebPageUrl(const QString& address, int port);
 
 signals:
     void add_to_group(ORG_ID group, QList<CDeviceBean>& devices);
@@ -123,6 +127,8 @@ public slots:
     void onLineDevFilter(QString text);
     void doBrowseWebPage();
     void addToDefaultGroup_slot();
+    void addToGroup_slot();
+    void doEditNetworkAddress();
     void OnTimeOut();
     void on_btnRefresh_clicked();
     void on_btnConfig_clicked();
@@ -144,6 +150,7 @@ private:
     QList<OnlineDevItem> m_shown;
     QList<OnlineDevItem> m_collected;
     QAction* m_pWebAction = nullptr;
+    QAction* m_pAddressAction = nullptr;
     QTimer* m_pProbeTimer = nullptr;
     // Probes under way on the thread pool: waited for before the form goes,
     // so that none is still calling the library when it shuts down.

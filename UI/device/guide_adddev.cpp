@@ -116,6 +116,12 @@ void GuideAddDev::SaveCredentials(const QString& user, const QString& password)
 
 void GuideAddDev::slotBtnAdd()
 {
+    // One add at a time: a second one would be dropped unstarted while the
+    // guide closed and opened live view as if it ran.
+    if (m_pThread) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Devices are being added. Please wait.")));
+        return;
+    }
     QList<CDeviceBean> devices;
     ui->oSearch->GetSelectedDevices(devices);
     if (devices.isEmpty())

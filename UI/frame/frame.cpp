@@ -7,6 +7,7 @@
 #include "common/window_placement.h"
 #include "common_util.h"
 #include "config/sys_config_dlg.h"
+#include "device/dev_manage_form.h"
 #include "device/guide_adddev.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -274,6 +275,8 @@ PageForm* Frame::createPage(int page)
         return new LogForm;
     if (page == TAB_PAGE_ALARM_RECORD)
         return new AlarmRecordForm;
+    if (page == TAB_PAGE_DEV_MANAGE)
+        return new DevManageForm;
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
         connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,

@@ -32,4 +32,13 @@ public:
     int DevGetTimeCfg(long long id, CDevTimeCfg& cfg);
     N_TIME_T DevGetCurrentTime(DEV_ID dev); // 0 = failed
     int DevSyncTime(DEV_ID dev);
+    // Restarts the devices: each goes off line and comes back a few seconds
+    // later (events 0). The first failure's code (2019 not on line).
+    int DevRebootSystem(std::list<long long>& ids);
+    // Opens the device's own web page (http://address:port) in the desktop's
+    // browser; page 0 is its start page.
+    int DevGotoRemoteConfig(long long id, int page);
+    // Takes back the alarm subscription of an access device that another
+    // client held (status 5116, event 106).
+    int DevBindPersonCheckNotify(long long id);
 };

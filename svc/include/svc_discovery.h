@@ -30,6 +30,25 @@ public:
     int port = 0;
 };
 
+// Which discovered device a change of network address is meant for.
+class CDeviceMarker
+{
+public:
+    std::string serial;
+    std::string identifier;
+    std::string address; // its current address
+    int port = 0;
+};
+
+// A device's new network address.
+class CDeviceAddrBean
+{
+public:
+    std::string address;
+    std::string mask;
+    std::string gateway;
+};
+
 class HALVERN_SVC_EXPORT SvcDiscovery
 {
 public:
@@ -41,6 +60,12 @@ public:
     int DevOnvifDiscovery();
     // Probes the addresses from startIp to endIp (first octet most significant).
     int DevOnvifDiscovery(unsigned int startIp, unsigned int endIp);
+    // Moves a discovered device to a new address after it accepted the
+    // credentials (which are used for this call only). 0 = changed; 5013
+    // refused credentials; 2 invalid address, mask or gateway; 8 no such
+    // device; 2010 the address is taken.
+    int DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::string& user,
+                             const std::string& password, const CDeviceAddrBean& address);
     // A default name for a device found by discovery (kind 1: model and address).
     std::string MakeupDevCamName(int kind, const std::string& model, const std::string& address);
 };

@@ -8,11 +8,16 @@
 #include "core/secrets.h"
 #include "core/text_checks.h"
 #include "device_store.h"
+#include "discovery_hooks.h"
 #include "oplog.h"
+#include "sim/simulator.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_url_opener.h"
 
 #include <QDateTime>
+#include <QHostAddress>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -82,6 +87,16 @@ long long maxDevicesOf(int devClass)
     case DEVICE_TYPE_ACCESS: return 32;
     default: return 64;
     }
+}
+
+// Nothing answers at the address with a device of that class.
+int refuseUnreachable(const CDeviceBean& d)
+{
+    svcLog(3, "svc/devices", __LINE__,
+           QStringLiteral("No device of class %1 answers at %2")
+               .arg(d.devClass)
+               .arg(QString::fromStdString(d.address)));
+    return SvcErr::NETWORK_ERROR;
 }
 
 // What the simulated device reports about itself when it is added.
@@ -163,27 +178,45 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         d.name = d.address;
     if (d.name.size() > kMaxNameBytes)
         return SvcErr::INVALID_PARAM;
-    // A device found by discovery is asked for its credentials, and tells
-    // what it is; a wrong user name or password is refused as it would be.
-    if (const svc::SimDiscoverable* sim = svc::core().settings().discoverableAt(d.address)) {
-        const std::string& hash = svc::core().settings().discoveryPasswordHash;
-        if (d.user != svc::core().settings().discoveryUser || hash.empty()
+    // Only a device that answers at the address is added: one found by
+    // discovery, one put on the site's network, or one of the site's own.
+    // A discovered device is asked for its credentials, and tells what it is;
+    // a wrong user name or password is refused as it would be.
+    svc::SimDiscoverable sim;
+    const svc::SiteSettings& site = svc::core().settings();
+    if (svc::discoverableAt(d.address, sim)) {
+        if (sim.devClass != d.devClass)
+            return refuseUnreachable(d);
+        const std::string& hash = site.discoveryPasswordHash;
+        if (d.user != site.discoveryUser || hash.empty()
             || !svc::verifyPassword(hash, d.password)) {
             svcLog(3, "svc/devices", __LINE__,
                    QStringLiteral("Device %1 refused the credentials")
                        .arg(QString::fromStdString(d.address)));
             return SvcErr::WRONG_PASSWORD;
         }
-        d.channelCount = sim->channelCount;
+        d.channelCount = sim.channelCount;
         if (d.model.empty())
-            d.model = sim->model;
-        if (sim->type == "NVR")
+            d.model = sim.model;
+        if (sim.type == "NVR")
             d.kind = DEV_SUB_NVR;
+    } else {
+        int cls = site.networkDeviceClassAt(d.address);
+        if (cls < 0)
+            cls = site.siteDeviceClassAt(d.address);
+        if (cls != d.devClass)
+            return refuseUnreachable(d);
     }
     completeNewDevice(d);
+    // Another client holds the alarm subscription of this access device.
+    const bool boundElsewhere = d.devClass == DEVICE_TYPE_ACCESS
+                                && site.boundElsewhere.count(d.address) > 0;
+    if (boundElsewhere)
+        d.status = SvcErr::ONLINE_SUBSCRIBED;
 
     const std::string actor = svc::sessionUserName();
     std::vector<CChannelBean> channels;
+    long long boundChannels = 0;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int taken = addressTaken(db, d))
             return taken;
@@ -221,6 +254,10 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         svc::DeviceWriter writer(db);
         if (const int added = writer.add(d, org, channels, clock))
             return added;
+        Statement bound(db, "SELECT COUNT(*) FROM channels WHERE type = ?");
+        bound.bind(1, static_cast<int>(CHANNEL_TYPE_VIDEO));
+        if (bound.next())
+            boundChannels = bound.int64(0);
         return svc::writeOpLog(db, deviceLog(svc::OPLOG_ADD_DEVICE, d, actor))
                    ? 0
                    : int(SvcErr::DB_OPERATION_FAILED);
@@ -234,6 +271,10 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     device.code = d.code;
     svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, d.id, 0, d.kind));
     svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
+    if (boundElsewhere)
+        svc::core().bus().post(CEventBean(SvcEvent::ALARM_SUBSCRIBE_LIMIT, d.id, d.status));
+    if (boundChannels > site.maxChannels)
+        svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_FULL, d.id, boundChannels));
     svcLog(2, "svc/devices", __LINE__,
            QStringLiteral("Device %1 added (%2)").arg(d.id).arg(QString::fromStdString(d.name)));
     return 0;
@@ -534,4 +575,50 @@ int SvcDevices::DevSyncTime(DEV_ID dev)
         up.bind(1, svc::localZoneIndex()).bind(2, deviceOf(dev));
         return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
+}
+
+int SvcDevices::DevRebootSystem(std::list<long long>& ids)
+{
+    if (ids.empty())
+        return SvcErr::INVALID_PARAM;
+    int first = 0;
+    for (long long id : ids) {
+        const int rc = svc::core().simulator().restartDevice(deviceOf(id));
+        if (rc == 0)
+            svcLog(2, "svc/devices", __LINE__, QStringLiteral("Device %1 restarting").arg(id));
+        else if (first == 0)
+            first = rc;
+    }
+    return first;
+}
+
+int SvcDevices::DevGotoRemoteConfig(long long id, int page)
+{
+    Q_UNUSED(page);
+    CDeviceBean d;
+    if (const int rc = DevGetElement(id, d))
+        return rc;
+    // Only an IPv4 address and a real port make the address: the record's
+    // texts never become part of the URL as they stand.
+    const QHostAddress host(QString::fromStdString(d.address));
+    if (host.protocol() != QAbstractSocket::IPv4Protocol || d.port < 1 || d.port > 65535)
+        return SvcErr::INVALID_PARAM;
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host.toString());
+    url.setPort(d.port);
+    return SvcUrlOpener::Get().Open(url) ? 0 : int(SvcErr::OPERATION_FAILED);
+}
+
+int SvcDevices::DevBindPersonCheckNotify(long long id)
+{
+    CDeviceBean d;
+    if (const int rc = DevGetElement(id, d))
+        return rc;
+    if (d.devClass != DEVICE_TYPE_ACCESS)
+        return SvcErr::NOT_SUPPORTED;
+    if (!SvcIsOnlineStatus(d.status))
+        return SvcErr::DEVICE_OFFLINE;
+    // The device takes this client's subscription again.
+    return svc::setDeviceStatus(d.id, svc::kOnlineStatus);
 }

@@ -8,10 +8,12 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/observer_list.h"
+#include "core/secrets.h"
 #include "discovery_hooks.h"
 #include "svc_errors.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -19,13 +21,26 @@ namespace {
 
 std::atomic<svc::ProbeHook> g_probeHook{nullptr};
 
-// The observers of discovery answers.
+// "Device IP conflict."
+constexpr int kAddressConflict = 2010;
+
+// The observers of discovery answers, and the devices on the network as they
+// stand now: a device moved to another address answers there.
 struct Discovery : svc::FamilyState
 {
     explicit Discovery(svc::Core& core)
         : observers(core.bus())
+        , devices(core.settings().discoverable)
     {}
     svc::ObserverList<IObserver<CDiscoveryBean>> observers;
+    std::mutex mutex;
+    std::vector<svc::SimDiscoverable> devices;
+
+    std::vector<svc::SimDiscoverable> snapshot()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return devices;
+    }
 };
 
 svc::ObserverList<IObserver<CDiscoveryBean>>& observers(svc::Core& core)
@@ -55,7 +70,7 @@ int probe(unsigned int low, unsigned int high)
     svc::Core& core = svc::core();
     if (!core.started())
         return SvcErr::SYSTEM_FAILED;
-    for (const svc::SimDiscoverable& d : core.settings().discoverable) {
+    for (const svc::SimDiscoverable& d : core.family<Discovery>().snapshot()) {
         const unsigned int ip = CCommonUtil::ToULongIp(d.address);
         if (ip < low || ip > high)
             continue;
@@ -67,7 +82,56 @@ int probe(unsigned int low, unsigned int high)
     return 0;
 }
 
+// Dotted decimal IPv4, four parts 0 to 255 without leading zeros.
+bool validIpv4(const std::string& text)
+{
+    const QStringList parts = QString::fromStdString(text).split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return false;
+    for (const QString& p : parts) {
+        if (p.isEmpty() || p.size() > 3 || (p.size() > 1 && p.startsWith(QLatin1Char('0'))))
+            return false;
+        for (QChar c : p)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        if (p.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+// An address a device can take: first octet 1 to 223 but not 127.
+bool validDeviceIp(const std::string& text)
+{
+    if (!validIpv4(text))
+        return false;
+    const unsigned int first = CCommonUtil::ToULongIp(text) >> 24;
+    return first >= 1 && first <= 223 && first != 127;
+}
+
+// A subnet mask: contiguous ones from the top, not all zero.
+bool validMask(const std::string& text)
+{
+    if (!validIpv4(text))
+        return false;
+    const unsigned int m = CCommonUtil::ToULongIp(text);
+    return m != 0 && ((~m + 1) & ~m) == 0;
+}
+
 } // namespace
+
+bool svc::discoverableAt(const std::string& address, SimDiscoverable& out)
+{
+    Discovery& disc = core().family<Discovery>();
+    std::lock_guard<std::mutex> lock(disc.mutex);
+    for (const SimDiscoverable& d : disc.devices) {
+        if (d.address == address) {
+            out = d;
+            return true;
+        }
+    }
+    return false;
+}
 
 void svc::setProbeHookForTests(ProbeHook hook)
 {
@@ -105,6 +169,53 @@ int SvcDiscovery::DevOnvifDiscovery(unsigned int startIp, unsigned int endIp)
         return SvcErr::INVALID_PARAM;
     }
     return probe(startIp, endIp);
+}
+
+int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::string& user,
+                                       const std::string& password, const CDeviceAddrBean& address)
+{
+    svc::Core& core = svc::core();
+    if (!validDeviceIp(address.address) || !validMask(address.mask)
+        || !validDeviceIp(address.gateway))
+        return SvcErr::INVALID_PARAM;
+    const unsigned int ip = CCommonUtil::ToULongIp(address.address);
+    const unsigned int mask = CCommonUtil::ToULongIp(address.mask);
+    const unsigned int gateway = CCommonUtil::ToULongIp(address.gateway);
+    // The address and the gateway are hosts of one subnet, not the same one.
+    const auto hostPart = [mask](unsigned int a) { return a & ~mask; };
+    if ((gateway & mask) != (ip & mask) || hostPart(ip) == 0 || hostPart(ip) == ~mask
+        || hostPart(gateway) == 0 || hostPart(gateway) == ~mask || gateway == ip)
+        return SvcErr::INVALID_PARAM;
+    const std::string& hash = core.settings().discoveryPasswordHash;
+    Discovery& disc = core.family<Discovery>();
+    std::lock_guard<std::mutex> lock(disc.mutex);
+    svc::SimDiscoverable* target = nullptr;
+    for (svc::SimDiscoverable& d : disc.devices)
+        if (d.serial == marker.serial && d.address == marker.address)
+            target = &d;
+    if (!target)
+        return SvcErr::NOT_FOUND;
+    if (user != core.settings().discoveryUser || hash.empty()
+        || !svc::verifyPassword(hash, password)) {
+        svcLog(3, "svc/discovery", __LINE__,
+               QStringLiteral("Device %1 refused the credentials for an address change")
+                   .arg(QString::fromStdString(marker.address)));
+        return SvcErr::WRONG_PASSWORD;
+    }
+    if (address.address != target->address) {
+        for (const svc::SimDiscoverable& d : disc.devices)
+            if (d.address == address.address)
+                return kAddressConflict;
+        if (core.settings().siteDeviceClassAt(address.address) >= 0
+            || core.settings().networkDeviceClassAt(address.address) >= 0)
+            return kAddressConflict;
+    }
+    svcLog(
+        2, "svc/discovery", __LINE__,
+        QStringLiteral("Device %1 moved to %2")
+            .arg(QString::fromStdString(target->address), QString::fromStdString(address.address)));
+    target->address = address.address;
+    return 0;
 }
 
 std::string SvcDiscovery::MakeupDevCamName(int kind, const std::string& model,

@@ -2,12 +2,20 @@
 
 // A hook into device discovery for tests: it runs at the start of every
 // probe, on the thread that asked for it, so that a test can make a probe
-// take as long as one on a real network. Self-contained: it includes only the
-// export header.
+// take as long as one on a real network. Beside it, what the device family
+// asks of the simulated network.
 
 #include "svc_export.h"
 
+#include <string>
+
 namespace svc {
+
+struct SimDiscoverable;
+
+// The discoverable device answering at this address now (devices can be
+// moved by DevOnvifModifyIpAddr); false when none.
+bool discoverableAt(const std::string& address, SimDiscoverable& out);
 
 using ProbeHook = void (*)();
 // nullptr removes the hook.

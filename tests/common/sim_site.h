@@ -41,6 +41,29 @@ inline void writeVideo(const QVariantMap& values)
     ini.sync();
 }
 
+// Puts a device of a class (tagDeviceType) on the simulated site's network at
+// an address, so that the library can add it there. Takes effect at once,
+// also while the library runs.
+inline void putOnNetwork(const QString& address, int devClass = DEVICE_TYPE_ENCODER)
+{
+    // The library's own data folder: a test may have moved it.
+    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("simulator.ini"),
+                  QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Network"));
+    ini.setValue(address, devClass);
+    ini.endGroup();
+    ini.sync();
+}
+
+// The account the discoverable devices leave the factory with (the one the
+// add-device guide offers).
+inline QString deviceFactoryPassword()
+{
+    QSettings s(CCommonUtil::GetModulePath() + QStringLiteral("res/customization.ini"),
+                QSettings::IniFormat);
+    return s.value(QStringLiteral("DeviceDefaults/Password")).toString();
+}
+
 // The encoding device of that name, -1 when there is none.
 inline long long deviceNamed(const std::string& name)
 {
@@ -79,6 +102,7 @@ inline long long addTerminal(const std::string& name, const std::string& address
     d.port = 8000;
     d.user = "admin";
     d.password = "Door-Pw-1";
+    putOnNetwork(QString::fromStdString(address), DEVICE_TYPE_ACCESS);
     return CServiceManager::GetInstance()->DevAddElement(d, -1) == 0 ? d.id : -1;
 }
 

@@ -7,6 +7,7 @@
 #include "../../svc/src/session_hooks.h"
 #include "alarm_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -512,6 +513,7 @@ void AlarmsTest::alarmsGoWithTheirDevice()
     d.devClass = DEVICE_TYPE_ENCODER;
     d.kind = DEV_SUB_IPC;
     d.channelCount = 1;
+    HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
     QCOMPARE(svc()->DevAddElement(d, -1), 0);
     const long long chn = firstChannel("Gate Camera", CHANNEL_TYPE_VIDEO);
     const long long onChannel = raise(501, chn, 2, 0, m_base - 800);

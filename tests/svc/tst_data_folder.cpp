@@ -3,6 +3,7 @@
 // permissions of all of them. Every case starts on a fresh folder.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -102,6 +103,7 @@ class TestDataFolder : public QObject
         d.port = 8000;
         d.user = "admin";
         d.password = "device-pw-1";
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc()->DevAddElement(d, -1), 0);
         m_device = d.id;
         restart();
@@ -219,6 +221,7 @@ private slots:
         d.port = 8000;
         d.user = "admin";
         d.password = "device-pw-2";
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc()->DevAddElement(d, -1), int(SvcErr::IO_FAILED));
         CDeviceBean old;
         QCOMPARE(svc()->DevGetElement(m_device, old), 0);

@@ -5,11 +5,14 @@
 #include "../../svc/src/device_store.h"
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
+#include "svc_url_opener.h"
 #include "test_env.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QSettings>
+#include <QUrl>
 #include <QtTest>
 
 class DevicesTest : public QObject
@@ -29,6 +32,13 @@ private slots:
     void channelListsOfSeveralDevicesAppend();
     void deviceClockAndTimeSettings();
     void statusChangesAnnounceAndReachChannels();
+    void onlyDevicesOnTheNetworkAreAdded_data();
+    void onlyDevicesOnTheNetworkAreAdded();
+    void restartedDeviceGoesAwayAndComesBack();
+    void remoteConfigurationOpensTheDevicesPage_data();
+    void remoteConfigurationOpensTheDevicesPage();
+    void subscriptionHeldElsewhereIsTakenBack();
+    void addPastTheChannelLimitIsAnnounced();
     void cleanupTestCase();
 
 private:
@@ -62,7 +72,10 @@ void DevicesTest::initTestCase()
     ini.setValue(QStringLiteral("Cameras"), 4);
     ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("2"));
     ini.setValue(QStringLiteral("OfflineRecorderChannels"), QString());
+    ini.setValue(QStringLiteral("RestartSeconds"), 1);
+    ini.setValue(QStringLiteral("MaxChannels"), 40);
     ini.endGroup();
+    ini.setValue(QStringLiteral("Discovery/BoundElsewhere"), QStringLiteral("10.3.0.8"));
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
     m_recorder = deviceNamed("NVR 01").id;
@@ -83,6 +96,7 @@ void DevicesTest::addModifyDeleteAnnounceAndCleanUp()
     d.devClass = DEVICE_TYPE_ENCODER;
     d.kind = DEV_SUB_NVR;
     d.channelCount = 3;
+    HalvernTest::putOnNetwork(QString::fromStdString(d.address));
     QCOMPARE(svc()->DevAddElement(d, -1), 0);
     QVERIFY(d.id > 0);
     QTRY_VERIFY(events.has(CEventBean(34, d.id, 0, DEV_SUB_NVR)));
@@ -178,6 +192,7 @@ void DevicesTest::addressForms()
         d.name = std::string("Form ") + address;
         d.address = address;
         d.port = 8000;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address));
         QVERIFY2(svc()->DevAddElement(d, -1) == 0, address);
         // A change of address is held to the same rule.
         CDeviceBean bad = d;
@@ -200,6 +215,8 @@ void DevicesTest::addRejectsBadInput()
     d.name = "Rejected";
     d.address = address.toStdString();
     d.port = port;
+    if (result == 8) // only the organisation is wrong
+        HalvernTest::putOnNetwork(address);
     QCOMPARE(svc()->DevAddElement(d, group), result);
     std::list<long long> after;
     svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
@@ -214,6 +231,7 @@ void DevicesTest::passwordIsNotStoredInTheClear()
     d.address = "192.168.1.210";
     d.port = 80;
     d.password = secret;
+    HalvernTest::putOnNetwork(QString::fromStdString(d.address));
     QCOMPARE(svc()->DevAddElement(d, -1), 0);
     CDeviceBean back;
     QCOMPARE(svc()->DevGetElement(d.id, back), 0);
@@ -369,6 +387,164 @@ void DevicesTest::statusChangesAnnounceAndReachChannels()
     QVERIFY(events.has(CEventBean(0, m_offlineCamera, 2019)));
     QCOMPARE(events.count(0), 1);
     QCOMPARE(svc()->DevRefreshElements(424242), 8);
+}
+
+void DevicesTest::onlyDevicesOnTheNetworkAreAdded_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("onNetworkAs"); // -1: nothing answers there
+    QTest::addColumn<int>("devClass");
+    QTest::addColumn<int>("result");
+    QTest::newRow("nothing answers") << "10.44.0.1" << -1 << 0 << 5042;
+    QTest::newRow("a decoder, added as a camera") << "10.44.0.2" << 1 << 0 << 5042;
+    QTest::newRow("a camera on the network") << "10.44.0.3" << 0 << 0 << 0;
+    QTest::newRow("an access device") << "10.44.0.4" << 8 << 8 << 0;
+    QTest::newRow("a discovered decoder, added as a camera") << "192.168.0.201" << -1 << 0 << 5042;
+}
+
+void DevicesTest::onlyDevicesOnTheNetworkAreAdded()
+{
+    QFETCH(QString, address);
+    QFETCH(int, onNetworkAs);
+    QFETCH(int, devClass);
+    QFETCH(int, result);
+    if (onNetworkAs >= 0)
+        HalvernTest::putOnNetwork(address, onNetworkAs);
+    EventRecorder events;
+    std::list<long long> before;
+    svc()->DevGetDeviceList(tagDeviceType(devClass), before);
+    CDeviceBean d;
+    d.address = address.toStdString();
+    d.port = 80;
+    d.devClass = devClass;
+    d.kind = -1;
+    QCOMPARE(svc()->DevAddElement(d, -1), result);
+    std::list<long long> after;
+    svc()->DevGetDeviceList(tagDeviceType(devClass), after);
+    QCOMPARE(after.size(), before.size() + (result == 0 ? 1 : 0));
+    if (result == 0) {
+        QTRY_VERIFY(events.count(34) > 0);
+        QCOMPARE(svc()->DevDelElement(d.id), 0);
+    } else {
+        QTest::qWait(50);
+        QCOMPARE(events.count(34), 0);
+    }
+}
+
+void DevicesTest::restartedDeviceGoesAwayAndComesBack()
+{
+    EventRecorder events;
+    std::list<long long> ids{m_ptzCamera};
+    QCOMPARE(svc()->DevRebootSystem(ids), 0);
+    CDeviceBean d;
+    QCOMPARE(svc()->DevGetElement(m_ptzCamera, d), 0);
+    QVERIFY(!SvcIsOnlineStatus(d.status));
+    QTRY_VERIFY(events.has(CEventBean(0, m_ptzCamera, 2019)));
+    // A second restart while it is away, and one of an offline device, fail.
+    QCOMPARE(svc()->DevRebootSystem(ids), 2019);
+    std::list<long long> offline{m_offlineCamera};
+    QCOMPARE(svc()->DevRebootSystem(offline), 2019);
+    std::list<long long> unknown{987654};
+    QCOMPARE(svc()->DevRebootSystem(unknown), 8);
+    // It answers again after the site's restart time (one second here).
+    QTRY_VERIFY_WITH_TIMEOUT(events.has(CEventBean(0, m_ptzCamera, 0)), 5000);
+    QCOMPARE(svc()->DevGetElement(m_ptzCamera, d), 0);
+    QCOMPARE(d.status, 0);
+}
+
+namespace {
+class RecordingOpener : public SvcUrlOpener
+{
+public:
+    RecordingOpener() { SvcUrlOpener::Install(this); }
+    ~RecordingOpener() override { SvcUrlOpener::Install(nullptr); }
+    bool Open(const QUrl& url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
+};
+} // namespace
+
+void DevicesTest::remoteConfigurationOpensTheDevicesPage_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("opened"); // empty: refused with 2
+    QTest::newRow("IPv4 and port") << "10.45.0.1" << 8080 << "http://10.45.0.1:8080";
+    QTest::newRow("domain name") << "cam.example" << 80 << "";
+    QTest::newRow("IPv6") << "fe80::9" << 80 << "";
+    QTest::newRow("port 0") << "10.45.0.2" << 0 << "";
+}
+
+void DevicesTest::remoteConfigurationOpensTheDevicesPage()
+{
+    QFETCH(QString, address);
+    QFETCH(int, port);
+    QFETCH(QString, opened);
+    HalvernTest::putOnNetwork(address);
+    CDeviceBean d;
+    d.address = address.toStdString();
+    d.port = port;
+    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    RecordingOpener opener;
+    QCOMPARE(svc()->DevGotoRemoteConfig(d.id, 0), opened.isEmpty() ? 2 : 0);
+    QCOMPARE(opener.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+    QCOMPARE(svc()->DevDelElement(d.id), 0);
+}
+
+void DevicesTest::subscriptionHeldElsewhereIsTakenBack()
+{
+    EventRecorder events;
+    HalvernTest::putOnNetwork(QStringLiteral("10.3.0.8"), DEVICE_TYPE_ACCESS);
+    CDeviceBean door;
+    door.address = "10.3.0.8";
+    door.port = 8000;
+    door.devClass = DEVICE_TYPE_ACCESS;
+    door.kind = 12288;
+    QCOMPARE(svc()->DevAddElement(door, -1), 0);
+    QTRY_VERIFY(events.has(CEventBean(106, door.id, 5116)));
+    CDeviceBean stored;
+    QCOMPARE(svc()->DevGetElement(door.id, stored), 0);
+    QCOMPARE(stored.status, 5116);
+    QCOMPARE(svc()->DevBindPersonCheckNotify(door.id), 0);
+    QTRY_VERIFY(events.has(CEventBean(0, door.id, 0)));
+    QCOMPARE(svc()->DevGetElement(door.id, stored), 0);
+    QCOMPARE(stored.status, 0);
+    // Only access devices hold such a subscription.
+    QCOMPARE(svc()->DevBindPersonCheckNotify(m_recorder), 4);
+    QCOMPARE(svc()->DevDelElement(door.id), 0);
+}
+
+void DevicesTest::addPastTheChannelLimitIsAnnounced()
+{
+    // The site binds 40 video channels at most.
+    int bound = 0;
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    for (long long id : ids) {
+        std::list<CChannelBean> chans;
+        svc()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+        bound += int(chans.size());
+    }
+    QVERIFY(bound < 40);
+    EventRecorder events;
+    HalvernTest::putOnNetwork(QStringLiteral("10.46.0.1"));
+    CDeviceBean nvr;
+    nvr.address = "10.46.0.1";
+    nvr.kind = DEV_SUB_NVR;
+    nvr.channelCount = 40 - bound; // exactly up to the limit
+    QCOMPARE(svc()->DevAddElement(nvr, -1), 0);
+    QTRY_VERIFY(events.has(CEventBean(34, nvr.id, 0, DEV_SUB_NVR)));
+    QCOMPARE(events.count(110), 0);
+    HalvernTest::putOnNetwork(QStringLiteral("10.46.0.2"));
+    CDeviceBean camera;
+    camera.address = "10.46.0.2";
+    QCOMPARE(svc()->DevAddElement(camera, -1), 0);
+    QTRY_COMPARE(events.count(110), 1);
+    QCOMPARE(svc()->DevDelElement(nvr.id), 0);
+    QCOMPARE(svc()->DevDelElement(camera.id), 0);
 }
 
 void DevicesTest::cleanupTestCase()

@@ -2,6 +2,7 @@
 // devices answer which probe, their credentials, and the device limits.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QSettings>
@@ -129,11 +130,14 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("result");
         QTest::newRow("wrong password") << "admin"
-                                        << "570938" << 5013;
+                                        << "Wrong-Pw-1" << 5013;
         QTest::newRow("empty password") << "admin"
                                         << "" << 5013;
-        QTest::newRow("wrong user") << "operator" << HalvernTest::adminPassword() << 5013;
-        QTest::newRow("right") << "admin" << HalvernTest::adminPassword() << 0;
+        QTest::newRow("wrong user") << "operator" << HalvernTest::deviceFactoryPassword() << 5013;
+        // The account the devices leave the factory with, which the guide offers.
+        QTest::newRow("factory account") << "admin" << HalvernTest::deviceFactoryPassword() << 0;
+        QTest::newRow("administrator's password")
+            << "admin" << QString(HalvernTest::adminPassword()) << 5013;
     }
 
     void addingNeedsTheDevicesCredentials()
@@ -177,6 +181,84 @@ private slots:
         QCOMPARE(svc()->DevDelElement(d.id), 0);
     }
 
+    void movingADeviceChecksItsAccountAndTheAddress_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<int>("result");
+        const QString pw = HalvernTest::deviceFactoryPassword();
+        QTest::newRow("wrong password") << "Wrong-Pw-1"
+                                        << "10.20.0.5"
+                                        << "255.255.255.0"
+                                        << "10.20.0.1" << 5013;
+        QTest::newRow("mask with a gap") << pw << "10.20.0.5"
+                                         << "255.0.255.0"
+                                         << "10.20.0.1" << 2;
+        QTest::newRow("gateway in another subnet") << pw << "10.20.0.5"
+                                                   << "255.255.255.0"
+                                                   << "10.21.0.1" << 2;
+        QTest::newRow("gateway is the address") << pw << "10.20.0.5"
+                                                << "255.255.255.0"
+                                                << "10.20.0.5" << 2;
+        QTest::newRow("broadcast address") << pw << "10.20.0.255"
+                                           << "255.255.255.0"
+                                           << "10.20.0.1" << 2;
+        QTest::newRow("leading zero") << pw << "10.20.0.05"
+                                      << "255.255.255.0"
+                                      << "10.20.0.1" << 2;
+        QTest::newRow("taken by another device") << pw << "192.168.0.181"
+                                                 << "255.255.255.0"
+                                                 << "192.168.0.1" << 2010;
+        QTest::newRow("moved") << pw << "10.20.0.5"
+                               << "255.255.255.0"
+                               << "10.20.0.1" << 0;
+    }
+
+    void movingADeviceChecksItsAccountAndTheAddress()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, address);
+        QFETCH(QString, mask);
+        QFETCH(QString, gateway);
+        QFETCH(int, result);
+        Answers before;
+        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QTRY_VERIFY(before.addresses().count("192.168.0.101") == 1);
+        CDiscoveryBean camera;
+        for (const CDiscoveryBean& b : before.take())
+            if (b.address == "192.168.0.101")
+                camera = b;
+        CDeviceMarker marker;
+        marker.serial = camera.serial;
+        marker.identifier = camera.identifier;
+        marker.address = camera.address;
+        marker.port = camera.port;
+        CDeviceAddrBean target;
+        target.address = address.toStdString();
+        target.mask = mask.toStdString();
+        target.gateway = gateway.toStdString();
+        QCOMPARE(svc()->DevOnvifModifyIpAddr(marker, "admin", password.toStdString(), target),
+                 result);
+        Answers after;
+        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QTRY_COMPARE(int(after.take().size()), 6);
+        QCOMPARE(after.addresses().count("192.168.0.101"), result == 0 ? 0u : 1u);
+        // A taken address answers for the device that holds it.
+        QCOMPARE(after.addresses().count(address.toStdString()),
+                 result == 0 || result == 2010 ? 1u : 0u);
+        if (result != 0)
+            return;
+        // It answers, and is added, at its new address only.
+        CDeviceBean d = recordOf(camera, "admin", password.toStdString());
+        d.address = "192.168.0.101";
+        QCOMPARE(svc()->DevAddElement(d, -1), 5042);
+        d.address = address.toStdString();
+        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        QCOMPARE(svc()->DevDelElement(d.id), 0);
+    }
+
     void encodingDevicesStopAtSixtyFour()
     {
         std::list<long long> ids;
@@ -189,11 +271,13 @@ private slots:
             d.port = 80;
             d.user = "admin";
             d.password = "Site-Pw-1";
+            HalvernTest::putOnNetwork(QString::fromStdString(d.address));
             QCOMPARE(svc()->DevAddElement(d, -1), 0);
         }
         CDeviceBean extra;
         extra.address = "10.9.9.9";
         extra.port = 80;
+        HalvernTest::putOnNetwork(QString::fromStdString(extra.address));
         QCOMPARE(svc()->DevAddElement(extra, -1), 14);
         svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
         QCOMPARE(int(ids.size()), 64);
@@ -202,6 +286,7 @@ private slots:
         door.address = "10.9.9.10";
         door.port = 8000;
         door.devClass = DEVICE_TYPE_ACCESS;
+        HalvernTest::putOnNetwork(QString::fromStdString(door.address), DEVICE_TYPE_ACCESS);
         QCOMPARE(svc()->DevAddElement(door, -1), 0);
     }
 

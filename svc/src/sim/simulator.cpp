@@ -228,6 +228,22 @@ int Simulator::start()
 
 void Simulator::stop()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_restartMutex);
+        m_restartStopping = true;
+    }
+    m_restartWake.notify_all();
+    if (m_restartThread.joinable())
+        m_restartThread.join();
+    {
+        // Devices still restarting come back at once: a restart never
+        // leaves a device off line in the store.
+        std::lock_guard<std::mutex> lock(m_restartMutex);
+        for (const PendingRestart& r : m_restarts)
+            svc::setDeviceStatus(m_core.store(), m_core.bus(), r.id, r.status);
+        m_restarts.clear();
+        m_restartStopping = false;
+    }
     m_alarms.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -241,6 +257,68 @@ void Simulator::stop()
 int Simulator::setDeviceStatus(DEV_ID id, int status)
 {
     return svc::setDeviceStatus(m_core.store(), m_core.bus(), id, status);
+}
+
+int Simulator::restartDevice(DEV_ID id)
+{
+    int status = kOfflineStatus;
+    const int rc = m_core.store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT status FROM devices WHERE id = ?");
+        st.bind(1, id);
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        status = st.int32(0);
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    if (!SvcIsOnlineStatus(status))
+        return SvcErr::DEVICE_OFFLINE;
+    const int seconds = m_core.settings().restartSeconds;
+    {
+        std::lock_guard<std::mutex> lock(m_restartMutex);
+        for (const PendingRestart& r : m_restarts)
+            if (r.id == id)
+                return SvcErr::DEVICE_OFFLINE; // already restarting
+        m_restarts.push_back({id, status, SvcClock::Get().Now() + std::chrono::seconds(seconds)});
+        if (!m_restartThread.joinable())
+            m_restartThread = std::thread(&Simulator::restartLoop, this);
+    }
+    m_restartWake.notify_all();
+    return svc::setDeviceStatus(m_core.store(), m_core.bus(), id, kOfflineStatus);
+}
+
+void Simulator::restartLoop()
+{
+    std::unique_lock<std::mutex> lock(m_restartMutex);
+    while (!m_restartStopping) {
+        if (m_restarts.empty()) {
+            m_restartWake.wait(lock);
+            continue;
+        }
+        auto next = m_restarts.begin();
+        for (auto it = m_restarts.begin(); it != m_restarts.end(); ++it)
+            if (it->due < next->due)
+                next = it;
+        const auto due = next->due;
+        const std::size_t waiting = m_restarts.size();
+        // Woken early by a stop or by a new restart that may be due sooner.
+        if (!SvcClock::Get().WaitUntil(m_restartWake, lock, due, [&] {
+                return m_restartStopping || m_restarts.size() != waiting;
+            })) {
+            for (auto it = m_restarts.begin(); it != m_restarts.end();) {
+                if (it->due <= SvcClock::Get().Now()) {
+                    const PendingRestart back = *it;
+                    it = m_restarts.erase(it);
+                    lock.unlock();
+                    svc::setDeviceStatus(m_core.store(), m_core.bus(), back.id, back.status);
+                    lock.lock();
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
 }
 
 void Simulator::flapLoop(Store* store, EventBus* bus, DEV_ID camera, int periodSec)

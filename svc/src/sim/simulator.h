@@ -8,6 +8,7 @@
 #include "svc_types.h"
 
 #include <condition_variable>
+#include <list>
 #include <mutex>
 #include <thread>
 
@@ -32,12 +33,25 @@ public:
     // Stores a device's new status and announces it (events 0, then 35).
     int setDeviceStatus(DEV_ID id, int status);
 
+    // Restarts an online device: it goes off line at once and comes back
+    // with its former status after the settings' restart time, on the
+    // simulator's restart thread. 8 no such device, 2019 not on line.
+    int restartDevice(DEV_ID id);
+
     // Fills an empty store with the site of the settings, in one transaction.
     // Same settings give the same ids, names and states.
     static int seed(Store& store, const SiteSettings& settings);
 
 private:
     void flapLoop(Store* store, EventBus* bus, DEV_ID camera, int periodSec);
+    void restartLoop();
+
+    struct PendingRestart
+    {
+        DEV_ID id;
+        int status;
+        std::chrono::steady_clock::time_point due;
+    };
 
     Core& m_core;
     std::thread m_thread;
@@ -45,6 +59,13 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
     AlarmGenerator m_alarms;
+    // Restarts waiting for their device to come back; the thread runs while
+    // any does.
+    std::mutex m_restartMutex;
+    std::condition_variable m_restartWake;
+    std::list<PendingRestart> m_restarts;
+    bool m_restartStopping = false;
+    std::thread m_restartThread;
 };
 
 } // namespace svc

@@ -1,5 +1,6 @@
 #include "sim/site_settings.h"
 
+#include "common_util.h"
 #include "core/log.h"
 #include "core/private_files.h"
 #include "core/secrets.h"
@@ -144,6 +145,8 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
+    s.setValue(QStringLiteral("RestartSeconds"), d.restartSeconds);
+    s.setValue(QStringLiteral("MaxChannels"), d.maxChannels);
     s.endGroup();
     writeVideo(s, d);
     s.beginWriteArray(QStringLiteral("CloudAccounts"), 1);
@@ -168,16 +171,32 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     restrictToOwner(path);
 }
 
+// The account the discoverable devices accept: the factory account shipped
+// with the client, so that the add-device guide's offer works; without one,
+// the administrator's first-run password.
+void discoveryAccount(const std::string& firstRunPassword, std::string& user, std::string& password)
+{
+    SiteSettings::factoryAccount(user, password);
+    if (user.empty() || password.empty()) {
+        user = SiteSettings().discoveryUser;
+        password = firstRunPassword;
+    }
+}
+
 void writeDiscoveryDefaults(QSettings& s, const std::string& firstRunPassword)
 {
     const SiteSettings d;
+    std::string user;
+    std::string password;
+    discoveryAccount(firstRunPassword, user, password);
     s.beginGroup(QStringLiteral("Discovery"));
     s.setValue(QStringLiteral("Cameras"), d.discoveryCameras);
     s.setValue(QStringLiteral("Recorders"), d.discoveryRecorders);
     s.setValue(QStringLiteral("Decoders"), d.discoveryDecoders);
     s.setValue(QStringLiteral("AccessDevices"), d.discoveryAccess);
-    s.setValue(QStringLiteral("User"), QString::fromStdString(d.discoveryUser));
-    setPasswordHash(s, QStringLiteral("PasswordHash"), firstRunPassword);
+    s.setValue(QStringLiteral("BoundElsewhere"), QString());
+    s.setValue(QStringLiteral("User"), QString::fromStdString(user));
+    setPasswordHash(s, QStringLiteral("PasswordHash"), password);
     s.endGroup();
     s.sync();
 }
@@ -232,8 +251,11 @@ void completeDiscovery(const QString& path, const std::string& firstRunPassword)
             return;
         lines << QByteArray() << group;
     } else {
+        std::string user;
+        std::string password;
+        discoveryAccount(firstRunPassword, user, password);
         const QList<QByteArray> hash = iniLines(path, [&](QSettings& s) {
-            setPasswordHash(s, QStringLiteral("Discovery/PasswordHash"), firstRunPassword);
+            setPasswordHash(s, QStringLiteral("Discovery/PasswordHash"), password);
         });
         if (hash.size() != 2) // the header and the key
             return;
@@ -305,6 +327,48 @@ const SimDiscoverable* SiteSettings::discoverableAt(const std::string& address) 
         if (x.address == address)
             return &x;
     return nullptr;
+}
+
+int SiteSettings::networkDeviceClassAt(const std::string& address) const
+{
+    if (filePath.isEmpty() || checkRegularFile(filePath, kMaxSettingsBytes) != FileCheck::Ok)
+        return -1;
+    QSettings s(filePath, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Network"));
+    bool ok = false;
+    const int cls = s.value(QString::fromStdString(address)).toInt(&ok);
+    s.endGroup();
+    return ok && (cls == 0 || cls == 1 || cls == 8) ? cls : -1;
+}
+
+int SiteSettings::siteDeviceClassAt(const std::string& address) const
+{
+    // The addresses the simulator gives the site's devices when it seeds.
+    for (int r = 1; r <= recorders; ++r)
+        if (address == QStringLiteral("192.168.1.%1").arg(10 + r).toStdString())
+            return 0;
+    for (int i = 1; i <= cameras; ++i) {
+        const int n = 100 + i;
+        if (address
+            == QStringLiteral("192.168.%1.%2").arg(1 + n / 250).arg(1 + n % 250).toStdString())
+            return 0;
+    }
+    return address == "192.168.1.90" ? 8 : -1;
+}
+
+void SiteSettings::factoryAccount(std::string& user, std::string& password)
+{
+    user.clear();
+    password.clear();
+    const QString path = CCommonUtil::GetModulePath() + QStringLiteral("res/customization.ini");
+    if (checkRegularFile(path, kMaxSettingsBytes) != FileCheck::Ok)
+        return;
+    QSettings s(path, QSettings::IniFormat);
+    s.setIniCodec("UTF-8");
+    s.beginGroup(QStringLiteral("DeviceDefaults"));
+    user = s.value(QStringLiteral("User")).toString().trimmed().toStdString();
+    password = s.value(QStringLiteral("Password")).toString().toStdString();
+    s.endGroup();
 }
 
 SiteSettings SiteSettings::load(const QString& path, const std::string& firstRunPassword)
@@ -395,6 +459,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);
+    d.restartSeconds = boundedInt(s, QStringLiteral("RestartSeconds"), d.restartSeconds, 1, 600);
+    d.maxChannels = boundedInt(s, QStringLiteral("MaxChannels"), d.maxChannels, 1, 100000);
     d.serverAlarmIntervalSeconds = boundedInt(s, QStringLiteral("ServerAlarmIntervalSeconds"),
                                               d.serverAlarmIntervalSeconds, 0, 86400);
     s.endGroup();
@@ -444,6 +510,10 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     if (!discoveryUser.isEmpty())
         d.discoveryUser = discoveryUser.toStdString();
     d.discoveryPasswordHash = s.value(QStringLiteral("PasswordHash")).toString().toStdString();
+    for (const QString& a : s.value(QStringLiteral("BoundElsewhere"))
+                                .toString()
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
+        d.boundElsewhere.insert(a.trimmed().toStdString());
     s.endGroup();
     d.discoverable = makeDiscoverable(d);
 

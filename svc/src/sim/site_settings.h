@@ -97,6 +97,10 @@ struct SiteSettings
     SimStream streams[3] = {{1920, 1080, 25, 4096}, {640, 360, 25, 1024}, {320, 180, 15, 256}};
     SimStream recordStream = {640, 360, 25, 256};
     int recordCacheMB = 256;
+    // How long a restarted device stays away before it answers again.
+    int restartSeconds = 5;
+    // Channels the site binds at most; an add beyond it is announced (event 110).
+    int maxChannels = 512;
 
     // Devices that answer discovery, and the credentials they all accept
     int discoveryCameras = 3;
@@ -106,6 +110,8 @@ struct SiteSettings
     std::string discoveryUser = "admin";
     std::string discoveryPasswordHash; // argon2id; never a clear password
     std::vector<SimDiscoverable> discoverable;
+    // Access devices whose alarm subscription another client holds.
+    std::set<std::string> boundElsewhere;
 
     // Cloud
     std::vector<SimCloudAccount> cloudAccounts;
@@ -129,6 +135,17 @@ struct SiteSettings
     static bool needsFirstRunPassword(const QString& path);
     // The discoverable device at this address, or null.
     const SimDiscoverable* discoverableAt(const std::string& address) const;
+
+    // Further devices on the site's network, from the [Network] group of the
+    // file ("address=device class"); read at each call, so devices can be
+    // put on the network while the library runs. -1 when none answers there.
+    int networkDeviceClassAt(const std::string& address) const;
+    // The class of the site's own device at this address, -1 when none.
+    int siteDeviceClassAt(const std::string& address) const;
+
+    // The account the devices leave the factory with ([DeviceDefaults] of
+    // res/customization.ini beside the program); empty when none is shipped.
+    static void factoryAccount(std::string& user, std::string& password);
 };
 
 } // namespace svc

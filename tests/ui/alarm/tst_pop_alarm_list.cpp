@@ -11,6 +11,7 @@
 #include "fake_clock.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
@@ -249,6 +250,7 @@ private slots:
         d.password = "Mail-Pw-1";
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc->DevAddElement(d, -1), 0);
 
         CAlarmBean a = alarm(7, 5);

@@ -12,6 +12,7 @@
 #include "library_events.h"
 #include "pop_text.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "widgets/line_edit_ex.h"
 
@@ -57,6 +58,7 @@ void fillEncoders(int n)
         CDeviceBean d;
         d.address = QStringLiteral("10.7.%1.%2").arg(i / 200).arg(1 + i % 200).toStdString();
         d.port = 80;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc()->DevAddElement(d, -1), 0);
     }
 }
@@ -194,14 +196,11 @@ private slots:
         QVERIFY(frame.MainTabBar()->GetCurrentPage() != int(TAB_PAGE_LIVE1));
 
         // The simulated network's three cameras and recorder, added with the
-        // devices' password: live view opens and plays the first of them.
+        // account the guide offers (the devices' factory account): live view
+        // opens and plays the first of them.
         whenReady(
             [&] { return guide->isVisible() && guide->SearchForm()->ShownRows().size() == 4; },
-            [&] {
-                HalvernTest::child<CustomEdit>(guide, "editPassWord")
-                    ->setText(HalvernTest::adminPassword());
-                HalvernTest::child<QPushButton>(guide, "btnPublic")->click();
-            });
+            [&] { HalvernTest::child<QPushButton>(guide, "btnPublic")->click(); });
         frame.ShowAddDeviceGuide();
         QCOMPARE(frame.MainTabBar()->GetCurrentPage(), int(TAB_PAGE_LIVE1));
         QTRY_COMPARE_WITH_TIMEOUT(encoders().size(), 4, 20000);
@@ -210,7 +209,7 @@ private slots:
         QTRY_VERIFY(!guide->AddThread());
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
         QCOMPARE(CCommonUtil::ClearTextDecrypt(ini.value("EncoderUserInfo/Password").toString()),
-                 QString(HalvernTest::adminPassword()));
+                 HalvernTest::deviceFactoryPassword());
 
         // With encoding devices the guide stays away after a login.
         shown = false;
@@ -286,9 +285,11 @@ private slots:
         GuideAddDev guide;
         guide.SetGuideMode(true);
         guide.show();
-        for (int i = 0; i < checked; ++i)
+        for (int i = 0; i < checked; ++i) {
+            HalvernTest::putOnNetwork(QStringLiteral("10.8.0.%1").arg(i + 1));
             guide.SearchForm()->onLineDevUpdate_slot(
                 answer(QStringLiteral("10.8.0.%1").arg(i + 1)));
+        }
         QCOMPARE(guide.SearchForm()->ShownRows().size(), checked);
         HalvernTest::child<QPushButton>(&guide, "btnPublic")->click();
         QCOMPARE(popText(), message);
@@ -370,6 +371,7 @@ private slots:
             d.id = 900 + i; // whatever it carried, each is added as new
             d.address = QStringLiteral("10.6.0.%1").arg(i).toStdString();
             d.port = 80;
+            HalvernTest::putOnNetwork(QString::fromStdString(d.address));
             records << d;
         }
         // A simulated device refusing the credentials does not use the allowance.

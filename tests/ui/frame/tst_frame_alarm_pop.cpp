@@ -13,6 +13,7 @@
 #include "frame/frame_statue.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
 #include "video/live_video_manager.h"
@@ -216,6 +217,7 @@ private slots:
         d.password = "Voice-Pw-1";
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc->DevAddElement(d, -1), 0);
 
         CAlarmBean alarm;

@@ -13,6 +13,8 @@
 
 #include "alarm/alarm_view_widget.h"
 #include "app/single_application.h"
+#include "device/dev_encode.h"
+#include "device/dev_manage_form.h"
 #include "device/guide_adddev.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -456,6 +458,17 @@ private slots:
             QVERIFY(20 + metrics.horizontalAdvance(start) < tasks->Table()->columnWidth(2));
         }
         tasks->hide();
+
+        // The device management page: the encoding devices and the
+        // discovery panel under them.
+        frame->showTab_slot(PAGE_BTN_DEV_MANAGE);
+        auto* devices = qobject_cast<DevManageForm*>(frame->GetPage(TAB_PAGE_DEV_MANAGE));
+        QVERIFY(devices);
+        QTRY_VERIFY(devices->isVisible());
+        QTRY_VERIFY(!devices->EncodePage()->Devices().isEmpty());
+        HalvernTest::deliverLibraryEvents();
+        save(frame, QStringLiteral("devices_frame"), skin);
+        frame->showTab_slot(PAGE_BTN_HOME);
     }
 };
 

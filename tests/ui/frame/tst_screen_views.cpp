@@ -4,6 +4,7 @@
 
 #include "frame/frame.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_beans_device.h"
 #include "test_env.h"
 
@@ -95,6 +96,7 @@ private slots:
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
         d.channelCount = 2;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
         QCOMPARE(svc->DevAddElement(d, -1), 0);
         std::list<CChannelBean> channels;
         QCOMPARE(svc->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);

@@ -1,0 +1,316 @@
+#include "device/dev_decoder.h"
+
+#include "ui_dev_decoder.h"
+
+#include "device/dev_decoder_info.h"
+#include "device/dev_search_form.h"
+#include "device/dev_table_model.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+#include "widgets/custom_menu.h"
+#include "widgets/search_edit.h"
+#include "widgets/tableview_ex.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QHeaderView>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+void Warn(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void Inform(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+// Kind codes of decoders.
+bool DecoderKind(long long kind)
+{
+    return kind == 128 || kind == 129 || kind == 130;
+}
+
+} // namespace
+
+DevDecoder::DevDecoder(QWidget* parent)
+    : WaitTaskWidget(parent, true, false)
+    , ui(new Ui::DevDecoder)
+{
+    ui->setupUi(this);
+    ui->oSearch->SetDeviceKind(1);
+    ui->oTableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->Divider->setObjectName(QStringLiteral("SearchDivider"));
+    ui->pushButton->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
+    ui->pushButton->setCheckable(true);
+    ui->pushButton->setChecked(true);
+    ui->btnAdd->SetIcons(12, 13, 14);
+    ui->btnEdit->SetIcons(15, 16, 17);
+    ui->btnDel->SetIcons(18, 19, 20);
+    ui->btnCfg->SetIcons(400, 401, 402);
+    ui->oSearch->SetTableVisible(true);
+
+    TableViewEx* view = ui->oTableView;
+    m_pModel = new DecoderDevModelEx(view, &m_devices, nullptr);
+    view->setModel(m_pModel);
+    view->setItemDelegate(new DecoderDevDelegate(view, m_pModel, this));
+    for (int c = 0; c < 5; ++c)
+        view->setColumnWidth(c, c == 0 ? 25 : 220);
+
+    m_pCfgAction = new QAction(tr("Configuration"), this);
+    connect(m_pCfgAction, &QAction::triggered, this, &DevDecoder::on_remoteCfg);
+    connect(view, &QWidget::customContextMenuRequested, this, &DevDecoder::show_ViewContextMenu);
+    if (auto* header = qobject_cast<TableViewHeaderEx*>(view->horizontalHeader()))
+        connect(m_pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType);
+    connect(view, &QAbstractItemView::entered, this, &DevDecoder::mouseEnterRecView);
+    connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &DevDecoder::onTableViewHeaderClicked);
+    connect(ui->oSearchWidget, &SearchEdit::input_changed, this, &DevDecoder::onFilter);
+    connect(this, &DevDecoder::update_signal, this, &DevDecoder::OnUpdate, Qt::QueuedConnection);
+    connect(ui->oSearch, &DevSearchForm::click_title, this, &DevDecoder::on_pushButton_clicked);
+    connect(ui->oSearch, &DevSearchForm::add_to_group, this, &DevDecoder::addToGroup_slot);
+    RefreshDeviceList();
+    m_events.Attach({EVENT_GROUP_DEVICE});
+}
+
+DevDecoder::~DevDecoder()
+{
+    m_events.Detach();
+    delete m_pCfgAction;
+    delete ui;
+    delete m_pModel;
+}
+
+TableViewEx* DevDecoder::View() const
+{
+    return ui->oTableView;
+}
+
+DevSearchForm* DevDecoder::SearchForm() const
+{
+    return ui->oSearch;
+}
+
+QString DevDecoder::CountText() const
+{
+    return ui->lblNum->text();
+}
+
+bool DevDecoder::HasRight() const
+{
+    return svc()->SessionQueryUserPermission(31) == 1;
+}
+
+void DevDecoder::UpdatePermission()
+{
+    const bool right = HasRight();
+    TxtRc::SetRightEnabled(ui->btnAdd, right);
+    TxtRc::SetRightEnabled(ui->btnCfg, right);
+    TxtRc::SetRightEnabled(ui->btnDel, right);
+    TxtRc::SetRightEnabled(ui->btnEdit, right);
+    ui->oSearch->ApplyRights();
+}
+
+void DevDecoder::OnReportEvent(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::DEVICE_STATUS
+        || (event.code == SvcEvent::DEVICE_LIST_CHANGED
+            && (event.p2 != 0 || DecoderKind(event.p3))))
+        emit update_signal();
+}
+
+void DevDecoder::OnUpdate()
+{
+    RefreshDeviceList();
+}
+
+void DevDecoder::RefreshDeviceList()
+{
+    m_devices.clear();
+    std::list<long long> ids;
+    const int rc = svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
+    if (rc != 0) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(rc));
+        m_pModel->RefreshModel();
+        m_pModel->PruneChecked();
+        return;
+    }
+    for (long long id : ids) {
+        CDeviceBean d;
+        if (svc()->DevGetElement(id, d) == 0) {
+            d.password.clear();
+            m_devices.append(d);
+        }
+    }
+    m_pModel->RefreshModel();
+    m_pModel->PruneChecked();
+    ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
+}
+
+void DevDecoder::on_btnAdd_clicked()
+{
+    if (!HasRight()) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+        return;
+    }
+    if (m_devices.size() >= kMaxDecoders) {
+        Inform(tr("The number of decoding devices reached the upper limit."));
+        return;
+    }
+    DevDecoderInfo dlg(this);
+    dlg.SetDevice(nullptr);
+    dlg.exec();
+}
+
+void DevDecoder::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
+{
+    Q_UNUSED(group);
+    if (!HasRight()) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+        return;
+    }
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
+    const int n = int(ids.size());
+    if (n >= kMaxDecoders) {
+        Inform(tr("The number of decoding devices reached the upper limit."));
+        return;
+    }
+    const int free = kMaxDecoders - n;
+    if (devices.size() > free) {
+        Inform(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP "
+                  "segment again.")
+                   .arg(kMaxDecoders)
+                   .arg(free));
+        return;
+    }
+    StartTask(new DevAddDcThread(devices, free));
+}
+
+const CDeviceBean* DevDecoder::SingleChecked()
+{
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.size() != 1) {
+        Warn(tr("Please select a device."));
+        return nullptr;
+    }
+    for (const CDeviceBean& d : qAsConst(m_devices))
+        if (d.id == ids.first())
+            return &d;
+    return nullptr;
+}
+
+void DevDecoder::on_btnEdit_clicked()
+{
+    if (!HasRight()) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+        return;
+    }
+    const CDeviceBean* d = SingleChecked();
+    if (!d || !ui->btnAdd->isEnabled())
+        return;
+    // The list holds no passwords: the edit starts from the stored record.
+    CDeviceBean record;
+    if (svc()->DevGetElement(d->id, record) != 0)
+        return;
+    DevDecoderInfo dlg(this);
+    dlg.SetDevice(&record);
+    dlg.exec();
+}
+
+void DevDecoder::on_oTableView_doubleClicked(const QModelIndex& index)
+{
+    if (index.column() != 0)
+        on_btnEdit_clicked();
+}
+
+void DevDecoder::on_btnDel_clicked()
+{
+    if (!HasRight()) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+        return;
+    }
+    const QList<qint64> checked = m_pModel->GetCheckedIds();
+    if (checked.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. "
+                                       "Continue?"))
+        != 1)
+        return;
+    std::list<long long> ids(checked.begin(), checked.end());
+    const int rc = svc()->DevDelElements(ids);
+    if (rc != 0) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(rc));
+        return;
+    }
+    m_pModel->ClearChecked();
+}
+
+void DevDecoder::on_btnCfg_clicked()
+{
+    if (!HasRight()) {
+        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+        return;
+    }
+    if (const CDeviceBean* d = SingleChecked())
+        svc()->DevGotoRemoteConfig(d->id, 0);
+}
+
+void DevDecoder::on_remoteCfg()
+{
+    on_btnCfg_clicked();
+}
+
+QList<QAction*> DevDecoder::ContextActions(int row) const
+{
+    const CDeviceBean* d = m_pModel->DeviceAt(row);
+    if (!d || !DevTableModel::IsOnline(d->status))
+        return {};
+    return {m_pCfgAction};
+}
+
+void DevDecoder::show_ViewContextMenu(QPoint)
+{
+    const QList<QAction*> actions = ContextActions(ui->oTableView->currentIndex().row());
+    if (!ui->oTableView->currentIndex().isValid())
+        return;
+    CustomMenu menu(nullptr);
+    menu.addActions(actions);
+    menu.exec(QCursor::pos());
+}
+
+void DevDecoder::mouseEnterRecView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void DevDecoder::onTableViewHeaderClicked(int section)
+{
+    if (section == 0)
+        m_pModel->ToggleCheckAll();
+}
+
+void DevDecoder::onFilter(QString text)
+{
+    m_pModel->SetFilter(text);
+}
+
+void DevDecoder::on_pushButton_clicked()
+{
+    const bool visible = ui->oSearch->IsTableVisible();
+    ui->oSearch->SetTableVisible(!visible);
+    ui->pushButton->setChecked(!visible);
+}

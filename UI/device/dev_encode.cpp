@@ -1,0 +1,495 @@
+#include "device/dev_encode.h"
+
+#include "ui_dev_encode.h"
+
+#include "app/client_types.h"
+#include "common/std_string_conv.h"
+#include "device/dev_encode_info.h"
+#include "device/dev_encode_manage_edit_dlg.h"
+#include "device/dev_search_form.h"
+#include "device/dev_table_model.h"
+#include "device/dev_task_thread.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+#include "widgets/search_edit.h"
+#include "widgets/tableview_ex.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSettings>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+const int kColumnWidths[] = {25, 200, 100, 200, 150, 200, 200, 150};
+
+// Kinds of the cloud devices, whose list changes the encoding list ignores.
+bool IgnoredKind(long long kind)
+{
+    return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
+}
+
+void Warn(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void Inform(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+QString ErrText(int code)
+{
+    return TxtErrCode::GetInstance()->GetErrText(code);
+}
+
+// The channel record of a device tells the user's rights on it.
+unsigned int DeviceRights(DEV_ID id)
+{
+    CChannelBean c;
+    if (svc()->GetChnInfo(static_cast<long long>(static_cast<quint32>(id)), c) != 0)
+        return 0;
+    return c.rights;
+}
+
+} // namespace
+
+DevEncode::DevEncode(QWidget* parent)
+    : PageForm(parent)
+    , ui(new Ui::DevEncode)
+{
+    RegisterQueuedTypes(); // the status signal carries a DEV_ID across a queue
+    ui->setupUi(this);
+    ui->oSearch->SetDeviceKind(0);
+    ui->Divider->setObjectName(QStringLiteral("SearchDivider"));
+    ui->pushButton->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
+    ui->pushButton->setCheckable(true);
+    ui->pushButton->setChecked(true);
+    ui->oAddEncDevBtn->SetIcons(12, 13, 14);
+    ui->oModifyEncDevBtn->SetIcons(15, 16, 17);
+    ui->oDelBtn->SetIcons(18, 19, 20);
+    ui->btnTimeSync->SetIcons(56, 57, 671);
+    ui->oSearch->SetTableVisible(true);
+
+    TableViewEx* view = ui->oEncTableView;
+    view->SetOperationButtons({OPERAT_EDIT, OPERAT_CONFIG, OPERAT_REMOTE, OPERAT_RESTART}, 7);
+    m_pModel = new EncodeDevModelEx(view, &m_devices, nullptr);
+    view->setModel(m_pModel);
+    view->setItemDelegate(new DecodeDelegate(view, m_pModel, this));
+    for (int c = 0; c < 8; ++c)
+        view->setColumnWidth(c, kColumnWidths[c]);
+
+    m_pSyncThread = new TimeSyncThread;
+
+    connect(this, &DevEncode::dev_status_changed, this, &DevEncode::OnDevStatusChanged,
+            Qt::QueuedConnection);
+    connect(this, &DevEncode::refresh_all, this, &DevEncode::OnRefreshAll, Qt::QueuedConnection);
+    connect(this, &DevEncode::notifyBindedFullChn, this, &DevEncode::OnNotifyBindedFullChn);
+    connect(m_pSyncThread, &QThread::finished, this, &DevEncode::TimeSyncfinished,
+            Qt::QueuedConnection);
+    connect(view, &TableViewEx::sigDevEdit, this, &DevEncode::on_oModifyEncDevBtn_clicked);
+    connect(view, &TableViewEx::sigOpenCfgDlg, this, &DevEncode::on_oEncConfigBtn_clicked);
+    connect(view, &TableViewEx::sigRemote, this, &DevEncode::doRemoteConfig);
+    connect(view, &TableViewEx::sigRestart, this, &DevEncode::doRestart);
+    connect(view, &QAbstractItemView::entered, this, &DevEncode::mouseEnterEncView);
+    connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &DevEncode::onEncTableViewHeaderClicked);
+    connect(ui->oEncSearch, &SearchEdit::input_changed, this, &DevEncode::onFilter);
+    connect(ui->oSearch, &DevSearchForm::add_to_group, this, &DevEncode::addToGroup_slot);
+    connect(ui->oSearch, &DevSearchForm::click_title, this, &DevEncode::on_pushButton_clicked);
+    if (auto* header = qobject_cast<TableViewHeaderEx*>(view->horizontalHeader()))
+        connect(m_pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType);
+
+    m_bRefreshPending = false;
+    OnRefreshAllDelay();
+    m_events.Attach({EVENT_GROUP_DEVICE});
+
+    m_pRefreshTimer = new ClockTimer(this);
+    m_pRefreshTimer->setSingleShot(true);
+    connect(m_pRefreshTimer, &ClockTimer::timeout, this, &DevEncode::OnRefreshAllDelay);
+    m_bStatusPending = false;
+    m_pStatusTimer = new ClockTimer(this);
+    m_pStatusTimer->setSingleShot(true);
+    connect(m_pStatusTimer, &ClockTimer::timeout, this, &DevEncode::OnRefreshDevStatus);
+}
+
+DevEncode::~DevEncode()
+{
+    m_events.Detach();
+    delete m_pRefreshTimer;
+    delete m_pStatusTimer;
+    delete ui;
+    delete m_pModel;
+    m_pSyncThread->Stop();
+    m_pSyncThread->wait();
+    delete m_pSyncThread;
+}
+
+TableViewEx* DevEncode::View() const
+{
+    return ui->oEncTableView;
+}
+
+DevSearchForm* DevEncode::SearchForm() const
+{
+    return ui->oSearch;
+}
+
+QString DevEncode::CountText() const
+{
+    return ui->lblNum->text();
+}
+
+bool DevEncode::HasRight() const
+{
+    return svc()->SessionQueryUserPermission(31) == 1;
+}
+
+int DevEncode::CountEncoders() const
+{
+    std::list<long long> ids;
+    if (svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids) != 0)
+        return 0;
+    return int(ids.size());
+}
+
+void DevEncode::OnReportEvent(const ServiceEvent& event)
+{
+    switch (event.code) {
+    case SvcEvent::DEVICE_STATUS: emit dev_status_changed(event.p1, long(event.p2)); break;
+    case SvcEvent::DEVICE_LIST_CHANGED:
+        if (event.p2 == 0 && IgnoredKind(event.p3))
+            break;
+        emit refresh_all();
+        break;
+    case SvcEvent::CHANNELS_FULL: emit notifyBindedFullChn(); break;
+    default: break;
+    }
+}
+
+void DevEncode::OnRefreshAll()
+{
+    if (m_bRefreshPending)
+        return;
+    m_bRefreshPending = true;
+    m_pRefreshTimer->start(kRefreshDelayMs);
+}
+
+void DevEncode::OnRefreshAllDelay()
+{
+    m_bRefreshPending = false;
+    ++m_nReloads;
+    const int scroll = ui->oEncTableView->verticalScrollBar()->value();
+    std::list<long long> ids;
+    const int rc = svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    m_devices.clear();
+    if (rc != 0) {
+        // The table must not go on showing rows the list no longer holds.
+        m_pModel->RefreshModel();
+        m_pModel->PruneChecked();
+        Warn(ErrText(rc));
+        return;
+    }
+    for (long long id : ids) {
+        CDeviceBean d;
+        if (svc()->DevGetElement(id, d) == 0) {
+            d.password.clear(); // the list never needs it
+            m_devices.append(d);
+        }
+    }
+    m_pModel->RefreshModel();
+    m_pModel->PruneChecked();
+    ui->oEncTableView->verticalScrollBar()->setValue(scroll);
+    ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
+}
+
+void DevEncode::OnDevStatusChanged(DEV_ID id, long status)
+{
+    Q_UNUSED(status);
+    for (CDeviceBean& d : m_devices) {
+        if (d.id != id)
+            continue;
+        CDeviceBean fresh;
+        if (svc()->DevGetElement(id, fresh) == 0) {
+            fresh.password.clear();
+            d = fresh;
+        }
+        if (!m_bStatusPending) {
+            m_bStatusPending = true;
+            m_pStatusTimer->start(kRefreshDelayMs);
+        }
+        return;
+    }
+}
+
+void DevEncode::OnRefreshDevStatus()
+{
+    m_bStatusPending = false;
+    ui->oEncTableView->viewport()->update();
+}
+
+void DevEncode::RefreshPage()
+{
+    const bool right = HasRight();
+    TxtRc::SetRightEnabled(ui->oAddEncDevBtn, right);
+    TxtRc::SetRightEnabled(ui->oDelBtn, right);
+    TxtRc::SetRightEnabled(ui->btnShowStatus, right);
+    ui->oSearch->ApplyRights();
+}
+
+void DevEncode::on_oAddEncDevBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    if (CountEncoders() > kMaxEncoders - 1) {
+        Inform(tr("The number of encoding devices reached the upper limit."));
+        return;
+    }
+    DevEncodeInfo dlg(false, this);
+    dlg.exec();
+}
+
+void DevEncode::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const int count = CountEncoders();
+    if (count >= kMaxEncoders) {
+        Inform(tr("The number of encoding devices reached the upper limit."));
+        return;
+    }
+    const int allowed = kMaxEncoders - count;
+    if (allowed < devices.size()) {
+        Inform(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP "
+                  "segment again.")
+                   .arg(kMaxEncoders)
+                   .arg(allowed));
+        return;
+    }
+    StartTask(new DevAddThread(devices, group, allowed));
+}
+
+void DevEncode::on_oDelBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. "
+                                       "Continue?"))
+        != 1)
+        return;
+    StartTask(new DevDeleteThread(ids));
+    m_pModel->ClearChecked();
+}
+
+void DevEncode::OnTaskFinished(int result, TaskThread* pThread)
+{
+    Q_UNUSED(result);
+    if (qobject_cast<DevDeleteThread*>(pThread))
+        ui->oSearch->RefreshAddedState();
+}
+
+void DevEncode::on_oModifyEncDevBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    if (ids.size() == 1) {
+        // The list holds no passwords: the edit starts from the stored record.
+        CDeviceBean record;
+        if (svc()->DevGetElement(ids.first(), record) != 0)
+            return;
+        DevEncodeManageEditDlg dlg(record, this, false, false);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        dlg.ApplyTo(record);
+        const int rc = svc()->DevModifyElement(record);
+        if (rc != 0)
+            Warn(ErrText(rc));
+        return;
+    }
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
+    CDeviceBean blank;
+    blank.user = ToStdString(ini.value(QStringLiteral("User")).toString());
+    blank.password = ToStdString(
+        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
+    ini.endGroup();
+    DevEncodeManageEditDlg dlg(blank, this, true, false);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    for (qint64 id : ids) {
+        CDeviceBean record;
+        if (svc()->DevGetElement(id, record) != 0)
+            continue;
+        dlg.ApplyTo(record);
+        svc()->DevModifyElement(record);
+    }
+}
+
+void DevEncode::on_oEncTableView_doubleClicked(const QModelIndex& index)
+{
+    if (index.column() == 0 || !ui->oAddEncDevBtn->isEnabled())
+        return;
+    on_oModifyEncDevBtn_clicked();
+}
+
+const CDeviceBean* DevEncode::SingleChecked()
+{
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.size() != 1) {
+        Warn(tr("Please select a device."));
+        return nullptr;
+    }
+    for (const CDeviceBean& d : qAsConst(m_devices))
+        if (d.id == ids.first())
+            return &d;
+    return nullptr;
+}
+
+void DevEncode::doRestart()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const CDeviceBean* d = SingleChecked();
+    if (!d)
+        return;
+    const DEV_ID id = d->id;
+    if (MyMessagBox::ShowMessage(1, tr("Restart the device now?")) != 1)
+        return;
+    std::list<long long> ids{id};
+    const int rc = svc()->DevRebootSystem(ids);
+    if (rc != 0)
+        Warn(ErrText(rc));
+}
+
+void DevEncode::doRemoteConfig()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    if (const CDeviceBean* d = SingleChecked())
+        svc()->DevGotoRemoteConfig(d->id, 0);
+}
+
+void DevEncode::on_oEncConfigBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const CDeviceBean* d = SingleChecked();
+    if (!d)
+        return;
+    if (!(DeviceRights(d->id) & (1u << 15))) {
+        Warn(ErrText(2025));
+        return;
+    }
+    if (!DevTableModel::IsOnline(d->status)) {
+        Warn(tr("The device is offline."));
+        return;
+    }
+    // The device configuration dialog comes with the remote configuration
+    // pages; until then the operator is told so.
+    Inform(tr("The device configuration window is not available yet."));
+}
+
+void DevEncode::on_btnTimeSync_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> checked = m_pModel->GetCheckedIds();
+    if (checked.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    if (m_pSyncThread->isRunning()) {
+        Warn(tr("Time sync is in progress."));
+        return;
+    }
+    QList<qint64> ids;
+    for (qint64 id : checked) {
+        CDeviceBean d;
+        if (svc()->DevGetElement(id, d) != 0)
+            continue;
+        if ((DeviceRights(id) & (1u << 16)) && DevTableModel::IsOnline(d.status))
+            ids.append(id);
+    }
+    if (!ids.isEmpty()
+        && MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?"))
+               == 1) {
+        m_pSyncThread->SetDevices(ids);
+        m_pSyncThread->start(QThread::InheritPriority);
+    }
+    m_pModel->ClearChecked();
+}
+
+void DevEncode::TimeSyncfinished()
+{
+    Inform(tr("Time sync completed."));
+}
+
+void DevEncode::OnNotifyBindedFullChn()
+{
+    Inform(tr("No more channels are allowed."));
+}
+
+void DevEncode::on_btnShowStatus_clicked()
+{
+    // The device status window comes with the device groups; until then the
+    // operator is told so.
+    Inform(tr("The device status window is not available yet."));
+}
+
+void DevEncode::on_pushButton_clicked()
+{
+    const bool visible = ui->oSearch->IsTableVisible();
+    ui->oSearch->SetTableVisible(!visible);
+    ui->pushButton->setChecked(!visible);
+}
+
+void DevEncode::mouseEnterEncView(QModelIndex index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void DevEncode::onEncTableViewHeaderClicked(int section)
+{
+    if (section == 0)
+        m_pModel->ToggleCheckAll();
+}
+
+void DevEncode::onFilter(QString text)
+{
+    m_pModel->SetFilter(text);
+}

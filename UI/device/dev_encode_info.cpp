@@ -1,0 +1,295 @@
+#include "device/dev_encode_info.h"
+
+#include "ui_dev_encode_info.h"
+
+#include "common/std_string_conv.h"
+#include "device/dev_search_form.h"
+#include "device/dev_select_group_dlg.h"
+#include "device/dev_task_thread.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSettings>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+void Inform(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+} // namespace
+
+DevEncodeInfo::DevEncodeInfo(bool access, QWidget* parent)
+    : WaitTaskDialog(parent)
+    , ui(new Ui::DevEncodeInfo)
+    , m_bAccess(access)
+{
+    ui->setupUi(this);
+    ui->widgetTitle->SetTitle(tr("Device Info"));
+    ui->widgetTitle->HideMaxButton();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setObjectName(QStringLiteral("DialogBK"));
+    setContentsMargins(1, 1, 1, 1);
+    ui->frame->setObjectName(QStringLiteral("EncodePanelTitle"));
+    ui->line->setObjectName(QStringLiteral("EncodeInfoLine"));
+    ui->frameBottom->setObjectName(QStringLiteral("BottomFrame"));
+
+    ui->oDevNameEdit->SetInputType(1, 64, 1);
+    ui->oUserEdit->SetInputType(3, 32, 1);
+    ui->oPasswordEdit->SetInputType(4, 32, 0);
+    ui->oPortEdit->SetNumberRange(65535, 1);
+
+    connect(ui->addBtn, &QPushButton::clicked, this, &DevEncodeInfo::OnAddToDefault);
+    connect(ui->btnAddToGroup, &QPushButton::clicked, this, &DevEncodeInfo::OnAddToGroup);
+    connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, ui->oCancelBtn, &QPushButton::click);
+
+    ui->oSingle->setChecked(true);
+    on_oSingle_clicked();
+    LoadCredentials();
+
+    CCustomizedInfo custom;
+    svc()->GetSysConfig(900, &custom);
+    const QString caption = QString::fromUtf8(custom.domainServiceCaption.c_str());
+    ui->oDdns->setText(caption);
+    ui->oDdns->setVisible(!caption.isEmpty() && !m_bAccess);
+}
+
+DevEncodeInfo::~DevEncodeInfo()
+{
+    delete ui;
+}
+
+QString DevEncodeInfo::CredentialsGroup() const
+{
+    return m_bAccess ? QStringLiteral("AccessUserInfo") : QStringLiteral("EncoderUserInfo");
+}
+
+void DevEncodeInfo::SetDomainModeVisible(bool visible)
+{
+    ui->oDdns->setVisible(visible);
+}
+
+void DevEncodeInfo::on_oSingle_clicked()
+{
+    m_bSingle = true;
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->oDevNameLabel), static_cast<QWidget*>(ui->oDevNameEdit),
+          static_cast<QWidget*>(ui->lblAddr), static_cast<QWidget*>(ui->oDevAddr),
+          static_cast<QWidget*>(ui->label_2), static_cast<QWidget*>(ui->oPortEdit)})
+        w->show();
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblStartIP), static_cast<QWidget*>(ui->oIpStart),
+                       static_cast<QWidget*>(ui->lblEndIP), static_cast<QWidget*>(ui->oIpEnd)})
+        w->hide();
+    ui->lblAddr->setText(tr("IP/Domain"));
+}
+
+void DevEncodeInfo::on_oMultiple_clicked()
+{
+    m_bSingle = false;
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblStartIP), static_cast<QWidget*>(ui->oIpStart),
+                       static_cast<QWidget*>(ui->lblEndIP), static_cast<QWidget*>(ui->oIpEnd),
+                       static_cast<QWidget*>(ui->label_2), static_cast<QWidget*>(ui->oPortEdit)})
+        w->show();
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->oDevNameLabel), static_cast<QWidget*>(ui->oDevNameEdit),
+          static_cast<QWidget*>(ui->lblAddr), static_cast<QWidget*>(ui->oDevAddr)})
+        w->hide();
+}
+
+void DevEncodeInfo::on_oDdns_clicked()
+{
+    m_bSingle = true;
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->oDevNameLabel), static_cast<QWidget*>(ui->oDevNameEdit),
+          static_cast<QWidget*>(ui->lblAddr), static_cast<QWidget*>(ui->oDevAddr)})
+        w->show();
+    for (QWidget* w : {static_cast<QWidget*>(ui->lblStartIP), static_cast<QWidget*>(ui->oIpStart),
+                       static_cast<QWidget*>(ui->lblEndIP), static_cast<QWidget*>(ui->oIpEnd),
+                       static_cast<QWidget*>(ui->label_2), static_cast<QWidget*>(ui->oPortEdit)})
+        w->hide();
+    ui->lblAddr->setText(tr("Domain"));
+}
+
+void DevEncodeInfo::LoadCredentials()
+{
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(CredentialsGroup());
+    ui->oUserEdit->setText(ini.value(QStringLiteral("User")).toString());
+    ui->oPasswordEdit->setText(
+        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
+    ini.endGroup();
+    ui->oPortEdit->setText(QStringLiteral("80"));
+}
+
+void DevEncodeInfo::SaveCredentials()
+{
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(CredentialsGroup());
+    ini.setValue(QStringLiteral("User"), ui->oUserEdit->text());
+    ini.setValue(QStringLiteral("Password"), CCommonUtil::ClearTextEncrypt(QString::fromUtf8(
+                                                 ui->oPasswordEdit->text().toUtf8())));
+    ini.endGroup();
+}
+
+bool DevEncodeInfo::CheckInput()
+{
+    QString refusal;
+    if (m_bSingle && ui->oDevNameEdit->text().isEmpty())
+        refusal = tr("The device name cannot be empty.");
+    else if (m_bSingle && ui->oDevAddr->text().isEmpty())
+        refusal = tr("The IP/domain cannot be empty.");
+    else if (!m_bSingle && !ui->oIpStart->IsValidHostIp())
+        refusal = tr("Start IP is not a valid host address.");
+    else if (!m_bSingle && !ui->oIpEnd->IsValidHostIp())
+        refusal = tr("End IP is not a valid host address.");
+    else if (!m_bSingle && ui->oIpStart->ToULongIp() > ui->oIpEnd->ToULongIp())
+        refusal = tr("Start IP should be less than end IP.");
+    else if (ui->oUserEdit->text().isEmpty())
+        refusal = tr("Please enter the username.");
+    if (refusal.isEmpty())
+        return true;
+    Inform(refusal);
+    return false;
+}
+
+bool DevEncodeInfo::AddOneDevice(CDeviceBean& device, qint64 groupId, bool showError)
+{
+    const int rc = svc()->DevAddElement(device, groupId);
+    if (rc != 0 && showError) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return false;
+    }
+    return true;
+}
+
+void DevEncodeInfo::AddDevices(qint64 groupId)
+{
+    CDeviceBean record;
+    record.id = -1;
+    record.user = ToStdString(ui->oUserEdit->text());
+    record.password = ToStdString(ui->oPasswordEdit->text());
+    const int port = ui->oPortEdit->text().toInt();
+    record.port = port <= 0 ? 1 : port;
+    record.devClass = DeviceClass();
+    record.kind = -1;
+
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(tagDeviceType(DeviceClass()), ids);
+    const int count = int(ids.size());
+    const QString limitText = tr("The number of devices reached the upper limit.");
+
+    if (m_bSingle) {
+        record.name = ToStdString(ui->oDevNameEdit->text());
+        record.address = ToStdString(ui->oDevAddr->text());
+        record.addrType = ui->oDdns->isChecked() ? 2 : 1;
+        if (count < Limit()) {
+            CDeviceBean copy = record;
+            AddOneDevice(copy, groupId, true);
+        } else {
+            Inform(m_bAccess ? limitText
+                             : tr("The number of encoding devices reached the upper limit."));
+        }
+        return;
+    }
+    const quint32 start = ui->oIpStart->ToULongIp();
+    const quint32 end = ui->oIpEnd->ToULongIp();
+    const qint64 needed = qint64(end) - qint64(start) + 1;
+    const int free = Limit() - count;
+    if (count <= Limit() && free < needed) {
+        Inform(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP "
+                  "segment again.")
+                   .arg(Limit())
+                   .arg(free));
+        return;
+    }
+    if (count >= Limit()) {
+        Inform(m_bAccess ? limitText
+                         : tr("The number of encoding devices reached the upper limit."));
+        return;
+    }
+    QList<CDeviceBean> records;
+    for (quint32 ip = start; ip <= end && records.size() < free; ++ip) {
+        CDeviceBean d = record;
+        d.address = ULongIpToString(ip);
+        d.name = d.address;
+        records.append(d);
+        if (ip == 0xffffffffu)
+            break;
+    }
+    StartTask(new DevAddThread(records, groupId, free));
+}
+
+void DevEncodeInfo::OnAddToDefault()
+{
+    if (!CheckInput())
+        return;
+    AddDevices(-1);
+    SaveCredentials();
+    if (m_bSingle)
+        accept();
+}
+
+void DevEncodeInfo::OnAddToGroup()
+{
+    if (!CheckInput())
+        return;
+    DevSelectGroupDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    AddDevices(dlg.m_groupId);
+    SaveCredentials();
+    if (m_bSingle)
+        accept();
+}
+
+void DevEncodeInfo::on_oCancelBtn_clicked()
+{
+    reject();
+}
+
+void DevEncodeInfo::OnTaskFinished(int result, TaskThread* task)
+{
+    Q_UNUSED(result);
+    Q_UNUSED(task);
+    accept();
+}
+
+void DevEncodeInfo::keyPressEvent(QKeyEvent* event)
+{
+    // Only the keypad's Enter submits; Escape and the other keys do nothing,
+    // so a half-filled form is not lost by a stray key.
+    if (event->key() == Qt::Key_Enter)
+        OnAddToDefault();
+    event->accept();
+}
+
+void DevEncodeInfo::paintEvent(QPaintEvent* event)
+{
+    WaitTaskDialog::paintEvent(event);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addRect(1, 1, width() - 2, height() - 2);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(path, QBrush(StyleSheet::GetInstance()->GetColor(620)));
+}
+
+void DevEncodeInfo::showEvent(QShowEvent* event)
+{
+    WaitTaskDialog::showEvent(event);
+    activateWindow();
+    SetDefaultButton(ui->addBtn);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Edits a copy of a device record: name, address, port, user name and
+// password, or in the credentials-only form just the user name and password
+// that several devices are to use. The caller stores the result; the dialog
+// remembers the accepted credentials per device class.
+
+#include "dialogs/dialog_ex.h"
+#include "svc_beans_device.h"
+
+namespace Ui {
+class DevEncodeManageEditDlg;
+}
+
+class DevEncodeManageEditDlg : public DialogEx
+{
+    Q_OBJECT
+public:
+    DevEncodeManageEditDlg(const CDeviceBean& device, QWidget* parent, bool credentialsOnly,
+                           bool access);
+    ~DevEncodeManageEditDlg() override;
+
+    // Writes the edited values into the caller's record.
+    void ApplyTo(CDeviceBean& device) const;
+
+public slots:
+    void on_okBtn_clicked();
+    void on_cancleBtn_clicked();
+
+private:
+    Ui::DevEncodeManageEditDlg* ui;
+    bool m_bCredentialsOnly;
+    bool m_bAccess;
+};

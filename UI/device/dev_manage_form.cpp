@@ -1,0 +1,128 @@
+#include "device/dev_manage_form.h"
+
+#include "ui_dev_manage_form.h"
+
+#include "device/dev_access.h"
+#include "device/dev_decoder.h"
+#include "device/dev_encode.h"
+#include "service_manager.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A page whose window belongs to another part of the client that is not
+// built yet: it shows its title, so the kind list and tabs work as they will.
+QWidget* PlaceholderPage(const QString& objectName, const QString& title)
+{
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    auto* label = new QLabel(title, page);
+    label->setObjectName(QStringLiteral("PageTitle"));
+    label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(label);
+    return page;
+}
+
+} // namespace
+
+DevManageForm::DevManageForm(QWidget* parent)
+    : PageForm(parent)
+    , ui(new Ui::DevManageForm)
+{
+    ui->setupUi(this);
+    ui->frame->setObjectName(QStringLiteral("FrameDevManager"));
+    ui->oDeviceLeft->setObjectName(QStringLiteral("PanelBackgroudDev"));
+    ui->oDeviceRight->setObjectName(QStringLiteral("PanelBackgroudDev"));
+    ui->oGroupLeft->setObjectName(QStringLiteral("PanelBackgroudDev"));
+    ui->oGroupRight->setObjectName(QStringLiteral("PanelBackgroudDev"));
+    ui->oDevType->setObjectName(QStringLiteral("DevListWidget"));
+
+    m_pEncode = new DevEncode;
+    m_pEncode->setObjectName(QStringLiteral("oPageEncode"));
+    m_pDecoder = new DevDecoder;
+    m_pDecoder->setObjectName(QStringLiteral("oPageDecord"));
+    m_pAccess = new DevAccess;
+    m_pAccess->setObjectName(QStringLiteral("oPageAccess"));
+    ui->oDevList->addWidget(m_pEncode);
+    ui->oDevList->addWidget(m_pDecoder);
+    ui->oDevList->addWidget(PlaceholderPage(QStringLiteral("oPageCloud"), tr("Cloud Device")));
+    ui->oDevList->addWidget(m_pAccess);
+    ui->oDevList->addWidget(
+        PlaceholderPage(QStringLiteral("oPageKeybard"), tr("Network Keyboard")));
+    ui->oGroupLeft->layout()->addWidget(
+        PlaceholderPage(QStringLiteral("oGroupWidget"), tr("Group")));
+    ui->oGroupRight->layout()->addWidget(
+        PlaceholderPage(QStringLiteral("oGroupWidgetView"), QString()));
+
+    m_pTabs = new QTabWidget(this);
+    ui->frame->layout()->addWidget(m_pTabs);
+    m_pTabs->addTab(ui->DeviceSplitter, tr("Device"));
+    m_pTabs->addTab(ui->GroupSplitter, tr("Group"));
+
+    for (QSplitter* s : {ui->DeviceSplitter, ui->GroupSplitter}) {
+        s->setStretchFactor(0, 0);
+        s->setStretchFactor(1, 1);
+    }
+    m_pTabs->setCurrentIndex(0);
+    ui->oDevList->setCurrentIndex(0);
+
+    connect(ui->oDevType, &QListWidget::itemClicked, this,
+            &DevManageForm::slotCurrentDevTypeChanged);
+
+    // The item type carries the stacked page, so a hidden kind shifts the
+    // rows below it but not their pages.
+    QListWidget* kinds = ui->oDevType;
+    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/encode_device_normal.png")),
+                        tr("Encoding Device"), kinds, 0);
+    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/decoder_normal.png")),
+                        tr("Decoding Device"), kinds, 1);
+    kinds->setIconSize(QSize(24, 24));
+    CCustomizedInfo custom;
+    CServiceManager::GetInstance()->GetSysConfig(900, &custom);
+    if (custom.cloudDevices == 1)
+        new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/cloud_dev_normal.png")),
+                            tr("Cloud Device"), kinds, 2);
+    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/access_device.png")),
+                        tr("Access Control Device"), kinds, 3);
+    if (custom.networkKeyboard == 1)
+        new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/keyboard.png")),
+                            tr("Network Keyboard"), kinds, 4);
+    kinds->setCurrentRow(0);
+}
+
+DevManageForm::~DevManageForm()
+{
+    delete ui;
+}
+
+QListWidget* DevManageForm::KindList() const
+{
+    return ui->oDevType;
+}
+
+QStackedWidget* DevManageForm::KindPages() const
+{
+    return ui->oDevList;
+}
+
+void DevManageForm::slotCurrentDevTypeChanged(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const int page = item->type();
+    if (page >= 0 && page <= 4)
+        ui->oDevList->setCurrentIndex(page);
+}
+
+void DevManageForm::RefreshPage()
+{
+    m_pDecoder->UpdatePermission();
+    m_pEncode->RefreshPage();
+    m_pAccess->RefreshRights();
+}

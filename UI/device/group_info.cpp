@@ -1,0 +1,53 @@
+#include "device/group_info.h"
+
+#include "ui_group_info.h"
+
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_rc.h"
+
+GroupInfo::GroupInfo(QWidget* parent)
+    : DialogEx(parent)
+    , ui(new Ui::GroupInfo)
+{
+    ui->setupUi(this);
+    ui->frame->setObjectName(QStringLiteral("BottomFrame"));
+    ui->oGroupInfoAddEdit->SetInputType(1, 64, 1);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetDefaultButton(ui->oOkBtn);
+}
+
+GroupInfo::~GroupInfo()
+{
+    delete ui;
+}
+
+void GroupInfo::SetName(const QString& name)
+{
+    ui->oGroupInfoAddEdit->setText(name);
+    ui->oOkBtn->setText(tr("OK"));
+}
+
+QString GroupInfo::GetName() const
+{
+    return ui->oGroupInfoAddEdit->text();
+}
+
+void GroupInfo::on_oOkBtn_clicked()
+{
+    const int n = ui->oGroupInfoAddEdit->text().size();
+    if (n == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name cannot be empty.")));
+        return;
+    }
+    if (n > 64) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The name too long.")));
+        return;
+    }
+    accept();
+}
+
+void GroupInfo::on_oCancelBtn_clicked()
+{
+    close();
+}
