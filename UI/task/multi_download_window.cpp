@@ -325,8 +325,9 @@ void MultiDownloadWindow::ShowSearchResults(bool found,
         ui->cbxChnName->setCurrentIndex(0);
         ui->cbxVideoType->setCurrentIndex(0);
     }
-    // The ticked channels stay for the next search: operators search the
-    // same cameras over several periods.
+
+    ui->oGroupPanel->ClearChecked();
+    ui->oCollect->ClearChecked();
 }
 
 void MultiDownloadWindow::AddComboEntry(QComboBox* box, const QString& text, qlonglong data)
