@@ -323,10 +323,12 @@ void VideoPlay::setErrMsg(int code)
 
 void VideoPlay::resetErrorMsg()
 {
-    // The whole message, wrapped to the pane: cut to a width measured with
-    // another font than the label's, it lost words at both ends.
-    ui->label->setWordWrap(true);
-    ui->label->setText(m_errText);
+    // Measured with the label's own font (the skin's): measured with another,
+    // the text overflowed the label and lost words at both ends. What the
+    // middle cut leaves out is in the tool tip.
+    const QFontMetrics metrics(ui->label->font());
+    ui->label->setText(metrics.elidedText(m_errText, Qt::ElideMiddle, qMax(0, width() - 10)));
+    ui->label->setToolTip(m_errText);
 }
 
 void VideoPlay::ResetPanel()

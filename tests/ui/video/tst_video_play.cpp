@@ -236,24 +236,28 @@ private slots:
 
     // Regression: a long message was cut to a width measured with another
     // font than the label's, and small panes showed it clipped at both ends.
-    void longErrorTextIsShownWhole()
+    // Fault guarded: the cut was measured with the application's font while
+    // the label draws with the skin's, so the text lost words at both ends.
+    void longErrorTextIsShortenedInTheMiddle()
     {
         auto pane = shownPane();
         auto* label = child<QLabel>(pane.get(), "VideoPlayLabel");
+        QFont big = label->font();
+        big.setPointSize(big.pointSize() + 6);
+        label->setFont(big);
         pane->PlayLive(offline, 1, false, false, PLAY_TYPE_LIVE);
         QTRY_VERIFY(!label->text().isEmpty());
+        pane->resize(600, 300);
+        QTRY_VERIFY(!label->text().contains(QChar(0x2026)));
         const QString full = label->text();
 
         pane->resize(120, 100);
-        QTRY_COMPARE(label->width() <= 120, true);
-        QCOMPARE(label->text(), full);
-        QVERIFY(label->wordWrap());
-        // Every line of the wrapped text fits the label.
-        const QFontMetrics metrics(label->font());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                                  Qt::TextWordWrap | Qt::AlignCenter, full);
-        QVERIFY2(needed.width() <= label->width(), qPrintable(full));
-        QVERIFY(needed.height() > metrics.height()); // more than one line
+        QTRY_VERIFY(label->text().contains(QChar(0x2026)));
+        const QString shortened = label->text();
+        QVERIFY(shortened.startsWith(full.left(2)));
+        QVERIFY(shortened.endsWith(full.right(1)));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(shortened) <= 120 - 10);
+        QCOMPARE(label->toolTip(), full);
         pane->resize(600, 300);
         QTRY_COMPARE(label->text(), full);
     }
