@@ -39,6 +39,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QtTest>
 
@@ -166,13 +167,27 @@ class TestFrameScreenshot : public QObject
     }
 
     // A window that opens without a position of its own opens centred on the
-    // main window.
+    // main window, moved no further than it takes to keep it on the screen
+    // (a screen smaller than the main window, as the headless one is).
     static void verifyCentredOn(QWidget* w, QWidget* on)
     {
-        const QPoint off = w->frameGeometry().center() - on->frameGeometry().center();
+        QRect expected(QPoint(0, 0), w->frameGeometry().size());
+        expected.moveCenter(on->frameGeometry().center());
+        QScreen* screen = QGuiApplication::screenAt(on->frameGeometry().center());
+        const QRect area =
+            (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        if (expected.right() > area.right())
+            expected.moveRight(area.right());
+        if (expected.bottom() > area.bottom())
+            expected.moveBottom(area.bottom());
+        if (expected.left() < area.left())
+            expected.moveLeft(area.left());
+        if (expected.top() < area.top())
+            expected.moveTop(area.top());
+        const QPoint off = w->frameGeometry().topLeft() - expected.topLeft();
         QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
-                 qPrintable(QStringLiteral("%1 is off the centre by %2, %3")
-                                .arg(w->objectName())
+                 qPrintable(QStringLiteral("%1 is off its place by %2, %3")
+                                .arg(w->metaObject()->className())
                                 .arg(off.x())
                                 .arg(off.y())));
     }
