@@ -432,12 +432,14 @@ private slots:
         t.view.update(cell);
         QTRY_COMPARE(t.view.PreviewRects().at(0), cell);
         // The button is drawn, and answers, only where it is offered.
+        // Colours where the icon goes that the rest of the cell lacks.
         const QImage shown = t.view.viewport()->grab(cell).toImage();
-        QSet<QRgb> colours;
+        QSet<QRgb> icon;
+        QSet<QRgb> rest;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                colours.insert(shown.pixel(x, y));
-        QCOMPARE(colours.size() > 1, offered);
+                (x >= 20 && x < 44 ? icon : rest).insert(shown.pixel(x, y));
+        QCOMPARE(!icon.subtract(rest).isEmpty(), offered);
         QSignalSpy preview(&t.view, &AlarmRecordViewEx::openPreviewSig);
         QTest::mouseClick(t.view.viewport(), Qt::LeftButton, {},
                           QPoint(cell.left() + 30, cell.center().y()));
