@@ -335,7 +335,7 @@ PLAYCTRL_GLYPHS = {
     'saveas_view': 'document-save-as', 'sort': 'view-sort', 'top': 'go-top',
     'botton': 'go-bottom', 'audio_mang': 'speaker',
     'full_screen': 'view-fullscreen', 'exit_full_screen': 'view-restore',
-    'locate_map': 'find-location',
+    'locate_map': 'find-location', 'zoom_in': 'zoom-in', 'zoom_out': 'zoom-out',
 }
 # The layout chooser's built-in layouts, by the suffix of their picture names:
 # rows, columns and the panes as (row, column, row span, column span); a
@@ -596,7 +596,8 @@ PICTURES = {
                       'screen16_disable', 'screen16_normal', 'screen1_disable', 'screen1_normal',
                       'screen4_disable', 'screen4_normal', 'screen9_disable', 'screen9_normal',
                       'sort_disable', 'sort_normal', 'stop_disable', 'stop_normal',
-                      'top_disable', 'top_normal', 'unlock_disable', 'unlock_normal'],
+                      'top_disable', 'top_normal', 'unlock_disable', 'unlock_normal',
+                      'zoom_in_normal', 'zoom_out_normal'],
         'status': ['cloud_sign', 'face_snap_nomatch', 'intercom_sign', 'monitor_sign', 'msg_alarm',
                    'msg_info',
                    'playback_playing_sign', 'playing_sign', 'res_bind', 'store_details_hover',

@@ -80,12 +80,12 @@ AlarmRecordLinkPicturePanel::AlarmRecordLinkPicturePanel(QWidget* parent)
     m_pSave = make("btnSave");
     m_pFull = make("btnFullscreen");
     bar->addStretch(1);
-    m_pZoomIn->setStyleSheet(ButtonStyle(24, ":/pic/button/zoom_in.png"));
-    m_pZoomOut->setStyleSheet(ButtonStyle(24, ":/pic/button/zoom_out.png"));
-    m_pPrev->setStyleSheet(ButtonStyle(24, ":/pic/play_ctrl/prev_normal.png"));
-    m_pNext->setStyleSheet(ButtonStyle(24, ":/pic/play_ctrl/next_normal.png"));
-    m_pSave->setStyleSheet(ButtonStyle(24, ":/pic/button/save.png"));
-    m_pFull->setStyleSheet(ButtonStyle(24, ":/pic/play_ctrl/full_screen.png"));
+    m_pZoomIn->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_in_normal.png"));
+    m_pZoomOut->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_out_normal.png"));
+    m_pPrev->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/previous_normal.png"));
+    m_pNext->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/next_normal.png"));
+    m_pSave->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/save_normal.png"));
+    m_pFull->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/full_screen_normal.png"));
     m_pPrev->hide();
     m_pNext->hide();
     m_pPage->hide();
@@ -178,12 +178,13 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
         setWindowModality(Qt::WindowModal);
         showFullScreen();
         m_pToolbar->setFixedHeight(40);
-        m_pZoomIn->setStyleSheet(ButtonStyle(40, ":/pic/play_ctrl/zoom_in.png"));
-        m_pZoomOut->setStyleSheet(ButtonStyle(40, ":/pic/play_ctrl/zoom_out.png"));
-        m_pPrev->setStyleSheet(ButtonStyle(40, ":/pic/bigbtn/prev_fullscreen.png"));
-        m_pNext->setStyleSheet(ButtonStyle(40, ":/pic/bigbtn/next_fullscreen.png"));
-        m_pSave->setStyleSheet(ButtonStyle(40, ":/pic/play_ctrl/save.png"));
-        m_pFull->setStyleSheet(ButtonStyle(40, ":/pic/play_ctrl/restore_screen.png"));
+        m_pZoomIn->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/zoom_in_normal.png"));
+        m_pZoomOut->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/zoom_out_normal.png"));
+        m_pPrev->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/previous_normal.png"));
+        m_pNext->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/next_normal.png"));
+        m_pSave->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/save_normal.png"));
+        m_pFull->setStyleSheet(
+            ButtonStyle(40, ":/piccommon/play_ctrl/exit_full_screen_normal.png"));
         m_pPrev->show();
         m_pNext->show();
         m_pPage->show();
@@ -193,12 +194,12 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
         setWindowFlags(Qt::SubWindow);
         showNormal();
         m_pToolbar->setFixedHeight(24);
-        m_pZoomIn->setStyleSheet(ButtonStyle(24, ":/pic/button/zoom_in.png"));
-        m_pZoomOut->setStyleSheet(ButtonStyle(24, ":/pic/button/zoom_out.png"));
-        m_pPrev->setStyleSheet(ButtonStyle(24, ":/pic/play_ctrl/prev_normal.png"));
-        m_pNext->setStyleSheet(ButtonStyle(24, ":/pic/play_ctrl/next_normal.png"));
-        m_pSave->setStyleSheet(ButtonStyle(24, ":/pic/button/save.png"));
-        m_pFull->setStyleSheet(ButtonStyle(24, ":/pic/play_ctrl/full_screen.png"));
+        m_pZoomIn->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_in_normal.png"));
+        m_pZoomOut->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_out_normal.png"));
+        m_pPrev->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/previous_normal.png"));
+        m_pNext->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/next_normal.png"));
+        m_pSave->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/save_normal.png"));
+        m_pFull->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/full_screen_normal.png"));
         m_pPrev->hide();
         m_pNext->hide();
         m_pPage->hide();
@@ -274,7 +275,7 @@ void AlarmRecordLinkPicturePanel::paintEvent(QPaintEvent* event)
         }
     } else {
         painter.eraseRect(rect());
-        const QPixmap fail(QStringLiteral(":/pic/status/load_pic_fail.png"));
+        const QPixmap fail(QStringLiteral(":/piccommon/face/face_unknown_snap.png"));
         painter.drawPixmap((width() - fail.width()) / 2, (height() - fail.height()) / 2, fail);
     }
     QWidget::paintEvent(event);

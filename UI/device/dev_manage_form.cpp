@@ -78,9 +78,9 @@ DevManageForm::DevManageForm(QWidget* parent)
     // The item type carries the stacked page, so a hidden kind shifts the
     // rows below it but not their pages.
     QListWidget* kinds = ui->oDevType;
-    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/encode_device_normal.png")),
+    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/dev_ec_normal.png")),
                         tr("Encoding Device"), kinds, 0);
-    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/decoder_normal.png")),
+    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/dev_dc_normal.png")),
                         tr("Decoding Device"), kinds, 1);
     kinds->setIconSize(QSize(24, 24));
     CCustomizedInfo custom;
@@ -88,10 +88,10 @@ DevManageForm::DevManageForm(QWidget* parent)
     if (custom.cloudDevices == 1)
         new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/cloud_dev_normal.png")),
                             tr("Cloud Device"), kinds, 2);
-    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/access_device.png")),
+    new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/dev_da_normal.png")),
                         tr("Access Control Device"), kinds, 3);
     if (custom.networkKeyboard == 1)
-        new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/keyboard.png")),
+        new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/dev_unknown_normal.png")),
                             tr("Network Keyboard"), kinds, 4);
     kinds->setCurrentRow(0);
 }

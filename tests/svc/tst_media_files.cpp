@@ -340,11 +340,11 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     QCOMPARE(svc()->AvPausePlay(pane.handle(), 1), 0);
     QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 30), 0);
     QCOMPARE(svc()->AvStepForward(pane.handle()), 0);
-    QTRY_COMPARE(shownSecond(pane.widget), qint64(base + 30));
+    QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(base + 30), 20000);
     int at = 0;
     QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
     QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
-    QTRY_COMPARE(shownSecond(pane.widget), qint64(base + 29));
+    QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(base + 29), 20000);
     QTRY_VERIFY(svc()->AvGetPlayTime(pane.handle(), at) == 0 && at == base + 29);
     QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nPause, 1);

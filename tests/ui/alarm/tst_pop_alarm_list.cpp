@@ -282,6 +282,7 @@ private slots:
         d.password = "Mail-Pw-1";
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address));
         QCOMPARE(svc->DevAddElement(d, -1), 0);
         CAlarmBean a = alarm(8, 6);
         a.type = 501;

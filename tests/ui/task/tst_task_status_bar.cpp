@@ -244,7 +244,11 @@ void TaskStatusBarTest::skinChangeReplacesTheAnimation()
     QCOMPARE(m_bar->DownloadIndicator()->movie(), before);
     HalvernTest::deliverEvent(m_bar, CEventBean(SvcEvent::SKIN_CHANGED, 0, 0, -1));
     QVERIFY(m_bar->DownloadIndicator()->movie() != before);
-    QCOMPARE(m_bar->DownloadIndicator()->movie()->state(), QMovie::Running);
+    QCOMPARE(m_bar->DownloadIndicator()->movie()->fileName(),
+             StyleSheet::GetInstance()->GetStyle(73));
+    // The new animation runs only while the indicator shows.
+    QCOMPARE(m_bar->DownloadIndicator()->movie()->state() == QMovie::Running,
+             m_bar->DownloadIndicator()->isVisible());
 }
 
 void TaskStatusBarTest::downloadQuestion()

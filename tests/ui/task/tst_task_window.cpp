@@ -13,6 +13,7 @@
 #include "fake_clock.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "task/task_tree.h"
 #include "test_env.h"
@@ -156,6 +157,8 @@ void TaskWindowTest::initTestCase()
 {
     qRegisterMetaType<PopMsg>();
     m_clock = new HalvernTest::FakeClock;
+    // A small recorded stream: the downloads read hours of recorded minutes.
+    HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")}});
     QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
     m_camera = channelOf("Camera 01", &m_cameraName);
@@ -544,6 +547,9 @@ void TaskWindowTest::deleteAndStopAllReachTheLibrary()
     // Two seconds on, the summed rate of the running downloads reaches the
     // status bar.
     QSignalSpy speed(m_w, &TaskWindow::sigUpdateDownSpeed);
+    // Each download first makes the recorded minutes it copies, then paces
+    // its bytes on the clock.
+    QVERIFY(m_clock->waitBlocked(3, 60000));
     QVERIFY(m_clock->runThreads(2000, 3));
     QCOMPARE(speed.size(), 1);
     int sum = 0;
