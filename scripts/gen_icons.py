@@ -45,6 +45,8 @@ ONLINE = '#2F80ED'
 OFFLINE = '#8A9099'
 GREEN = '#32C577'
 ORANGE = '#F5A623'
+# Alarm levels 1 (highest) to 5, as the alarm record tables colour them.
+ALARM_LEVEL_COLOURS = ['#F80000', '#FFB452', '#FFD739', '#01C5FE', '#017DFE']
 RED = '#E5484D'
 CTRL = dict(normal='#C7C7C7', hover='#3D8BFF', disabled='#5C6066')   # dark control bars
 # The tool buttons of the main window's title strip (lock, switch user,
@@ -440,6 +442,12 @@ def draw(root, folder, filename):
     colour, opacity = state_colour(pal, state)
 
     if folder == 'button':
+        m = re.match(r'AlarmLevel(\d)$', base)
+        if m:
+            # The level filters of the alarm records: a swatch in the level's
+            # colour, the same colours the record tables paint.
+            fill = ALARM_LEVEL_COLOURS[int(m.group(1)) - 1]
+            return 16, 16, '<rect x="2" y="2" width="12" height="12" rx="2" fill="%s"/>' % fill
         if base == 'step':
             return 36, 36, ('<circle cx="18" cy="18" r="15.5" fill="%s" stroke="%s" '
                             'stroke-width="1.5"/>' % (pal['bg'], pal['soft']))
@@ -570,7 +578,8 @@ PICTURES = {
                    'enable_normal', 'export_active', 'face_tri_lib', 'page_btn_false',
                    'playscreen_hover', 'playwall_hover', 'snap_copy_hover', 'snap_save_hover',
                    'top_hover', 'up_hover', 'star_white', 'star_orange', 'probe_enable',
-                   'probe_disable', 'pull_down', 'pull_up'],
+                   'probe_disable', 'pull_down', 'pull_up', 'AlarmLevel1', 'AlarmLevel2',
+                   'AlarmLevel3', 'AlarmLevel4', 'AlarmLevel5'],
         'bigbtn': ['download_play_hover', 'download_stop_hover', 'open_folder_hover',
                    'reload_hover'],
         'custom_view': ['custom_view', 'custom_view_item', 'custom_view_sel',

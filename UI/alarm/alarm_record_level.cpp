@@ -36,7 +36,7 @@ AlarmRecordLevel::AlarmRecordLevel(QWidget* parent)
         connect(b, &QPushButton::clicked, this, &AlarmRecordLevel::OnSelectLevel);
         b->setObjectName(QStringLiteral("btnAlarmLevel"));
         b->setCheckable(true);
-        b->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.svg").arg(level + 1)));
+        b->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.png").arg(level + 1)));
         SetLevelText(b, GetAlarmLevelText(level));
         row->addWidget(b);
         m_buttons.append(b);

@@ -147,7 +147,7 @@ void AlarmRecordLatest::BuildLevelButtons()
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("btnAlarmLevel"));
         b->setCheckable(true);
-        b->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.svg").arg(level + 1)));
+        b->setIcon(QIcon(QStringLiteral(":/piccommon/button/AlarmLevel%1.png").arg(level + 1)));
         AlarmRecordLevel::SetLevelText(b, GetAlarmLevelText(level));
         ui->oAlarmLevelLayout->addWidget(b);
         m_levelButtons.append(b);
