@@ -206,14 +206,14 @@ void benchChannelPanel()
     {
         Span span;
         panel.reset(new PlaybackVideoChnPanel(nullptr));
-        span.print("channel panel: construct and build");
+        span.print("channel panel: construct (tree waits to be shown)");
     }
     panel->resize(300, 800);
     {
         Span span;
         panel->show();
         paintNow(panel.data());
-        span.print("channel panel: first show and paint");
+        span.print("channel panel: first show: build and paint");
     }
     int rows = 0;
     {
@@ -301,7 +301,8 @@ void benchDownloadPanel()
     {
         Span span;
         QScopedPointer<MultiDownloadChnPanel> panel(new MultiDownloadChnPanel(nullptr));
-        span.print("download channel panel: construct");
+        panel->Model();
+        span.print("download channel panel: construct and build");
     }
     {
         Span span;

@@ -24,6 +24,7 @@ void CollChnPanel::SetMode(int mode)
 bool CollChnPanel::GetCheckedChannels(QList<CHN_ID>& ids, bool treeOrder)
 {
     ids.clear();
+    EnsureBuilt();
     m_model->GetCheckedIds(ids, TREE_NODE_CHANNEL, treeOrder, false);
     return !ids.isEmpty();
 }

@@ -88,6 +88,25 @@ TreeViewEx* DevicePanel::View() const
     return ui->treeView;
 }
 
+TreeModel* DevicePanel::Model() const
+{
+    const_cast<DevicePanel*>(this)->EnsureBuilt();
+    return m_model;
+}
+
+void DevicePanel::EnsureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    // The search box was cleared when the build was asked for; whatever it
+    // holds now was typed since, and filters the new tree.
+    m_firstBuild = true;
+    RefreshTree(true);
+    m_firstBuild = false;
+    m_refreshPending = false;
+}
+
 SearchEdit* DevicePanel::SearchBox() const
 {
     return ui->oSearchEdit;
@@ -139,6 +158,7 @@ void DevicePanel::SetThemeColor(const QString& colour)
 
 bool DevicePanel::GetCheckedDevices(QList<qint64>& ids, bool warn)
 {
+    EnsureBuilt();
     m_model->GetCheckedIds(ids, TREE_NODE_DEVICE, true, true);
     if (ids.isEmpty() && warn)
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select at least one device.")));
@@ -147,6 +167,7 @@ bool DevicePanel::GetCheckedDevices(QList<qint64>& ids, bool warn)
 
 bool DevicePanel::GetCheckedChannels(QList<qint64>& ids, bool warn, bool unique)
 {
+    EnsureBuilt();
     ids.clear();
     static const int kKinds[] = {
         TREE_NODE_CHANNEL, TREE_NODE_DECODER_CHN,  TREE_NODE_ALARM_IN, TREE_NODE_ALARM_OUT,
@@ -163,16 +184,19 @@ bool DevicePanel::GetCheckedChannels(QList<qint64>& ids, bool warn, bool unique)
 
 void DevicePanel::SetCheckedItems(const QList<qint64>& ids, TREE_NODE_TYPE_E kind)
 {
+    EnsureBuilt();
     m_model->SetCheckedIds(ids, kind);
 }
 
 void DevicePanel::ClearChecked()
 {
+    EnsureBuilt();
     m_model->ClearChecked();
 }
 
 qint64 DevicePanel::GetCurrentItemId(TREE_NODE_TYPE_E kind) const
 {
+    const_cast<DevicePanel*>(this)->EnsureBuilt();
     TreeItem* item = m_model->ItemOf(ui->treeView->currentIndex());
     if (!item || item->bean.kind != kind)
         return -1;
@@ -181,6 +205,7 @@ qint64 DevicePanel::GetCurrentItemId(TREE_NODE_TYPE_E kind) const
 
 void DevicePanel::OnSetSelectChn(CHN_ID id)
 {
+    EnsureBuilt();
     if (id < 0)
         return;
     m_model->SelectItemById(IdValue(id), TREE_NODE_CHANNEL);
@@ -294,6 +319,7 @@ void DevicePanel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     m_visible = true;
+    EnsureBuilt();
     ClockTimer::singleShot(kShowRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
 }
 
@@ -365,6 +391,15 @@ void DevicePanel::RefreshTree(bool reset)
         TreesLog(3, "UI/device_panel", __LINE__, QStringLiteral("pModel is null"));
         return;
     }
+    if (!m_built && !isVisible()) {
+        // The first build waits until the panel is shown or read.
+        if (reset) {
+            ui->oSearchEdit->Clear();
+            m_filterText.clear();
+        }
+        return;
+    }
+    m_built = true;
     const bool keep = !reset;
     m_model->BeginUpdate(keep);
     {
@@ -375,7 +410,7 @@ void DevicePanel::RefreshTree(bool reset)
         m_snapshot = outer;
     }
     m_model->EndUpdate(false, keep);
-    if (reset) {
+    if (reset && !m_firstBuild) {
         ui->oSearchEdit->Clear();
         m_filterText.clear();
     } else if (!m_filterText.isEmpty()) {

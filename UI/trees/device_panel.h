@@ -54,7 +54,8 @@ public:
     void ClearChecked();
     qint64 GetCurrentItemId(TREE_NODE_TYPE_E kind) const;
 
-    TreeModel* Model() const { return m_model; }
+    // The model, built first if the panel has not been shown yet.
+    TreeModel* Model() const;
     TreeViewEx* View() const;
     SearchEdit* SearchBox() const;
     int ExpandState() const { return m_expandState; }
@@ -103,6 +104,9 @@ protected:
     virtual void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels);
 
     virtual void RefreshTree(bool reset);
+    // Builds the tree now if its first build still waits for the panel to be
+    // shown; readers of the model call it first.
+    void EnsureBuilt();
     virtual void LoadTree();
     virtual TreeItem* CreateChannelItem(const CChannelBean& channel, TreeItem* parent);
     virtual TreeItem* CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
@@ -128,6 +132,11 @@ protected:
     TreeItemDelegate* m_delegate = nullptr;
     std::atomic<bool> m_visible{false};
     int m_expandState = 0;
+    // A panel that has never been shown builds its tree when first shown or
+    // read: pages made at login keep their channel trees for later, which a
+    // site of ten thousand channels would otherwise pay at every login.
+    bool m_built = false;
+    bool m_firstBuild = false;
 
 private:
     // During a rebuild the site's devices and their channels are read once,

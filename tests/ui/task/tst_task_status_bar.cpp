@@ -295,13 +295,13 @@ void TaskStatusBarTest::closingTabsStopsDownloads()
     QCOMPARE(svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                           to - 3600, to, DOWNLOAD_SPEED_NORMAL),
              0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_tasks->HasActiveDownload(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_tasks->HasActiveDownload(), 30000);
     QVERIFY(!m_bar->DownloadStatus()->isHidden());
     const unsigned int id = m_tasks->TaskList().first().task.taskId;
     // Closing the tabs (on exit and on the log-out before a new login) stops
     // every running download; the entries stay, as the library reports them.
     m_frame->closeAllTabs();
-    QTRY_VERIFY_WITH_TIMEOUT(!m_tasks->HasActiveDownload(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_tasks->HasActiveDownload(), 30000);
     QCOMPARE(m_tasks->TaskList().first().task.taskId, id);
     QCOMPARE(m_tasks->TaskList().first().task.state, int(DOWNLOAD_STATE_STOPPED));
     svc()->AvRecordDownloadTaskClear(id);

@@ -165,6 +165,7 @@ private slots:
     void selectingAChannelAndCurrentId();
     void libraryEventsRebuildOnceAfterABurst();
     void hiddenPanelRebuildsWhenShown();
+    void neverShownPanelBuildsWhenShownOrRead();
 };
 
 void DevicePanelTest::initTestCase()
@@ -239,6 +240,7 @@ void DevicePanelTest::rebuildAsksForTheSiteChannelsOnce()
 
     ChannelPanel panel;
     panel.InitPanel(false, false, false, false);
+    panel.Model();
     QCOMPARE(panel.m_channelQueries, 1);
     QCOMPARE(panel.m_askedDevices, site);
     panel.Reload();
@@ -427,6 +429,40 @@ void DevicePanelTest::hiddenPanelRebuildsWhenShown()
     panel.show();
     clock.advance(10);
     QCOMPARE(panel.m_loads, loads + 1);
+}
+
+// Pages made at login hold channel panels the operator may never open: a
+// panel builds its tree when first shown or read, once, owed events included.
+void DevicePanelTest::neverShownPanelBuildsWhenShownOrRead()
+{
+    HalvernTest::FakeClock clock;
+    ChannelPanel shown;
+    shown.InitPanel(false, false, false, false);
+    QCOMPARE(shown.m_loads, 0);
+    QCOMPARE(svc()->ReportEvent(CEventBean(34)), 0);
+    HalvernTest::deliverLibraryEvents();
+    clock.advance(2000);
+    QCOMPARE(shown.m_loads, 0);
+    shown.show();
+    QCOMPARE(shown.m_loads, 1); // before the first paint, not after a delay
+    clock.advance(2000);
+    QCOMPARE(shown.m_loads, 1);
+    QVERIFY(FindByName(shown.Model(), QStringLiteral("Camera 02")).isValid());
+
+    // Read while hidden: checks asked for before any show land on the tree.
+    ChannelPanel read;
+    read.InitPanel(true, false, false, false);
+    const QModelIndex camera = FindByName(read.Model(), QStringLiteral("Camera 02"));
+    QVERIFY(camera.isValid());
+    QCOMPARE(read.m_loads, 1);
+    const qint64 id = TreeIdToInt64(read.Model()->ItemOf(camera)->bean.id);
+    ChannelPanel marked;
+    marked.InitPanel(true, false, false, false);
+    marked.SetCheckedItems({id}, TREE_NODE_CHANNEL);
+    QList<qint64> checked;
+    QVERIFY(marked.GetCheckedChannels(checked, false));
+    QCOMPARE(checked, QList<qint64>{id});
+    QCOMPARE(marked.m_loads, 1);
 }
 
 HALVERN_TEST_MAIN(DevicePanelTest)
