@@ -206,7 +206,7 @@ void benchChannelPanel()
     {
         Span span;
         panel.reset(new PlaybackVideoChnPanel(nullptr));
-        span.print("channel panel: construct (tree waits to be shown)");
+        span.print("channel panel: construct (tree deferred)");
     }
     panel->resize(300, 800);
     {

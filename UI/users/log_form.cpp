@@ -1,4 +1,5 @@
 #include "users/log_form.h"
+#include "common/csv_writer.h"
 
 #include "schedule/page_messages.h"
 #include "skin/txt_err_code.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -32,17 +32,6 @@ namespace {
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
-}
-
-// One CSV field, quoted when it holds a separator, a quote or a line break.
-QString csvField(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-        && !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -529,27 +518,17 @@ int LogForm::ExportTo(const QString& path)
     std::list<CLogBean> records;
     if (const int rc = svc()->LogGetElement(0, 0, records))
         return rc;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    CsvWriter csv;
+    if (!csv.Open(path))
         return -1;
-    // UTF-8 with a byte-order mark, so that spreadsheets read names as typed.
-    QByteArray out("\xEF\xBB\xBF");
-    out += (QStringList{tr("Log Time"), tr("Username"), tr("Log Description")}.join(
-                QLatin1Char(','))
-            + QLatin1Char('\n'))
-               .toUtf8();
+    bool ok = csv.WriteRow({tr("Log Time"), tr("Username"), tr("Log Description")});
     for (const CLogBean& r : records) {
-        out += (csvField(QString::fromStdString(r.time)) + QLatin1Char(',')
-                + csvField(QString::fromStdString(r.user)) + QLatin1Char(',')
-                + csvField(LogModel::ExportDescription(r)) + QLatin1Char('\n'))
-                   .toUtf8();
-        if (out.size() > (1 << 20)) {
-            if (file.write(out) != out.size())
-                return -1;
-            out.clear();
-        }
+        if (!ok)
+            break;
+        ok = csv.WriteRow({QString::fromStdString(r.time), QString::fromStdString(r.user),
+                           LogModel::ExportDescription(r)});
     }
-    if (file.write(out) != out.size() || !file.commit())
+    if (!ok || !csv.Commit())
         return -1;
     return 0;
 }

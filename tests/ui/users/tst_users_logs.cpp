@@ -266,7 +266,7 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray all = f.readAll();
-        QVERIFY(all.startsWith("\xEF\xBB\xBFLog Time,Username,Log Description\n"));
+        QVERIFY(all.startsWith("\xEF\xBB\xBFLog Time,Username,Log Description\r\n"));
         QCOMPARE(all.count('\n'), int(page.Total()) + 1);
         page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
         page.on_exportBtn_clicked();
