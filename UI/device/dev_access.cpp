@@ -5,7 +5,7 @@
 #include "app/client_types.h"
 #include "common/std_string_conv.h"
 #include "device/dev_encode_info.h"
-#include "device/dev_encode_manage_edit_dlg.h"
+#include "device/dev_list_common.h"
 #include "device/dev_search_form.h"
 #include "device/dev_table_model.h"
 #include "dialogs/my_messag_box.h"
@@ -22,24 +22,13 @@
 
 namespace {
 
+using DevList::ErrText;
+using DevList::Inform;
+using DevList::Warn;
+
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
-}
-
-void Warn(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
-}
-
-void Inform(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
-}
-
-QString ErrText(int code)
-{
-    return TxtErrCode::GetInstance()->GetErrText(code);
 }
 
 bool IgnoredKind(long long kind)
@@ -187,43 +176,22 @@ void DevAccess::slotRefreshAll()
 void DevAccess::slotRefreshAllDelay()
 {
     m_bRefreshPending = false;
-    m_devices.clear();
-    std::list<long long> ids;
-    const int rc = svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    const int rc = DevList::ReadDevices(DEVICE_TYPE_ACCESS, m_devices);
+    m_pModel->RefreshModel();
+    m_pModel->PruneChecked();
     if (rc != 0) {
-        m_pModel->RefreshModel();
-        m_pModel->PruneChecked();
         Warn(ErrText(rc));
         return;
     }
-    for (long long id : ids) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) == 0) {
-            d.password.clear();
-            m_devices.append(d);
-        }
-    }
-    m_pModel->RefreshModel();
-    m_pModel->PruneChecked();
     ui->lblNum->setText(tr("Managed Device(%1)").arg(m_devices.size()));
 }
 
 void DevAccess::slotDevStatusChanged(DEV_ID id, long status)
 {
     Q_UNUSED(status);
-    for (CDeviceBean& d : m_devices) {
-        if (d.id != id)
-            continue;
-        CDeviceBean fresh;
-        if (svc()->DevGetElement(id, fresh) == 0) {
-            fresh.password.clear();
-            d = fresh;
-        }
-        if (!m_bStatusPending) {
-            m_bStatusPending = true;
-            m_pStatusTimer->start(500);
-        }
-        return;
+    if (DevList::RereadDevice(m_devices, id) && !m_bStatusPending) {
+        m_bStatusPending = true;
+        m_pStatusTimer->start(500);
     }
 }
 
@@ -235,10 +203,8 @@ void DevAccess::slotRefreshDevStatus()
 
 void DevAccess::slotAddAccessDev()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     if (ids.size() > kMaxAccess - 1) {
@@ -252,69 +218,27 @@ void DevAccess::slotAddAccessDev()
 
 void DevAccess::slotAddToGroup(ORG_ID group, QList<CDeviceBean>& devices)
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     const int count = int(ids.size());
-    if (count >= kMaxAccess) {
-        Inform(tr("The number of devices reached the upper limit."));
+    if (!DevList::HasRoom(count, devices.size(), kMaxAccess,
+                          tr("The number of devices reached the upper limit.")))
         return;
-    }
-    const int free = kMaxAccess - count;
-    if (devices.size() > free) {
-        Inform(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP "
-                  "segment again.")
-                   .arg(kMaxAccess)
-                   .arg(free));
-        return;
-    }
-    StartTask(new AccessDevAddThread(devices, group, free));
+    StartTask(new AccessDevAddThread(devices, group, kMaxAccess - count));
 }
 
 void DevAccess::slotModifyAccessDev()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.isEmpty()) {
         Warn(tr("Please select at least one device."));
         return;
     }
-    if (ids.size() == 1) {
-        CDeviceBean record;
-        if (svc()->DevGetElement(ids.first(), record) != 0)
-            return;
-        DevEncodeManageEditDlg dlg(record, this, false, true);
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        dlg.ApplyTo(record);
-        const int rc = svc()->DevModifyElement(record);
-        if (rc != 0)
-            Warn(ErrText(rc));
-        return;
-    }
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("AccessUserInfo"));
-    CDeviceBean blank;
-    blank.user = ToStdString(ini.value(QStringLiteral("User")).toString());
-    blank.password = ToStdString(
-        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
-    ini.endGroup();
-    DevEncodeManageEditDlg dlg(blank, this, true, true);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    for (qint64 id : ids) {
-        CDeviceBean record;
-        if (svc()->DevGetElement(id, record) != 0)
-            continue;
-        dlg.ApplyTo(record);
-        svc()->DevModifyElement(record);
-    }
+    DevList::EditDevices(this, ids, QStringLiteral("AccessUserInfo"), true);
 }
 
 void DevAccess::slotDobuleClickedTableView(const QModelIndex& index)
@@ -326,18 +250,14 @@ void DevAccess::slotDobuleClickedTableView(const QModelIndex& index)
 
 void DevAccess::slotDelAccessDev()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.isEmpty()) {
         Warn(tr("Please select at least one device."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. "
-                                       "Continue?"))
-        != 1)
+    if (!DevList::ConfirmDelete())
         return;
     StartTask(new AccessDevDeleteThread(ids));
     m_pModel->ClearChecked();
@@ -352,10 +272,8 @@ void DevAccess::OnTaskFinished(int result, TaskThread* pThread)
 
 void DevAccess::slotCfgAccessDev()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.size() != 1) {
         Warn(tr("Please select a device."));
@@ -366,10 +284,8 @@ void DevAccess::slotCfgAccessDev()
 
 void DevAccess::slotTimeSyncAccessDev()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.isEmpty()) {
         Warn(tr("Please select at least one device."));

@@ -3,6 +3,7 @@
 #include "ui_dev_decoder.h"
 
 #include "device/dev_decoder_info.h"
+#include "device/dev_list_common.h"
 #include "device/dev_search_form.h"
 #include "device/dev_table_model.h"
 #include "dialogs/my_messag_box.h"
@@ -21,19 +22,13 @@
 
 namespace {
 
+using DevList::ErrText;
+using DevList::Inform;
+using DevList::Warn;
+
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
-}
-
-void Warn(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
-}
-
-void Inform(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
 }
 
 // Kind codes of decoders.
@@ -137,21 +132,12 @@ void DevDecoder::OnUpdate()
 
 void DevDecoder::RefreshDeviceList()
 {
-    m_devices.clear();
-    std::list<long long> ids;
-    const int rc = svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
+    const int rc = DevList::ReadDevices(DEVICE_TYPE_DECODER, m_devices);
     if (rc != 0) {
-        Warn(TxtErrCode::GetInstance()->GetErrText(rc));
+        Warn(ErrText(rc));
         m_pModel->RefreshModel();
         m_pModel->PruneChecked();
         return;
-    }
-    for (long long id : ids) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) == 0) {
-            d.password.clear();
-            m_devices.append(d);
-        }
     }
     m_pModel->RefreshModel();
     m_pModel->PruneChecked();
@@ -160,10 +146,8 @@ void DevDecoder::RefreshDeviceList()
 
 void DevDecoder::on_btnAdd_clicked()
 {
-    if (!HasRight()) {
-        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     if (m_devices.size() >= kMaxDecoders) {
         Inform(tr("The number of decoding devices reached the upper limit."));
         return;
@@ -176,26 +160,15 @@ void DevDecoder::on_btnAdd_clicked()
 void DevDecoder::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 {
     Q_UNUSED(group);
-    if (!HasRight()) {
-        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
     const int n = int(ids.size());
-    if (n >= kMaxDecoders) {
-        Inform(tr("The number of decoding devices reached the upper limit."));
+    if (!DevList::HasRoom(n, devices.size(), kMaxDecoders,
+                          tr("The number of decoding devices reached the upper limit.")))
         return;
-    }
-    const int free = kMaxDecoders - n;
-    if (devices.size() > free) {
-        Inform(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP "
-                  "segment again.")
-                   .arg(kMaxDecoders)
-                   .arg(free));
-        return;
-    }
-    StartTask(new DevAddDcThread(devices, free));
+    StartTask(new DevAddDcThread(devices, kMaxDecoders - n));
 }
 
 const CDeviceBean* DevDecoder::SingleChecked()
@@ -213,10 +186,8 @@ const CDeviceBean* DevDecoder::SingleChecked()
 
 void DevDecoder::on_btnEdit_clicked()
 {
-    if (!HasRight()) {
-        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const CDeviceBean* d = SingleChecked();
     if (!d || !ui->btnAdd->isEnabled())
         return;
@@ -237,23 +208,19 @@ void DevDecoder::on_oTableView_doubleClicked(const QModelIndex& index)
 
 void DevDecoder::on_btnDel_clicked()
 {
-    if (!HasRight()) {
-        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.isEmpty()) {
         Warn(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. "
-                                       "Continue?"))
-        != 1)
+    if (!DevList::ConfirmDelete())
         return;
     std::list<long long> ids(checked.begin(), checked.end());
     const int rc = svc()->DevDelElements(ids);
     if (rc != 0) {
-        Warn(TxtErrCode::GetInstance()->GetErrText(rc));
+        Warn(ErrText(rc));
         return;
     }
     m_pModel->ClearChecked();
@@ -261,10 +228,8 @@ void DevDecoder::on_btnDel_clicked()
 
 void DevDecoder::on_btnCfg_clicked()
 {
-    if (!HasRight()) {
-        Warn(TxtErrCode::GetInstance()->GetErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     if (const CDeviceBean* d = SingleChecked())
         svc()->DevGotoRemoteConfig(d->id, 0);
 }

@@ -5,7 +5,7 @@
 #include "app/client_types.h"
 #include "common/std_string_conv.h"
 #include "device/dev_encode_info.h"
-#include "device/dev_encode_manage_edit_dlg.h"
+#include "device/dev_list_common.h"
 #include "device/dev_search_form.h"
 #include "device/dev_table_model.h"
 #include "device/dev_task_thread.h"
@@ -24,6 +24,10 @@
 
 namespace {
 
+using DevList::ErrText;
+using DevList::Inform;
+using DevList::Warn;
+
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
@@ -35,21 +39,6 @@ const int kColumnWidths[] = {25, 200, 100, 200, 150, 200, 200, 150};
 bool IgnoredKind(long long kind)
 {
     return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
-}
-
-void Warn(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
-}
-
-void Inform(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
-}
-
-QString ErrText(int code)
-{
-    return TxtErrCode::GetInstance()->GetErrText(code);
 }
 
 // The channel record of a device tells the user's rights on it.
@@ -189,22 +178,13 @@ void DevEncode::OnRefreshAllDelay()
     m_bRefreshPending = false;
     ++m_nReloads;
     const int scroll = ui->oEncTableView->verticalScrollBar()->value();
-    std::list<long long> ids;
-    const int rc = svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
-    m_devices.clear();
+    const int rc = DevList::ReadDevices(DEVICE_TYPE_ENCODER, m_devices);
     if (rc != 0) {
         // The table must not go on showing rows the list no longer holds.
         m_pModel->RefreshModel();
         m_pModel->PruneChecked();
         Warn(ErrText(rc));
         return;
-    }
-    for (long long id : ids) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) == 0) {
-            d.password.clear(); // the list never needs it
-            m_devices.append(d);
-        }
     }
     m_pModel->RefreshModel();
     m_pModel->PruneChecked();
@@ -215,19 +195,9 @@ void DevEncode::OnRefreshAllDelay()
 void DevEncode::OnDevStatusChanged(DEV_ID id, long status)
 {
     Q_UNUSED(status);
-    for (CDeviceBean& d : m_devices) {
-        if (d.id != id)
-            continue;
-        CDeviceBean fresh;
-        if (svc()->DevGetElement(id, fresh) == 0) {
-            fresh.password.clear();
-            d = fresh;
-        }
-        if (!m_bStatusPending) {
-            m_bStatusPending = true;
-            m_pStatusTimer->start(kRefreshDelayMs);
-        }
-        return;
+    if (DevList::RereadDevice(m_devices, id) && !m_bStatusPending) {
+        m_bStatusPending = true;
+        m_pStatusTimer->start(kRefreshDelayMs);
     }
 }
 
@@ -248,10 +218,8 @@ void DevEncode::RefreshPage()
 
 void DevEncode::on_oAddEncDevBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     if (CountEncoders() > kMaxEncoders - 1) {
         Inform(tr("The number of encoding devices reached the upper limit."));
         return;
@@ -262,40 +230,25 @@ void DevEncode::on_oAddEncDevBtn_clicked()
 
 void DevEncode::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const int count = CountEncoders();
-    if (count >= kMaxEncoders) {
-        Inform(tr("The number of encoding devices reached the upper limit."));
+    if (!DevList::HasRoom(count, devices.size(), kMaxEncoders,
+                          tr("The number of encoding devices reached the upper limit.")))
         return;
-    }
-    const int allowed = kMaxEncoders - count;
-    if (allowed < devices.size()) {
-        Inform(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP "
-                  "segment again.")
-                   .arg(kMaxEncoders)
-                   .arg(allowed));
-        return;
-    }
-    StartTask(new DevAddThread(devices, group, allowed));
+    StartTask(new DevAddThread(devices, group, kMaxEncoders - count));
 }
 
 void DevEncode::on_oDelBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.isEmpty()) {
         Warn(tr("Please select one or more devices."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. "
-                                       "Continue?"))
-        != 1)
+    if (!DevList::ConfirmDelete())
         return;
     StartTask(new DevDeleteThread(ids));
     m_pModel->ClearChecked();
@@ -310,46 +263,14 @@ void DevEncode::OnTaskFinished(int result, TaskThread* pThread)
 
 void DevEncode::on_oModifyEncDevBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.isEmpty()) {
         Warn(tr("Please select one or more devices."));
         return;
     }
-    if (ids.size() == 1) {
-        // The list holds no passwords: the edit starts from the stored record.
-        CDeviceBean record;
-        if (svc()->DevGetElement(ids.first(), record) != 0)
-            return;
-        DevEncodeManageEditDlg dlg(record, this, false, false);
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        dlg.ApplyTo(record);
-        const int rc = svc()->DevModifyElement(record);
-        if (rc != 0)
-            Warn(ErrText(rc));
-        return;
-    }
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
-    CDeviceBean blank;
-    blank.user = ToStdString(ini.value(QStringLiteral("User")).toString());
-    blank.password = ToStdString(
-        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
-    ini.endGroup();
-    DevEncodeManageEditDlg dlg(blank, this, true, false);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    for (qint64 id : ids) {
-        CDeviceBean record;
-        if (svc()->DevGetElement(id, record) != 0)
-            continue;
-        dlg.ApplyTo(record);
-        svc()->DevModifyElement(record);
-    }
+    DevList::EditDevices(this, ids, QStringLiteral("EncoderUserInfo"), false);
 }
 
 void DevEncode::on_oEncTableView_doubleClicked(const QModelIndex& index)
@@ -374,10 +295,8 @@ const CDeviceBean* DevEncode::SingleChecked()
 
 void DevEncode::doRestart()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const CDeviceBean* d = SingleChecked();
     if (!d)
         return;
@@ -392,20 +311,16 @@ void DevEncode::doRestart()
 
 void DevEncode::doRemoteConfig()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     if (const CDeviceBean* d = SingleChecked())
         svc()->DevGotoRemoteConfig(d->id, 0);
 }
 
 void DevEncode::on_oEncConfigBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const CDeviceBean* d = SingleChecked();
     if (!d)
         return;
@@ -424,10 +339,8 @@ void DevEncode::on_oEncConfigBtn_clicked()
 
 void DevEncode::on_btnTimeSync_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.isEmpty()) {
         Warn(tr("Please select one or more devices."));

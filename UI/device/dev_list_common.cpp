@@ -1,0 +1,145 @@
+#include "device/dev_list_common.h"
+
+#include "common/std_string_conv.h"
+#include "device/dev_encode_manage_edit_dlg.h"
+#include "device/dev_search_form.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/txt_err_code.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QSettings>
+
+namespace DevList {
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DevList", text);
+}
+
+} // namespace
+
+void Warn(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void Inform(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+QString ErrText(int code)
+{
+    return TxtErrCode::GetInstance()->GetErrText(code);
+}
+
+bool RequireRight(bool granted)
+{
+    if (!granted)
+        Warn(ErrText(2025));
+    return granted;
+}
+
+int ReadDevices(tagDeviceType type, QList<CDeviceBean>& devices)
+{
+    devices.clear();
+    std::list<long long> ids;
+    const int rc = svc()->DevGetDeviceList(type, ids);
+    if (rc != 0)
+        return rc;
+    for (long long id : ids) {
+        CDeviceBean d;
+        if (svc()->DevGetElement(id, d) == 0) {
+            d.password.clear();
+            devices.append(d);
+        }
+    }
+    return 0;
+}
+
+bool RereadDevice(QList<CDeviceBean>& devices, long long id)
+{
+    for (CDeviceBean& d : devices) {
+        if (d.id != id)
+            continue;
+        CDeviceBean fresh;
+        if (svc()->DevGetElement(id, fresh) == 0) {
+            fresh.password.clear();
+            d = fresh;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool HasRoom(int have, int adding, int max, const QString& fullText)
+{
+    if (have >= max) {
+        Inform(fullText);
+        return false;
+    }
+    const int free = max - have;
+    if (adding > free) {
+        Inform(tr("Up to %1 devices are allowed and %2 more can be added. Please set the IP "
+                  "segment again.")
+                   .arg(max)
+                   .arg(free));
+        return false;
+    }
+    return true;
+}
+
+bool ConfirmDelete()
+{
+    return MyMessagBox::ShowMessage(
+               1, tr("Deleting the device may affect existing services. Continue?"))
+           == 1;
+}
+
+void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& loginGroup, bool access)
+{
+    if (ids.size() == 1) {
+        // The list holds no passwords: the edit starts from the stored record.
+        CDeviceBean record;
+        if (svc()->DevGetElement(ids.first(), record) != 0)
+            return;
+        DevEncodeManageEditDlg dlg(record, parent, false, access);
+        if (dlg.exec() != QDialog::Accepted)
+            return;
+        dlg.ApplyTo(record);
+        const int rc = svc()->DevModifyElement(record);
+        if (rc != 0)
+            Warn(ErrText(rc));
+        return;
+    }
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(loginGroup);
+    CDeviceBean blank;
+    blank.user = ToStdString(ini.value(QStringLiteral("User")).toString());
+    blank.password = ToStdString(
+        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
+    ini.endGroup();
+    DevEncodeManageEditDlg dlg(blank, parent, true, access);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    for (qint64 id : ids) {
+        CDeviceBean record;
+        if (svc()->DevGetElement(id, record) != 0)
+            continue;
+        dlg.ApplyTo(record);
+        svc()->DevModifyElement(record);
+    }
+}
+
+} // namespace DevList
