@@ -3,6 +3,7 @@
 // template editor's menu, holidays and change question, and the schedule
 // page's save question, read-only channels and switched-off schedules.
 
+#include "page_said.h"
 #include "schedule/page_messages.h"
 #include "schedule/recplan_edit.h"
 #include "schedule/recplan_form.h"
@@ -24,28 +25,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-struct Said
-{
-    QList<QPair<int, QString>> pops;
-    QStringList questions;
-    int answer = 1;
-
-    Said()
-    {
-        PageMessages::SetPopSink(
-            [this](int type, const QString& text) { pops << qMakePair(type, text); });
-        PageMessages::SetAskSink([this](const QString& text) {
-            questions << text;
-            return answer;
-        });
-    }
-    ~Said()
-    {
-        PageMessages::SetPopSink(nullptr);
-        PageMessages::SetAskSink(nullptr);
-    }
-    QString last() const { return pops.isEmpty() ? QString() : pops.last().second; }
-};
+using Said = HalvernTest::PageSaid;
 
 void type(QLineEdit* e, const QString& text)
 {

@@ -3,6 +3,7 @@
 // the rights rows and presets, the log page's condition text (the worked
 // example), paging, details, export and the descriptions.
 
+#include "page_said.h"
 #include "schedule/page_messages.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -29,27 +30,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-struct Said
-{
-    QList<QPair<int, QString>> pops;
-    QStringList questions;
-    int answer = 1;
-    Said()
-    {
-        PageMessages::SetPopSink(
-            [this](int type, const QString& text) { pops << qMakePair(type, text); });
-        PageMessages::SetAskSink([this](const QString& text) {
-            questions << text;
-            return answer;
-        });
-    }
-    ~Said()
-    {
-        PageMessages::SetPopSink(nullptr);
-        PageMessages::SetAskSink(nullptr);
-    }
-    QString last() const { return pops.isEmpty() ? QString() : pops.last().second; }
-};
+using Said = HalvernTest::PageSaid;
 
 void login(const char* name, const char* password)
 {
