@@ -344,8 +344,11 @@ void OrgsTest::devicesWithTheirCameras()
 {
     std::map<long long, std::list<CCameraInfo>> map;
     QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(map, true), 0);
-    QCOMPARE(int(map.size()), 4); // one recorder, three cameras
+    // One recorder, three cameras and the site's access terminal; decoders
+    // hold no cameras and are left out.
+    QCOMPARE(int(map.size()), 5);
     int recorders = 0;
+    int access = 0;
     for (const auto& dc : map) {
         CDeviceBean d;
         QCOMPARE(svc()->DevGetElement(dc.first, d), 0);
@@ -353,6 +356,7 @@ void OrgsTest::devicesWithTheirCameras()
         QCOMPARE(svc()->DevGetChannelList(dc.first, CHANNEL_TYPE_VIDEO, 0, video), 0);
         QCOMPARE(dc.second.size(), video.size()); // alarm channels are no cameras
         recorders += d.kind == DEV_SUB_NVR;
+        access += d.kind == DEV_SUB_ACCESS_TERMINAL;
         auto chn = video.begin();
         for (const CCameraInfo& cam : dc.second) {
             QCOMPARE(cam.chnId, chn->chnId);
@@ -363,10 +367,11 @@ void OrgsTest::devicesWithTheirCameras()
         }
     }
     QCOMPARE(recorders, 1);
+    QCOMPARE(access, 1);
 
     std::map<long long, std::list<CCameraInfo>> bare;
     QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(bare, false), 0);
-    QCOMPARE(int(bare.size()), 4);
+    QCOMPARE(int(bare.size()), 5);
     QVERIFY(bare.begin()->second.empty());
 }
 
