@@ -33,6 +33,8 @@ DevManageGroup::DevManageGroup(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::DevManageGroup)
 {
+    // Group ids travel in signals under their own name.
+    qRegisterMetaType<qlonglong>("ORG_ID");
     ui->setupUi(this);
     ui->oAddGroupBtn->SetPictures(12, 13, 14);
     ui->oModifyGroupBtn->SetPictures(15, 16, 17);
@@ -72,8 +74,8 @@ void DevManageGroup::refreshGroupList()
         const QStringList hover{style->GetStyle(16), style->GetStyle(19)};
         for (const CGroupBean& g : groups) {
             TreeItem item;
-            // Tree ids are the low 32 bits; they widen back with their sign.
-            item.bean.id = QVariant(int(static_cast<qint32>(g.id & 0xffffffffLL)));
+            // The whole 64-bit id: a group is never mistaken for another.
+            item.bean.id = QVariant(qlonglong(g.id));
             item.bean.name = g.name.empty() ? tr("Default Group")
                                             : QString::fromUtf8(g.name.c_str());
             item.bean.kind = 20;
@@ -149,7 +151,7 @@ void DevManageGroup::on_oModifyGroupBtn_clicked()
         showError(tr("Please select one item."));
         return;
     }
-    EditGroup(static_cast<qint64>(item->bean.id.toInt()));
+    EditGroup(item->bean.id.toLongLong());
 }
 
 void DevManageGroup::on_oDelGroupBtn_clicked()
@@ -159,7 +161,7 @@ void DevManageGroup::on_oDelGroupBtn_clicked()
         showError(tr("Please select one item."));
         return;
     }
-    DeleteGroup(static_cast<qint64>(item->bean.id.toInt()));
+    DeleteGroup(item->bean.id.toLongLong());
 }
 
 void DevManageGroup::on_pushTreeItemButton(long type, const QModelIndex& index)
@@ -167,7 +169,7 @@ void DevManageGroup::on_pushTreeItemButton(long type, const QModelIndex& index)
     const TreeItem* item = m_pModel->ItemOf(index);
     if (!item)
         return;
-    const qint64 id = static_cast<qint64>(item->bean.id.toInt());
+    const qint64 id = item->bean.id.toLongLong();
     emit sendGroupId(id);
     if (type == 0)
         EditGroup(id);

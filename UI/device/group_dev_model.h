@@ -17,8 +17,8 @@ struct GroupCameraInfo
     QString name;
     QString ip;
     int status = 0;
-    qint32 devId = 0;   // low 32 bits of the camera device's id
-    qint32 groupId = 0; // low 32 bits of the group the row was read for
+    qint64 devId = 0;   // the camera device's id
+    qint64 groupId = 0; // the group the row was read for
 };
 
 class GroupDevModelEx : public ModelEx

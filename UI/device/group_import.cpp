@@ -111,7 +111,7 @@ GroupImport::~GroupImport()
 
 void GroupImport::SetCurrentGroup(qint64 groupId)
 {
-    m_pGroupModel->SelectItemById(QVariant(int(static_cast<qint32>(groupId & 0xffffffffLL))), 26);
+    m_pGroupModel->SelectItemById(QVariant(qlonglong(groupId)), 26);
 }
 
 void GroupImport::RefreshEncTree()
@@ -202,7 +202,7 @@ void GroupImport::RefreshGroupTree()
     const QStringList hover{style->GetStyle(16), style->GetStyle(19)};
     for (const CGroupBean& g : groups) {
         TreeItem item;
-        item.bean.id = QVariant(int(static_cast<qint32>(g.id & 0xffffffffLL)));
+        item.bean.id = QVariant(qlonglong(g.id));
         item.bean.name = g.name.empty() ? tr("Default Group") : QString::fromUtf8(g.name.c_str());
         item.iconPath = kFolderIcon;
         TreeItem* group = m_pGroupModel->AddItem(item);
@@ -289,8 +289,7 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
         return;
     if (target->Parent() && !m_pGroupModel->IsRoot(target->Parent()))
         target = target->Parent();
-    // Group ids travel as their low 32 bits in the tree; widen with the sign.
-    const qint64 groupId = static_cast<qint64>(target->bean.id.toInt());
+    const qint64 groupId = target->bean.id.toLongLong();
     const int rc = SvcGroupCameras::Get()->GroupImportCamera(groupId, cameras);
     RefreshGroupTree();
     showMsg(1, rc == 0 ? tr("Imported successfully.") : tr("Import failed."));

@@ -98,10 +98,10 @@ void GroupShowDev::showCamera(ORG_ID groupId)
     if (svc()->GroupGetElement(groupId, group) == 0) {
         for (const CGroupCamera& cam : group.cameras) {
             CDeviceBean device;
-            const qint32 devId = static_cast<qint32>(cam.key & 0xffffffffLL);
+            const qint64 devId = SvcDeviceOfChannel(cam.key);
             // A camera whose device cannot be read is left out; the others
             // still show.
-            if (svc()->DevGetElement(static_cast<qint64>(devId), device) != 0)
+            if (svc()->DevGetElement(devId, device) != 0)
                 continue;
             GroupCameraInfo row;
             row.name = QString::fromUtf8(cam.name.c_str());
@@ -109,7 +109,7 @@ void GroupShowDev::showCamera(ORG_ID groupId)
                                                                : device.address2.c_str());
             row.status = device.status;
             row.devId = devId;
-            row.groupId = static_cast<qint32>(groupId & 0xffffffffLL);
+            row.groupId = groupId;
             m_rows.append(row);
         }
     }
@@ -251,7 +251,7 @@ void GroupShowDev::OnEventReport(const ServiceEvent& event)
 {
     if (event.code == SvcEvent::DEVICE_STATUS) {
         for (GroupCameraInfo& row : m_rows) {
-            if (static_cast<qint64>(row.devId) == event.p1) {
+            if (row.devId == event.p1) {
                 row.status = static_cast<qint32>(event.p2 & 0xffffffffLL);
                 ui->oGroupTableView->viewport()->update();
                 break;

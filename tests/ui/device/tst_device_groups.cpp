@@ -108,7 +108,7 @@ private slots:
         QSignalSpy sent(&panel, &DevManageGroup::sendGroupId);
         emit panel.findChild<TreeViewEx*>()->click_left_button(-1, model->index(1, 0));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.at(0).at(0).value<ORG_ID>(), added.id);
+        QCOMPARE(sent.at(0).at(0).value<qlonglong>(), added.id);
 
         // Delete from the hover button: No keeps it, Yes removes it.
         {
