@@ -1,12 +1,15 @@
 // Rows of the device status window: the table's texts for devices and
 // cameras, and the refresh task that asks the library in batches of four.
 
+#include "common/clock_timer.h"
 #include "device/dev_status_model.h"
 #include "device/refresh_status_thread.h"
+#include "device/status_window.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 
+#include <QSpinBox>
 #include <QtTest>
 
 namespace {
@@ -160,6 +163,56 @@ private slots:
         // Both record and were marked idle: both are reported.
         QTRY_COMPARE(recording.size(), 2);
         QVERIFY(recording.at(0).at(1).toBool());
+    }
+
+    void windowListsDevicesAndExpandsCameras()
+    {
+        CStatusWindow window;
+        window.LoadDevices();
+        // Device rows only until one is expanded; the access terminal too.
+        QStringList names;
+        for (const CDevStatusBean& r : window.VisibleRows())
+            names << QString::fromStdString(r.devInfo.name);
+        QVERIFY(names.contains("NVR 01"));
+        QVERIFY(names.contains("Camera 01"));
+        for (const CDevStatusBean& r : window.VisibleRows())
+            QCOMPARE(r.nRowType, 1);
+        const int nvr = names.indexOf("NVR 01");
+        const int before = window.VisibleRows().size();
+        window.OnExpandRow(nvr);
+        QCOMPARE(window.VisibleRows().size(), before + 2);
+        QCOMPARE(window.VisibleRows().at(nvr + 1).nRowType, 0);
+        QCOMPARE(window.Model()
+                     ->data(window.Model()->index(nvr, 0), EncodeDevStatusModelEx::ROLE_EXPAND)
+                     .toInt(),
+                 2);
+        window.OnExpandRow(nvr);
+        QCOMPARE(window.VisibleRows().size(), before);
+
+        // The refresh fills storage and recording by queued signals.
+        QTRY_COMPARE(window.Model()
+                         ->data(window.Model()->index(nvr, EncodeDevStatusModelEx::COL_STORAGE))
+                         .toString(),
+                     QString("Normal(3GB/4GB)"));
+        QCOMPARE(window.StorageToolTip(nvr), QString("Disk1 : Running\nDisk2 : Running"));
+        const int cam = names.indexOf("Camera 01");
+        QTRY_VERIFY(window.Model()
+                        ->data(window.Model()->index(cam, EncodeDevStatusModelEx::COL_STORAGE))
+                        .toString()
+                        .startsWith("Normal("));
+        QVERIFY(window.StorageToolTip(cam).startsWith("Video : "));
+    }
+
+    void windowRefreshesEveryTenToNinetyNineSeconds()
+    {
+        CStatusWindow window;
+        auto* spin = window.findChild<QSpinBox*>("spinBox");
+        QCOMPARE(spin->value(), 30);
+        QCOMPARE(spin->minimum(), 10);
+        QCOMPARE(spin->maximum(), 99);
+        QVERIFY(!window.RefreshTimer()->isActive());
+        spin->setValue(12);
+        QCOMPARE(window.RefreshTimer()->interval(), 12000);
     }
 
     // Fault guarded: batches still running reported to a destroyed owner.
