@@ -814,6 +814,40 @@ TableViewEx, TreeViewEx {
     background-color: @window@;
     border: none;
 }
+/* Group tab and the camera import dialog */
+#ScenePanelFrame {
+    background-color: @panel@;
+    border: none;
+    border-bottom: 1px solid @line@;
+    min-height: 36px;
+}
+#PanelDevBackgroud {
+    background-color: @window@;
+    border: 1px solid @border@;
+}
+#WallPatrolVideoBtn {
+    color: @text@;
+    font-weight: bold;
+}
+#FrameLeftRightBorder {
+    background-color: @panel@;
+    border: none;
+}
+#BtnImportSelect {
+    min-width: 110px;
+    min-height: 28px;
+    border: 1px solid @accent@;
+    border-radius: 2px;
+    color: @accent@;
+    background-color: @window@;
+}
+#BtnImportSelect:hover {
+    background-color: @accent_soft@;
+}
+#BtnImportSelect:disabled {
+    border-color: @border@;
+    color: @border@;
+}
 #DevListWidget {
     background-color: @panel@;
     border: none;

@@ -9,6 +9,7 @@
 #include "device/dev_search_form.h"
 #include "device/dev_table_model.h"
 #include "device/dev_task_thread.h"
+#include "device/status_window.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -379,9 +380,15 @@ void DevEncode::OnNotifyBindedFullChn()
 
 void DevEncode::on_btnShowStatus_clicked()
 {
-    // The device status window comes with the device groups; until then the
-    // operator is told so.
-    Inform(tr("The device status window is not available yet."));
+    if (!m_pStatusWindow)
+        m_pStatusWindow = new CStatusWindow(this);
+    if (m_pStatusWindow->isVisible()) {
+        m_pStatusWindow->hide();
+        return;
+    }
+    m_pStatusWindow->show();
+    m_pStatusWindow->activateWindow();
+    m_pStatusWindow->LoadDevices();
 }
 
 void DevEncode::on_pushButton_clicked()

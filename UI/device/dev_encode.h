@@ -15,6 +15,7 @@
 #include <QList>
 #include <QModelIndex>
 
+class CStatusWindow;
 class DevSearchForm;
 class EncodeDevModelEx;
 class TableViewEx;
@@ -88,6 +89,7 @@ private:
     TimeSyncThread* m_pSyncThread = nullptr;
     ClockTimer* m_pRefreshTimer = nullptr;
     ClockTimer* m_pStatusTimer = nullptr;
+    CStatusWindow* m_pStatusWindow = nullptr; // made on first use, kept hidden
     bool m_bRefreshPending = false;
     bool m_bStatusPending = false;
     int m_nReloads = 0;

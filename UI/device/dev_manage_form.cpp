@@ -5,6 +5,8 @@
 #include "device/dev_access.h"
 #include "device/dev_decoder.h"
 #include "device/dev_encode.h"
+#include "device/dev_manage_group.h"
+#include "device/group_show_dev.h"
 #include "service_manager.h"
 
 #include <QLabel>
@@ -55,10 +57,13 @@ DevManageForm::DevManageForm(QWidget* parent)
     ui->oDevList->addWidget(m_pAccess);
     ui->oDevList->addWidget(
         PlaceholderPage(QStringLiteral("oPageKeybard"), tr("Network Keyboard")));
-    ui->oGroupLeft->layout()->addWidget(
-        PlaceholderPage(QStringLiteral("oGroupWidget"), tr("Group")));
-    ui->oGroupRight->layout()->addWidget(
-        PlaceholderPage(QStringLiteral("oGroupWidgetView"), QString()));
+    m_pGroupTree = new DevManageGroup(ui->oGroupLeft);
+    m_pGroupTree->setObjectName(QStringLiteral("oGroupWidget"));
+    ui->oGroupLeft->layout()->addWidget(m_pGroupTree);
+    m_pGroupCameras = new GroupShowDev(ui->oGroupRight);
+    m_pGroupCameras->setObjectName(QStringLiteral("oGroupWidgetView"));
+    ui->oGroupRight->layout()->addWidget(m_pGroupCameras);
+    connect(m_pGroupTree, &DevManageGroup::sendGroupId, m_pGroupCameras, &GroupShowDev::showCamera);
 
     m_pTabs = new QTabWidget(this);
     ui->frame->layout()->addWidget(m_pTabs);
@@ -125,4 +130,6 @@ void DevManageForm::RefreshPage()
     m_pDecoder->UpdatePermission();
     m_pEncode->RefreshPage();
     m_pAccess->RefreshRights();
+    m_pGroupTree->UpdatePermission();
+    m_pGroupCameras->UpdatePermission();
 }

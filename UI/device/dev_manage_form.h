@@ -11,6 +11,8 @@
 class DevAccess;
 class DevDecoder;
 class DevEncode;
+class DevManageGroup;
+class GroupShowDev;
 class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
@@ -35,6 +37,8 @@ public:
     DevEncode* EncodePage() const { return m_pEncode; }
     DevDecoder* DecoderPage() const { return m_pDecoder; }
     DevAccess* AccessPage() const { return m_pAccess; }
+    DevManageGroup* GroupTree() const { return m_pGroupTree; }
+    GroupShowDev* GroupCameras() const { return m_pGroupCameras; }
 
 public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* item);
@@ -45,4 +49,6 @@ private:
     DevEncode* m_pEncode = nullptr;
     DevDecoder* m_pDecoder = nullptr;
     DevAccess* m_pAccess = nullptr;
+    DevManageGroup* m_pGroupTree = nullptr;
+    GroupShowDev* m_pGroupCameras = nullptr;
 };

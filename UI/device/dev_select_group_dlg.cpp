@@ -81,7 +81,7 @@ void DevSelectGroupDlg::on_okBtn_clicked()
 {
     const TreeItem* item = m_pModel->GetCurrentItem();
     if (!item) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a group.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a group.")));
         return;
     }
     m_groupId = item->bean.id.toLongLong();

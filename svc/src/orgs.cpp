@@ -3,6 +3,8 @@
 
 #include "svc_orgs.h"
 
+#include "svc_group_cameras.h"
+
 #include "core/core.h"
 #include "core/log.h"
 #include "device_store.h"
@@ -589,4 +591,151 @@ int SvcOrgs::GroupDelElement(long long id)
     if (rc == 0)
         post(SvcEvent::ORG_STRUCTURE_CHANGED);
     return rc;
+}
+
+namespace {
+
+// The video channel a camera's key text names: a channel id in decimal, or a
+// camera device's code (its first video channel). -1 when nothing matches.
+long long cameraChannel(sqlite3* db, const std::string& key)
+{
+    bool numeric = false;
+    const long long id = QString::fromStdString(key).trimmed().toLongLong(&numeric);
+    if (numeric) {
+        Statement st(db, "SELECT id FROM channels WHERE id = ? AND type = ?");
+        st.bind(1, id).bind(2, static_cast<int>(CHANNEL_TYPE_VIDEO));
+        if (st.next())
+            return st.int64(0);
+    }
+    Statement byCode(db, "SELECT c.id FROM channels c JOIN devices d ON d.id = c.device_id "
+                         "WHERE d.code = ? AND d.code <> '' AND c.type = ? ORDER BY c.slot "
+                         "LIMIT 1");
+    byCode.bind(1, key).bind(2, static_cast<int>(CHANNEL_TYPE_VIDEO));
+    return byCode.next() ? byCode.int64(0) : -1;
+}
+
+std::string channelName(sqlite3* db, long long chnId)
+{
+    Statement st(db, "SELECT name FROM channels WHERE id = ?");
+    st.bind(1, chnId);
+    return st.next() ? st.text(0) : std::string();
+}
+
+} // namespace
+
+int SvcGroupCameras::GroupImportCamera(long long groupId, std::list<CCameraInfo>& cameras)
+{
+    if (cameras.empty())
+        return 0;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        {
+            Statement exists(db, "SELECT 1 FROM device_groups WHERE id = ?");
+            exists.bind(1, groupId);
+            if (!exists.next())
+                return exists.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        }
+        Statement ins(db, "INSERT OR REPLACE INTO group_cameras(group_id, key, name, value) "
+                          "VALUES(?, ?, ?, ?)");
+        for (const CCameraInfo& cam : cameras) {
+            const long long chn = cameraChannel(db, cam.key);
+            if (chn < 0)
+                return int(SvcErr::NOT_FOUND);
+            std::string name = cleanName(cam.name);
+            if (name.empty())
+                name = channelName(db, chn);
+            if (name.size() > static_cast<size_t>(kMaxNameBytes))
+                return int(SvcErr::INVALID_PARAM);
+            ins.reset();
+            ins.bind(1, groupId)
+                .bind(2, (groupId << 32) | (SvcDeviceOfChannel(chn) & 0xffffffffLL))
+                .bind(3, name)
+                .bind(4, chn);
+            if (!ins.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
+        return 0;
+    });
+    if (rc == 0)
+        post(SvcEvent::CHANNELS_CHANGED);
+    return rc;
+}
+
+int SvcGroupCameras::GroupSetCamera(long long cameraId, const std::string& nameUtf8)
+{
+    const std::string name = cleanName(nameUtf8);
+    if (!validName(name))
+        return SvcErr::INVALID_PARAM;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement up(db, "UPDATE group_cameras SET name = ? WHERE (key & 4294967295) = ?");
+        up.bind(1, name).bind(2, cameraId & 0xffffffffLL);
+        if (!up.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
+    });
+    if (rc == 0)
+        post(SvcEvent::CHANNELS_CHANGED, SvcDeviceOfChannel(cameraId));
+    return rc;
+}
+
+int SvcGroupCameras::GroupDeleteCamera(std::list<long long>& keys)
+{
+    if (keys.empty())
+        return 0;
+    int removed = 0;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement del(db, "DELETE FROM group_cameras WHERE group_id = ? AND key = ?");
+        for (long long key : keys) {
+            del.reset();
+            del.bind(1, key >> 32).bind(2, key);
+            if (!del.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            removed += sqlite3_changes(db);
+        }
+        return removed > 0 ? 0 : int(SvcErr::NOT_FOUND);
+    });
+    if (rc == 0)
+        post(SvcEvent::CHANNELS_CHANGED);
+    return rc;
+}
+
+int SvcGroupCameras::DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& devices,
+                                              bool withCameras)
+{
+    devices.clear();
+    std::map<long long, std::list<CCameraInfo>> out;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        Statement ids(db, "SELECT id FROM devices WHERE kind IN (1, 2, 12288, 36868, 36869) "
+                          "ORDER BY id");
+        while (ids.next())
+            out[ids.int64(0)];
+        if (ids.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (!withCameras)
+            return 0;
+        const std::string sql = std::string("SELECT ") + svc::kChannelColumns
+                                + " FROM channels c JOIN devices d ON d.id = c.device_id "
+                                  "WHERE d.kind IN (1, 2, 12288, 36868, 36869) AND c.type = ? "
+                                  "ORDER BY c.device_id, c.slot";
+        Statement st(db, sql.c_str());
+        st.bind(1, static_cast<int>(CHANNEL_TYPE_VIDEO));
+        while (st.next()) {
+            const CChannelBean c = svc::readChannel(st);
+            CCameraInfo cam;
+            cam.key = std::to_string(c.chnId);
+            cam.name = c.name;
+            cam.status = SvcIsOnlineStatus(c.stateCode) ? 1 : 0;
+            cam.chnId = c.chnId;
+            out[c.deviceId].push_back(cam);
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc == 0)
+        devices.swap(out);
+    return rc;
+}
+
+SvcGroupCameras* SvcGroupCameras::Get()
+{
+    static SvcGroupCameras instance;
+    return &instance;
 }

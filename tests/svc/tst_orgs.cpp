@@ -4,6 +4,7 @@
 
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "svc_group_cameras.h"
 #include "test_env.h"
 
 #include <QSettings>
@@ -23,6 +24,8 @@ private slots:
     void favouriteChannelMembership();
     void renamingAChannel();
     void deviceGroups();
+    void devicesWithTheirCameras();
+    void importingRenamingAndRemovingGroupCameras();
     void cleanupTestCase();
 
 private:
@@ -335,6 +338,116 @@ void OrgsTest::deviceGroups()
     QCOMPARE(svc()->GroupDelElement(g.id), 8);
     read.id = g.id;
     QCOMPARE(svc()->GroupModifyElement(read), 8);
+}
+
+void OrgsTest::devicesWithTheirCameras()
+{
+    std::map<long long, std::list<CCameraInfo>> map;
+    QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(map, true), 0);
+    // One recorder, three cameras and the site's access terminal; decoders
+    // hold no cameras and are left out.
+    QCOMPARE(int(map.size()), 5);
+    int recorders = 0;
+    int access = 0;
+    for (const auto& dc : map) {
+        CDeviceBean d;
+        QCOMPARE(svc()->DevGetElement(dc.first, d), 0);
+        std::list<CChannelBean> video;
+        QCOMPARE(svc()->DevGetChannelList(dc.first, CHANNEL_TYPE_VIDEO, 0, video), 0);
+        QCOMPARE(dc.second.size(), video.size()); // alarm channels are no cameras
+        recorders += d.kind == DEV_SUB_NVR;
+        access += d.kind == DEV_SUB_ACCESS_TERMINAL;
+        auto chn = video.begin();
+        for (const CCameraInfo& cam : dc.second) {
+            QCOMPARE(cam.chnId, chn->chnId);
+            QCOMPARE(cam.key, std::to_string(chn->chnId));
+            QCOMPARE(cam.name, chn->name);
+            QCOMPARE(cam.status, SvcIsOnlineStatus(chn->stateCode) ? 1 : 0);
+            ++chn;
+        }
+    }
+    QCOMPARE(recorders, 1);
+    QCOMPARE(access, 1);
+
+    std::map<long long, std::list<CCameraInfo>> bare;
+    QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(bare, false), 0);
+    QCOMPARE(int(bare.size()), 5);
+    QVERIFY(bare.begin()->second.empty());
+}
+
+void OrgsTest::importingRenamingAndRemovingGroupCameras()
+{
+    std::map<long long, std::list<CCameraInfo>> map;
+    QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(map, true), 0);
+    std::list<CCameraInfo> cameras;
+    for (const auto& dc : map) {
+        CDeviceBean d;
+        svc()->DevGetElement(dc.first, d);
+        if (d.kind == DEV_SUB_IPC)
+            cameras.push_back(dc.second.front());
+    }
+    QCOMPARE(int(cameras.size()), 3);
+    cameras.back().name.clear(); // takes the channel's name
+
+    CGroupBean g;
+    g.name = "Yard";
+    QCOMPARE(svc()->GroupAddElement(g), 0);
+    EventRecorder events;
+    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id, cameras), 0);
+    QTRY_VERIFY(events.has(CEventBean(35)));
+    CGroupBean read;
+    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(int(read.cameras.size()), 3);
+    for (const CGroupCamera& c : read.cameras) {
+        QCOMPARE(c.key >> 32, g.id);
+        QCOMPARE(c.key & 0xffffffffLL, SvcDeviceOfChannel(c.value));
+        CChannelBean chn;
+        QCOMPARE(svc()->GetChnInfo(c.value, chn), 0);
+        QVERIFY(!c.name.empty());
+    }
+
+    // Importing again keeps one entry per camera; an unknown camera refuses
+    // the whole list, so nothing of it lands.
+    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id, cameras), 0);
+    std::list<CCameraInfo> withUnknown = cameras;
+    withUnknown.front().name = "Should not land";
+    CCameraInfo unknown;
+    unknown.key = "987654321";
+    withUnknown.push_back(unknown);
+    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id, withUnknown), 8);
+    std::list<CCameraInfo> toMissingGroup = cameras;
+    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id + 1000, toMissingGroup), 8);
+    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(int(read.cameras.size()), 3);
+    for (const CGroupCamera& c : read.cameras)
+        QVERIFY(c.name != "Should not land");
+
+    // A rename reaches the camera in every group holding it (the default
+    // group holds all three cameras too).
+    const long long device = read.cameras.front().key & 0xffffffffLL;
+    QCOMPARE(SvcGroupCameras::Get()->GroupSetCamera(device, "Gate"), 0);
+    QCOMPARE(SvcGroupCameras::Get()->GroupSetCamera(device, "  "), 2);
+    QCOMPARE(SvcGroupCameras::Get()->GroupSetCamera(987654, "Gate"), 8);
+    std::list<CGroupBean> groups;
+    QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+    int named = 0;
+    for (const CGroupBean& grp : groups)
+        for (const CGroupCamera& c : grp.cameras)
+            if ((c.key & 0xffffffffLL) == device) {
+                QCOMPARE(c.name, std::string("Gate"));
+                ++named;
+            }
+    QCOMPARE(named, 2);
+
+    // Keys name a group and a camera: removing from one group leaves the other.
+    std::list<long long> keys{read.cameras.front().key, read.cameras.back().key};
+    QCOMPARE(SvcGroupCameras::Get()->GroupDeleteCamera(keys), 0);
+    QCOMPARE(SvcGroupCameras::Get()->GroupDeleteCamera(keys), 8);
+    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(int(read.cameras.size()), 1);
+    QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+    QCOMPARE(int(groups.front().cameras.size()), 3);
+    QCOMPARE(svc()->GroupDelElement(g.id), 0);
 }
 
 void OrgsTest::cleanupTestCase()
