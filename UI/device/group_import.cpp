@@ -118,7 +118,7 @@ void GroupImport::RefreshEncTree()
 {
     m_pEncModel->Clear(false);
     std::map<long long, std::list<CCameraInfo>> devices;
-    if (SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(devices, true) != 0)
+    if (CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(devices, true) != 0)
         return;
 
     TreeItem folder;
@@ -290,7 +290,7 @@ void GroupImport::ImportCameras(std::list<CCameraInfo>& cameras)
     if (target->Parent() && !m_pGroupModel->IsRoot(target->Parent()))
         target = target->Parent();
     const qint64 groupId = target->bean.id.toLongLong();
-    const int rc = SvcGroupCameras::Get()->GroupImportCamera(groupId, cameras);
+    const int rc = CServiceManager::GetInstance()->GroupImportCamera(groupId, cameras);
     RefreshGroupTree();
     showMsg(1, rc == 0 ? tr("Imported successfully.") : tr("Import failed."));
 }
@@ -305,7 +305,7 @@ void GroupImport::on_pushTreeItemButton(long buttonId, const QModelIndex&)
         if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
             return;
         std::list<long long> keys{cameraId};
-        const int rc = SvcGroupCameras::Get()->GroupDeleteCamera(keys);
+        const int rc = CServiceManager::GetInstance()->GroupDeleteCamera(keys);
         if (rc != 0)
             showMsg(0, TxtErrCode::GetInstance()->GetErrText(rc));
         RefreshGroupTree();
@@ -314,8 +314,8 @@ void GroupImport::on_pushTreeItemButton(long buttonId, const QModelIndex&)
         dlg.SetName(item->bean.name);
         if (dlg.exec() != QDialog::Accepted)
             return;
-        const int rc = SvcGroupCameras::Get()->GroupSetCamera(SvcDeviceOfChannel(cameraId),
-                                                              ToStdString(dlg.GetName()));
+        const int rc = CServiceManager::GetInstance()->GroupSetCamera(SvcDeviceOfChannel(cameraId),
+                                                                      ToStdString(dlg.GetName()));
         if (rc != 0) {
             showMsg(0, TxtErrCode::GetInstance()->GetErrText(rc));
             return;

@@ -182,7 +182,7 @@ void GroupShowDev::on_oGroupModifyBtn_clicked()
     dlg.SetName(row->name);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    const int rc = SvcGroupCameras::Get()->GroupSetCamera(id, ToStdString(dlg.GetName()));
+    const int rc = CServiceManager::GetInstance()->GroupSetCamera(id, ToStdString(dlg.GetName()));
     if (rc != 0)
         showError(TxtErrCode::GetInstance()->GetErrText(rc));
 }
@@ -200,7 +200,7 @@ void GroupShowDev::on_oGroupDelBtn_clicked()
     std::list<long long> keys;
     for (qint64 devId : checked)
         keys.push_back((static_cast<long long>(m_groupId) << 32) | (devId & 0xffffffffLL));
-    if (SvcGroupCameras::Get()->GroupDeleteCamera(keys) != 0)
+    if (CServiceManager::GetInstance()->GroupDeleteCamera(keys) != 0)
         return;
     m_pModel->ClearChecked();
     showCamera(m_groupId);

@@ -1,4 +1,5 @@
 #include "device/refresh_status_thread.h"
+#include "service_manager.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
@@ -83,7 +84,7 @@ int RefreshStatusThread::RunTask()
 bool RefreshStatusThread::IsRecording(const std::string& code)
 {
     int recording = 0;
-    SvcDeviceStatus::Get()->AvIsRecording(
+    CServiceManager::GetInstance()->AvIsRecording(
         code.c_str(), static_cast<int>(QDateTime::currentSecsSinceEpoch()), recording);
     return recording != 0;
 }
@@ -101,12 +102,12 @@ void RefreshStatusThread::RefreshBatch(QList<CDevStatusBean> batch)
             continue;
         if (isRecorder(row.devInfo.kind)) {
             CDiskListInfo info;
-            if (SvcDeviceStatus::Get()->DevGetDiskStatus(row.devInfo.id, info) != 0)
+            if (CServiceManager::GetInstance()->DevGetDiskStatus(row.devInfo.id, info) != 0)
                 info.status = -1;
             emit disk_status_changed(row.devInfo.id, info);
         } else if (isCamera(row.devInfo.kind)) {
             CSDCardListInfo info;
-            SvcDeviceStatus::Get()->DevGetSDCardStatus(row.devInfo.id, info);
+            CServiceManager::GetInstance()->DevGetSDCardStatus(row.devInfo.id, info);
             emit sigSDCardStatusChanged(row.devInfo.id, info);
         }
     }

@@ -272,7 +272,7 @@ CStatusWindow::~CStatusWindow()
 void CStatusWindow::LoadDevices()
 {
     std::map<long long, std::list<CCameraInfo>> map;
-    if (SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(map, true) != 0)
+    if (CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(map, true) != 0)
         return;
     m_devCameraMap.swap(map);
     const QList<CDevStatusBean> old = m_allRows;
@@ -392,7 +392,7 @@ QString CStatusWindow::StorageToolTip(int row) const
     }
     if (isCamera(r.devInfo.kind)) {
         CSDCardListInfo info;
-        SvcDeviceStatus::Get()->DevGetSDCardInfo(r.devInfo.id, info);
+        CServiceManager::GetInstance()->DevGetSDCardInfo(r.devInfo.id, info);
         if (info.unit != 0 && info.unit != 1)
             return QString();
         const QString u = info.unit == 0 ? QStringLiteral("GB") : QStringLiteral("MB");

@@ -7,6 +7,7 @@
 #include "svc_access.h"
 #include "svc_alarms.h"
 #include "svc_config.h"
+#include "svc_device_status.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
 #include "svc_downloads.h"
@@ -14,6 +15,7 @@
 #include "svc_event_codes.h"
 #include "svc_export.h"
 #include "svc_face_libs.h"
+#include "svc_group_cameras.h"
 #include "svc_history.h"
 #include "svc_lifetime.h"
 #include "svc_media.h"
@@ -43,7 +45,9 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcAccess,
                                            public SvcFaceLibs,
                                            public SvcSchedules,
-                                           public SvcOpLogs
+                                           public SvcOpLogs,
+                                           public SvcGroupCameras,
+                                           public SvcDeviceStatus
 {
 public:
     static CServiceManager* GetInstance();

@@ -47,8 +47,6 @@ public:
 class HALVERN_SVC_EXPORT SvcDeviceStatus
 {
 public:
-    static SvcDeviceStatus* Get();
-
     // Whether the camera named by code (a device code, or a video channel id
     // in decimal) records at nowSecs: on line, and within its recording
     // schedule. recording is 0 on any failure.

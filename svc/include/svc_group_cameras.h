@@ -13,8 +13,6 @@
 class HALVERN_SVC_EXPORT SvcGroupCameras
 {
 public:
-    static SvcGroupCameras* Get();
-
     // Puts cameras into a group. Each camera's key text names it: a video
     // channel id in decimal, or a camera device's code (its first video
     // channel). A group holds one entry per camera device; importing a camera

@@ -183,12 +183,6 @@ int readSdCard(long long devId, CSDCardListInfo& info, bool partitions)
 
 } // namespace
 
-SvcDeviceStatus* SvcDeviceStatus::Get()
-{
-    static SvcDeviceStatus instance;
-    return &instance;
-}
-
 int SvcDeviceStatus::AvIsRecording(const char* devCode, int nowSecs, int& recording)
 {
     recording = 0;

@@ -733,9 +733,3 @@ int SvcGroupCameras::DevGetAllDevAndCameraMap(std::map<long long, std::list<CCam
         devices.swap(out);
     return rc;
 }
-
-SvcGroupCameras* SvcGroupCameras::Get()
-{
-    static SvcGroupCameras instance;
-    return &instance;
-}

@@ -36,7 +36,7 @@ private slots:
 
     void recorderDisks()
     {
-        SvcDeviceStatus* st = SvcDeviceStatus::Get();
+        SvcDeviceStatus* st = CServiceManager::GetInstance();
         const long long recorder = HalvernTest::deviceNamed("NVR 01");
         QVERIFY(recorder > 0);
         CDiskListInfo disks;
@@ -72,12 +72,12 @@ private slots:
         const long long id = HalvernTest::deviceNamed(camera.toStdString());
         QVERIFY(id > 0);
         CSDCardListInfo card;
-        QCOMPARE(SvcDeviceStatus::Get()->DevGetSDCardStatus(id, card), rc);
+        QCOMPARE(CServiceManager::GetInstance()->DevGetSDCardStatus(id, card), rc);
         QCOMPARE(card.status, status);
         QCOMPARE(card.totalMB, totalMB);
         QCOMPARE(card.freeMB, freeMB);
         CSDCardListInfo detail;
-        QCOMPARE(SvcDeviceStatus::Get()->DevGetSDCardInfo(id, detail), rc);
+        QCOMPARE(CServiceManager::GetInstance()->DevGetSDCardInfo(id, detail), rc);
         if (status == 2) {
             // The partitions share the card and its use.
             QCOMPARE(detail.videoTotal + detail.snapshotTotal + detail.smartTotal, totalMB);
@@ -87,7 +87,7 @@ private slots:
 
     void recordingFollowsTheCameras()
     {
-        SvcDeviceStatus* st = SvcDeviceStatus::Get();
+        SvcDeviceStatus* st = CServiceManager::GetInstance();
         CServiceManager* svc = CServiceManager::GetInstance();
         const int now = int(QDateTime::currentSecsSinceEpoch());
         CDeviceBean online;

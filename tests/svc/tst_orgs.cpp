@@ -343,7 +343,7 @@ void OrgsTest::deviceGroups()
 void OrgsTest::devicesWithTheirCameras()
 {
     std::map<long long, std::list<CCameraInfo>> map;
-    QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(map, true), 0);
+    QCOMPARE(CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(map, true), 0);
     // One recorder, three cameras and the site's access terminal; decoders
     // hold no cameras and are left out.
     QCOMPARE(int(map.size()), 5);
@@ -370,7 +370,7 @@ void OrgsTest::devicesWithTheirCameras()
     QCOMPARE(access, 1);
 
     std::map<long long, std::list<CCameraInfo>> bare;
-    QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(bare, false), 0);
+    QCOMPARE(CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(bare, false), 0);
     QCOMPARE(int(bare.size()), 5);
     QVERIFY(bare.begin()->second.empty());
 }
@@ -378,7 +378,7 @@ void OrgsTest::devicesWithTheirCameras()
 void OrgsTest::importingRenamingAndRemovingGroupCameras()
 {
     std::map<long long, std::list<CCameraInfo>> map;
-    QCOMPARE(SvcGroupCameras::Get()->DevGetAllDevAndCameraMap(map, true), 0);
+    QCOMPARE(CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(map, true), 0);
     std::list<CCameraInfo> cameras;
     for (const auto& dc : map) {
         CDeviceBean d;
@@ -393,7 +393,7 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     g.name = "Yard";
     QCOMPARE(svc()->GroupAddElement(g), 0);
     EventRecorder events;
-    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id, cameras), 0);
+    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id, cameras), 0);
     QTRY_VERIFY(events.has(CEventBean(35)));
     CGroupBean read;
     QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
@@ -408,15 +408,15 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
 
     // Importing again keeps one entry per camera; an unknown camera refuses
     // the whole list, so nothing of it lands.
-    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id, cameras), 0);
+    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id, cameras), 0);
     std::list<CCameraInfo> withUnknown = cameras;
     withUnknown.front().name = "Should not land";
     CCameraInfo unknown;
     unknown.key = "987654321";
     withUnknown.push_back(unknown);
-    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id, withUnknown), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id, withUnknown), 8);
     std::list<CCameraInfo> toMissingGroup = cameras;
-    QCOMPARE(SvcGroupCameras::Get()->GroupImportCamera(g.id + 1000, toMissingGroup), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id + 1000, toMissingGroup), 8);
     QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
     QCOMPARE(int(read.cameras.size()), 3);
     for (const CGroupCamera& c : read.cameras)
@@ -425,9 +425,9 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     // A rename reaches the camera in every group holding it (the default
     // group holds all three cameras too).
     const long long device = read.cameras.front().key & 0xffffffffLL;
-    QCOMPARE(SvcGroupCameras::Get()->GroupSetCamera(device, "Gate"), 0);
-    QCOMPARE(SvcGroupCameras::Get()->GroupSetCamera(device, "  "), 2);
-    QCOMPARE(SvcGroupCameras::Get()->GroupSetCamera(987654, "Gate"), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(device, "Gate"), 0);
+    QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(device, "  "), 2);
+    QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(987654, "Gate"), 8);
     std::list<CGroupBean> groups;
     QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
     int named = 0;
@@ -441,8 +441,8 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
 
     // Keys name a group and a camera: removing from one group leaves the other.
     std::list<long long> keys{read.cameras.front().key, read.cameras.back().key};
-    QCOMPARE(SvcGroupCameras::Get()->GroupDeleteCamera(keys), 0);
-    QCOMPARE(SvcGroupCameras::Get()->GroupDeleteCamera(keys), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupDeleteCamera(keys), 0);
+    QCOMPARE(CServiceManager::GetInstance()->GroupDeleteCamera(keys), 8);
     QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
     QCOMPARE(int(read.cameras.size()), 1);
     QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
