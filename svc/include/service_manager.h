@@ -25,6 +25,7 @@
 #include "svc_schedules.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
+#include "svc_views.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcConfig,
@@ -43,7 +44,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcAccess,
                                            public SvcFaceLibs,
                                            public SvcSchedules,
-                                           public SvcOpLogs
+                                           public SvcOpLogs,
+                                           public SvcViews
 {
 public:
     static CServiceManager* GetInstance();
