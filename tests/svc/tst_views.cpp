@@ -74,7 +74,7 @@ void ViewsTest::defaultViewsAndCustomRoundTrip()
     QList<int> defaults;
     for (const CViewBean& v : views) {
         if (v.kind == 0)
-            defaults << svc()->GetWndCountByViewLayout(v.layout);
+            defaults << CCommonUtil::GetWndCountByViewLayout(v.layout);
     }
     QCOMPARE(defaults, (QList<int>{1, 4, 9, 16, 25}));
 
@@ -219,10 +219,10 @@ void ViewsTest::customLayoutsStoreAllEight()
     QCOMPARE(got.rows, 3);
     QCOMPARE(got.windowCount, 6u);
     QCOMPARE(got.cells, (QList<int>{7, 7, -1, 7, 7, -1, -1, -1, -1}));
-    QCOMPARE(svc()->GetWndCountByViewLayout(23), 6);
+    QCOMPARE(CCommonUtil::GetWndCountByViewLayout(23), 6);
     // A free record is not found by id and counts no panes.
     QCOMPARE(svc()->CustomLayoutGetById(24, got), SvcErr::NOT_FOUND);
-    QCOMPARE(svc()->GetWndCountByViewLayout(24), 0);
+    QCOMPARE(CCommonUtil::GetWndCountByViewLayout(24), 0);
 
     // Deleting keeps the cells but frees the record.
     all[1].windowCount = 0;
@@ -236,11 +236,11 @@ void ViewsTest::customLayoutWindows_data()
     QTest::addColumn<int>("cols");
     QTest::addColumn<QList<int>>("cells");
     QTest::addColumn<int>("windows");
-    QTest::newRow("3x3 single") << 3 << 3 << QList<int>(9, -1) << 9;
+    QTest::newRow("3x3 single") << 3 << 3 << QVector<int>(9, -1).toList() << 9;
     QTest::newRow("2x2 merged top-left")
         << 3 << 3 << QList<int>{0, 0, -1, 0, 0, -1, -1, -1, -1} << 6;
-    QTest::newRow("8x8 single") << 8 << 8 << QList<int>(64, -1) << 64;
-    QTest::newRow("8x8 one group") << 8 << 8 << QList<int>(64, 5) << 1;
+    QTest::newRow("8x8 single") << 8 << 8 << QVector<int>(64, -1).toList() << 64;
+    QTest::newRow("8x8 one group") << 8 << 8 << QVector<int>(64, 5).toList() << 1;
     QTest::newRow("two groups side by side") << 2 << 2 << QList<int>{1, 2, 1, 2} << 2;
     QTest::newRow("wrong cell count") << 2 << 2 << QList<int>{-1, -1, -1} << 0;
 }
@@ -261,7 +261,7 @@ void ViewsTest::badCustomLayoutsChangeNothing()
 
     const QList<QList<CCustomLayout>> bad = {
         {layout(21, 1, 1, 1, {-1})},
-        {layout(22, 9, 1, 9, QList<int>(9, -1))},
+        {layout(22, 9, 1, 9, QVector<int>(9, -1).toList())},
         {layout(22, 2, 2, 4, {-1, -1, -1})},
         {layout(22, 2, 2, 3, {-1, -1, -1, -1})}, // count does not match the cells
         // one good record before a bad one: neither is stored

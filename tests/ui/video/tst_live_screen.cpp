@@ -189,14 +189,14 @@ private slots:
         svc()->ViewQueryElement(views, 1);
         CViewBean all;
         for (const CViewBean& v : views) {
-            if (v.kind == 0 && svc()->GetWndCountByViewLayout(v.layout) > order.indexOf(cb)) {
+            if (v.kind == 0 && CCommonUtil::GetWndCountByViewLayout(v.layout) > order.indexOf(cb)) {
                 all = v;
                 break;
             }
         }
         QVERIFY(all.id > 0);
         m->OnPlayView(all);
-        const int n = svc()->GetWndCountByViewLayout(all.layout);
+        const int n = CCommonUtil::GetWndCountByViewLayout(all.layout);
         for (int i = 0; i < n && i < order.size(); ++i)
             QTRY_COMPARE(m->Pane(i)->GetStatusInfo()->lChnId, order.at(i));
         QTRY_COMPARE(playState(m->Pane(order.indexOf(ca))->GetHwnd()), 2);
