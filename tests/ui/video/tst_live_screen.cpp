@@ -13,6 +13,7 @@
 #include "video/video_ptz.h"
 #include "video/video_seq_display.h"
 
+#include <QLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
