@@ -180,7 +180,7 @@ private slots:
             editorParent = parent;
             QList<CCustomLayout> all;
             svc->CustomLayoutGetElement(all);
-            all[3] = custom(25, 2, 3, 4, {0, 0, -1, 0, 0, -1});
+            all[3] = custom(25, 2, 3, 3, {0, 0, -1, 0, 0, -1});
             QCOMPARE(svc->CustomLayoutSetElement(all), 0);
         });
         pop.EditItem()->m_button->click();
@@ -190,7 +190,7 @@ private slots:
 
         pop.show();
         QCOMPARE(pop.CustomButtons().size(), 1);
-        QCOMPARE(pop.CustomButtons().at(0)->m_label->text(), QStringLiteral("4"));
+        QCOMPARE(pop.CustomButtons().at(0)->m_label->text(), QStringLiteral("3"));
         QSignalSpy chosen(&pop, &PlayCtrlLayout::OnClickLayout);
         pop.CustomButtons().at(0)->m_button->click();
         QCOMPARE(chosen.at(0).at(0).toInt(), 25);
