@@ -4142,4 +4142,22 @@
         <translation>默认</translation>
     </message>
 </context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Window%1</source>
+        <translation>窗口%1</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Dock</source>
+        <translation>停靠</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
 </TS>

@@ -2922,4 +2922,22 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>VideoManager</name>
+    <message>
+        <source>Window%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoPtz</name>
+    <message>
+        <source>Dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

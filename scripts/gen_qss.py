@@ -545,6 +545,33 @@ CustomPicBtn:disabled, CustomTranPicBtn:disabled {
 #btnNextInPlay {
     image: url(@pic@widget/page_next_normal.png);
 }
+#VideoPtz {
+    background-color: @panel@;
+    border: 1px solid @border@;
+}
+#PtzTitleBar {
+    background-color: @header@;
+}
+#PtzTitle {
+    color: @text@;
+}
+#btnPtzDock, #btnPtzClose {
+    min-height: 0px;
+    min-width: 0px;
+    padding: 2px;
+    background-color: transparent;
+    border: none;
+}
+#btnPtzDock {
+    image: url(@pic@widget/page_next_normal.png);
+}
+#btnPtzClose {
+    image: url(@pic@widget/title_close_normal.png);
+}
+#btnPtzClose:hover {
+    background-color: @close_hover@;
+    image: url(@pic@widget/title_close_hover.png);
+}
 #PageBtn, #PrePageBtn, #NextPageBtn {
     min-width: 26px;
     padding: 0px 4px;

@@ -1,6 +1,7 @@
 #include "video/layout_manager.h"
 
 #include "app/app_log.h"
+#include "service_manager.h"
 
 #include <QGridLayout>
 #include <QWidget>
@@ -104,7 +105,9 @@ bool isBuiltIn(int id)
 
 LayoutManager::LayoutManager(QGridLayout* container)
     : m_container(container)
-    , m_customSource([](unsigned int, CCustomLayout&) { return 1; })
+    , m_customSource([](unsigned int id, CCustomLayout& record) {
+        return CServiceManager::GetInstance()->CustomLayoutGetById(id, record);
+    })
 {}
 
 void LayoutManager::setPanes(const QList<QWidget*>& panes)
@@ -258,7 +261,7 @@ int LayoutManager::applyCustomLayout(unsigned int id, int* rows, int* cols)
         return 1;
     *rows = record.rows;
     *cols = record.cols;
-    m_visible = static_cast<int>(record.paneCount);
+    m_visible = static_cast<int>(record.windowCount);
     int paneIndex = -1;
     if (record.rows > 0 && record.cols > 0 && record.cells.size() >= record.rows * record.cols)
         placeCustomCells(record, 0, 0, paneIndex);

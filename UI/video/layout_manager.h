@@ -4,8 +4,9 @@
 // layouts 0-20, custom layouts 22-29 read by id, one pane alone, and the
 // exchange of two panes. Owns neither the grid nor the panes.
 
+#include "svc_beans_view.h"
+
 #include <QList>
-#include <QPixmap>
 
 #include <functional>
 
@@ -16,18 +17,6 @@ class QWidget;
 typedef int VIDEO_LAYOUT_E;
 
 enum : int { VIDEO_LAYOUT_MN = 21, VIDEO_LAYOUT_CUSTOM_FIRST = 22, VIDEO_LAYOUT_CUSTOM_LAST = 29 };
-
-// A stored custom layout: rows x columns cells in row-major order; -1 is a
-// pane of its own, cells sharing another value form one merged pane.
-struct CCustomLayout
-{
-    unsigned int id = 0;
-    int rows = 0;
-    int cols = 0;
-    unsigned int paneCount = 0;
-    QList<int> cells;
-    QPixmap icon;
-};
 
 class LayoutManager
 {
@@ -46,8 +35,8 @@ public:
     // Number of panes a built-in layout places; 0 for any other id.
     static int paneCountOf(int id);
 
-    // Where custom layouts come from; the library keeps none yet, so by
-    // default every custom id is unknown.
+    // Where custom layouts come from: the library's stored records unless
+    // an owner (or a test) gives another source.
     void setCustomSource(CustomSource source) { m_customSource = std::move(source); }
 
     int currentLayout() const { return m_current; }

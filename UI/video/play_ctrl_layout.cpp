@@ -1,5 +1,6 @@
 #include "video/play_ctrl_layout.h"
 
+#include "service_manager.h"
 #include "ui_play_ctrl_layout.h"
 
 #include <QEvent>
@@ -60,7 +61,11 @@ void GridCustomWidget::OnCustomCliked()
 PlayCtrlLayout::PlayCtrlLayout(QWidget* parent, bool showCustom)
     : QWidget(parent)
     , ui(new Ui::PlayCtrl_Layout)
-    , m_customSource([] { return QList<CCustomLayout>(); })
+    , m_customSource([] {
+        QList<CCustomLayout> layouts;
+        CServiceManager::GetInstance()->CustomLayoutGetElement(layouts);
+        return layouts;
+    })
 {
     qRegisterMetaType<VIDEO_LAYOUT_E>("VIDEO_LAYOUT_E");
     ui->setupUi(this);
@@ -183,11 +188,25 @@ void PlayCtrlLayout::OnBtnCustomLayoutClicked(quint32 id)
     emit OnClickLayout(static_cast<VIDEO_LAYOUT_E>(id));
 }
 
+namespace {
+PlayCtrlLayout::EditorRunner& editorRunner()
+{
+    static PlayCtrlLayout::EditorRunner runner;
+    return runner;
+}
+} // namespace
+
+void PlayCtrlLayout::SetCustomLayoutEditor(EditorRunner runner)
+{
+    editorRunner() = std::move(runner);
+}
+
 void PlayCtrlLayout::OnBtnCustomEditClicked()
 {
-    // The custom-layout editor is not part of this client yet; the next
-    // showing reads the custom layouts again all the same.
     close();
+    // The result is not needed: the next showing reads the layouts again.
+    if (const EditorRunner& run = editorRunner())
+        run(parentWidget());
 }
 
 QList<GridCustomWidget*> PlayCtrlLayout::CustomButtons() const
@@ -242,12 +261,12 @@ void PlayCtrlLayout::RefreshCustomLayouts()
 
     QList<CCustomLayout> layouts = m_customSource();
     for (CCustomLayout& record : layouts) {
-        if (record.paneCount == 0)
+        if (record.windowCount == 0)
             continue;
         MakeCustomLayoutIcon(record);
         auto* rec = new CustomRecord;
         rec->id = static_cast<int>(record.id);
-        rec->widget = new GridCustomWidget(record.paneCount, QIcon(record.icon), rec->id);
+        rec->widget = new GridCustomWidget(record.windowCount, QIcon(record.icon), rec->id);
         connect(rec->widget, &GridCustomWidget::customlayout_clicked, this,
                 &PlayCtrlLayout::OnBtnCustomLayoutClicked);
         m_custom << rec;
@@ -276,26 +295,8 @@ void PlayCtrlLayout::MakeCustomLayoutIcon(CCustomLayout& record)
 {
     QPixmap pix(24, 20);
     pix.fill(QColor(255, 255, 255, 0));
-    QPen pen(QColor(255, 255, 255, 255));
-    if (record.rows > 0 && record.cols > 0 && record.cells.size() >= record.rows * record.cols) {
-        QPainter painter(&pix);
-        painter.setPen(pen);
-        const double cw = 23.0 / record.cols;
-        const double ch = 19.0 / record.rows;
-        // A merged pane is drawn once, as the bounding box of its cells.
-        QMap<int, QRect> merged;
-        for (int r = 0; r < record.rows; ++r) {
-            for (int c = 0; c < record.cols; ++c) {
-                const int v = record.cells.at(r * record.cols + c);
-                const QRect cell(c, r, 1, 1);
-                if (v == -1)
-                    painter.drawRect(QRectF(c * cw, r * ch, cw, ch));
-                else
-                    merged[v] = merged.value(v, cell).united(cell);
-            }
-        }
-        for (const QRect& m : qAsConst(merged))
-            painter.drawRect(QRectF(m.x() * cw, m.y() * ch, m.width() * cw, m.height() * ch));
-    }
     record.icon = pix;
+    QPen pen(QColor(255, 255, 255, 255));
+    unsigned int drawn = 0;
+    CCommonUtil::DrawCustomLayoutIcon(record, 0, 0, drawn, pen);
 }

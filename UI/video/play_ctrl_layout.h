@@ -66,8 +66,14 @@ public:
 
     // The built-in layouts the Default section offers; 21 adds "M*N".
     void SetLayoutList(QList<int> list);
-    // The library stores no custom layouts yet: by default there are none.
+    // Where the stored custom layouts come from: the library unless an owner
+    // (or a test) gives another source.
     void SetCustomLayoutSource(CustomList source) { m_customSource = std::move(source); }
+    // The custom-layout editor lives with the live-view pages, above this
+    // folder: the page that provides it registers how to run it modally.
+    // Without one, Edit only closes the pop-up.
+    using EditorRunner = std::function<void(QWidget* parent)>;
+    static void SetCustomLayoutEditor(EditorRunner runner);
 
 signals:
     void OnClickLayout(VIDEO_LAYOUT_E id);

@@ -5,6 +5,8 @@
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"
 #include "video/video_play.h"
+#include "video/video_ptz.h"
+#include "video/video_seq_display.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -42,6 +44,7 @@ VideoManager::~VideoManager()
         pane = nullptr;
     }
     delete m_layoutMgr;
+    delete m_ptz;
     delete m_prevBtn;
     delete m_nextBtn;
     delete m_posLabel;
@@ -83,6 +86,14 @@ void VideoManager::Init(int screen, bool live, int n)
     ShowStepButtons(false);
 
     m_layoutMgr = new LayoutManager(ui->gridLayout);
+
+    // The PTZ panel floats above the page.
+    m_ptz = new VideoPtz(nullptr);
+    m_ptz->setParent(parentWidget(), tool);
+    m_ptz->hide();
+    connect(m_ptz, &VideoPtz::sizeChanged, this, qOverload<>(&VideoManager::resetPtzPos));
+    connect(m_ptz, &VideoPtz::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
+    connect(m_ptz, &VideoPtz::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
 
     SetPaneLayout(StartLayout(screen));
 
@@ -185,7 +196,7 @@ VideoPlay* VideoManager::GetSelPaneWidget() const
 
 int VideoManager::ClampedPaneCount(int layout) const
 {
-    int n = LayoutManager::paneCountOf(layout);
+    int n = CCommonUtil::GetWndCountByViewLayout(layout);
     if (n == 0 && isCustom(layout))
         n = 9; // shown as the 3 x 3 grid while unknown
     return n;
@@ -218,9 +229,13 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
     EnsurePanes(n);
     m_layoutMgr->setLayout(id, false);
     m_layout = id;
+    // A layout applied by itself shows no view.
+    CServiceManager::GetInstance()->SetLastScreenState(m_screen, id, -1);
     ReselectStreams();
     if (m_selPane >= n)
         SetSelPane(0);
+    if (m_ptz && m_ptz->isVisible())
+        PlacePtzPanel(m_selPane);
 }
 
 void VideoManager::ReselectStreams()
@@ -252,6 +267,20 @@ void VideoManager::ResetLayout()
     SetPaneLayout(StartLayout(m_screen));
 }
 
+void VideoManager::FillViewResources(CViewBean& view)
+{
+    view.resources.clear();
+    const int current = m_layoutMgr ? m_layoutMgr->currentLayout() : m_layout;
+    const int n = CCommonUtil::GetWndCountByViewLayout(current);
+    for (int i = 0; i < kMaxPanes; ++i) {
+        CViewRes res;
+        if (i < n && m_panes[i])
+            m_panes[i]->GetViewRes(res);
+        view.resources[i] = res;
+    }
+    view.layout = current;
+}
+
 void VideoManager::OnCloseAllInThread()
 {
     if (!m_live) {
@@ -271,6 +300,10 @@ void VideoManager::ResetAfterCloseAll()
         LeaveSingleWindow();
         ShowStepButtons(false);
     }
+    if (m_ptz) {
+        m_ptz->SetOpen(false);
+        m_ptz->hide();
+    }
     emit sigCloseFixedPtz();
 }
 
@@ -285,15 +318,165 @@ void VideoManager::ClosePane(int index)
 
 void VideoManager::OnCloseWnd(int nWndId)
 {
-    // The floating tool windows that follow a closed pane are not part of
-    // this client yet; nothing else follows the pane.
-    Q_UNUSED(nWndId);
+    // The open flag stays: the panel comes back with the next selection.
+    if (m_ptz && nWndId == m_ptz->PaneIndex()) {
+        emit sigHideFixedPtz();
+        m_ptz->hide();
+    }
 }
 
 void VideoManager::OnRefreshPlayStatus(int nId)
 {
-    if (nId == m_selPane)
-        emit sel_pane_refresh();
+    if (nId != m_selPane || !Pane(m_selPane))
+        return;
+    const int state = m_panes[m_selPane]->GetStatusInfo()->nPlayStatus;
+    if (state != 0 && m_ptz && (m_ptz->IsOpen() || m_fixedPtzShown) && PaneCanPtz(m_selPane)) {
+        BindPtzPanel(m_selPane);
+    } else {
+        if (m_ptz)
+            m_ptz->hide();
+        if (m_fixedPtzShown && state == 1)
+            emit sigLivePtzShowMode(m_selPane);
+    }
+    emit sel_pane_refresh();
+}
+
+VideoPtz* VideoManager::GetPtzPanel() const
+{
+    return m_ptz;
+}
+
+bool VideoManager::PaneCanPtz(int index) const
+{
+    VideoPlay* pane = Pane(index);
+    if (!pane)
+        return false;
+    unsigned int caps = 0;
+    CServiceManager::GetInstance()->AvPlayGetCapability(pane->GetHwnd(), &caps);
+    return (caps & 0x80u) != 0;
+}
+
+void VideoManager::SetPtzModeBtnVisible(bool visible)
+{
+    if (m_ptz)
+        m_ptz->SetPtzModeBtnVisible(visible);
+}
+
+void VideoManager::BindPtzPanel(int index)
+{
+    if (!IsValidPane(index) || !m_ptz)
+        return;
+    const QString title = tr("Window%1").arg(index + 1);
+    VideoPlay* pane = m_panes[index];
+    const CHN_ID chn = pane->GetStatusInfo()->lChnId;
+    if (m_fixedPtzShown)
+        emit sigUpdatePtzInfo(title, chn, index, pane->GetHwnd());
+    m_ptz->SetInfo(title, chn, index, pane->GetHwnd());
+}
+
+QPoint VideoManager::PanelPosition(int index, const QSize& frame) const
+{
+    VideoPlay* pane = Pane(index);
+    if (!pane)
+        return QPoint();
+    const QPoint p = pane->mapToGlobal(QPoint(0, 0));
+    const int ph = pane->height();
+    const int h = frame.height();
+    const int my = mapToGlobal(QPoint(0, 0)).y();
+    const int mh = height();
+    int y = p.y() + ph;
+    if (y + h > my + mh) {
+        y = p.y() - h;
+        if (y < my)
+            y = my + mh - h;
+    }
+    return QPoint(p.x(), y);
+}
+
+void VideoManager::PlacePtzPanel(int index)
+{
+    if (!m_ptz)
+        return;
+    if (!IsValidPane(index)) {
+        m_ptz->hide();
+        return;
+    }
+    m_ptz->SetOpen(true);
+    m_ptz->move(PanelPosition(index, m_ptz->frameGeometry().size()));
+    if (m_ptzFloating) {
+        m_ptz->show();
+        m_ptz->raise();
+        emit ptzOpened();
+    }
+}
+
+void VideoManager::UpdatePtzForSelection(int index, int playState)
+{
+    if (!m_ptz)
+        return;
+    if (playState == 0) {
+        m_ptz->hide();
+        emit sigWindowFixedPtz(false);
+        return;
+    }
+    const bool canPtz = PaneCanPtz(index);
+    if (!m_ptz->IsOpen() || !canPtz) {
+        m_ptz->hide();
+    } else {
+        BindPtzPanel(index);
+        PlacePtzPanel(index);
+    }
+    if (m_fixedPtzShown && canPtz && !m_ptzFloating) {
+        BindPtzPanel(index);
+        emit sigWindowFixedPtz(true);
+    } else {
+        emit sigWindowFixedPtz(false);
+    }
+}
+
+void VideoManager::OnShowPtz(int nId)
+{
+    if (!m_ptz)
+        return;
+    if (!IsValidPane(nId)) {
+        m_ptz->SetOpen(false);
+        m_ptz->hide();
+        return;
+    }
+    if (nId == m_selPane && m_ptz->isVisible()) {
+        m_ptz->SetOpen(false);
+        m_ptz->hide();
+        return;
+    }
+    if (m_ptzFloating) {
+        m_ptz->SetOpen(true);
+        m_ptz->show();
+    } else {
+        m_ptz->SetOpen(false);
+    }
+    SetSelPane(nId);
+    emit ptzOpened();
+    UpdatePtzForSelection(nId, m_panes[nId]->GetStatusInfo()->nPlayStatus);
+}
+
+void VideoManager::resetPtzPos(int paneId)
+{
+    if (paneId == m_selPane)
+        resetPtzPos();
+}
+
+void VideoManager::resetPtzPos()
+{
+    if (m_ptz && m_ptz->isVisible())
+        PlacePtzPanel(m_selPane);
+}
+
+void VideoManager::hideEvent(QHideEvent* event)
+{
+    emit sigHideFixedPtz();
+    if (m_ptz)
+        m_ptz->hide();
+    QWidget::hideEvent(event);
 }
 
 void VideoManager::SetPanesFlag(bool fullScreen)
@@ -308,10 +491,17 @@ void VideoManager::SetSelPane(int nPaneId)
 {
     if (!IsValidPane(nPaneId))
         return;
-    if (nPaneId != m_selPane)
+    const bool changed = nPaneId != m_selPane;
+    if (changed)
         UpdatePaneSelStatus(nPaneId);
+    if (changed)
+        UpdatePtzForSelection(nPaneId, m_panes[nPaneId]->GetStatusInfo()->nPlayStatus);
     emit sel_chn(m_panes[nPaneId]->GetStatusInfo()->lChnId);
     emit sel_pane_refresh();
+    if (const VideoSeqDisplay* seq = m_panes[nPaneId]->SeqDisplay()) {
+        if (seq->Id() != -1)
+            emit sel_patrol(static_cast<int>(seq->Id()));
+    }
 }
 
 void VideoManager::UpdatePaneSelStatus(int nPaneId)
@@ -384,7 +574,8 @@ void VideoManager::OnDoubleClickPane(int index)
         m_layoutMgr->maximizePane(index);
         m_maximized = true;
         SwitchToMainStream(index, true);
-        SetPositionText(index, LayoutManager::paneCountOf(m_layoutMgr->currentLayout()), 6);
+        SetPositionText(index, CCommonUtil::GetWndCountByViewLayout(m_layoutMgr->currentLayout()),
+                        6);
     }
     for (VideoPlay* pane : m_panes) {
         if (pane)
@@ -483,6 +674,8 @@ void VideoManager::OnSwapWnd(int a, int b)
     m_layoutMgr->swapPanes(m_panes[a], m_panes[b]);
     m_selPane = b;
     SendHandles();
+    if (m_ptz)
+        m_ptz->close();
 }
 
 int VideoManager::GetPlayPane() const

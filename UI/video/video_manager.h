@@ -9,11 +9,13 @@
 #include "video/layout_manager.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 class VideoPlay;
+class VideoPtz;
 
 namespace Ui {
 class VideoManager;
@@ -39,6 +41,9 @@ public:
     void SetPanesFlag(bool fullScreen);
     // The pane a new single channel plays in (live screens).
     int GetPlayPane() const;
+    // The screen as a view: its layout and an entry for each of the 64
+    // windows, those beyond the layout empty.
+    void FillViewResources(CViewBean& view);
 
     void ResetToStartLayout();
     void CreatePanes(int n);
@@ -60,6 +65,18 @@ public:
     QLabel* PositionLabel() const { return m_posLabel; }
     static int StartLayout(int screen);
 
+    // The floating PTZ panel that follows the selected pane, and the page's
+    // docked one, which the manager only tells what to serve.
+    VideoPtz* GetPtzPanel() const;
+    void SetPtzShowMode(bool floating) { m_ptzFloating = floating; }
+    bool IsPtzFloating() const { return m_ptzFloating; }
+    void SetFixedPtzShown(bool shown) { m_fixedPtzShown = shown; }
+    bool IsFixedPtzShown() const { return m_fixedPtzShown; }
+    void SetPtzModeBtnVisible(bool visible);
+    // Global top-left of a tool window of that frame size next to a pane:
+    // below it, else above it, else flush with the manager's bottom edge.
+    QPoint PanelPosition(int index, const QSize& frame) const;
+
 signals:
     void sel_chn(CHN_ID chnId);
     void sel_patrol(int id);
@@ -67,6 +84,13 @@ signals:
     void sel_pane_refresh();
     void close_all_panel();
     void sigCloseFixedPtz();
+    void ptzOpened();
+    void sigLivePtzShowMode(int index);
+    void sigWindowFixedPtz(bool serving);
+    void sigUpdatePtzInfo(QString title, CHN_ID chnId, int index, N_HWND hWnd);
+    void sigHideFixedPtz();
+    void sigPtzSuspendedShow(bool docked);
+    void sigMgrSet3DStatus(bool on);
 
 public slots:
     void SetSelPane(int nPaneId);
@@ -80,11 +104,19 @@ public slots:
     void OnPre();
     void OnNext();
     void OnMouseMoveInPane(QPoint pos);
+    void OnShowPtz(int nId);
+    void resetPtzPos(int paneId);
+    void resetPtzPos();
     virtual void ConnectPane(int index);
     virtual void ResetAfterCloseAll();
 
 protected:
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool PaneCanPtz(int index) const;
+    void BindPtzPanel(int index);
+    void PlacePtzPanel(int index);
+    void UpdatePtzForSelection(int index, int playState);
     int ClampedPaneCount(int layout) const;
     void CreatePane(int index);
     // Creates panes 0 to n-1 that are missing; sends the table once if any.
@@ -110,4 +142,8 @@ protected:
     bool m_maximized = false;
     bool m_live = true;
     int m_streamBeforeMax = 255;
+    // Parented to the page, which may go first.
+    QPointer<VideoPtz> m_ptz;
+    bool m_fixedPtzShown = false;
+    bool m_ptzFloating = true;
 };

@@ -146,6 +146,7 @@ void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bo
 
 void VideoPlay::StopPlay()
 {
+    StopSequence();
     // The library's status event that follows the stop refreshes the pane. A play
     // still on its way has no status yet, and must be stopped all the same.
     if (m_status.nPlayStatus != 0 || m_playRequested)

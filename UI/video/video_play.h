@@ -18,6 +18,7 @@ class QTime;
 class QTimer;
 class VideoBackground;
 class VideoBackThread;
+class VideoSeqDisplay;
 
 namespace Ui {
 class VideoPlay;
@@ -64,6 +65,24 @@ public:
     void SetMaximized(bool on) { m_maximized = on; }
     bool IsMaximized() const { return m_maximized; }
 
+    // --- Views and sequences (video_play_sequence.cpp) ---
+    // The pane's sequence of a sequence resource, made on first use.
+    VideoSeqDisplay* GetSeqDisplay();
+    // The same, null while none was needed yet.
+    VideoSeqDisplay* SeqDisplay() const { return m_seq; }
+    // Runs the sequence resource in this pane.
+    void PlayPatrol(COMMON_ID id);
+    // One window of a view: a sequence resource (kind 1) runs in the pane; a
+    // channel (kind 0) plays once the library has linked it, otherwise the
+    // pane shows it offline (play state 1) and the idle tick retries it.
+    void PlayViewRes(const CViewRes& res, PLAY_TYPE_E type);
+    // What the pane shows, as a view window; res is left as it is when the
+    // pane shows nothing.
+    void GetViewRes(CViewRes& res) const;
+    // Plays the offline view channel once the library can link it.
+    void RetryOfflineChannel();
+    // --- end of views and sequences ---
+
 signals:
     void close_wnd(int paneIndex);
     // Requests to the screen manager.
@@ -78,6 +97,8 @@ signals:
                    PLAY_TYPE_E enPlayType);
     void change_stream(N_HWND hWnd, qint32 nStream, bool bTip);
     void stop_play(N_HWND hWnd);
+    // The camera of a view window goes to its preset once it plays.
+    void goto_preset(CHN_ID chnId, qint32 preset);
 
 public slots:
     void OnClickClose();
@@ -104,6 +125,8 @@ private:
                    const QString& file = QString());
     void OnRecordingFinished(const QString& path);
     void OnRecordingState(long long result, long long silent);
+    // Ends a running sequence (video_play_sequence.cpp).
+    void StopSequence();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -123,6 +146,7 @@ private:
     bool m_maximized = false;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
+    VideoSeqDisplay* m_seq = nullptr; // made on first use
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,

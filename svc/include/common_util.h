@@ -12,7 +12,9 @@
 
 #include <string>
 
+class CCustomLayout;
 class CDevTimeCfg;
+class QPen;
 
 class HALVERN_SVC_EXPORT CCommonUtil
 {
@@ -87,6 +89,19 @@ public:
     // A local "yyyy-MM-dd hh:mm:ss" text to the same moment in the time base of
     // stored log records (UTC, same format); empty when the text is no such time.
     static std::string AscLocalTime2SysTime(const std::string& localText);
+
+    // Windows that a custom layout's cells make: a -1 cell is a window; the
+    // first cell of a run of equal values is the top-left of a merged window
+    // whose width comes from its row and height from its column. 0 for a
+    // cell list that does not match rows x cols.
+    static int CountLayoutWindows(int rows, int cols, const QList<int>& cells);
+    // Panes of a layout id: built-in 0-20, a stored custom layout 22-29; 0
+    // for any other id and for a free custom layout.
+    static int GetWndCountByViewLayout(int layout);
+    // Draws the windows of the layout with the pen into its icon (the caller
+    // sets the icon to a transparent picture of the wanted size).
+    static void DrawCustomLayoutIcon(CCustomLayout& layout, unsigned int x, unsigned int y,
+                                     unsigned int& drawn, QPen& pen);
 };
 
 // The rights the user dialog lists, in display order.

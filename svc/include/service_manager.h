@@ -27,6 +27,7 @@
 #include "svc_schedules.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
+#include "svc_views.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcConfig,
@@ -47,7 +48,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcSchedules,
                                            public SvcOpLogs,
                                            public SvcGroupCameras,
-                                           public SvcDeviceStatus
+                                           public SvcDeviceStatus,
+                                           public SvcViews
 {
 public:
     static CServiceManager* GetInstance();

@@ -269,6 +269,44 @@ CREATE TABLE IF NOT EXISTS alarm_outputs (
     state INTEGER NOT NULL DEFAULT 1
 );
 )SQL"},
+    {10, R"SQL(
+-- Saved views (kind 0 the five default views, 1 those the operators saved);
+-- the resources of a view's windows as one JSON array.
+CREATE TABLE IF NOT EXISTS views (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    layout INTEGER NOT NULL DEFAULT 3,
+    name TEXT NOT NULL DEFAULT '',
+    kind INTEGER NOT NULL DEFAULT 1,
+    remarks TEXT NOT NULL DEFAULT '',
+    resources BLOB
+);
+INSERT OR IGNORE INTO views(id, layout, name, kind) VALUES
+    (1, 0, '', 0), (2, 3, '', 0), (3, 11, '', 0), (4, 15, '', 0), (5, 17, '', 0);
+-- Sequence resources: channels shown in turn in one window; items as JSON.
+CREATE TABLE IF NOT EXISTS patrols (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    enabled INTEGER NOT NULL DEFAULT 1,
+    interval INTEGER NOT NULL DEFAULT 20,
+    name TEXT NOT NULL,
+    remarks TEXT NOT NULL DEFAULT '',
+    items BLOB
+);
+-- The eight custom layouts, ids 22 to 29; window_count 0 is a free one.
+CREATE TABLE IF NOT EXISTS custom_layouts (
+    id INTEGER PRIMARY KEY,
+    rows INTEGER NOT NULL DEFAULT 0,
+    cols INTEGER NOT NULL DEFAULT 0,
+    window_count INTEGER NOT NULL DEFAULT 0,
+    cells TEXT NOT NULL DEFAULT ''
+);
+INSERT OR IGNORE INTO custom_layouts(id) VALUES (22), (23), (24), (25), (26), (27), (28), (29);
+-- The layout and view each live screen showed last.
+CREATE TABLE IF NOT EXISTS screen_states (
+    screen INTEGER PRIMARY KEY,
+    layout INTEGER NOT NULL,
+    view_id INTEGER NOT NULL DEFAULT -1
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -298,6 +336,10 @@ const SchemaTable kSchemaTables[] = {
     {"plan_templates", 8},
     {"oplog", 8},
     {"alarm_outputs", 9},
+    {"views", 10},
+    {"patrols", 10},
+    {"custom_layouts", 10},
+    {"screen_states", 10},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

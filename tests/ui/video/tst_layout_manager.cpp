@@ -185,13 +185,13 @@ private slots:
             rec.id = id;
             if (id == 24) {
                 rec.rows = rec.cols = 3;
-                rec.paneCount = 6;
+                rec.windowCount = 6;
                 rec.cells = {7, 7, -1, 7, 7, -1, -1, -1, -1};
                 return 0;
             }
             if (id == 25) {
                 rec.rows = rec.cols = 2;
-                rec.paneCount = 1;
+                rec.windowCount = 1;
                 rec.cells = {4, 4, 4, 4};
                 return 0;
             }

@@ -2,6 +2,7 @@
 // where, the M*N row, the custom row rebuilt on every showing, and what a
 // choice emits.
 
+#include "service_manager.h"
 #include "test_env.h"
 
 #include "video/play_ctrl_layout.h"
@@ -39,7 +40,7 @@ CCustomLayout custom(unsigned id, int rows, int cols, unsigned panes, QList<int>
     rec.id = id;
     rec.rows = rows;
     rec.cols = cols;
-    rec.paneCount = panes;
+    rec.windowCount = panes;
     rec.cells = cells;
     return rec;
 }
@@ -159,6 +160,44 @@ private slots:
         pop.show();
         QVERIFY(pop.CustomSection()->isHidden());
         QCOMPARE(pop.CustomButtons().size(), 1);
+    }
+
+    // What the library stores is what the row offers; Edit runs the
+    // registered editor with the pop-up's parent and the next showing sees
+    // what it saved.
+    void libraryLayoutsAndEditor()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QWidget bar;
+        PlayCtrlLayout pop(&bar, true);
+        pop.show();
+        QVERIFY(!pop.CustomSection()->isHidden()); // Edit is offered to make the first one
+        QCOMPARE(pop.CustomButtons().size(), 0);
+
+        QWidget* editorParent = nullptr;
+        PlayCtrlLayout::SetCustomLayoutEditor([&](QWidget* parent) {
+            editorParent = parent;
+            QList<CCustomLayout> all;
+            svc->CustomLayoutGetElement(all);
+            all[3] = custom(25, 2, 3, 3, {0, 0, -1, 0, 0, -1});
+            QCOMPARE(svc->CustomLayoutSetElement(all), 0);
+        });
+        pop.EditItem()->m_button->click();
+        PlayCtrlLayout::SetCustomLayoutEditor({});
+        QCOMPARE(editorParent, &bar);
+        QVERIFY(!pop.isVisible());
+
+        pop.show();
+        QCOMPARE(pop.CustomButtons().size(), 1);
+        QCOMPARE(pop.CustomButtons().at(0)->m_label->text(), QStringLiteral("3"));
+        QSignalSpy chosen(&pop, &PlayCtrlLayout::OnClickLayout);
+        pop.CustomButtons().at(0)->m_button->click();
+        QCOMPARE(chosen.at(0).at(0).toInt(), 25);
+        // The icon carries the drawn windows.
+        const QImage icon = pop.CustomButtons().at(0)->m_button->icon().pixmap(24, 20).toImage();
+        QVERIFY(qAlpha(icon.pixel(0, 10)) > 0);
+        CServiceManager::DelInstance();
     }
 };
 
