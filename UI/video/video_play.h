@@ -16,8 +16,14 @@
 class QLabel;
 class QTime;
 class QTimer;
+class ActionManager;
+class QMenu;
 class VideoBackground;
 class VideoBackThread;
+class VideoPlayCtrl;
+class VideoPlayStatus;
+class VideoPlayStatusBean;
+class video_playmanualstatus;
 
 namespace Ui {
 class VideoPlay;
@@ -64,6 +70,18 @@ public:
     void SetMaximized(bool on) { m_maximized = on; }
     bool IsMaximized() const { return m_maximized; }
 
+    // The pane's tools: control bar, status and central-recording strips,
+    // and the status record that sets them.
+    VideoPlayCtrl* GetPlayCtrl() const { return m_ctrl; }
+    VideoPlayStatus* GetStatusStrip() const { return m_statusStrip; }
+    video_playmanualstatus* GetCentralStrip() const { return m_centralStrip; }
+    VideoPlayStatusBean* GetStatusBean() const { return m_statusBean; }
+    ActionManager* GetActions() const { return m_actions; }
+    // Builds the right-click menu the pane shows (the caller owns it).
+    QMenu* CreateContextMenu();
+    int GetScreenId() const { return m_screenId; }
+    bool IsLive() const { return m_live; }
+
 signals:
     void close_wnd(int paneIndex);
     // Requests to the screen manager.
@@ -78,6 +96,10 @@ signals:
                    PLAY_TYPE_E enPlayType);
     void change_stream(N_HWND hWnd, qint32 nStream, bool bTip);
     void stop_play(N_HWND hWnd);
+    // Hand-offs to the screen manager: the stream statistics window and
+    // the system configuration.
+    void show_camera_info(int paneIndex);
+    void sys_config();
 
 public slots:
     void OnClickClose();
@@ -91,11 +113,18 @@ public slots:
     void resetErrorMsg();
     void ResetPanel();
     void Ondisplay();
+    // Keep the strips in the top corners and the bar at the bottom.
+    void ResizeCtrlStatus();
+    void ResizeCtrlManual();
+    void OnSetCtrlPanel();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The channel whose name the pane shows: what the library plays in it.
@@ -104,6 +133,8 @@ private:
                    const QString& file = QString());
     void OnRecordingFinished(const QString& path);
     void OnRecordingState(long long result, long long silent);
+    // The bar and the close button while the mouse is over a playing pane.
+    void ShowTools();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -123,6 +154,11 @@ private:
     bool m_maximized = false;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
+    VideoPlayCtrl* m_ctrl = nullptr;
+    VideoPlayStatus* m_statusStrip = nullptr;
+    video_playmanualstatus* m_centralStrip = nullptr;
+    VideoPlayStatusBean* m_statusBean = nullptr;
+    ActionManager* m_actions = nullptr;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,
