@@ -12,6 +12,7 @@ ActionManager::ActionManager(QObject* parent)
     auto checkable = [](const QString& text) {
         // Drawn by their own check-mark row; owned by the manager all the same.
         auto* a = new CustomAction(text, nullptr);
+        a->setText(text);
         a->setCheckable(true);
         return a;
     };

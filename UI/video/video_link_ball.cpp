@@ -56,6 +56,10 @@ VideoLinkBall::~VideoLinkBall() = default;
 void VideoLinkBall::SetTrackVisible(bool visible)
 {
     btnManual->setVisible(visible);
+    // Hidden pop-ups get no layout request of their own.
+    verticalLayout->invalidate();
+    horizontalLayout->invalidate();
+    frame->adjustSize();
     adjustSize();
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/custom_menu.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QMenu>
 
 namespace {

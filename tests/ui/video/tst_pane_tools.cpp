@@ -19,6 +19,7 @@
 #include "video/video_speed.h"
 #include "video/video_volume.h"
 #include "widgets/custom_btn.h"
+#include "widgets/custom_menu.h"
 #include "widgets/slider_display.h"
 #include "widgets/widget_title.h"
 
@@ -735,5 +736,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaneTools)
+HALVERN_TEST_MAIN(TestPaneTools)
 #include "tst_pane_tools.moc"
