@@ -108,11 +108,8 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
     connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
     connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
-    connect(m_statusStrip, &VideoPlayStatus::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     connect(m_centralStrip, &video_playmanualstatus::size_changed, this,
             &VideoPlay::ResizeCtrlManual);
-    connect(m_centralStrip, &video_playmanualstatus::setCtrlPanel, this,
-            &VideoPlay::OnSetCtrlPanel);
 
     m_thread = new VideoBackThread(nullptr);
     m_worker = new VideoBackground();
@@ -325,12 +322,6 @@ void VideoPlay::ResizeCtrlManual()
 {
     m_centralStrip->move(rect().topLeft());
     m_centralStrip->raise();
-}
-
-void VideoPlay::OnSetCtrlPanel()
-{
-    // The library draws under the overlays all the same; they are light
-    // enough to stay readable over the picture.
 }
 
 CHN_ID VideoPlay::ShownChannel() const

@@ -116,7 +116,6 @@ public slots:
     // Keep the strips in the top corners and the bar at the bottom.
     void ResizeCtrlStatus();
     void ResizeCtrlManual();
-    void OnSetCtrlPanel();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
