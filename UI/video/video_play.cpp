@@ -6,9 +6,17 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "ui_video_play.h"
+#include "video/action_manager.h"
 #include "video/video_background.h"
+#include "video/video_play_ctrl.h"
+#include "video/video_play_status.h"
+#include "video/video_play_status_bean.h"
+#include "widgets/custom_menu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -79,6 +87,30 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     // The handle names the pane to the library for its whole life.
     m_hWnd = reinterpret_cast<N_HWND>(ui->oVideoPlayArea->winId());
 
+    // The tools, in the order the status record needs them.
+    m_ctrl = new VideoPlayCtrl(m_hWnd, m_live, this);
+    m_ctrl->hide();
+    m_centralStrip = new video_playmanualstatus(this);
+    m_centralStrip->hide();
+    m_statusStrip = new VideoPlayStatus(m_centralStrip, this);
+    m_statusBean = new VideoPlayStatusBean(m_ctrl, m_statusStrip, m_centralStrip, nullptr);
+    m_actions = new ActionManager(nullptr);
+    connect(m_actions->actClose, &QAction::triggered, this, &VideoPlay::OnClickClose);
+    connect(m_actions->actCloseAll, &QAction::triggered, this, &VideoPlay::close_all_inthread);
+    connect(m_actions->actFullScreen, &QAction::triggered, this, &VideoPlay::full_screen);
+    connect(m_actions->actMaximize, &QAction::triggered, this,
+            [this] { emit double_click_pane(m_paneIndex); });
+    connect(m_actions->actMainStream, &QAction::triggered, this, &VideoPlay::OnClickMainStream);
+    connect(m_actions->actSubStream, &QAction::triggered, this, &VideoPlay::OnClickSubStream);
+    connect(m_actions->actThirdStream, &QAction::triggered, this, &VideoPlay::OnClickThirdStream);
+    connect(m_actions->actCameraInfo, &QAction::triggered, this,
+            [this] { emit show_camera_info(m_paneIndex); });
+    connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
+    connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
+    connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
+    connect(m_centralStrip, &video_playmanualstatus::size_changed, this,
+            &VideoPlay::ResizeCtrlManual);
+
     m_thread = new VideoBackThread(nullptr);
     m_worker = new VideoBackground();
 
@@ -113,6 +145,8 @@ VideoPlay::~VideoPlay()
     svc->AvStopPlay(m_hWnd);
     svc->DetachPlayCtrl(m_hWnd);
     delete m_worker;
+    delete m_statusBean;
+    delete m_actions;
     delete m_recTimer;
     delete m_recClock;
     delete ui;
@@ -210,6 +244,85 @@ void VideoPlay::RefreshPlayStatus(int state)
     unsigned int caps = 0;
     svc->AvPlayGetCapability(m_hWnd, &caps);
     m_capabilities = caps;
+    m_statusBean->SetStatus(status, m_live);
+    m_statusBean->ApplyCapabilities(caps, m_live, m_screenId);
+    m_ctrl->SetLivePlaying(status.nPlayStatus == 2);
+    m_ctrl->btnSpeed->setVisible(status.nPlayStatus == 5);
+    if (status.nPlayStatus == 5) {
+        tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
+        if (svc->AvGetPlaySpeed(m_hWnd, speed) == 0)
+            m_ctrl->SetSpeedButton(speed);
+    }
+    if (status.nPlayStatus == 0) {
+        // Nothing to control: the bar and the close button go.
+        m_statusStrip->SetMouseOver(false);
+        if (!m_ctrl->IsHidden())
+            m_ctrl->OnLeave();
+    } else if (underMouse()) {
+        ShowTools();
+    }
+}
+
+void VideoPlay::ShowTools()
+{
+    if (m_status.nPlayStatus == 0)
+        return;
+    m_statusStrip->SetMouseOver(true);
+    m_ctrl->show();
+    m_ctrl->OnEnter();
+    ResizeCtrlStatus();
+}
+
+void VideoPlay::enterEvent(QEvent* event)
+{
+    QWidget::enterEvent(event);
+    ShowTools();
+}
+
+void VideoPlay::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    // Entering a pop-up of the bar or a strip is leaving the pane's own
+    // area, not the pane.
+    if (rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    m_statusStrip->SetMouseOver(false);
+    if (!m_ctrl->IsHidden())
+        m_ctrl->OnLeave();
+}
+
+QMenu* VideoPlay::CreateContextMenu()
+{
+    auto* menu = new CustomMenu(this);
+    m_statusBean->maximised = m_maximized;
+    m_statusBean->fullScreen = m_fullScreen;
+    m_statusBean->BuildContextMenu(*menu, *m_actions, m_live);
+    return menu;
+}
+
+void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = CreateContextMenu();
+    if (!menu->isEmpty())
+        menu->exec(event->globalPos());
+    delete menu;
+}
+
+void VideoPlay::ResizeCtrlStatus()
+{
+    const QRect area = rect();
+    m_statusStrip->move(area.right() + 1 - m_statusStrip->width(), area.top());
+    m_statusStrip->raise();
+    m_ctrl->setGeometry(area.left(), area.bottom() + 1 - m_ctrl->height(), area.width(),
+                        m_ctrl->height());
+    if (!m_ctrl->IsHidden())
+        m_ctrl->raise();
+}
+
+void VideoPlay::ResizeCtrlManual()
+{
+    m_centralStrip->move(rect().topLeft());
+    m_centralStrip->raise();
 }
 
 CHN_ID VideoPlay::ShownChannel() const
@@ -350,6 +463,8 @@ void VideoPlay::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     resetErrorMsg();
+    ResizeCtrlStatus();
+    ResizeCtrlManual();
 }
 
 void VideoPlay::mousePressEvent(QMouseEvent* event)

@@ -16,9 +16,15 @@
 class QLabel;
 class QTime;
 class QTimer;
+class ActionManager;
+class QMenu;
 class VideoBackground;
 class VideoBackThread;
 class VideoSeqDisplay;
+class VideoPlayCtrl;
+class VideoPlayStatus;
+class VideoPlayStatusBean;
+class video_playmanualstatus;
 
 namespace Ui {
 class VideoPlay;
@@ -82,6 +88,17 @@ public:
     // Plays the offline view channel once the library can link it.
     void RetryOfflineChannel();
     // --- end of views and sequences ---
+    // The pane's tools: control bar, status and central-recording strips,
+    // and the status record that sets them.
+    VideoPlayCtrl* GetPlayCtrl() const { return m_ctrl; }
+    VideoPlayStatus* GetStatusStrip() const { return m_statusStrip; }
+    video_playmanualstatus* GetCentralStrip() const { return m_centralStrip; }
+    VideoPlayStatusBean* GetStatusBean() const { return m_statusBean; }
+    ActionManager* GetActions() const { return m_actions; }
+    // Builds the right-click menu the pane shows (the caller owns it).
+    QMenu* CreateContextMenu();
+    int GetScreenId() const { return m_screenId; }
+    bool IsLive() const { return m_live; }
 
 signals:
     void close_wnd(int paneIndex);
@@ -99,6 +116,10 @@ signals:
     void stop_play(N_HWND hWnd);
     // The camera of a view window goes to its preset once it plays.
     void goto_preset(CHN_ID chnId, qint32 preset);
+    // Hand-offs to the screen manager: the stream statistics window and
+    // the system configuration.
+    void show_camera_info(int paneIndex);
+    void sys_config();
 
 public slots:
     void OnClickClose();
@@ -112,11 +133,17 @@ public slots:
     void resetErrorMsg();
     void ResetPanel();
     void Ondisplay();
+    // Keep the strips in the top corners and the bar at the bottom.
+    void ResizeCtrlStatus();
+    void ResizeCtrlManual();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The channel whose name the pane shows: what the library plays in it.
@@ -127,6 +154,8 @@ private:
     void OnRecordingState(long long result, long long silent);
     // Ends a running sequence (video_play_sequence.cpp).
     void StopSequence();
+    // The bar and the close button while the mouse is over a playing pane.
+    void ShowTools();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -147,6 +176,11 @@ private:
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
     VideoSeqDisplay* m_seq = nullptr; // made on first use
+    VideoPlayCtrl* m_ctrl = nullptr;
+    VideoPlayStatus* m_statusStrip = nullptr;
+    video_playmanualstatus* m_centralStrip = nullptr;
+    VideoPlayStatusBean* m_statusBean = nullptr;
+    ActionManager* m_actions = nullptr;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,

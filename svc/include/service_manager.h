@@ -21,6 +21,7 @@
 #include "svc_media.h"
 #include "svc_oplogs.h"
 #include "svc_orgs.h"
+#include "svc_pane_tools.h"
 #include "svc_ptz.h"
 #include "svc_recordings.h"
 #include "svc_rights.h"
@@ -49,7 +50,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcOpLogs,
                                            public SvcGroupCameras,
                                            public SvcDeviceStatus,
-                                           public SvcViews
+                                           public SvcViews,
+                                           public SvcPaneTools
 {
 public:
     static CServiceManager* GetInstance();

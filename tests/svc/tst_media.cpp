@@ -289,12 +289,15 @@ void MediaTest::capabilities()
     QCOMPARE(caps, 0u);
     QCOMPARE(svc()->AvPlayGetCapability(h, nullptr), 2);
 
+    // Every live stream offers snapshots (0x20), local recording (0x40)
+    // and digital zoom (0x4); PTZ (0x80) only the dome.
     QCOMPARE(svc()->AvPlayLive(m_ptz, h, 0, 0, 0, WND_PLAY_LIVE), 0);
     QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
-    QCOMPARE(caps, 0x80u);
+    QCOMPARE(caps & 0xE4u, 0xE4u);
+    QCOMPARE(caps & 0x1u, 0u);
     QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
     QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
-    QCOMPARE(caps, 0u);
+    QCOMPARE(caps & 0xE4u, 0x64u);
 }
 
 void MediaTest::detachedHandles()

@@ -169,7 +169,7 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
         std::lock_guard<std::mutex> lock(slot->mutex);
         if (!img.isNull()) {
             slot->latest = std::move(img);
-            ++slot->serial;
+            slot->noteDrawn();
         }
         slot->busy = false;
     }

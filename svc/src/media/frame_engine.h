@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,7 +36,18 @@ struct FrameSlot
     QSize size;         // of the widget; empty while it is not shown
     QImage latest;      // the newest picture
     quint64 serial = 0; // counts the pictures made
-    bool busy = false;  // a picture is being drawn
+    // When the pictures of the last two seconds were made (the measured
+    // frame rate); under mutex, through noteDrawn().
+    std::deque<std::chrono::steady_clock::time_point> drawnAt;
+    void noteDrawn()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        ++serial;
+        drawnAt.push_back(now);
+        while (!drawnAt.empty() && now - drawnAt.front() > std::chrono::seconds(2))
+            drawnAt.pop_front();
+    }
+    bool busy = false; // a picture is being drawn
     // Whether the picture moves with the clock (live) or stands (paused).
     bool running = true;
     // The pictures come from a player, not from the engine's drawing.

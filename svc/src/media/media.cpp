@@ -14,10 +14,13 @@
 #include "media/local_recording.h"
 #include "media/play_registry.h"
 #include "media/player.h"
+#include "sim/channel_kinds.h"
+#include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <algorithm>
@@ -31,7 +34,23 @@ using namespace svc::media;
 namespace {
 
 constexpr int kAnyStream = 255;
+constexpr unsigned int kCapFisheye = 0x1;
+constexpr unsigned int kCapZoom = 0x4;
+constexpr unsigned int kCapSnapshot = 0x20;
+constexpr unsigned int kCapLocalRecord = 0x40;
 constexpr unsigned int kCapPtz = 0x80;
+constexpr unsigned int kCapClip = 0x100;
+constexpr unsigned int kCapIntercom = 0x200;
+constexpr unsigned int kCapAlarmOut = 0x400;
+constexpr unsigned int kCapAudio = 0x800;
+constexpr unsigned int kCapInstantPlayback = 0x1000;
+constexpr unsigned int kCapCentralRecord = 0x2000;
+constexpr unsigned int kCapImageEnhance = 0x4000;
+constexpr unsigned int kCapTracking = 0x8000;
+constexpr unsigned int kCapLinkBall = 0x10000;
+constexpr unsigned int kCapDoor = 0x20000;
+// Recorded video: what a picture of a recording offers.
+constexpr unsigned int kRecordedCaps = kCapSnapshot | kCapZoom | kCapClip | kCapAudio;
 
 struct ChannelFacts
 {
@@ -67,9 +86,36 @@ int chooseStream(const CChannelBean& c, int wanted)
     return s.empty() ? 0 : s.front();
 }
 
+// Seconds of recordings before now that instant playback plays.
+constexpr long long kInstantPlaybackSpan = 330;
+
+// The capability word of a live play of the channel: what every stream
+// offers, then what the channel's kind adds.
 unsigned int capabilitiesOf(const CChannelBean& c)
 {
-    return (c.ability & CHN_ABILITY_PTZ) ? kCapPtz : 0u;
+    unsigned int caps = kCapSnapshot | kCapLocalRecord | kCapCentralRecord | kCapZoom
+                        | kCapImageEnhance;
+    if (c.ability & CHN_ABILITY_AUDIO)
+        caps |= kCapAudio;
+    if (c.ability & kIntercomAbility)
+        caps |= kCapIntercom;
+    if (c.ability & CHN_ABILITY_PTZ)
+        caps |= kCapPtz;
+    if (c.ability & kFisheyeAbility)
+        caps |= kCapFisheye;
+    if (c.ability & kTrackingAbility)
+        caps |= kCapTracking;
+    if (c.ability & kLinkBallAbility)
+        caps |= kCapLinkBall;
+    if (c.ability & kAlarmOutAbility)
+        caps |= kCapAlarmOut;
+    if (c.ability & CHN_ABILITY_DOOR)
+        caps |= kCapDoor;
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    if (!simulatedRecordings(c.chnId, SVC_RECORD_SRC_DEVICE, 21, now - kInstantPlaybackSpan, now)
+             .empty())
+        caps |= kCapInstantPlayback;
+    return caps;
 }
 
 void postState(N_HWND hWnd, int state)
@@ -405,6 +451,11 @@ int SvcMedia::AvPlayGetCapability(N_HWND hWnd, unsigned int* caps)
         return SvcErr::INVALID_PARAM;
     PlayCtrl ctrl;
     PlayRegistry::instance().snapshot(hWnd, ctrl);
-    *caps = ctrl.playing ? ctrl.caps : 0u;
+    if (!ctrl.playing)
+        *caps = 0u;
+    else if (ctrl.state == 2)
+        *caps = ctrl.caps;
+    else
+        *caps = ctrl.filePlay ? (kRecordedCaps & ~kCapClip) : kRecordedCaps;
     return SvcErr::OK;
 }

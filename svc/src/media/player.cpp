@@ -161,7 +161,7 @@ void present(Player& p, const QImage& img)
     {
         std::lock_guard<std::mutex> lock(p.slot->mutex);
         p.slot->latest = std::move(shown);
-        ++p.slot->serial;
+        p.slot->noteDrawn();
     }
     if (Core* c = existingCore())
         c->family<FrameEngine>().framesReady();

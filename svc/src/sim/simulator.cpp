@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/secrets.h"
 #include "device_store.h"
+#include "sim/channel_kinds.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
 
@@ -151,6 +152,12 @@ int Simulator::seed(Store& store, const SiteSettings& s)
                 chans.front().ptzFlag = 1;
                 chans.front().ability |= kPtzAbility;
             }
+            if (s.fisheyeCameras.count(i))
+                chans.front().ability |= kFisheyeAbility;
+            if (s.linkedCameras.count(i))
+                chans.front().ability |= kLinkBallAbility | kTrackingAbility;
+            if (s.doorStationCameras.count(i))
+                chans.front().ability |= kDoorAbility | kIntercomAbility | kAlarmOutAbility;
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
                 return rc;

@@ -111,6 +111,7 @@ void writeVideo(QSettings& s, const SiteSettings& d)
                    streamText(d.streams[i]));
     s.setValue(QStringLiteral("RecordStream"), streamText(d.recordStream));
     s.setValue(QStringLiteral("RecordCacheMB"), d.recordCacheMB);
+    s.setValue(QStringLiteral("PacketLoss"), d.packetLoss);
     s.endGroup();
 }
 
@@ -142,6 +143,9 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("OfflineRecorderChannels"), joinSet(d.offlineRecorderChannels));
     s.setValue(QStringLiteral("OfflineCameras"), joinSet(d.offlineCameras));
     s.setValue(QStringLiteral("ReadOnlyPlanCameras"), joinSet(d.readOnlyPlanCameras));
+    s.setValue(QStringLiteral("FisheyeCameras"), joinSet(d.fisheyeCameras));
+    s.setValue(QStringLiteral("LinkedCameras"), joinSet(d.linkedCameras));
+    s.setValue(QStringLiteral("DoorStationCameras"), joinSet(d.doorStationCameras));
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
@@ -456,6 +460,13 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.readOnlyPlanCameras = intSet(QStringLiteral("ReadOnlyPlanCameras"),
                                    s.value(QStringLiteral("ReadOnlyPlanCameras")),
                                    d.readOnlyPlanCameras);
+    d.fisheyeCameras = intSet(QStringLiteral("FisheyeCameras"),
+                              s.value(QStringLiteral("FisheyeCameras")), d.fisheyeCameras);
+    d.linkedCameras = intSet(QStringLiteral("LinkedCameras"),
+                             s.value(QStringLiteral("LinkedCameras")), d.linkedCameras);
+    d.doorStationCameras = intSet(QStringLiteral("DoorStationCameras"),
+                                  s.value(QStringLiteral("DoorStationCameras")),
+                                  d.doorStationCameras);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);
@@ -472,6 +483,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                   d.streams[i]);
     d.recordStream = readStream(s, QStringLiteral("RecordStream"), d.recordStream);
     d.recordCacheMB = boundedInt(s, QStringLiteral("RecordCacheMB"), d.recordCacheMB, 16, 65536);
+    d.packetLoss = boundedInt(s, QStringLiteral("PacketLoss"), d.packetLoss, 0, 10000);
     s.endGroup();
 
     const int n = s.beginReadArray(QStringLiteral("CloudAccounts"));

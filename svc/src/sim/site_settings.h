@@ -83,6 +83,12 @@ struct SiteSettings
     std::set<int> offlineCameras = {4};
     // Cameras whose recording schedule is shown read-only.
     std::set<int> readOnlyPlanCameras = {2};
+    // Cameras of special kinds, by number: a fisheye camera, a box camera
+    // linked with a PTZ dome, and door stations (door, two-way audio and an
+    // alarm output).
+    std::set<int> fisheyeCameras = {2};
+    std::set<int> linkedCameras = {3};
+    std::set<int> doorStationCameras;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.
@@ -97,6 +103,9 @@ struct SiteSettings
     SimStream streams[3] = {{1920, 1080, 25, 4096}, {640, 360, 25, 1024}, {320, 180, 15, 256}};
     SimStream recordStream = {640, 360, 25, 256};
     int recordCacheMB = 256;
+    // Packets the simulated network loses of every live stream, in
+    // hundredths of a percent (0 to 10000); shown by the stream statistics.
+    int packetLoss = 0;
     // How long a restarted device stays away before it answers again.
     int restartSeconds = 5;
     // Channels the site binds at most; an add beyond it is announced (event 110).

@@ -1,0 +1,142 @@
+// What the stream statistics window and the control bar read of a handle:
+// the frame rate measured over the pictures drawn in the last two seconds,
+// the stream's bit rate and resolution from the simulated site, and the
+// packet loss of the simulated network, counted from the handle's last reset.
+
+#include "svc_pane_tools.h"
+
+#include "core/core.h"
+#include "media/frame_engine.h"
+#include "media/play_registry.h"
+#include "sim/site_settings.h"
+#include "svc_errors.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+
+using namespace svc;
+using namespace svc::media;
+
+namespace {
+
+// Per handle: the picture count at the last packet-loss reset.
+class LossCounters : public FamilyState
+{
+public:
+    explicit LossCounters(Core&) {}
+
+    quint64 resetAt(N_HWND hWnd)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_resetAt.find(hWnd);
+        return it == m_resetAt.end() ? 0 : it->second;
+    }
+    void reset(N_HWND hWnd, quint64 serial)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_resetAt[hWnd] = serial;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<N_HWND, quint64> m_resetAt;
+};
+
+// The settings of the stream the play shows; recordings and files are kept
+// at the recorders' size.
+const SimStream& streamOf(const PlayCtrl& ctrl)
+{
+    const SiteSettings& cfg = core().settings();
+    if (ctrl.state != 2)
+        return cfg.recordStream;
+    return cfg.streams[ctrl.stream >= 0 && ctrl.stream < 3 ? ctrl.stream : 0];
+}
+
+// A copy of the handle's play when a stream is open in it.
+bool playingCtrl(N_HWND hWnd, PlayCtrl& ctrl)
+{
+    return hWnd && PlayRegistry::instance().snapshot(hWnd, ctrl) && ctrl.playing;
+}
+
+struct Drawn
+{
+    quint64 serial = 0;
+    int lastTwoSeconds = 0;
+};
+
+Drawn drawnOf(N_HWND hWnd)
+{
+    Drawn d;
+    if (auto slot = core().family<FrameEngine>().slot(hWnd)) {
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        const auto now = std::chrono::steady_clock::now();
+        d.serial = slot->serial;
+        for (const auto& at : slot->drawnAt)
+            if (now - at <= std::chrono::seconds(2))
+                ++d.lastTwoSeconds;
+    }
+    return d;
+}
+
+} // namespace
+
+int SvcPaneTools::AvVideoGetStatistics(N_HWND hWnd, CStreamStatBean& statistics)
+{
+    statistics = CStreamStatBean();
+    PlayCtrl ctrl;
+    if (!playingCtrl(hWnd, ctrl))
+        return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
+    const SimStream& st = streamOf(ctrl);
+    const Drawn drawn = drawnOf(hWnd);
+    statistics.nFrameRate = (drawn.lastTwoSeconds + 1) / 2;
+    statistics.nBitRate = st.kbps * 1000;
+
+    // Loss only on the network of live streams, at the simulated network's
+    // rate, once a picture has come in since the last reset.
+    const int rate = ctrl.state == 2 ? core().settings().packetLoss : 0;
+    quint64 base = core().family<LossCounters>().resetAt(hWnd);
+    if (base > drawn.serial)
+        base = 0; // a new picture source since the reset
+    statistics.nPacketLoss = drawn.serial > base ? rate : 0;
+    return SvcErr::OK;
+}
+
+int SvcPaneTools::AvVideoGetEncodeType(N_HWND hWnd, tagVideoEnc& type)
+{
+    PlayCtrl ctrl;
+    if (!playingCtrl(hWnd, ctrl))
+        return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
+    // The simulated cameras and the recorders both send H.264.
+    type = VIDEO_ENC_H264;
+    return SvcErr::OK;
+}
+
+int SvcPaneTools::AvVideoGetPictureSize(N_HWND hWnd, int& width, int& height)
+{
+    PlayCtrl ctrl;
+    if (!playingCtrl(hWnd, ctrl))
+        return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
+    const SimStream& st = streamOf(ctrl);
+    width = st.width;
+    height = st.height;
+    return SvcErr::OK;
+}
+
+int SvcPaneTools::AvVideoResetLostPacketRate(N_HWND hWnd)
+{
+    PlayCtrl ctrl;
+    if (!playingCtrl(hWnd, ctrl))
+        return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
+    core().family<LossCounters>().reset(hWnd, drawnOf(hWnd).serial);
+    return SvcErr::OK;
+}
+
+int SvcPaneTools::AvGetCurStreamID(N_HWND hWnd, int& stream)
+{
+    PlayCtrl ctrl;
+    if (!playingCtrl(hWnd, ctrl) || ctrl.state != 2)
+        return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
+    stream = ctrl.stream;
+    return SvcErr::OK;
+}
