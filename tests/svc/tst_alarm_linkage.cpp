@@ -14,7 +14,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* mgr()
 {
     return CServiceManager::GetInstance();
 }
@@ -51,12 +51,12 @@ public:
     LinkRecorder()
     {
         for (tagEventGroup g : kGroups)
-            svc()->AttachServiceEvent(this, g);
+            mgr()->AttachServiceEvent(this, g);
     }
     ~LinkRecorder() override
     {
         for (tagEventGroup g : kGroups)
-            svc()->DetachServiceEvent(this, g);
+            mgr()->DetachServiceEvent(this, g);
     }
     void Update(CEventBean* e) override
     {
@@ -126,14 +126,14 @@ private:
 long long AlarmLinkageTest::channel(const std::string& deviceName, int type)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         CDeviceBean d;
-        svc()->DevGetElement(id, d);
+        mgr()->DevGetElement(id, d);
         if (d.name != deviceName)
             continue;
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(d.id, tagChannelType(type), 0, chans);
+        mgr()->DevGetChannelList(d.id, tagChannelType(type), 0, chans);
         return chans.empty() ? -1 : chans.front().chnId;
     }
     return -1;
@@ -143,8 +143,8 @@ void AlarmLinkageTest::initTestCase()
 {
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", "3"}});
-    QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
     m_nvr = deviceOf(channel("NVR 01", CHANNEL_TYPE_VIDEO));
     m_nvrInput = channel("NVR 01", CHANNEL_TYPE_ALARM_IN);
     m_cam1 = channel("Camera 01", CHANNEL_TYPE_VIDEO);
@@ -158,7 +158,7 @@ void AlarmLinkageTest::storedPerDeviceTypeAndInput()
 {
     LinkRecorder events;
     CAlarmLinkActCfg cfg;
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 501, "", cfg), 0);
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", cfg), 0);
     QCOMPARE(cfg, CAlarmLinkActCfg()); // never stored: empty
 
     cfg.sendMail = 1;
@@ -166,20 +166,20 @@ void AlarmLinkageTest::storedPerDeviceTypeAndInput()
     gate.presetName = "Gate";
     cfg.links[m_ptz] = gate;
     cfg.links[m_cam1] = bean(m_cam1, -1, -1, -1, 1);
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
     CAlarmLinkActCfg other;
     other.links[m_cam2] = bean(m_cam2, 10);
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 601, "Door", other), 0);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, "Door", other), 0);
 
     CAlarmLinkActCfg back;
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 501, "", back), 0);
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0);
     QCOMPARE(back, cfg);
     QCOMPARE(back.links.begin()->first, std::min(m_ptz, m_cam1)); // ascending ids
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 601, "Door", back), 0);
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 601, "Door", back), 0);
     QCOMPARE(back, other);
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 601, "Window", back), 0);
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 601, "Window", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg());
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 502, "", back), 0);
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 502, "", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg());
     QTRY_COMPARE(events.count(SvcEvent::DEVICE_LINKAGE_CHANGED), 2);
     QCOMPARE(events.of(SvcEvent::DEVICE_LINKAGE_CHANGED).front().p1, m_nvr);
@@ -187,12 +187,12 @@ void AlarmLinkageTest::storedPerDeviceTypeAndInput()
     // Storing again replaces the whole record, rows dropped included.
     cfg.links.erase(m_cam1);
     cfg.sendMail = 0;
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 501, "", back), 0);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0);
     QCOMPARE(back, cfg);
     CAlarmLinkActCfg none;
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 501, "", none), 0);
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 601, "Door", none), 0);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", none), 0);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, "Door", none), 0);
 }
 
 void AlarmLinkageTest::refusals_data()
@@ -227,9 +227,9 @@ void AlarmLinkageTest::refusals()
             cfg.links[m_cam1 + (i << 40)] = bean(m_cam1, 30);
         break;
     }
-    QCOMPARE(svc()->AlarmSetLink(target, 501, "", cfg), code);
+    QCOMPARE(mgr()->AlarmSetLink(target, 501, "", cfg), code);
     CAlarmLinkActCfg back;
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 501, "", back), 0);
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg()); // nothing written
 }
 
@@ -241,21 +241,21 @@ void AlarmLinkageTest::copyWritesEveryTargetOrNone()
     const long long cam1Dev = deviceOf(m_cam1);
     const long long cam2Dev = deviceOf(m_cam2);
     std::list<long long> targets{cam1Dev, 987654, cam2Dev};
-    QCOMPARE(svc()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), 8);
+    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), 8);
     CAlarmLinkActCfg back;
-    QCOMPARE(svc()->AlarmGetLink(cam1Dev, 904, "Intrusion Detection", back), 0);
+    QCOMPARE(mgr()->AlarmGetLink(cam1Dev, 904, "Intrusion Detection", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg());
 
     targets = {cam1Dev, cam2Dev};
-    QCOMPARE(svc()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), 0);
+    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), 0);
     for (long long t : targets) {
-        QCOMPARE(svc()->AlarmGetLink(t, 904, "Intrusion Detection", back), 0);
+        QCOMPARE(mgr()->AlarmGetLink(t, 904, "Intrusion Detection", back), 0);
         QCOMPARE(back, cfg);
     }
     std::list<long long> empty;
-    QCOMPARE(svc()->CopyAlarmCfg(empty, 904, "", cfg), 2);
+    QCOMPARE(mgr()->CopyAlarmCfg(empty, 904, "", cfg), 2);
     CAlarmLinkActCfg none;
-    QCOMPARE(svc()->CopyAlarmCfg(targets, 904, "Intrusion Detection", none), 0);
+    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", none), 0);
 }
 
 void AlarmLinkageTest::writesNeedTheAlarmConfigurationRight()
@@ -265,49 +265,49 @@ void AlarmLinkageTest::writesNeedTheAlarmConfigurationRight()
     u.password = "Viewer-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {1};
-    QCOMPARE(svc()->UserAddElement(u), 0);
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
+    QCOMPARE(mgr()->UserAddElement(u), 0);
+    QCOMPARE(mgr()->SessionLogout(), 0);
+    QCOMPARE(mgr()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
 
     CAlarmLinkActCfg cfg;
     cfg.links[m_cam1] = bean(m_cam1, 30);
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 501, "", cfg), 2025);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), 2025);
     std::list<long long> targets{m_nvr};
-    QCOMPARE(svc()->CopyAlarmCfg(targets, 501, "", cfg), 2025);
+    QCOMPARE(mgr()->CopyAlarmCfg(targets, 501, "", cfg), 2025);
     std::list<tagAlarmInputParam> inputs;
-    QCOMPARE(svc()->DevGetAlarmInputConfig(m_nvr, inputs), 0);
+    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, inputs), 0);
     QVERIFY(!inputs.empty());
-    QCOMPARE(svc()->DevSetAlarmInputConfig(m_nvr, inputs.front()), 2025);
+    QCOMPARE(mgr()->DevSetAlarmInputConfig(m_nvr, inputs.front()), 2025);
     CAlarmLinkActCfg back;
-    QCOMPARE(svc()->AlarmGetLink(m_nvr, 501, "", back), 0); // reading is allowed
+    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0); // reading is allowed
     QCOMPARE(back, CAlarmLinkActCfg());
 
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(mgr()->SessionLogout(), 0);
+    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
 }
 
 void AlarmLinkageTest::alarmInputs()
 {
     std::list<CResourceBean> ins;
-    QCOMPARE(svc()->DevGetSwitchInList(m_nvr, ins), 0);
+    QCOMPARE(mgr()->DevGetSwitchInList(m_nvr, ins), 0);
     QCOMPARE(int(ins.size()), 1);
     QCOMPARE(ins.front().id, 0LL); // counted from 0
     QCOMPARE(ins.front().name, std::string("NVR 01 Alarm Input 01"));
     // A channel id stands for its device.
     std::list<CResourceBean> viaChannel;
-    QCOMPARE(svc()->DevGetSwitchInList(m_nvrInput, viaChannel), 0);
+    QCOMPARE(mgr()->DevGetSwitchInList(m_nvrInput, viaChannel), 0);
     QCOMPARE(viaChannel, ins);
-    QCOMPARE(svc()->DevGetSwitchInList(deviceOf(m_cam1), ins), 0);
+    QCOMPARE(mgr()->DevGetSwitchInList(deviceOf(m_cam1), ins), 0);
     QVERIFY(ins.empty());
-    QCOMPARE(svc()->DevGetSwitchInList(987654, ins), 8);
+    QCOMPARE(mgr()->DevGetSwitchInList(987654, ins), 8);
 
     std::list<CResourceBean> outs;
-    QCOMPARE(svc()->DevGetSwitchOutList(m_nvr, outs), 0);
+    QCOMPARE(mgr()->DevGetSwitchOutList(m_nvr, outs), 0);
     QCOMPARE(int(outs.size()), 1);
     QCOMPARE(outs.front().id, 1LL);
 
     std::list<tagAlarmInputParam> params;
-    QCOMPARE(svc()->DevGetAlarmInputConfig(m_nvr, params), 0);
+    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, params), 0);
     QCOMPARE(int(params.size()), 1);
     QCOMPARE(params.front().switchInNo, 0LL);
     QCOMPARE(params.front().status, int(ALARM_INPUT_NO));
@@ -337,16 +337,16 @@ void AlarmLinkageTest::alarmInputSettings()
     QFETCH(long long, number);
     QFETCH(int, code);
     std::list<tagAlarmInputParam> before;
-    QCOMPARE(svc()->DevGetAlarmInputConfig(m_nvr, before), 0);
+    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, before), 0);
     tagAlarmInputParam p;
     p.switchInNo = number;
     p.status = status;
     p.enable = enable;
     p.alarmName = name.toStdString();
     p.alarmId = "17";
-    QCOMPARE(svc()->DevSetAlarmInputConfig(m_nvr, p), code);
+    QCOMPARE(mgr()->DevSetAlarmInputConfig(m_nvr, p), code);
     std::list<tagAlarmInputParam> after;
-    QCOMPARE(svc()->DevGetAlarmInputConfig(m_nvr, after), 0);
+    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, after), 0);
     if (code == 0)
         QVERIFY(after.front() == p);
     else
@@ -363,7 +363,7 @@ void AlarmLinkageTest::linkedAlarmActs()
     cfg.links[m_ptz] = bean(m_ptz, -1, 2);
     cfg.links[m_nvr] = bean(m_nvr, -1, -1, 1);
     cfg.links[deviceOf(m_offline)] = bean(deviceOf(m_offline), -1, -1, 1); // has no output
-    QCOMPARE(svc()->AlarmSetLink(deviceOf(m_cam1), 501, "", cfg), 0);
+    QCOMPARE(mgr()->AlarmSetLink(deviceOf(m_cam1), 501, "", cfg), 0);
 
     long long alarmId = -1;
     QCOMPARE(svc::raiseAlarm(501, m_cam1, 2, 0, &alarmId), 0);
@@ -384,14 +384,14 @@ void AlarmLinkageTest::linkedAlarmActs()
 
     std::list<CChannelBean> outs(1);
     outs.front().chnId = channel("NVR 01", CHANNEL_TYPE_ALARM_OUT);
-    QCOMPARE(svc()->GetAlarmOutputStatus(outs), 0);
+    QCOMPARE(mgr()->GetAlarmOutputStatus(outs), 0);
     QCOMPARE(outs.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
 
     // With the preset stored the camera goes there without complaint.
     CResourceBean preset;
     preset.id = 2;
     preset.name = "Dock";
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset), 0);
+    QCOMPARE(mgr()->PtzSetPreset(m_ptz, preset), 0);
     events.clear();
     QCOMPARE(svc::raiseAlarm(501, m_cam1, 2), 0);
     QTRY_COMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 1);
@@ -405,22 +405,22 @@ void AlarmLinkageTest::linkedAlarmActs()
     QCOMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 0);
     QCOMPARE(events.count(SvcEvent::WALL_ALARM_CHANNEL), 0);
     CAlarmLinkActCfg none;
-    QCOMPARE(svc()->AlarmSetLink(deviceOf(m_cam1), 501, "", none), 0);
+    QCOMPARE(mgr()->AlarmSetLink(deviceOf(m_cam1), 501, "", none), 0);
 }
 
 void AlarmLinkageTest::linkageOfAnInputFollowsItsName()
 {
     LinkRecorder events;
     std::list<CResourceBean> ins;
-    QCOMPARE(svc()->DevGetSwitchInList(m_nvr, ins), 0);
+    QCOMPARE(mgr()->DevGetSwitchInList(m_nvr, ins), 0);
     CAlarmLinkActCfg cfg;
     cfg.links[m_cam1] = bean(m_cam1, 10);
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 601, "Some Other Input", cfg), 0);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, "Some Other Input", cfg), 0);
     QCOMPARE(svc::raiseAlarm(601, m_nvrInput, 1), 0);
     QTest::qWait(200);
     QCOMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 0);
 
-    QCOMPARE(svc()->AlarmSetLink(m_nvr, 601, ins.front().name.c_str(), cfg), 0);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, ins.front().name.c_str(), cfg), 0);
     QCOMPARE(svc::raiseAlarm(601, m_nvrInput, 1), 0);
     QTRY_COMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 1);
     QCOMPARE(events.of(SvcEvent::ALARM_LIVE_VIEW).front().live.front().first, m_cam1);
@@ -428,7 +428,7 @@ void AlarmLinkageTest::linkageOfAnInputFollowsItsName()
 
 void AlarmLinkageTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    mgr()->CleanupService();
     CServiceManager::DelInstance();
 }
 
