@@ -153,6 +153,8 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent)
     connect(this, &AlarmConfigLinkCfg::eventType, this, &AlarmConfigLinkCfg::showByEventType);
     connect(m_tabs, &QTabWidget::currentChanged, this, &AlarmConfigLinkCfg::showTabByIndex);
     m_events.Attach({EVENT_GROUP_DEVICE, EVENT_GROUP_SKIN});
+    // The alarm types show once a device or camera is picked.
+    m_typePanel->hide();
     LoadLinkConfig();
 }
 

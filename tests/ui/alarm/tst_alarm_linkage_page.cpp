@@ -14,6 +14,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"
@@ -367,8 +368,13 @@ private slots:
         QCOMPARE(int(cameras.size()), 2 * 2 + 2);
 
         QSignalSpy picked(page.DevicePanel(), &AlarmCfgDevicePanel::select_chn);
-        const QModelIndex nvr = page.DevicePanel()->Model()->FindIndexById(qlonglong(m_nvr),
-                                                                           TREE_NODE_DEVICE);
+        TreeModel* model = page.DevicePanel()->Model();
+        QList<TreeItem*> items;
+        model->GetAllItems(nullptr, items);
+        QModelIndex nvr;
+        for (TreeItem* i : items)
+            if (i->bean.kind == TREE_NODE_DEVICE && TreeIdToInt64(i->bean.id) == m_nvr)
+                nvr = model->IndexOfItem(i);
         QVERIFY(nvr.isValid());
         page.DevicePanel()->onTreeItemLeftClicked(-1, nvr);
         QCOMPARE(picked.size(), 1);
