@@ -1333,6 +1333,24 @@ QTabWidget {
     background-color: @window@;
     border: 1px solid @border@;
 }
+#AlarmConfigLeftBorder, #AlarmConfigPanelBKG {
+    background-color: @window@;
+    border: none;
+}
+#AlarmConfigRightBorder {
+    background-color: @panel@;
+    border: none;
+    border-right: 1px solid @line@;
+}
+#AlarmConfigToolPanelBKG, #AlarmConfigOptPanelBKG, #AddSourceTopBorder {
+    background-color: @panel@;
+    border: none;
+    border-top: 1px solid @line@;
+}
+#AlarmTypeTree {
+    background-color: @panel@;
+    border: none;
+}
 """
 
 

@@ -1,5 +1,7 @@
 #include "frame/frame.h"
 
+#include "alarm/alarm_config_link_cfg.h"
+#include "alarm/alarm_linkage_form.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/frame_pop.h"
@@ -277,6 +279,14 @@ PageForm* Frame::createPage(int page)
         return new AlarmRecordForm;
     if (page == TAB_PAGE_DEV_MANAGE)
         return new DevManageForm;
+    if (page == TAB_PAGE_ALARM_CONFIG) {
+        // "Email Parameters" of the linkage editors opens the settings at their mail page.
+        AlarmConfigLinkCfg::SetMailSettingsOpener([](QWidget* parent) {
+            SysConfigDlg dlg(8, parent);
+            dlg.exec();
+        });
+        return new AlarmLinkageForm;
+    }
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
         connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,

@@ -65,6 +65,29 @@ public:
     int GetAlarmOutputStatus(std::list<CChannelBean>& outputs);
     int SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs); // tagAlarmOutAction
 
+    // Alarm linkage of one device (or a cloud device's second id), alarm type
+    // and, for types 601 and 602, alarm input name. A linkage never stored
+    // reads empty. Writes need right 2; AlarmSetLink posts event 39 (p1 the
+    // target); CopyAlarmCfg writes every target or none.
+    int AlarmGetLink(long long targetId, int alarmType, const char* inputName,
+                     CAlarmLinkActCfg& cfg);
+    int AlarmSetLink(long long targetId, int alarmType, const char* inputName,
+                     CAlarmLinkActCfg& cfg);
+    int CopyAlarmCfg(std::list<long long>& targets, int alarmType, const char* inputName,
+                     CAlarmLinkActCfg& cfg);
+    // The alarm types a decoder (kinds 128, 129) can link; NOT_SUPPORTED for
+    // other kinds.
+    int DevGetExpAlarmCapability(long long dev, std::list<int>& codes);
+
+    // Alarm inputs (numbered from 0) and outputs (from 1) of a device, or of
+    // the device of a channel id: number and name.
+    int DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs);
+    int DevGetSwitchOutList(long long id, std::list<CResourceBean>& outputs);
+    // Settings of a device's alarm inputs, one record per input; writing
+    // needs right 2 and an online device.
+    int DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputParam>& params);
+    int DevSetAlarmInputConfig(long long dev, tagAlarmInputParam& param);
+
     // Sends one letter by SMTP with the stored mail settings (record 202);
     // blocks while it does. The second form tries settings not yet stored.
     int SendMail(CEmailLetter& letter);

@@ -5,6 +5,7 @@
 
 #include "svc_export.h"
 
+#include <map>
 #include <string>
 
 // The library's record of one alarm. Fields keep this order; the client
@@ -80,4 +81,74 @@ class CLinkLiveBean : public CLinkActBean
 public:
     long long channelId = -1;
     int playTime = 30;
+};
+
+// One linked device of an alarm's linkage: what it does when the alarm occurs.
+// A field left at its "no action" value (-1, 0 or empty) asks for nothing.
+class CAlarmLinkActBean
+{
+public:
+    virtual ~CAlarmLinkActBean() = default;
+    bool operator==(const CAlarmLinkActBean& o) const
+    {
+        return id == o.id && toWall == o.toWall && preset == o.preset
+               && liveSeconds == o.liveSeconds && output == o.output && presetName == o.presetName
+               && outputName == o.outputName;
+    }
+    bool operator!=(const CAlarmLinkActBean& o) const { return !(*this == o); }
+
+    long long id = -1;      // the linked device or camera
+    int toWall = 0;         // 1: its video goes to the video wall's alarm window
+    int preset = -1;        // preset number to go to
+    int liveSeconds = -1;   // live view for this many seconds
+    int output = -1;        // alarm output number to trigger
+    std::string presetName; // UTF-8
+    std::string outputName; // UTF-8
+};
+
+// The alarm linkage stored per (device, alarm type, alarm input name).
+class CAlarmLinkActCfg
+{
+public:
+    void Clear()
+    {
+        sendMail = 0;
+        links.clear();
+    }
+    bool operator==(const CAlarmLinkActCfg& o) const
+    {
+        return sendMail == o.sendMail && links == o.links;
+    }
+    bool operator!=(const CAlarmLinkActCfg& o) const { return !(*this == o); }
+
+    int sendMail = 0; // 1: the alarm is mailed (with the mail settings, record 202)
+    std::map<long long, CAlarmLinkActBean> links; // linked id -> its actions
+};
+
+// Settings of one alarm input of a device.
+enum tagAlarmInputStatus { ALARM_INPUT_NO = 1, ALARM_INPUT_NC = 2 };
+
+struct tagAlarmInputParam
+{
+    bool operator==(const tagAlarmInputParam& o) const
+    {
+        return enable == o.enable && reserved == o.reserved && status == o.status
+               && alarmName == o.alarmName && alarmId == o.alarmId && switchInNo == o.switchInNo;
+    }
+
+    int enable = 1;
+    int reserved = 0;
+    int status = ALARM_INPUT_NO; // tagAlarmInputStatus
+    std::string alarmName;       // UTF-8, at most 32 characters
+    std::string alarmId;         // UTF-8, digits, at most 8
+    long long switchInNo = 0;    // the input's number on its device
+};
+
+// What AlarmPointSetCommand does to partitions (arm, disarm) and zones
+// (bypass, unbypass) of an alarm control panel.
+enum tagAlarmPointAction {
+    ALARM_POINT_ARM = 0,
+    ALARM_POINT_DISARM = 1,
+    ALARM_POINT_BYPASS = 2,
+    ALARM_POINT_UNBYPASS = 3
 };

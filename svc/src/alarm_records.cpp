@@ -2,6 +2,7 @@
 // search, acknowledgement, and the pictures kept of an alarm.
 
 #include "alarm_hooks.h"
+#include "alarm_linkage.h"
 #include "session_hooks.h"
 #include "svc_alarms.h"
 
@@ -346,7 +347,9 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
         return rc;
     if (newId)
         *newId = alarm.id;
-    report(c, alarm, mail);
+    // Only an alarm whose linkage asks for it is mailed, and only when mail is set up.
+    const bool mailAsked = runAlarmLinkage(c, alarm, alarm.sourceDetail);
+    report(c, alarm, mail && mailAsked);
     return 0;
 }
 
@@ -381,13 +384,13 @@ int raiseServerAlarmIn(Core& c, int type, int level, long long* newId)
         if (!back.next())
             return SvcErr::DB_OPERATION_FAILED;
         alarm = alarmFrom(back);
-        mail = mailConfigured(db);
         return 0;
     });
     if (rc != 0)
         return rc;
     if (newId)
         *newId = alarm.id;
+    // The server's own alarms have no device linkage that could ask for mail.
     report(c, alarm, mail);
     return 0;
 }

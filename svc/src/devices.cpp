@@ -458,7 +458,10 @@ int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
         c.type = svc::kDeviceChannelType;
         c.number = 0;
         c.stateCode = d.status;
-        c.ability = 0;
+        // Recorders, cameras and decoders take a linkage of their own alarms.
+        c.ability = d.devClass == DEVICE_TYPE_ENCODER || d.devClass == DEVICE_TYPE_DECODER
+                        ? unsigned(CHN_ABILITY_DEVICE_LINKAGE)
+                        : 0u;
         c.regCode = d.code;
         c.deviceKind = d.kind;
         channel = c;

@@ -479,27 +479,35 @@ void AlarmsTest::mailAnnouncementOnlyWhenMailIsSetUp()
 {
     MailRecorder mails;
     AlarmRecorder seen;
+    // The recorder's video-loss alarms ask for mail; the camera's motion alarms do not.
+    CAlarmLinkActCfg ask;
+    ask.sendMail = 1;
+    QCOMPARE(svc()->AlarmSetLink(m_nvrChannel & 0xffffffffLL, 505, "", ask), 0);
     CEmailParam mail;
     QCOMPARE(svc()->GetSysConfig(202, &mail), 0);
     mail.smtpServer = "mail.example.com";
     QCOMPARE(svc()->SetSysConfig(202, &mail), 0); // no recipient yet
-    QVERIFY(raise(501, m_camChannel, 2, 0, m_base - 900) > 0);
+    QVERIFY(raise(505, m_nvrChannel, 2, 0, m_base - 901) > 0);
 
     mail.recipient2 = "ops@example.com";
     QCOMPARE(svc()->SetSysConfig(202, &mail), 0);
+    // Regression: every alarm used to be mailed once a mail server was set up.
+    QVERIFY(raise(501, m_camChannel, 2, 0, m_base - 900) > 0);
     const long long id = raise(505, m_nvrChannel, 0, 0, m_base - 899);
     QTRY_COMPARE(int(mails.alarms().size()), 1);
     CAlarmBean stored;
     QCOMPARE(svc()->AlarmGetElement(id, stored), 0);
     QCOMPARE(mails.codes()[0], 9);
     QVERIFY(mails.alarms()[0] == stored);
-    QTRY_COMPARE(seen.count(), 2);
+    QTRY_COMPARE(seen.count(), 3);
 
     QCOMPARE(svc()->ResetSysConfig(202), 0);
-    QVERIFY(raise(501, m_camChannel, 2, 0, m_base - 898) > 0);
-    QTRY_COMPARE(seen.count(), 3);
+    QVERIFY(raise(505, m_nvrChannel, 2, 0, m_base - 898) > 0);
+    QTRY_COMPARE(seen.count(), 4);
     QTest::qWait(200);
     QCOMPARE(int(mails.alarms().size()), 1);
+    CAlarmLinkActCfg none;
+    QCOMPARE(svc()->AlarmSetLink(m_nvrChannel & 0xffffffffLL, 505, "", none), 0);
 }
 
 void AlarmsTest::alarmsGoWithTheirDevice()

@@ -307,6 +307,41 @@ CREATE TABLE IF NOT EXISTS screen_states (
     view_id INTEGER NOT NULL DEFAULT -1
 );
 )SQL"},
+    {11, R"SQL(
+-- Alarm linkage per (device, alarm type, alarm input name): the head with the
+-- mail switch, and one row per linked device or camera with its actions.
+CREATE TABLE IF NOT EXISTS alarm_links (
+    target_id INTEGER NOT NULL,
+    alarm_type INTEGER NOT NULL,
+    input_name TEXT NOT NULL DEFAULT '',
+    send_mail INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (target_id, alarm_type, input_name)
+);
+CREATE TABLE IF NOT EXISTS alarm_link_items (
+    target_id INTEGER NOT NULL,
+    alarm_type INTEGER NOT NULL,
+    input_name TEXT NOT NULL DEFAULT '',
+    linked_id INTEGER NOT NULL,
+    to_wall INTEGER NOT NULL DEFAULT 0,
+    preset INTEGER NOT NULL DEFAULT -1,
+    live_seconds INTEGER NOT NULL DEFAULT -1,
+    output INTEGER NOT NULL DEFAULT -1,
+    preset_name TEXT NOT NULL DEFAULT '',
+    output_name TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (target_id, alarm_type, input_name, linked_id)
+);
+-- Settings of the alarm inputs of devices, by input number.
+CREATE TABLE IF NOT EXISTS alarm_inputs (
+    device_id INTEGER NOT NULL REFERENCES devices(id) ON DELETE CASCADE,
+    number INTEGER NOT NULL,
+    enable INTEGER NOT NULL DEFAULT 1,
+    reserved INTEGER NOT NULL DEFAULT 0,
+    status INTEGER NOT NULL DEFAULT 1,
+    alarm_name TEXT NOT NULL DEFAULT '',
+    alarm_id TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (device_id, number)
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -340,6 +375,9 @@ const SchemaTable kSchemaTables[] = {
     {"patrols", 10},
     {"custom_layouts", 10},
     {"screen_states", 10},
+    {"alarm_links", 11},
+    {"alarm_link_items", 11},
+    {"alarm_inputs", 11},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

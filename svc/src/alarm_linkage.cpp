@@ -1,0 +1,501 @@
+// Alarm linkage per device and alarm type, the alarm-input settings of
+// devices, and the engine that carries a stored linkage out when an alarm
+// is raised.
+
+#include "alarm_linkage.h"
+
+#include "core/core.h"
+#include "device_store.h"
+#include "svc_alarms.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+#include "svc_types.h"
+#include "user_accounts.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <set>
+
+using namespace svc;
+
+namespace {
+
+constexpr int kRightAlarmConfig = 2;
+constexpr int kMaxLinks = 256;
+constexpr int kMaxNameChars = 64;
+constexpr int kMaxInputNameChars = 32;
+constexpr int kMaxAlarmIdChars = 20;
+
+// The device of an id: a channel id's low 32 bits, read as a signed number.
+long long deviceOf(long long id)
+{
+    return static_cast<long long>(static_cast<int>(static_cast<unsigned int>(id & 0xffffffffLL)));
+}
+
+int requireRight(int right)
+{
+    UserAccount acc;
+    if (actingAccount(acc) != 0 || !acc.bean.enabled)
+        return SvcErr::NO_PERMISSION;
+    return accountHasRight(acc.bean, right) ? 0 : int(SvcErr::NO_PERMISSION);
+}
+
+int chars(const std::string& s)
+{
+    return QString::fromStdString(s).size();
+}
+
+bool validBean(const CAlarmLinkActBean& b)
+{
+    if (b.toWall != 0 && b.toWall != 1)
+        return false;
+    if (b.preset != -1 && b.preset < 1)
+        return false;
+    if (b.output != -1 && b.output < 1)
+        return false;
+    if (b.liveSeconds != -1 && (b.liveSeconds < 1 || b.liveSeconds > 86400))
+        return false;
+    return chars(b.presetName) <= kMaxNameChars && chars(b.outputName) <= kMaxNameChars;
+}
+
+bool validCfg(const CAlarmLinkActCfg& cfg)
+{
+    if ((cfg.sendMail != 0 && cfg.sendMail != 1) || int(cfg.links.size()) > kMaxLinks)
+        return false;
+    for (const auto& kv : cfg.links)
+        if (!validBean(kv.second))
+            return false;
+    return true;
+}
+
+// The target must be a device of the site, or the second id of one.
+int checkTarget(sqlite3* db, long long target)
+{
+    Statement st(db, "SELECT 1 FROM devices WHERE id = ? OR (parent_id = ? AND parent_id <> 0)");
+    st.bind(1, target).bind(2, target);
+    if (st.next())
+        return 0;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+}
+
+// Linked ids name a device or a channel of the site.
+int checkLinked(sqlite3* db, const CAlarmLinkActCfg& cfg)
+{
+    Statement dev(db, "SELECT 1 FROM devices WHERE id = ?");
+    Statement chn(db, "SELECT 1 FROM channels WHERE id = ?");
+    for (const auto& kv : cfg.links) {
+        dev.reset();
+        dev.bind(1, kv.first);
+        if (dev.next())
+            continue;
+        chn.reset();
+        chn.bind(1, kv.first);
+        if (chn.next())
+            continue;
+        if (dev.failed() || chn.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+        return SvcErr::NOT_FOUND;
+    }
+    return 0;
+}
+
+int readLink(sqlite3* db, long long target, int type, const std::string& name,
+             CAlarmLinkActCfg& cfg)
+{
+    cfg.Clear();
+    Statement head(db, "SELECT send_mail FROM alarm_links "
+                       "WHERE target_id = ? AND alarm_type = ? AND input_name = ?");
+    head.bind(1, target).bind(2, type).bind(3, name);
+    if (head.next())
+        cfg.sendMail = head.int32(0);
+    else if (head.failed())
+        return SvcErr::DB_OPERATION_FAILED;
+    Statement items(db, "SELECT linked_id, to_wall, preset, live_seconds, output, preset_name, "
+                        "output_name FROM alarm_link_items "
+                        "WHERE target_id = ? AND alarm_type = ? AND input_name = ?");
+    items.bind(1, target).bind(2, type).bind(3, name);
+    while (items.next()) {
+        CAlarmLinkActBean b;
+        b.id = items.int64(0);
+        b.toWall = items.int32(1);
+        b.preset = items.int32(2);
+        b.liveSeconds = items.int32(3);
+        b.output = items.int32(4);
+        b.presetName = items.text(5);
+        b.outputName = items.text(6);
+        cfg.links[b.id] = b;
+    }
+    return items.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+int writeLink(sqlite3* db, long long target, int type, const std::string& name,
+              const CAlarmLinkActCfg& cfg)
+{
+    Statement delItems(db, "DELETE FROM alarm_link_items "
+                           "WHERE target_id = ? AND alarm_type = ? AND input_name = ?");
+    delItems.bind(1, target).bind(2, type).bind(3, name);
+    if (!delItems.exec())
+        return SvcErr::DB_OPERATION_FAILED;
+    Statement head(db, "INSERT INTO alarm_links(target_id, alarm_type, input_name, send_mail) "
+                       "VALUES(?, ?, ?, ?) ON CONFLICT(target_id, alarm_type, input_name) "
+                       "DO UPDATE SET send_mail = excluded.send_mail");
+    head.bind(1, target).bind(2, type).bind(3, name).bind(4, cfg.sendMail);
+    if (!head.exec())
+        return SvcErr::DB_OPERATION_FAILED;
+    Statement ins(db, "INSERT INTO alarm_link_items(target_id, alarm_type, input_name, "
+                      "linked_id, to_wall, preset, live_seconds, output, preset_name, "
+                      "output_name) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const auto& kv : cfg.links) {
+        const CAlarmLinkActBean& b = kv.second;
+        ins.reset();
+        // The map key is the linked id, whatever the bean's own field says.
+        ins.bind(1, target).bind(2, type).bind(3, name).bind(4, kv.first);
+        ins.bind(5, b.toWall).bind(6, b.preset).bind(7, b.liveSeconds).bind(8, b.output);
+        ins.bind(9, b.presetName).bind(10, b.outputName);
+        if (!ins.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    return 0;
+}
+
+// The video channel a linked id stands for: the channel itself, or the
+// first video channel of a device; -1 when there is none.
+long long videoChannelOf(sqlite3* db, long long id)
+{
+    Statement c(db, "SELECT id FROM channels WHERE id = ? AND type = 0");
+    c.bind(1, id);
+    if (c.next())
+        return c.int64(0);
+    Statement d(db, "SELECT id FROM channels WHERE device_id = ? AND type = 0 "
+                    "ORDER BY number LIMIT 1");
+    d.bind(1, id);
+    return d.next() ? d.int64(0) : -1;
+}
+
+struct LinkJob
+{
+    CAlarmLinkActBean bean;
+    long long channel = -1; // the linked video channel, -1 none
+    long long device = -1;  // the linked device
+};
+
+// Goes to a preset of the linked camera: 0, or why it could not.
+int gotoPreset(sqlite3* db, const LinkJob& job)
+{
+    if (job.channel < 0)
+        return SvcErr::NOT_FOUND;
+    ChannelState chn;
+    if (const int rc = readChannelState(db, job.channel, chn))
+        return rc;
+    if ((chn.ability & CHN_ABILITY_PTZ) == 0)
+        return SvcErr::NOT_SUPPORTED;
+    if (!SvcIsOnlineStatus(chn.state))
+        return SvcErr::DEVICE_OFFLINE;
+    Statement p(db, "SELECT 1 FROM ptz_presets WHERE chn_id = ? AND number = ?");
+    p.bind(1, job.channel).bind(2, job.bean.preset);
+    if (p.next())
+        return 0;
+    return p.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+}
+
+// Triggers the numbered alarm output of the linked device: 0, or why not.
+int triggerOutput(sqlite3* db, const LinkJob& job, bool& changed)
+{
+    changed = false;
+    Statement o(db, "SELECT c.id, d.status, COALESCE(a.state, 1) FROM channels c "
+                    "JOIN devices d ON d.id = c.device_id "
+                    "LEFT JOIN alarm_outputs a ON a.chn_id = c.id "
+                    "WHERE c.device_id = ? AND c.type = 3 AND c.number = ?");
+    o.bind(1, job.device).bind(2, job.bean.output);
+    if (!o.next())
+        return o.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+    if (!SvcIsOnlineStatus(o.int32(1)))
+        return SvcErr::DEVICE_OFFLINE;
+    const long long chn = o.int64(0);
+    changed = o.int32(2) != ALARM_OUT_TRIGGERED;
+    Statement put(db, "INSERT INTO alarm_outputs(chn_id, state) VALUES(?, 0) "
+                      "ON CONFLICT(chn_id) DO UPDATE SET state = 0");
+    put.bind(1, chn);
+    return put.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+}
+
+} // namespace
+
+namespace svc {
+
+bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputName)
+{
+    Store& st = c.store();
+    if (!st.isOpen())
+        return false;
+    const long long target = deviceOf(alarm.sourceId);
+    const bool input = alarm.type == 601 || alarm.type == 602;
+    CAlarmLinkActCfg cfg;
+    std::vector<LinkJob> jobs;
+    st.read([&](sqlite3* db) -> int {
+        int rc = readLink(db, target, alarm.type, input ? inputName : std::string(), cfg);
+        if (rc == 0 && cfg.links.empty() && cfg.sendMail == 0) {
+            // Online and offline alarms of a device that has a second id are
+            // configured under that id.
+            Statement second(db, "SELECT parent_id FROM devices WHERE id = ? AND parent_id <> 0");
+            second.bind(1, target);
+            if ((alarm.type == 18 || alarm.type == 19) && second.next())
+                rc = readLink(db, second.int64(0), alarm.type, std::string(), cfg);
+        }
+        if (rc != 0)
+            return rc;
+        for (const auto& kv : cfg.links) {
+            LinkJob job;
+            job.bean = kv.second;
+            job.channel = videoChannelOf(db, kv.first);
+            job.device = deviceOf(kv.first);
+            jobs.push_back(job);
+        }
+        return 0;
+    });
+
+    auto links = std::make_unique<std::list<CLinkLiveBean>>();
+    std::set<long long> changedDevices;
+    for (const LinkJob& job : jobs) {
+        if (job.bean.liveSeconds > 0 && job.channel >= 0) {
+            CLinkLiveBean live;
+            live.idA = job.device;
+            live.channelId = job.channel;
+            live.playTime = job.bean.liveSeconds;
+            links->push_back(live);
+        }
+        if (job.bean.preset > 0) {
+            const int rc = st.read([&](sqlite3* db) { return gotoPreset(db, job); });
+            if (rc != 0)
+                c.bus().post(CEventBean(SvcEvent::ALARM_PRESET_FAILED, job.device, rc, 0));
+        }
+        if (job.bean.output > 0) {
+            bool changed = false;
+            const int rc = st.write([&](sqlite3* db) { return triggerOutput(db, job, changed); });
+            if (rc != 0)
+                c.bus().post(CEventBean(SvcEvent::ALARM_OUTPUT_FAILED, job.device, rc, 0));
+            else if (changed)
+                changedDevices.insert(job.device);
+        }
+        if (job.bean.toWall == 1 && job.channel >= 0) {
+            c.bus().post(CEventBean(SvcEvent::WALL_ALARM_CHANNEL, job.channel & 0xffffffffLL,
+                                    (job.channel >> 32) & 0xffffffffLL, 0));
+        }
+    }
+    for (long long dev : changedDevices)
+        c.bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, dev, 0, 0));
+    if (!links->empty()) {
+        // Both records are the library's until every observer of the event has had them.
+        auto alarmCopy = std::make_shared<CAlarmBean>(alarm);
+        std::shared_ptr<std::list<CLinkLiveBean>> kept(links.release());
+        c.bus().post(CEventBean(SvcEvent::ALARM_LIVE_VIEW,
+                                reinterpret_cast<long long>(alarmCopy.get()),
+                                reinterpret_cast<long long>(kept.get()), 0),
+                     [alarmCopy, kept](const CEventBean&) {});
+    }
+    return cfg.sendMail == 1;
+}
+
+} // namespace svc
+
+int SvcAlarms::AlarmGetLink(long long targetId, int alarmType, const char* inputName,
+                            CAlarmLinkActCfg& cfg)
+{
+    const std::string name = inputName ? inputName : "";
+    CAlarmLinkActCfg found;
+    const int rc = core().store().read([&](sqlite3* db) -> int {
+        if (const int check = checkTarget(db, targetId))
+            return check;
+        return readLink(db, targetId, alarmType, name, found);
+    });
+    if (rc == 0)
+        cfg = found;
+    return rc;
+}
+
+int SvcAlarms::AlarmSetLink(long long targetId, int alarmType, const char* inputName,
+                            CAlarmLinkActCfg& cfg)
+{
+    if (const int rc = requireRight(kRightAlarmConfig))
+        return rc;
+    const std::string name = inputName ? inputName : "";
+    if (!validCfg(cfg) || chars(name) > kMaxNameChars)
+        return SvcErr::INVALID_PARAM;
+    const int rc = core().store().write([&](sqlite3* db) -> int {
+        if (const int check = checkTarget(db, targetId))
+            return check;
+        if (const int check = checkLinked(db, cfg))
+            return check;
+        return writeLink(db, targetId, alarmType, name, cfg);
+    });
+    if (rc == 0)
+        core().bus().post(CEventBean(SvcEvent::DEVICE_LINKAGE_CHANGED, targetId, 0, 0));
+    return rc;
+}
+
+int SvcAlarms::CopyAlarmCfg(std::list<long long>& targets, int alarmType, const char* inputName,
+                            CAlarmLinkActCfg& cfg)
+{
+    if (const int rc = requireRight(kRightAlarmConfig))
+        return rc;
+    const std::string name = inputName ? inputName : "";
+    if (targets.empty() || !validCfg(cfg) || chars(name) > kMaxNameChars)
+        return SvcErr::INVALID_PARAM;
+    // All targets or none: a copy that fails half way leaves nothing changed.
+    const int rc = core().store().write([&](sqlite3* db) -> int {
+        if (const int check = checkLinked(db, cfg))
+            return check;
+        for (long long t : targets) {
+            if (const int check = checkTarget(db, t))
+                return check;
+            if (const int w = writeLink(db, t, alarmType, name, cfg))
+                return w;
+        }
+        return 0;
+    });
+    if (rc == 0)
+        for (long long t : std::set<long long>(targets.begin(), targets.end()))
+            core().bus().post(CEventBean(SvcEvent::DEVICE_LINKAGE_CHANGED, t, 0, 0));
+    return rc;
+}
+
+int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
+{
+    codes.clear();
+    CDeviceBean d;
+    const int rc = core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT kind, status FROM devices WHERE id = ?");
+        st.bind(1, dev);
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        d.kind = st.int32(0);
+        d.status = st.int32(1);
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    if (d.kind != DEV_SUB_DECODER_DC && d.kind != DEV_SUB_DECODER_KV)
+        return SvcErr::NOT_SUPPORTED;
+    // Decoders report being on line and off line, and their temperature.
+    codes = {18, 19, 22, 23, 24};
+    return 0;
+}
+
+int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs)
+{
+    inputs.clear();
+    std::list<CResourceBean> found;
+    const long long dev = deviceOf(id);
+    const int rc = core().store().read([&](sqlite3* db) -> int {
+        Statement d(db, "SELECT 1 FROM devices WHERE id = ?");
+        d.bind(1, dev);
+        if (!d.next())
+            return d.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        Statement st(db, "SELECT number, name FROM channels WHERE device_id = ? AND type = 2 "
+                         "ORDER BY number");
+        st.bind(1, dev);
+        while (st.next()) {
+            CResourceBean r;
+            r.id = st.int64(0) - 1; // the device counts its inputs from 0
+            r.name = st.text(1);
+            found.push_back(r);
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc == 0)
+        inputs.swap(found);
+    return rc;
+}
+
+int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outputs)
+{
+    outputs.clear();
+    std::list<CResourceBean> found;
+    const long long dev = deviceOf(id);
+    const int rc = core().store().read([&](sqlite3* db) -> int {
+        Statement d(db, "SELECT 1 FROM devices WHERE id = ?");
+        d.bind(1, dev);
+        if (!d.next())
+            return d.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        Statement st(db, "SELECT number, name FROM channels WHERE device_id = ? AND type = 3 "
+                         "ORDER BY number");
+        st.bind(1, dev);
+        while (st.next()) {
+            CResourceBean r;
+            r.id = st.int64(0);
+            r.name = st.text(1);
+            found.push_back(r);
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc == 0)
+        outputs.swap(found);
+    return rc;
+}
+
+int SvcAlarms::DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputParam>& params)
+{
+    params.clear();
+    std::list<tagAlarmInputParam> found;
+    const int rc = core().store().read([&](sqlite3* db) -> int {
+        Statement d(db, "SELECT 1 FROM devices WHERE id = ?");
+        d.bind(1, dev);
+        if (!d.next())
+            return d.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        // Every input has a record: its stored settings, or the device's defaults.
+        Statement st(db, "SELECT c.number, a.enable, a.reserved, a.status, a.alarm_name, "
+                         "a.alarm_id FROM channels c LEFT JOIN alarm_inputs a "
+                         "ON a.device_id = c.device_id AND a.number = c.number - 1 "
+                         "WHERE c.device_id = ? AND c.type = 2 ORDER BY c.number");
+        st.bind(1, dev);
+        while (st.next()) {
+            tagAlarmInputParam p;
+            p.switchInNo = st.int64(0) - 1;
+            if (st.isNull(1)) {
+                p.alarmName = QStringLiteral("Alarm Input %1").arg(p.switchInNo + 1).toStdString();
+                p.alarmId = std::to_string(p.switchInNo + 1);
+            } else {
+                p.enable = st.int32(1);
+                p.reserved = st.int32(2);
+                p.status = st.int32(3);
+                p.alarmName = st.text(4);
+                p.alarmId = st.text(5);
+            }
+            found.push_back(p);
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc == 0)
+        params.swap(found);
+    return rc;
+}
+
+int SvcAlarms::DevSetAlarmInputConfig(long long dev, tagAlarmInputParam& param)
+{
+    if (const int rc = requireRight(kRightAlarmConfig))
+        return rc;
+    if ((param.enable != 0 && param.enable != 1)
+        || (param.status != ALARM_INPUT_NO && param.status != ALARM_INPUT_NC)
+        || chars(param.alarmName) > kMaxInputNameChars || chars(param.alarmId) > kMaxAlarmIdChars)
+        return SvcErr::INVALID_PARAM;
+    return core().store().write([&](sqlite3* db) -> int {
+        Statement in(db, "SELECT d.status FROM channels c JOIN devices d ON d.id = c.device_id "
+                         "WHERE c.device_id = ? AND c.type = 2 AND c.number = ?");
+        in.bind(1, dev).bind(2, param.switchInNo + 1);
+        if (!in.next())
+            return in.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        if (!SvcIsOnlineStatus(in.int32(0)))
+            return SvcErr::DEVICE_OFFLINE;
+        Statement put(db, "INSERT INTO alarm_inputs(device_id, number, enable, reserved, status, "
+                          "alarm_name, alarm_id) VALUES(?, ?, ?, ?, ?, ?, ?) "
+                          "ON CONFLICT(device_id, number) DO UPDATE SET enable = excluded.enable, "
+                          "reserved = excluded.reserved, status = excluded.status, "
+                          "alarm_name = excluded.alarm_name, alarm_id = excluded.alarm_id");
+        put.bind(1, dev).bind(2, param.switchInNo).bind(3, param.enable).bind(4, param.reserved);
+        put.bind(5, param.status).bind(6, param.alarmName).bind(7, param.alarmId);
+        return put.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
