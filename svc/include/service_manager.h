@@ -6,6 +6,7 @@
 #include "common_util.h"
 #include "svc_access.h"
 #include "svc_alarms.h"
+#include "svc_cloud.h"
 #include "svc_config.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
@@ -43,7 +44,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcAccess,
                                            public SvcFaceLibs,
                                            public SvcSchedules,
-                                           public SvcOpLogs
+                                           public SvcOpLogs,
+                                           public SvcCloud
 {
 public:
     static CServiceManager* GetInstance();
