@@ -9,6 +9,7 @@
 #include "app/page_form.h"
 
 class DevAccess;
+class DevCloud;
 class DevDecoder;
 class DevEncode;
 class QListWidget;
@@ -35,6 +36,7 @@ public:
     DevEncode* EncodePage() const { return m_pEncode; }
     DevDecoder* DecoderPage() const { return m_pDecoder; }
     DevAccess* AccessPage() const { return m_pAccess; }
+    DevCloud* CloudPage() const { return m_pCloud; }
 
 public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* item);
@@ -45,4 +47,5 @@ private:
     DevEncode* m_pEncode = nullptr;
     DevDecoder* m_pDecoder = nullptr;
     DevAccess* m_pAccess = nullptr;
+    DevCloud* m_pCloud = nullptr;
 };
