@@ -3,6 +3,7 @@
 #include "ui_dev_manage_form.h"
 
 #include "device/dev_access.h"
+#include "device/dev_cloud.h"
 #include "device/dev_decoder.h"
 #include "device/dev_encode.h"
 #include "device/dev_manage_group.h"
@@ -53,7 +54,9 @@ DevManageForm::DevManageForm(QWidget* parent)
     m_pAccess->setObjectName(QStringLiteral("oPageAccess"));
     ui->oDevList->addWidget(m_pEncode);
     ui->oDevList->addWidget(m_pDecoder);
-    ui->oDevList->addWidget(PlaceholderPage(QStringLiteral("oPageCloud"), tr("Cloud Device")));
+    m_pCloud = new DevCloud;
+    m_pCloud->setObjectName(QStringLiteral("oPageCloud"));
+    ui->oDevList->addWidget(m_pCloud);
     ui->oDevList->addWidget(m_pAccess);
     ui->oDevList->addWidget(
         PlaceholderPage(QStringLiteral("oPageKeybard"), tr("Network Keyboard")));
@@ -132,4 +135,5 @@ void DevManageForm::RefreshPage()
     m_pAccess->RefreshRights();
     m_pGroupTree->UpdatePermission();
     m_pGroupCameras->UpdatePermission();
+    m_pCloud->UpdatePermission();
 }

@@ -9,6 +9,7 @@
 #include "app/page_form.h"
 
 class DevAccess;
+class DevCloud;
 class DevDecoder;
 class DevEncode;
 class DevManageGroup;
@@ -39,6 +40,7 @@ public:
     DevAccess* AccessPage() const { return m_pAccess; }
     DevManageGroup* GroupTree() const { return m_pGroupTree; }
     GroupShowDev* GroupCameras() const { return m_pGroupCameras; }
+    DevCloud* CloudPage() const { return m_pCloud; }
 
 public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* item);
@@ -51,4 +53,5 @@ private:
     DevAccess* m_pAccess = nullptr;
     DevManageGroup* m_pGroupTree = nullptr;
     GroupShowDev* m_pGroupCameras = nullptr;
+    DevCloud* m_pCloud = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "common_util.h"
 #include "svc_access.h"
 #include "svc_alarms.h"
+#include "svc_cloud.h"
 #include "svc_config.h"
 #include "svc_device_status.h"
 #include "svc_devices.h"
@@ -51,7 +52,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcGroupCameras,
                                            public SvcDeviceStatus,
                                            public SvcViews,
-                                           public SvcPaneTools
+                                           public SvcPaneTools,
+                                           public SvcCloud
 {
 public:
     static CServiceManager* GetInstance();

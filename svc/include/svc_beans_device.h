@@ -213,6 +213,35 @@ public:
     int kind = DEV_SUB_CLOUD_NVR;
 };
 
+// Which cloud devices a list holds: all of the account's own, all shared to
+// it, and those of each under local management.
+enum tagDevCloudType {
+    DEV_CLOUD_MINE = 0,
+    DEV_CLOUD_SHARED = 1,
+    DEV_CLOUD_MINE_MANAGED = 2,
+    DEV_CLOUD_SHARED_MANAGED = 3,
+};
+
+// One sharing of a cloud device: in a share request and the account's sharing
+// records the user is the account shared to; in the shared-device lists it is
+// the owner.
+class CShareDevInfo
+{
+public:
+    bool operator==(const CShareDevInfo& o) const
+    {
+        return name == o.name && text2 == o.text2 && user == o.user && permissions == o.permissions
+               && validUntil == o.validUntil && remarks == o.remarks;
+    }
+
+    std::string name;
+    std::string text2; // the device's cloud serial in records the library hands out
+    std::string user;
+    std::string permissions;
+    unsigned int validUntil = 0; // seconds since 1970, UTC
+    std::string remarks;
+};
+
 // Where a login went: server, port and credentials.
 class CLoginInfo
 {

@@ -3,6 +3,7 @@
 
 #include "svc_devices.h"
 
+#include "cloud_hooks.h"
 #include "core/core.h"
 #include "core/log.h"
 #include "core/secrets.h"
@@ -11,6 +12,7 @@
 #include "discovery_hooks.h"
 #include "oplog.h"
 #include "sim/simulator.h"
+#include "svc_cloud.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_url_opener.h"
@@ -21,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 
 using svc::idArray;
@@ -168,6 +171,9 @@ int SvcDevices::DevCheckExist(CDeviceBean& device)
 
 int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
 {
+    // A device added through the cloud is named by its register code only.
+    if (device.kind == DEV_SUB_CLOUD_DEVICE && !device.regCode.empty())
+        return svc::cloudAddByRegisterCode(device);
     CDeviceBean d = device;
     d.id = -1;
     d.name = trimmed(d.name);
@@ -344,6 +350,10 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
 
 int SvcDevices::DevDelElements(std::list<long long>& ids)
 {
+    // Cloud devices outside local management have no site device: deleting
+    // one unregisters it from the cloud account.
+    if (!ids.empty() && std::all_of(ids.begin(), ids.end(), SvcIsCloudDeviceId))
+        return svc::cloudDeleteDevices(ids);
     std::list<std::pair<DEV_ID, int>> deleted;
     const std::string actor = svc::sessionUserName();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {

@@ -153,7 +153,9 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("MaxChannels"), d.maxChannels);
     s.endGroup();
     writeVideo(s, d);
-    s.beginWriteArray(QStringLiteral("CloudAccounts"), 1);
+    // Two accounts, so that sharing has someone to share with; the second
+    // shares one of its cameras with the first.
+    s.beginWriteArray(QStringLiteral("CloudAccounts"), 2);
     s.setArrayIndex(0);
     s.setValue(QStringLiteral("User"), QStringLiteral("operator@halvern.cloud"));
     s.setValue(QStringLiteral("Area"), 1);
@@ -162,7 +164,28 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
                QStringLiteral("CLD0001NVR|Cloud Recorder|1|admin|36869;"
                               "CLD0002IPC|Cloud Camera|1|admin|36868;"
                               "CLD0003IPC|Warehouse Camera|0|admin|36868"));
+    s.setValue(QStringLiteral("Shares"), QString());
+    s.setArrayIndex(1);
+    s.setValue(QStringLiteral("User"), QStringLiteral("guard@halvern.cloud"));
+    s.setValue(QStringLiteral("Area"), 1);
+    setPasswordHash(s, QStringLiteral("PasswordHash"), firstRunPassword);
+    s.setValue(QStringLiteral("Devices"), QStringLiteral("CLD0101IPC|Gate Camera|1|admin|36868;"
+                                                         "CLD0102IPC|Yard Camera|1|admin|36868"));
+    s.setValue(QStringLiteral("Shares"),
+               QStringLiteral("CLD0101IPC|operator@halvern.cloud|Live View|30"));
     s.endArray();
+    s.beginGroup(QStringLiteral("Cloud"));
+    QStringList codes;
+    for (const SimCloudRegisterCode& c : d.cloudRegisterCodes)
+        codes << QStringLiteral("%1|%2|%3|%4")
+                     .arg(QString::fromStdString(c.code), QString::fromStdString(c.model))
+                     .arg(c.kind)
+                     .arg(c.channels);
+    s.setValue(QStringLiteral("RegisterCodes"), codes.join(QLatin1Char(';')));
+    s.setValue(QStringLiteral("Permissions"), QString::fromStdString(d.cloudPermissions));
+    s.setValue(QStringLiteral("RegisterUrl"), QString::fromStdString(d.cloudRegisterUrl));
+    s.setValue(QStringLiteral("ForgotPasswordUrl"), QString::fromStdString(d.cloudForgotUrl));
+    s.endGroup();
     s.beginGroup(QStringLiteral("Upgrade"));
     s.setValue(QStringLiteral("Offered"), 0);
     s.setValue(QStringLiteral("Version"), QString());
@@ -508,10 +531,60 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
             cd.kind = f.value(4, QStringLiteral("36869")).toInt();
             a.devices.push_back(cd);
         }
+        const QStringList shares = s.value(QStringLiteral("Shares"))
+                                       .toString()
+                                       .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& sh : shares) {
+            const QStringList f = sh.split(QLatin1Char('|'));
+            if (f.size() < 3 || f[0].trimmed().isEmpty() || f[1].trimmed().isEmpty())
+                continue;
+            SimCloudShare cs;
+            cs.serial = f[0].trimmed().toStdString();
+            cs.toUser = f[1].trimmed().toStdString();
+            cs.permission = f[2].trimmed().toStdString();
+            bool ok = false;
+            const int days = f.value(3).toInt(&ok);
+            cs.days = ok && days > 0 && days <= 3650 ? days : cs.days;
+            a.shares.push_back(cs);
+        }
         if (!a.user.empty())
             d.cloudAccounts.push_back(a);
     }
     s.endArray();
+
+    s.beginGroup(QStringLiteral("Cloud"));
+    if (s.contains(QStringLiteral("RegisterCodes"))) {
+        d.cloudRegisterCodes.clear();
+        const QStringList codes = s.value(QStringLiteral("RegisterCodes"))
+                                      .toString()
+                                      .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString& c : codes) {
+            const QStringList f = c.split(QLatin1Char('|'));
+            if (f[0].trimmed().isEmpty())
+                continue;
+            SimCloudRegisterCode rc;
+            rc.code = f[0].trimmed().toStdString();
+            rc.model = f.value(1, QStringLiteral("HN-B4A")).trimmed().toStdString();
+            rc.kind = f.value(2).toInt() == 36869 ? 36869 : 36868;
+            rc.channels = qBound(1, f.value(3, QStringLiteral("1")).toInt(), 64);
+            d.cloudRegisterCodes.push_back(rc);
+        }
+    }
+    d.cloudPermissions = s.value(QStringLiteral("Permissions"),
+                                 QString::fromStdString(d.cloudPermissions))
+                             .toString()
+                             .toStdString();
+    d.cloudRegisterUrl = s.value(QStringLiteral("RegisterUrl"),
+                                 QString::fromStdString(d.cloudRegisterUrl))
+                             .toString()
+                             .trimmed()
+                             .toStdString();
+    d.cloudForgotUrl = s.value(QStringLiteral("ForgotPasswordUrl"),
+                               QString::fromStdString(d.cloudForgotUrl))
+                           .toString()
+                           .trimmed()
+                           .toStdString();
+    s.endGroup();
 
     s.beginGroup(QStringLiteral("Discovery"));
     d.discoveryCameras = boundedInt(s, QStringLiteral("Cameras"), d.discoveryCameras, 0, 80);

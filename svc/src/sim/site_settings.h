@@ -25,12 +25,31 @@ struct SimCloudDevice
     int kind = 36869;
 };
 
+// A sharing of one of an account's devices with another account.
+struct SimCloudShare
+{
+    std::string serial;
+    std::string toUser;
+    std::string permission;
+    int days = 30; // from the first time the account is seen
+};
+
+// A device the cloud knows by its register code but no account holds yet.
+struct SimCloudRegisterCode
+{
+    std::string code;
+    std::string model;
+    int kind = 36868;
+    int channels = 1;
+};
+
 struct SimCloudAccount
 {
     std::string user;
     int area = 1;
     std::string passwordHash; // argon2id; never a clear password
     std::vector<SimCloudDevice> devices;
+    std::vector<SimCloudShare> shares;
 };
 
 // A device on the site's network that the site does not hold yet: it answers
@@ -124,6 +143,15 @@ struct SiteSettings
 
     // Cloud
     std::vector<SimCloudAccount> cloudAccounts;
+    std::vector<SimCloudRegisterCode> cloudRegisterCodes = {
+        {"RC4H7K2M9P", "HN-B4A", 36868, 1},
+        {"RC8W3N5T1Q", "HN-B6D", 36868, 1},
+        {"RC2F6J8L4X", "HN-NVR4", 36869, 4},
+    };
+    // The permissions a cloud device offers for sharing, separated by ";".
+    std::string cloudPermissions = "Live View;Live View and Playback;Full Control";
+    std::string cloudRegisterUrl = "https://cloud.halvern.example/register";
+    std::string cloudForgotUrl = "https://cloud.halvern.example/forgot-password";
 
     // Client update offer
     int upgradeOffered = 0;

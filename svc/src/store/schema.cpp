@@ -342,6 +342,39 @@ CREATE TABLE IF NOT EXISTS alarm_inputs (
     PRIMARY KEY (device_id, number)
 );
 )SQL"},
+    {12, R"SQL(
+-- The simulated cloud: devices registered to cloud accounts (site_id is the
+-- site device of one under local management, 0 for none), the sharings
+-- between accounts, and what of simulator.ini has been taken in once, so that
+-- a deleted device or a cancelled sharing does not come back.
+CREATE TABLE IF NOT EXISTS cloud_devices (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    serial TEXT NOT NULL UNIQUE,
+    owner TEXT NOT NULL,
+    name TEXT NOT NULL,
+    alias TEXT NOT NULL DEFAULT '',
+    online INTEGER NOT NULL DEFAULT 1,
+    kind INTEGER NOT NULL DEFAULT 36867,
+    channels INTEGER NOT NULL DEFAULT 1,
+    model TEXT NOT NULL DEFAULT '',
+    address TEXT NOT NULL DEFAULT '',
+    reg_code TEXT NOT NULL UNIQUE,
+    permissions TEXT NOT NULL DEFAULT '',
+    site_id INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS cloud_shares (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    device INTEGER NOT NULL REFERENCES cloud_devices(id) ON DELETE CASCADE,
+    to_user TEXT NOT NULL,
+    permission TEXT NOT NULL DEFAULT '',
+    valid_until INTEGER NOT NULL,
+    remarks TEXT NOT NULL DEFAULT '',
+    UNIQUE (device, to_user)
+);
+CREATE TABLE IF NOT EXISTS cloud_seeded (
+    item TEXT PRIMARY KEY
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -378,6 +411,9 @@ const SchemaTable kSchemaTables[] = {
     {"alarm_links", 11},
     {"alarm_link_items", 11},
     {"alarm_inputs", 11},
+    {"cloud_devices", 12},
+    {"cloud_shares", 12},
+    {"cloud_seeded", 12},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -1,0 +1,769 @@
+#include "device/dev_cloud_list.h"
+
+#include "common_util.h"
+#include "device/dev_cloud_info.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_menu.h"
+#include "widgets/search_edit.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+void Warn(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+void Inform(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+QString ErrText(int code)
+{
+    return TxtErrCode::GetInstance()->GetErrText(code);
+}
+
+const QString kCheckLabel = QStringLiteral("\u221A");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Table models
+
+CloudTableModel::CloudTableModel(TableViewEx* view, QList<CDeviceBean>* rows,
+                                 const QVector<Column>& columns, const QStringList& labels,
+                                 bool manage, QObject* parent)
+    : ModelEx(view, parent)
+    , m_pRows(rows)
+    , m_columns(columns)
+    , m_bManage(manage)
+{
+    m_headerLabels = labels;
+    const int ip = m_columns.indexOf(COL_ADDRESS);
+    if (ip >= 0)
+        SetColumnSortType(ip, SORT_IPV4);
+    connect(this, &ModelEx::changePos, this, &CloudTableModel::OnChangePos);
+}
+
+int CloudTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_pRows ? 0 : m_pRows->size();
+}
+
+int CloudTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columns.size();
+}
+
+const CDeviceBean* CloudTableModel::DeviceAt(int row) const
+{
+    if (!m_pRows || row < 0 || row >= m_pRows->size())
+        return nullptr;
+    return &m_pRows->at(row);
+}
+
+qint64 CloudTableModel::RowId(int row) const
+{
+    const CDeviceBean* d = DeviceAt(row);
+    return d ? d->id : -1;
+}
+
+bool CloudTableModel::IsRowOnline(int row) const
+{
+    const CDeviceBean* d = DeviceAt(row);
+    if (!d)
+        return false;
+    return m_bManage ? d->cloudOnline != 0 : IsOnlineStatus(d->status);
+}
+
+QString CloudTableModel::StatusTextOf(int row) const
+{
+    const CDeviceBean* d = DeviceAt(row);
+    if (!d)
+        return QString();
+    if (m_bManage)
+        return d->cloudOnline ? tr("Online") : tr("Offline");
+    return ModelEx::StatusText(d->status, d->devClass);
+}
+
+QColor CloudTableModel::StatusColorOf(int row) const
+{
+    return StyleSheet::GetInstance()->GetColor(IsRowOnline(row) ? 656 : 657);
+}
+
+QString CloudTableModel::CellText(int row, int column) const
+{
+    const CDeviceBean* d = DeviceAt(row);
+    if (!d)
+        return QString();
+    switch (m_columns.value(column, COL_CHECK)) {
+    case COL_CLOUD_NAME: return QString::fromStdString(d->name);
+    case COL_LOCAL_NAME:
+        // Asked on every read: a rename elsewhere shows at once.
+        return QString::fromStdString(svc()->MyCloudGetAlias(d->id));
+    case COL_MODEL: return QString::fromStdString(d->model);
+    case COL_CONFIG: return QString::fromStdString(d->config);
+    case COL_ADDRESS: return QString::fromStdString(d->address);
+    case COL_ADDED: return d->managed ? tr("Yes") : tr("No");
+    case COL_OWNER: return QString::fromStdString(d->shareUser);
+    case COL_VALID_UNTIL: return CCommonUtil::GetLocalTimeString(int(d->shareValidUntil));
+    case COL_STATUS: return StatusTextOf(row);
+    default: return QString();
+    }
+}
+
+QVariant CloudTableModel::data(const QModelIndex& index, int role) const
+{
+    const CDeviceBean* d = index.isValid() ? DeviceAt(index.row()) : nullptr;
+    if (!d)
+        return QVariant();
+    switch (role) {
+    case TEXT_ROLE:
+        if (m_columns.value(index.column()) == COL_STATUS)
+            return QString(); // painted by the delegate
+        return CellText(index.row(), index.column());
+    case Qt::ForegroundRole:
+        return StyleSheet::GetInstance()->GetColor(IsRowOnline(index.row()) ? 556 : 557);
+    default: return ModelEx::data(index, role);
+    }
+}
+
+QString CloudTableModel::SortText(int row, int column) const
+{
+    return CellText(row, column);
+}
+
+void CloudTableModel::ApplyHiding()
+{
+    TableViewEx* view = GetView();
+    if (!view)
+        return;
+    const QString keyword = GetFilterKeyword();
+    for (int row = 0; row < rowCount(); ++row) {
+        bool show = keyword.isEmpty();
+        for (int column = 0; column < m_columns.size() && !show; ++column)
+            show = CellText(row, column).contains(keyword, Qt::CaseInsensitive);
+        if (m_statusFilter == 1 && !IsRowOnline(row))
+            show = false;
+        if (m_statusFilter == 2 && IsRowOnline(row))
+            show = false;
+        if (view->isRowHidden(row) == show)
+            view->setRowHidden(row, !show);
+    }
+    UpdateAllChecked();
+}
+
+void CloudTableModel::SetFilter(const QString& keyword)
+{
+    ModelEx::SetFilter(keyword);
+    ApplyHiding();
+}
+
+void CloudTableModel::SetStatusFilter(int which)
+{
+    m_statusFilter = which;
+    ApplyHiding();
+}
+
+void CloudTableModel::ToggleCheckAll()
+{
+    const bool all = IsAllChecked();
+    ClearChecked();
+    if (!all)
+        slotSetAllChecked(true);
+    RefreshModel();
+    ApplyHiding();
+}
+
+void CloudTableModel::OnChangePos(int a, int b)
+{
+    if (!m_pRows || a < 0 || b < 0 || a >= m_pRows->size() || b >= m_pRows->size())
+        return;
+    m_pRows->swapItemsAt(a, b);
+}
+
+CloudDevModelEx::CloudDevModelEx(TableViewEx* view, QList<CDeviceBean>* rows, QObject* parent)
+    : CloudTableModel(view, rows,
+                      {COL_CHECK, COL_CLOUD_NAME, COL_LOCAL_NAME, COL_MODEL, COL_CONFIG,
+                       COL_ADDRESS, COL_STATUS, COL_OPERATION},
+                      {kCheckLabel, tr("Cloud Name"), tr("Local Name"), tr("Model"),
+                       tr("Device Configuration"), tr("IP Address"), tr("Status"), tr("Operation")},
+                      false, parent)
+{}
+
+CloudDevManageModelEx::CloudDevManageModelEx(TableViewEx* view, QList<CDeviceBean>* rows,
+                                             QObject* parent)
+    : CloudTableModel(
+        view, rows,
+        {COL_CHECK, COL_ADDED, COL_CLOUD_NAME, COL_LOCAL_NAME, COL_MODEL, COL_ADDRESS, COL_STATUS},
+        {kCheckLabel, tr("Added"), tr("Cloud Name"), tr("Local Name"), tr("Model"),
+         tr("IP Address"), tr("Status")},
+        true, parent)
+{}
+
+CloudShareDevModelEx::CloudShareDevModelEx(TableViewEx* view, QList<CDeviceBean>* rows,
+                                           QObject* parent)
+    : CloudTableModel(view, rows,
+                      {COL_CHECK, COL_CLOUD_NAME, COL_MODEL, COL_CONFIG, COL_ADDRESS, COL_STATUS,
+                       COL_OWNER, COL_VALID_UNTIL, COL_OPERATION},
+                      {kCheckLabel, tr("Device Name"), tr("Model"), tr("Device Configuration"),
+                       tr("IP Address"), tr("Status"), tr("Owner"), tr("Valid Until"),
+                       tr("Operation")},
+                      false, parent)
+{}
+
+CloudShareDevManageModelEx::CloudShareDevManageModelEx(TableViewEx* view, QList<CDeviceBean>* rows,
+                                                       QObject* parent)
+    : CloudTableModel(view, rows,
+                      {COL_CHECK, COL_ADDED, COL_CLOUD_NAME, COL_MODEL, COL_ADDRESS, COL_OWNER,
+                       COL_VALID_UNTIL, COL_STATUS},
+                      {kCheckLabel, tr("Added"), tr("Device Name"), tr("Model"), tr("IP Address"),
+                       tr("Owner"), tr("Valid Until"), tr("Status")},
+                      true, parent)
+{}
+
+CloudStatusDelegate::CloudStatusDelegate(TableViewEx* view, CloudTableModel* model, bool elide,
+                                         QObject* parent)
+    : NoFocusDelegate(parent)
+    , m_pModel(model)
+    , m_bElide(elide)
+{
+    SetView(view);
+}
+
+void CloudStatusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const
+{
+    NoFocusDelegate::paint(painter, option, index);
+    if (!m_pModel || index.column() != m_pModel->StatusColumn())
+        return;
+    const QColor colour = m_pModel->StatusColorOf(index.row());
+    const QRect r = option.rect;
+    QString text = m_pModel->StatusTextOf(index.row());
+    const int width = r.width() - 33;
+    if (m_bElide && option.fontMetrics.horizontalAdvance(text) > width)
+        text = option.fontMetrics.elidedText(text, Qt::ElideRight, width);
+    painter->save();
+    painter->setClipRect(r);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(colour);
+    painter->drawText(QRect(r.left() + 33, r.top(), width, r.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->setBrush(colour);
+    painter->drawRoundedRect(QRect(r.left() + 20, r.top() + (r.height() - 8) / 2, 8, 8), 2, 2);
+    painter->restore();
+}
+
+// ---------------------------------------------------------------------------
+// The lists
+
+DevCloudList::DevCloudList(tagDevCloudType kind, QWidget* parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    qRegisterMetaType<std::list<DEV_ID>>();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("ToolPanel"));
+    auto* tools = new QHBoxLayout(panel);
+    tools->setContentsMargins(20, 0, 10, 0);
+    tools->setSpacing(6);
+    m_pCount = new QLabel(panel);
+    m_pCount->setObjectName(QStringLiteral("lblNum"));
+    m_pCount->installEventFilter(this);
+    tools->addWidget(m_pCount);
+    layout->addWidget(panel);
+
+    m_pView = new TableViewEx(this);
+    m_pView->setObjectName(QStringLiteral("oTableView"));
+    m_pView->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(m_pView, 1);
+
+    auto* row = tools;
+    auto addTo = [&](CustomIconBtn* b) { row->addWidget(b); };
+    if (Manage())
+        addTo(AddButton("oBatchManageBtn", tr("Add Manage"), 62, 63, 671));
+    addTo(AddButton("oCancelManageBtn", tr("Cancel"), 62, 63, 671));
+    if (Mine() && Manage()) {
+        addTo(AddButton("oAddBtn", tr("Add"), 12, 13, 14));
+        addTo(AddButton("oDelBtn", tr("Delete"), 18, 19, 20));
+        addTo(AddButton("oShareBtn", tr("Share"), 59, 60, 671));
+        addTo(AddButton("oRecordBtn", tr("Sharing Records"), 65, 66, 671));
+    }
+    if (!Mine() && Manage())
+        addTo(AddButton("oUnshareBtn", tr("Cancel Sharing"), 65, 66, 671));
+    if (!Manage())
+        addTo(AddButton("btnTimeSync", tr("Time Sync"), 56, 57, 671));
+    tools->addStretch();
+    if (Manage()) {
+        m_pStatus = new CustomBaseComboBox(panel);
+        m_pStatus->setObjectName(QStringLiteral("oStatusCombo"));
+        m_pStatus->addItems({tr("All"), tr("Online"), tr("Offline")});
+        m_pStatus->setFixedWidth(120);
+        tools->addWidget(m_pStatus);
+    } else {
+        m_pSearch = new SearchEdit(panel);
+        m_pSearch->setObjectName(QStringLiteral("oSearchWidget"));
+        m_pSearch->setFixedWidth(180);
+        tools->addWidget(m_pSearch);
+    }
+
+    QVector<int> widths;
+    switch (m_kind) {
+    case DEV_CLOUD_MINE_MANAGED:
+        m_pModel = new CloudDevModelEx(m_pView, &m_rows);
+        widths = {25, 150, 150, 200, 200, 120, 250, 120};
+        break;
+    case DEV_CLOUD_MINE:
+        m_pModel = new CloudDevManageModelEx(m_pView, &m_rows);
+        widths = {25, 80, 150, 150, 150, 120};
+        break;
+    case DEV_CLOUD_SHARED_MANAGED:
+        m_pModel = new CloudShareDevModelEx(m_pView, &m_rows);
+        widths = {25, 120, 150, 200, 120, 200, 100, 150, 120};
+        break;
+    case DEV_CLOUD_SHARED:
+        m_pModel = new CloudShareDevManageModelEx(m_pView, &m_rows);
+        widths = {25, 80, 120, 120, 120, 100, 120};
+        break;
+    }
+    m_pView->setItemDelegate(new CloudStatusDelegate(m_pView, m_pModel, !Manage(), this));
+    m_pView->setModel(m_pModel);
+    for (int c = 0; c < widths.size(); ++c)
+        m_pView->setColumnWidth(c, widths[c]);
+    if (auto* header = qobject_cast<TableViewHeaderEx*>(m_pView->horizontalHeader()))
+        connect(m_pModel, &ModelEx::AllCheckedChanged, header, &TableViewHeaderEx::setbCheckedType);
+    if (!Manage()) {
+        m_pView->SetOperationButtons({OPERAT_EDIT, OPERAT_CONFIG, OPERAT_REMOTE, OPERAT_RESTART},
+                                     m_pModel->columnCount() - 1);
+        connect(m_pView, &TableViewEx::sigDevEdit, this, &DevCloudList::on_oModifyBtn_clicked);
+        connect(m_pView, &TableViewEx::sigOpenCfgDlg, this, &DevCloudList::doConfig);
+        connect(m_pView, &TableViewEx::sigRemote, this, &DevCloudList::doRemoteConfig);
+        connect(m_pView, &TableViewEx::sigRestart, this, &DevCloudList::doRestart);
+        connect(m_pView, &QAbstractItemView::doubleClicked, this,
+                &DevCloudList::on_oTableView_doubleClicked);
+    } else {
+        m_pMenu = new CustomMenu(this);
+        m_pMenu->addAction(tr("Configuration"), this, &DevCloudList::doRemoteConfig);
+        m_pMenu->addAction(tr("Restart"), this, &DevCloudList::doRestart);
+        m_pView->viewport()->installEventFilter(this);
+        connect(m_pStatus, &QComboBox::currentTextChanged, this, &DevCloudList::onFilter);
+    }
+    if (m_pSearch)
+        connect(m_pSearch, &SearchEdit::input_changed, this, &DevCloudList::onFilter);
+    connect(m_pView, &QAbstractItemView::entered, this, &DevCloudList::mouseEnterView);
+    connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &DevCloudList::onTableViewHeaderClicked);
+
+    m_pSyncThread = new CloudTimeSyncThread;
+    connect(m_pSyncThread, &QThread::finished, this, &DevCloudList::TimeSyncfinished,
+            Qt::QueuedConnection);
+    UpdateCount();
+    UpdatePermission();
+}
+
+DevCloudList::~DevCloudList()
+{
+    m_pSyncThread->Stop();
+    m_pSyncThread->wait();
+    delete m_pSyncThread;
+    m_pView->setModel(nullptr);
+    delete m_pModel;
+}
+
+CustomIconBtn* DevCloudList::AddButton(const char* name, const QString& text, int normal, int hover,
+                                       int disabled)
+{
+    auto* b = new CustomIconBtn(this);
+    b->setObjectName(QLatin1String(name));
+    b->setText(text);
+    b->setFixedHeight(30);
+    b->setIconSize(QSize(24, 24));
+    b->SetIcons(normal, hover, disabled);
+    const QByteArray slot = QByteArray("on_") + name + "_clicked";
+    // Every button changes devices, so each asks for the device right.
+    if (qstrcmp(name, "oRecordBtn") != 0 && qstrcmp(name, "oAddBtn") != 0)
+        m_rightButtons.append(b);
+    const int index = metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + "()"));
+    if (index >= 0)
+        connect(b, SIGNAL(clicked()), this, QByteArray("1" + slot + "()").constData());
+    return b;
+}
+
+bool DevCloudList::HasRight() const
+{
+    return svc()->SessionQueryUserPermission(31) == 1;
+}
+
+void DevCloudList::UpdatePermission()
+{
+    const bool right = HasRight();
+    for (CustomIconBtn* b : qAsConst(m_rightButtons))
+        TxtRc::SetRightEnabled(b, right);
+}
+
+void DevCloudList::SetTableVisible(bool visible)
+{
+    m_pView->setVisible(visible);
+}
+
+bool DevCloudList::IsTableVisible() const
+{
+    return !m_pView->isHidden();
+}
+
+void DevCloudList::UpdateCount()
+{
+    QString text;
+    switch (m_kind) {
+    case DEV_CLOUD_MINE_MANAGED: text = tr("My Cloud Device(%1)"); break;
+    case DEV_CLOUD_SHARED_MANAGED: text = tr("Shared Cloud Device(%1)"); break;
+    case DEV_CLOUD_MINE: text = tr("All My Cloud Devices(%1)"); break;
+    case DEV_CLOUD_SHARED: text = tr("All Shared Cloud Devices(%1)"); break;
+    }
+    m_pCount->setText(text.arg(m_rows.size()));
+}
+
+void DevCloudList::LoadDevices()
+{
+    std::list<CDeviceBean> devices;
+    svc()->DevGetCloudDeviceList(m_kind, devices);
+    SetDevices(devices, true, m_nManaged);
+}
+
+void DevCloudList::SetDevices(const std::list<CDeviceBean>& devices, bool clearChecked, int managed)
+{
+    m_rows = QList<CDeviceBean>(devices.begin(), devices.end());
+    m_nManaged = managed;
+    if (clearChecked)
+        m_pModel->ClearChecked();
+    m_pModel->RefreshModel();
+    m_pModel->SetFilter(m_pModel->GetFilterKeyword());
+    // Checks of devices no longer listed are dropped.
+    m_pModel->SetCheckedIds(m_pModel->GetCheckedIds());
+    UpdateCount();
+}
+
+const CDeviceBean* DevCloudList::SingleChecked()
+{
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.size() != 1) {
+        Warn(tr("Please select a device."));
+        return nullptr;
+    }
+    for (const CDeviceBean& d : qAsConst(m_rows))
+        if (d.id == ids.first())
+            return &d;
+    return nullptr;
+}
+
+bool DevCloudList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pCount && event->type() == QEvent::MouseButtonPress) {
+        emit click_title();
+        return false;
+    }
+    if (m_pMenu && watched == m_pView->viewport() && event->type() == QEvent::ContextMenu) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        const QModelIndex index = m_pView->indexAt(e->pos());
+        if (QMenu* menu = ContextMenuFor(index.row())) {
+            m_pModel->SetCheckedRows({index.row()});
+            menu->exec(e->globalPos());
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QMenu* DevCloudList::ContextMenuFor(int row)
+{
+    // The menu opens by the same online test as the status the row shows.
+    if (!m_pMenu || !m_pModel->DeviceAt(row) || !m_pModel->IsRowOnline(row))
+        return nullptr;
+    return m_pMenu;
+}
+
+void DevCloudList::on_oAddBtn_clicked()
+{
+    if (m_kind != DEV_CLOUD_MINE) {
+        emit click_AddBtn();
+        return;
+    }
+    if (m_rows.size() >= kMaxCloudDevices) {
+        Warn(tr("The number of cloud devices reached the upper limit."));
+        return;
+    }
+    DevCloudInfo dlg(this);
+    dlg.SetDevice(nullptr);
+    if (dlg.exec() == QDialog::Accepted)
+        LoadDevices();
+}
+
+void DevCloudList::on_oModifyBtn_clicked()
+{
+    const CDeviceBean* d = SingleChecked();
+    if (!d)
+        return;
+    DevCloudInfo dlg(this);
+    dlg.SetDevice(d);
+    if (dlg.exec() == QDialog::Accepted)
+        LoadDevices();
+}
+
+void DevCloudList::on_oTableView_doubleClicked(const QModelIndex& index)
+{
+    if (!index.isValid() || index.column() == 0)
+        return;
+    m_pModel->SetCheckedRows({index.row()});
+    on_oModifyBtn_clicked();
+}
+
+void DevCloudList::on_oDelBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. "
+                                       "Continue?"))
+        != 1)
+        return;
+    std::list<long long> list(ids.begin(), ids.end());
+    const int rc = svc()->DevDelElements(list);
+    if (rc != 0) {
+        Warn(ErrText(rc));
+        return;
+    }
+    LoadDevices();
+}
+
+void DevCloudList::on_oShareBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const CDeviceBean* d = SingleChecked();
+    if (!d)
+        return;
+    CDeviceBean device = *d;
+    svc()->GetShareDevInfoByName(&device);
+    DevCloudShareInfo dlg(this);
+    dlg.SetDevice(&device);
+    if (dlg.exec() == QDialog::Accepted)
+        LoadDevices();
+}
+
+void DevCloudList::on_oRecordBtn_clicked()
+{
+    DevCloudShareList dlg(this);
+    dlg.exec();
+}
+
+void DevCloudList::on_oUnshareBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const CDeviceBean* d = SingleChecked();
+    if (!d)
+        return;
+    const DEV_ID id = d->id;
+    if (MyMessagBox::ShowMessage(1, tr("Cancel sharing the device?")) != 1)
+        return;
+    const int rc = svc()->MyCloudUnShareDevice(id);
+    if (rc != 0) {
+        Warn(ErrText(rc));
+        return;
+    }
+    LoadDevices();
+}
+
+void DevCloudList::on_oBatchManageBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    // Devices already under management do not count again.
+    std::list<DEV_ID> fresh;
+    for (qint64 id : ids)
+        for (const CDeviceBean& d : qAsConst(m_rows))
+            if (d.id == id && !d.managed)
+                fresh.push_back(id);
+    if (m_nManaged + int(fresh.size()) > kMaxManaged) {
+        Warn(tr("The number of managed cloud devices reached the upper limit."));
+        return;
+    }
+    if (!fresh.empty())
+        emit devManage_sig(fresh, true);
+}
+
+void DevCloudList::on_oCancelManageBtn_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (ids.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    std::list<DEV_ID> managed;
+    for (qint64 id : ids)
+        for (const CDeviceBean& d : qAsConst(m_rows))
+            if (d.id == id && d.managed)
+                managed.push_back(id);
+    if (!managed.empty())
+        emit devManage_sig(managed, false);
+}
+
+void DevCloudList::on_btnTimeSync_clicked()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> checked = m_pModel->GetCheckedIds();
+    if (checked.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
+        return;
+    }
+    if (m_pSyncThread->isRunning()) {
+        Warn(tr("Time sync is in progress."));
+        return;
+    }
+    QList<qint64> ids;
+    for (qint64 id : checked) {
+        CDeviceBean d;
+        if (svc()->DevGetElement(id, d) != 0 || !CloudTableModel::IsOnlineStatus(d.status))
+            continue;
+        CChannelBean channel;
+        svc()->GetChnInfo(static_cast<quint32>(id), channel);
+        if (channel.rights & 0x10000)
+            ids.append(id);
+    }
+    m_pModel->ClearChecked();
+    m_pModel->RefreshModel();
+    if (ids.isEmpty())
+        return;
+    if (MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?")) != 1)
+        return;
+    m_pSyncThread->SetDevices(ids);
+    m_pSyncThread->start(QThread::InheritPriority);
+}
+
+void DevCloudList::TimeSyncfinished()
+{
+    Inform(tr("Time sync completed."));
+}
+
+void DevCloudList::doConfig()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const CDeviceBean* d = SingleChecked();
+    if (!d)
+        return;
+    if (!CloudTableModel::IsOnlineStatus(d->status)) {
+        Warn(tr("The device is offline."));
+        return;
+    }
+    // The device configuration window comes with the remote configuration
+    // pages; until then the operator is told so.
+    Inform(tr("The device configuration window is not available yet."));
+}
+
+void DevCloudList::doRemoteConfig()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    if (const CDeviceBean* d = SingleChecked())
+        svc()->DevGotoRemoteConfig(d->id, 0);
+}
+
+void DevCloudList::doRestart()
+{
+    if (!HasRight()) {
+        Warn(ErrText(2025));
+        return;
+    }
+    const QList<qint64> checked = m_pModel->GetCheckedIds();
+    if (checked.size() != 1) {
+        Warn(tr("Please select a device."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Restart the device now?")) != 1)
+        return;
+    std::list<long long> ids{checked.first()};
+    const int rc = svc()->DevRebootSystem(ids);
+    if (rc != 0)
+        Warn(ErrText(rc));
+}
+
+void DevCloudList::mouseEnterView(const QModelIndex& index)
+{
+    m_pModel->SetHoverRow(index.row());
+}
+
+void DevCloudList::onTableViewHeaderClicked(int section)
+{
+    if (section == 0)
+        m_pModel->ToggleCheckAll();
+}
+
+void DevCloudList::onFilter(const QString& keyword)
+{
+    if (m_pStatus) {
+        m_pModel->SetStatusFilter(m_pStatus->currentIndex());
+        return;
+    }
+    m_pModel->SetFilter(keyword);
+}
+
+void DevCloudList::upateCheckedList(CHN_ID device)
+{
+    QList<qint64> ids = m_pModel->GetCheckedIds();
+    ids.removeAll(device);
+    m_pModel->SetCheckedIds(ids);
+}

@@ -1,0 +1,256 @@
+#pragma once
+
+// The four lists of cloud devices, built on one pattern: the account's own
+// devices under local management (DevCloudMine) and the devices shared to it
+// under local management (DevCloudShare), both on the cloud page; and the
+// management views of all own (DevCloudMineManage) and all shared devices
+// (DevCloudShareManage) in the details window. Each owns its rows, a checkable
+// table model, a status delegate and the device actions it offers; the page
+// that holds it takes the management requests it emits.
+
+#include "device/dev_task_thread.h"
+#include "svc_beans_device.h"
+#include "svc_cloud.h"
+#include "widgets/model_ex.h"
+#include "widgets/tableview_ex.h"
+
+#include <QList>
+#include <QVector>
+#include <QWidget>
+
+#include <list>
+
+Q_DECLARE_METATYPE(std::list<DEV_ID>)
+
+class CustomIconBtn;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class SearchEdit;
+
+class CloudTableModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    enum Column {
+        COL_CHECK,
+        COL_CLOUD_NAME,
+        COL_LOCAL_NAME,
+        COL_MODEL,
+        COL_CONFIG,
+        COL_ADDRESS,
+        COL_STATUS,
+        COL_ADDED,
+        COL_OWNER,
+        COL_VALID_UNTIL,
+        COL_OPERATION
+    };
+    // manage: the management views, which read the cloud's online flag.
+    CloudTableModel(TableViewEx* view, QList<CDeviceBean>* rows, const QVector<Column>& columns,
+                    const QStringList& labels, bool manage, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    qint64 RowId(int row) const override;
+    void SetFilter(const QString& keyword) override;
+
+    int StatusColumn() const { return m_columns.indexOf(COL_STATUS); }
+    const CDeviceBean* DeviceAt(int row) const;
+    bool IsRowOnline(int row) const;
+    QString StatusTextOf(int row) const;
+    QColor StatusColorOf(int row) const;
+    QString CellText(int row, int column) const;
+    void ToggleCheckAll();
+    bool IsManageView() const { return m_bManage; }
+    // The status filter of the management views: 0 all, 1 online, 2 offline.
+    void SetStatusFilter(int which);
+
+    static bool IsOnlineStatus(int status)
+    {
+        return status == 0 || status == 5095 || status == 5116;
+    }
+
+public slots:
+    void OnChangePos(int a, int b);
+
+protected:
+    QString SortText(int row, int column) const override;
+
+private:
+    void ApplyHiding();
+
+    QList<CDeviceBean>* m_pRows;
+    QVector<Column> m_columns;
+    bool m_bManage;
+    int m_statusFilter = 0;
+};
+
+class CloudDevModelEx : public CloudTableModel
+{
+    Q_OBJECT
+public:
+    CloudDevModelEx(TableViewEx* view, QList<CDeviceBean>* rows, QObject* parent = nullptr);
+};
+
+class CloudDevManageModelEx : public CloudTableModel
+{
+    Q_OBJECT
+public:
+    CloudDevManageModelEx(TableViewEx* view, QList<CDeviceBean>* rows, QObject* parent = nullptr);
+};
+
+class CloudShareDevModelEx : public CloudTableModel
+{
+    Q_OBJECT
+public:
+    CloudShareDevModelEx(TableViewEx* view, QList<CDeviceBean>* rows, QObject* parent = nullptr);
+};
+
+class CloudShareDevManageModelEx : public CloudTableModel
+{
+    Q_OBJECT
+public:
+    CloudShareDevManageModelEx(TableViewEx* view, QList<CDeviceBean>* rows,
+                               QObject* parent = nullptr);
+};
+
+// Paints the status cell: a coloured mark and the status text.
+class CloudStatusDelegate : public NoFocusDelegate
+{
+    Q_OBJECT
+public:
+    CloudStatusDelegate(TableViewEx* view, CloudTableModel* model, bool elide,
+                        QObject* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    CloudTableModel* m_pModel;
+    bool m_bElide;
+};
+
+class CloudTimeSyncThread : public TimeSyncThread
+{};
+
+class DevCloudList : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxManaged = 64;
+    static constexpr int kMaxCloudDevices = 1024;
+
+    ~DevCloudList() override;
+
+    tagDevCloudType Kind() const { return m_kind; }
+    // Reloads the rows from the library; the checked devices are dropped.
+    void LoadDevices();
+    // Shows a list read by the caller; clearChecked false keeps the checks.
+    // managed: the number of cloud devices under local management (the
+    // management views compare it with their limit).
+    void SetDevices(const std::list<CDeviceBean>& devices, bool clearChecked, int managed = 0);
+    void UpdatePermission();
+    void SetTableVisible(bool visible);
+    bool IsTableVisible() const;
+
+    CloudTableModel* Model() const { return m_pModel; }
+    TableViewEx* View() const { return m_pView; }
+    const QList<CDeviceBean>& Rows() const { return m_rows; }
+    QLabel* CountLabel() const { return m_pCount; }
+    int ManagedCount() const { return m_nManaged; }
+    CloudTimeSyncThread* SyncThread() const { return m_pSyncThread; }
+    // The context menu a row gets (management views); nullptr when none.
+    QMenu* ContextMenuFor(int row);
+
+signals:
+    void click_AddBtn();
+    void click_title();
+    void devManage_sig(const std::list<DEV_ID>& devices, bool manage);
+
+public slots:
+    void on_oAddBtn_clicked();
+    void on_oModifyBtn_clicked();
+    void on_oDelBtn_clicked();
+    void on_oShareBtn_clicked();
+    void on_oRecordBtn_clicked();
+    void on_oUnshareBtn_clicked();
+    void on_oBatchManageBtn_clicked();
+    void on_oCancelManageBtn_clicked();
+    void on_btnTimeSync_clicked();
+    void TimeSyncfinished();
+    void on_oTableView_doubleClicked(const QModelIndex& index);
+    void doConfig();
+    void doRemoteConfig();
+    void doRestart();
+    void mouseEnterView(const QModelIndex& index);
+    void onTableViewHeaderClicked(int section);
+    void onFilter(const QString& keyword);
+    void upateCheckedList(CHN_ID device);
+
+protected:
+    DevCloudList(tagDevCloudType kind, QWidget* parent);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Mine() const { return m_kind == DEV_CLOUD_MINE || m_kind == DEV_CLOUD_MINE_MANAGED; }
+    bool Manage() const { return m_kind == DEV_CLOUD_MINE || m_kind == DEV_CLOUD_SHARED; }
+    bool HasRight() const;
+    // The one checked device, or nullptr after the warning.
+    const CDeviceBean* SingleChecked();
+    void UpdateCount();
+    CustomIconBtn* AddButton(const char* name, const QString& text, int normal, int hover,
+                             int disabled);
+
+    tagDevCloudType m_kind;
+    QList<CDeviceBean> m_rows;
+    CloudTableModel* m_pModel = nullptr;
+    TableViewEx* m_pView = nullptr;
+    QLabel* m_pCount = nullptr;
+    SearchEdit* m_pSearch = nullptr;
+    QComboBox* m_pStatus = nullptr;
+    CloudTimeSyncThread* m_pSyncThread = nullptr;
+    QList<CustomIconBtn*> m_rightButtons;
+    QMenu* m_pMenu = nullptr;
+    int m_nManaged = 0;
+};
+
+// The account's own devices under local management.
+class DevCloudMine : public DevCloudList
+{
+    Q_OBJECT
+public:
+    explicit DevCloudMine(QWidget* parent = nullptr)
+        : DevCloudList(DEV_CLOUD_MINE_MANAGED, parent)
+    {}
+};
+
+// The devices shared to the account under local management.
+class DevCloudShare : public DevCloudList
+{
+    Q_OBJECT
+public:
+    explicit DevCloudShare(QWidget* parent = nullptr)
+        : DevCloudList(DEV_CLOUD_SHARED_MANAGED, parent)
+    {}
+};
+
+// All of the account's own devices, to take into or out of local management.
+class DevCloudMineManage : public DevCloudList
+{
+    Q_OBJECT
+public:
+    explicit DevCloudMineManage(QWidget* parent = nullptr)
+        : DevCloudList(DEV_CLOUD_MINE, parent)
+    {}
+};
+
+// All devices shared to the account.
+class DevCloudShareManage : public DevCloudList
+{
+    Q_OBJECT
+public:
+    explicit DevCloudShareManage(QWidget* parent = nullptr)
+        : DevCloudList(DEV_CLOUD_SHARED, parent)
+    {}
+};

@@ -1,0 +1,378 @@
+// The cloud account of the device page: login against the stored hash, the
+// account's own and shared devices, registration by register code, local
+// names, sharing between the two accounts of simulator.ini, and taking devices
+// into and out of the site's local management.
+
+#include "event_recorder.h"
+#include "service_manager.h"
+#include "svc_url_opener.h"
+#include "test_env.h"
+
+#include <QDateTime>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+const char* const kOperator = "operator@halvern.cloud";
+const char* const kGuard = "guard@halvern.cloud";
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+std::list<CDeviceBean> cloudList(tagDevCloudType kind)
+{
+    std::list<CDeviceBean> devices;
+    svc()->DevGetCloudDeviceList(kind, devices);
+    return devices;
+}
+
+const CDeviceBean* bySerial(const std::list<CDeviceBean>& devices, const std::string& serial)
+{
+    for (const CDeviceBean& d : devices)
+        if (d.code == serial)
+            return &d;
+    return nullptr;
+}
+
+unsigned int secsFromNow(long long secs)
+{
+    return static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch() + secs);
+}
+
+class RecordingOpener : public SvcUrlOpener
+{
+public:
+    RecordingOpener() { SvcUrlOpener::Install(this); }
+    ~RecordingOpener() override { SvcUrlOpener::Install(nullptr); }
+    bool Open(const QUrl& url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
+};
+
+} // namespace
+
+class TestCloud : public QObject
+{
+    Q_OBJECT
+
+    void login(const char* user)
+    {
+        QCOMPARE(svc()->MyCloudLogin(user, HalvernTest::adminPassword()), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        svc()->MyCloudLogout();
+        svc()->SessionLogout();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void loginChecksTheStoredHash()
+    {
+        std::string user;
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
+        std::list<CDeviceBean> devices;
+        QCOMPARE(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, devices), 2022);
+        QCOMPARE(svc()->MyCloudRefresh(), 2022);
+
+        QCOMPARE(svc()->MyCloudLogin(kOperator, "wrong"), 5013);
+        QCOMPARE(svc()->MyCloudLogin("nobody@halvern.cloud", HalvernTest::adminPassword()), 5013);
+        QCOMPARE(svc()->MyCloudLogin(nullptr, nullptr), 5013);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
+
+        login(kOperator);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 0);
+        QCOMPARE(user, std::string(kOperator));
+        QCOMPARE(svc()->MyCloudRefresh(), 0);
+
+        // A failed login ends the account that was logged in.
+        QCOMPARE(svc()->MyCloudLogin(kGuard, "wrong"), 5013);
+        QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
+        QCOMPARE(svc()->MyCloudLogout(), 0);
+    }
+
+    void ownAndSharedDevices()
+    {
+        login(kOperator);
+        std::list<CDeviceBean> mine, shared, mineManaged, sharedManaged;
+        QCOMPARE(svc()->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged), 0);
+        QCOMPARE(int(mine.size()), 3);
+        QCOMPARE(int(shared.size()), 1);
+        QVERIFY(mineManaged.empty());
+        QVERIFY(sharedManaged.empty());
+
+        const CDeviceBean* offline = bySerial(mine, "CLD0003IPC"); // mine outlives it
+        QVERIFY(offline);
+        QCOMPARE(offline->cloudOnline, 0);
+        QVERIFY(offline->status != 0);
+        QVERIFY(SvcIsCloudDeviceId(offline->id));
+        QCOMPARE(offline->managed, 0);
+        QVERIFY(!offline->permissionChoices.empty());
+
+        const CDeviceBean& gate = shared.front();
+        QCOMPARE(gate.code, std::string("CLD0101IPC"));
+        QCOMPARE(gate.shareUser, std::string(kGuard)); // the owner
+        QVERIFY(gate.shareValidUntil > secsFromNow(29 * 86400));
+        QCOMPARE(cloudList(DEV_CLOUD_SHARED).size(), size_t(1));
+        svc()->MyCloudLogout();
+    }
+
+    // Management makes a cloud device a site device with channels; releasing
+    // it takes them out again; both are announced with event 34.
+    void managementJoinsAndLeavesTheSite()
+    {
+        login(kOperator);
+        EventRecorder events;
+        const std::list<CDeviceBean> mine = cloudList(DEV_CLOUD_MINE);
+        const CDeviceBean recorder = *bySerial(mine, "CLD0001NVR");
+        const CDeviceBean gate = cloudList(DEV_CLOUD_SHARED).front();
+        std::list<DEV_ID> ids{recorder.id, gate.id, recorder.id};
+        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+
+        const std::list<CDeviceBean> managed = cloudList(DEV_CLOUD_MINE_MANAGED);
+        QCOMPARE(int(managed.size()), 1);
+        const CDeviceBean site = managed.front();
+        QVERIFY(!SvcIsCloudDeviceId(site.id));
+        QCOMPARE(site.managed, 1);
+        QCOMPARE(cloudList(DEV_CLOUD_SHARED_MANAGED).size(), size_t(1));
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(site.id, stored), 0);
+        QCOMPARE(stored.kind, int(DEV_SUB_CLOUD_NVR));
+        std::list<CChannelBean> channels;
+        QCOMPARE(svc()->DevGetChannelList(site.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+        QCOMPARE(int(channels.size()), 4);
+        QTRY_VERIFY(events.indexOf(CEventBean(34, site.id, 0, DEV_SUB_CLOUD_NVR)) >= 0);
+
+        // Asking again changes nothing and announces nothing.
+        events.clear();
+        ids = {site.id};
+        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+        QCOMPARE(svc()->DevUpdateManageState(ids, 0), 0);
+        QCOMPARE(svc()->DevGetElement(site.id, stored), 8);
+        QTRY_VERIFY(events.indexOf(CEventBean(34, site.id, 1, DEV_SUB_CLOUD_NVR)) >= 0);
+        QVERIFY(cloudList(DEV_CLOUD_MINE_MANAGED).empty());
+        QCOMPARE(svc()->DevUpdateManageState(ids, 0), 8); // its site id is gone
+
+        // A managed device deleted from the site's device list is no longer
+        // managed for the cloud either.
+        const DEV_ID gateSite = cloudList(DEV_CLOUD_SHARED_MANAGED).front().id;
+        std::list<long long> del{gateSite};
+        QCOMPARE(svc()->DevDelElements(del), 0);
+        QVERIFY(cloudList(DEV_CLOUD_SHARED_MANAGED).empty());
+        QCOMPARE(cloudList(DEV_CLOUD_SHARED).front().managed, 0);
+        svc()->MyCloudLogout();
+    }
+
+    void registerCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("result");
+        QTest::newRow("unknown") << "RC0000000" << 2036;
+        QTest::newRow("registered to an account") << "CLD0002IPC" << 2037;
+        QTest::newRow("free") << "RC4H7K2M9P" << 0;
+        QTest::newRow("just registered") << "RC4H7K2M9P" << 2037;
+    }
+
+    void registerCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, result);
+        login(kOperator);
+        const size_t before = cloudList(DEV_CLOUD_MINE).size();
+        CDeviceBean d;
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.kind = DEV_SUB_CLOUD_DEVICE;
+        d.name = "Lobby";
+        d.regCode = code.toStdString();
+        QCOMPARE(svc()->DevAddElement(d, -1), result);
+        const std::list<CDeviceBean> mine = cloudList(DEV_CLOUD_MINE);
+        QCOMPARE(mine.size(), before + (result == 0 ? 1 : 0));
+        if (result == 0) {
+            const CDeviceBean* added = bySerial(mine, code.toStdString());
+            QVERIFY(added);
+            QCOMPARE(added->name, std::string("Lobby"));
+            QCOMPARE(added->managed, 1);
+            QCOMPARE(added->id, d.id);
+        }
+        svc()->MyCloudLogout();
+    }
+
+    void localNames()
+    {
+        login(kOperator);
+        const DEV_ID camera = bySerial(cloudList(DEV_CLOUD_MINE), "CLD0002IPC")->id;
+        QCOMPARE(svc()->MyCloudGetAlias(camera), std::string("Cloud Camera"));
+        QCOMPARE(svc()->MyCloudRenameDevice(camera, "Hall", 0), 0);
+        QCOMPARE(svc()->MyCloudGetAlias(camera), std::string("Hall"));
+        QCOMPARE(bySerial(cloudList(DEV_CLOUD_MINE), "CLD0002IPC")->name,
+                 std::string("Cloud Camera"));
+        QCOMPARE(svc()->MyCloudRenameDevice(camera, "Front Hall", 1), 0);
+        QCOMPARE(bySerial(cloudList(DEV_CLOUD_MINE), "CLD0002IPC")->name,
+                 std::string("Front Hall"));
+        QCOMPARE(svc()->MyCloudRenameDevice(camera, "", 1), 2);
+        QCOMPARE(svc()->MyCloudRenameDevice(123456, "x", 1), 8);
+
+        // A shared device gets a local name only: its owner's name stays.
+        const DEV_ID gate = cloudList(DEV_CLOUD_SHARED).front().id;
+        QCOMPARE(svc()->MyCloudRenameDevice(gate, "My Gate", 1), 0);
+        QCOMPARE(svc()->MyCloudGetAlias(gate), std::string("My Gate"));
+        QCOMPARE(cloudList(DEV_CLOUD_SHARED).front().name, std::string("Gate Camera"));
+        svc()->MyCloudLogout();
+    }
+
+    void shareRequests_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("permission");
+        QTest::addColumn<int>("validSecs");
+        QTest::addColumn<int>("result");
+        QTest::newRow("oneself") << kOperator << "Live View" << 3600 << 2051;
+        QTest::newRow("unknown account") << "x@halvern.cloud"
+                                         << "Live View" << 3600 << 5012;
+        QTest::newRow("empty account") << ""
+                                       << "Live View" << 3600 << 2;
+        QTest::newRow("permission not offered") << kGuard << "Admin" << 3600 << 2;
+        QTest::newRow("expired") << kGuard << "Live View" << -10 << 2;
+    }
+
+    void shareRequests()
+    {
+        QFETCH(QString, to);
+        QFETCH(QString, permission);
+        QFETCH(int, validSecs);
+        QFETCH(int, result);
+        login(kOperator);
+        const DEV_ID camera = bySerial(cloudList(DEV_CLOUD_MINE), "CLD0003IPC")->id;
+        CShareDevInfo info;
+        info.user = to.toStdString();
+        info.permissions = permission.toStdString();
+        info.validUntil = secsFromNow(validSecs);
+        QCOMPARE(svc()->MyCloudShareDevice(camera, info), result);
+        std::list<CShareDevInfo> shares;
+        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QVERIFY(shares.empty());
+        svc()->MyCloudLogout();
+    }
+
+    // A sharing reaches the other account; cancelling it takes it away there.
+    void sharingBetweenAccounts()
+    {
+        login(kOperator);
+        const CDeviceBean camera = *bySerial(cloudList(DEV_CLOUD_MINE), "CLD0003IPC");
+        // Someone else's device cannot be shared on.
+        CShareDevInfo info;
+        info.user = kGuard;
+        info.permissions = "Live View and Playback";
+        info.validUntil = secsFromNow(7 * 86400);
+        info.remarks = "night shift";
+        QCOMPARE(svc()->MyCloudShareDevice(cloudList(DEV_CLOUD_SHARED).front().id, info), 2025);
+        QCOMPARE(svc()->MyCloudShareDevice(camera.id, info), 0);
+        std::list<CShareDevInfo> shares;
+        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QCOMPARE(int(shares.size()), 1);
+        const CShareDevInfo record = shares.front();
+        QCOMPARE(record.user, std::string(kGuard));
+        QCOMPARE(record.name, camera.name);
+        QCOMPARE(record.remarks, std::string("night shift"));
+        QCOMPARE(record.validUntil, info.validUntil);
+
+        login(kGuard);
+        const std::list<CDeviceBean> guardShared = cloudList(DEV_CLOUD_SHARED);
+        const CDeviceBean* got = bySerial(guardShared, "CLD0003IPC");
+        QVERIFY(got);
+        QCOMPARE(got->shareUser, std::string(kOperator));
+        CDeviceBean probe = *got;
+        probe.shareRemarks.clear();
+        QCOMPARE(svc()->GetShareDevInfoByName(&probe), 0);
+        QCOMPARE(probe.shareRemarks, std::string("night shift"));
+
+        login(kOperator);
+        QCOMPARE(svc()->MyCloudUnShareDevice(record), 0);
+        QCOMPARE(svc()->MyCloudUnShareDevice(record), 8);
+        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QVERIFY(shares.empty());
+        login(kGuard);
+        QVERIFY(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0003IPC"));
+        svc()->MyCloudLogout();
+    }
+
+    // The receiving account gives a shared device back; a managed one leaves
+    // the site with it.
+    void givingBackASharedDevice()
+    {
+        login(kGuard);
+        const DEV_ID yard = bySerial(cloudList(DEV_CLOUD_MINE), "CLD0102IPC")->id;
+        CShareDevInfo info;
+        info.user = kOperator;
+        info.permissions = "Live View";
+        info.validUntil = secsFromNow(86400);
+        QCOMPARE(svc()->MyCloudShareDevice(yard, info), 0);
+        QCOMPARE(svc()->MyCloudUnShareDevice(yard), 2); // not shared to this account
+
+        login(kOperator);
+        std::list<DEV_ID> ids{bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC")->id};
+        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+        const DEV_ID site = bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC")->id;
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(site, stored), 0);
+        QCOMPARE(svc()->MyCloudUnShareDevice(site), 0);
+        QVERIFY(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"));
+        QCOMPARE(svc()->DevGetElement(site, stored), 8);
+        svc()->MyCloudLogout();
+    }
+
+    void expiredSharesDisappear()
+    {
+        login(kGuard);
+        const DEV_ID yard = bySerial(cloudList(DEV_CLOUD_MINE), "CLD0102IPC")->id;
+        CShareDevInfo info;
+        info.user = kOperator;
+        info.permissions = "Live View";
+        info.validUntil = secsFromNow(2);
+        QCOMPARE(svc()->MyCloudShareDevice(yard, info), 0);
+        login(kOperator);
+        QVERIFY(bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"));
+        QTRY_VERIFY_WITH_TIMEOUT(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"), 5000);
+        svc()->MyCloudLogout();
+    }
+
+    void deletingUnregisters()
+    {
+        login(kOperator);
+        const size_t before = cloudList(DEV_CLOUD_MINE).size();
+        std::list<long long> ids{bySerial(cloudList(DEV_CLOUD_MINE), "CLD0003IPC")->id};
+        QCOMPARE(svc()->DevDelElements(ids), 0);
+        QCOMPARE(cloudList(DEV_CLOUD_MINE).size(), before - 1);
+        // Gone from the cloud: the next login does not bring it back.
+        login(kOperator);
+        QCOMPARE(cloudList(DEV_CLOUD_MINE).size(), before - 1);
+        svc()->MyCloudLogout();
+    }
+
+    void webPages()
+    {
+        RecordingOpener opener;
+        QCOMPARE(svc()->MyCloudGotoWebUrl(0), 0);
+        QCOMPARE(svc()->MyCloudGotoWebUrl(1), 0);
+        QCOMPARE(opener.opened,
+                 QStringList({QStringLiteral("https://cloud.halvern.example/register"),
+                              QStringLiteral("https://cloud.halvern.example/forgot-password")}));
+    }
+};
+
+HALVERN_TEST_MAIN(TestCloud)
+#include "tst_cloud.moc"
