@@ -319,5 +319,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlaybackMarks)
+HALVERN_TEST_MAIN(TestPlaybackMarks)
 #include "tst_playback_marks.moc"

@@ -202,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestManualSnap)
+HALVERN_TEST_MAIN(TestManualSnap)
 #include "tst_manual_snap.moc"

@@ -490,5 +490,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVideoBackground)
+HALVERN_TEST_MAIN(TestVideoBackground)
 #include "tst_video_background.moc"

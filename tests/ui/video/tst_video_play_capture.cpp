@@ -172,7 +172,8 @@ private slots:
         QCOMPARE(done.count(), 1);
         const QString path = done[0][0].toString();
         QVERIFY(QFile::exists(path));
-        QCOMPARE(identify(path), picture);
+        // ImageMagick may name the BMP by its header version ("BMP3").
+        QVERIFY2(identify(path).startsWith(picture), qPrintable(identify(path)));
         QString text = QStringLiteral("Snapshot succeeded (%1).").arg(QFileInfo(path).fileName());
         text.replace(QLatin1String("$"), QLatin1String(" $"));
         const QList<Shown> shown = pops.all();
@@ -374,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVideoPlayCapture)
+HALVERN_TEST_MAIN(TestVideoPlayCapture)
 #include "tst_video_play_capture.moc"
