@@ -167,10 +167,11 @@ private slots:
         setSnapshot(format, 3, 1, 0, folder);
         PopKinds pops(&host);
         auto pane = livePane(stream);
-        QSignalSpy done(pane.get(), &VideoPlay::snap_finished);
+        QStringList done;
+        connect(pane.get(), &VideoPlay::snap_finished, this, [&](QString& p) { done << p; });
         pane->onClickSnap();
-        QCOMPARE(done.count(), 1);
-        const QString path = done[0][0].toString();
+        QCOMPARE(done.size(), 1);
+        const QString path = done.first();
         QVERIFY(QFile::exists(path));
         // ImageMagick may name the BMP by its header version ("BMP3").
         QVERIFY2(identify(path).startsWith(picture), qPrintable(identify(path)));
