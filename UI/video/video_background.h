@@ -4,14 +4,69 @@
 // for a device runs here, one at a time in request order, so that the GUI
 // thread never waits. The thread also owns the timer of the pane's
 // per-window sequence, so that its timeouts are produced on this thread.
+//
+// Heap objects carried by a queued request belong to the worker, which
+// releases them; result containers belong to the receiver, which deletes
+// them. Exceptions: tags and locks travel back in their result signal; the
+// file record of sigPlayRecordByFile and the smart-search cell array stay the
+// requester's; the pair of finish_search(FilePair*) is the request's own and
+// stays readable until the receiving slot has returned.
 
 #include "app/client_types.h"
 #include "service_manager.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QThread>
 
+#include <list>
+#include <map>
+
 class QTimer;
+
+// A search request naming its channels, one record source, the record type
+// and the searched span (local times).
+class CSearchRecordInfo
+{
+public:
+    std::list<CHN_ID> channels;
+    quint32 source = 0;
+    qint32 type = 21; // 21 = every type
+    QDateTime begin;
+    QDateTime end;
+};
+
+typedef QMap<RECORD_SRC_E, RECORD_LIST> RecSrcMap;
+typedef QMap<CHN_ID, RecSrcMap> ChnRecMap;
+typedef QPair<RECORD_SRC_E, RECORD_LIST> SmartPair;
+typedef QPair<CRecordBean, RECORD_LIST> FilePair;
+typedef std::map<CHN_ID, SNAP_LIST> SnapMap;
+typedef std::map<CHN_ID, RECORDTAG_LIST> TagMap;
+typedef std::map<CHN_ID, RECORDLOCK_LIST> LockMap;
+
+Q_DECLARE_METATYPE(CSearchRecordInfo*)
+Q_DECLARE_METATYPE(RecSrcMap*)
+Q_DECLARE_METATYPE(ChnRecMap*)
+Q_DECLARE_METATYPE(SmartPair*)
+Q_DECLARE_METATYPE(FilePair*)
+Q_DECLARE_METATYPE(SnapMap*)
+Q_DECLARE_METATYPE(TagMap*)
+Q_DECLARE_METATYPE(LockMap*)
+Q_DECLARE_METATYPE(RECORD_LIST*)
+Q_DECLARE_METATYPE(RECORDTAG_LIST*)
+Q_DECLARE_METATYPE(RECORDLOCK_LIST*)
+Q_DECLARE_METATYPE(QList<CHN_ID>*)
+Q_DECLARE_METATYPE(CRecMonthInfo*)
+Q_DECLARE_METATYPE(CRecMonthResult*)
+Q_DECLARE_METATYPE(CPlaybackTagInfo*)
+Q_DECLARE_METATYPE(CPlaybackLockInfo*)
+Q_DECLARE_METATYPE(CRecordBean*)
+Q_DECLARE_METATYPE(CEventBean*)
+Q_DECLARE_METATYPE(N_BOOL*)
 
 class VideoBackThread : public QThread
 {
@@ -37,8 +92,50 @@ class VideoBackground : public QObject
 public:
     explicit VideoBackground(QObject* parent = nullptr);
 
+    // Registers the pointer types of the request and result signals.
+    static void RegisterTypes();
+
+    // Result of the day search of one channel over a source mask: the map
+    // of the sources whose search succeeded, whether one failed, and the
+    // first source of 1, 2, 4, 8 holding a record of the day (0 none).
+    struct DaySearch
+    {
+        RecSrcMap* map = nullptr;
+        bool failed = false;
+        quint32 chosen = 0;
+    };
+    static DaySearch SearchDay(CHN_ID channel, const QDate& date, quint32 mask, qint32 type);
+    // Merges two day values of a month: 1 wins over 2, 2 over anything else.
+    static int MergeDayStatus(int a, int b);
+
 signals:
     void finish_changestream(qint32 nStream);
+    void finish_playsound(qint32 lRet);
+    void finish_recsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMap* pResult);
+    void finish_search(SnapMap* pResult);
+    void finish_search(FilePair* pPair);
+    void finish_alarmrec_search(ChnRecMap* pResult);
+    void finish_smartsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMap* pComResult,
+                            SmartPair* pSmartResult, bool bSmartOnly);
+    void finish_playback(CHN_ID lChnId, qint32 lRet, quint32 enSrc);
+    void finish_fileplayback(CHN_ID lChnId, qint32 lRet, quint32 ulPlaySrc);
+    void finish_get_play_time(N_TIME_T lTime);
+    void finish_tagsearch(TagMap* pResult);
+    void finish_tagsearch(qint32 lRet, QDate oDate, RECORDTAG_LIST* pResult);
+    void finish_addtag(qint32 lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
+    void finish_modify_del(qint32 lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void finish_modify_del(qint32 lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void finish_rec_dailystatus(CRecMonthResult* pResult);
+    void finish_locksearch(qint32 lRet, QDate oDate, RECORDLOCK_LIST* pResult);
+    void finish_locksearch(LockMap* pResult);
+    void finish_addlock(qint32 lRet, CPlaybackLockInfo* pLockInfo);
+    void finish_dellock(qint32 lRet, CPlaybackLockInfo* pLockInfo);
+    void finish_onsetplaypos(N_TIME_T lTime);
+    void sig_norecord();
+    // Instant playback: the search's code and whether it found recordings
+    // (which then play); a local file: the play's code and the file.
+    void finish_instant_playback(qint32 lRet, bool bFound);
+    void finish_localfile(qint32 lRet, QString strPath);
 
 public slots:
     void OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord,
@@ -49,7 +146,54 @@ public slots:
     void OnPlayEvent(N_HWND pPlayWnd, CEventBean event);
     void OnSetSync(bool bSync);
 
+    // Recording searches.
+    void OnStartSearch(CHN_ID lChnId, QDate oDate, quint32 enSrc, qint32 lType);
+    void OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime, QDateTime lEndTime);
+    void OnAlarmRecordSearch(CSearchRecordInfo* pInfo, quint32 ulSearchSrc);
+    void OnSmartSearch(CHN_ID lChnId, QDate oDate, quint32 ulSearchSrc, N_HWND pPlayWnd,
+                       N_BOOL* pMacroBlock, qint32 lSensitiveValue, bool bSmartOnly);
+    void OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, quint32 src);
+    void OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime,
+                            quint32 enSrc, QString strKeyWords);
+    void OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, quint32 src);
+    void OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime,
+                             quint32 enSrc);
+    void OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo* pQuery);
+
+    // Playback.
+    void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, quint32 ulSearchSrc, QDate oDate,
+                             N_HWND pPlayWnd, qint32 nSpeed);
+    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, quint32 enSrc,
+                    qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
+    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd,
+                    qint32 nSpeed);
+    void OnPlayback(FilePair* pPair, N_TIME_T lStarTime, N_HWND pPlayWnd, qint32 nSpeed);
+    void OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, qint32 nSpeed);
+    void OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime,
+                     quint32 lPlaySrc, quint32 ulSession);
+    void OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd);
+    void OnGetPlayTime(N_HWND pPlayWnd);
+    void OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold, qint32 nSpeed);
+    void OnSetPlaySpeed(N_HWND pPlayWnd, qint32 nSpeed);
+    void OnPausePlay(N_HWND pPlayWnd, bool bPause);
+    void OnStepBack(N_HWND pPlayWnd);
+    void OnStepForward(N_HWND pPlayWnd);
+
+    // The last 330 s before the device's time, device recordings of every
+    // type, played in the pane.
+    void OnInstantPlayback(N_HWND pPlayWnd, CHN_ID lChnId, qint32 nSpeed);
+    void OnPlayLocalFile(N_HWND pPlayWnd, QString strPath);
+
+    // Tags and locks.
+    void OnAddTag(CPlaybackTagInfo* pTag, quint32 src);
+    void OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate);
+    void OnAddLock(CPlaybackLockInfo* pLock);
+    void OnDelLock(CPlaybackLockInfo* pLock);
+
 private:
+    // Emits the day's tags and locks of a channel whose source 1 was chosen.
+    void SearchTagsAndLocksOfDay(CHN_ID channel, const QDate& date);
+
     // Written and read on the worker thread only.
     bool m_sync = false;
 };

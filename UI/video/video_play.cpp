@@ -122,6 +122,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
             Qt::QueuedConnection);
     connect(this, &VideoPlay::play_event, m_worker, &VideoBackground::OnPlayEvent,
             Qt::QueuedConnection);
+    ConnectPlaybackWorker();
 
     m_worker->moveToThread(m_thread);
     m_thread->start(QThread::InheritPriority);

@@ -8,6 +8,7 @@
 
 #include "app/client_types.h"
 #include "common/observer_bridge.h"
+#include "svc_beans_media.h"
 
 #include <QMetaType>
 #include <QString>
@@ -61,6 +62,12 @@ public:
     // Only while live video plays; 255 lets the library re-choose, except
     // while the pane records.
     void ChangeStream(int stream, bool tip);
+    // Plays the channel's recordings of the list from start (device
+    // seconds) on the pane's worker; end bounds what the owner shows.
+    void PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start, N_TIME_T end);
+    // The channel and stream instant playback returns to; -1 and 255 before.
+    CHN_ID ReturnChannel() const { return m_returnChannel; }
+    int ReturnStream() const { return m_returnStream; }
 
     void RefreshToolTip();
 
@@ -120,6 +127,13 @@ signals:
     // the system configuration.
     void show_camera_info(int paneIndex);
     void sys_config();
+    // Snapshots, recordings and playback of the pane (video_play_capture.cpp,
+    // video_play_playback.cpp).
+    void snap_finished(QString& path);
+    void instant_playback(N_HWND hWnd, CHN_ID nChnId, qint32 nSpeed);
+    void play_file(N_HWND hWnd, QString path);
+    void play_record(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, quint32 enSrc,
+                     qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
 
 public slots:
     void OnClickClose();
@@ -136,6 +150,25 @@ public slots:
     // Keep the strips in the top corners and the bar at the bottom.
     void ResizeCtrlStatus();
     void ResizeCtrlManual();
+
+    // Snapshots and local recording (video_play_capture.cpp).
+    void onClickSnap();
+    void onClickContinuousSnap();
+    void Snap();
+    void ClickContinuousSnap();
+    void ClickConSnap();
+    void onClickRec(bool checked);
+    void OnRec();
+
+    // Instant playback and local files (video_play_playback.cpp).
+    void OnClickPlayback();
+    void OnFinishInstantPlayback(qint32 code, bool found);
+    void OnPlayLocalVideo();
+    void PlayLocalFile(const QString& path);
+    void OnFinishFilePlay(qint32 code, QString path);
+    void OnNoRecord();
+    // The recording clock's text ("hh:mm:ss").
+    QString RecordingClockText() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -156,6 +189,11 @@ private:
     void StopSequence();
     // The bar and the close button while the mouse is over a playing pane.
     void ShowTools();
+    bool CanSnapshot() const;
+    // Runs the Manual Snapshot dialog around the snapshot action; record 2
+    // holds format 0 while it runs.
+    void RunManualSnap(void (VideoPlay::*start)());
+    void ConnectPlaybackWorker();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -171,6 +209,15 @@ private:
     QString m_errText;
     QTimer* m_recTimer = nullptr;
     QTime* m_recClock = nullptr;
+    // Snapshots: the continuous series and the manual review.
+    QTimer* m_conSnapTimer = nullptr;
+    int m_snapTaken = 0;
+    int m_snapTarget = 0;
+    int m_snapInterval = 0;
+    bool m_snapReview = false;
+    // Instant playback returns to this live channel and stream.
+    CHN_ID m_returnChannel = -1;
+    int m_returnStream = 255;
     bool m_fullScreen = false;
     bool m_maximized = false;
     // A play asked of the worker whose status event has not come back yet.

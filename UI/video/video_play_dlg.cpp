@@ -34,6 +34,12 @@ void VideoPlayDlg::PlayLive(CHN_ID channel)
     m_pane->StopAndPlayLive(channel, kSubStream, false, true, PLAY_TYPE_LIVE);
 }
 
+void VideoPlayDlg::PlayRecord(CHN_ID channel, N_TIME_T start, N_TIME_T end,
+                              const std::list<CRecordBean>& records)
+{
+    m_pane->PlayRecordList(channel, records, start, end);
+}
+
 void VideoPlayDlg::Stop()
 {
     m_pane->StopPlay();

@@ -3,6 +3,7 @@
 // One video pane in a frameless dialog, for windows outside the screen
 // managers that show one channel: the pane always fills the dialog.
 
+#include "svc_beans_media.h"
 #include "svc_types.h"
 
 #include <QDialog>
@@ -25,6 +26,9 @@ public:
     // Stops what plays and plays the channel's sub stream.
     void PlayLive(CHN_ID channel);
     void Stop();
+    // Plays the channel's recordings of the list from start in the pane.
+    void PlayRecord(CHN_ID channel, N_TIME_T start, N_TIME_T end,
+                    const std::list<CRecordBean>& records);
 
     // Owners reach the pane for everything else.
     VideoPlay* GetVideoPlay() const { return m_pane; }

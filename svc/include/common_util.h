@@ -54,6 +54,12 @@ public:
     static void Encrypt(const std::string& clear, std::string& out);
     static void Decrypt(const std::string& stored, std::string& out);
 
+    // Playback speeds (tagPlaybackSpeed): 1 when the speed plays forward, 0
+    // backward or unknown; and how many times normal speed it plays (0.25
+    // to 256; 0 for an unknown speed).
+    static int IsPlayForward(int speed);
+    static double GetPlaybackSpeedMagnification(int speed);
+
     static QString GetLocalTimeString(int secs); // "yyyy-MM-dd hh:mm:ss"
     static void GetCurTime(int& secs);
     // A count of seconds as "hh:mm:ss", hours not wrapped (86400 gives

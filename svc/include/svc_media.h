@@ -61,6 +61,10 @@ public:
     // span is reported by event 68 (p3 the time). 8 = no such channel or
     // nothing recorded, 2 = a bad span or speed.
     int AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param);
+    // The span [begin, end] of the channel's recordings in the source played
+    // from its begin, for the transfer session given (kept in the log).
+    int AvPlayTransByTime(N_HWND hWnd, CHN_ID chnId, int begin, int end, int src,
+                          unsigned long session);
     // A local video file (a recording or a download) in the handle; 4 = the
     // file is not video that the library plays.
     int AvFilePlay(N_HWND hWnd, const QString& path);

@@ -14,6 +14,7 @@ typedef long long ORG_ID;
 typedef long long WALL_ID;
 typedef long long N_TIME_T; // seconds
 typedef void* N_HWND;       // native window handle of a pane
+typedef int N_BOOL;         // 0 or 1 in flag arrays
 
 // Device id carried by a channel id (low 32 bits, sign-extended).
 inline DEV_ID SvcDeviceOfChannel(CHN_ID chnId)

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 QString withSeparator(QString path)
@@ -207,4 +209,39 @@ void CCommonUtil::SelectAssignedFile(const QString& file)
     // Portable file browsers cannot pre-select an entry: open the folder that holds it.
     const QFileInfo info(QDir::fromNativeSeparators(file));
     QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+}
+
+namespace {
+
+double playbackFactor(int speed)
+{
+    switch (speed) {
+    case 1: return 0.25;
+    case 2: return 0.5;
+    case 3: return 1;
+    case 4: return 2;
+    case 5: return 4;
+    case 6: return 8;
+    case 7: return 16;
+    default: break;
+    }
+    if (speed >= 201 && speed <= 208)
+        return double(1 << (speed - 200));
+    if (speed >= 101 && speed <= 107)
+        return -playbackFactor(speed - 100);
+    if (speed >= 301 && speed <= 308)
+        return -playbackFactor(speed - 100);
+    return 0;
+}
+
+} // namespace
+
+int CCommonUtil::IsPlayForward(int speed)
+{
+    return playbackFactor(speed) > 0 ? 1 : 0;
+}
+
+double CCommonUtil::GetPlaybackSpeedMagnification(int speed)
+{
+    return std::abs(playbackFactor(speed));
 }

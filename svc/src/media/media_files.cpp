@@ -12,6 +12,7 @@
 #include "media/play_registry.h"
 #include "media/test_picture.h"
 #include "media/video_file.h"
+#include "store/store.h"
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QStorageInfo>
 
@@ -27,6 +29,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <thread>
+
+#include <sqlite3.h>
 
 using namespace svc;
 using namespace svc::media;
@@ -216,6 +220,18 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
     }
     if (review)
         svcLog(2, "svc/media", __LINE__, QStringLiteral("Snapshot %1 for review").arg(file));
+    // Pictures of a channel are found again by the playback page's search.
+    if (ctrl.chnId > 0 && !ctrl.filePlay) {
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        const int rc = core().store().write([&](sqlite3* db) -> int {
+            Statement st(db, "INSERT INTO pane_snapshots(chn_id, time, name, path) "
+                             "SELECT id, ?, ?, ? FROM channels WHERE id = ?");
+            st.bind(1, now).bind(2, QFileInfo(file).fileName()).bind(3, file).bind(4, ctrl.chnId);
+            return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+        });
+        if (rc != 0)
+            svcLog(3, "svc/media", __LINE__, QStringLiteral("Snapshot %1 not listed").arg(file));
+    }
     path = file;
     return SvcErr::OK;
 }

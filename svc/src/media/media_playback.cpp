@@ -96,6 +96,23 @@ int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
     return startRecorded(hWnd, req, ctrl);
 }
 
+int SvcMedia::AvPlayTransByTime(N_HWND hWnd, CHN_ID chnId, int begin, int end, int src,
+                                unsigned long session)
+{
+    CVideoRecordParam param;
+    param.chnId = chnId;
+    param.begin = begin;
+    param.end = end;
+    param.start = begin;
+    param.src = src;
+    param.type = RECORD_TYPE_ALL;
+    const int rc = AvRecordPlay(hWnd, param);
+    svcLog(
+        2, "svc/media", __LINE__,
+        QStringLiteral("Transfer session %1 plays channel %2: %3").arg(session).arg(chnId).arg(rc));
+    return rc;
+}
+
 int SvcMedia::AvFilePlay(N_HWND hWnd, const QString& path)
 {
     if (!hWnd || path.isEmpty())

@@ -375,6 +375,36 @@ CREATE TABLE IF NOT EXISTS cloud_seeded (
     item TEXT PRIMARY KEY
 );
 )SQL"},
+    {13, R"SQL(
+-- Tags and locked spans users put on a channel's recordings (device
+-- seconds), and the snapshots panes took (local seconds).
+CREATE TABLE IF NOT EXISTS record_tags (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    src INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    text TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS record_tags_by_time ON record_tags(chn_id, src, time);
+CREATE TABLE IF NOT EXISTS record_locks (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    src INTEGER NOT NULL,
+    begin_time INTEGER NOT NULL,
+    end_time INTEGER NOT NULL,
+    remarks TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS record_locks_by_time ON record_locks(chn_id, src, begin_time);
+CREATE TABLE IF NOT EXISTS pane_snapshots (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    time INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    path TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS pane_snapshots_by_time ON pane_snapshots(chn_id, time);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -414,6 +444,9 @@ const SchemaTable kSchemaTables[] = {
     {"cloud_devices", 12},
     {"cloud_shares", 12},
     {"cloud_seeded", 12},
+    {"record_tags", 13},
+    {"record_locks", 13},
+    {"pane_snapshots", 13},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

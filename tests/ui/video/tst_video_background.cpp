@@ -1,0 +1,494 @@
+// The pane worker's recording searches and playback calls against the
+// simulated site: sources searched and chosen, the signals of a day search,
+// the month merge, the choice of the recordings to play, the pair of a file
+// search, tags and locks, and requests served on the worker's thread.
+
+#include "test_env.h"
+#include "video_test_util.h"
+
+#include "skin/txt_rc.h"
+#include "video/video_background.h"
+
+#include <QSignalSpy>
+#include <QWidget>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+using VideoTest::channelOf;
+
+Q_DECLARE_METATYPE(RECORD_LIST)
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// A shown widget whose native handle plays what the tests ask.
+struct Pane
+{
+    Pane()
+    {
+        widget.resize(320, 180);
+        widget.show();
+        if (!QTest::qWaitForWindowExposed(&widget))
+            qWarning("pane not exposed");
+    }
+    ~Pane()
+    {
+        svc()->AvStopPlay(handle());
+        svc()->DetachPlayCtrl(handle());
+    }
+    N_HWND handle() { return reinterpret_cast<N_HWND>(widget.winId()); }
+    QWidget widget;
+};
+
+CRecordBean record(CHN_ID chn, int begin, int end, int type = 0, long long segment = 7)
+{
+    CRecordBean r;
+    r.chnId = chn;
+    r.begin = begin;
+    r.end = end;
+    r.src = SVC_RECORD_SRC_DEVICE;
+    r.type = type;
+    r.segmentId = segment;
+    return r;
+}
+
+int playTime(N_HWND h)
+{
+    int t = 0;
+    return svc()->AvGetPlayTime(h, t) == 0 ? t : -1;
+}
+
+} // namespace
+
+class TestVideoBackground : public QObject
+{
+    Q_OBJECT
+
+    CHN_ID camera = -1;
+    CHN_ID offline = -1;
+    QDate yesterday;
+
+    // Device seconds of a local time of yesterday on the camera.
+    int at(int h, int m, int s = 0) const
+    {
+        return LocalToDevTime(camera, QDateTime(yesterday, QTime(h, m, s)), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        camera = channelOf("Camera 01");
+        offline = channelOf("Camera 04");
+        QVERIFY(camera > 0 && offline > 0);
+        yesterday = QDate::currentDate().addDays(-1);
+        VideoBackground::RegisterTypes();
+    }
+
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    // Which sources a day search keeps and which one it chooses; centre
+    // recordings bring the day's tags and locks, in that order.
+    void daySearch_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<uint>("mask");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QList<int>>("sources"); // map keys
+        QTest::addColumn<int>("emitted");        // recsearch + tag + lock
+        QTest::newRow("no source") << true << 0u << 0 << QList<int>{} << 1;
+        QTest::newRow("all, centre chosen") << true << 15u << 0 << QList<int>{1, 2, 4} << 3;
+        QTest::newRow("device and local") << true << 10u << 0 << QList<int>{2} << 1;
+        QTest::newRow("backup only, empty") << true << 4u << 0 << QList<int>{4} << 1;
+        QTest::newRow("local only fails") << true << 8u << 1 << QList<int>{} << 1;
+        QTest::newRow("offline camera") << false << 3u << 1 << QList<int>{} << 1;
+    }
+    void daySearch()
+    {
+        QFETCH(bool, online);
+        QFETCH(uint, mask);
+        QFETCH(int, result);
+        QFETCH(QList<int>, sources);
+        QFETCH(int, emitted);
+        const CHN_ID chn = online ? camera : offline;
+        VideoBackground worker;
+        QStringList order;
+        RecSrcMap keys;
+        int code = -1;
+        connect(&worker, &VideoBackground::finish_recsearch,
+                [&](CHN_ID c, qint32 rc, QDate d, RecSrcMap* map) {
+                    QCOMPARE(c, chn);
+                    QCOMPARE(d, yesterday);
+                    code = rc;
+                    keys = *map;
+                    delete map;
+                    order << "rec";
+                });
+        connect(&worker,
+                qOverload<qint32, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch),
+                [&](qint32, QDate, RECORDTAG_LIST* l) {
+                    delete l;
+                    order << "tag";
+                });
+        connect(&worker,
+                qOverload<qint32, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch),
+                [&](qint32, QDate, RECORDLOCK_LIST* l) {
+                    delete l;
+                    order << "lock";
+                });
+        worker.OnStartSearch(chn, yesterday, mask, 21);
+        QCOMPARE(order.size(), emitted);
+        QCOMPARE(order.first(), QStringLiteral("rec"));
+        if (emitted == 3)
+            QCOMPARE(order, QStringList({"rec", "tag", "lock"}));
+        QCOMPARE(code, result);
+        QList<int> got;
+        for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+            got << int(it.key());
+        QCOMPARE(got, sources);
+        if (keys.contains(RECORD_SRC_DEVICE))
+            QVERIFY(!keys[RECORD_SRC_DEVICE].empty());
+    }
+
+    // The day search runs its sources on pool threads; the device-time cache
+    // they share keeps one fetch per channel however many ask at once.
+    void daySearchFromPoolThreads()
+    {
+        std::atomic<int> fetches{0};
+        SetDevTimeCfgFetcher([&](CHN_ID id, CDevTimeCfg& cfg) {
+            ++fetches;
+            QThread::msleep(20);
+            return svc()->DevGetTimeCfg(id, cfg);
+        });
+        const VideoBackground::DaySearch day = VideoBackground::SearchDay(camera, yesterday, 7, 21);
+        SetDevTimeCfgFetcher(nullptr);
+        QCOMPARE(day.chosen, 1u);
+        QCOMPARE(day.map->size(), 3);
+        QVERIFY(fetches >= 1);
+        delete day.map;
+    }
+
+    void monthMerge_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("merged");
+        QTest::newRow("1+2") << 1 << 2 << 1;
+        QTest::newRow("2+1") << 2 << 1 << 1;
+        QTest::newRow("2+0") << 2 << 0 << 2;
+        QTest::newRow("0+3") << 0 << 3 << 0;
+        QTest::newRow("0+0") << 0 << 0 << 0;
+    }
+    void monthMerge()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, merged);
+        QCOMPARE(VideoBackground::MergeDayStatus(a, b), merged);
+    }
+
+    // The month request over centre, device and backup: recorded days are
+    // 1 although backup holds nothing; the query is echoed.
+    void monthStatus()
+    {
+        VideoBackground worker;
+        CRecMonthResult got;
+        connect(&worker, &VideoBackground::finish_rec_dailystatus, [&](CRecMonthResult* r) {
+            got = *r;
+            delete r;
+        });
+        auto* query = new CRecMonthInfo;
+        query->chnIds = {camera};
+        query->nYear = yesterday.year();
+        query->nMonth = yesterday.month();
+        query->lRequester = 5;
+        worker.OnSearchRecDailyStatus(7, query);
+        QCOMPARE(got.nMonth, yesterday.month());
+        QCOMPARE(got.lRequester, 5LL);
+        QCOMPARE(got.nStatus[yesterday.day()], 1);
+    }
+
+    // The recordings handed to the player from a list and a play time.
+    void playFromList_data()
+    {
+        QTest::addColumn<QString>("records"); // "h:m-h:m[/type]" items
+        QTest::addColumn<QTime>("play");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QTime>("start"); // null: nothing plays
+        QTest::newRow("gap, forward skips the first")
+            << "10:00-10:30,11:00-11:30" << QTime(10, 40) << 3 << QTime(11, 0);
+        QTest::newRow("inside a record")
+            << "10:00-10:30,11:00-11:30" << QTime(10, 10) << 3 << QTime(10, 10);
+        QTest::newRow("type 6 never chosen")
+            << "10:00-10:30/6,11:00-11:30" << QTime(10, 10) << 3 << QTime(11, 0);
+        QTest::newRow("backward inside") << "10:00-10:30" << QTime(10, 20) << 103 << QTime(10, 20);
+        QTest::newRow("backward after the end")
+            << "10:00-10:30" << QTime(10, 35) << 103 << QTime(10, 29, 57);
+        QTest::newRow("only type 6") << "10:00-10:30/6" << QTime(10, 10) << 3 << QTime();
+        QTest::newRow("all before") << "08:00-08:30" << QTime(10, 10) << 3 << QTime();
+    }
+    void playFromList()
+    {
+        QFETCH(QString, records);
+        QFETCH(QTime, play);
+        QFETCH(int, speed);
+        QFETCH(QTime, start);
+        auto* list = new RECORD_LIST;
+        for (const QString& item : records.split(',')) {
+            const QStringList parts = item.split('/');
+            const QStringList span = parts[0].split('-');
+            const QTime b = QTime::fromString(span[0], "h:mm");
+            const QTime e = QTime::fromString(span[1], "h:mm");
+            list->push_back(record(camera, at(b.hour(), b.minute()), at(e.hour(), e.minute()),
+                                   parts.size() > 1 ? parts[1].toInt() : 0));
+        }
+        Pane pane;
+        VideoBackground worker;
+        QSignalSpy played(&worker, &VideoBackground::finish_playback);
+        QSignalSpy none(&worker, &VideoBackground::sig_norecord);
+        worker.OnPlayback(camera, list, at(play.hour(), play.minute(), play.second()),
+                          SVC_RECORD_SRC_DEVICE, 21, pane.handle(), speed, false);
+        if (start.isNull()) {
+            QCOMPARE(played.count(), 0);
+            QCOMPARE(none.count(), 1);
+            return;
+        }
+        QCOMPARE(none.count(), 0);
+        QCOMPARE(played.count(), 1);
+        QCOMPARE(played[0][1].toInt(), 0);
+        QCOMPARE(played[0][2].toUInt(), uint(SVC_RECORD_SRC_DEVICE));
+        const int expected = at(start.hour(), start.minute(), start.second());
+        const int shown = playTime(pane.handle());
+        QVERIFY2(qAbs(shown - expected) <= 2,
+                 qPrintable(QStringLiteral("shown %1, expected %2").arg(shown).arg(expected)));
+    }
+
+    // With the sync flag set, nothing to play stops the pane instead of
+    // telling it; a null list stops it as well.
+    void nothingToPlayWhileSynchronised()
+    {
+        Pane pane;
+        VideoBackground worker;
+        worker.OnPlayback(camera, new RECORD_LIST{record(camera, at(10, 0), at(10, 30))}, at(10, 5),
+                          SVC_RECORD_SRC_DEVICE, 21, pane.handle(), 3, false);
+        QCOMPARE(VideoTest::playState(pane.handle()), 4);
+        worker.OnSetSync(true);
+        QSignalSpy none(&worker, &VideoBackground::sig_norecord);
+        worker.OnPlayback(camera, new RECORD_LIST{record(camera, at(8, 0), at(8, 30))}, at(10, 5),
+                          SVC_RECORD_SRC_DEVICE, 21, pane.handle(), 3, false);
+        QCOMPARE(none.count(), 0);
+        QCOMPARE(VideoTest::playState(pane.handle()), 0);
+
+        worker.OnSetSync(false);
+        worker.OnPlayback(camera, new RECORD_LIST{record(camera, at(8, 0), at(8, 30))}, at(10, 5),
+                          pane.handle(), 3);
+        QCOMPARE(none.count(), 1);
+    }
+
+    // The pair of a file whose segments were searched: the receiver on the
+    // GUI thread reads them after the worker's slot has returned.
+    // Fault guarded: the pair was freed before the reading slot ran.
+    void filePairLivesUntilRead()
+    {
+        Pane pane;
+        VideoBackThread thread(nullptr);
+        VideoBackground worker;
+        worker.moveToThread(&thread);
+        thread.start();
+        RECORD_LIST readSegments;
+        QAtomicInt slotDone = 0;
+        connect(&worker, qOverload<FilePair*>(&VideoBackground::finish_search), this,
+                [&](FilePair* pair) {
+                    // Only read: the pair stays the worker's.
+                    QVERIFY(slotDone.loadAcquire() == 1);
+                    readSegments = pair->second;
+                });
+        connect(
+            &worker, &VideoBackground::finish_playback, &worker,
+            [&](CHN_ID, qint32, quint32) { slotDone.storeRelease(1); }, Qt::DirectConnection);
+        auto* pair = new FilePair;
+        pair->first = record(camera, at(9, 50), at(10, 20));
+        // Wait for the worker before the GUI thread takes the queued result.
+        const N_HWND h = pane.handle();
+        QMetaObject::invokeMethod(&worker,
+                                  [&worker, pair, h] { worker.OnPlayback(pair, 0, h, 103); });
+        QElapsedTimer waited;
+        waited.start();
+        while (slotDone.loadAcquire() == 0 && waited.elapsed() < 30000)
+            QThread::msleep(5);
+        QCOMPARE(slotDone.loadAcquire(), 1);
+        QTRY_VERIFY(!readSegments.empty());
+        QCOMPARE(readSegments.back().end, at(10, 20));
+        // Backward from the start: playing begins at the end of the last segment.
+        QTRY_VERIFY(playTime(pane.handle()) > 0);
+        QVERIFY(qAbs(playTime(pane.handle()) - at(10, 20)) <= 3);
+        thread.quit();
+        thread.wait();
+    }
+
+    // A seek inside a file answers with the seek, not with the play.
+    void fileSeek()
+    {
+        Pane pane;
+        VideoBackground worker;
+        QSignalSpy seek(&worker, &VideoBackground::finish_onsetplaypos);
+        QSignalSpy played(&worker, &VideoBackground::finish_playback);
+        auto* pair = new FilePair;
+        pair->first = record(camera, at(9, 0), at(9, 30));
+        pair->second = {record(camera, at(9, 0), at(9, 30))};
+        worker.OnPlayback(pair, at(9, 10), pane.handle(), 3);
+        QCOMPARE(seek.count(), 1);
+        QCOMPARE(seek[0][0].toLongLong(), qint64(at(9, 10)));
+        QCOMPARE(played.count(), 0);
+        QVERIFY(qAbs(playTime(pane.handle()) - at(9, 10)) <= 2);
+    }
+
+    // Search and play: the day's device recordings play from the day's start.
+    void searchAndPlay()
+    {
+        Pane pane;
+        VideoBackground worker;
+        QSignalSpy rec(&worker, &VideoBackground::finish_recsearch);
+        QSignalSpy played(&worker, &VideoBackground::finish_playback);
+        auto* info = new CSearchRecordInfo;
+        info->channels = {camera};
+        worker.OnSearchAndPlayback(info, RECORD_SRC_DEVICE, yesterday, pane.handle(), 3);
+        QCOMPARE(rec.count(), 1);
+        delete rec[0][3].value<RecSrcMap*>();
+        QCOMPARE(played.count(), 1);
+        QCOMPARE(played[0][1].toInt(), 0);
+        int dayBegin = 0;
+        int dayEnd = 0;
+        GetDevDayRange(camera, yesterday, dayBegin, dayEnd, RECORD_SRC_DEVICE);
+        QVERIFY(qAbs(playTime(pane.handle()) - dayBegin) <= 2);
+
+        // Two channels: refused without a word.
+        info = new CSearchRecordInfo;
+        info->channels = {camera, offline};
+        worker.OnSearchAndPlayback(info, RECORD_SRC_DEVICE, yesterday, pane.handle(), 3);
+        QCOMPARE(rec.count(), 1);
+    }
+
+    void playTimeOfIdleHandle()
+    {
+        Pane pane;
+        VideoBackground worker;
+        QSignalSpy time(&worker, &VideoBackground::finish_get_play_time);
+        worker.OnGetPlayTime(pane.handle());
+        QCOMPARE(time.count(), 1);
+        QCOMPARE(time[0][0].toLongLong(), 0LL);
+    }
+
+    // Tags and locks through the worker: the records travel back; a rename
+    // answered without a date uses the short signal.
+    void tagsAndLocks()
+    {
+        VideoBackground worker;
+        QSignalSpy added(&worker, &VideoBackground::finish_addtag);
+        QSignalSpy withDate(&worker, qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(
+                                         &VideoBackground::finish_modify_del));
+        QSignalSpy noDate(&worker, qOverload<qint32, CPlaybackTagInfo*, bool>(
+                                       &VideoBackground::finish_modify_del));
+        std::unique_ptr<CPlaybackTagInfo> tag(new CPlaybackTagInfo);
+        tag->chnId = camera;
+        tag->nTime = at(12, 0);
+        worker.OnAddTag(tag.get(), RECORD_SRC_CENTER);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added[0][0].toInt(), 0);
+        QCOMPARE(added[0][1].toDate(), yesterday);
+        QCOMPARE(added[0][2].value<CPlaybackTagInfo*>(), tag.get());
+        QVERIFY(!tag->strTagId.empty());
+        tag->strName = "Door";
+        worker.OnModifyOrDelTag(tag.get(), false, true);
+        QCOMPARE(noDate.count(), 1);
+        QCOMPARE(withDate.count(), 0);
+        worker.OnModifyOrDelTag(tag.get(), true, false);
+        QCOMPARE(withDate.count(), 1);
+        QCOMPARE(withDate[0][0].toInt(), 0);
+        QCOMPARE(withDate[0][3].toBool(), true);
+
+        QSignalSpy locked(&worker, &VideoBackground::finish_addlock);
+        QSignalSpy unlocked(&worker, &VideoBackground::finish_dellock);
+        std::unique_ptr<CPlaybackLockInfo> lock(new CPlaybackLockInfo);
+        lock->chnId = camera;
+        lock->nBegin = at(12, 0);
+        lock->nEnd = at(12, 10);
+        worker.OnAddLock(lock.get());
+        QCOMPARE(locked[0][0].toInt(), 0);
+        worker.OnDelLock(lock.get());
+        QCOMPARE(unlocked[0][0].toInt(), 0);
+
+        // Channel-list searches answer every channel asked for.
+        TagMap tags;
+        connect(&worker, qOverload<TagMap*>(&VideoBackground::finish_tagsearch), [&](TagMap* m) {
+            tags = *m;
+            delete m;
+        });
+        worker.OnSearchRecordTags(new QList<CHN_ID>{camera, offline},
+                                  QDateTime(yesterday, QTime(0, 0)),
+                                  QDateTime(yesterday, QTime(23, 59)), RECORD_SRC_CENTER, "");
+        QCOMPARE(int(tags.size()), 2);
+        QVERIFY(tags[offline].empty());
+        // One channel of another source than the centre: nothing at all.
+        QSignalSpy oneTag(
+            &worker, qOverload<qint32, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch));
+        worker.OnSearchOneChnIdTag(camera, yesterday, RECORD_SRC_DEVICE);
+        QCOMPARE(oneTag.count(), 0);
+    }
+
+    // Alarm searches: one result per channel and source, keyed by both.
+    void alarmSearch()
+    {
+        VideoBackground worker;
+        ChnRecMap got;
+        connect(&worker, &VideoBackground::finish_alarmrec_search, [&](ChnRecMap* m) {
+            got = *m;
+            delete m;
+        });
+        auto* info = new CSearchRecordInfo;
+        info->channels = {camera, offline};
+        info->begin = QDateTime(yesterday, QTime(10, 0));
+        info->end = QDateTime(yesterday, QTime(10, 30));
+        worker.OnAlarmRecordSearch(info, RECORD_SRC_CENTER | RECORD_SRC_DEVICE);
+        QCOMPARE(got.size(), 2);
+        QCOMPARE(got[camera].size(), 2);
+        QVERIFY(!got[camera][RECORD_SRC_DEVICE].empty());
+        QVERIFY(got[offline][RECORD_SRC_DEVICE].empty());
+        QSignalSpy spy(&worker, &VideoBackground::finish_alarmrec_search);
+        worker.OnAlarmRecordSearch(new CSearchRecordInfo, 3);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    // Smart search only: the map stays empty and the source is the mask.
+    void smartOnly()
+    {
+        VideoBackground worker;
+        std::vector<N_BOOL> cells(SvcRecordings::kSmartCols * SvcRecordings::kSmartRows, 1);
+        QSignalSpy spy(&worker, &VideoBackground::finish_smartsearch);
+        worker.OnSmartSearch(camera, yesterday, RECORD_SRC_DEVICE, nullptr, cells.data(), 100,
+                             true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy[0][1].toInt(), 0);
+        auto* map = spy[0][3].value<RecSrcMap*>();
+        auto* pair = spy[0][4].value<SmartPair*>();
+        QVERIFY(map->isEmpty());
+        QCOMPARE(int(pair->first), int(RECORD_SRC_DEVICE));
+        QVERIFY(!pair->second.empty());
+        delete map;
+        delete pair;
+    }
+};
+
+HALVERN_TEST_MAIN(TestVideoBackground)
+#include "tst_video_background.moc"

@@ -1,0 +1,380 @@
+// A pane's snapshots (single, continuous, reviewed in the Manual Snapshot
+// dialog), its local recording, instant playback, recordings handed to the
+// pane and local files, against the simulated site.
+
+#include "pop_reader.h"
+#include "test_env.h"
+#include "video_test_util.h"
+
+#include "dialogs/pop_info.h"
+#include "video/manual_snap.h"
+#include "video/video_play.h"
+#include "video/video_play_dlg.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+using VideoTest::channelOf;
+using VideoTest::playState;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// "WIDTHxHEIGHT FORMAT" of a picture, as ImageMagick reads it.
+QString identify(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("identify"),
+            {QStringLiteral("-format"), QStringLiteral("%wx%h %m"), path});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// Codec and duration of the first video stream, as ffprobe reads them.
+QString probe(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+             path});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+struct Shown
+{
+    int type;
+    QString text;
+};
+
+// Every message handed to the pop-up, with its kind.
+class PopKinds
+{
+public:
+    explicit PopKinds(QWidget* host)
+    {
+        HalvernTest::resetPop(host);
+        QObject::connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, &m_context,
+                         [this](PopMsg& msg) {
+                             m_seen.append({msg.type, msg.text});
+                         });
+    }
+    QList<Shown> all()
+    {
+        PopInfo* pop = PopInfo::GetInstance();
+        while (pop->QueuedCount() > 0)
+            pop->OnTimeout();
+        return m_seen;
+    }
+    QStringList texts()
+    {
+        QStringList out;
+        for (const Shown& s : all())
+            out << s.text;
+        return out;
+    }
+
+private:
+    QObject m_context;
+    QList<Shown> m_seen;
+};
+
+void setSnapshot(int format, int number, int interval, int mode, const QString& folder)
+{
+    CSnapshotParam p;
+    svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
+    p.format = format;
+    p.burstCount = number;
+    p.burstIntervalSec = interval;
+    p.mode = mode;
+    p.folder = folder;
+    QCOMPARE(svc()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+}
+
+} // namespace
+
+class TestVideoPlayCapture : public QObject
+{
+    Q_OBJECT
+
+    QWidget host;
+    CHN_ID camera = -1;
+    QString folder;
+
+    std::unique_ptr<VideoPlay> livePane(int stream = 1, PLAY_TYPE_E type = PLAY_TYPE_LIVE)
+    {
+        auto pane = std::make_unique<VideoPlay>(true, 0, 0);
+        pane->resize(320, 180);
+        pane->show();
+        if (!QTest::qWaitForWindowExposed(pane.get()))
+            qWarning("pane not shown");
+        pane->PlayLive(camera, stream, false, false, type);
+        const N_HWND h = pane->GetHwnd();
+        if (!QTest::qWaitFor([&] { return pane->GetStatusInfo()->nPlaying != 0; }, 10000))
+            qWarning("pane does not play");
+        Q_UNUSED(h);
+        return pane;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        camera = channelOf("Camera 01");
+        QVERIFY(camera > 0);
+        host.resize(800, 600);
+        folder = HalvernTest::dataDir() + QStringLiteral("snaps/");
+        QVERIFY(QDir().mkpath(folder));
+    }
+
+    void cleanupTestCase()
+    {
+        PopInfo::Release();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    // A snapshot is a real picture at the stream's size in the chosen format,
+    // announced with its name (a "$" gets a blank before it).
+    void singleSnapshot_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("JPEG, sub stream") << 1 << 1 << "640x360 JPEG";
+        QTest::newRow("BMP, third stream") << 0 << 2 << "320x180 BMP";
+    }
+    void singleSnapshot()
+    {
+        QFETCH(int, format);
+        QFETCH(int, stream);
+        QFETCH(QString, picture);
+        setSnapshot(format, 3, 1, 0, folder);
+        PopKinds pops(&host);
+        auto pane = livePane(stream);
+        QStringList done;
+        connect(pane.get(), &VideoPlay::snap_finished, this, [&](QString& p) { done << p; });
+        pane->onClickSnap();
+        QCOMPARE(done.size(), 1);
+        const QString path = done.first();
+        QVERIFY(QFile::exists(path));
+        // ImageMagick may name the BMP by its header version ("BMP3").
+        QVERIFY2(identify(path).startsWith(picture), qPrintable(identify(path)));
+        QString text = QStringLiteral("Snapshot succeeded (%1).").arg(QFileInfo(path).fileName());
+        text.replace(QLatin1String("$"), QLatin1String(" $"));
+        const QList<Shown> shown = pops.all();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].type, 2);
+        QCOMPARE(shown[0].text, text);
+    }
+
+    // A continuous series takes the number asked at the interval asked and
+    // stops there, also for a number below 2.
+    void continuousSeries_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("3 every 2 s") << 3 << 2;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("0 takes one") << 0 << 1;
+    }
+    void continuousSeries()
+    {
+        QFETCH(int, number);
+        QFETCH(int, interval);
+        setSnapshot(1, number, interval, 0, folder);
+        auto pane = livePane();
+        QList<qint64> at;
+        QElapsedTimer clock;
+        clock.start();
+        connect(pane.get(), &VideoPlay::snap_finished, this,
+                [&](QString&) { at << clock.elapsed(); });
+        pane->onClickContinuousSnap();
+        const int expected = qMax(1, number);
+        QTRY_COMPARE_WITH_TIMEOUT(at.size(), expected, 15000);
+        // Nothing more comes after the last picture.
+        QTest::qWait(interval * 1000 + 500);
+        QCOMPARE(at.size(), expected);
+        for (int i = 0; i < at.size(); ++i)
+            QVERIFY2(qAbs(at[i] - i * interval * 1000) < 700, qPrintable(QString::number(at[i])));
+    }
+
+    // Manual review: the dialog asks for the picture when shown, record 2
+    // holds BMP while it runs, no success pop-up, and closing it removes the
+    // pictures and restores the operator's format.
+    void manualReview()
+    {
+        setSnapshot(1, 3, 1, 1, folder);
+        PopKinds pops(&host);
+        auto pane = livePane();
+        int formatDuring = -1;
+        int cards = -1;
+        QStringList files;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<ManualSnap*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<ManualSnap*>(QApplication::activeModalWidget());
+            CSnapshotParam p;
+            svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
+            formatDuring = p.format;
+            QTRY_COMPARE(dialog->Items().size(), 1);
+            cards = dialog->Items().size();
+            files << dialog->Items()[0]->SnapshotPath() << dialog->Items()[0]->JpegPath();
+            dialog->reject();
+        });
+        pane->onClickSnap();
+        QCOMPARE(formatDuring, 0);
+        QCOMPARE(cards, 1);
+        QVERIFY(files[0].endsWith(".bmp"));
+        for (const QString& f : files)
+            QVERIFY2(!QFile::exists(f), qPrintable(f));
+        CSnapshotParam after;
+        svc()->GetSysConfig(SysConfigId::SNAPSHOT, &after);
+        QCOMPARE(after.format, 1);
+        QCOMPARE(after.mode, 1);
+        QVERIFY(pops.all().isEmpty());
+        setSnapshot(1, 3, 1, 0, folder);
+    }
+
+    // Local recording: the clock runs from the start event to the finished
+    // file, which is real video and plays back in a pane; a sequence pane
+    // refuses with its text.
+    void localRecording()
+    {
+        CRecordParam rec;
+        svc()->GetSysConfig(SysConfigId::RECORD, &rec);
+        rec.localFolder = HalvernTest::dataDir() + QStringLiteral("rec/");
+        rec.localFormat = 0;
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &rec), 0);
+        PopKinds pops(&host);
+        auto pane = livePane();
+        pane->onClickRec(true);
+        QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->RecordingClockText(), QStringLiteral("00:00:02"), 5000);
+        pane->OnRec(); // stops, as the status says it records
+        QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 0);
+        QTRY_VERIFY(!pops.all().isEmpty());
+        const QList<Shown> shown = pops.all();
+        QCOMPARE(shown.last().type, 2);
+        QVERIFY(shown.last().text.startsWith("Recording succeeded ("));
+        const QStringList made = QDir(rec.localFolder).entryList(QDir::Files);
+        QCOMPARE(made.size(), 1);
+        const QString file = rec.localFolder + made.first();
+        QCOMPARE(probe(file), QStringLiteral("h264"));
+
+        // The recording plays back as a local file.
+        auto player = std::make_unique<VideoPlay>(false, 1, 1);
+        player->resize(320, 180);
+        player->show();
+        player->PlayLocalFile(file);
+        QTRY_COMPARE(playState(player->GetHwnd()), 4);
+
+        auto sequence = livePane(1, PLAY_TYPE_SEQUENCE_ITEM);
+        PopKinds refused(&host);
+        sequence->onClickRec(true);
+        QCOMPARE(refused.texts(), QStringList{QStringLiteral(
+                                      "Local recording is not supported in sequence display.")});
+    }
+
+    // A file that is not playable video gives an error text; other
+    // suffixes than ts and mp4 are ignored.
+    void localFileNotVideo()
+    {
+        const QString junk = HalvernTest::dataDir() + QStringLiteral("junk.TS");
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a transport stream");
+        f.close();
+        PopKinds pops(&host);
+        VideoPlay pane(false, 0, 1);
+        pane.resize(320, 180);
+        pane.show();
+        pane.PlayLocalFile(HalvernTest::dataDir() + QStringLiteral("clip.avi"));
+        pane.PlayLocalFile(junk);
+        QTRY_COMPARE(pops.texts(), QStringList{QStringLiteral(
+                                       "junk.TS is not a video file that can be played.")});
+        QCOMPARE(pops.all().first().type, 0);
+        QCOMPARE(playState(pane.GetHwnd()), 0);
+    }
+
+    // Instant playback replays the camera's last 330 s in the pane and
+    // remembers the live channel to return to.
+    void instantPlayback()
+    {
+        auto pane = livePane();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        const int before = int(QDateTime::currentSecsSinceEpoch());
+        pane->OnClickPlayback();
+        QTRY_COMPARE(playState(pane->GetHwnd()), 4);
+        QCOMPARE(pane->ReturnChannel(), camera);
+        QCOMPARE(pane->ReturnStream(), 1);
+        int shown = 0;
+        QTRY_VERIFY(svc()->AvGetPlayTime(pane->GetHwnd(), shown) == 0 && shown > 0);
+        CDevTimeCfg cfg;
+        svc()->DevGetTimeCfg(camera, cfg);
+        int devNow = int(svc()->DevGetCurrentTime(SvcDeviceOfChannel(camera)));
+        CCommonUtil::SwitchTimeToDev(cfg, devNow);
+        QVERIFY2(shown >= devNow - 332 && shown <= devNow - 320,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(shown).arg(devNow)));
+        Q_UNUSED(before);
+    }
+
+    void instantPlaybackAnswers_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing recorded") << 0 << false << "Instant playback failed.";
+        QTest::newRow("found") << 0 << true << "";
+    }
+    void instantPlaybackAnswers()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, found);
+        QFETCH(QString, text);
+        PopKinds pops(&host);
+        VideoPlay pane(true, 0, 0);
+        pane.OnFinishInstantPlayback(code, found);
+        QCOMPARE(pops.texts(), text.isEmpty() ? QStringList() : QStringList{text});
+    }
+
+    // The play dialog plays a list of recordings from the time given.
+    void playDialogRecords()
+    {
+        VideoPlayDlg dlg(false);
+        dlg.resize(320, 180);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QDate day = QDate::currentDate().addDays(-1);
+        std::list<CRecordBean> records;
+        svc()->AvSearchRecord(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                              int(QDateTime(day, QTime(9, 0), Qt::UTC).toSecsSinceEpoch()),
+                              int(QDateTime(day, QTime(11, 0), Qt::UTC).toSecsSinceEpoch()),
+                              records);
+        QVERIFY(!records.empty());
+        const int start = int(QDateTime(day, QTime(10, 15), Qt::UTC).toSecsSinceEpoch());
+        dlg.PlayRecord(camera, start, start + 600, records);
+        const N_HWND h = dlg.GetVideoPlay()->GetHwnd();
+        QTRY_COMPARE(playState(h), 4);
+        int shown = 0;
+        QTRY_VERIFY(svc()->AvGetPlayTime(h, shown) == 0 && shown >= start);
+        QVERIFY(shown <= start + 3);
+    }
+};
+
+HALVERN_TEST_MAIN(TestVideoPlayCapture)
+#include "tst_video_play_capture.moc"
