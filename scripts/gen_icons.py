@@ -45,6 +45,9 @@ ONLINE = '#2F80ED'
 OFFLINE = '#8A9099'
 GREEN = '#32C577'
 ORANGE = '#F5A623'
+# Dome-linkage modes of a pane: tracking, link by click, zoom by rectangle, auto-track.
+LINK_BALL_GLYPHS = {'link_manual': 'crosshairs', 'link_click': 'input-mouse',
+                    'link_rect': 'zoom-select', 'link_auto': 'view-refresh'}
 # Alarm levels 1 (highest) to 5, as the alarm record tables colour them.
 ALARM_LEVEL_COLOURS = ['#F80000', '#FFB452', '#FFD739', '#01C5FE', '#017DFE']
 RED = '#E5484D'
@@ -539,6 +542,9 @@ def draw(root, folder, filename):
         bg = pal['panel'] if root != 'piccommon' else '#E4E7EB'
         return 120, 144, person(120, 144, bg, fg)
     if folder == 'video':
+        if base in LINK_BALL_GLYPHS:
+            # The dome-linkage mode on a pane's control bar: light on the dark bar.
+            return 24, 24, centred(LINK_BALL_GLYPHS[base], 24, '#FFFFFF')
         name = 'audio-volume-high' if base == 'sound_on' else 'audio-volume-muted'
         return 24, 24, centred(name, 24, colour)
     if folder == 'widget':
@@ -641,7 +647,7 @@ PICTURES = {
                       'dev_vod_offline', 'patrol_res', 'sceneplan_pause_sign',
                       'sceneplan_playing_sign', 'scenes_plan_res', 'viewplan_pause_sign',
                       'viewplan_playing_sign', 'viewplan_stop_sign', 'wall'],
-        'video': ['sound_on_active'],
+        'video': ['sound_on_active', 'link_manual', 'link_click', 'link_rect', 'link_auto'],
         'widget': ['combox_normal'],
     },
 }
@@ -711,6 +717,22 @@ def alarm_frame(size, step):
     return glyph('notifications', 0, 0, size, RED, opacity=opacity)
 
 
+def pane_state_frame(kind, size, step):
+    """One frame of a video pane's blinking state icons: recording, paused, intercom."""
+    opacity = (1.0, 0.75, 0.45, 0.25, 0.45, 0.75)[step]
+    half = size / 2.0
+    if kind == 'recording':
+        return '<circle cx="%g" cy="%g" r="%g" fill="%s" opacity="%.2f"/>' % (
+            half, half, size * 0.32, RED, opacity)
+    if kind == 'pausing':
+        w = size * 0.2
+        return ('<g fill="%s" opacity="%.2f"><rect x="%g" y="%g" width="%g" height="%g"/>'
+                '<rect x="%g" y="%g" width="%g" height="%g"/></g>') % (
+            ORANGE, opacity, size * 0.25, size * 0.2, w, size * 0.6,
+            size * 0.55, size * 0.2, w, size * 0.6)
+    return glyph('audio-input-microphone', 0, 0, size, '#32C577', opacity=opacity)
+
+
 CONFETTI = ['#E5484D', '#F5A623', '#32C577', '#2F80ED', '#B44CE0', '#FFD43B']
 
 
@@ -744,6 +766,9 @@ COMMON_ANIMATIONS = {
     'loading_s': (60, 60, 12, 8,
                   lambda i: spinner_frame(60, i * 30, PALETTES['piccommon']['hover'])),
     'alarm': (20, 20, 6, 12, lambda i: alarm_frame(20, i)),
+    'recording': (16, 16, 6, 12, lambda i: pane_state_frame('recording', 16, i)),
+    'pausing': (16, 16, 6, 12, lambda i: pane_state_frame('pausing', 16, i)),
+    'intercom': (16, 16, 6, 12, lambda i: pane_state_frame('intercom', 16, i)),
     'celebrate': (1440, 900, 12, 8, lambda i: celebrate_frame(1440, 900, i, 12)),
 }
 

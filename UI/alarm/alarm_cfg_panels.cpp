@@ -58,7 +58,7 @@ void AlarmCfgDevicePanel::SetFilter(bool checkable, bool drag, bool anyStatus, b
 void AlarmCfgDevicePanel::GetAllDeviceIds(std::list<qint64>& ids) const
 {
     QList<TreeItem*> items;
-    m_model->GetAllItems(nullptr, items);
+    Model()->GetAllItems(nullptr, items);
     for (TreeItem* item : items)
         if (item->bean.kind == TREE_NODE_DEVICE)
             ids.push_back(TreeIdToInt64(item->bean.id));
@@ -115,7 +115,7 @@ void AlarmCfgCameraPanel::SetFilter(bool checkable, bool drag, bool anyStatus, b
 void AlarmCfgCameraPanel::GetAllCameraIds(std::list<qint64>& ids) const
 {
     QList<TreeItem*> items;
-    m_model->GetAllItems(nullptr, items);
+    Model()->GetAllItems(nullptr, items);
     for (TreeItem* item : items)
         if (item->bean.kind == TREE_NODE_CHANNEL)
             ids.push_back(TreeIdToInt64(item->bean.id));

@@ -8,6 +8,8 @@
 
 #include <QMetaType>
 
+#include <list>
+
 // The module pages of the main window; TAB_PAGE_COUNT (26) marks a page that
 // has not been placed yet.
 enum TAB_PAGE_E : int {
@@ -61,6 +63,8 @@ Q_DECLARE_METATYPE(TAB_PAGE_E)
 Q_DECLARE_METATYPE(PLAY_TYPE_E)
 Q_DECLARE_METATYPE(RECORD_SRC_E)
 Q_DECLARE_METATYPE(CDeviceBean)
+// Lists of device or channel ids (DEV_ID, CHN_ID) in queued signals.
+Q_DECLARE_METATYPE(std::list<long long>)
 
 // Registers, in this order, the id aliases CHN_ID, N_TIME_T, COMMON_ID, N_HWND,
 // DEV_ID and the types PLAY_TYPE_E, RECORD_SRC_E, CDeviceBean, TAB_PAGE_E.

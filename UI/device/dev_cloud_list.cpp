@@ -283,7 +283,7 @@ DevCloudList::DevCloudList(tagDevCloudType kind, QWidget* parent)
     : QWidget(parent)
     , m_kind(kind)
 {
-    qRegisterMetaType<std::list<DEV_ID>>();
+    qRegisterMetaType<std::list<DEV_ID>>("std::list<DEV_ID>");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

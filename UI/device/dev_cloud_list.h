@@ -8,6 +8,7 @@
 // table model, a status delegate and the device actions it offers; the page
 // that holds it takes the management requests it emits.
 
+#include "app/client_types.h"
 #include "device/dev_task_thread.h"
 #include "svc_beans_device.h"
 #include "svc_cloud.h"
@@ -19,8 +20,6 @@
 #include <QWidget>
 
 #include <list>
-
-Q_DECLARE_METATYPE(std::list<DEV_ID>)
 
 class CustomIconBtn;
 class QComboBox;

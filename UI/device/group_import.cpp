@@ -150,7 +150,7 @@ void GroupImport::RefreshEncTree()
             TreeItem item;
             item.bean.id = QVariant(QString());
             item.bean.name = QString::fromUtf8(d.name.c_str());
-            item.iconPath = QStringLiteral(":/piccommon/tree_node/encode_device_normal.png");
+            item.iconPath = QStringLiteral(":/piccommon/tree_node/dev_ec_normal.png");
             recorder = m_pEncModel->AddItem(item);
             parent = recorder;
         } else if (isCameraKind(d.kind)) {

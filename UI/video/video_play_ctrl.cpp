@@ -179,19 +179,19 @@ void VideoPlayCtrl::SetLinkBallButton(VIDEO_LINK_BALL_E type)
     QString tip;
     switch (type) {
     case VIDEO_LINK_BALL_TRACK:
-        picture = QStringLiteral(":/pic/video/link_manual.png");
+        picture = QStringLiteral(":/piccommon/video/link_manual.png");
         tip = tr("Track");
         break;
     case VIDEO_LINK_BALL_LINK:
-        picture = QStringLiteral(":/pic/video/link_click.png");
+        picture = QStringLiteral(":/piccommon/video/link_click.png");
         tip = tr("Link");
         break;
     case VIDEO_LINK_BALL_RECT:
-        picture = QStringLiteral(":/pic/video/link_rect.png");
+        picture = QStringLiteral(":/piccommon/video/link_rect.png");
         tip = tr("Drag to Zoom");
         break;
     default:
-        picture = QStringLiteral(":/pic/video/link_auto.png");
+        picture = QStringLiteral(":/piccommon/video/link_auto.png");
         tip = tr("Auto-Track ");
         break;
     }

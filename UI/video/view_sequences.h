@@ -5,6 +5,7 @@
 // custom views in turn. A runner only decides what comes next and announces
 // it; the live screen manager plays it.
 
+#include "app/client_types.h"
 #include "service_manager.h"
 
 #include <QList>
@@ -18,7 +19,6 @@ class ClockTimer;
 
 // Steps travel by value between the runners and the screen manager.
 Q_DECLARE_METATYPE(CViewBean)
-Q_DECLARE_METATYPE(std::list<CHN_ID>)
 
 // Every camera in play order: the channels of the camera devices, then of
 // the other encoding devices, each set by device name (devices of the same

@@ -94,17 +94,6 @@ template<typename T> void whenShown(std::function<void(T*)> action)
     timer->start(20);
 }
 
-CDiscoveryBean answer(const QString& address)
-{
-    CDiscoveryBean b;
-    b.address = address.toStdString();
-    b.port = 80;
-    b.type = "IPC";
-    b.model = "HN-B4A";
-    b.serial = "SN-" + b.address;
-    return b;
-}
-
 } // namespace
 
 class TestDevManage : public QObject
