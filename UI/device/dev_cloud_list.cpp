@@ -2,6 +2,7 @@
 
 #include "common_util.h"
 #include "device/dev_cloud_info.h"
+#include "device/dev_list_common.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -25,24 +26,13 @@
 
 namespace {
 
+using DevList::ErrText;
+using DevList::Inform;
+using DevList::Warn;
+
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
-}
-
-void Warn(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
-}
-
-void Inform(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
-}
-
-QString ErrText(int code)
-{
-    return TxtErrCode::GetInstance()->GetErrText(code);
 }
 
 const QString kCheckLabel = QStringLiteral("\u221A");
@@ -544,10 +534,8 @@ void DevCloudList::on_oTableView_doubleClicked(const QModelIndex& index)
 
 void DevCloudList::on_oDelBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.isEmpty()) {
         Warn(tr("Please select one or more devices."));
@@ -568,10 +556,8 @@ void DevCloudList::on_oDelBtn_clicked()
 
 void DevCloudList::on_oShareBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const CDeviceBean* d = SingleChecked();
     if (!d)
         return;
@@ -591,10 +577,8 @@ void DevCloudList::on_oRecordBtn_clicked()
 
 void DevCloudList::on_oUnshareBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const CDeviceBean* d = SingleChecked();
     if (!d)
         return;
@@ -611,10 +595,8 @@ void DevCloudList::on_oUnshareBtn_clicked()
 
 void DevCloudList::on_oBatchManageBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.isEmpty()) {
         Warn(tr("Please select one or more devices."));
@@ -636,10 +618,8 @@ void DevCloudList::on_oBatchManageBtn_clicked()
 
 void DevCloudList::on_oCancelManageBtn_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.isEmpty()) {
         Warn(tr("Please select one or more devices."));
@@ -656,10 +636,8 @@ void DevCloudList::on_oCancelManageBtn_clicked()
 
 void DevCloudList::on_btnTimeSync_clicked()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.isEmpty()) {
         Warn(tr("Please select one or more devices."));
@@ -696,10 +674,8 @@ void DevCloudList::TimeSyncfinished()
 
 void DevCloudList::doConfig()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const CDeviceBean* d = SingleChecked();
     if (!d)
         return;
@@ -714,20 +690,16 @@ void DevCloudList::doConfig()
 
 void DevCloudList::doRemoteConfig()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     if (const CDeviceBean* d = SingleChecked())
         svc()->DevGotoRemoteConfig(d->id, 0);
 }
 
 void DevCloudList::doRestart()
 {
-    if (!HasRight()) {
-        Warn(ErrText(2025));
+    if (!DevList::RequireRight(HasRight()))
         return;
-    }
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.size() != 1) {
         Warn(tr("Please select a device."));
