@@ -7,6 +7,7 @@
 
 #include "service_manager.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 

@@ -7,6 +7,7 @@
 #include "access/access_lib_member_dlg.h"
 #include "widgets/clicked_label.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -5,6 +5,7 @@
 #include "app/waitingdlg.h"
 #include "test_env.h"
 
+#include <QLabel>
 #include <QMovie>
 #include <QtTest>
 

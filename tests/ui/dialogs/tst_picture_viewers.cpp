@@ -6,6 +6,7 @@
 #include "widgets/picture_full_screen.h"
 
 #include <QGraphicsScene>
+#include <QLayout>
 #include <QPushButton>
 #include <QtTest>
 

@@ -11,6 +11,8 @@
 #include "test_env.h"
 #include "widgets/custom_btn.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QtTest>
 
 namespace {

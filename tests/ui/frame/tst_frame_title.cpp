@@ -16,6 +16,7 @@
 
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 

@@ -12,6 +12,10 @@
 #include "test_env.h"
 
 #include <QCryptographicHash>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <atomic>

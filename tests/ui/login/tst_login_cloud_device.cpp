@@ -9,6 +9,7 @@
 #include "service_manager.h"
 #include "test_env.h"
 
+#include <QLabel>
 #include <QtTest>
 
 namespace {

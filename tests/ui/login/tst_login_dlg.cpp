@@ -21,6 +21,9 @@
 #include "video/widget_form.h"
 #include "widgets/custom_check.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {

@@ -5,6 +5,8 @@
 #include "login/login_progress.h"
 #include "test_env.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QtTest>
 
 class TestLoginProgress : public QObject

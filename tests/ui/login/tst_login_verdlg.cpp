@@ -10,6 +10,8 @@
 #include "service_manager.h"
 #include "test_env.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>

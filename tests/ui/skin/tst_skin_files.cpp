@@ -9,10 +9,17 @@
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QMovie>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <QtTest>
 
 #include <algorithm>

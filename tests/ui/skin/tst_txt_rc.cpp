@@ -4,6 +4,8 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QtTest>
 
 class TstTxtRc : public QObject

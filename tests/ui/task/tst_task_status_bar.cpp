@@ -14,7 +14,9 @@
 #include "task/task_window.h"
 #include "test_env.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>

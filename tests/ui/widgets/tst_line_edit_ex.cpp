@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QValidator>
 #include <QtTest>
 
 class TestLineEditEx : public QObject
