@@ -6,7 +6,9 @@
 # (popup_*), the alarm-triggered view (alarm_view_*) and its layout chooser
 # (layout_chooser_*), the About dialog (about_*), the add-device guide
 # (guide_*), the recording download window (download_*) and the task window
-# (task_*). Usage: scripts/screenshot.sh [output folder] (default
+# (task_*), then the settings dialog's pages and the module pages (alarm
+# records, alarm configuration, devices and groups, users, recording schedules,
+# operation logs). Usage: scripts/screenshot.sh [output folder] (default
 # build/screenshots). Needs the build (scripts/build.sh or ninja).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,11 +22,12 @@ program=$build/bin/tst_frame_screenshot
 status=0
 HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1920x1080x24" "$program" || status=$?
-# The settings dialog on each of its pages, in both skins.
-settings=$build/bin/tst_sys_config_screenshot
-if [ -x "$settings" ]; then
+# The settings dialog on each of its pages, and the module pages with their
+# dialogs, in both skins.
+for more in tst_sys_config_screenshot tst_pages_screenshot; do
+    [ -x "$build/bin/$more" ] || continue
     HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
-        xvfb-run -a -s "-screen 0 1920x1080x24" "$settings" || status=$?
-fi
+        xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bin/$more" || status=$?
+done
 ls -l "$out"/*_white.png "$out"/*_black.png || true
 exit "$status"

@@ -1,0 +1,190 @@
+// Pictures of the module pages in the White and the Black skin, taken after a
+// login to the embedded default site: the alarm records page on both tabs with
+// the details of a stored alarm and the alarm output dialog, the alarm
+// configuration page, the device page on its device and group tabs, the users,
+// recording schedule and operation log pages. In the Black skin no page leaves
+// a light bar or strip unpainted. Writes into HALVERN_SCREENSHOT_DIR when set
+// (scripts/screenshot.sh), else into the test's data folder.
+
+#include "alarm/alarm_out_ctrl_dlg.h"
+#include "alarm/alarm_record_history_detail_info_dlg.h"
+#include "alarm/alarmrecord_form.h"
+#include "app/single_application.h"
+#include "device/dev_manage_form.h"
+#include "device/guide_adddev.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "frame/frame.h"
+#include "frame/frame_title.h"
+#include "frame/frame_types.h"
+#include "library_events.h"
+#include "login/login_dlg.h"
+#include "screen_looks.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using HalvernTest::lightBand;
+using HalvernTest::skinName;
+
+class TestPagesScreenshot : public QObject
+{
+    Q_OBJECT
+
+    LoginDlg* dlg = nullptr;
+    QString outDir;
+    DEV_ID outputDevice = -1;
+
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+    Frame* frame() const { return dlg->MainWindow(); }
+
+    void save(QWidget* w, const QString& name, int skin)
+    {
+        HalvernTest::deliverLibraryEvents();
+        QCoreApplication::sendPostedEvents();
+        const QImage picture = w->grab().toImage();
+        QCOMPARE(picture.size(), w->size());
+        const QString path = QDir(outDir).filePath(name + QLatin1Char('_') + skinName(skin)
+                                                   + QStringLiteral(".png"));
+        QVERIFY2(picture.save(path), qPrintable(path));
+        if (skin == 1) {
+            const QString band = lightBand(picture);
+            QVERIFY2(band.isEmpty(), qPrintable(name + QStringLiteral(": ") + band));
+        }
+    }
+
+    // The page of a module button, shown in the main window.
+    template<typename T> T* open(int button)
+    {
+        frame()->showTab_slot(button);
+        HalvernTest::deliverLibraryEvents();
+        for (int page = 0; page < TAB_PAGE_COUNT; ++page)
+            if (auto* form = qobject_cast<T*>(frame()->GetPage(page)); form && form->isVisible())
+                return form;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<PopMsg>();
+        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
+        QVERIFY(QDir().mkpath(outDir));
+        QCOMPARE(svc()->StartupService(), 0);
+        dlg = LoginDlg::instance();
+        dlg->show();
+        dlg->findChild<QLineEdit*>("lineEdit_UserName")->setText("admin");
+        dlg->findChild<QLineEdit*>("lineEdit_Pwd")->setText(HalvernTest::adminPassword());
+        QTest::keyClick(dlg, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), 30000);
+        if (frame()->AddDeviceGuide())
+            frame()->AddDeviceGuide()->hide();
+        frame()->showMax(false);
+
+        // A device with alarm outputs for the output dialog.
+        std::list<long long> devices;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        for (long long d : devices) {
+            std::list<CChannelBean> outputs;
+            svc()->DevGetChannelList(d, CHANNEL_TYPE_ALARM_OUT, 0, outputs);
+            if (!outputs.empty()) {
+                outputDevice = d;
+                break;
+            }
+        }
+        QVERIFY(outputDevice > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        PopInfo::GetInstance()->CloseButton()->click();
+        delete dlg;
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::newRow("White") << 0;
+        QTest::newRow("Black") << 1;
+    }
+
+    void pages()
+    {
+        QFETCH(int, skin);
+        frame()->Title()->SwitchTheme(skin);
+        HalvernTest::deliverLibraryEvents();
+        QVERIFY(QTest::qWaitForWindowExposed(frame()));
+
+        auto* records = open<AlarmRecordForm>(PAGE_BTN_ALARM_RECORD);
+        QVERIFY(records);
+        records->SetCurrentTab(0);
+        save(frame(), QStringLiteral("alarm_records_latest"), skin);
+        records->SetCurrentTab(1);
+        save(frame(), QStringLiteral("alarm_records_history"), skin);
+        records->SetCurrentTab(0);
+
+        CAlarmBean alarm;
+        alarm.id = 1;
+        alarm.type = 1;
+        alarm.level = 3;
+        alarm.sourceId = outputDevice;
+        alarm.alarmTime = "2026-12-14 08:15:00";
+        alarm.sourceName = "Front Door";
+        alarm.acknowledged = 1;
+        alarm.ackUser = "admin";
+        alarm.ackTime = "2026-12-14 08:20:00";
+        alarm.ackRemark = "Checked on site";
+        {
+            ALarmRecordHistoryDetailInfoDlg details(alarm, frame());
+            details.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&details));
+            save(&details, QStringLiteral("alarm_details"), skin);
+        }
+        {
+            AlarmOutCtrlDlg outputs(outputDevice, frame());
+            outputs.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&outputs));
+            save(&outputs, QStringLiteral("alarm_outputs"), skin);
+        }
+
+        QVERIFY(open<PageForm>(PAGE_BTN_ALARM_CONFIG));
+        save(frame(), QStringLiteral("alarm_config"), skin);
+
+        auto* devices = open<DevManageForm>(PAGE_BTN_DEV_MANAGE);
+        QVERIFY(devices);
+        save(frame(), QStringLiteral("devices"), skin);
+        const int groupTab = devices->Tabs()->count() - 1;
+        devices->Tabs()->setCurrentIndex(groupTab);
+        save(frame(), QStringLiteral("device_groups"), skin);
+        devices->Tabs()->setCurrentIndex(0);
+
+        QVERIFY(open<PageForm>(PAGE_BTN_USER));
+        save(frame(), QStringLiteral("users"), skin);
+        QVERIFY(open<PageForm>(PAGE_BTN_REC_PLAN));
+        save(frame(), QStringLiteral("recording_schedules"), skin);
+        QVERIFY(open<PageForm>(PAGE_BTN_LOG));
+        save(frame(), QStringLiteral("operation_logs"), skin);
+        frame()->showTab_slot(PAGE_BTN_HOME);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    app.LoadStyleSheet();
+    TestPagesScreenshot tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_pages_screenshot.moc"
