@@ -362,6 +362,30 @@ private slots:
         QVERIFY(encoders().isEmpty());
     }
 
+    // Regression: a second Add while the first ran was dropped unstarted, and
+    // the guide closed into live view as if it had run.
+    void secondAddWhileAddingIsRefused()
+    {
+        setAutoProbe(false);
+        removeEncoders();
+        GuideAddDev guide;
+        guide.SetGuideMode(true);
+        guide.show();
+        HalvernTest::putOnNetwork(QStringLiteral("10.8.0.1"));
+        guide.SearchForm()->onLineDevUpdate_slot(answer(QStringLiteral("10.8.0.1")));
+        HalvernTest::child<QPushButton>(&guide, "btnPublic")->click();
+        DevAddThread* first = guide.AddThread();
+        QVERIFY(first);
+        // The thread's end is delivered through the event loop, so the first
+        // add is still running here, whatever the device answers.
+        guide.slotBtnAdd();
+        QCOMPARE(popText(), QStringLiteral("Devices are being added. Please wait."));
+        QCOMPARE(guide.AddThread(), first);
+        QTRY_VERIFY(!guide.AddThread());
+        QTRY_COMPARE(encoders().size(), 1);
+        removeEncoders();
+    }
+
     void addThreadCountsOnlySuccesses()
     {
         removeEncoders();
