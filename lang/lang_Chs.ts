@@ -5,82 +5,82 @@
     <name>ALarmHistoryModelEx</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Level</source>
-        <translation type="unfinished">报警级别</translation>
+        <translation>报警级别</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Acknowledged At</source>
-        <translation type="unfinished"></translation>
+        <translation>确认时间</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">预览</translation>
+        <translation>预览</translation>
     </message>
 </context>
 <context>
     <name>ALarmRecordHistoryDetailInfoDlg</name>
     <message>
         <source>Alarm Details</source>
-        <translation type="unfinished"></translation>
+        <translation>报警详情</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Device Time</source>
-        <translation type="unfinished"></translation>
+        <translation>设备时间</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Acknowledged At</source>
-        <translation type="unfinished"></translation>
+        <translation>确认时间</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -181,385 +181,385 @@
     <name>AccessDevModelEx</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">型号</translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Version Info</source>
-        <translation type="unfinished">版本信息</translation>
+        <translation>版本信息</translation>
     </message>
 </context>
 <context>
     <name>AccessFaceLibDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>库</translation>
     </message>
     <message>
         <source>Library Name</source>
-        <translation type="unfinished"></translation>
+        <translation>库名称</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称。</translation>
     </message>
 </context>
 <context>
     <name>AccessFaceLibList</name>
     <message>
         <source>Free Space:</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余空间：</translation>
     </message>
     <message>
         <source>New Library</source>
-        <translation type="unfinished"></translation>
+        <translation>新建库</translation>
     </message>
     <message>
         <source>Do you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>AccessLibMemberDlg</name>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished"></translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>IC Card No.</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 卡号</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Note: To continue editing, click Next.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：如需继续编辑，请单击“下一条”。</translation>
     </message>
     <message>
         <source>Note: Please add a picture or enter an IC Card No..</source>
-        <translation type="unfinished"></translation>
+        <translation>注：请添加图片或输入 IC 卡号。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">下一条</translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add to Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到库</translation>
     </message>
     <message>
         <source>Next Step</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>%1 to %2 characters, excluding %3</source>
-        <translation type="unfinished">%1~%2 个字符，不能包含 %3</translation>
+        <translation>%1~%2 个字符，不能包含 %3</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）和连字符（-）。</translation>
     </message>
     <message>
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符，可包含字母（a-z、A-Z）和数字（0-9）。</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称。</translation>
     </message>
     <message>
         <source>Please enter the No.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入编号。</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Images (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 (*.jpg)</translation>
     </message>
 </context>
 <context>
     <name>AccessSelectLibDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation type="unfinished"></translation>
+        <translation>库</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Select Library</source>
-        <translation type="unfinished"></translation>
+        <translation>选择库</translation>
     </message>
     <message>
         <source>Please select at least one face library.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个人脸库。</translation>
     </message>
 </context>
 <context>
     <name>ActionManager</name>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>按比例</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸</translation>
     </message>
     <message>
         <source>Display Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>显示比例</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Continuous Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图</translation>
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Start Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始中心录像</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Fisheye Control</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼控制</translation>
     </message>
     <message>
         <source>Enable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>开启跟踪模式</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启数字放大</translation>
     </message>
     <message>
         <source>System Configuration</source>
-        <translation type="unfinished">系统配置</translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Stop Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止剪辑</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Camera Info</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机信息</translation>
     </message>
     <message>
         <source>Play To Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Start Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>开始即时回放</translation>
     </message>
     <message>
         <source>Start Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音对讲</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished">报警输出控制</translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished">主码流</translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished">子码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished">第三码流</translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Video Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>视频设置</translation>
     </message>
     <message>
         <source>Enable VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>启用智能规则</translation>
     </message>
     <message>
         <source>Play Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>播放本地录像</translation>
     </message>
     <message>
         <source>Manual Alarm</source>
-        <translation type="unfinished">手动报警</translation>
+        <translation>手动报警</translation>
     </message>
     <message>
         <source>Window Info</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口信息</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>Box-Dome Linkage</source>
-        <translation type="unfinished"></translation>
+        <translation>枪球联动</translation>
     </message>
     <message>
         <source>Auto-Track</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框放大</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>联动</translation>
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished"></translation>
+        <translation>开门</translation>
     </message>
 </context>
 <context>
     <name>AddAlarmSourceDlg</name>
     <message>
         <source>Select Camera/Device to Link</source>
-        <translation type="unfinished"></translation>
+        <translation>选择联动的摄像机/设备</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished">请至少选择一条记录。</translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -589,207 +589,207 @@
     <name>AddHolidayDlg</name>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>当前时间</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">配置</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Alarm Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>报警参数</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件</translation>
     </message>
     <message>
         <source>Email Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件参数</translation>
     </message>
     <message>
         <source>Triggered Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>联动摄像机</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished">实况</translation>
+        <translation>实况</translation>
     </message>
     <message>
         <source>Goto Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置位</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished">报警输出</translation>
+        <translation>报警输出</translation>
     </message>
     <message>
         <source>To Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙</translation>
     </message>
     <message>
         <source>Trigger Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>联动动作</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Online/Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>上线/离线</translation>
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">事件</translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>The device does not exist.</source>
-        <translation type="unfinished">设备不存在。</translation>
+        <translation>设备不存在。</translation>
     </message>
     <message>
         <source>%1 Second(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1 Minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Please select the alarm-triggered action in row %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择第 %1 行的报警联动动作。</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
     <message>
         <source>Settings of the current alarm-triggered action have changed. Save the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前报警联动动作的设置已更改，是否保存？</translation>
     </message>
 </context>
 <context>
     <name>AlarmConfigSubType</name>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Main Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警主类型</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">事件</translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
     <name>AlarmInput</name>
     <message>
         <source>Enable Alarm Input</source>
-        <translation type="unfinished"></translation>
+        <translation>启用报警输入</translation>
     </message>
     <message>
         <source>Select Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>选择报警</translation>
     </message>
     <message>
         <source>Alarm Name</source>
-        <translation type="unfinished"></translation>
+        <translation>报警名称</translation>
     </message>
     <message>
         <source>Alarm ID</source>
-        <translation type="unfinished"></translation>
+        <translation>报警编号</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>N.O.</source>
-        <translation type="unfinished"></translation>
+        <translation>常开</translation>
     </message>
     <message>
         <source>N.C.</source>
-        <translation type="unfinished"></translation>
+        <translation>常闭</translation>
     </message>
     <message>
         <source>Alarm Input %1</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输入%1</translation>
     </message>
 </context>
 <context>
     <name>AlarmLevelComboBox</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
@@ -807,119 +807,119 @@
     <name>AlarmLinkageForm</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Camera Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机报警</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Device Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>设备报警</translation>
     </message>
 </context>
 <context>
     <name>AlarmOutActionWdt</name>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished">报警输出</translation>
+        <translation>报警输出</translation>
     </message>
     <message>
         <source>Alarm Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>报警输出%1</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>触发</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>AlarmOutCtrlDlg</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished">报警输出控制</translation>
+        <translation>报警输出控制</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordConfirmDlg</name>
     <message>
         <source>Acknowledge Alarm </source>
-        <translation type="unfinished"></translation>
+        <translation>确认报警 </translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordExportThread</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Level</source>
-        <translation type="unfinished">报警级别</translation>
+        <translation>报警级别</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Acknowledged At</source>
-        <translation type="unfinished"></translation>
+        <translation>确认时间</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to write file.</source>
-        <translation type="unfinished">写文件失败。</translation>
+        <translation>写文件失败。</translation>
     </message>
 </context>
 <context>
@@ -1294,287 +1294,287 @@
     </message>
     <message>
         <source>Latest Alarm</source>
-        <translation type="unfinished">最新报警</translation>
+        <translation>最新报警</translation>
     </message>
     <message>
         <source>History Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>历史报警</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordHistory</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Search Time</source>
-        <translation type="unfinished"></translation>
+        <translation>查询时间</translation>
     </message>
     <message>
         <source>Alarm Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警子类型</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Acknowledged By</source>
-        <translation type="unfinished"></translation>
+        <translation>确认人</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Alarm Level Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别筛选</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordHistoryRecordInfo</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>No matches found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>Please select one record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished">请至少选择一条记录。</translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
     <message>
         <source>The selected alarm record(s) have been acknowledged.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选报警记录已确认。</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Export Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>导出报警</translation>
     </message>
     <message>
         <source>Alarm File</source>
-        <translation type="unfinished"></translation>
+        <translation>报警文件</translation>
     </message>
     <message>
         <source>An export is still running.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出任务仍在进行中。</translation>
     </message>
     <message>
         <source>Export Server History Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>导出服务器历史报警</translation>
     </message>
     <message>
         <source>Export Device History Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>导出设备历史报警</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Export stopped. No file was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已停止，未写入任何文件。</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLatest</name>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Level Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别筛选</translation>
     </message>
     <message>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished">报警声音</translation>
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished">请至少选择一条记录。</translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
     <message>
         <source>You do not have permission for this operation.</source>
-        <translation type="unfinished">您没有该操作的权限。</translation>
+        <translation>您没有该操作的权限。</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLevel</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLinkAction</name>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLinkPicture</name>
     <message>
         <source>Total 0 image(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>共 0 张图片</translation>
     </message>
     <message>
         <source>Page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 1 页</translation>
     </message>
     <message>
         <source>No image.</source>
-        <translation type="unfinished">无图片。</translation>
+        <translation>无图片。</translation>
     </message>
     <message>
         <source>Total %1 image(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>共 %1 张图片</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 页</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordLinkPicturePanel</name>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Failed to save the image (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图片失败（%1）。</translation>
     </message>
     <message>
         <source>Image saved successfully (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>图片保存成功（%1）。</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
     <name>AlarmRecordServer</name>
     <message>
         <source>Search Time</source>
-        <translation type="unfinished"></translation>
+        <translation>查询时间</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Alarm Status</source>
-        <translation type="unfinished"></translation>
+        <translation>报警状态</translation>
     </message>
     <message>
         <source>Alarm Level Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>报警级别筛选</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
@@ -1596,38 +1596,38 @@
     <name>AlarmSubType</name>
     <message>
         <source>Alarm Sub Type</source>
-        <translation type="unfinished"></translation>
+        <translation>报警子类型</translation>
     </message>
     <message>
         <source>Alarm Control Panel</source>
-        <translation type="unfinished">报警主机</translation>
+        <translation>报警主机</translation>
     </message>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁</translation>
     </message>
     <message>
         <source>Note: Up to %1 alarm sub types are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：最多允许选择 %1 个报警子类型。</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>The number of selected alarm sub types reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选报警子类型数已达上限。</translation>
     </message>
 </context>
 <context>
     <name>AlarmTypeComboBox</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -1681,77 +1681,77 @@
     <name>BatchProcessModelEx</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>已触发</translation>
     </message>
     <message>
         <source>Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>BatchProcessTableViewEx</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>触发</translation>
     </message>
 </context>
 <context>
     <name>BatchProcessWdt</name>
     <message>
         <source>Trigger All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部触发</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished">全部清除</translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">刷新</translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>清除报警</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>实况</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished">回放</translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Play To Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Please select at least one alarm output channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个报警输出通道。</translation>
     </message>
 </context>
 <context>
@@ -1896,67 +1896,67 @@
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">刷新</translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">在线</translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Refresh every</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新间隔</translation>
     </message>
     <message>
         <source>No Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>无硬盘</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中</translation>
     </message>
     <message>
         <source>Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>异常</translation>
     </message>
     <message>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘</translation>
     </message>
     <message>
         <source>Video : </source>
-        <translation type="unfinished"></translation>
+        <translation>录像 : </translation>
     </message>
     <message>
         <source>Common SnapShot : </source>
-        <translation type="unfinished"></translation>
+        <translation>普通抓图 : </translation>
     </message>
     <message>
         <source>Smart SnapShot : </source>
-        <translation type="unfinished"></translation>
+        <translation>智能抓图 : </translation>
     </message>
 </context>
 <context>
@@ -2058,143 +2058,143 @@
     <name>CloudDevManageModelEx</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished">已添加</translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Cloud Name</source>
-        <translation type="unfinished"></translation>
+        <translation>云端名称</translation>
     </message>
     <message>
         <source>Local Name</source>
-        <translation type="unfinished"></translation>
+        <translation>本地名称</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">型号</translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>CloudDevModelEx</name>
     <message>
         <source>Cloud Name</source>
-        <translation type="unfinished"></translation>
+        <translation>云端名称</translation>
     </message>
     <message>
         <source>Local Name</source>
-        <translation type="unfinished"></translation>
+        <translation>本地名称</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">型号</translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation type="unfinished">设备配置</translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>CloudShareDevManageModelEx</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished">已添加</translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">型号</translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>所有者</translation>
     </message>
     <message>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期至</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>CloudShareDevModelEx</name>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">型号</translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation type="unfinished">设备配置</translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>所有者</translation>
     </message>
     <message>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期至</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>CloudTableModel</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished">在线</translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -2286,19 +2286,19 @@
     <name>CopyAlarmCfgDlg</name>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished">请至少选择一条记录。</translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
 </context>
 <context>
@@ -2438,7 +2438,7 @@
     <name>CustomLabel</name>
     <message>
         <source>Add To Face Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到人脸库</translation>
     </message>
 </context>
 <context>
@@ -2463,830 +2463,830 @@
     <name>DecoderDevModelEx</name>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">型号</translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>DevAccess</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">配置</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>校时</translation>
     </message>
     <message>
         <source>Managed Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>已管理设备(%1)</translation>
     </message>
     <message>
         <source>The number of devices reached the upper limit.</source>
-        <translation type="unfinished">设备数已达上限。</translation>
+        <translation>设备数已达上限。</translation>
     </message>
     <message>
         <source>Please select at least one device.</source>
-        <translation type="unfinished">请至少选择一个设备。</translation>
+        <translation>请至少选择一个设备。</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台设备。</translation>
     </message>
     <message>
         <source>Time sync is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在校时。</translation>
     </message>
     <message>
         <source>The device time will sync with your PC. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备时间将与本机电脑同步，是否继续？</translation>
     </message>
     <message>
         <source>Time sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>校时完成。</translation>
     </message>
     <message>
         <source>No more channels are allowed.</source>
-        <translation type="unfinished">通道数已达上限。</translation>
+        <translation>通道数已达上限。</translation>
     </message>
     <message>
         <source>The device has been added on multiple clients. You can continue adding the device but cannot view pass-through records on the realtime monitoring page. Still add the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备已被多个客户端添加。您可以继续添加，但无法在实时监控页面查看通行记录。是否仍要添加该设备？</translation>
     </message>
 </context>
 <context>
     <name>DevCloud</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished">登录</translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Register</source>
-        <translation type="unfinished"></translation>
+        <translation>注册</translation>
     </message>
     <message>
         <source>Cloud Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>云账号：</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">刷新</translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Switch Account</source>
-        <translation type="unfinished"></translation>
+        <translation>切换账号</translation>
     </message>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>设备详情</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>DevCloudDetail</name>
     <message>
         <source>Device Details</source>
-        <translation type="unfinished"></translation>
+        <translation>设备详情</translation>
     </message>
 </context>
 <context>
     <name>DevCloudInfo</name>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished">设备信息</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Register Code</source>
-        <translation type="unfinished"></translation>
+        <translation>注册码</translation>
     </message>
     <message>
         <source>Sync to Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>同步到云端</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>The device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>The device name too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称过长。</translation>
     </message>
     <message>
         <source>Please enter the register code.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入注册码。</translation>
     </message>
 </context>
 <context>
     <name>DevCloudList</name>
     <message>
         <source>Add Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>添加管理</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>Sharing Records</source>
-        <translation type="unfinished"></translation>
+        <translation>分享记录</translation>
     </message>
     <message>
         <source>Cancel Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>取消分享</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>校时</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">在线</translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">配置</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">重启</translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>My Cloud Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>我的云设备(%1)</translation>
     </message>
     <message>
         <source>Shared Cloud Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>分享的云设备(%1)</translation>
     </message>
     <message>
         <source>All My Cloud Devices(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>我的全部云设备(%1)</translation>
     </message>
     <message>
         <source>All Shared Cloud Devices(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部分享的云设备(%1)</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台设备。</translation>
     </message>
     <message>
         <source>The number of cloud devices reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>云设备数已达上限。</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台或多台设备。</translation>
     </message>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Cancel sharing the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定取消分享该设备吗？</translation>
     </message>
     <message>
         <source>The number of managed cloud devices reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>已管理的云设备数已达上限。</translation>
     </message>
     <message>
         <source>Time sync is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在校时。</translation>
     </message>
     <message>
         <source>The device will sync time with your PC. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备将与本机电脑同步时间，是否继续？</translation>
     </message>
     <message>
         <source>Time sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>校时完成。</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished">设备不在线。</translation>
+        <translation>设备不在线。</translation>
     </message>
     <message>
         <source>The device configuration window is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置窗口暂不可用。</translation>
     </message>
     <message>
         <source>Restart the device now?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定立即重启设备吗？</translation>
     </message>
 </context>
 <context>
     <name>DevCloudLogin</name>
     <message>
         <source>Cloud Login</source>
-        <translation type="unfinished"></translation>
+        <translation>云账号登录</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished">自动登录</translation>
+        <translation>自动登录</translation>
     </message>
     <message>
         <source>Apply for a new account</source>
-        <translation type="unfinished"></translation>
+        <translation>注册新账号</translation>
     </message>
     <message>
         <source>Forgot Password?</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记密码？</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">登录</translation>
+        <translation>登录</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码。</translation>
     </message>
 </context>
 <context>
     <name>DevCloudShareInfo</name>
     <message>
         <source>Share My Cloud Device</source>
-        <translation type="unfinished"></translation>
+        <translation>分享我的云设备</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Share To</source>
-        <translation type="unfinished"></translation>
+        <translation>分享给</translation>
     </message>
     <message>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期至</translation>
     </message>
     <message>
         <source>User Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please enter the username to share with.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入要分享的用户名。</translation>
     </message>
     <message>
         <source>Please select the user rights.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择用户权限。</translation>
     </message>
     <message>
         <source>The time when the sharing expires cannot be earlier than the current time.</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到期时间不能早于当前时间。</translation>
     </message>
 </context>
 <context>
     <name>DevCloudShareList</name>
     <message>
         <source>Sharing Records</source>
-        <translation type="unfinished"></translation>
+        <translation>分享记录</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Shared To</source>
-        <translation type="unfinished"></translation>
+        <translation>分享给</translation>
     </message>
     <message>
         <source>User Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限</translation>
     </message>
     <message>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期至</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Cancel Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>取消分享</translation>
     </message>
     <message>
         <source>Cancel sharing the device?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定取消分享该设备吗？</translation>
     </message>
 </context>
 <context>
     <name>DevDecoder</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">配置</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Managed Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>已管理设备(%1)</translation>
     </message>
     <message>
         <source>The number of decoding devices reached the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码设备数量已达上限。</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台设备。</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台或多台设备。</translation>
     </message>
 </context>
 <context>
     <name>DevDecoderInfo</name>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished">设备信息</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished">IP/域名</translation>
+        <translation>IP/域名</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">端口</translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>The device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>The IP/domain cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/域名不能为空。</translation>
     </message>
     <message>
         <source>The username cannot be empty.</source>
-        <translation type="unfinished">用户名不能为空。</translation>
+        <translation>用户名不能为空。</translation>
     </message>
 </context>
 <context>
     <name>DevEncode</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>校时</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Managed Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>已管理设备(%1)</translation>
     </message>
     <message>
         <source>The number of encoding devices reached the upper limit.</source>
-        <translation type="unfinished">编码设备数量已达上限。</translation>
+        <translation>编码设备数量已达上限。</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台或多台设备。</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台设备。</translation>
     </message>
     <message>
         <source>Restart the device now?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定立即重启设备吗？</translation>
     </message>
     <message>
         <source>The device is offline.</source>
-        <translation type="unfinished">设备不在线。</translation>
+        <translation>设备不在线。</translation>
     </message>
     <message>
         <source>The device configuration window is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备配置窗口暂不可用。</translation>
     </message>
     <message>
         <source>Time sync is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在校时。</translation>
     </message>
     <message>
         <source>The device will sync time with your PC. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备将与本机电脑同步时间，是否继续？</translation>
     </message>
     <message>
         <source>Time sync completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>校时完成。</translation>
     </message>
     <message>
         <source>No more channels are allowed.</source>
-        <translation type="unfinished">通道数已达上限。</translation>
+        <translation>通道数已达上限。</translation>
     </message>
 </context>
 <context>
     <name>DevEncodeInfo</name>
     <message>
         <source>Adding Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>添加方式：</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished">IP/域名</translation>
+        <translation>IP/域名</translation>
     </message>
     <message>
         <source>IP Segment</source>
-        <translation type="unfinished">IP段</translation>
+        <translation>IP段</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Start IP</source>
-        <translation type="unfinished">起始IP</translation>
+        <translation>起始IP</translation>
     </message>
     <message>
         <source>End IP</source>
-        <translation type="unfinished">结束IP</translation>
+        <translation>结束IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">端口</translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Add to Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到分组...</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished">设备信息</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>域名</translation>
     </message>
     <message>
         <source>The device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>The IP/domain cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/域名不能为空。</translation>
     </message>
     <message>
         <source>Start IP is not a valid host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>起始IP不是有效的主机地址。</translation>
     </message>
     <message>
         <source>End IP is not a valid host address.</source>
-        <translation type="unfinished"></translation>
+        <translation>结束IP不是有效的主机地址。</translation>
     </message>
     <message>
         <source>Start IP should be less than end IP.</source>
-        <translation type="unfinished">起始IP应小于结束IP。</translation>
+        <translation>起始IP应小于结束IP。</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>The number of devices reached the upper limit.</source>
-        <translation type="unfinished">设备数已达上限。</translation>
+        <translation>设备数已达上限。</translation>
     </message>
     <message>
         <source>The number of encoding devices reached the upper limit.</source>
-        <translation type="unfinished">编码设备数量已达上限。</translation>
+        <translation>编码设备数量已达上限。</translation>
     </message>
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation type="unfinished">最多允许%1台设备，还可添加%2台。请重新设置IP段。</translation>
+        <translation>最多允许%1台设备，还可添加%2台。请重新设置IP段。</translation>
     </message>
 </context>
 <context>
     <name>DevEncodeManageEditDlg</name>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished">设备信息</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>IP/Domain</source>
-        <translation type="unfinished">IP/域名</translation>
+        <translation>IP/域名</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">端口</translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>域名</translation>
     </message>
     <message>
         <source>The device name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>The device name too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称过长。</translation>
     </message>
     <message>
         <source>The IP/domain cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP/域名不能为空。</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
 </context>
 <context>
     <name>DevList</name>
     <message>
         <source>Up to %1 devices are allowed and %2 more can be added. Please set the IP segment again.</source>
-        <translation type="unfinished">最多允许%1台设备，还可添加%2台。请重新设置IP段。</translation>
+        <translation>最多允许%1台设备，还可添加%2台。请重新设置IP段。</translation>
     </message>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>DevManageForm</name>
     <message>
         <source>Network Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>网络键盘</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished">分组</translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Encoding Device</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备</translation>
     </message>
     <message>
         <source>Decoding Device</source>
-        <translation type="unfinished"></translation>
+        <translation>解码设备</translation>
     </message>
     <message>
         <source>Cloud Device</source>
-        <translation type="unfinished"></translation>
+        <translation>云设备</translation>
     </message>
     <message>
         <source>Access Control Device</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁设备</translation>
     </message>
 </context>
 <context>
     <name>DevManageGroup</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished">默认分组</translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>No Rights</source>
-        <translation type="unfinished">无权限</translation>
+        <translation>无权限</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>DevModifyIpAddressDlg</name>
     <message>
         <source>Edit Network Address</source>
-        <translation type="unfinished"></translation>
+        <translation>修改网络地址</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Subnet Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>子网掩码</translation>
     </message>
     <message>
         <source>Default Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>默认网关</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please enter a valid host IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的主机IP。</translation>
     </message>
     <message>
         <source>Please enter a valid subnet mask address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的子网掩码。</translation>
     </message>
     <message>
         <source>The default gateway should be a valid host IP.</source>
-        <translation type="unfinished"></translation>
+        <translation>默认网关应为有效的主机IP。</translation>
     </message>
     <message>
         <source>The username cannot be empty.</source>
-        <translation type="unfinished">用户名不能为空。</translation>
+        <translation>用户名不能为空。</translation>
     </message>
 </context>
 <context>
@@ -3356,42 +3356,42 @@
     </message>
     <message>
         <source>Edit Network Address</source>
-        <translation type="unfinished"></translation>
+        <translation>修改网络地址</translation>
     </message>
     <message>
         <source>Add to Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到分组...</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
     <name>DevSelectGroupDlg</name>
     <message>
         <source>Select Group</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分组</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished">分组</translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished">默认分组</translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个分组。</translation>
     </message>
 </context>
 <context>
@@ -3479,102 +3479,102 @@
     <name>EncodeDevModelEx</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">型号</translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation type="unfinished">设备配置</translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>Version Info</source>
-        <translation type="unfinished">版本信息</translation>
+        <translation>版本信息</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>EncodeDevStatusModelEx</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished"></translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Storage Medium Status(Free/Total)</source>
-        <translation type="unfinished"></translation>
+        <translation>存储介质状态(剩余/总量)</translation>
     </message>
     <message>
         <source>No Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>无硬盘</translation>
     </message>
     <message>
         <source>Disk Abnormal</source>
-        <translation type="unfinished">硬盘异常</translation>
+        <translation>硬盘异常</translation>
     </message>
     <message>
         <source>Normal(</source>
-        <translation type="unfinished"></translation>
+        <translation>正常(</translation>
     </message>
     <message>
         <source>No SD Card</source>
-        <translation type="unfinished"></translation>
+        <translation>无SD卡</translation>
     </message>
     <message>
         <source>SD Card Abnormal</source>
-        <translation type="unfinished"></translation>
+        <translation>SD卡异常</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished"></translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Alarm subscription failed</source>
-        <translation type="unfinished"></translation>
+        <translation>报警订阅失败</translation>
     </message>
 </context>
 <context>
@@ -3592,226 +3592,226 @@
     <name>FaceAddToLibDialog</name>
     <message>
         <source>Add To Face Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到人脸库</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished">下一条</translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select at least one face library.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个人脸库。</translation>
     </message>
     <message>
         <source>This library is already in use, and operations (add, delete, import, remove) to its member(s) will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>该库已在使用中，对其成员的操作（添加、删除、导入、移除）将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
     </message>
     <message>
         <source>Imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入成功。</translation>
     </message>
 </context>
 <context>
     <name>FaceAddToLibSnapInfo</name>
     <message>
         <source>*</source>
-        <translation type="unfinished"></translation>
+        <translation>*</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>yyyy/M/d</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy/M/d</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Unidentified</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Nationality</source>
-        <translation type="unfinished"></translation>
+        <translation>国籍</translation>
     </message>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished"></translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>Province</source>
-        <translation type="unfinished"></translation>
+        <translation>省份</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>ID Card</source>
-        <translation type="unfinished">身份证</translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished">护照</translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished">驾驶证</translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称。</translation>
     </message>
     <message>
         <source>Please enter an ID number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入证件号。</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigSelLib</name>
     <message>
         <source>Face Library</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库</translation>
     </message>
     <message>
         <source>Root Library(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>根库(%1)</translation>
     </message>
 </context>
 <context>
     <name>FaceLibDlg</name>
     <message>
         <source>Face Library</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Vehicle Library</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆库</translation>
     </message>
     <message>
         <source>Library Name</source>
-        <translation type="unfinished"></translation>
+        <translation>库名称</translation>
     </message>
     <message>
         <source> Library Name</source>
-        <translation type="unfinished"></translation>
+        <translation> 库名称</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称。</translation>
     </message>
 </context>
 <context>
     <name>FaceLibList</name>
     <message>
         <source>Enabling face detection will disable other smart function(s) of the device. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>启用人脸检测将关闭设备的其他智能功能，是否继续？</translation>
     </message>
     <message>
         <source>Enable face detection?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否启用人脸检测？</translation>
     </message>
     <message>
         <source>Failed to enable face detection.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用人脸检测失败。</translation>
     </message>
     <message>
         <source>New Library</source>
-        <translation type="unfinished"></translation>
+        <translation>新建库</translation>
     </message>
     <message>
         <source>Failed to obtain device VCA function status.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取设备智能功能状态失败。</translation>
     </message>
     <message>
         <source>You need to enable face detection for face library operations.</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库操作需要先启用人脸检测。</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished">全部清除</translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>This face library is in use for monitoring and cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人脸库正在布控中，无法编辑。</translation>
     </message>
     <message>
         <source>Do you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Clear all the faces in the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定清空该库中的所有人脸吗？</translation>
     </message>
 </context>
 <context>
     <name>FaceSnapInfoWdt</name>
     <message>
         <source>℃</source>
-        <translation type="unfinished"></translation>
+        <translation>℃</translation>
     </message>
     <message>
         <source>℉</source>
-        <translation type="unfinished"></translation>
+        <translation>℉</translation>
     </message>
     <message>
         <source>Not Match</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配</translation>
     </message>
     <message>
         <source>Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>库</translation>
     </message>
 </context>
 <context>
@@ -3951,151 +3951,151 @@
     </message>
     <message>
         <source>&quot;%1&quot; is missing from the installation folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>安装目录中缺少“%1”。</translation>
     </message>
 </context>
 <context>
     <name>GroupDevModelEx</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>GroupImport</name>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>导入摄像机</translation>
     </message>
     <message>
         <source>Encoding Device</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备</translation>
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>导入所选</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导入</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished">分组</translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished">默认分组</translation>
+        <translation>默认分组</translation>
     </message>
     <message>
         <source>Imported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入成功。</translation>
     </message>
     <message>
         <source>Import failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入失败。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">重命名</translation>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
     <name>GroupInfo</name>
     <message>
         <source>Group Info</source>
-        <translation type="unfinished"></translation>
+        <translation>分组信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>The name cannot be empty.</source>
-        <translation type="unfinished">名称不能为空。</translation>
+        <translation>名称不能为空。</translation>
     </message>
     <message>
         <source>The name too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称过长。</translation>
     </message>
 </context>
 <context>
     <name>GroupShowDev</name>
     <message>
         <source>Import Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>导入摄像机</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">配置</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">重启</translation>
+        <translation>重启</translation>
     </message>
     <message>
         <source>Please select a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
     <message>
         <source>No Rights</source>
-        <translation type="unfinished">无权限</translation>
+        <translation>无权限</translation>
     </message>
     <message>
         <source>Restart the device now?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定立即重启设备吗？</translation>
     </message>
     <message>
         <source>Camera Info</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机信息</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台或多台设备。</translation>
     </message>
     <message>
         <source>Deleting a device may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -4134,188 +4134,188 @@
     </message>
     <message>
         <source>Devices are being added. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加设备，请稍候。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Failed to add the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加设备失败。</translation>
     </message>
 </context>
 <context>
     <name>LogDetailInfoDlg</name>
     <message>
         <source>Log Details</source>
-        <translation type="unfinished"></translation>
+        <translation>日志详情</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Log Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日志时间</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>LogForm</name>
     <message>
         <source>Login/Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>登录/注销</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">配置</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Video Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>视频播放</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished">设备管理</translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>存储</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished">报警</translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished">用户管理</translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>System Configuration</source>
-        <translation type="unfinished">系统配置</translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Log Management</source>
-        <translation type="unfinished"></translation>
+        <translation>日志管理</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>E-map</source>
-        <translation type="unfinished">电子地图</translation>
+        <translation>电子地图</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>对象</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Start and End Time</source>
-        <translation type="unfinished">开始和结束时间</translation>
+        <translation>开始和结束时间</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please select a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
     <message>
         <source>Log Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日志时间</translation>
     </message>
     <message>
         <source>Log Description</source>
-        <translation type="unfinished"></translation>
+        <translation>日志描述</translation>
     </message>
     <message>
         <source>Export Log</source>
-        <translation type="unfinished"></translation>
+        <translation>导出日志</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Logs exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志导出成功。</translation>
     </message>
 </context>
 <context>
     <name>LogModel</name>
     <message>
         <source>Log Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日志时间</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Log Description</source>
-        <translation type="unfinished"></translation>
+        <translation>日志描述</translation>
     </message>
     <message>
         <source>User %1 %2, operation result: succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 %1 %2，操作结果：成功</translation>
     </message>
     <message>
         <source>User %1 %2, operation result: failed, reason:%3(%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>用户 %1 %2，操作结果：失败，原因：%3(%4)</translation>
     </message>
 </context>
 <context>
@@ -4573,50 +4573,50 @@
     <name>ManualSnap</name>
     <message>
         <source>Manual Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>手动抓图</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Save Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所选</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
     <name>ManualSnapItem</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Failed to save the snapshot (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>保存抓图失败（%1）。</translation>
     </message>
     <message>
         <source>Snapshot succeeded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图成功（%1）。</translation>
     </message>
 </context>
 <context>
@@ -4978,7 +4978,7 @@
     </message>
     <message>
         <source>yyyy/MM/dd HH:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy/MM/dd HH:mm:ss</translation>
     </message>
 </context>
 <context>
@@ -5118,7 +5118,7 @@
     <name>PrivilegeModel</name>
     <message>
         <source>User Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限</translation>
     </message>
 </context>
 <context>
@@ -5148,189 +5148,189 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
     <name>RecPlanCopyTo</name>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select a record.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条记录。</translation>
     </message>
 </context>
 <context>
     <name>RecPlanEdit</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Edit Template</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模板</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">重命名</translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>Enable Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>启用计划</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>All Day</source>
-        <translation type="unfinished"></translation>
+        <translation>全天</translation>
     </message>
     <message>
         <source>Work Day</source>
-        <translation type="unfinished"></translation>
+        <translation>工作日</translation>
     </message>
     <message>
         <source>Template %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模板%1</translation>
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划已更改，是否保存？</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>The date already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>该日期已存在。</translation>
     </message>
 </context>
 <context>
     <name>RecPlanForm</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Storage Capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>存储容量</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>The recording schedule has been changed. Save the settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>录像计划已更改，是否保存？</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
     <name>RecPlanTableViewEx</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期一</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期二</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期三</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期四</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期五</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期六</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>星期日</translation>
     </message>
     <message>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
+        <translation>假日</translation>
     </message>
     <message>
         <source>A maximum of 8 time periods is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许 8 个时间段。</translation>
     </message>
     <message>
         <source>Please select related patrol resource for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为 %1 选择关联的巡航资源。</translation>
     </message>
 </context>
 <context>
     <name>RecPlanTemplateRename</name>
     <message>
         <source>Rename Template</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名模板</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>RecPlanTimeSection</name>
     <message>
         <source>Copy To:</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到：</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>The start time of the %1 time period should be earlier than the end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个时间段的开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The %1 time period and the %2 time period overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 个时间段与第 %2 个时间段重叠。</translation>
     </message>
 </context>
 <context>
@@ -5448,668 +5448,668 @@
     <name>SysConfigAlarm</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Local Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>本地声音</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished">报警声音</translation>
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>Stop Playback After(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警后回放时长(秒)</translation>
     </message>
     <message>
         <source>Start Playback Before(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警前回放时长(秒)</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Tampering Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>遮挡报警</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished">报警输入</translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Device Offline</source>
-        <translation type="unfinished">设备离线</translation>
+        <translation>设备离线</translation>
     </message>
     <message>
         <source>Other Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>其他报警</translation>
     </message>
     <message>
         <source>Repeat Times</source>
-        <translation type="unfinished"></translation>
+        <translation>重复次数</translation>
     </message>
     <message>
         <source>Enable Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>启用报警声音</translation>
     </message>
     <message>
         <source>Select Audio File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择音频文件</translation>
     </message>
     <message>
         <source>Audio Files(*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>音频文件(*.wav)</translation>
     </message>
 </context>
 <context>
     <name>SysConfigAttribute</name>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished">通道名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Library Name</source>
-        <translation type="unfinished"></translation>
+        <translation>库名称</translation>
     </message>
     <message>
         <source>Match Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>相似度</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩</translation>
     </message>
     <message>
         <source>Mask </source>
-        <translation type="unfinished"></translation>
+        <translation>口罩 </translation>
     </message>
     <message>
         <source>Match Face Info Display</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配人脸信息显示</translation>
     </message>
     <message>
         <source>Not Match Face Info Display</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配人脸信息显示</translation>
     </message>
     <message>
         <source>Face Snapshot Info Display</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸抓拍信息显示</translation>
     </message>
 </context>
 <context>
     <name>SysConfigAudio</name>
     <message>
         <source>Audio Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>音频编码</translation>
     </message>
     <message>
         <source>Sampling Rate(KHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率(KHz)</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">默认</translation>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
     <name>SysConfigDlg</name>
     <message>
         <source>Restore values to the defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定恢复默认值吗？</translation>
     </message>
     <message>
         <source>Failed to save system configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存系统配置失败。</translation>
     </message>
     <message>
         <source>System configurations saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统配置保存成功。</translation>
     </message>
     <message>
         <source>The path is too long. Please select a valid one.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径过长，请选择有效的路径。</translation>
     </message>
     <message>
         <source>System Configuration</source>
-        <translation type="unfinished">系统配置</translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished">默认</translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>音视频</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">系统</translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished">报警</translation>
+        <translation>报警</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <source>Maintenance</source>
-        <translation type="unfinished"></translation>
+        <translation>维护</translation>
     </message>
     <message>
         <source>Service</source>
-        <translation type="unfinished"></translation>
+        <translation>服务</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>邮件</translation>
     </message>
     <message>
         <source>Epidemic Control</source>
-        <translation type="unfinished"></translation>
+        <translation>防疫</translation>
     </message>
     <message>
         <source>Attribute Display</source>
-        <translation type="unfinished"></translation>
+        <translation>属性显示</translation>
     </message>
 </context>
 <context>
     <name>SysConfigLog</name>
     <message>
         <source>10 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>10天</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>30天</translation>
     </message>
     <message>
         <source>60 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>60天</translation>
     </message>
     <message>
         <source>Permanent</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>Save Operation Log For</source>
-        <translation type="unfinished"></translation>
+        <translation>操作日志保存时长</translation>
     </message>
     <message>
         <source>Save Alarm Log For</source>
-        <translation type="unfinished"></translation>
+        <translation>报警日志保存时长</translation>
     </message>
 </context>
 <context>
     <name>SysConfigMail</name>
     <message>
         <source>This is a test mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是一封测试邮件。</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>SMTP Server</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP 服务器</translation>
     </message>
     <message>
         <source>Encryption Type</source>
-        <translation type="unfinished"></translation>
+        <translation>加密类型</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">端口</translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>发件人</translation>
     </message>
     <message>
         <source>Recipient1</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人1</translation>
     </message>
     <message>
         <source>Recipient2</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人2</translation>
     </message>
     <message>
         <source>Recipient3</source>
-        <translation type="unfinished"></translation>
+        <translation>收件人3</translation>
     </message>
     <message>
         <source>Send Test Email</source>
-        <translation type="unfinished"></translation>
+        <translation>发送测试邮件</translation>
     </message>
     <message>
         <source>Enable Server Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>启用服务器认证</translation>
     </message>
     <message>
         <source>Please enter the SMTP server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 SMTP 服务器地址。</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码。</translation>
     </message>
     <message>
         <source>Please enter the recipient&apos;s address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入收件人地址。</translation>
     </message>
     <message>
         <source>Successfully sent mail to [%1].</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功发送邮件到[%1]。</translation>
     </message>
     <message>
         <source>Failed to send mail to [%1].(%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件到[%1]失败。(%2)</translation>
     </message>
 </context>
 <context>
     <name>SysConfigPic</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>%1 pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 张</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Snapshot Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图模式</translation>
     </message>
     <message>
         <source>Continuous Snapshot Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图间隔</translation>
     </message>
     <message>
         <source>Continuous Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>连续抓图张数</translation>
     </message>
     <message>
         <source>Snapshot Format</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图格式</translation>
     </message>
     <message>
         <source>Image Save Path</source>
-        <translation type="unfinished"></translation>
+        <translation>图片保存路径</translation>
     </message>
     <message>
         <source>Select folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
     <name>SysConfigPrevention</name>
     <message>
         <source>Temperature Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>温度单位</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>摄氏度</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>华氏度</translation>
     </message>
     <message>
         <source>Abnormal Temperature Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>温度异常阈值</translation>
     </message>
     <message>
         <source>Mask Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩检测</translation>
     </message>
     <message>
         <source>Abnormal Temperature Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>温度异常检测</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished">报警声音</translation>
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>Pop-up Alarm Window</source>
-        <translation type="unfinished"></translation>
+        <translation>弹出报警窗口</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>发送邮件</translation>
     </message>
 </context>
 <context>
     <name>SysConfigRec</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Downloaded Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>下载录像</translation>
     </message>
     <message>
         <source>Downloaded Recording Path</source>
-        <translation type="unfinished"></translation>
+        <translation>下载录像路径</translation>
     </message>
     <message>
         <source>Downloaded Recording Format</source>
-        <translation type="unfinished"></translation>
+        <translation>下载录像格式</translation>
     </message>
     <message>
         <source>Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像</translation>
     </message>
     <message>
         <source>Local Recording Path</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像路径</translation>
     </message>
     <message>
         <source>Local Recording Format</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像格式</translation>
     </message>
     <message>
         <source>When HDD Full</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘满时</translation>
     </message>
     <message>
         <source>Recording Space</source>
-        <translation type="unfinished"></translation>
+        <translation>录像空间</translation>
     </message>
     <message>
         <source>GB [Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>GB [总计:</translation>
     </message>
     <message>
         <source>G, Free:</source>
-        <translation type="unfinished"></translation>
+        <translation>G, 剩余:</translation>
     </message>
     <message>
         <source>Recording File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>录像文件大小</translation>
     </message>
     <message>
         <source>Failed to update the free disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新磁盘剩余空间失败。</translation>
     </message>
     <message>
         <source>Insufficient recording space.</source>
-        <translation type="unfinished">录像空间不足。</translation>
+        <translation>录像空间不足。</translation>
     </message>
     <message>
         <source>Failed to update the total disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新磁盘总空间失败。</translation>
     </message>
     <message>
         <source>Recording files in %1 already occupy %2 GB. Please set at least %3 GB recording space.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的录像文件已占用 %2 GB，请至少设置 %3 GB 录像空间。</translation>
     </message>
     <message>
         <source>The set storage space exceeds the space available (%1G).</source>
-        <translation type="unfinished"></translation>
+        <translation>设置的存储空间超出可用空间（%1G）。</translation>
     </message>
     <message>
         <source>Changing the storage path will affect ongoing recording tasks. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>更改存储路径将影响正在进行的录像任务，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>SysConfigService</name>
     <message>
         <source>Enable Auto Time Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>启用自动校时</translation>
     </message>
     <message>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5分钟</translation>
     </message>
     <message>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15分钟</translation>
     </message>
     <message>
         <source>30 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30分钟</translation>
     </message>
     <message>
         <source>1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1小时</translation>
     </message>
     <message>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2小时</translation>
     </message>
     <message>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4小时</translation>
     </message>
     <message>
         <source>8 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>8小时</translation>
     </message>
     <message>
         <source>12 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12小时</translation>
     </message>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24小时</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>The device will sync time with your PC. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>设备将与本机电脑同步时间，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>SysConfigStart</name>
     <message>
         <source>Enable Auto Login to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>启用自动登录 %1</translation>
     </message>
     <message>
         <source>Enable Auto Login to Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Windows 自动登录</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
 </context>
 <context>
     <name>SysConfigVideo</name>
     <message>
         <source>Real Time Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>实时优先</translation>
     </message>
     <message>
         <source>Fluency Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>流畅优先</translation>
     </message>
     <message>
         <source>Ultra-Low Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>超低时延</translation>
     </message>
     <message>
         <source>Adapt to Screen Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>自适应屏幕布局</translation>
     </message>
     <message>
         <source>Use Default Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>使用默认码流类型</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished">主码流</translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished">子码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished">第三码流</translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>High Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>高画质</translation>
     </message>
     <message>
         <source>Normal Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>普通画质</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Forwarding First</source>
-        <translation type="unfinished"></translation>
+        <translation>转发优先</translation>
     </message>
     <message>
         <source>Direct Connection First</source>
-        <translation type="unfinished"></translation>
+        <translation>直连优先</translation>
     </message>
     <message>
         <source>Stream Transmission Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>码流传输策略</translation>
     </message>
     <message>
         <source>Processing Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>处理模式</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Display Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>显示模式</translation>
     </message>
     <message>
         <source>Stream Transmission Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>码流传输协议</translation>
     </message>
     <message>
         <source>Play Main Stream in Maximized Live View Window</source>
-        <translation type="unfinished"></translation>
+        <translation>实况窗口最大化时播放主码流</translation>
     </message>
     <message>
         <source>Enable Short PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>启用快捷云台控制</translation>
     </message>
     <message>
         <source>Enable VCA Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>启用智能规则</translation>
     </message>
     <message>
         <source>Enable GPU Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 GPU 模式</translation>
     </message>
     <message>
         <source>Note: The changed Display Mode takes effect after the program restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：显示模式的更改在程序重启后生效。</translation>
     </message>
 </context>
 <context>
@@ -6261,11 +6261,11 @@
     <name>TemplateDlg</name>
     <message>
         <source>Template Info</source>
-        <translation type="unfinished"></translation>
+        <translation>模板信息</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
@@ -7999,322 +7999,322 @@
     <name>UserComboBox</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>UserForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select one user.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个用户。</translation>
     </message>
     <message>
         <source>Please select one or more users.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个或多个用户。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
     </message>
 </context>
 <context>
     <name>UserInfo</name>
     <message>
         <source>Super Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>超级管理员</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>操作员</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished">实况</translation>
+        <translation>实况</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>本地录像</translation>
     </message>
     <message>
         <source>Play Local Recordings &amp; Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>播放本地录像和抓图</translation>
     </message>
     <message>
         <source>Play Remote Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>远程录像回放</translation>
     </message>
     <message>
         <source>Download Remote Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>远程录像下载</translation>
     </message>
     <message>
         <source>Edit E-map</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑电子地图</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>广播</translation>
     </message>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished"></translation>
+        <translation>分组管理</translation>
     </message>
     <message>
         <source>Encoding Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>编码设备管理</translation>
     </message>
     <message>
         <source>Decoding Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>解码设备管理</translation>
     </message>
     <message>
         <source>Storage Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>存储设备管理</translation>
     </message>
     <message>
         <source>Stream Media Server Management</source>
-        <translation type="unfinished"></translation>
+        <translation>流媒体服务器管理</translation>
     </message>
     <message>
         <source>Device Management</source>
-        <translation type="unfinished">设备管理</translation>
+        <translation>设备管理</translation>
     </message>
     <message>
         <source>Device Configuration</source>
-        <translation type="unfinished">设备配置</translation>
+        <translation>设备配置</translation>
     </message>
     <message>
         <source>Device Time Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>设备校时</translation>
     </message>
     <message>
         <source>Alarm Configuration</source>
-        <translation type="unfinished">报警配置</translation>
+        <translation>报警配置</translation>
     </message>
     <message>
         <source>Alarm Acknowledgement</source>
-        <translation type="unfinished"></translation>
+        <translation>报警确认</translation>
     </message>
     <message>
         <source>Recording Schedule</source>
-        <translation type="unfinished">录像计划</translation>
+        <translation>录像计划</translation>
     </message>
     <message>
         <source>User Management</source>
-        <translation type="unfinished">用户管理</translation>
+        <translation>用户管理</translation>
     </message>
     <message>
         <source>System Configuration</source>
-        <translation type="unfinished">系统配置</translation>
+        <translation>系统配置</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>退出 %1</translation>
     </message>
     <message>
         <source>People Counting</source>
-        <translation type="unfinished">客流统计</translation>
+        <translation>客流统计</translation>
     </message>
     <message>
         <source>Behavior Search</source>
-        <translation type="unfinished">行为检索</translation>
+        <translation>行为检索</translation>
     </message>
     <message>
         <source>Face Recognition Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库管理</translation>
     </message>
     <message>
         <source>Face Recognition Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸布控任务</translation>
     </message>
     <message>
         <source>Face Recognition Realtime Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸实时监控</translation>
     </message>
     <message>
         <source>Face Recognition Alarm Records</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸报警记录</translation>
     </message>
     <message>
         <source>Face Recognition Pass-Thru Records</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸通行记录</translation>
     </message>
     <message>
         <source>Access Control</source>
-        <translation type="unfinished">门禁管理</translation>
+        <translation>门禁管理</translation>
     </message>
     <message>
         <source>Access Control Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁库管理</translation>
     </message>
     <message>
         <source>Access Control Realtime Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁实时监控</translation>
     </message>
     <message>
         <source>Access Control Entry/Exit Records</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁出入记录</translation>
     </message>
     <message>
         <source>User Info</source>
-        <translation type="unfinished"></translation>
+        <translation>用户信息</translation>
     </message>
     <message>
         <source>User Level</source>
-        <translation type="unfinished"></translation>
+        <translation>用户级别</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>未修改</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished">%1~%2 个字符</translation>
+        <translation>%1~%2 个字符</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Please enter a username.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>The passwords entered are not the same. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致，请重新输入。</translation>
     </message>
     <message>
         <source>The admin password must be set.</source>
-        <translation type="unfinished"></translation>
+        <translation>必须设置 admin 密码。</translation>
     </message>
 </context>
 <context>
     <name>UserModel</name>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>User Level</source>
-        <translation type="unfinished"></translation>
+        <translation>用户级别</translation>
     </message>
 </context>
 <context>
     <name>VideoCameraInfo</name>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>码率</translation>
     </message>
     <message>
         <source>Video Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>视频编码</translation>
     </message>
     <message>
         <source>Packet Loss Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>丢包率</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Window %1</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口 %1</translation>
     </message>
 </context>
 <context>
     <name>VideoLinkBall</name>
     <message>
         <source>Auto-Track</source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框放大</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>联动</translation>
     </message>
 </context>
 <context>
@@ -8356,216 +8356,216 @@
     </message>
     <message>
         <source>Snapshot succeeded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图成功（%1）。</translation>
     </message>
     <message>
         <source>Local recording is not supported in sequence display.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡显示时不支持本地录像。</translation>
     </message>
     <message>
         <source>Instant playback failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放失败。</translation>
     </message>
     <message>
         <source>Select Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>选择录像</translation>
     </message>
     <message>
         <source>%1 is not a video file that can be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是可播放的视频文件。</translation>
     </message>
     <message>
         <source>No recording for the specified time.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定时间没有录像。</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
     <message>
         <source>Main</source>
-        <translation type="unfinished">主码流</translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished">子码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished">第三码流</translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Fisheye Control</source>
-        <translation type="unfinished"></translation>
+        <translation>鱼眼控制</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启数字放大</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Start Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>开始即时回放</translation>
     </message>
     <message>
         <source>Stop Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止即时回放</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished">报警输出控制</translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Video Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>视频设置</translation>
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished"></translation>
+        <translation>开门</translation>
     </message>
     <message>
         <source>Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪模式</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>联动</translation>
     </message>
     <message>
         <source>Drag to Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拉框放大</translation>
     </message>
     <message>
         <source>Auto-Track </source>
-        <translation type="unfinished"></translation>
+        <translation>自动跟踪 </translation>
     </message>
 </context>
 <context>
     <name>VideoPlayStatus</name>
     <message>
         <source>Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>即时回放</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayStatusBean</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Stop Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止本地录像</translation>
     </message>
     <message>
         <source>Start Local Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始本地录像</translation>
     </message>
     <message>
         <source>Stop Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>停止剪辑</translation>
     </message>
     <message>
         <source>Start Clipping</source>
-        <translation type="unfinished"></translation>
+        <translation>开始剪辑</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>Stop Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>停止语音对讲</translation>
     </message>
     <message>
         <source>Start Two-way Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音对讲</translation>
     </message>
     <message>
         <source>Disable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭数字放大</translation>
     </message>
     <message>
         <source>Enable Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>开启数字放大</translation>
     </message>
     <message>
         <source>Disable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭跟踪模式</translation>
     </message>
     <message>
         <source>Enable Tracking Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>开启跟踪模式</translation>
     </message>
     <message>
         <source>Restore Size</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Start Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>开始即时回放</translation>
     </message>
     <message>
         <source>Stop Instant Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>停止即时回放</translation>
     </message>
     <message>
         <source>Stop Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止中心录像</translation>
     </message>
     <message>
         <source>Start Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>开始中心录像</translation>
     </message>
 </context>
 <context>
@@ -8583,65 +8583,65 @@
     <name>VideoVolume</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Turn MIC Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭麦克风</translation>
     </message>
     <message>
         <source>Turn MIC On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启麦克风</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
 </context>
 <context>
     <name>sysConfig_Maintenance</name>
     <message>
         <source>Import Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置</translation>
     </message>
     <message>
         <source>Export Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>Configuration files imported successfully. The new configuration will take effect after your next login.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件导入成功。新配置将在下次登录后生效。</translation>
     </message>
     <message>
         <source>Failed to import configuration files.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入配置文件失败。</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>Configuration files exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件导出成功。</translation>
     </message>
     <message>
         <source>Failed to export configuration files.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置文件失败。</translation>
     </message>
 </context>
 <context>
     <name>video_playmanualstatus</name>
     <message>
         <source>Central Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>中心录像</translation>
     </message>
 </context>
 </TS>
