@@ -37,6 +37,7 @@
 #include "users/log_form.h"
 #include "users/user_form.h"
 #include "views/patrol_form.h"
+#include "views/view_config_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -282,6 +283,8 @@ PageForm* Frame::createPage(int page)
         return new DevManageForm;
     if (page == TAB_PAGE_PATROL)
         return new PatrolForm;
+    if (page == TAB_PAGE_VIEW_CONFIG)
+        return new ViewConfigForm;
     if (page == TAB_PAGE_ALARM_CONFIG) {
         // "Email Parameters" of the linkage editors opens the settings at their mail page.
         AlarmConfigLinkCfg::SetMailSettingsOpener([](QWidget* parent) {
