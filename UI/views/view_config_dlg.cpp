@@ -31,6 +31,13 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
+// The code the library re-finds a device by: its registration code, or its
+// serial code when it has none.
+std::string linkCode(const CDeviceBean& device)
+{
+    return device.regCode.empty() ? device.code : device.regCode;
+}
+
 constexpr int kPatrolIdRole = Qt::UserRole;
 
 } // namespace
@@ -281,7 +288,14 @@ void ViewConfigDlg::LoadView()
     for (auto& [index, entry] : working.resources) {
         if (index < 0 || index >= kWindows)
             continue;
-        if (svc()->ViewCheckLinkChannel(false, entry.regCode, entry.chnId) != 0)
+        // A sequence resource is marked while it exists; a channel while the
+        // library still finds it behind its registration code.
+        CPatrolBean patrol;
+        const bool linked = entry.resType == 1
+                                ? svc()->PatrolGetElement(entry.patrolId, patrol) == 0
+                                : svc()->ViewCheckLinkChannel(false, entry.regCode, entry.chnId)
+                                      != 0;
+        if (linked)
             AddResItem(entry);
         panes[index]->SetRes(entry);
     }
@@ -368,7 +382,7 @@ void ViewConfigDlg::OnBindRes(ViewConfigPane* pane, CViewRes res)
     if (res.resType == 0 && res.chnId > 0) {
         CDeviceBean device;
         if (svc()->DevGetElement(SvcDeviceOfChannel(res.chnId), device) == 0)
-            res.regCode = device.regCode;
+            res.regCode = linkCode(device);
     }
     pane->SetRes(res);
     OnSelPane(pane);
@@ -394,7 +408,7 @@ void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int
             Log(4, __LINE__, QStringLiteral("Get DeviceBean fail."));
             break;
         }
-        res.regCode = device.regCode;
+        res.regCode = linkCode(device);
         res.streamType = streamType;
         pane->SetRes(res);
         pane->SetBound(true);
