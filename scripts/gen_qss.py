@@ -1381,11 +1381,11 @@ QTabWidget {
 #ViewConfigPane #label_textcolor {
     color: @text2@;
 }
-#ViewLayout #PlayCtrlPanel {
+ViewLayout #PlayCtrlPanel {
     background-color: @panel@;
     border: none;
 }
-#ViewLayout QPushButton {
+ViewLayout QPushButton {
     min-width: 24px;
     min-height: 24px;
     border: none;
@@ -1393,34 +1393,34 @@ QTabWidget {
     background-position: center;
     background-repeat: no-repeat;
 }
-#ViewLayout #btnScreen1 {
+ViewLayout #btnScreen1 {
     background-image: url(:/piccommon/layout/screen1_normal.png);
 }
-#ViewLayout #btnScreen1:hover {
+ViewLayout #btnScreen1:hover {
     background-image: url(:/piccommon/layout/screen1_active.png);
 }
-#ViewLayout #btnScreen4 {
+ViewLayout #btnScreen4 {
     background-image: url(:/piccommon/layout/screen4_normal.png);
 }
-#ViewLayout #btnScreen4:hover {
+ViewLayout #btnScreen4:hover {
     background-image: url(:/piccommon/layout/screen4_active.png);
 }
-#ViewLayout #btnScreen9 {
+ViewLayout #btnScreen9 {
     background-image: url(:/piccommon/layout/screen9_normal.png);
 }
-#ViewLayout #btnScreen9:hover {
+ViewLayout #btnScreen9:hover {
     background-image: url(:/piccommon/layout/screen9_active.png);
 }
-#ViewLayout #btnScreen16 {
+ViewLayout #btnScreen16 {
     background-image: url(:/piccommon/layout/screen16_normal.png);
 }
-#ViewLayout #btnScreen16:hover {
+ViewLayout #btnScreen16:hover {
     background-image: url(:/piccommon/layout/screen16_active.png);
 }
-#ViewLayout #btnSplitPanel {
+ViewLayout #btnSplitPanel {
     background-image: url(:/piccommon/play_ctrl/layout_normal.png);
 }
-#ViewLayout #btnSplitPanel:hover {
+ViewLayout #btnSplitPanel:hover {
     background-image: url(:/piccommon/play_ctrl/layout_active.png);
 }
 #LatyoutListtFrm {

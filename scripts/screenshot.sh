@@ -26,5 +26,12 @@ if [ -x "$settings" ]; then
     HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 1920x1080x24" "$settings" || status=$?
 fi
+# The view and sequence resource pages and dialogs and the custom layout
+# editor, in both skins.
+views=$build/bin/tst_views_screenshot
+if [ -x "$views" ]; then
+    HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
+        xvfb-run -a -s "-screen 0 1920x1080x24" "$views" || status=$?
+fi
 ls -l "$out"/*_white.png "$out"/*_black.png || true
 exit "$status"
