@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -39,6 +40,24 @@ std::string linkCode(const CDeviceBean& device)
 }
 
 constexpr int kPatrolIdRole = Qt::UserRole;
+
+ViewConfigDlg::StreamChooser& streamChooser()
+{
+    static ViewConfigDlg::StreamChooser chooser;
+    return chooser;
+}
+
+// The stream of a batch, picked from a menu under the batch button.
+int chooseStream(QWidget* anchor)
+{
+    if (streamChooser())
+        return streamChooser()(anchor);
+    QMenu menu(anchor);
+    for (int type = 0; type <= 2; ++type)
+        menu.addAction(PatrolStreamText(type))->setData(type);
+    const QAction* chosen = menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    return chosen ? chosen->data().toInt() : -1;
+}
 
 } // namespace
 
@@ -435,9 +454,17 @@ void ViewConfigDlg::OnBatchAdd()
         ViewsNotice::ShowPop(0, tr("Please select a window."));
         return;
     }
-    BatchFill(QList<CHN_ID>(checked.begin(), checked.end()), 255, selected->GetNumber());
+    const int stream = chooseStream(btnToAll);
+    if (stream < 0)
+        return;
+    BatchFill(QList<CHN_ID>(checked.begin(), checked.end()), stream, selected->GetNumber());
     oChn->ClearChecked();
     oPatrolList->LoadResource(selected, selected->Res());
+}
+
+void ViewConfigDlg::SetStreamChooser(StreamChooser chooser)
+{
+    streamChooser() = std::move(chooser);
 }
 
 void ViewConfigDlg::OnSetLayout(VIDEO_LAYOUT_E layout)

@@ -17,6 +17,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class CustomEdit;
@@ -82,6 +83,11 @@ public:
     QPushButton* PatrolAddButton() const { return btnAdd; }
     // Sequence resources marked as held by a window, one entry per window.
     const QList<int>& BoundPatrols() const { return boundPatrols; }
+    // Asks which stream a batch of channels plays: 0, 1 or 2, or -1 when the
+    // operator cancels. Tests put their own answer in place of the menu.
+    using StreamChooser = std::function<int(QWidget* anchor)>;
+    static void SetStreamChooser(StreamChooser chooser);
+
     // Fills the windows from `start` on with the channels (stream type given)
     // while visible windows remain; the rest are dropped.
     void BatchFill(const QList<CHN_ID>& channels, int streamType, int start);

@@ -101,6 +101,7 @@ private slots:
     void boundMarksFollowWindows();
     void editKeepsIdAndChecksName();
     void channelListChangesTheWindow();
+    void batchAddFromTree();
     void pageListsCustomViews();
     void cleanupTestCase() { CServiceManager::DelInstance(); }
 
@@ -294,6 +295,46 @@ void ViewConfigTest::channelListChangesTheWindow()
     list->on_btnDel_clicked();
     QVERIFY(!dlg.Pane(3)->IsBound());
     QVERIFY(!dlg.ChannelTree()->IsBound(chans[8]));
+}
+
+void ViewConfigTest::batchAddFromTree()
+{
+    Said said;
+    int answer = 2;
+    int asked = 0;
+    ViewConfigDlg::SetStreamChooser([&](QWidget*) {
+        ++asked;
+        return answer;
+    });
+    ViewConfigDlg dlg(nullptr, nullptr);
+    dlg.OnSetLayout(3);
+    const QList<qint64> picked{chans[4], chans[5]};
+    dlg.ChannelTree()->SetCheckedItems(picked, TREE_NODE_CHANNEL);
+    // Without a selected window nothing is asked or filled.
+    dlg.OnBatchAdd();
+    QCOMPARE(said.pops, QStringList{"Please select a window."});
+    QCOMPARE(asked, 0);
+    // Cancelled: the windows stay empty and the checks stay.
+    dlg.OnSelPane(dlg.Pane(1));
+    answer = -1;
+    dlg.OnBatchAdd();
+    QVERIFY(!dlg.Pane(1)->IsBound());
+    // Chosen: the windows from the selected one on get the stream.
+    answer = 2;
+    dlg.OnBatchAdd();
+    QCOMPARE(asked, 2);
+    QList<CHN_ID> filled;
+    for (int i = 1; i < 3; ++i) {
+        filled << dlg.Pane(i)->Res().chnId;
+        QCOMPARE(dlg.Pane(i)->Res().streamType, 2);
+    }
+    std::sort(filled.begin(), filled.end());
+    QList<CHN_ID> expected{chans[4], chans[5]};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(filled, expected);
+    QList<qint64> still;
+    QVERIFY(!dlg.ChannelTree()->GetCheckedChannels(still, false));
+    ViewConfigDlg::SetStreamChooser(nullptr);
 }
 
 void ViewConfigTest::pageListsCustomViews()
