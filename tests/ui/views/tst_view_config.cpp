@@ -103,6 +103,7 @@ private slots:
     void channelListChangesTheWindow();
     void batchAddFromTree();
     void pageListsCustomViews();
+    void sequenceButtonsNeedTheRight();
     void cleanupTestCase() { CServiceManager::DelInstance(); }
 
 private:
@@ -357,6 +358,34 @@ void ViewConfigTest::pageListsCustomViews()
     QTRY_COMPARE(page.Records().size(), before);
     CViewBean gone;
     QVERIFY(svc()->ViewGetElement(v.id, gone) != 0);
+}
+
+void ViewConfigTest::sequenceButtonsNeedTheRight()
+{
+    Said said;
+    CUserBean viewer;
+    viewer.name = "viewer";
+    viewer.password = "Pass-Word-1";
+    viewer.level = USER_LEVEL_OPERATOR;
+    viewer.menuRights = {9, 12};
+    QCOMPARE(svc()->UserAddElement(viewer), 0);
+    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(svc()->SessionLogin("viewer", "Pass-Word-1", 0), 0);
+    {
+        ViewConfigDlg dlg(nullptr, nullptr);
+        // Sequence resources are shown, but neither offered for change...
+        QVERIFY(!dlg.PatrolListWidget()->isHidden());
+        QVERIFY(dlg.PatrolAddButton()->isHidden());
+        // ...nor changed when the slot is reached another way.
+        QVERIFY(dlg.PatrolListWidget()->count() >= 1);
+        dlg.PatrolListWidget()->setCurrentRow(0);
+        dlg.OnPatrolDelete();
+        QVERIFY(said.pops.isEmpty());
+        CPatrolBean still;
+        QCOMPARE(svc()->PatrolGetElement(patrolId, still), 0);
+    }
+    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
 }
 
 HALVERN_TEST_MAIN(ViewConfigTest)
