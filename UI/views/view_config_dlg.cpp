@@ -11,6 +11,7 @@
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include "service_manager.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -46,6 +48,31 @@ ViewConfigDlg::StreamChooser& streamChooser()
     static ViewConfigDlg::StreamChooser chooser;
     return chooser;
 }
+
+// The sequence resources of the dialog; one dragged onto a window carries its
+// id the way a sequence node of a resource tree does.
+class PatrolDragList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QStringList mimeTypes() const override
+    {
+        return {QStringLiteral("application/x-halvern-sequence")};
+    }
+    QMimeData* mimeData(const QList<QListWidgetItem*> items) const override
+    {
+        if (items.isEmpty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("application/x-halvern-sequence"), QByteArray());
+        data->setProperty("type", int(TreeViewEx::DRAG_TYPE_NODE));
+        data->setProperty("lNodeType", int(TREE_NODE_SEQUENCE));
+        data->setProperty("id", items.first()->data(kPatrolIdRole));
+        return data;
+    }
+};
 
 // The stream of a batch, picked from a menu under the batch button.
 int chooseStream(QWidget* anchor)
@@ -192,7 +219,9 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     btnEdit = picButton("btnEdit", tr("Edit"), 15);
     btnDel = picButton("btnDel", tr("Delete"), 18);
     leftColumn->addLayout(patrolTitle);
-    oPatrol = new QListWidget(left);
+    oPatrol = new PatrolDragList(left);
+    oPatrol->setDragEnabled(true);
+    oPatrol->setDragDropMode(QAbstractItemView::DragOnly);
     oPatrol->setObjectName(QStringLiteral("oPatrol"));
     oPatrol->setFrameShape(QFrame::NoFrame);
     leftColumn->addWidget(oPatrol, 2);

@@ -242,6 +242,15 @@ void ViewConfigTest::boundMarksFollowWindows()
     QVERIFY(dlg.Pane(2)->DropData(one.get()));
     QVERIFY(dlg.BoundPatrols().isEmpty());
     QVERIFY(dlg.ChannelTree()->IsBound(chans[5]));
+
+    // What the sequence list hands to a drag binds that sequence resource.
+    QListWidget* patrols = dlg.PatrolListWidget();
+    QModelIndexList rows{patrols->model()->index(0, 0)};
+    std::unique_ptr<QMimeData> dragged(patrols->model()->mimeData(rows));
+    QVERIFY(dragged);
+    QVERIFY(dlg.Pane(3)->DropData(dragged.get()));
+    QCOMPARE(dlg.Pane(3)->Res().resType, 1);
+    QCOMPARE(dlg.Pane(3)->Res().patrolId, int(patrolId));
 }
 
 void ViewConfigTest::editKeepsIdAndChecksName()
