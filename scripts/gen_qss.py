@@ -1351,6 +1351,94 @@ QTabWidget {
     background-color: @panel@;
     border: none;
 }
+
+/* ---- views, sequence resources and custom layouts ---------------------- */
+#PatrolVideoBtn {
+    color: @text@;
+    font-weight: bold;
+    background-color: transparent;
+    border: none;
+    text-align: left;
+    min-height: 32px;
+}
+#PatrolDlgEdit {
+    background-color: @window@;
+    border: none;
+}
+#btnLeftToRightInShuttle {
+    background-color: @panel2@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    image: url(:/piccommon/map/right_map.png);
+}
+#btnLeftToRightInShuttle:hover {
+    border-color: @accent@;
+}
+#btnLeftToRightInShuttle:disabled {
+    background-color: @dis_bg@;
+    border-color: @line@;
+}
+#ViewConfigPane #label_textcolor {
+    color: @text2@;
+}
+ViewLayout #PlayCtrlPanel {
+    background-color: @panel@;
+    border: none;
+}
+ViewLayout QPushButton {
+    min-width: 24px;
+    min-height: 24px;
+    border: none;
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+}
+ViewLayout #btnScreen1 {
+    background-image: url(:/piccommon/layout/screen1_normal.png);
+}
+ViewLayout #btnScreen1:hover {
+    background-image: url(:/piccommon/layout/screen1_active.png);
+}
+ViewLayout #btnScreen4 {
+    background-image: url(:/piccommon/layout/screen4_normal.png);
+}
+ViewLayout #btnScreen4:hover {
+    background-image: url(:/piccommon/layout/screen4_active.png);
+}
+ViewLayout #btnScreen9 {
+    background-image: url(:/piccommon/layout/screen9_normal.png);
+}
+ViewLayout #btnScreen9:hover {
+    background-image: url(:/piccommon/layout/screen9_active.png);
+}
+ViewLayout #btnScreen16 {
+    background-image: url(:/piccommon/layout/screen16_normal.png);
+}
+ViewLayout #btnScreen16:hover {
+    background-image: url(:/piccommon/layout/screen16_active.png);
+}
+ViewLayout #btnSplitPanel {
+    background-image: url(:/piccommon/play_ctrl/layout_normal.png);
+}
+ViewLayout #btnSplitPanel:hover {
+    background-image: url(:/piccommon/play_ctrl/layout_active.png);
+}
+#LatyoutListtFrm {
+    background-color: @panel@;
+    border: 1px solid @border@;
+}
+#CustomLayoutListWgt {
+    background-color: @panel@;
+    border: none;
+    color: @text@;
+}
+#CustomLayoutListWgt::item:selected {
+    background-color: @accent_mid@;
+}
+#PatrolWall {
+    color: @text@;
+    background-color: @input@;
+}
 """
 
 

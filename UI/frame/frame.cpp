@@ -36,6 +36,8 @@
 #include "task/task_window.h"
 #include "users/log_form.h"
 #include "users/user_form.h"
+#include "views/patrol_form.h"
+#include "views/view_config_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -279,6 +281,10 @@ PageForm* Frame::createPage(int page)
         return new AlarmRecordForm;
     if (page == TAB_PAGE_DEV_MANAGE)
         return new DevManageForm;
+    if (page == TAB_PAGE_PATROL)
+        return new PatrolForm;
+    if (page == TAB_PAGE_VIEW_CONFIG)
+        return new ViewConfigForm;
     if (page == TAB_PAGE_ALARM_CONFIG) {
         // "Email Parameters" of the linkage editors opens the settings at their mail page.
         AlarmConfigLinkCfg::SetMailSettingsOpener([](QWidget* parent) {

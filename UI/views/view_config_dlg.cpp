@@ -1,0 +1,623 @@
+#include "views/view_config_dlg.h"
+
+#include "skin/style_sheet.h"
+#include "skin/txt_rc.h"
+#include "video/play_ctrl_layout.h"
+#include "views/patrol_dlg.h"
+#include "views/patrol_list.h"
+#include "views/view_config_pane.h"
+#include "views/view_layout.h"
+#include "views/views_notice.h"
+#include "widgets/custom_btn.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// The code the library re-finds a device by: its registration code, or its
+// serial code when it has none.
+std::string linkCode(const CDeviceBean& device)
+{
+    return device.regCode.empty() ? device.code : device.regCode;
+}
+
+constexpr int kPatrolIdRole = Qt::UserRole;
+
+ViewConfigDlg::StreamChooser& streamChooser()
+{
+    static ViewConfigDlg::StreamChooser chooser;
+    return chooser;
+}
+
+// The sequence resources of the dialog; one dragged onto a window carries its
+// id the way a sequence node of a resource tree does.
+class PatrolDragList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QStringList mimeTypes() const override
+    {
+        return {QStringLiteral("application/x-halvern-sequence")};
+    }
+    QMimeData* mimeData(const QList<QListWidgetItem*> items) const override
+    {
+        if (items.isEmpty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("application/x-halvern-sequence"), QByteArray());
+        data->setProperty("type", int(TreeViewEx::DRAG_TYPE_NODE));
+        data->setProperty("lNodeType", int(TREE_NODE_SEQUENCE));
+        data->setProperty("id", items.first()->data(kPatrolIdRole));
+        return data;
+    }
+};
+
+// The stream of a batch, picked from a menu under the batch button.
+int chooseStream(QWidget* anchor)
+{
+    if (streamChooser())
+        return streamChooser()(anchor);
+    QMenu menu(anchor);
+    for (int type = 0; type <= 2; ++type)
+        menu.addAction(PatrolStreamText(type))->setData(type);
+    const QAction* chosen = menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+} // namespace
+
+// ViewConfigPanel
+
+ViewConfigPanel::ViewConfigPanel(QWidget* parent)
+    : LogicDevicePanel(parent)
+{
+    InitPanel(true, true, true, false);
+}
+
+void ViewConfigPanel::AddBound(CHN_ID channel)
+{
+    bound.append(channel);
+    RefreshTreeLater();
+}
+
+void ViewConfigPanel::RemoveBound(CHN_ID channel)
+{
+    bound.removeOne(channel);
+    RefreshTreeLater();
+}
+
+bool ViewConfigPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
+{
+    switch (device.devClass) {
+    case 0:
+    case 4:
+    case 5: return LogicDevicePanel::AcceptDevice(device, alwaysShow);
+    default: return false;
+    }
+}
+
+bool ViewConfigPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
+{
+    overlayPictures.clear();
+    if (bound.contains(channel.chnId))
+        overlayPictures.append(StyleSheet::GetInstance()->GetStyle(279));
+    return LogicDevicePanel::AcceptChannel(channel, overlayPictures);
+}
+
+void ViewConfigPanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
+                                        std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
+{
+    if (const int rc = svc()->DevGetChannelList(deviceIds, CHANNEL_TYPE_VIDEO, 1, channelsByDevice))
+        ShowError(rc);
+}
+
+void ViewConfigPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
+{
+    channels.clear();
+    svc()->OrgGetExtChnList(organisationId, CHANNEL_TYPE_VIDEO, 1, channels);
+}
+
+void ViewConfigPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
+{
+    if (const int rc = svc()->OrgGetLogicChnList(groupId, CHANNEL_TYPE_VIDEO, 1, channels))
+        ShowError(rc);
+}
+
+// ViewConfigDlg
+
+ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
+    : DialogEx(parent)
+    , addMode(view == nullptr)
+{
+    setObjectName(QStringLiteral("ViewConfigDlg"));
+    setWindowTitle(tr("View Info"));
+    SetTitle(tr("View Info"));
+    resize(970, 750);
+    if (view)
+        working = *view;
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, kTitleHeight, 0, 0);
+    column->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(10);
+    top->setContentsMargins(20, 0, 9, 10);
+    top->addWidget(new QLabel(tr("Name"), this));
+    oNameEdit = new CustomEdit(this);
+    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
+    oNameEdit->SetInputType(1, 64, 1);
+    oNameEdit->setFixedWidth(200);
+    top->addWidget(oNameEdit);
+    top->addStretch();
+    column->addLayout(top);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("PatrolDlgBackgroud"));
+    left->setFixedWidth(280);
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto* chnTitle = new QHBoxLayout;
+    chnTitle->setSpacing(6);
+    chnTitle->setContentsMargins(9, 0, 9, 0);
+    auto* chnCaption = new QPushButton(tr("Video Channel"), left);
+    chnCaption->setObjectName(QStringLiteral("PatrolVideoBtn"));
+    chnTitle->addWidget(chnCaption);
+    chnTitle->addStretch();
+    auto* toAll = new CustomTranPicBtn(left);
+    toAll->setObjectName(QStringLiteral("btnToAll"));
+    toAll->SetIcons(24, 25, 26);
+    toAll->setToolTip(tr("Batch Add"));
+    btnToAll = toAll;
+    chnTitle->addWidget(btnToAll);
+    leftColumn->addLayout(chnTitle);
+    oChn = new ViewConfigPanel(left);
+    oChn->setObjectName(QStringLiteral("oChn"));
+    oChn->SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
+    leftColumn->addWidget(oChn, 3);
+
+    auto* patrolTitle = new QHBoxLayout;
+    patrolTitle->setSpacing(10);
+    patrolTitle->setContentsMargins(9, 0, 9, 0);
+    auto* patrolCaption = new QPushButton(tr("Sequence Resource"), left);
+    patrolCaption->setObjectName(QStringLiteral("PatrolVideoBtn"));
+    patrolTitle->addWidget(patrolCaption);
+    patrolTitle->addStretch();
+    const auto picButton = [&](const char* name, const QString& tip, int pic) {
+        auto* b = new CustomTranPicBtn(left);
+        b->setObjectName(QLatin1String(name));
+        b->SetIcons(pic, pic + 1, pic + 2);
+        b->setToolTip(tip);
+        patrolTitle->addWidget(b);
+        return b;
+    };
+    btnAdd = picButton("btnAdd", tr("Add"), 12);
+    btnEdit = picButton("btnEdit", tr("Edit"), 15);
+    btnDel = picButton("btnDel", tr("Delete"), 18);
+    leftColumn->addLayout(patrolTitle);
+    oPatrol = new PatrolDragList(left);
+    oPatrol->setDragEnabled(true);
+    oPatrol->setDragDropMode(QAbstractItemView::DragOnly);
+    oPatrol->setObjectName(QStringLiteral("oPatrol"));
+    oPatrol->setFrameShape(QFrame::NoFrame);
+    leftColumn->addWidget(oPatrol, 2);
+    middle->addWidget(left);
+
+    auto* area = new QFrame(this);
+    area->setObjectName(QStringLiteral("frame_2"));
+    auto* areaColumn = new QVBoxLayout(area);
+    areaColumn->setContentsMargins(9, 0, 9, 0);
+    auto* grid = new QFrame(area);
+    grid->setObjectName(QStringLiteral("frame_3"));
+    auto* gridLayout = new QGridLayout(grid);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setSpacing(2);
+    areaColumn->addWidget(grid, 1);
+    oLayoutCtrl = new ViewLayout(area);
+    oLayoutCtrl->setObjectName(QStringLiteral("oLayoutCtrl"));
+    oLayoutCtrl->setFixedHeight(42);
+    areaColumn->addWidget(oLayoutCtrl);
+    oPatrolList = new PatrolList(area);
+    oPatrolList->setObjectName(QStringLiteral("oPatrolList"));
+    oPatrolList->setFixedHeight(150);
+    areaColumn->addWidget(oPatrolList);
+    middle->addWidget(area, 1);
+    column->addLayout(middle, 1);
+
+    auto* remarks = new QFrame(this);
+    remarks->setObjectName(QStringLiteral("PatrolDlgEdit"));
+    auto* remarksRow = new QHBoxLayout(remarks);
+    remarksRow->addWidget(new QLabel(tr("Remarks:"), remarks), 0, Qt::AlignTop);
+    oDescEdit = new MulitLineEdit(remarks);
+    oDescEdit->setObjectName(QStringLiteral("oDescEdit"));
+    oDescEdit->SetLengthRange(128, 0);
+    oDescEdit->setFixedHeight(60);
+    remarksRow->addWidget(oDescEdit, 1);
+    column->addWidget(remarks);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->setContentsMargins(9, 8, 12, 8);
+    buttons->addStretch();
+    btnOK = new CustomMainBtn(this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(tr("OK"));
+    btnCancel = new CustomComBtn(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    column->addLayout(buttons);
+
+    oPatrolList->SetStyle(false, 0);
+    SetDefaultButton(btnOK);
+
+    // Sequence resources are shown with right 12 and changed only with 11.
+    const bool showPatrols = svc()->SessionQueryUserPermission(12) != 0;
+    patrolRights = svc()->SessionQueryUserPermission(11) != 0;
+    patrolCaption->setVisible(showPatrols);
+    oPatrol->setVisible(showPatrols);
+    for (QPushButton* b : {btnAdd, btnEdit, btnDel})
+        b->setVisible(showPatrols && patrolRights);
+
+    for (int i = 0; i < kWindows; ++i) {
+        auto* pane = new ViewConfigPane(this);
+        pane->SetNumber(i);
+        connect(pane, &ViewConfigPane::bind_res, this, &ViewConfigDlg::OnBindRes);
+        connect(pane, &ViewConfigPane::sel_pane, this, &ViewConfigDlg::OnSelPane);
+        connect(pane, &ViewConfigPane::del_res, this, &ViewConfigDlg::DelResItem);
+        connect(pane, &ViewConfigPane::batch_add, this, &ViewConfigDlg::OnDragAdd);
+        panes.append(pane);
+    }
+    layouts = std::make_unique<LayoutManager>(gridLayout);
+    layouts->setPanes(QList<QWidget*>(panes.begin(), panes.end()));
+
+    connect(oLayoutCtrl, &ViewLayout::OnClickLayout, this, &ViewConfigDlg::OnSetLayout);
+    connect(oLayoutCtrl->chooser, &PlayCtrlLayout::OnClickLayout, this,
+            &ViewConfigDlg::OnSetLayout);
+    connect(oPatrolList, &PatrolList::change_stream, this, &ViewConfigDlg::OnChangeStream);
+    connect(oPatrolList, &PatrolList::change_preset, this, &ViewConfigDlg::OnChangePreset);
+    connect(oPatrolList, &PatrolList::delete_all, this, &ViewConfigDlg::OnDeleteAll);
+    connect(btnToAll, &QPushButton::clicked, this, &ViewConfigDlg::OnBatchAdd);
+    connect(oPatrol, &QListWidget::itemDoubleClicked, this, &ViewConfigDlg::OnPatrolActivated);
+    connect(btnAdd, &QPushButton::clicked, this, &ViewConfigDlg::OnPatrolAdd);
+    connect(btnEdit, &QPushButton::clicked, this, &ViewConfigDlg::OnPatrolEdit);
+    connect(btnDel, &QPushButton::clicked, this, &ViewConfigDlg::OnPatrolDelete);
+    connect(btnOK, &QPushButton::clicked, this, &ViewConfigDlg::on_btnOK_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &ViewConfigDlg::on_btnCancel_clicked);
+
+    LoadView();
+    ReloadPatrols();
+    m_events.Attach({EVENT_GROUP_PATROL});
+}
+
+ViewConfigDlg::~ViewConfigDlg()
+{
+    m_events.Detach();
+}
+
+void ViewConfigDlg::Log(unsigned int level, unsigned int line, const QString& text) const
+{
+    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
+                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
+                            "UI/viewconfig_dlg", line, text);
+}
+
+void ViewConfigDlg::LoadView()
+{
+    oNameEdit->setText(QString::fromStdString(working.name));
+    oDescEdit->setPlainText(QString::fromStdString(working.remarks));
+    const int layout = working.layout >= 0 && working.layout <= 29 ? working.layout : 0;
+    layouts->setLayout(layout, false);
+    for (auto& [index, entry] : working.resources) {
+        if (index < 0 || index >= kWindows)
+            continue;
+        // A sequence resource is marked while it exists; a channel while the
+        // library still finds it behind its registration code.
+        CPatrolBean patrol;
+        const bool linked = entry.resType == 1
+                                ? svc()->PatrolGetElement(entry.patrolId, patrol) == 0
+                                : svc()->ViewCheckLinkChannel(false, entry.regCode, entry.chnId)
+                                      != 0;
+        if (linked)
+            AddResItem(entry);
+        panes[index]->SetRes(entry);
+    }
+}
+
+void ViewConfigDlg::ReloadPatrols()
+{
+    const long long current = CurrentPatrolId();
+    oPatrol->clear();
+    std::list<CPatrolBean> list;
+    if (svc()->PatrolQueryElement(list, 1) != 0)
+        return;
+    for (const CPatrolBean& p : list) {
+        if (!p.enabled)
+            continue;
+        auto* item = new QListWidgetItem(QString::fromStdString(p.name), oPatrol);
+        item->setData(kPatrolIdRole, QVariant::fromValue<qlonglong>(p.id));
+        if (boundPatrols.contains(int(p.id)))
+            item->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(279)));
+        if (p.id == current)
+            oPatrol->setCurrentItem(item);
+    }
+}
+
+void ViewConfigDlg::OnReportEvent(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::PATROLS_CHANGED)
+        ReloadPatrols();
+}
+
+long long ViewConfigDlg::CurrentPatrolId() const
+{
+    const QListWidgetItem* item = oPatrol->currentItem();
+    return item ? item->data(kPatrolIdRole).toLongLong() : -1;
+}
+
+void ViewConfigDlg::AddResItem(CViewRes res)
+{
+    if (res.resType == 1) {
+        boundPatrols.append(res.patrolId);
+        ReloadPatrols();
+    } else if (res.chnId > 0) {
+        oChn->AddBound(res.chnId);
+    }
+}
+
+void ViewConfigDlg::DelResItem(CViewRes res)
+{
+    if (res.resType == 1) {
+        boundPatrols.removeOne(res.patrolId);
+        ReloadPatrols();
+    } else if (res.chnId > 0) {
+        oChn->RemoveBound(res.chnId);
+    }
+}
+
+void ViewConfigDlg::OnSelPane(ViewConfigPane* pane)
+{
+    if (!pane)
+        return;
+    if (pane->IsBound()) {
+        const CViewRes& res = pane->Res();
+        if (res.resType != 0) {
+            for (int i = 0; i < oPatrol->count(); ++i)
+                if (oPatrol->item(i)->data(kPatrolIdRole).toLongLong() == res.patrolId)
+                    oPatrol->setCurrentRow(i);
+        } else if (TreeModel* model = oChn->Model()) {
+            model->SelectItemById(QVariant::fromValue<qlonglong>(res.chnId), TREE_NODE_CHANNEL);
+        }
+    }
+    if (pane == selected)
+        return;
+    if (selected)
+        selected->SetSelected(false);
+    selected = pane;
+    selected->SetSelected(true);
+    oPatrolList->LoadResource(selected, selected->Res());
+}
+
+void ViewConfigDlg::OnBindRes(ViewConfigPane* pane, CViewRes res)
+{
+    if (!pane)
+        return;
+    if (res.resType == 0 && res.chnId > 0) {
+        CDeviceBean device;
+        if (svc()->DevGetElement(SvcDeviceOfChannel(res.chnId), device) == 0)
+            res.regCode = linkCode(device);
+    }
+    pane->SetRes(res);
+    OnSelPane(pane);
+    AddResItem(res);
+    oPatrolList->LoadResource(pane, res);
+}
+
+void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int start)
+{
+    int n = start;
+    for (CHN_ID c : channels) {
+        if (n < 0 || n >= layouts->visibleCount())
+            break;
+        ViewConfigPane* pane = panes[n];
+        if (pane->IsBound())
+            DelResItem(pane->Res());
+        CViewRes res;
+        res.resType = 0;
+        res.patrolId = -1;
+        res.chnId = c;
+        CDeviceBean device;
+        if (svc()->DevGetElement(SvcDeviceOfChannel(c), device) != 0) {
+            Log(4, __LINE__, QStringLiteral("Get DeviceBean fail."));
+            break;
+        }
+        res.regCode = linkCode(device);
+        res.streamType = streamType;
+        pane->SetRes(res);
+        pane->SetBound(true);
+        oPatrolList->LoadResource(pane, res);
+        AddResItem(res);
+        ++n;
+    }
+}
+
+void ViewConfigDlg::OnDragAdd(QList<CHN_ID>& channels, int streamType, int number)
+{
+    const QList<CHN_ID> copy = channels;
+    BatchFill(copy, streamType, number);
+    oChn->ClearChecked();
+    OnSelPane(panes.value(number));
+}
+
+void ViewConfigDlg::OnBatchAdd()
+{
+    QList<qint64> checked;
+    if (!oChn->GetCheckedChannels(checked, true) || checked.isEmpty())
+        return;
+    if (!selected) {
+        ViewsNotice::ShowPop(0, tr("Please select a window."));
+        return;
+    }
+    const int stream = chooseStream(btnToAll);
+    if (stream < 0)
+        return;
+    BatchFill(QList<CHN_ID>(checked.begin(), checked.end()), stream, selected->GetNumber());
+    oChn->ClearChecked();
+    oPatrolList->LoadResource(selected, selected->Res());
+}
+
+void ViewConfigDlg::SetStreamChooser(StreamChooser chooser)
+{
+    streamChooser() = std::move(chooser);
+}
+
+void ViewConfigDlg::OnSetLayout(VIDEO_LAYOUT_E layout)
+{
+    if (layout < 0 || layout > 29) {
+        Log(3, __LINE__, QStringLiteral("Invalid layout [%1]").arg(layout));
+        return;
+    }
+    layouts->setLayout(layout, false);
+    if (selected && selected->GetNumber() >= layouts->visibleCount())
+        OnSelPane(panes[0]);
+}
+
+void ViewConfigDlg::OnChangeStream(N_LPVOID owner, int stream)
+{
+    auto* pane = static_cast<ViewConfigPane*>(owner);
+    if (!pane || !panes.contains(pane))
+        return;
+    CViewRes res = pane->Res();
+    res.streamType = stream;
+    pane->SetRes(res);
+}
+
+void ViewConfigDlg::OnChangePreset(N_LPVOID owner, CHN_ID channel, int preset)
+{
+    auto* pane = static_cast<ViewConfigPane*>(owner);
+    if (!pane || !panes.contains(pane))
+        return;
+    CViewRes res = pane->Res();
+    res.chnId = channel;
+    res.preset = preset;
+    pane->SetRes(res);
+}
+
+void ViewConfigDlg::OnDeleteAll(N_LPVOID owner)
+{
+    auto* pane = static_cast<ViewConfigPane*>(owner);
+    if (!pane || !panes.contains(pane))
+        return;
+    if (pane->IsBound())
+        DelResItem(pane->Res());
+    pane->SetRes(CViewRes());
+}
+
+void ViewConfigDlg::OnPatrolActivated(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (!selected) {
+        ViewsNotice::ShowPop(0, tr("Please select a window."));
+        return;
+    }
+    if (selected->IsBound())
+        DelResItem(selected->Res());
+    CViewRes res;
+    res.resType = 1;
+    res.patrolId = int(item->data(kPatrolIdRole).toLongLong());
+    OnBindRes(selected, res);
+}
+
+void ViewConfigDlg::OnPatrolAdd()
+{
+    if (!patrolRights)
+        return;
+    PatrolDlg dlg(nullptr, this, true);
+    dlg.exec();
+}
+
+void ViewConfigDlg::OnPatrolEdit()
+{
+    if (!patrolRights)
+        return;
+    const long long id = CurrentPatrolId();
+    CPatrolBean record;
+    if (id < 0 || svc()->PatrolGetElement(id, record) != 0) {
+        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        return;
+    }
+    PatrolDlg dlg(&record, this, true);
+    dlg.exec();
+}
+
+void ViewConfigDlg::OnPatrolDelete()
+{
+    if (!patrolRights)
+        return;
+    const long long id = CurrentPatrolId();
+    if (id < 0) {
+        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        return;
+    }
+    if (ViewsNotice::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
+        != 1) {
+        return;
+    }
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = id;
+    if (const int rc = svc()->PatrolDelElements(items))
+        ViewsNotice::ShowError(rc);
+    else if (items.front().nResult != 0)
+        ViewsNotice::ShowError(items.front().nResult);
+}
+
+void ViewConfigDlg::on_btnOK_clicked()
+{
+    if (oNameEdit->text().isEmpty()) {
+        ViewsNotice::ShowPop(0, tr("Please enter the view name."));
+        return;
+    }
+    const int visible = layouts->visibleCount();
+    for (int i = 0; i < kWindows; ++i)
+        working.resources[i] = i < visible ? panes[i]->Res() : CViewRes();
+    working.name = oNameEdit->text().toStdString();
+    working.remarks = oDescEdit->GetText().toStdString();
+    working.layout = layouts->currentLayout();
+    const int rc = addMode ? svc()->ViewAddElement(working) : svc()->ViewModifyElement(working);
+    if (rc != 0) {
+        ViewsNotice::ShowError(rc);
+        return;
+    }
+    accept();
+}
+
+void ViewConfigDlg::on_btnCancel_clicked()
+{
+    reject();
+}

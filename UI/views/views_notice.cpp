@@ -1,0 +1,63 @@
+#include "views/views_notice.h"
+
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "skin/txt_err_code.h"
+
+namespace {
+
+ViewsNotice::PopSink& popSink()
+{
+    static ViewsNotice::PopSink sink;
+    return sink;
+}
+
+ViewsNotice::AskSink& askSink()
+{
+    static ViewsNotice::AskSink sink;
+    return sink;
+}
+
+} // namespace
+
+namespace ViewsNotice {
+
+void ShowPop(int type, const QString& text)
+{
+    if (popSink()) {
+        popSink()(type, text);
+        return;
+    }
+    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
+}
+
+void ShowError(int code)
+{
+    ShowPop(0, TxtErrCode::GetInstance()->GetErrText(code));
+}
+
+int AskYesNo(const QString& text)
+{
+    if (askSink())
+        return askSink()(text);
+    return MyMessagBox::ShowMessage(1, text);
+}
+
+void ShowBatchResult(const std::list<CBatchTaskResult>& results)
+{
+    const QString text = TxtErrCode::GetInstance()->GetResultText(results);
+    if (!text.isEmpty())
+        ShowPop(0, text);
+}
+
+void SetPopSink(PopSink sink)
+{
+    popSink() = std::move(sink);
+}
+
+void SetAskSink(AskSink sink)
+{
+    askSink() = std::move(sink);
+}
+
+} // namespace ViewsNotice

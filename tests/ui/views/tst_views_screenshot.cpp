@@ -1,0 +1,147 @@
+// Pictures of the view configuration page and dialog, the sequence resource
+// page and editor and the custom layout editor, in the White and in the Black
+// skin, the skin applied the way the client applies it, each with records in
+// it. The pictures go to HALVERN_SCREENSHOT_DIR when it is set
+// (scripts/screenshot.sh sets it and runs this under a virtual display), else
+// to the test's own data folder.
+
+#include "app/single_application.h"
+#include "library_events.h"
+#include "service_manager.h"
+#include "test_env.h"
+#include "views/patrol_dlg.h"
+#include "views/patrol_form.h"
+#include "views/view_config_dlg.h"
+#include "views/view_config_form.h"
+#include "views/view_custom_layout_dlg.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestViewsScreenshot : public QObject
+{
+    Q_OBJECT
+    SingleApplication* app = nullptr;
+    QString outDir;
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    void save(QWidget& w, const QString& file)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::sendPostedEvents();
+        const QPixmap picture = w.grab();
+        QCOMPARE(picture.size(), w.size());
+        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+        w.close();
+    }
+
+public:
+    explicit TestViewsScreenshot(SingleApplication* application)
+        : app(application)
+    {}
+
+private slots:
+    void initTestCase()
+    {
+        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
+        QVERIFY(QDir().mkpath(outDir));
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        std::list<long long> devices;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        for (long long dev : devices) {
+            std::list<CChannelBean> chans;
+            svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+            for (const CChannelBean& c : chans)
+                channels << c.chnId;
+        }
+        QVERIFY(channels.size() >= 4);
+        patrol.name = "Entrance round";
+        patrol.remarks = "Gates and lobby";
+        for (int i = 0; i < 4; ++i) {
+            CPatrolRes r;
+            r.chnId = channels[i];
+            r.streamType = i % 2;
+            patrol.resList.push_back(r);
+        }
+        QCOMPARE(svc()->PatrolAddElement(patrol), 0);
+        view.name = "Lobby";
+        view.remarks = "Four cameras";
+        view.layout = 3;
+        for (int i = 0; i < 64; ++i)
+            view.resources[i] = CViewRes();
+        for (int i = 0; i < 3; ++i)
+            view.resources[i].chnId = channels[i];
+        view.resources[3].resType = 1;
+        view.resources[3].patrolId = int(patrol.id);
+        QCOMPARE(svc()->ViewAddElement(view), 0);
+        QList<CCustomLayout> layouts;
+        QCOMPARE(svc()->CustomLayoutGetElement(layouts), 0);
+        layouts[0].rows = layouts[0].cols = 3;
+        layouts[0].cells = {0, 0, -1, 0, 0, -1, -1, -1, -1};
+        layouts[0].windowCount = 6;
+        QCOMPARE(svc()->CustomLayoutSetElement(layouts), 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+    void shots_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("White") << 0 << "white";
+        QTest::newRow("Black") << 1 << "black";
+    }
+    void shots()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+        app->LoadStyleSheet();
+        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        HalvernTest::deliverLibraryEvents();
+        {
+            PatrolForm page;
+            page.resize(1280, 700);
+            save(page, QStringLiteral("sequence_page_%1.png").arg(name));
+        }
+        {
+            ViewConfigForm page;
+            page.resize(1280, 700);
+            save(page, QStringLiteral("view_page_%1.png").arg(name));
+        }
+        {
+            PatrolDlg dlg(&patrol, nullptr, true);
+            save(dlg, QStringLiteral("sequence_editor_%1.png").arg(name));
+        }
+        {
+            ViewConfigDlg dlg(&view, nullptr);
+            dlg.OnSelPane(dlg.Pane(0));
+            save(dlg, QStringLiteral("view_dialog_%1.png").arg(name));
+        }
+        {
+            ViewCustomLayoutdlg dlg;
+            save(dlg, QStringLiteral("custom_layouts_%1.png").arg(name));
+        }
+    }
+
+private:
+    QList<CHN_ID> channels;
+    CPatrolBean patrol;
+    CViewBean view;
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestViewsScreenshot tc(&app);
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_views_screenshot.moc"
