@@ -13,6 +13,7 @@
 #include "frame/frame_title.h"
 #include "frame/ini_store.h"
 #include "frame/plain_page_form.h"
+#include "live/live_form.h"
 #include "service_manager.h"
 #include "test_env.h"
 
@@ -103,9 +104,16 @@ private slots:
                 QCOMPARE(int(frame->GetPage(page)->GetPageId()), page);
         }
         QVERIFY(qobject_cast<CustomForm*>(frame->GetPage(0)));
-        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_LIVE3));
+        // The live pages show screens 0, 2, 3 and 4.
+        const int liveScreens[][2] = {
+            {TAB_PAGE_LIVE1, 0}, {TAB_PAGE_LIVE2, 2}, {TAB_PAGE_LIVE3, 3}, {TAB_PAGE_LIVE4, 4}};
+        for (const auto& pair : liveScreens) {
+            auto* live = qobject_cast<LiveForm*>(frame->GetPage(pair[0]));
+            QVERIFY(live);
+            QCOMPARE(live->Screen(), pair[1]);
+        }
+        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_PLAYBACK));
         QVERIFY(plain);
-        QCOMPARE(plain->Title(), QString("Live View(3)"));
         QCOMPARE(mainTabs(), QList<int>{0});
         QVERIFY(!frame->createPage(26));
 
