@@ -5,11 +5,11 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "live/live_play_ctrl.h"
+#include "live/live_video_chn_panel.h"
 #include "live/view_save_dlg.h"
 #include "skin/txt_err_code.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
-#include "trees/logic_device_panel.h"
 #include "video/live_playing.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -137,7 +137,7 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_historyPage = placeholderPage("oHistory", m_stack);
     m_collect = new CollectPanel(m_stack);
     m_collect->setObjectName(QStringLiteral("oCollect"));
-    m_tree = new LogicDevicePanel(m_stack);
+    m_tree = new LiveVideoChnPanel(m_stack);
     m_tree->setObjectName(QStringLiteral("oGroup"));
     m_viewPlanPage = placeholderPage("oViewPlan", m_stack);
     for (QWidget* page : {m_viewPage, m_patrolPage, m_historyPage, static_cast<QWidget*>(m_collect),
@@ -205,6 +205,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_collect->SetMode(1);
     m_collect->InitPanel(true, false, false);
 
+    m_tree->SetModel(new LiveTreeModel(m_tree->View(), &LivePlayingChannels()));
+    m_tree->Reload();
     AddLivePlayingTree(m_tree);
 
     connect(m_tree, &DevicePanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
@@ -228,6 +230,11 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     SetFixedPtzVisible(false);
 
     // Play connections.
+    connect(m_tree, &LiveVideoChnPanel::play_stream, m_grid, &LiveVideoManager::OnPlayStream);
+    connect(m_tree, &LiveVideoChnPanel::play_group, m_grid, &LiveVideoManager::OnPlayGroup);
+    // A double click in the favourites plays as one in the channel tree.
+    connect(m_collect, &CollectPanel::connect_live, m_tree,
+            &LiveVideoChnPanel::onTreeItemDoubleClicked);
     connect(m_collect, &CollectPanel::play_stream, m_grid, [this](CHN_ID channel, int stream) {
         m_grid->OnPlayStream(channel, stream, false, false);
     });

@@ -21,7 +21,7 @@
 class CollectPanel;
 class LivePlayCtrl;
 class LiveVideoManager;
-class LogicDevicePanel;
+class LiveVideoChnPanel;
 class QFrame;
 class QLabel;
 class QSplitter;
@@ -70,7 +70,7 @@ public:
     LivePlayCtrl* PlayCtrl() const { return m_playCtrl; }
     Sidebar* SideBar() const { return m_sidebar; }
     QStackedWidget* Stack() const { return m_stack; }
-    LogicDevicePanel* ChannelTree() const { return m_tree; }
+    LiveVideoChnPanel* ChannelTree() const { return m_tree; }
     QLabel* TitleText() const { return m_titleText; }
     QWidget* TitleLine() const { return m_title; }
 
@@ -131,7 +131,7 @@ private:
     QWidget* m_patrolPage = nullptr;
     QWidget* m_historyPage = nullptr;
     CollectPanel* m_collect = nullptr;
-    LogicDevicePanel* m_tree = nullptr;
+    LiveVideoChnPanel* m_tree = nullptr;
     QWidget* m_viewPlanPage = nullptr;
     QFrame* m_ptzFrame = nullptr;
     QWidget* m_fixedPtz = nullptr;
