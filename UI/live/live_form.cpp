@@ -6,6 +6,7 @@
 #include "dialogs/pop_msg.h"
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
+#include "live/view_panel.h"
 #include "live/view_save_dlg.h"
 #include "skin/txt_err_code.h"
 #include "trees/channel_collect_dialog.h"
@@ -132,7 +133,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_stack = new QStackedWidget(leftFrame);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     m_stack->setMinimumWidth(226);
-    m_viewPage = placeholderPage("oView", m_stack);
+    m_viewPage = new ViewPanel(m_stack);
+    m_viewPage->setObjectName(QStringLiteral("oView"));
     m_patrolPage = placeholderPage("oPatrol", m_stack);
     m_historyPage = placeholderPage("oHistory", m_stack);
     m_collect = new CollectPanel(m_stack);
@@ -140,8 +142,9 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_tree = new LiveVideoChnPanel(m_stack);
     m_tree->setObjectName(QStringLiteral("oGroup"));
     m_viewPlanPage = placeholderPage("oViewPlan", m_stack);
-    for (QWidget* page : {m_viewPage, m_patrolPage, m_historyPage, static_cast<QWidget*>(m_collect),
-                          static_cast<QWidget*>(m_tree), m_viewPlanPage})
+    const QList<QWidget*> pages{m_viewPage, m_patrolPage, m_historyPage,
+                                m_collect,  m_tree,       m_viewPlanPage};
+    for (QWidget* page : pages)
         m_stack->addWidget(page);
     leftCol->addWidget(m_stack, 1);
     m_ptzFrame = new QFrame(leftFrame);
@@ -230,6 +233,13 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     SetFixedPtzVisible(false);
 
     // Play connections.
+    connect(m_viewPage, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
+    connect(m_viewPage, &ViewPanel::seq_display_custom_views, m_grid,
+            &LiveVideoManager::OnPlayCustomViewSeq);
+    connect(m_viewPage, &ViewPanel::seq_display_default_view, m_grid,
+            &LiveVideoManager::OnPlayDefaultViewSeq);
+    connect(m_viewPage, &ViewPanel::delete_view, this, &LiveForm::OnDeleteView);
+    connect(m_grid, &LiveVideoManager::setCurPlayView, m_viewPage, &ViewPanel::setCurView);
     connect(m_tree, &LiveVideoChnPanel::play_stream, m_grid, &LiveVideoManager::OnPlayStream);
     connect(m_tree, &LiveVideoChnPanel::play_group, m_grid, &LiveVideoManager::OnPlayGroup);
     // A double click in the favourites plays as one in the channel tree.
@@ -320,8 +330,8 @@ void LiveForm::RefreshPage()
     const bool patrolEdit = svc()->SessionQueryUserPermission(11) != 0;
     const bool patrolUse = svc()->SessionQueryUserPermission(12) != 0;
     m_sidebar->SetItemVisible(SIDEBAR_BTN_VIEW, viewUse);
+    m_viewPage->SetEditBarVisible(viewEdit);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_PATROL, patrolUse);
-    Q_UNUSED(viewEdit);
     Q_UNUSED(patrolEdit);
     if (IsOpened()) {
         int layout = 3;
@@ -334,6 +344,7 @@ void LiveForm::RefreshPage()
 void LiveForm::ResetPage()
 {
     m_grid->ResetLayout();
+    m_viewPage->ResetFilter();
     m_tree->Reload();
     m_curViewId = -1;
     if (!m_viewSeqName.isEmpty())
@@ -346,10 +357,10 @@ void LiveForm::OnReportEvent(const ServiceEvent& event)
 {
     if (event.code != SvcEvent::VIEW_PLAN_SHOW || static_cast<qint32>(event.p2) != m_screen)
         return;
+    // The panel marks the view current and plays it through play_view.
+    m_viewPage->PlayViewById(static_cast<int>(event.p1));
     CViewBean view;
     const int rc = svc()->ViewGetElement(event.p1, view);
-    if (rc == 0)
-        OnPlayView(view);
     m_titleText->setText(tr("Current view sequence: ") + m_viewSeqName + tr("    Current view: ")
                          + (rc == 0 ? QString::fromUtf8(view.name.c_str()) : QString()));
 }
@@ -624,8 +635,10 @@ void LiveForm::RestoreScreenState(int layout, long long viewId)
 {
     m_grid->SetPaneLayout(VIDEO_LAYOUT_E(layout));
     CViewBean view;
-    if (svc()->ViewGetElement(viewId, view) == 0)
+    if (svc()->ViewGetElement(viewId, view) == 0) {
+        m_viewPage->setCurView(view);
         m_curViewId = view.id;
+    }
 }
 
 void LiveForm::onSaveAsView()

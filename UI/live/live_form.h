@@ -27,6 +27,7 @@ class QLabel;
 class QSplitter;
 class QStackedWidget;
 class Sidebar;
+class ViewPanel;
 
 class LiveForm : public PageForm
 {
@@ -72,6 +73,7 @@ public:
     QStackedWidget* Stack() const { return m_stack; }
     LiveVideoChnPanel* ChannelTree() const { return m_tree; }
     QLabel* TitleText() const { return m_titleText; }
+    ViewPanel* Views() const { return m_viewPage; }
     QWidget* TitleLine() const { return m_title; }
 
 signals:
@@ -127,7 +129,7 @@ private:
     QSplitter* m_splitter = nullptr;
     QWidget* m_leftPanel = nullptr;
     QStackedWidget* m_stack = nullptr;
-    QWidget* m_viewPage = nullptr;
+    ViewPanel* m_viewPage = nullptr;
     QWidget* m_patrolPage = nullptr;
     QWidget* m_historyPage = nullptr;
     CollectPanel* m_collect = nullptr;
