@@ -6,6 +6,7 @@
 #include "dialogs/pop_msg.h"
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
+#include "live/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_save_dlg.h"
 #include "skin/txt_err_code.h"
@@ -135,7 +136,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_stack->setMinimumWidth(226);
     m_viewPage = new ViewPanel(m_stack);
     m_viewPage->setObjectName(QStringLiteral("oView"));
-    m_patrolPage = placeholderPage("oPatrol", m_stack);
+    m_patrolPage = new PatrolPanel(m_stack);
+    m_patrolPage->setObjectName(QStringLiteral("oPatrol"));
     m_historyPage = placeholderPage("oHistory", m_stack);
     m_collect = new CollectPanel(m_stack);
     m_collect->setObjectName(QStringLiteral("oCollect"));
@@ -240,6 +242,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
             &LiveVideoManager::OnPlayDefaultViewSeq);
     connect(m_viewPage, &ViewPanel::delete_view, this, &LiveForm::OnDeleteView);
     connect(m_grid, &LiveVideoManager::setCurPlayView, m_viewPage, &ViewPanel::setCurView);
+    connect(m_patrolPage, &PatrolPanel::play_Patrol, m_grid, &LiveVideoManager::OnPlayPatrol);
+    connect(m_grid, &VideoManager::sel_patrol, m_patrolPage, &PatrolPanel::OnSetSelectPatrol);
     connect(m_tree, &LiveVideoChnPanel::play_stream, m_grid, &LiveVideoManager::OnPlayStream);
     connect(m_tree, &LiveVideoChnPanel::play_group, m_grid, &LiveVideoManager::OnPlayGroup);
     // A double click in the favourites plays as one in the channel tree.
@@ -332,7 +336,7 @@ void LiveForm::RefreshPage()
     m_sidebar->SetItemVisible(SIDEBAR_BTN_VIEW, viewUse);
     m_viewPage->SetEditBarVisible(viewEdit);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_PATROL, patrolUse);
-    Q_UNUSED(patrolEdit);
+    m_patrolPage->SetEditButtonsVisible(patrolEdit);
     if (IsOpened()) {
         int layout = 3;
         long long viewId = 0;

@@ -22,6 +22,7 @@ class CollectPanel;
 class LivePlayCtrl;
 class LiveVideoManager;
 class LiveVideoChnPanel;
+class PatrolPanel;
 class QFrame;
 class QLabel;
 class QSplitter;
@@ -74,6 +75,7 @@ public:
     LiveVideoChnPanel* ChannelTree() const { return m_tree; }
     QLabel* TitleText() const { return m_titleText; }
     ViewPanel* Views() const { return m_viewPage; }
+    PatrolPanel* Patrols() const { return m_patrolPage; }
     QWidget* TitleLine() const { return m_title; }
 
 signals:
@@ -130,7 +132,7 @@ private:
     QWidget* m_leftPanel = nullptr;
     QStackedWidget* m_stack = nullptr;
     ViewPanel* m_viewPage = nullptr;
-    QWidget* m_patrolPage = nullptr;
+    PatrolPanel* m_patrolPage = nullptr;
     QWidget* m_historyPage = nullptr;
     CollectPanel* m_collect = nullptr;
     LiveVideoChnPanel* m_tree = nullptr;
