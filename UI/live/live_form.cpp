@@ -4,6 +4,7 @@
 #include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "live/history_panel.h"
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
 #include "live/patrol_panel.h"
@@ -138,7 +139,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_viewPage->setObjectName(QStringLiteral("oView"));
     m_patrolPage = new PatrolPanel(m_stack);
     m_patrolPage->setObjectName(QStringLiteral("oPatrol"));
-    m_historyPage = placeholderPage("oHistory", m_stack);
+    m_historyPage = new HistoryPanel(m_stack);
+    m_historyPage->setObjectName(QStringLiteral("oHistory"));
     m_collect = new CollectPanel(m_stack);
     m_collect->setObjectName(QStringLiteral("oCollect"));
     m_tree = new LiveVideoChnPanel(m_stack);
@@ -254,8 +256,10 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     });
     // The play history: what the main window recovers at login and every
     // channel the grid starts go to the library's history.
-    connect(this, &LiveForm::recover_history, this, &LiveForm::AddHistoryItems);
-    connect(m_grid, &LiveVideoManager::record_history, this, &LiveForm::AddHistoryItems);
+    connect(this, &LiveForm::recover_history, m_historyPage, &HistoryPanel::AddHistoryItems);
+    connect(m_grid, &LiveVideoManager::record_history, m_historyPage,
+            &HistoryPanel::AddHistoryItems);
+    connect(m_historyPage, &HistoryPanel::play_live, m_grid, &LiveVideoManager::OnPlayHistory);
     connect(m_grid, &LiveVideoManager::sel_chn, m_tree, &DevicePanel::OnSetSelectChn);
     connect(m_grid, &VideoManager::sel_pane_refresh, this, &LiveForm::updatePlayCtrl);
     connect(m_playCtrl->LayoutChooser(), &PlayCtrlLayout::OnClickLayout, m_grid,
@@ -626,13 +630,6 @@ void LiveForm::GetCurrentView(CViewBean& view)
 void LiveForm::EmitRecoverHistory(std::list<CHN_ID>& channels)
 {
     emit recover_history(channels);
-}
-
-void LiveForm::AddHistoryItems(std::list<CHN_ID>& channels)
-{
-    std::list<long long> items(channels.begin(), channels.end());
-    if (!items.empty())
-        svc()->HisAddHistoryItems(items);
 }
 
 void LiveForm::RestoreScreenState(int layout, long long viewId)

@@ -19,6 +19,7 @@
 #include <list>
 
 class CollectPanel;
+class HistoryPanel;
 class LivePlayCtrl;
 class LiveVideoManager;
 class LiveVideoChnPanel;
@@ -76,6 +77,7 @@ public:
     QLabel* TitleText() const { return m_titleText; }
     ViewPanel* Views() const { return m_viewPage; }
     PatrolPanel* Patrols() const { return m_patrolPage; }
+    HistoryPanel* History() const { return m_historyPage; }
     QWidget* TitleLine() const { return m_title; }
 
 signals:
@@ -115,7 +117,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void AddHistoryItems(std::list<CHN_ID>& channels);
     void OnReportEvent(const ServiceEvent& event);
     void ApplyFrameState(bool active);
     void SetFixedPtzVisible(bool visible);
@@ -133,7 +134,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     ViewPanel* m_viewPage = nullptr;
     PatrolPanel* m_patrolPage = nullptr;
-    QWidget* m_historyPage = nullptr;
+    HistoryPanel* m_historyPage = nullptr;
     CollectPanel* m_collect = nullptr;
     LiveVideoChnPanel* m_tree = nullptr;
     QWidget* m_viewPlanPage = nullptr;
