@@ -272,7 +272,14 @@ void Frame::restoreLiveViews()
         if (found == views.end())
             continue;
         m_liveViews[screen] = found->second;
-        if (auto* live = qobject_cast<LiveForm*>(livePageOf(screen)))
-            live->OnPlayView(m_liveViews[screen]);
+        // The stored windows are played as they are (a window list, not one
+        // of the default views that fill every pane); a screen never stored
+        // keeps its start layout.
+        auto* live = qobject_cast<LiveForm*>(livePageOf(screen));
+        if (live && !found->second.resources.empty()) {
+            CViewBean view = found->second;
+            view.kind = 1;
+            live->OnPlayView(view);
+        }
     }
 }
