@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(defaults.count(), 1);
 
         // Folders play nothing; a view by id does.
-        panel.OnPlayView(customFolder);
+        panel.OnPlayView(panel.Model()->FindIndexById(QVariant(-2), TREE_NODE_VIEW_FOLDER));
         QCOMPARE(played.count(), 1);
         panel.PlayViewById(int(hall));
         QCOMPARE(played.count(), 2);
