@@ -9,6 +9,7 @@
 #include "live/live_form.h"
 #include "live/live_play_ctrl.h"
 #include "live/view_save_dlg.h"
+#include "trees/sidebar.h"
 #include "video/live_playing.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -361,6 +363,31 @@ private slots:
             QCOMPARE(st.nLocalRecord, 0);
         }
         grid->OnCloseAllInThread();
+    }
+
+    void sideBarSwitchesPanels()
+    {
+        LiveForm page(2);
+        Sidebar* bar = page.SideBar();
+        QVERIFY(bar->Info(SIDEBAR_BTN_GROUP).visible);
+        QVERIFY(bar->Info(SIDEBAR_BTN_VIEW).visible);
+        QVERIFY(bar->Info(SIDEBAR_BTN_PATROL).visible);
+        QVERIFY(!bar->Info(SIDEBAR_BTN_COLLECT).visible);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oGroup"));
+        page.slotSidebarClick(SIDEBAR_BTN_VIEW);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oView"));
+        page.slotSidebarClick(SIDEBAR_BTN_PATROL);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        page.slotSidebarClick(SIDEBAR_BTN_ALARMINPUT);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        page.OnHideShowCollectPanel(true);
+        QVERIFY(bar->Info(SIDEBAR_BTN_COLLECT).visible);
+        page.slotSidebarClick(SIDEBAR_BTN_COLLECT);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oCollect"));
+        // Hiding the current item moves the selection to a visible one.
+        bar->SelectItem(SIDEBAR_BTN_COLLECT);
+        page.OnHideShowCollectPanel(false);
+        QVERIFY(bar->CurrentKind() != SIDEBAR_BTN_COLLECT);
     }
 
     void sequenceButtonsDoNothingWithoutASequence()
