@@ -68,6 +68,21 @@ long long addView(const std::string& name)
 
 } // namespace
 
+// Stands for the docked PTZ panel: the page connects it by its signal and
+// slot names.
+class FakeFixedPtz : public QWidget
+{
+    Q_OBJECT
+public:
+    int infoCalls = 0;
+signals:
+    void sigSwitchPtzMode(bool floating);
+    void sigCloseFixedPtz();
+public slots:
+    void slotSetInfo(QString, CHN_ID, int, N_HWND) { ++infoCalls; }
+    void slotSet3DState(bool) {}
+};
+
 class TestLiveForm : public QObject
 {
     Q_OBJECT
@@ -248,6 +263,29 @@ private slots:
         page.OnFullScreen();
         QVERIFY(!page.IsFullScreen());
         QVERIFY(LiveForm::PtzShowModeFloating());
+    }
+
+    void dockedPanelIsPlacedAndConnectedByName()
+    {
+        LiveForm page(2);
+        page.show();
+        auto* fixed = new FakeFixedPtz;
+        page.SetFixedPtzPanel(fixed);
+        QCOMPARE(page.FixedPtzPanel(), static_cast<QWidget*>(fixed));
+        QCOMPARE(fixed->objectName(), QString("oVideoPtzFixed"));
+        QCOMPARE(fixed->parentWidget()->objectName(), QString("ptz_frame"));
+        emit fixed->sigSwitchPtzMode(false);
+        QVERIFY(page.IsFixedPtzShown());
+        QVERIFY(!LiveForm::PtzShowModeFloating());
+        // Shown with a pane that offers PTZ: here the grid's refusal hides it.
+        page.slotSwitchWindow(true);
+        QVERIFY(fixed->isVisible());
+        emit fixed->sigCloseFixedPtz();
+        QVERIFY(!page.IsFixedPtzShown());
+        QVERIFY(!fixed->isVisible());
+        emit page.VideoGrid()->sigUpdatePtzInfo(QString(), 1, 0, nullptr);
+        QCOMPARE(fixed->infoCalls, 1);
+        LiveForm::SetPtzShowModeFloating(true);
     }
 
     void saveViewAddsThenModifies()
