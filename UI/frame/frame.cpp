@@ -30,6 +30,7 @@
 #include "frame/pic_transfer_thread.h"
 #include "frame/plain_page_form.h"
 #include "frame/window_state.h"
+#include "live/live_form.h"
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
@@ -110,6 +111,16 @@ Frame::Frame(QWidget* parent)
         WindowPlacement::CentreOn(m_pGuide, this);
         return m_pGuide->exec();
     };
+    // The live pages keep their PTZ show mode in config.ini, written whole.
+    LiveForm::SetPtzModeStore(
+        [] {
+            return IniStore::ReadText(configPath(), QStringLiteral("PtzShowModeInfo"),
+                                      QStringLiteral("LivePtzShowMode"));
+        },
+        [](bool floating) {
+            IniStore::WriteValues(configPath(), QStringLiteral("PtzShowModeInfo"),
+                                  {{QStringLiteral("LivePtzShowMode"), floating}});
+        });
     setObjectName(QStringLiteral("CustomTabPane"));
     setMinimumSize(1280, 800);
     resize(1280, 800);
@@ -293,10 +304,16 @@ PageForm* Frame::createPage(int page)
         });
         return new AlarmLinkageForm;
     }
+    if (liveScreenOf(page) >= 0) {
+        auto* live = new LiveForm(liveScreenOf(page));
+        if (page == TAB_PAGE_LIVE1)
+            connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, live,
+                    &LiveForm::sigGuidePlayLive);
+        connect(live, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
+                Qt::UniqueConnection);
+        return live;
+    }
     auto* form = new PlainPageForm(page);
-    if (page == TAB_PAGE_LIVE1)
-        connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,
-                &PlainPageForm::sigGuidePlayLive);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
                 Qt::UniqueConnection);
@@ -732,8 +749,16 @@ void Frame::postLoginInit()
     // Handed over once the live pages are back in their windows; until a live
     // page takes it, the library keeps it so the next save writes it again.
     m_recoveredHistory = ParseHistoryIds(history);
-    if (!m_recoveredHistory.empty())
-        svc()->HisAddHistoryItems(m_recoveredHistory);
+    if (!m_recoveredHistory.empty()) {
+        LiveForm* live = nullptr;
+        for (int page = TAB_PAGE_LIVE1; page <= TAB_PAGE_LIVE4 && !live; ++page)
+            live = qobject_cast<LiveForm*>(m_pages[page]);
+        std::list<long long> items = m_recoveredHistory;
+        if (live)
+            live->EmitRecoverHistory(items);
+        else
+            svc()->HisAddHistoryItems(items);
+    }
 }
 
 void Frame::placeWindow(QWidget* w, int screen, const QPoint& pos, QPoint& cascade)

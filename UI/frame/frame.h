@@ -80,6 +80,8 @@ public:
     static void readScreenView(int screen, CViewBean& view, QSettings& settings);
     // The screen a live page shows; -1 for any other page.
     static int liveScreenOf(int page);
+    // The created live page of a screen, or null.
+    PageForm* livePageOf(int screen) const;
     void hideAllWindows();
     void closeAllTabs();
 

@@ -8,6 +8,7 @@
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/frame_log.h"
 #include "frame/ini_store.h"
+#include "live/live_form.h"
 #include "service_manager.h"
 #include "svc_beans_device.h"
 
@@ -93,6 +94,14 @@ int Frame::liveScreenOf(int page)
     case TAB_PAGE_LIVE4: return 4;
     default: return -1;
     }
+}
+
+PageForm* Frame::livePageOf(int screen) const
+{
+    for (int page = TAB_PAGE_LIVE1; page <= TAB_PAGE_LIVE4; ++page)
+        if (liveScreenOf(page) == screen)
+            return m_pages[page];
+    return nullptr;
 }
 
 QString Frame::screenViewsPath()
@@ -236,8 +245,16 @@ void Frame::saveLiveViews()
 {
     std::map<int, CViewBean> views;
     for (int screen : storedLiveScreens()) {
-        // Until a live page shows its screen, the screen restored at login is
-        // what the operator left: it is written back unchanged.
+        // A live page open as a tab saves what its screen shows; until then
+        // the screen restored at login is what the operator left: it is
+        // written back unchanged.
+        auto* live = qobject_cast<LiveForm*>(livePageOf(screen));
+        if (live && live->IsOpened()) {
+            CViewBean view;
+            live->GetCurrentView(view);
+            views[screen] = view;
+            continue;
+        }
         const auto kept = m_liveViews.find(screen);
         if (kept != m_liveViews.end())
             views[screen] = kept->second;
@@ -252,7 +269,17 @@ void Frame::restoreLiveViews()
     m_liveViews.clear();
     for (int screen : storedLiveScreens()) {
         const auto found = views.find(screen);
-        if (found != views.end())
-            m_liveViews[screen] = found->second;
+        if (found == views.end())
+            continue;
+        m_liveViews[screen] = found->second;
+        // The stored windows are played as they are (a window list, not one
+        // of the default views that fill every pane); a screen never stored
+        // keeps its start layout.
+        auto* live = qobject_cast<LiveForm*>(livePageOf(screen));
+        if (live && !found->second.resources.empty()) {
+            CViewBean view = found->second;
+            view.kind = 1;
+            live->OnPlayView(view);
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
+#include "live/live_form.h"
+#include "live/live_video_chn_panel.h"
 #include "login/login_cloud_device.h"
 #include "login/login_progress.h"
 #include "login/login_verdlg.h"
@@ -774,6 +776,16 @@ void LoginDlg::InitLoginProgress()
         connect(this, &LoginDlg::hide_chn_col_btn, download, &MultiDownloadWindow::OnShowColFlag);
     }
     m_pFrame->createPagesAfterLogin();
+    // The live pages offer the favourites only while the user has them.
+    for (int page = TAB_PAGE_LIVE1; page <= TAB_PAGE_LIVE4; ++page) {
+        auto* live = qobject_cast<LiveForm*>(m_pFrame->GetPage(page));
+        if (!live)
+            continue;
+        connect(this, &LoginDlg::hide_collect, live, &LiveForm::OnHideShowCollectPanel,
+                Qt::UniqueConnection);
+        connect(this, &LoginDlg::hide_chn_col_btn, live->ChannelTree(),
+                &LiveVideoChnPanel::OnShowColFlag, Qt::UniqueConnection);
+    }
     emit sig_initSvc();
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
+#include "skin/stream_type_text.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
@@ -35,17 +36,6 @@ constexpr const char* kAddFolderPicture = ":/piccommon/tree/add_folder_normal.pn
 constexpr const char* kAddFolderHover = ":/piccommon/tree/add_folder_active.png";
 
 enum { BUTTON_NEW_FOLDER = 0, BUTTON_RENAME = 1 };
-
-// The live page's stream names, shared with its sequence lists.
-QString StreamTypeText(int type)
-{
-    switch (type) {
-    case 0: return QCoreApplication::translate("PatrolList", "Main");
-    case 1: return QCoreApplication::translate("PatrolList", "Sub");
-    case 2: return QCoreApplication::translate("PatrolList", "Third");
-    default: return QString();
-    }
-}
 
 QVariant IdValue(qint64 id)
 {

@@ -281,6 +281,13 @@ void VideoManager::FillViewResources(CViewBean& view)
     view.layout = current;
 }
 
+void VideoManager::OnClickSnapAll()
+{
+    for (VideoPlay* pane : m_panes)
+        if (pane && pane->GetStatusInfo()->nPlayStatus != 0)
+            pane->Snap();
+}
+
 void VideoManager::OnCloseAllInThread()
 {
     if (!m_live) {

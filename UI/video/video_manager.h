@@ -96,6 +96,8 @@ public slots:
     void SetSelPane(int nPaneId);
     void OnDoubleClickPane(int index);
     void OnCloseAllInThread();
+    // A snapshot of every pane that plays.
+    void OnClickSnapAll();
     void SetPaneLayout(VIDEO_LAYOUT_E id);
     void OnSwapWnd(int a, int b);
     void OnCloseWnd(int nWndId);

@@ -7,6 +7,7 @@
 #include "skin/txt_err_code.h"
 #include "ui_video_play.h"
 #include "video/action_manager.h"
+#include "video/live_playing.h"
 #include "video/video_background.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
@@ -141,6 +142,8 @@ VideoPlay::~VideoPlay()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     m_events.Detach();
+    // A pane that goes away no longer shows its channel anywhere.
+    RemoveLivePlayingPane(m_hWnd);
     m_thread->quit();
     m_thread->wait();
     svc->AvStopPlay(m_hWnd);
@@ -240,6 +243,11 @@ void VideoPlay::RefreshPlayStatus(int state)
     if (state != -1)
         status.nPlayStatus = state;
     m_status = status;
+    if (IsLiveScreen(m_screenId)) {
+        RemoveLivePlayingPane(m_hWnd);
+        if (status.nPlayStatus != 0 && status.lChnId > 0)
+            AddLivePlayingChannel(status.lChnId, m_hWnd);
+    }
     ResetPanel();
     RefreshToolTip();
     unsigned int caps = 0;

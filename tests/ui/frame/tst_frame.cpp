@@ -13,7 +13,9 @@
 #include "frame/frame_title.h"
 #include "frame/ini_store.h"
 #include "frame/plain_page_form.h"
+#include "live/live_form.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QCloseEvent>
@@ -103,9 +105,16 @@ private slots:
                 QCOMPARE(int(frame->GetPage(page)->GetPageId()), page);
         }
         QVERIFY(qobject_cast<CustomForm*>(frame->GetPage(0)));
-        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_LIVE3));
+        // The live pages show screens 0, 2, 3 and 4.
+        const int liveScreens[][2] = {
+            {TAB_PAGE_LIVE1, 0}, {TAB_PAGE_LIVE2, 2}, {TAB_PAGE_LIVE3, 3}, {TAB_PAGE_LIVE4, 4}};
+        for (const auto& pair : liveScreens) {
+            auto* live = qobject_cast<LiveForm*>(frame->GetPage(pair[0]));
+            QVERIFY(live);
+            QCOMPARE(live->Screen(), pair[1]);
+        }
+        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_PLAYBACK));
         QVERIFY(plain);
-        QCOMPARE(plain->Title(), QString("Live View(3)"));
         QCOMPARE(mainTabs(), QList<int>{0});
         QVERIFY(!frame->createPage(26));
 
@@ -211,7 +220,13 @@ private slots:
         frame->MainTabBar()->CloseTab(TAB_PAGE_VIEW_CONFIG, false);
         frame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
         frame->showTab_slot(2);
-        std::list<long long> history{77, 78};
+        // Channels of the site: the live page's history drops ids the
+        // library does not know.
+        const long long a = HalvernTest::firstChannelOf("Camera 01");
+        const long long b = HalvernTest::firstChannelOf("Camera 02");
+        QVERIFY(a > 0 && b > 0);
+        const QString ids = QStringLiteral("%1_%2").arg(a).arg(b);
+        std::list<long long> history{a, b};
         svc->HisDelHistoryAllItems();
         QCOMPARE(svc->HisAddHistoryItems(history), 0);
 
@@ -220,7 +235,7 @@ private slots:
         QCOMPARE(stored("LastOpenPage"), QString("0_5%9"));
         QCOMPARE(stored("CurrentPage"), QString("5%9"));
         QCOMPARE(stored("LastScreenPos").count('%'), 1);
-        QCOMPARE(stored("HistoryId"), QString("77_78"));
+        QCOMPARE(stored("HistoryId"), ids);
         QCOMPARE(mainTabs(), QList<int>{0});
         QTRY_VERIFY(frame->AuxWindows().isEmpty());
         const QString layout = stored("LastOpenPage");
@@ -237,9 +252,9 @@ private slots:
         QCOMPARE(frame->AuxWindows().first()->GetTabPages(),
                  QList<TAB_PAGE_E>{TAB_PAGE_VIEW_CONFIG});
         // The history survives the login and the next save.
-        QCOMPARE(frame->RecoveredHistory(), (std::list<long long>{77, 78}));
+        QCOMPARE(frame->RecoveredHistory(), (std::list<long long>{a, b}));
         frame->SetLoginState(false);
-        QCOMPARE(stored("HistoryId"), QString("77_78"));
+        QCOMPARE(stored("HistoryId"), ids);
     }
 
     void malformedState()
@@ -259,7 +274,9 @@ private slots:
         QCOMPARE(frame->AuxWindows().first()->GetTabPages(), QList<TAB_PAGE_E>{TAB_PAGE_LOG});
         QCOMPARE(frame->RecoveredHistory(), (std::list<long long>{12, 34}));
         frame->SetLoginState(false);
-        QCOMPARE(stored("HistoryId"), QString("12_34"));
+        // No channel of the site has these ids: the live page's history
+        // drops them once it takes them over.
+        QCOMPARE(stored("HistoryId"), QString());
     }
 
     void homeLayoutFollowsTheUser()

@@ -3,10 +3,12 @@
 // installation's record switch, and broken or partial files.
 
 #include "frame/frame.h"
+#include "live/live_form.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_beans_device.h"
 #include "test_env.h"
+#include "video/live_video_manager.h"
 
 #include <QDir>
 #include <QFile>
@@ -363,6 +365,34 @@ private slots:
         QCOMPARE(file.value("screen0/layout").toInt(), 9);
         QCOMPARE(file.value("screen0/live3ResId").toLongLong(), 5LL);
         QCOMPARE(file.value("screen3/live0PlayType").toInt(), 6);
+    }
+
+    // The live pages play the screens restored at login, and a live page
+    // open as a tab saves what its screen shows, not the restored record.
+    void livePagesPlayAndSaveTheirScreens()
+    {
+        Frame::writeScreenViews({{0, viewOf(1, channel(siteChannel, 1, "", 0), 3)},
+                                 {2, viewOf(0, channel(siteChannel, 0, "", 0), 0)}});
+        Frame frame;
+        frame.SetQuestionHandler([](const QString&) { return false; });
+        frame.createPagesAfterLogin();
+        frame.SetLoginState(true);
+        auto* first = qobject_cast<LiveForm*>(frame.GetPage(TAB_PAGE_LIVE1));
+        QVERIFY(first);
+        auto shownChannel = [first] {
+            CViewBean shown;
+            first->GetCurrentView(shown);
+            return shown.layout == 3 ? shown.resources[1].chnId : -1;
+        };
+        QTRY_COMPARE(shownChannel(), siteChannel);
+
+        first->SetOpened(true);
+        first->VideoGrid()->OnCloseAllInThread();
+        first->VideoGrid()->SetPaneLayout(0);
+        frame.SetLoginState(false);
+        QSettings file(Frame::screenViewsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value("screen0/layout").toInt(), 0);
+        QCOMPARE(file.value("screen2/live0ResId").toLongLong(), siteChannel);
     }
 
     void userNameCannotLeaveTheDataFolder()

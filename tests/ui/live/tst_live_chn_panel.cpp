@@ -1,0 +1,169 @@
+// The live page's channel tree: stream texts, the playing marks of its
+// model, what a double click plays, the camera name offered for renaming
+// and the add-device guide's device played.
+
+#include "test_env.h"
+
+#include "live/live_video_chn_panel.h"
+#include "skin/stream_type_text.h"
+#include "video/live_playing.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include "sim_site.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+} // namespace
+
+class TestLiveChnPanel : public QObject
+{
+    Q_OBJECT
+
+    CHN_ID online = -1;
+    CHN_ID offline = -1;
+
+    QModelIndex indexOf(LiveVideoChnPanel& tree, qint64 id, int kind)
+    {
+        return tree.Model()->FindIndexById(QVariant(qlonglong(id)), kind);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 4},
+                                {QStringLiteral("OfflineCameras"), QStringLiteral("4")}});
+        QCOMPARE(svc()->StartupService(), 0);
+        online = HalvernTest::firstChannelOf("Camera 01");
+        offline = HalvernTest::firstChannelOf("Camera 04");
+        QVERIFY(online > 0 && offline > 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void streamTexts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("main") << 0 << "Main";
+        QTest::newRow("sub") << 1 << "Sub";
+        QTest::newRow("third") << 2 << "Third";
+        QTest::newRow("automatic") << 255 << "";
+        QTest::newRow("negative") << -1 << "";
+    }
+    void streamTexts()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, text);
+        QCOMPARE(StreamTypeText(type), text);
+    }
+
+    void modelMarksPlayingCamerasOnly()
+    {
+        LiveVideoChnPanel tree;
+        tree.SetModel(new LiveTreeModel(tree.View(), &LivePlayingChannels()));
+        tree.Reload();
+        const QModelIndex cam = indexOf(tree, online, TREE_NODE_CHANNEL);
+        QVERIFY(cam.isValid());
+        QCOMPARE(cam.data(Qt::UserRole + 1).toBool(), false);
+        int pane;
+        AddLivePlayingChannel(online, &pane);
+        QCOMPARE(cam.data(Qt::UserRole + 1).toBool(), true);
+        // The device node above it carries no mark.
+        QCOMPARE(cam.parent().data(Qt::UserRole + 1).toBool(), false);
+        RemoveLivePlayingPane(&pane);
+        QCOMPARE(cam.data(Qt::UserRole + 1).toBool(), false);
+        QVERIFY(!tree.Model()->data(QModelIndex(), Qt::UserRole + 1).isValid());
+    }
+
+    void doubleClickPlaysCameraOrBranch()
+    {
+        LiveVideoChnPanel tree;
+        tree.Reload();
+        QSignalSpy streams(&tree, &LiveVideoChnPanel::play_stream);
+        QSignalSpy groups(&tree, &LiveVideoChnPanel::play_group);
+
+        tree.onTreeItemDoubleClicked(indexOf(tree, online, TREE_NODE_CHANNEL));
+        QCOMPARE(streams.count(), 1);
+        QCOMPARE(streams.at(0).at(0).toLongLong(), online);
+        QCOMPARE(streams.at(0).at(1).toInt(), 255);
+        QCOMPARE(streams.at(0).at(2).toBool(), false);
+        QCOMPARE(streams.at(0).at(3).toBool(), true);
+
+        // An offline camera plays nothing.
+        tree.onTreeItemDoubleClicked(indexOf(tree, offline, TREE_NODE_CHANNEL));
+        tree.onTreeItemDoubleClicked(QModelIndex());
+        QCOMPARE(streams.count(), 1);
+
+        std::list<CHN_ID> played;
+        connect(&tree, &LiveVideoChnPanel::play_group, this,
+                [&played](std::list<CHN_ID>& ids) { played = ids; });
+        const QModelIndex device = indexOf(tree, online, TREE_NODE_CHANNEL).parent();
+        QVERIFY(device.isValid());
+        tree.onTreeItemDoubleClicked(device);
+        QCOMPARE(groups.count(), 1);
+        QVERIFY(std::find(played.begin(), played.end(), online) != played.end());
+        // Full 64-bit ids travel.
+        for (CHN_ID id : played)
+            QVERIFY(id > 0xffffffffLL || id == online);
+    }
+
+    void renameOffersTheNameWithoutItsPrefix_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("prefixed") << "X1#7"
+                                  << "Hall_007_Door"
+                                  << "Door";
+        QTest::newRow("no hash") << "12"
+                                 << "Hall_012_Gate"
+                                 << "Gate";
+        QTest::newRow("not a number") << "#x"
+                                      << "Hall_000_Gate"
+                                      << "Gate";
+        QTest::newRow("long number") << "#1234"
+                                     << "Hall_1234_Yard"
+                                     << "Yard";
+        QTest::newRow("other case kept") << "#7"
+                                         << "hall_007_Door"
+                                         << "hall_007_Door";
+        QTest::newRow("other number kept") << "#8"
+                                           << "Hall_007_Door"
+                                           << "Hall_007_Door";
+    }
+    void renameOffersTheNameWithoutItsPrefix()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, offered);
+        CDeviceBean d;
+        d.kind = 36865;
+        d.code = code.toStdString();
+        d.name = name.toStdString();
+        QCOMPARE(LiveVideoChnPanel::StripCameraPrefix(d, QStringLiteral("Hall")), offered);
+    }
+
+    // An ordinary camera offers its device's name unchanged.
+    void renameOffersPlainNames()
+    {
+        QString shown;
+        QVERIFY(LiveVideoChnPanel::CameraEditName(online, shown));
+        QCOMPARE(shown, QString("Camera 01"));
+        QVERIFY(!LiveVideoChnPanel::CameraEditName(0x7fff00000000LL + 99999, shown));
+    }
+};
+
+HALVERN_TEST_MAIN(TestLiveChnPanel)
+#include "tst_live_chn_panel.moc"

@@ -1,0 +1,445 @@
+// The live-view page: its play bar, the registry of what plays live, the
+// view-sequence title of event 114, the docked and floating PTZ modes,
+// saving the screen as a view and recording everything that plays.
+
+#include "library_events.h"
+#include "pop_reader.h"
+#include "test_env.h"
+
+#include "live/live_form.h"
+#include "live/live_play_ctrl.h"
+#include "live/view_save_dlg.h"
+#include "trees/sidebar.h"
+#include "video/live_playing.h"
+#include "video/live_video_manager.h"
+#include "video/play_ctrl_layout.h"
+#include "video/video_play.h"
+#include "widgets/line_edit_ex.h"
+
+#include "sim_site.h"
+#include "svc_sys_config.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Runs what a modal dialog needs once it is open.
+void whenDialogOpens(std::function<void(ViewSaveDlg*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = qobject_cast<ViewSaveDlg*>(w);
+            if (dlg && dlg->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(dlg);
+                return;
+            }
+        }
+    });
+    timer->start();
+}
+
+long long addView(const std::string& name)
+{
+    CViewBean v;
+    v.name = name;
+    v.kind = 1;
+    v.layout = 3;
+    return svc()->ViewAddElement(v) == 0 ? v.id : -1;
+}
+
+} // namespace
+
+// Stands for the docked PTZ panel: the page connects it by its signal and
+// slot names.
+class FakeFixedPtz : public QWidget
+{
+    Q_OBJECT
+public:
+    int infoCalls = 0;
+signals:
+    void sigSwitchPtzMode(bool floating);
+    void sigCloseFixedPtz();
+public slots:
+    void slotSetInfo(QString, CHN_ID, int, N_HWND) { ++infoCalls; }
+    void slotSet3DState(bool) {}
+};
+
+class TestLiveForm : public QObject
+{
+    Q_OBJECT
+
+    CHN_ID cam = -1;
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 4}});
+        QCOMPARE(svc()->StartupService(), 0);
+        cam = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(cam > 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void playBarButtonsFollowTheirState()
+    {
+        LivePlayCtrl bar;
+        bar.show();
+        QVERIFY(!bar.LayoutChooser()->isVisible());
+        bar.btnLayout->click();
+        QVERIFY(bar.LayoutChooser()->isVisible());
+        bar.btnLayout->click();
+        QVERIFY(!bar.LayoutChooser()->isVisible());
+        bar.btnLayout->click();
+        bar.hide();
+        QVERIFY(!bar.LayoutChooser()->isVisible());
+
+        bar.show();
+        bar.UpdateSeqButtons(false, false);
+        for (QPushButton* b : {bar.btnPrev, bar.btnPause, bar.btnNext})
+            QVERIFY(!b->isEnabled());
+        QVERIFY(bar.btnPause->isVisible());
+        QVERIFY(!bar.btnResume->isVisible());
+        bar.UpdateSeqButtons(true, true);
+        QVERIFY(bar.btnNext->isEnabled());
+        QVERIFY(bar.btnResume->isVisible());
+        QVERIFY(!bar.btnPause->isVisible());
+        bar.btnResume->click();
+        QVERIFY(!bar.IsPaused());
+        QVERIFY(bar.btnPause->isVisible());
+
+        bar.SetFullScreen(true);
+        QVERIFY(bar.btnFull->isChecked());
+        QCOMPARE(bar.btnFull->toolTip(), QString("Exit Full Screen"));
+        bar.SetFullScreen(false);
+        QCOMPARE(bar.btnFull->toolTip(), QString("Full Screen"));
+    }
+
+    void cameraStaysMarkedUntilItsLastPaneStops()
+    {
+        int panes[3];
+        const CHN_ID ch = 0x700000001LL;
+        const int before = LivePlayingRepaintCount();
+        for (int& p : panes)
+            AddLivePlayingChannel(ch, &p);
+        QVERIFY(IsLivePlayingChannel(ch));
+        QCOMPARE(LivePlayingRepaintCount(), before + 1);
+        RemoveLivePlayingPane(&panes[0]);
+        RemoveLivePlayingPane(&panes[1]);
+        QVERIFY(IsLivePlayingChannel(ch));
+        QCOMPARE(LivePlayingRepaintCount(), before + 1);
+        // A pane that plays nothing changes nothing.
+        int idle;
+        RemoveLivePlayingPane(&idle);
+        QCOMPARE(LivePlayingRepaintCount(), before + 1);
+        RemoveLivePlayingPane(&panes[2]);
+        QVERIFY(!IsLivePlayingChannel(ch));
+        QCOMPARE(LivePlayingRepaintCount(), before + 2);
+    }
+
+    void livePanesFeedTheRegistry()
+    {
+        LiveForm page(2);
+        page.resize(1200, 800);
+        page.VideoGrid()->OnPlayStream(cam, 1, false, false);
+        VideoPlay* pane = page.VideoGrid()->Pane(0);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QTRY_VERIFY(IsLivePlayingChannel(cam));
+        QVERIFY(LivePlayingChannels().at(cam).contains(pane->GetHwnd()));
+        page.VideoGrid()->OnCloseAllInThread();
+        QTRY_VERIFY(!IsLivePlayingChannel(cam));
+    }
+
+    // Four live pages at once: a view sequence showing a view on screen 3
+    // retitles only that screen's page.
+    void viewSequenceTitlesOnlyItsScreen()
+    {
+        const long long view = addView("Lobby");
+        QVERIFY(view > 0);
+        std::vector<std::unique_ptr<LiveForm>> pages;
+        for (int screen : {0, 2, 3, 4})
+            pages.push_back(std::make_unique<LiveForm>(screen));
+        for (auto& p : pages)
+            p->OnViewPlanStart(3, QStringLiteral("Night"));
+        HalvernTest::deliverEvent(pages[2].get(), CEventBean(SvcEvent::VIEW_PLAN_SHOW, view, 3));
+        QCOMPARE(pages[2]->TitleText()->text(),
+                 QString("Current view sequence: Night    Current view: Lobby"));
+        QCOMPARE(pages[2]->CurrentViewId(), qint64(view));
+        QVERIFY(!pages[2]->TitleLine()->isHidden());
+        for (int i : {0, 1, 3}) {
+            HalvernTest::deliverEvent(pages[i].get(),
+                                      CEventBean(SvcEvent::VIEW_PLAN_SHOW, view, 3));
+            QVERIFY(pages[i]->TitleText()->text().isEmpty());
+            QVERIFY(pages[i]->TitleLine()->isHidden());
+        }
+        // A view that is gone still names the sequence.
+        HalvernTest::deliverEvent(pages[2].get(), CEventBean(SvcEvent::VIEW_PLAN_SHOW, 999999, 3));
+        QCOMPARE(pages[2]->TitleText()->text(),
+                 QString("Current view sequence: Night    Current view: "));
+        pages[2]->OnViewPlanStop(3, 1);
+        QVERIFY(pages[2]->TitleLine()->isHidden());
+    }
+
+    void ptzModeStartsFloatingAndIsKeptByScreenZero()
+    {
+        QString stored;
+        bool written = false;
+        bool writtenValue = true;
+        LiveForm::SetPtzModeStore([&stored] { return stored; },
+                                  [&](bool floating) {
+                                      written = true;
+                                      writtenValue = floating;
+                                  });
+        LiveForm::SetPtzShowModeFloating(false);
+        {
+            LiveForm page(0);
+            QVERIFY(LiveForm::PtzShowModeFloating());
+            page.slotUpdatePtzMode(false);
+        }
+        QVERIFY(written);
+        QCOMPARE(writtenValue, false);
+        stored = QStringLiteral("false");
+        {
+            LiveForm page(0);
+            QVERIFY(!LiveForm::PtzShowModeFloating());
+            written = false;
+            LiveForm other(2);
+        }
+        // Only screen 0 writes, once.
+        QVERIFY(written);
+        LiveForm::SetPtzModeStore(nullptr, nullptr);
+        LiveForm::SetPtzShowModeFloating(true);
+    }
+
+    void dockedPanelOpensAndClosesWithTheRequest()
+    {
+        LiveForm page(2);
+        page.show();
+        page.slotUpdatePtzMode(false);
+        QVERIFY(page.IsFixedPtzShown());
+        page.slotCloseFixedPtz();
+        QVERIFY(!page.IsFixedPtzShown());
+        page.slotFixedPtzShow(0);
+        QVERIFY(page.IsFixedPtzShown());
+        QVERIFY(page.FixedPtzPanel()->isVisible());
+        page.slotFixedPtzShow(0);
+        QVERIFY(!page.IsFixedPtzShown());
+        QVERIFY(!page.FixedPtzPanel()->isVisible());
+        // Floating mode never shows the docked panel.
+        page.slotUpdatePtzMode(true);
+        page.slotFixedPtzShow(0);
+        QVERIFY(!page.IsFixedPtzShown());
+
+        // Full screen forces the floating panel and leaving keeps it.
+        page.slotUpdatePtzMode(false);
+        QVERIFY(page.IsFixedPtzShown());
+        page.OnFullScreen();
+        QVERIFY(page.IsFullScreen());
+        QVERIFY(LiveForm::PtzShowModeFloating());
+        QVERIFY(!page.IsFixedPtzShown());
+        QVERIFY(page.PlayCtrl()->btnFull->isChecked());
+        page.OnFullScreen();
+        QVERIFY(!page.IsFullScreen());
+        QVERIFY(LiveForm::PtzShowModeFloating());
+    }
+
+    void dockedPanelIsPlacedAndConnectedByName()
+    {
+        LiveForm page(2);
+        page.show();
+        auto* fixed = new FakeFixedPtz;
+        page.SetFixedPtzPanel(fixed);
+        QCOMPARE(page.FixedPtzPanel(), static_cast<QWidget*>(fixed));
+        QCOMPARE(fixed->objectName(), QString("oVideoPtzFixed"));
+        QCOMPARE(fixed->parentWidget()->objectName(), QString("ptz_frame"));
+        emit fixed->sigSwitchPtzMode(false);
+        QVERIFY(page.IsFixedPtzShown());
+        QVERIFY(!LiveForm::PtzShowModeFloating());
+        // Shown with a pane that offers PTZ: here the grid's refusal hides it.
+        page.slotSwitchWindow(true);
+        QVERIFY(fixed->isVisible());
+        emit fixed->sigCloseFixedPtz();
+        QVERIFY(!page.IsFixedPtzShown());
+        QVERIFY(!fixed->isVisible());
+        emit page.VideoGrid()->sigUpdatePtzInfo(QString(), 1, 0, nullptr);
+        QCOMPARE(fixed->infoCalls, 1);
+        LiveForm::SetPtzShowModeFloating(true);
+    }
+
+    void saveViewAddsThenModifies()
+    {
+        QWidget host;
+        HalvernTest::PopCollector pops(&host);
+        LiveForm page(2);
+        page.VideoGrid()->OnPlayStream(cam, 1, false, false);
+        QTRY_COMPARE(page.VideoGrid()->Pane(0)->GetStatusInfo()->nPlayStatus, 2);
+
+        // Nothing current: only "Save As" is offered.
+        whenDialogOpens([](ViewSaveDlg* dlg) {
+            QVERIFY(!dlg->btnSave->isEnabled());
+            QVERIFY(dlg->btnSaveAs->isChecked());
+            dlg->oViewName->setText(QStringLiteral("Gate"));
+            dlg->btnOK->click();
+        });
+        page.onSaveAsView();
+        QVERIFY(page.CurrentViewId() > 0);
+        CViewBean saved;
+        QCOMPARE(svc()->ViewGetElement(page.CurrentViewId(), saved), 0);
+        QCOMPARE(QString::fromUtf8(saved.name.c_str()), QString("Gate"));
+        QCOMPARE(saved.kind, 1);
+        QCOMPARE(saved.resources[0].chnId, cam);
+        QVERIFY(pops.all().contains("View saved successfully."));
+
+        // A custom view current: "Save" overwrites it in place.
+        const qint64 id = page.CurrentViewId();
+        page.VideoGrid()->OnCloseAllInThread();
+        QTRY_COMPARE(page.VideoGrid()->Pane(0)->GetStatusInfo()->nPlayStatus, 0);
+        whenDialogOpens([](ViewSaveDlg* dlg) {
+            QVERIFY(dlg->btnSave->isChecked());
+            QCOMPARE(dlg->btnSave->text(), QString("Save (Gate)"));
+            dlg->btnOK->click();
+        });
+        page.onSaveAsView();
+        QCOMPARE(page.CurrentViewId(), id);
+        QCOMPARE(svc()->ViewGetElement(id, saved), 0);
+        QVERIFY(saved.resources[0].chnId <= 0);
+
+        page.OnDeleteView(int(id));
+        QCOMPARE(page.CurrentViewId(), qint64(-1));
+    }
+
+    void saveDialogChoices()
+    {
+        QWidget host;
+        HalvernTest::PopCollector pops(&host);
+        ViewSaveDlg dlg;
+        dlg.SetView(7, QStringLiteral("Hall"));
+        QVERIFY(dlg.btnSave->isChecked());
+        QVERIFY(!dlg.oViewName->isEnabled());
+        dlg.btnSaveAs->setChecked(true);
+        QVERIFY(dlg.oViewName->isEnabled());
+        dlg.btnOK->click();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(pops.all().contains("The name cannot be empty."));
+        dlg.btnSave->setChecked(true);
+        QVERIFY(!dlg.oViewName->isEnabled());
+        dlg.btnOK->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QString name = QStringLiteral("kept");
+        QVERIFY(!dlg.GetNewName(name));
+        QCOMPARE(name, QString("kept"));
+    }
+
+    // Recording everything: the stored limit is capped at 16, starts that
+    // fail do not use up the limit, and the limit holds across channels.
+    void recordAllKeepsToTheLimit()
+    {
+        CRecordParam param;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &param), 0);
+        param.maxLocalRecordings = 20;
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &param), 0);
+
+        LiveForm page(2);
+        page.slotOpenAllRec();
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &param), 0);
+        QCOMPARE(param.maxLocalRecordings, 16u);
+        param.maxLocalRecordings = 4;
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &param), 0);
+
+        LiveVideoManager* grid = page.VideoGrid();
+        grid->SetPaneLayout(11);
+        QList<VideoPlay*> panes;
+        for (int i = 0; i < 6; ++i) {
+            grid->SetSelPane(i);
+            grid->Pane(i)->StopAndPlayLive(cam, 1, false, false, PLAY_TYPE_LIVE);
+            panes << grid->Pane(i);
+        }
+        for (VideoPlay* p : panes)
+            QTRY_COMPARE(p->GetStatusInfo()->nPlayStatus, 2);
+        // Each pane stands for another channel; the first channel's pane
+        // plays nothing, so its start fails.
+        for (VideoPlay* p : panes)
+            RemoveLivePlayingPane(p->GetHwnd());
+        AddLivePlayingChannel(0x100000001LL, grid->Pane(8)->GetHwnd());
+        for (int i = 0; i < panes.size(); ++i)
+            AddLivePlayingChannel(0x200000001LL + (qint64(i) << 32), panes[i]->GetHwnd());
+
+        page.slotOpenAllRec();
+        int recording = 0;
+        for (VideoPlay* p : panes) {
+            CPlayStatusBean st;
+            svc()->AvPlayGetStatus(p->GetHwnd(), st);
+            recording += st.nLocalRecord != 0 ? 1 : 0;
+        }
+        QCOMPARE(recording, 4);
+        page.slotCloseAllRec();
+        for (VideoPlay* p : panes) {
+            CPlayStatusBean st;
+            svc()->AvPlayGetStatus(p->GetHwnd(), st);
+            QCOMPARE(st.nLocalRecord, 0);
+        }
+        grid->OnCloseAllInThread();
+    }
+
+    void sideBarSwitchesPanels()
+    {
+        LiveForm page(2);
+        Sidebar* bar = page.SideBar();
+        QVERIFY(bar->Info(SIDEBAR_BTN_GROUP).visible);
+        QVERIFY(bar->Info(SIDEBAR_BTN_VIEW).visible);
+        QVERIFY(bar->Info(SIDEBAR_BTN_PATROL).visible);
+        QVERIFY(!bar->Info(SIDEBAR_BTN_COLLECT).visible);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oGroup"));
+        page.slotSidebarClick(SIDEBAR_BTN_VIEW);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oView"));
+        page.slotSidebarClick(SIDEBAR_BTN_PATROL);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        page.slotSidebarClick(SIDEBAR_BTN_ALARMINPUT);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        page.OnHideShowCollectPanel(true);
+        QVERIFY(bar->Info(SIDEBAR_BTN_COLLECT).visible);
+        page.slotSidebarClick(SIDEBAR_BTN_COLLECT);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oCollect"));
+        // Hiding the current item moves the selection to a visible one.
+        bar->SelectItem(SIDEBAR_BTN_COLLECT);
+        page.OnHideShowCollectPanel(false);
+        QVERIFY(bar->CurrentKind() != SIDEBAR_BTN_COLLECT);
+    }
+
+    void sequenceButtonsDoNothingWithoutASequence()
+    {
+        LiveForm page(2);
+        page.VideoGrid()->SetSelPane(-1);
+        page.OnNext();
+        page.OnPrev();
+        page.OnPause();
+        page.updatePlayCtrl();
+        QVERIFY(!page.PlayCtrl()->btnNext->isEnabled());
+        QVERIFY(!page.PlayCtrl()->IsPaused());
+    }
+};
+
+HALVERN_TEST_MAIN(TestLiveForm)
+#include "tst_live_form.moc"
