@@ -31,6 +31,8 @@
 #include "frame/plain_page_form.h"
 #include "frame/window_state.h"
 #include "live/live_form.h"
+#include "live/patrol_panel.h"
+#include "live/view_panel.h"
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
@@ -121,6 +123,18 @@ Frame::Frame(QWidget* parent)
             IniStore::WriteValues(configPath(), QStringLiteral("PtzShowModeInfo"),
                                   {{QStringLiteral("LivePtzShowMode"), floating}});
         });
+    // The live pages' view and sequence resource panels edit through the
+    // dialogs of the view configuration pages.
+    ViewPanel::SetViewEditor([](QWidget* parent, const CViewBean* view) {
+        CViewBean copy = view ? *view : CViewBean();
+        ViewConfigDlg dlg(view ? &copy : nullptr, parent);
+        dlg.exec();
+    });
+    PatrolPanel::SetPatrolEditor([](QWidget* parent, const CPatrolBean* patrol, bool showPreset) {
+        CPatrolBean copy = patrol ? *patrol : CPatrolBean();
+        PatrolDlg dlg(patrol ? &copy : nullptr, parent, showPreset);
+        dlg.exec();
+    });
     setObjectName(QStringLiteral("CustomTabPane"));
     setMinimumSize(1280, 800);
     resize(1280, 800);
