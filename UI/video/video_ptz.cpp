@@ -1,18 +1,26 @@
 #include "video/video_ptz.h"
 
+#include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "video/live_add_preset.h"
+#include "video/ptz_combos.h"
+#include "video/ptz_records.h"
 #include "widgets/slider_display.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QStandardItem>
+#include <QStandardItemModel>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -84,6 +92,17 @@ const char* const kStyleNames[][2] = {
     {"btnIROff_2", "IROn"},
     {"btnHeatOff_2", "HeatOn"},
     {"btnSnowOff_2", "WipeSnowOn"},
+    {"btnAddPreset", "PtzAdd"},
+    {"btnGotoPreset", "GotoPreset"},
+    {"btnDelPreset", "PtzDel"},
+    {"btnStartPatrol", "PatrolStart"},
+    {"stopBtn", "PatrolStop"},
+    {"btnRec", "PatrolRecord"},
+    {"stopRecordBtn", "PatrolRecordStop"},
+    {"btnAddPatrol", "PtzAdd"},
+    {"btnDelPatrol", "PtzDel"},
+    {"btnPatrolEdit", "PtzEdit"},
+    {"btnPlan", "PatrolPlan"},
 };
 
 } // namespace
@@ -98,6 +117,10 @@ VideoPtz::VideoPtz(QWidget* parent)
     m_ptzWidget2->hide();
     m_widgetHide->hide();
     Button(QStringLiteral("btn3DOff"))->hide();
+    // The recorded patrol's record; its name is the device's, not translated.
+    m_trackBean.trackNo = 0;
+    m_trackBean.name = "Recorded Patrol";
+    on_btnPreset_clicked();
     ResetSwitches();
     resize(kWidth, kCollapsedHeight);
     m_events.Attach({EVENT_GROUP_PTZ_CRUISE});
@@ -238,6 +261,8 @@ void VideoPtz::BuildForm()
     outer->addWidget(m_widgetHide);
     outer->addStretch(1);
 
+    BuildPresetPatrolArea();
+
     // Slots by form name, then the style names the skins address.
     QMetaObject::connectSlotsByName(this);
     for (QPushButton* b :
@@ -266,6 +291,8 @@ void VideoPtz::BuildForm()
     m_widgetHide->setObjectName(QStringLiteral("PopWindBackgroud02"));
     for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^label_[234]$"))))
         l->setObjectName(QStringLiteral("SpilitLabel"));
+    m_cbxPreset->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
+    m_cbxPatrol->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
     for (const auto& pair : kStyleNames) {
         if (QPushButton* b = m_buttons.value(QString::fromLatin1(pair[0])))
             b->setObjectName(QString::fromLatin1(pair[1]));
@@ -323,6 +350,7 @@ void VideoPtz::OnSetInfoTimeOut()
         m_sldSpeed->setValue(chn.ptzSpeed);
     }
     Sync3DState();
+    RefreshPresetPatrol();
     ResetSwitches();
 }
 
@@ -582,4 +610,487 @@ void VideoPtz::resizeEvent(QResizeEvent* event)
     if (shown)
         emit sizeChanged();
     QWidget::resizeEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Presets and patrols.
+
+void VideoPtz::BuildPresetPatrolArea()
+{
+    auto place = [this](const char* name, int x, int y, int w, int h, const QString& tip) {
+        QPushButton* b = makeButton(m_ptzWidget, QString::fromLatin1(name), w, h, tip);
+        b->move(x, y);
+        m_buttons.insert(b->objectName(), b);
+        return b;
+    };
+    constexpr int left = 232;
+    place("btnPreset", left, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
+    place("btnPresetOff", left, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
+    place("btnPatrol", left + 52, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
+    place("btnPatrolOff", left + 52, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
+    place("btnWatch", left + 104, 4, 48, 23, tr("Auto Guard"))->setText(tr("Guard"));
+
+    m_cbxPreset = new PresetComboBoxInPtz(m_ptzWidget);
+    m_cbxPatrol = new PatrolComboBoxInPtz(m_ptzWidget);
+    m_patrolModel = new QStandardItemModel(this);
+    m_cbxPatrol->setModel(m_patrolModel);
+    for (QComboBox* c :
+         {static_cast<QComboBox*>(m_cbxPreset), static_cast<QComboBox*>(m_cbxPatrol)}) {
+        c->setFixedSize(163, 20);
+        c->move(left, 38);
+        c->setMaxVisibleItems(8);
+        auto* view = new QListView(this);
+        view->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+        c->setView(view);
+    }
+    m_cbxPreset->setObjectName(QStringLiteral("cbxPreset"));
+    m_cbxPatrol->setObjectName(QStringLiteral("cbxPatrol"));
+
+    constexpr int row = 72;
+    place("btnAddPreset", left, row, 24, 24, tr("Add Preset"));
+    place("btnGotoPreset", left + 30, row, 24, 24, tr("Go to Preset"));
+    place("btnDelPreset", left + 60, row, 24, 24, tr("Delete Preset"));
+    place("btnStartPatrol", left, row, 24, 24, tr("Start Patrol"));
+    place("stopBtn", left, row, 24, 24, tr("Stop Patrol"));
+    place("btnRec", left + 30, row, 24, 24, tr("Record Patrol"));
+    place("stopRecordBtn", left + 30, row, 24, 24, tr("Finish Recording"));
+    place("btnAddPatrol", left + 60, row, 24, 24, tr("Add Patrol"));
+    place("btnDelPatrol", left + 90, row, 24, 24, tr("Delete Patrol Route"));
+    place("btnPatrolEdit", left + 120, row, 24, 24, tr("Edit Preset Patrol"));
+    // Patrol plans are not offered on this panel.
+    place("btnPlan", left + 90, row, 24, 24, tr("Set Patrol"))->hide();
+
+    connect(m_cbxPreset, &PresetComboBoxInPtz::showPresetList, this, &VideoPtz::OnGetPresetList);
+    connect(m_cbxPatrol, &PatrolComboBoxInPtz::showPatrolList, this, &VideoPtz::OnGetPatrolList);
+    connect(m_cbxPatrol, qOverload<int>(&QComboBox::activated), this, &VideoPtz::getCurrentInfo);
+    connect(this, &VideoPtz::report_event, this, &VideoPtz::updateCruiseStatus,
+            Qt::QueuedConnection);
+}
+
+QWidget* VideoPtz::Named(const char* name) const
+{
+    const QString n = QString::fromLatin1(name);
+    if (n == QLatin1String("cbxPreset"))
+        return m_cbxPreset;
+    if (n == QLatin1String("cbxPatrol"))
+        return m_cbxPatrol;
+    return m_buttons.value(n);
+}
+
+void VideoPtz::SetVisible(std::initializer_list<const char*> names, bool visible)
+{
+    for (const char* n : names) {
+        if (QWidget* w = Named(n))
+            w->setVisible(visible);
+    }
+}
+
+void VideoPtz::SetEnabled(std::initializer_list<const char*> names, bool enabled)
+{
+    for (const char* n : names) {
+        if (QWidget* w = Named(n))
+            w->setEnabled(enabled);
+    }
+}
+
+void VideoPtz::Notice(int kind, const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text, QString(), -1));
+}
+
+QString VideoPtz::RecordedPatrolText() const
+{
+    return PtzRecords::ItemText(0, tr("Recorded Patrol"));
+}
+
+void VideoPtz::on_btnPreset_clicked()
+{
+    curTab = 0;
+    SetVisible(
+        {"cbxPreset", "btnAddPreset", "btnGotoPreset", "btnDelPreset", "btnPresetOff", "btnPatrol"},
+        true);
+    SetVisible({"cbxPatrol", "btnStartPatrol", "stopBtn", "btnRec", "stopRecordBtn", "btnAddPatrol",
+                "btnDelPatrol", "btnPatrolEdit", "btnPlan", "btnPreset", "btnPatrolOff"},
+               false);
+}
+
+void VideoPtz::on_btnPatrol_clicked()
+{
+    curTab = 1;
+    SetVisible({"cbxPatrol", "btnStartPatrol", "btnRec", "btnAddPatrol", "btnDelPatrol",
+                "btnPatrolEdit", "btnPatrolOff", "btnPreset"},
+               true);
+    SetVisible({"cbxPreset", "btnAddPreset", "btnGotoPreset", "btnDelPreset", "stopBtn",
+                "stopRecordBtn", "btnPlan", "btnPatrol", "btnPresetOff"},
+               false);
+    eventRefresh = 0;
+    OnGetPatrolList();
+    updateCruiseStatus();
+}
+
+void VideoPtz::OnGetPresetList()
+{
+    const QString remembered = m_cbxPreset->currentText();
+    m_cbxPreset->clear();
+    std::list<CResourceBean> presets;
+    if (const int rc = CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets))
+        ShowError(rc);
+    for (const CResourceBean& p : presets)
+        m_cbxPreset->addItem(
+            PtzRecords::ItemText(static_cast<int>(p.id), QString::fromStdString(p.name)),
+            static_cast<int>(p.id));
+    m_cbxPreset->setCurrentIndex(
+        m_cbxPreset->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void VideoPtz::on_btnGotoPreset_clicked()
+{
+    const int index = m_cbxPreset->currentIndex();
+    OnGotoPreset(index >= 0 ? m_cbxPreset->itemData(index).toInt() : 0, index >= 0);
+}
+
+void VideoPtz::OnGotoPreset(int number, bool valid)
+{
+    if (!valid) {
+        Notice(1, tr("Please select a preset."));
+        return;
+    }
+    if (const int rc = CServiceManager::GetInstance()->PtzGotoPreset(m_chnId, number))
+        ShowError(rc);
+}
+
+void VideoPtz::on_btnAddPreset_clicked()
+{
+    OnNewPreset(this);
+}
+
+void VideoPtz::OnNewPreset(QWidget* parent)
+{
+    LiveAddPreset dlg(parent);
+    dlg.SetChannel(m_chnId);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CResourceBean preset;
+    dlg.GetPresetInfo(preset);
+    if (const int rc = CServiceManager::GetInstance()->PtzSetPreset(m_chnId, preset)) {
+        // The list stays as it was: it must not offer a preset the camera
+        // does not have.
+        ShowError(rc);
+        return;
+    }
+    m_cbxPreset->clear();
+    const int number = static_cast<int>(preset.id);
+    m_cbxPreset->addItem(PtzRecords::ItemText(number, QString::fromStdString(preset.name)), number);
+    m_cbxPreset->setCurrentIndex(m_cbxPreset->findData(number));
+}
+
+void VideoPtz::on_btnDelPreset_clicked()
+{
+    const int index = m_cbxPreset->currentIndex();
+    if (index < 0) {
+        Notice(1, tr("Please select a preset."));
+        return;
+    }
+    const int number = m_cbxPreset->itemData(index).toInt();
+    if (const int rc = CServiceManager::GetInstance()->PtzDelPreset(m_chnId, number)) {
+        ShowError(rc);
+        return;
+    }
+    m_cbxPreset->setCurrentIndex(-1);
+}
+
+void VideoPtz::SetPatrolCtrlEnabled(bool on)
+{
+    SetEnabled({"cbxPatrol", "btnDelPatrol", "btnPlan", "btnStartPatrol", "btnStop",
+                "stopRecordBtn", "btnAddPatrol", "btnPatrolEdit"},
+               on);
+    SetEnabled({"btnRec"}, on && m_trackAbility != 0);
+}
+
+void VideoPtz::OnGetPatrolList()
+{
+    const QString remembered = m_cbxPatrol->currentText();
+    m_cruiseList.clear();
+    m_cbxPatrol->clear();
+    SetPatrolCtrlEnabled(true);
+    std::list<CCruiseBean> routes;
+    if (const int rc = CServiceManager::GetInstance()->PtzGetCruiseList(m_chnId, routes)) {
+        ShowError(rc);
+        return;
+    }
+    m_cruiseList = routes;
+    for (const CCruiseBean& r : routes) {
+        const QString text = r.id == 0 ? RecordedPatrolText()
+                                       : PtzRecords::ItemText(r.id, QString::fromStdString(r.name));
+        auto* item = new QStandardItem(text);
+        item->setData(r.id, Qt::UserRole);
+        item->setData(text, Qt::ToolTipRole);
+        m_patrolModel->appendRow(item);
+    }
+    m_cbxPatrol->setCurrentIndex(
+        m_cbxPatrol->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void VideoPtz::getCurrentInfo(int)
+{
+    m_curCruiseName.clear();
+    m_curCruiseId = -1;
+    const QString text = m_cbxPatrol->currentText();
+    const QStringList parts = text.split(QLatin1Char('['));
+    if (text.isEmpty() || parts.size() != 2)
+        return;
+    m_curCruiseId = parts.at(0).toInt();
+    m_curCruiseName = parts.at(1).section(QLatin1Char(']'), 0, 0);
+    m_cbxPatrol->setToolTip(text);
+    SetEnabled({"btnPatrolEdit", "btnDelPatrol"}, m_curCruiseId != 0);
+}
+
+void VideoPtz::SelectPatrol(int number)
+{
+    m_cbxPatrol->setCurrentIndex(m_cbxPatrol->findData(number));
+}
+
+void VideoPtz::on_btnStartPatrol_clicked()
+{
+    getCurrentInfo();
+    if (m_curCruiseName.isEmpty()) {
+        Notice(0, tr("Please select a valid patrol route."));
+        return;
+    }
+    if (OnStartPatrol(m_curCruiseId))
+        m_startedHere = 1;
+}
+
+int VideoPtz::OnStartPatrol(int number)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = number == 0 ? svc->PtzRecordCruiseTrackStart(m_chnId, m_trackBean)
+                               : svc->PtzStartCruise(m_chnId, number);
+    if (rc != 0) {
+        ShowError(rc);
+        return 0;
+    }
+    m_runningCruiseId = number;
+    SetVisible({"btnStartPatrol"}, false);
+    SetVisible({"stopBtn"}, true);
+    SetEnabled({"btnAddPatrol", "btnDelPatrol", "btnRec", "cbxPatrol", "btnPatrolEdit"}, false);
+    return 1;
+}
+
+void VideoPtz::on_stopBtn_clicked()
+{
+    if (m_curCruiseId != 0) {
+        OnStopPatrol(m_runningCruiseId, false);
+        return;
+    }
+    if (const int rc = CServiceManager::GetInstance()->PtzRecordCruiseTrackStop(m_chnId,
+                                                                                m_trackBean))
+        ShowError(rc);
+}
+
+void VideoPtz::OnStopPatrol(int number, bool preview)
+{
+    if (const int rc = CServiceManager::GetInstance()->PtzStopCruise(m_chnId, number)) {
+        ShowError(rc);
+        return;
+    }
+    if (preview || m_startedHere == 0)
+        m_cbxPatrol->setCurrentIndex(-1);
+    m_startedHere = 0;
+    if (number == m_runningCruiseId)
+        SelectPatrol(number);
+    SetVisible({"btnStartPatrol"}, true);
+    SetVisible({"stopBtn"}, false);
+    SetEnabled({"btnAddPatrol", "btnDelPatrol", "cbxPatrol", "btnPatrolEdit"}, true);
+    SetEnabled({"btnRec"}, m_trackAbility != 0);
+}
+
+void VideoPtz::on_btnDelPatrol_clicked()
+{
+    if (m_cbxPatrol->currentText().isEmpty()) {
+        Notice(0, tr("Please select a valid patrol route."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        return;
+    OnDelPatrol(m_cbxPatrol->currentData(Qt::UserRole).toInt());
+}
+
+void VideoPtz::OnDelPatrol(int number)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = number == 0 ? svc->PtzRecordCruiseTrackDel(m_chnId, m_trackBean)
+                               : svc->PtzDelCruise(m_chnId, number);
+    if (rc != 0) {
+        ShowError(rc);
+        return;
+    }
+    m_cbxPatrol->setCurrentIndex(-1);
+}
+
+void VideoPtz::on_btnAddPatrol_clicked()
+{
+    std::list<CCruiseBean> routes;
+    if (const int rc = CServiceManager::GetInstance()->PtzGetCruiseList(m_chnId, routes)) {
+        ShowError(rc);
+        return;
+    }
+    m_cruiseList = routes;
+    if (int(routes.size()) > PtzRecords::kMaxRoute) {
+        Notice(0, tr("The patrol route number should not be greater than %1.")
+                      .arg(PtzRecords::kMaxRoute));
+        return;
+    }
+    m_reloadPatrolList = 1;
+    emit sigEditPatrolRoute(m_chnId, QString());
+}
+
+void VideoPtz::on_btnPatrolEdit_clicked()
+{
+    const QString text = m_cbxPatrol->currentText();
+    if (text.isEmpty()) {
+        Notice(0, tr("Please select a valid patrol route."));
+        return;
+    }
+    emit sigEditPatrolRoute(m_chnId, text);
+}
+
+void VideoPtz::OnSetCruiseInfo(int number)
+{
+    SelectPatrol(number);
+}
+
+void VideoPtz::SetRecordLock(bool lock)
+{
+    SetEnabled({"btnStartPatrol", "btnDelPatrol",  "btnPlan",      "btnStop",       "cbxPatrol",
+                "btnAddPatrol",   "btnPatrolEdit", "btnLightOn_2", "btnLightOff_2", "btnWiperOn_2",
+                "btnWiperOff_2",  "btnIROn_2",     "btnIROff_2",   "btnHeatOn_2",   "btnHeatOff_2",
+                "btnSnowOn_2",    "btnSnowOff_2",  "btn3D",        "btn3DOff",      "btnFocus",
+                "btnFocusPlus",   "btnFocusSub",   "btnPreset",    "btnGotoPreset", "btnAddPreset",
+                "btnDelPreset",   "btnWatch"},
+               !lock);
+}
+
+void VideoPtz::on_btnRec_clicked()
+{
+    m_curCruiseId = 0;
+    m_curCruiseName = QStringLiteral("Recorded Patrol");
+    const QString text = RecordedPatrolText();
+    auto* item = new QStandardItem(text);
+    item->setData(0, Qt::UserRole);
+    item->setData(text, Qt::ToolTipRole);
+    m_patrolModel->appendRow(item);
+    SelectPatrol(0);
+    getCurrentInfo();
+    if (const int rc = CServiceManager::GetInstance()->PtzRecordCruiseTrackRec(m_chnId,
+                                                                               m_trackBean)) {
+        ShowError(rc);
+        return;
+    }
+    SetRecordLock(true);
+    SetVisible({"btnRec"}, false);
+    SetVisible({"stopRecordBtn"}, true);
+}
+
+void VideoPtz::on_stopRecordBtn_clicked()
+{
+    if (const int rc = CServiceManager::GetInstance()->PtzRecordCruiseTrackRecStop(m_chnId,
+                                                                                   m_trackBean)) {
+        ShowError(rc); // still recording: Finish can be tried again
+        return;
+    }
+    Notice(1, tr("Patrol route recorded successfully."));
+    SetRecordLock(false);
+    SetVisible({"btnRec"}, true);
+    SetVisible({"stopRecordBtn"}, false);
+    m_curCruiseId = 0;
+    m_curCruiseName = QStringLiteral("Recorded Patrol");
+    SelectPatrol(0);
+    getCurrentInfo();
+}
+
+void VideoPtz::updateCruiseStatus()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CCruiseStatus status;
+    if (eventRefresh) {
+        if (svc->UpdateCruiseStatus(m_chnId, status) != 0)
+            return;
+    } else if (const int rc = svc->GetCruiseStatus(m_chnId, status)) {
+        ShowError(rc);
+        return;
+    }
+    const auto known = [this](int id) {
+        for (const CCruiseBean& r : m_cruiseList) {
+            if (r.id == id)
+                return &r;
+        }
+        return static_cast<const CCruiseBean*>(nullptr);
+    };
+    if (status.cruiseId > 0 && !known(status.cruiseId)) {
+        OnGetPatrolList();
+        m_reloadPatrolList = 1;
+    }
+    if (status.running) {
+        SetVisible({"btnStartPatrol"}, false);
+        SetVisible({"stopBtn"}, true);
+        SetEnabled({"btnAddPatrol", "btnDelPatrol", "btnRec", "cbxPatrol", "btnPatrolEdit"}, false);
+        if (status.cruiseId != 0) {
+            if (const CCruiseBean* r = known(status.cruiseId)) {
+                m_curCruiseId = r->id;
+                m_curCruiseName = QString::fromStdString(r->name);
+                SelectPatrol(r->id);
+            }
+        } else {
+            m_curCruiseId = 0;
+            m_curCruiseName = QStringLiteral("Recorded Patrol");
+            SelectPatrol(0);
+        }
+        m_runningCruiseId = status.cruiseId;
+        return;
+    }
+    SetVisible({"btnStartPatrol"}, true);
+    SetVisible({"stopBtn"}, false);
+    SetEnabled({"btnAddPatrol", "btnDelPatrol", "cbxPatrol", "btnPatrolEdit"}, true);
+    SetEnabled({"btnRec"}, m_trackAbility != 0);
+    emit lStopPreview(status.cruiseId);
+    if (m_reloadPatrolList) {
+        m_cbxPatrol->setCurrentIndex(-1);
+        m_reloadPatrolList = 0;
+        OnGetPatrolList();
+    }
+    if (status.recording) {
+        SetRecordLock(true);
+        SetVisible({"btnRec"}, false);
+        SetVisible({"stopRecordBtn"}, true);
+        m_curCruiseId = 0;
+        m_curCruiseName = QStringLiteral("Recorded Patrol");
+        SelectPatrol(0);
+    } else {
+        SetRecordLock(false);
+        SetVisible({"btnRec"}, true);
+        SetVisible({"stopRecordBtn"}, false);
+        getCurrentInfo();
+        if (m_curCruiseId == 0)
+            SetEnabled({"btnPatrolEdit"}, false);
+    }
+}
+
+void VideoPtz::RefreshPresetPatrol()
+{
+    m_cbxPreset->setCurrentIndex(-1);
+    m_cbxPatrol->setCurrentIndex(-1);
+    if (curTab == 1) {
+        OnGetPatrolList();
+        eventRefresh = 0;
+        updateCruiseStatus();
+    } else {
+        SetRecordLock(false);
+        on_btnPreset_clicked();
+    }
+}
+
+void VideoPtz::on_btnWatch_clicked()
+{
+    emit sigAutoGuard(m_chnId);
 }

@@ -15,9 +15,15 @@
 #include <QWidget>
 
 #include <atomic>
+#include <initializer_list>
+
+#include <list>
 
 class QLabel;
 class QPushButton;
+class QStandardItemModel;
+class PatrolComboBoxInPtz;
+class PresetComboBoxInPtz;
 class SliderDisplay;
 
 class VideoPtz : public QWidget
@@ -52,6 +58,11 @@ public:
     // The panel's buttons by their form names ("btnN", "btnLightOn_2", ...).
     QPushButton* Button(const QString& name) const;
     SliderDisplay* SpeedSlider() const { return m_sldSpeed; }
+    PresetComboBoxInPtz* PresetList() const { return m_cbxPreset; }
+    PatrolComboBoxInPtz* PatrolList() const { return m_cbxPatrol; }
+    int CurrentCruiseId() const { return m_curCruiseId; }
+    QString CurrentCruiseName() const { return m_curCruiseName; }
+    int RunningCruiseId() const { return m_runningCruiseId; }
 
     static constexpr int kWidth = 426;
     static constexpr int kCollapsedHeight = 153;
@@ -91,6 +102,31 @@ public slots:
     void slotBtnPtzPopup();
     void OnSetSpeed(int value);
 
+    // Presets and patrols of the bound camera.
+    void on_btnPreset_clicked();
+    void on_btnPatrol_clicked();
+    void OnGetPresetList();
+    void on_btnGotoPreset_clicked();
+    void OnGotoPreset(int number, bool valid);
+    void on_btnAddPreset_clicked();
+    void OnNewPreset(QWidget* parent);
+    void on_btnDelPreset_clicked();
+    void OnGetPatrolList();
+    void getCurrentInfo(int index = -1);
+    void on_btnStartPatrol_clicked();
+    int OnStartPatrol(int number);
+    void on_stopBtn_clicked();
+    void OnStopPatrol(int number, bool preview = false);
+    void on_btnDelPatrol_clicked();
+    void OnDelPatrol(int number);
+    void on_btnAddPatrol_clicked();
+    void on_btnPatrolEdit_clicked();
+    void OnSetCruiseInfo(int number);
+    void on_btnRec_clicked();
+    void on_stopRecordBtn_clicked();
+    void updateCruiseStatus();
+    void on_btnWatch_clicked();
+
 signals:
     void ptzClosed();
     void sizeChanged();
@@ -99,6 +135,12 @@ signals:
     void sigSet3DStatus(bool on);
     // Event 79 or 80 while the patrol tab is shown.
     void report_event();
+    // The patrol state changed while a route editor is open.
+    void lStopPreview(int cruiseId);
+    // The operator asked to add (routeText empty) or edit a patrol route.
+    void sigEditPatrolRoute(CHN_ID chnId, const QString& routeText);
+    // The operator asked for the auto guard of the bound camera.
+    void sigAutoGuard(CHN_ID chnId);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -116,6 +158,16 @@ private:
     void ResetSwitches();
     void ShowError(int code);
     void OnReportEvent(const CEventBean& event);
+    void BuildPresetPatrolArea();
+    void RefreshPresetPatrol();
+    void SetPatrolCtrlEnabled(bool on);
+    void SetRecordLock(bool lock);
+    void SetVisible(std::initializer_list<const char*> names, bool visible);
+    void SetEnabled(std::initializer_list<const char*> names, bool enabled);
+    void SelectPatrol(int number);
+    QString RecordedPatrolText() const;
+    void Notice(int kind, const QString& text);
+    QWidget* Named(const char* name) const;
 
     QWidget* m_head = nullptr;
     QLabel* m_titleName = nullptr;
@@ -137,6 +189,17 @@ private:
     int m_focusPressed = 0;
     int m_zoomPressed = 0;
     bool m_expanded = false;
+
+    PresetComboBoxInPtz* m_cbxPreset = nullptr;
+    PatrolComboBoxInPtz* m_cbxPatrol = nullptr;
+    QStandardItemModel* m_patrolModel = nullptr;
+    std::list<CCruiseBean> m_cruiseList;
+    int m_curCruiseId = -1;
+    QString m_curCruiseName;
+    int m_runningCruiseId = -1;
+    CTrackCruiseBean m_trackBean;
+    int m_reloadPatrolList = 0;
+    int m_startedHere = 0;
 
 public:
     // 0 preset tab, 1 patrol tab; read by the library's event thread.
