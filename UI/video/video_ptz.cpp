@@ -5,6 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "video/live_add_preset.h"
+#include "video/live_watch_dlg.h"
 #include "video/ptz_combos.h"
 #include "video/ptz_records.h"
 #include "widgets/slider_display.h"
@@ -1092,5 +1093,7 @@ void VideoPtz::RefreshPresetPatrol()
 
 void VideoPtz::on_btnWatch_clicked()
 {
-    emit sigAutoGuard(m_chnId);
+    LiveWatchDlg dlg(m_chnId, this);
+    if (dlg.Init() == 0)
+        dlg.exec();
 }

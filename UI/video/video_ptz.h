@@ -139,8 +139,6 @@ signals:
     void lStopPreview(int cruiseId);
     // The operator asked to add (routeText empty) or edit a patrol route.
     void sigEditPatrolRoute(CHN_ID chnId, const QString& routeText);
-    // The operator asked for the auto guard of the bound camera.
-    void sigAutoGuard(CHN_ID chnId);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

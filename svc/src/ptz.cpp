@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "device_store.h"
+#include "ptz_view.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -865,6 +866,15 @@ int SvcPtz::PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes)
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
+        // The recorded patrol is listed as route 0.
+        Statement track(db, "SELECT name FROM ptz_tracks WHERE chn_id = ?");
+        track.bind(1, chnId);
+        if (track.next()) {
+            CCruiseBean r;
+            r.id = 0;
+            r.name = track.text(0);
+            found.push_back(std::move(r));
+        }
         Statement st(db, "SELECT number, name FROM ptz_cruises WHERE chn_id = ? ORDER BY number");
         st.bind(1, chnId);
         while (st.next()) {
@@ -1228,3 +1238,28 @@ int SvcPtz::AvSetDigitalZoom(N_HWND hWnd, int on)
     f.digitalZoom[hWnd] = on ? 1 : 0;
     return 0;
 }
+
+namespace svc {
+
+void ptzPrepareView(CHN_ID chnId)
+{
+    prepare(chnId);
+}
+
+bool ptzView(CHN_ID chnId, PtzView& view)
+{
+    PtzFamily& f = ptz();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    const auto it = f.cameras.find(chnId);
+    if (it == f.cameras.end())
+        return false;
+    const Pos p = positionAt(it->second, SvcClock::Get().Now());
+    // Rounded, so that a still camera keeps its picture.
+    view.pan = std::round(p.pan * 10) / 10;
+    view.tilt = std::round(p.tilt * 10) / 10;
+    view.zoom = std::round(p.zoom * 100) / 100;
+    view.ir = it->second.ir != 0;
+    return true;
+}
+
+} // namespace svc

@@ -6,10 +6,12 @@
 #include "test_env.h"
 
 #include "video/live_add_preset.h"
+#include "video/live_watch_dlg.h"
 #include "video/ptz_records.h"
 #include "widgets/line_edit_ex.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using HalvernTest::popText;
@@ -43,6 +45,9 @@ private slots:
     void addPresetChecks_data();
     void addPresetChecks();
     void addPresetEdits();
+    void autoGuardSaves_data();
+    void autoGuardSaves();
+    void autoGuardRefusals();
     void cleanupTestCase();
 
 private:
@@ -162,6 +167,108 @@ void PtzDialogsTest::addPresetEdits()
     dlg.GetPresetInfo(p);
     QCOMPARE(p.id, 255LL);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Add Preset"));
+}
+
+void PtzDialogsTest::autoGuardSaves_data()
+{
+    QTest::addColumn<int>("mode");   // chosen in cmbMode
+    QTest::addColumn<int>("target"); // data of the chosen target
+    QTest::addColumn<QString>("idle");
+    QTest::addColumn<int>("savedMode");
+    QTest::addColumn<int>("savedTarget");
+    QTest::addColumn<int>("savedIdle");
+    QTest::newRow("preset 5") << 0 << 5 << "30" << 0 << 5 << 30;
+    QTest::newRow("route 3") << 1 << 3 << "60" << 1 << 3 << 60;
+    QTest::newRow("recorded patrol") << 1 << 0 << "10" << 2 << 0 << 10;
+    QTest::newRow("idle 5000 clamped") << 0 << 3 << "5000" << 0 << 3 << 3600;
+}
+
+void PtzDialogsTest::autoGuardSaves()
+{
+    QFETCH(int, mode);
+    QFETCH(int, target);
+    QFETCH(QString, idle);
+    QFETCH(int, savedMode);
+    QFETCH(int, savedTarget);
+    QFETCH(int, savedIdle);
+    CCruiseBean route;
+    route.id = 3;
+    route.name = "Round";
+    for (int p : {3, 5}) {
+        CTrackBean t;
+        t.presetId = p;
+        route.points.push_back(t);
+    }
+    svc()->PtzAddCruise(m_ptz, route);
+    CTrackCruiseBean track;
+    track.name = "Recorded Patrol";
+    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
+    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0);
+
+    LiveWatchDlg::ResetMemory();
+    LiveWatchDlg dlg(m_ptz, &m_host);
+    QCOMPARE(dlg.Init(), 0);
+    auto* cmbMode = dlg.findChild<QComboBox*>(QStringLiteral("cmbMode"));
+    auto* cmbPreset = dlg.findChild<WatchCmb*>(QStringLiteral("cmbPreset"));
+    // Nothing stored yet: the preset list is ready with its first preset.
+    QCOMPARE(cmbMode->currentData().toInt(), 0);
+    QCOMPARE(cmbPreset->currentText(), QStringLiteral("3[Gate]"));
+    QCOMPARE(dlg.findChild<CustomEdit*>(QStringLiteral("oTime"))->text(), QStringLiteral("10"));
+
+    cmbMode->setCurrentIndex(mode);
+    dlg.OnGetModeStatus(mode);
+    if (mode == 1)
+        QCOMPARE(cmbPreset->itemText(0), QStringLiteral("0[Recorded Patrol]"));
+    cmbPreset->setCurrentIndex(cmbPreset->findData(target));
+    QVERIFY(cmbPreset->currentIndex() >= 0);
+    dlg.findChild<QRadioButton*>(QStringLiteral("radButOn"))->setChecked(true);
+    dlg.findChild<CustomEdit*>(QStringLiteral("oTime"))->setText(idle);
+    QSignalSpy accepted(&dlg, &QDialog::accepted);
+    dlg.on_btnOk_clicked();
+    QCOMPARE(accepted.count(), 1);
+    CWatchBean saved;
+    QCOMPARE(svc()->PtzGetGuard(m_ptz, saved), 0);
+    QCOMPARE(saved.enable, 1);
+    QCOMPARE(saved.mode, savedMode);
+    QCOMPARE(saved.targetId, savedTarget);
+    QCOMPARE(saved.idleTime, savedIdle);
+
+    // The next dialog shows what was stored.
+    LiveWatchDlg again(m_ptz, &m_host);
+    QCOMPARE(again.Init(), 0);
+    auto* targets = again.findChild<WatchCmb*>(QStringLiteral("cmbPreset"));
+    QCOMPARE(targets->currentData().toInt(), savedTarget);
+    QCOMPARE(again.findChild<QComboBox*>(QStringLiteral("cmbMode"))->currentData().toInt(),
+             savedMode == 0 ? 0 : 1);
+
+    CWatchBean off;
+    off.targetId = 3;
+    QCOMPARE(svc()->PtzSetGuard(m_ptz, off), 0);
+    QCOMPARE(svc()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
+    // Not through the guard: a fresh camera start for the next row.
+    svc()->PtzSetGuard(m_ptz, off);
+}
+
+void PtzDialogsTest::autoGuardRefusals()
+{
+    resetPop(&m_host);
+    LiveWatchDlg none(m_fixed, &m_host);
+    QCOMPARE(none.Init(), 4);
+    QCOMPARE(popText(), QStringLiteral("The device does not support auto guard."));
+
+    // A patrol mode without any route: no target to save.
+    LiveWatchDlg::ResetMemory();
+    svc()->PtzDelCruise(m_ptz, 3);
+    resetPop(&m_host);
+    LiveWatchDlg dlg(m_ptz, &m_host);
+    QCOMPARE(dlg.Init(), 0);
+    auto* cmbMode = dlg.findChild<QComboBox*>(QStringLiteral("cmbMode"));
+    cmbMode->setCurrentIndex(1);
+    dlg.OnGetModeStatus(1);
+    QSignalSpy accepted(&dlg, &QDialog::accepted);
+    dlg.on_btnOk_clicked();
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(popText(), QStringLiteral("Please set preset patrol or recorded patrol first."));
 }
 
 void PtzDialogsTest::cleanupTestCase()
