@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QListView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kDefaultIdle = 10;

@@ -398,9 +398,9 @@ void PtzControlTest::recordedPatrolReplaysTheCommands()
     QCOMPARE(where(m_ptz).pan, 0.0);
     m_clock->advance(2000); // 2 s into the replay: 1 s of the move
     QCOMPARE(where(m_ptz).pan, 25.0);
-    m_clock->advance(2000); // 4 s: the move ended at 3 s
+    m_clock->advance(1500); // 3.5 s: the move ended at 3 s
     QCOMPARE(where(m_ptz).pan, 50.0);
-    m_clock->advance(2000); // 6 s = 2 s of the second round
+    m_clock->advance(2500); // 6 s = 2 s of the second round
     QCOMPARE(where(m_ptz).pan, 25.0);
     QCOMPARE(svc()->PtzRecordCruiseTrackStop(m_ptz, track), 0);
     QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);

@@ -78,6 +78,7 @@ void VideoPtzTest::init()
 {
     m_panel = new VideoPtz(nullptr);
     m_panel->SetInfo(QStringLiteral("Window1"), m_ptz, 0, &m_paneA);
+    m_panel->show();
 }
 
 void VideoPtzTest::cleanup()
@@ -179,7 +180,6 @@ void VideoPtzTest::bindingFollowsTheChannel()
     QCOMPARE(svc()->GetChnInfo(m_ptz, chn), 0);
     QCOMPARE(m_panel->ShownTitle(), QString::fromStdString(chn.name));
     QCOMPARE(m_panel->Title(), QStringLiteral("Window1"));
-    m_panel->show();
 
     // A negative channel changes nothing.
     m_panel->SetInfo(QStringLiteral("Window3"), -5, 2, &m_paneB);
@@ -271,7 +271,6 @@ void VideoPtzTest::heightsAndWindowButtons()
     QVERIFY(m_panel->ModeButton()->isHidden());
     m_panel->SetPtzModeBtnVisible(true);
     QVERIFY(!m_panel->ModeButton()->isHidden());
-    m_panel->show();
     QSignalSpy suspended(m_panel, &VideoPtz::sigPtzSuspended);
     QTest::mouseClick(m_panel->ModeButton(), Qt::LeftButton);
     QCOMPARE(suspended.count(), 1);
