@@ -148,7 +148,7 @@ VideoPtz::VideoPtz(QWidget* parent)
     m_trackBean.name = "Recorded Patrol";
     on_btnPreset_clicked();
     ResetSwitches();
-    resize(kWidth, kCollapsedHeight);
+    setFixedSize(kWidth, kCollapsedHeight);
     m_events.Attach({EVENT_GROUP_PTZ_CRUISE});
 }
 
@@ -569,7 +569,7 @@ void VideoPtz::on_btnShowPtz_clicked()
     m_ptzWidget2->show();
     m_widgetHide->show();
     m_widgetShow->hide();
-    resize(kWidth, kExpandedHeight);
+    setFixedSize(kWidth, kExpandedHeight);
 }
 
 void VideoPtz::on_btnHidePtz_clicked()
@@ -578,7 +578,7 @@ void VideoPtz::on_btnHidePtz_clicked()
     m_widgetShow->show();
     m_ptzWidget2->hide();
     m_widgetHide->hide();
-    resize(kWidth, kCollapsedHeight);
+    setFixedSize(kWidth, kCollapsedHeight);
 }
 
 void VideoPtz::on_btnClose_clicked()

@@ -149,7 +149,7 @@ void VideoPtzTest::pressMovesAndReleaseStops()
     }
 }
 
-void VideoPtzTest::switchesAndRebindingResetsThem()
+void VideoPtzTest::switchesSwapAndRebindingResetsThem()
 {
     m_panel->on_btnShowPtz_clicked();
     QPushButton* irOn = m_panel->Button(QStringLiteral("btnIROn_2"));

@@ -106,6 +106,7 @@ void VideoPtzFixedTest::initTestCase()
     m_fixedCam = HalvernTest::firstChannelOf("Camera 01");
     QVERIFY(m_ptz > 0 && m_ptz2 > 0 && m_fixedCam > 0);
     m_host.resize(800, 600);
+    m_host.show();
 }
 
 void VideoPtzFixedTest::bind(CHN_ID chn, int pane)
