@@ -5,6 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "video/live_add_preset.h"
+#include "video/live_patrol_route.h"
 #include "video/live_watch_dlg.h"
 #include "video/ptz_combos.h"
 #include "video/ptz_records.h"
@@ -155,6 +156,7 @@ VideoPtz::VideoPtz(QWidget* parent)
 VideoPtz::~VideoPtz()
 {
     m_events.Detach();
+    delete m_routeDlg;
 }
 
 void VideoPtz::BuildForm()
@@ -971,7 +973,7 @@ void VideoPtz::on_btnAddPatrol_clicked()
         return;
     }
     m_reloadPatrolList = 1;
-    emit sigEditPatrolRoute(m_chnId, QString());
+    OpenRouteEditor(QString());
 }
 
 void VideoPtz::on_btnPatrolEdit_clicked()
@@ -981,7 +983,46 @@ void VideoPtz::on_btnPatrolEdit_clicked()
         Notice(0, tr("Please select a valid patrol route."));
         return;
     }
-    emit sigEditPatrolRoute(m_chnId, text);
+    OpenRouteEditor(text);
+}
+
+void VideoPtz::OpenRouteEditor(const QString& routeText)
+{
+    if (m_routeDlg)
+        return;
+    m_routeDlg = new LivePatrolRoute(nullptr);
+    LivePatrolRoute* dlg = m_routeDlg;
+    connect(dlg, &LivePatrolRoute::getPatrolList, this, &VideoPtz::OnGetPatrolList,
+            Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::closeDlg, this, &VideoPtz::OnClosePatrolRoute);
+    connect(dlg, &LivePatrolRoute::newPreset, this, &VideoPtz::OnNewPreset, Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::prePresetId, this, &VideoPtz::OnGotoPreset);
+    connect(dlg, &LivePatrolRoute::lStartCruiseId, this, &VideoPtz::OnStartPatrol,
+            Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::lStopCruiseId, this, &VideoPtz::OnStopPatrol,
+            Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::lDelCruiseId, this, &VideoPtz::OnDelPatrol,
+            Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::sendCruiseInfo, this, &VideoPtz::OnSetCruiseInfo);
+    connect(this, &VideoPtz::lStopPreview, dlg, qOverload<int>(&LivePatrolRoute::OnStopPreview));
+    dlg->chnId = m_chnId;
+    if (!routeText.isEmpty()) {
+        dlg->routeText = routeText;
+        dlg->isEdit = 1;
+    }
+    dlg->InitData();
+    dlg->show();
+    dlg->PlayVideo();
+}
+
+void VideoPtz::OnClosePatrolRoute()
+{
+    if (m_routeDlg) {
+        // Deleted once the handler that asked for it has returned.
+        m_routeDlg->deleteLater();
+        m_routeDlg = nullptr;
+    }
+    m_reloadPatrolList = 0;
 }
 
 void VideoPtz::OnSetCruiseInfo(int number)
@@ -1082,7 +1123,8 @@ void VideoPtz::updateCruiseStatus()
     SetVisible({"stopBtn"}, false);
     SetEnabled({"btnAddPatrol", "btnDelPatrol", "cbxPatrol", "btnPatrolEdit"}, true);
     SetEnabled({"btnRec"}, m_trackAbility != 0);
-    emit lStopPreview(status.cruiseId);
+    if (m_routeDlg)
+        emit lStopPreview(status.cruiseId);
     if (m_reloadPatrolList) {
         m_cbxPatrol->setCurrentIndex(-1);
         m_reloadPatrolList = 0;

@@ -19,6 +19,7 @@
 
 #include <list>
 
+class LivePatrolRoute;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -122,6 +123,7 @@ public slots:
     void on_btnAddPatrol_clicked();
     void on_btnPatrolEdit_clicked();
     void OnSetCruiseInfo(int number);
+    void OnClosePatrolRoute();
     void on_btnRec_clicked();
     void on_stopRecordBtn_clicked();
     void updateCruiseStatus();
@@ -137,8 +139,6 @@ signals:
     void report_event();
     // The patrol state changed while a route editor is open.
     void lStopPreview(int cruiseId);
-    // The operator asked to add (routeText empty) or edit a patrol route.
-    void sigEditPatrolRoute(CHN_ID chnId, const QString& routeText);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -166,6 +166,7 @@ private:
     QString RecordedPatrolText() const;
     void Notice(int kind, const QString& text);
     QWidget* Named(const char* name) const;
+    void OpenRouteEditor(const QString& routeText);
 
     QWidget* m_head = nullptr;
     QLabel* m_titleName = nullptr;
@@ -198,7 +199,12 @@ private:
     CTrackCruiseBean m_trackBean;
     int m_reloadPatrolList = 0;
     int m_startedHere = 0;
+    LivePatrolRoute* m_routeDlg = nullptr;
 
+public:
+    LivePatrolRoute* RouteEditor() const { return m_routeDlg; }
+
+private:
 public:
     // 0 preset tab, 1 patrol tab; read by the library's event thread.
     std::atomic<int> curTab{0};

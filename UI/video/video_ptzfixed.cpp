@@ -5,6 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "video/live_add_preset.h"
+#include "video/live_patrol_route.h"
 #include "video/ptz_combos.h"
 #include "video/ptz_records.h"
 #include "widgets/slider_display.h"
@@ -150,6 +151,7 @@ VideoPtzFixed::VideoPtzFixed(QWidget* parent)
 VideoPtzFixed::~VideoPtzFixed()
 {
     m_events.Detach();
+    delete m_routeDlg;
 }
 
 void VideoPtzFixed::BuildForm()
@@ -628,7 +630,12 @@ void VideoPtzFixed::slotGotoPreset()
 
 void VideoPtzFixed::slotAddPreset()
 {
-    LiveAddPreset dlg(this);
+    AddPresetOver(this);
+}
+
+void VideoPtzFixed::AddPresetOver(QWidget* parent)
+{
+    LiveAddPreset dlg(parent);
     dlg.SetChannel(m_chnId);
     if (dlg.exec() != QDialog::Accepted)
         return;
@@ -782,7 +789,7 @@ void VideoPtzFixed::slotAddPatrol()
         return;
     }
     m_refreshPending = true;
-    emit sigEditPatrolRoute(m_chnId, QString());
+    OpenRouteEditor(QString());
 }
 
 void VideoPtzFixed::slotEditPatrol()
@@ -792,7 +799,71 @@ void VideoPtzFixed::slotEditPatrol()
         Notice(0, tr("Please select a valid patrol route."));
         return;
     }
-    emit sigEditPatrolRoute(m_chnId, text);
+    OpenRouteEditor(text);
+}
+
+void VideoPtzFixed::OpenRouteEditor(const QString& routeText)
+{
+    if (m_routeDlg)
+        return;
+    m_routeDlg = new LivePatrolRoute(nullptr);
+    LivePatrolRoute* dlg = m_routeDlg;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    connect(dlg, &LivePatrolRoute::getPatrolList, this, &VideoPtzFixed::OnGetPatrolList,
+            Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::closeDlg, this, [this] {
+        if (m_routeDlg) {
+            m_routeDlg->deleteLater();
+            m_routeDlg = nullptr;
+        }
+        m_refreshPending = false;
+    });
+    connect(
+        dlg, &LivePatrolRoute::newPreset, this, [this](QWidget* parent) { AddPresetOver(parent); },
+        Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::prePresetId, this, [this, svc](int number, bool valid) {
+        if (!valid) {
+            Notice(1, tr("Please select a preset."));
+            return;
+        }
+        if (const int rc = svc->PtzGotoPreset(m_chnId, number))
+            ShowError(rc);
+    });
+    connect(
+        dlg, &LivePatrolRoute::lStartCruiseId, this,
+        [this, svc](int number) {
+            if (const int rc = svc->PtzStartCruise(m_chnId, number)) {
+                ShowError(rc);
+                return;
+            }
+            m_runningCruiseId = number;
+        },
+        Qt::DirectConnection);
+    connect(
+        dlg, &LivePatrolRoute::lStopCruiseId, this,
+        [this, svc](int number, bool) {
+            if (const int rc = svc->PtzStopCruise(m_chnId, number))
+                ShowError(rc);
+            m_cbxPatrol->setCurrentIndex(-1);
+        },
+        Qt::DirectConnection);
+    connect(
+        dlg, &LivePatrolRoute::lDelCruiseId, this,
+        [this, svc](int number) {
+            if (const int rc = svc->PtzDelCruise(m_chnId, number))
+                ShowError(rc);
+        },
+        Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::sendCruiseInfo, this, &VideoPtzFixed::SelectPatrol);
+    connect(this, &VideoPtzFixed::sigStopPreview, dlg, &LivePatrolRoute::OnStopPreview);
+    dlg->chnId = m_chnId;
+    if (!routeText.isEmpty()) {
+        dlg->routeText = routeText;
+        dlg->isEdit = 1;
+    }
+    dlg->InitData();
+    dlg->show();
+    dlg->PlayVideo();
 }
 
 void VideoPtzFixed::SetRecordLock(bool lock)
@@ -886,7 +957,8 @@ void VideoPtzFixed::UpdateCruiseStatus()
     SetVisible({"stopBtn"}, false);
     SetEnabled({"btnAddPatrol", "btnDelPatrol", "cbxPatrol", "btnPatrolEdit"}, true);
     SetEnabled({"btnRec"}, m_trackAllowed);
-    emit sigStopPreview(status.cruiseId);
+    if (m_routeDlg)
+        emit sigStopPreview(status.cruiseId);
     if (m_refreshPending) {
         m_cbxPatrol->setCurrentIndex(-1);
         m_refreshPending = false;

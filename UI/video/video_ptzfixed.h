@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <list>
 
+class LivePatrolRoute;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -122,8 +123,6 @@ signals:
     void sigBtnWatch_Clicked();
     void report_event();
     void sigStopPreview(int cruiseId);
-    // The operator asked to add (routeText empty) or edit a patrol route.
-    void sigEditPatrolRoute(CHN_ID chnId, const QString& routeText);
 
 private:
     void BuildForm();
@@ -140,6 +139,8 @@ private:
     void ShowError(int code);
     void Notice(int kind, const QString& text);
     void OnReportEvent(const CEventBean& event);
+    void OpenRouteEditor(const QString& routeText);
+    void AddPresetOver(QWidget* parent);
 
     QWidget* m_framePtz2 = nullptr;
     QWidget* m_widgetShow = nullptr;
@@ -164,6 +165,7 @@ private:
     std::atomic<bool> m_stateEvent{false};
     bool m_startedHere = false;
     bool m_trackAllowed = false;
+    LivePatrolRoute* m_routeDlg = nullptr;
 
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::PATROL_STATE, SvcEvent::PATROL_STATE2}, &VideoPtzFixed::OnReportEvent};

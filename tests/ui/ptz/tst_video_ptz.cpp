@@ -5,10 +5,15 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
 
+#include "video/live_patrol_route.h"
+#include "video/patrol_point_table.h"
+#include "video/ptz_combos.h"
 #include "video/video_ptz.h"
+#include "widgets/line_edit_ex.h"
 #include "widgets/slider_display.h"
 
 #include <QPushButton>
@@ -50,6 +55,8 @@ private slots:
     void threeDPositioningMirrorsThePane();
     void heightsAndWindowButtons();
     void patrolEventsOnlyOnThePatrolTab();
+    void patrolRouteEditorAddsAndEdits();
+    void presetsAndPatrolLimit();
     void cleanupTestCase();
 
 private:
@@ -288,6 +295,110 @@ void VideoPtzTest::patrolEventsOnlyOnThePatrolTab()
     HalvernTest::deliverEvent(m_panel, CEventBean(SvcEvent::PATROL_STATE2, m_ptz2, 1, 0));
     QCOMPARE(reported.count(), 1);
     QCOMPARE(m_panel->eventRefresh.load(), 1);
+}
+
+void VideoPtzTest::patrolRouteEditorAddsAndEdits()
+{
+    for (int id : {1, 2}) {
+        CResourceBean p;
+        p.id = id;
+        p.name = "P" + std::to_string(id);
+        QCOMPARE(svc()->PtzSetPreset(m_ptz, p), 0);
+    }
+    m_panel->on_btnPatrol_clicked();
+    m_panel->on_btnAddPatrol_clicked();
+    QPointer<LivePatrolRoute> editor = m_panel->RouteEditor();
+    QVERIFY(editor);
+    editor->NumberEdit()->setText(QStringLiteral("5"));
+    editor->NameEdit()->setText(QStringLiteral("Yard"));
+    PatrolPointTable* points = editor->Points();
+    points->AddRow();
+    points->AddRow();
+    points->Row(0)->SelectPreset(2);
+    points->Row(1)->SelectPreset(1);
+
+    // Preview writes the route and runs it; stopping it removes the new route.
+    editor->PreviewButton()->click();
+    QVERIFY(editor->IsPreviewing());
+    CCruiseStatus status;
+    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(status.running, 1);
+    QCOMPARE(status.cruiseId, 5);
+    editor->PreviewButton()->click();
+    QVERIFY(!editor->IsPreviewing());
+    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(status.running, 0);
+    std::list<CCruiseBean> routes;
+    QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
+    QVERIFY(routes.empty());
+
+    editor->on_btnOk_clicked();
+    QTRY_VERIFY(editor.isNull()); // deleted by the panel once closed
+    QVERIFY(!m_panel->RouteEditor());
+    CCruiseBean saved;
+    saved.id = 5;
+    QCOMPARE(svc()->PtzGetCruise(m_ptz, saved), 0);
+    QCOMPARE(saved.name, std::string("Yard"));
+    QCOMPARE(int(saved.points.size()), 2);
+    QCOMPARE(saved.points.front().presetId, 2);
+    QCOMPARE(m_panel->PatrolList()->currentText(), QStringLiteral("5[Yard]"));
+
+    // Editing loads the points; a changed name is stored.
+    m_panel->on_btnPatrolEdit_clicked();
+    editor = m_panel->RouteEditor();
+    QVERIFY(editor);
+    QVERIFY(!editor->NumberEdit()->isEnabled());
+    QCOMPARE(editor->Points()->RowCount(), 2);
+    editor->NameEdit()->setText(QStringLiteral("Gate"));
+    editor->on_btnOk_clicked();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(svc()->PtzGetCruise(m_ptz, saved), 0);
+    QCOMPARE(saved.name, std::string("Gate"));
+    QCOMPARE(svc()->PtzDelCruise(m_ptz, 5), 0);
+}
+
+void VideoPtzTest::presetsAndPatrolLimit()
+{
+    QWidget host;
+    HalvernTest::resetPop(&host);
+    m_panel->on_btnGotoPreset_clicked();
+    QCOMPARE(HalvernTest::popText(), QStringLiteral("Please select a preset."));
+
+    CResourceBean gate;
+    gate.id = 3;
+    gate.name = "Gate";
+    QCOMPARE(svc()->PtzSetPreset(m_ptz, gate), 0);
+    m_panel->PresetList()->showPopup();
+    m_panel->PresetList()->hidePopup();
+    const int index = m_panel->PresetList()->findText(QStringLiteral("3[Gate]"));
+    QVERIFY(index >= 0);
+    QCOMPARE(m_panel->PresetList()->itemData(index).toInt(), 3);
+
+    for (int id = 1; id <= 15; ++id) {
+        CCruiseBean r;
+        r.id = id;
+        r.name = "R" + std::to_string(id);
+        for (int p : {1, 2}) {
+            CTrackBean t;
+            t.presetId = p;
+            r.points.push_back(t);
+        }
+        QCOMPARE(svc()->PtzAddCruise(m_ptz, r), 0);
+    }
+    CTrackCruiseBean track;
+    track.name = "Recorded Patrol";
+    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
+    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0);
+    m_panel->on_btnPatrol_clicked();
+    QCOMPARE(m_panel->PatrolList()->itemText(0), QStringLiteral("0[Recorded Patrol]"));
+    HalvernTest::resetPop(&host);
+    m_panel->on_btnAddPatrol_clicked(); // 16 with the recorded patrol
+    QCOMPARE(HalvernTest::popText(),
+             QStringLiteral("The patrol route number should not be greater than 15."));
+    QVERIFY(!m_panel->RouteEditor());
+    for (int id = 1; id <= 15; ++id)
+        QCOMPARE(svc()->PtzDelCruise(m_ptz, id), 0);
+    QCOMPARE(svc()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
 }
 
 void VideoPtzTest::cleanupTestCase()
