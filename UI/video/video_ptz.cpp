@@ -310,6 +310,10 @@ void VideoPtz::BuildForm()
     connect(speedIn, &QPushButton::clicked, this,
             [this] { m_sldSpeed->setValue(m_sldSpeed->value() + 1); });
 
+    // The skins paint these plain widgets' backgrounds.
+    for (QWidget* w : {static_cast<QWidget*>(this), m_head, m_ptzWidget, m_ptzWidget2, m_widgetShow,
+                       m_widgetHide})
+        w->setAttribute(Qt::WA_StyledBackground, true);
     setObjectName(QStringLiteral("PopWindBackgroud"));
     m_ptzWidget->setObjectName(QStringLiteral("PopWindBackgroud"));
     m_head->setObjectName(QStringLiteral("PopWindTitle"));

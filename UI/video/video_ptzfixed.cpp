@@ -382,6 +382,10 @@ void VideoPtzFixed::BuildForm()
             [this](int) { ReadSelectedPatrol(); });
 
     // The skins' selectors; the map keeps the form names.
+    // The skins paint these plain widgets' backgrounds.
+    for (QWidget* w :
+         {static_cast<QWidget*>(this), head, ptz, down, m_framePtz2, m_widgetShow, m_widgetHide})
+        w->setAttribute(Qt::WA_StyledBackground, true);
     setObjectName(QStringLiteral("PopWindBackgroud"));
     ptz->setObjectName(QStringLiteral("PopWindBackgroud"));
     down->setObjectName(QStringLiteral("PopWindBackgroud"));
