@@ -545,32 +545,63 @@ CustomPicBtn:disabled, CustomTranPicBtn:disabled {
 #btnNextInPlay {
     image: url(@pic@widget/page_next_normal.png);
 }
-#VideoPtz {
+#PopWindBackgroud {
     background-color: @panel@;
-    border: 1px solid @border@;
 }
-#PtzTitleBar {
+#PopWindBackgroud01, #PopWindBackgroud02 {
+    background-color: @panel@;
+}
+#PopWindTitle {
     background-color: @header@;
 }
-#PtzTitle {
+#titleName, #speedLabel {
     color: @text@;
 }
-#btnPtzDock, #btnPtzClose {
+#SpilitLabel {
+    background-color: @border@;
+}
+#CloseBtn4, #PtzPopupBtn, #PtzFixedBtn {
     min-height: 0px;
     min-width: 0px;
     padding: 2px;
     background-color: transparent;
     border: none;
 }
-#btnPtzDock {
+#PtzPopupBtn, #PtzFixedBtn {
     image: url(@pic@widget/page_next_normal.png);
 }
-#btnPtzClose {
+#CloseBtn4 {
     image: url(@pic@widget/title_close_normal.png);
 }
-#btnPtzClose:hover {
+#CloseBtn4:hover {
     background-color: @close_hover@;
     image: url(@pic@widget/title_close_hover.png);
+}
+#North, #NorthEast, #East, #SouthEast, #South, #SouthWest, #West, #NorthWest, #PtzStop,
+#PtzIncrease, #PtzDecrease, #PtzFocus, #PtzZoom, #3DPosition, #3DPositionOff,
+#LightOn, #LightOff, #WiperOn, #WiperOff, #IROn, #IROff, #HeatOn, #HeatOff,
+#WipeSnowOn, #WipeSnowOff, #PtzAdd, #PtzDel, #PtzEdit, #GotoPreset, #PatrolStart,
+#PatrolStop, #PatrolRecord, #PatrolRecordStop, #btnShowPtz, #btnHidePtz,
+#btnSpeedDe, #btnSpeedIn {
+    min-height: 0px;
+    min-width: 0px;
+    padding: 0px;
+    color: @text@;
+    background-color: @header@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+}
+#North:pressed, #NorthEast:pressed, #East:pressed, #SouthEast:pressed, #South:pressed,
+#SouthWest:pressed, #West:pressed, #NorthWest:pressed, #PtzStop:pressed,
+#PtzIncrease:pressed, #PtzDecrease:pressed {
+    background-color: @accent_soft@;
+}
+#PtzStop {
+    border-radius: 28px;
+}
+#LightOn, #WiperOn, #IROn, #HeatOn, #WipeSnowOn, #3DPositionOff, #PatrolStop,
+#PatrolRecordStop {
+    background-color: @accent@;
 }
 #PageBtn, #PrePageBtn, #NextPageBtn {
     min-width: 26px;

@@ -89,6 +89,7 @@ public:
     unsigned int ability = 0;          // tagChannelAbility bits
     int ptzFlag = 0;
     int ptzSpeed = 5;
+    int trackAbility = 0; // the PTZ camera can record and replay a patrol
     int fisheye = 0;
     int multiLens = 0; // several lenses behind one channel
     int audio = 0;

@@ -80,6 +80,8 @@ std::string channelExtra(const CChannelBean& c)
         o.insert(QStringLiteral("ptz"), c.ptzFlag);
     if (c.ptzSpeed != 5)
         o.insert(QStringLiteral("ptzSpeed"), c.ptzSpeed);
+    if (c.trackAbility)
+        o.insert(QStringLiteral("track"), c.trackAbility);
     if (c.fisheye)
         o.insert(QStringLiteral("fisheye"), c.fisheye);
     if (c.audio)
@@ -176,6 +178,7 @@ CChannelBean readChannel(const Statement& st)
     if (!x.isEmpty()) {
         c.ptzFlag = x.value(QStringLiteral("ptz")).toInt();
         c.ptzSpeed = x.value(QStringLiteral("ptzSpeed")).toInt(5);
+        c.trackAbility = x.value(QStringLiteral("track")).toInt();
         c.fisheye = x.value(QStringLiteral("fisheye")).toInt();
         c.audio = x.value(QStringLiteral("audio")).toInt();
         c.smart = x.value(QStringLiteral("smart")).toInt();

@@ -1,5 +1,7 @@
 #include "media/frame_engine.h"
 
+#include "ptz_view.h"
+
 #include <QDateTime>
 #include <QThreadPool>
 
@@ -151,16 +153,32 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
     }
     if (running)
         info.timeMs = deviceNowMs();
+    PtzView view;
+    if (ptzView(info.chnId, view)) {
+        info.ptz = true;
+        info.pan = view.pan;
+        info.tilt = view.tilt;
+        info.zoom = view.zoom;
+        info.ir = view.ir;
+    }
     QImage img;
     if (!size.isEmpty()) {
         const qint64 second = info.timeMs / 1000;
         if (slot->still.size() != size || slot->stillSecond != second
-            || slot->stillName != info.name || slot->stillStream != info.stream) {
+            || slot->stillName != info.name || slot->stillStream != info.stream
+            || slot->stillPtz != info.ptz || slot->stillPan != info.pan
+            || slot->stillTilt != info.tilt || slot->stillZoom != info.zoom
+            || slot->stillIr != info.ir) {
             slot->still = QImage(size, QImage::Format_RGB32);
             drawStill(slot->still, info);
             slot->stillSecond = second;
             slot->stillName = info.name;
             slot->stillStream = info.stream;
+            slot->stillPtz = info.ptz;
+            slot->stillPan = info.pan;
+            slot->stillTilt = info.tilt;
+            slot->stillZoom = info.zoom;
+            slot->stillIr = info.ir;
         }
         img = slot->still.copy();
         drawMotion(img, info.timeMs);

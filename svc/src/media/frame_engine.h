@@ -59,6 +59,9 @@ struct FrameSlot
     qint64 stillSecond = -1;
     QString stillName;
     int stillStream = -1;
+    bool stillPtz = false;
+    double stillPan = 0, stillTilt = 0, stillZoom = 1;
+    bool stillIr = false;
 };
 
 class FrameEngine : public FamilyState

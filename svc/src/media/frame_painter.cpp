@@ -2,6 +2,7 @@
 
 #include "media/frame_engine.h"
 #include "media/play_registry.h"
+#include "ptz_view.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -190,6 +191,7 @@ void syncDrawing(N_HWND hWnd)
         info.stream = ctrl.stream;
         info.streamWidth = st.width;
         info.streamHeight = st.height;
+        ptzPrepareView(ctrl.chnId);
         engine.setFramesReady(&queueRefresh);
         engine.setSource(hWnd, info, st.fps);
     } else {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,51 @@ void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
     }
 }
 
+// The scene around a PTZ camera: a horizon, a post every 30 degrees with its
+// bearing, and a few buildings, seen through a field of view of 60 by 34
+// degrees divided by the zoom.
+void drawScene(QPainter& p, int w, int h, const PictureInfo& info)
+{
+    const double hfov = 60.0 / info.zoom;
+    const double vfov = 34.0 / info.zoom;
+    const auto xOf = [&](double bearing) {
+        const double d = std::fmod(bearing - info.pan + 540.0, 360.0) - 180.0;
+        return w / 2.0 + d * w / hfov;
+    };
+    const auto yOf = [&](double elevation) { return h / 2.0 - (elevation - info.tilt) * h / vfov; };
+    const double horizon = yOf(0);
+    p.fillRect(QRectF(0, 0, w, std::max(0.0, horizon)), QColor(70, 110, 160));
+    p.fillRect(QRectF(0, horizon, w, h), QColor(60, 90, 50));
+    p.setPen(QPen(Qt::white, 1));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qBound(7, h / 18, 30));
+    p.setFont(f);
+    for (int b = 0; b < 360; b += 30) {
+        const double x = xOf(b);
+        if (x < -w || x > 2 * w)
+            continue;
+        p.drawLine(QPointF(x, yOf(-5)), QPointF(x, yOf(5)));
+        p.drawText(QPointF(x + 3, yOf(5)), QStringLiteral("%1").arg(b));
+    }
+    static const struct
+    {
+        double bearing, width, height;
+        QRgb colour;
+    } buildings[] = {{20, 12, 8, qRgb(180, 80, 60)},     {75, 20, 14, qRgb(200, 190, 170)},
+                     {140, 8, 20, qRgb(90, 90, 120)},    {200, 25, 6, qRgb(160, 120, 60)},
+                     {260, 10, 12, qRgb(120, 160, 170)}, {320, 16, 10, qRgb(190, 150, 150)}};
+    for (const auto& bld : buildings) {
+        const double x0 = xOf(bld.bearing - bld.width / 2);
+        const double x1 = xOf(bld.bearing + bld.width / 2);
+        if (x1 < x0 || x1 < 0 || x0 > w)
+            continue;
+        p.fillRect(QRectF(QPointF(x0, yOf(bld.height)), QPointF(x1, horizon)), QColor(bld.colour));
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    p.drawLine(QPointF(w / 2.0 - 8, h / 2.0), QPointF(w / 2.0 + 8, h / 2.0));
+    p.drawLine(QPointF(w / 2.0, h / 2.0 - 8), QPointF(w / 2.0, h / 2.0 + 8));
+}
+
 } // namespace
 
 void drawStill(QImage& img, const PictureInfo& info)
@@ -64,11 +110,19 @@ void drawStill(QImage& img, const PictureInfo& info)
         bg.setColorAt(1, QColor(8, 64, 48));
     }
     p.fillRect(0, 0, w, h, bg);
+    const bool scene = info.ptz && !info.recorded;
+    if (scene)
+        drawScene(p, w, h, info);
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(info.timeMs);
     const QString text = info.name + QLatin1Char('\n') + streamName(info.stream)
                          + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight)
                          + QLatin1Char('\n') + at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                         + (info.recorded ? QStringLiteral(" (recorded)") : QString());
+                         + (info.recorded ? QStringLiteral(" (recorded)") : QString())
+                         + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
+                                        .arg(info.pan, 0, 'f', 1)
+                                        .arg(info.tilt, 0, 'f', 1)
+                                        .arg(info.zoom, 0, 'f', 1)
+                                  : QString());
     p.setPen(Qt::white);
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(qBound(7, h / 14, 40));
@@ -77,6 +131,11 @@ void drawStill(QImage& img, const PictureInfo& info)
     p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin), Qt::AlignLeft | Qt::AlignTop,
                text);
     drawStrip(p, w, h, info);
+    p.end();
+    if (scene && info.ir) {
+        // Infrared: the camera sees in black and white.
+        img = img.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+    }
 }
 
 void drawMotion(QImage& img, qint64 ms)

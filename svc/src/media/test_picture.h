@@ -23,6 +23,12 @@ struct PictureInfo
     int streamHeight = 1080;
     qint64 timeMs = 0; // the moment shown, ms since the epoch (device clock)
     bool recorded = false;
+    // A PTZ camera's live picture is a view into a wider scene.
+    bool ptz = false;
+    double pan = 0;
+    double tilt = 0;
+    double zoom = 1;
+    bool ir = false; // infrared: black and white
 };
 
 // Draws the picture into img (any size; a null image is left alone).

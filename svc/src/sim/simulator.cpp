@@ -150,6 +150,7 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             chans.front().streams = {0, 1, 2};
             if (ptz) {
                 chans.front().ptzFlag = 1;
+                chans.front().trackAbility = 1;
                 chans.front().ability |= kPtzAbility;
             }
             if (s.fisheyeCameras.count(i))

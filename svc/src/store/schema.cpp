@@ -405,6 +405,30 @@ CREATE TABLE IF NOT EXISTS pane_snapshots (
 );
 CREATE INDEX IF NOT EXISTS pane_snapshots_by_time ON pane_snapshots(chn_id, time);
 )SQL"},
+    {14, R"SQL(
+ALTER TABLE ptz_presets ADD COLUMN pan INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE ptz_presets ADD COLUMN tilt INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE ptz_presets ADD COLUMN zoom INTEGER NOT NULL DEFAULT 100;
+CREATE TABLE IF NOT EXISTS ptz_cruises (
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    number INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    points TEXT NOT NULL,
+    PRIMARY KEY (chn_id, number)
+);
+CREATE TABLE IF NOT EXISTS ptz_tracks (
+    chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    commands TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS ptz_guards (
+    chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,
+    enable INTEGER NOT NULL,
+    mode INTEGER NOT NULL,
+    target INTEGER NOT NULL,
+    idle INTEGER NOT NULL
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -447,6 +471,9 @@ const SchemaTable kSchemaTables[] = {
     {"record_tags", 13},
     {"record_locks", 13},
     {"pane_snapshots", 13},
+    {"ptz_cruises", 14},
+    {"ptz_tracks", 14},
+    {"ptz_guards", 14},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -1,0 +1,99 @@
+#pragma once
+
+// Creates or edits a patrol route of a PTZ camera: number, name, the points
+// table, live video of the camera, a new preset, and a preview that writes
+// the route to the camera and runs it before it is saved. Starting, stopping
+// and deleting patrols and storing presets go through its opener (a PTZ
+// panel), which deletes the editor on closeDlg().
+
+#include "service_manager.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <list>
+
+class CustomEdit;
+class PatrolPointTable;
+class QLabel;
+class QPushButton;
+class VideoPlay;
+class WidgetTitle;
+
+class LivePatrolRoute : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit LivePatrolRoute(QWidget* parent = nullptr);
+    ~LivePatrolRoute() override;
+
+    // Set by the opener before InitData.
+    CHN_ID chnId = -1;
+    QString routeText; // "N[name]" of the edited route
+    int isEdit = 0;
+
+    void InitData();
+    void PlayVideo();
+    PatrolPointTable* Points() const { return m_table; }
+    CustomEdit* NumberEdit() const { return m_number; }
+    CustomEdit* NameEdit() const { return m_name; }
+    QPushButton* PreviewButton() const { return m_btnPrev; }
+    bool IsPreviewing() const { return previewing != 0; }
+
+public slots:
+    void on_btnPrev_clicked();
+    void on_btnOk_clicked();
+    void on_btnCancel_clicked();
+    void on_btnNewPreset_clicked();
+    // The opener reports that the camera's patrol stopped.
+    void OnStopPreview(int lPreviewId);
+    void OnMaxDialog();
+
+signals:
+    void newPreset(QWidget* parent);
+    void prePresetId(int presetId, bool selected);
+    void lStartCruiseId(int routeId);
+    void lStopCruiseId(int routeId, bool created);
+    void lDelCruiseId(int routeId);
+    void getPatrolList();
+    void sendCruiseInfo(int routeId);
+    void closeDlg();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool OnPreview(const std::list<CTrackBean>& points);
+    bool StopPreview();
+    bool RestoreSavedRoute();
+    void SetEditingEnabled(bool on);
+    // 0 when no patrol runs or records; else the reason was shown.
+    bool PatrolIdle();
+    int Number() const;
+    void Notice(const QString& text);
+    void Finish();
+
+    WidgetTitle* m_title = nullptr;
+    CustomEdit* m_number = nullptr;
+    CustomEdit* m_name = nullptr;
+    QLabel* m_numLbl = nullptr;
+    QLabel* m_nameLbl = nullptr;
+    PatrolPointTable* m_table = nullptr;
+    QPushButton* m_btnAddRoute = nullptr;
+    QPushButton* m_btnDelRoute = nullptr;
+    QPushButton* m_btnNewPreset = nullptr;
+    QPushButton* m_btnPrev = nullptr;
+    QPushButton* m_btnOk = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+    VideoPlay* m_pane = nullptr;
+
+    std::list<CCruiseBean> routes;
+    QString oldName;
+    int oldId = -1;
+    int previewId = 0;
+    int previewing = 0;
+    CCruiseBean savedRoute;
+    int maximized = 0;
+};

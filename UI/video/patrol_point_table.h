@@ -1,0 +1,108 @@
+#pragma once
+
+// The points of a patrol route, one table row per point: a check box, the
+// preset the camera goes to, the dwell time and the row's buttons (go to the
+// preset, up, down, top, bottom, delete). The route editor owns it.
+
+#include "service_manager.h"
+#include "widgets/combo_box_ex.h"
+
+#include <QList>
+#include <QObject>
+#include <QWidget>
+
+#include <list>
+
+class QCheckBox;
+class CustomEdit;
+class CustomTableWdt;
+
+// The preset list of a row: refilled from the camera just before it opens.
+class PresetCmbInTabWgt : public CustomBaseComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit PresetCmbInTabWgt(QWidget* parent = nullptr);
+    void showPopup() override;
+
+signals:
+    void showPresetList();
+};
+
+// The widgets and the channel of one row; the table owns the widgets.
+class TableRowData : public QObject
+{
+    Q_OBJECT
+
+public:
+    TableRowData();
+
+    // Refills the combo, keeping the entry whose text is still listed.
+    void FillPresetCombo(const std::list<CResourceBean>& presets);
+    // The selected preset's number, or 0.
+    int PresetNumber() const;
+    void SelectPreset(int number, const QString& text = QString());
+
+    QCheckBox* checkBox = nullptr;
+    PresetCmbInTabWgt* presetCombo = nullptr;
+    CustomEdit* dwellEdit = nullptr;
+    QWidget* operationWidget = nullptr;
+    CHN_ID chnId = -1;
+
+public slots:
+    void getPresetList();
+};
+
+class PatrolPointTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PatrolPointTable(QWidget* parent = nullptr);
+    ~PatrolPointTable() override;
+
+    // The channel whose presets the rows offer, and its device kind (short
+    // routes on some kinds). Reads the presets.
+    void SetChannel(CHN_ID chnId);
+    int RowLimit() const;
+    int RowCount() const { return rows.size(); }
+    TableRowData* Row(int row) const { return rows.value(row); }
+    CustomTableWdt* Table() const { return table; }
+
+    // Fills the empty table from a route; points whose preset is outside 1
+    // to 255 are skipped.
+    void LoadPoints(const CCruiseBean& route);
+    // The points in table order; false (with the reason shown) when a row
+    // has no preset or the route has more points than the camera allows.
+    bool CollectPoints();
+    const std::list<CTrackBean>& CollectedPoints() const { return collectedPoints; }
+
+    void AddRow();
+    void DeleteCheckedRows();
+    void MoveUp(int row);
+    void MoveDown(int row);
+    void MoveTop(int row);
+    void MoveBottom(int row);
+    void DeleteRow(int row);
+    void GotoRowPreset(int row);
+    // Exchanges the two rows' preset numbers, dwell times and checks.
+    void SwapRows(int a, int b);
+
+signals:
+    // Go to this preset; selected is false when the row has none.
+    void prePresetId(int presetId, bool selected);
+
+private:
+    TableRowData* NewRow();
+    void InsertRow(int row, TableRowData* record);
+    int SenderRow() const;
+    void Notice(const QString& text);
+
+    CustomTableWdt* table = nullptr;
+    QList<TableRowData*> rows;
+    std::list<CResourceBean> presets;
+    std::list<CTrackBean> collectedPoints;
+    CHN_ID chnId = -1;
+    int deviceKind = 0;
+};

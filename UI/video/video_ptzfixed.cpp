@@ -1,0 +1,986 @@
+#include "video/video_ptzfixed.h"
+
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
+#include "video/live_add_preset.h"
+#include "video/live_patrol_route.h"
+#include "video/ptz_combos.h"
+#include "video/ptz_records.h"
+#include "widgets/slider_display.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItem>
+#include <QStandardItemModel>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <tuple>
+#include <utility>
+
+namespace {
+
+constexpr unsigned int kPtzControlAbility = 8;
+
+void ptzLog(unsigned int level, unsigned int line, const QString& text)
+{
+    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
+                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
+                            "UI/video_ptzfixed", line, text);
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, int w, int h,
+                        const QString& tip = QString())
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedSize(w, h);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+QLabel* separator(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QStringLiteral("SpilitLabel"));
+    l->setFixedHeight(2);
+    l->setFrameShape(QFrame::HLine);
+    return l;
+}
+
+const char* const kStyleNames[][2] = {
+    {"btnClose", "CloseBtn4"},
+    {"btnPtzMode", "PtzFixedBtn"},
+    {"btn3D", "3DPosition"},
+    {"btn3DOff", "3DPositionOff"},
+    {"btnN", "North"},
+    {"btnNE", "NorthEast"},
+    {"btnE", "East"},
+    {"btnSE", "SouthEast"},
+    {"btnS", "South"},
+    {"btnSW", "SouthWest"},
+    {"btnW", "West"},
+    {"btnNW", "NorthWest"},
+    {"btnStop", "PtzStop"},
+    {"btnZoomPlus", "PtzIncrease"},
+    {"btnFocusPlus", "PtzIncrease"},
+    {"btnZoomSub", "PtzDecrease"},
+    {"btnFocusSub", "PtzDecrease"},
+    {"btnZoom", "PtzZoom"},
+    {"btnFocus", "PtzFocus"},
+    {"btnLightOn_2", "LightOff"},
+    {"btnLightOff_2", "LightOn"},
+    {"btnIROn_2", "IROff"},
+    {"btnIROff_2", "IROn"},
+    {"btnWiperOn_2", "WiperOff"},
+    {"btnWiperOff_2", "WiperOn"},
+    {"btnHeatOn_2", "HeatOff"},
+    {"btnHeatOff_2", "HeatOn"},
+    {"btnSnowOn_2", "WipeSnowOff"},
+    {"btnSnowOff_2", "WipeSnowOn"},
+    {"btnAddPreset", "PtzAdd"},
+    {"btnGotoPreset", "GotoPreset"},
+    {"btnDelPreset", "PtzDel"},
+    {"btnAddPatrol", "PtzAdd"},
+    {"btnPatrolEdit", "PtzEdit"},
+    {"btnDelPatrol", "PtzDel"},
+    {"btnStartPatrol", "PatrolStart"},
+    {"stopBtn", "PatrolStop"},
+    {"btnRec", "PatrolRecord"},
+    {"stopRecordBtn", "PatrolRecordStop"},
+    {"btnPlan", "PatrolPlan"},
+};
+
+// Until the skins carry pictures for them, the steering buttons show a
+// glyph, so that the panel is usable in either skin.
+const char* const kGlyphs[][2] = {
+    {"btnN", "\u25B2"},           {"btnS", "\u25BC"},
+    {"btnE", "\u25B6"},           {"btnW", "\u25C0"},
+    {"btnNE", "\u25E5"},          {"btnNW", "\u25E4"},
+    {"btnSE", "\u25E2"},          {"btnSW", "\u25E3"},
+    {"btnStop", "\u25A0"},        {"btnZoomPlus", "+"},
+    {"btnZoomSub", "-"},          {"btnFocusPlus", "+"},
+    {"btnFocusSub", "-"},         {"btn3D", "3D"},
+    {"btn3DOff", "3D \u2713"},    {"btnLightOn_2", "L"},
+    {"btnLightOff_2", "L"},       {"btnWiperOn_2", "W"},
+    {"btnWiperOff_2", "W"},       {"btnIROn_2", "IR"},
+    {"btnIROff_2", "IR"},         {"btnHeatOn_2", "H"},
+    {"btnHeatOff_2", "H"},        {"btnSnowOn_2", "S"},
+    {"btnSnowOff_2", "S"},        {"btnAddPreset", "+"},
+    {"btnGotoPreset", "\u2192"},  {"btnDelPreset", "\u00D7"},
+    {"btnStartPatrol", "\u25B6"}, {"stopBtn", "\u25A0"},
+    {"btnRec", "\u25CF"},         {"stopRecordBtn", "\u25A0"},
+    {"btnAddPatrol", "+"},        {"btnDelPatrol", "\u00D7"},
+    {"btnPatrolEdit", "\u270E"},  {"btnShowPtz", "\u25BE"},
+    {"btnHidePtz", "\u25B4"},     {"btnSpeedDe", "-"},
+    {"btnSpeedIn", "+"},
+};
+
+} // namespace
+
+VideoPtzFixed::VideoPtzFixed(QWidget* parent)
+    : QWidget(parent)
+{
+    m_trackBean.trackNo = 0;
+    m_trackBean.name = "Recorded Patrol";
+    BuildForm();
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::BypassWindowManagerHint);
+    setFixedWidth(kWidth);
+    setFixedHeight(kCollapsedHeight);
+    m_framePtz2->hide();
+    m_widgetHide->hide();
+    Named(QStringLiteral("btn3DOff"))->hide();
+    Named(QStringLiteral("btnPlan"))->hide();
+    ResetSwitches();
+    slotBtnPresetClicked();
+    connect(this, &VideoPtzFixed::report_event, this, &VideoPtzFixed::UpdateCruiseStatus,
+            Qt::QueuedConnection);
+    m_events.Attach({EVENT_GROUP_PTZ_CRUISE});
+}
+
+VideoPtzFixed::~VideoPtzFixed()
+{
+    m_events.Detach();
+    delete m_routeDlg;
+}
+
+void VideoPtzFixed::BuildForm()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto keep = [this](QWidget* w) {
+        m_named.insert(w->objectName(), w);
+        return w;
+    };
+
+    auto* head = new QWidget(this);
+    head->setObjectName(QStringLiteral("PopWindTitle"));
+    head->setMaximumHeight(20);
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(2, 0, 0, 0);
+    m_titleName = new QLabel(head);
+    m_titleName->setObjectName(QStringLiteral("titleName"));
+    headRow->addWidget(m_titleName, 1);
+    headRow->addWidget(keep(makeButton(head, "btnPtzMode", 20, 20, tr("Floating Panel"))));
+    headRow->addWidget(keep(makeButton(head, "btnClose", 20, 20, tr("Close"))));
+
+    auto* ptz = new QWidget(this);
+    ptz->setFixedHeight(121);
+    auto place = [&](QWidget* parent, const char* name, int x, int y, int w, int h,
+                     const QString& tip = QString()) {
+        QPushButton* b = makeButton(parent, name, w, h, tip);
+        b->move(x, y);
+        keep(b);
+        return b;
+    };
+    for (const auto& d : {std::make_tuple("btnNW", 4, 2), std::make_tuple("btnN", 43, 2),
+                          std::make_tuple("btnNE", 82, 2), std::make_tuple("btnW", 4, 41),
+                          std::make_tuple("btnE", 82, 41), std::make_tuple("btnSW", 4, 80),
+                          std::make_tuple("btnS", 43, 80), std::make_tuple("btnSE", 82, 80)})
+        place(ptz, std::get<0>(d), std::get<1>(d), std::get<2>(d), 39, 39)
+            ->setCursor(Qt::PointingHandCursor);
+    place(ptz, "btnStop", 35, 33, 56, 56)->setCursor(Qt::PointingHandCursor);
+    place(ptz, "btnZoomSub", 132, 10, 21, 21, tr("Zoom -"));
+    place(ptz, "btnZoom", 153, 10, 41, 21)->setText(tr("Zoom"));
+    place(ptz, "btnZoomPlus", 194, 10, 21, 21, tr("Zoom +"));
+    place(ptz, "btnFocusSub", 132, 45, 21, 21, tr("Focus -"));
+    place(ptz, "btnFocus", 153, 45, 41, 21)->setText(tr("Focus"));
+    place(ptz, "btnFocusPlus", 194, 45, 21, 21, tr("Focus +"));
+    place(ptz, "btn3D", 132, 80, 83, 21, tr("3D Positioning"));
+    place(ptz, "btn3DOff", 132, 80, 83, 21, tr("3D Positioning"));
+
+    // Presets and patrols.
+    auto* down = new QWidget(this);
+    down->setFixedHeight(100);
+    place(down, "btnPreset", 4, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
+    place(down, "btnPresetOff", 4, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
+    place(down, "btnPatrol", 56, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
+    place(down, "btnPatrolOff", 56, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
+    place(down, "btnWatch", 108, 4, 48, 23, tr("Auto Guard"))->setText(tr("Guard"));
+    m_cbxPreset = new PresetComboBoxInPtz(down);
+    m_cbxPatrol = new PatrolComboBoxInPtz(down);
+    m_patrolModel = new QStandardItemModel(this);
+    m_cbxPatrol->setModel(m_patrolModel);
+    m_named.insert(QStringLiteral("cbxPreset"), m_cbxPreset);
+    m_named.insert(QStringLiteral("cbxPatrol"), m_cbxPatrol);
+    for (QComboBox* c :
+         {static_cast<QComboBox*>(m_cbxPreset), static_cast<QComboBox*>(m_cbxPatrol)}) {
+        c->setFixedSize(163, 20);
+        c->move(4, 36);
+        c->setMaxVisibleItems(8);
+        auto* view = new QListView(this);
+        view->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
+        c->setView(view);
+        c->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
+    }
+    place(down, "btnAddPreset", 4, 66, 24, 24, tr("Add Preset"));
+    place(down, "btnGotoPreset", 34, 66, 24, 24, tr("Go to Preset"));
+    place(down, "btnDelPreset", 64, 66, 24, 24, tr("Delete Preset"));
+    place(down, "btnStartPatrol", 4, 66, 24, 24, tr("Start Patrol"));
+    place(down, "stopBtn", 4, 66, 24, 24, tr("Stop Patrol"));
+    place(down, "btnRec", 34, 66, 24, 24, tr("Record Patrol"));
+    place(down, "stopRecordBtn", 34, 66, 24, 24, tr("Finish Recording"));
+    place(down, "btnAddPatrol", 64, 66, 24, 24, tr("Add Patrol"));
+    place(down, "btnDelPatrol", 94, 66, 24, 24, tr("Delete Patrol Route"));
+    place(down, "btnPatrolEdit", 124, 66, 24, 24, tr("Edit Preset Patrol"));
+    place(down, "btnPlan", 94, 66, 24, 24, tr("Set Patrol"));
+
+    m_widgetShow = new QWidget(this);
+    m_widgetShow->setFixedHeight(12);
+    auto* showRow = new QHBoxLayout(m_widgetShow);
+    showRow->setContentsMargins(0, 0, 0, 0);
+    showRow->addWidget(keep(makeButton(m_widgetShow, "btnShowPtz", 68, 12)), 0, Qt::AlignHCenter);
+
+    m_framePtz2 = new QWidget(this);
+    m_framePtz2->setMaximumHeight(90);
+    auto* lower = new QVBoxLayout(m_framePtz2);
+    lower->setContentsMargins(4, 2, 4, 2);
+    lower->setSpacing(2);
+    auto* switchRow = new QHBoxLayout();
+    const struct
+    {
+        const char* on;
+        const char* off;
+        const char* onTip;
+        const char* offTip;
+    } switches[] = {
+        {"btnLightOn_2", "btnLightOff_2", QT_TR_NOOP("Light On"), QT_TR_NOOP("Light Off")},
+        {"btnIROn_2", "btnIROff_2", QT_TR_NOOP("IR On"), QT_TR_NOOP("IR Off")},
+        {"btnWiperOn_2", "btnWiperOff_2", QT_TR_NOOP("Wiper On"), QT_TR_NOOP("Wiper Off")},
+        {"btnHeatOn_2", "btnHeatOff_2", QT_TR_NOOP("Heater On"), QT_TR_NOOP("Heater Off")},
+        {"btnSnowOn_2", "btnSnowOff_2", QT_TR_NOOP("Snow Removal On"),
+         QT_TR_NOOP("Snow Removal Off")},
+    };
+    for (const auto& s : switches) {
+        switchRow->addWidget(keep(makeButton(m_framePtz2, s.on, 32, 32, tr(s.onTip))));
+        switchRow->addWidget(keep(makeButton(m_framePtz2, s.off, 32, 32, tr(s.offTip))));
+    }
+    switchRow->addStretch(1);
+    lower->addLayout(switchRow);
+    lower->addWidget(separator(m_framePtz2));
+    auto* speedRow = new QHBoxLayout();
+    auto* speedLabel = new QLabel(tr("Speed:"), m_framePtz2);
+    speedLabel->setObjectName(QStringLiteral("speedLabel"));
+    m_sldSpeed = new SliderDisplay(m_framePtz2, true);
+    m_sldSpeed->setOrientation(Qt::Horizontal);
+    m_sldSpeed->setFixedSize(126, 12);
+    m_sldSpeed->setRange(1, 9);
+    m_sldSpeed->setPageStep(1);
+    m_sldSpeed->setValue(5);
+    QPushButton* speedDe = makeButton(m_framePtz2, "btnSpeedDe", 18, 18);
+    QPushButton* speedIn = makeButton(m_framePtz2, "btnSpeedIn", 18, 18);
+    speedRow->addWidget(speedLabel);
+    speedRow->addWidget(speedDe);
+    speedRow->addWidget(m_sldSpeed);
+    speedRow->addWidget(speedIn);
+    speedRow->addStretch(1);
+    lower->addLayout(speedRow);
+
+    m_widgetHide = new QWidget(this);
+    m_widgetHide->setFixedHeight(12);
+    auto* hideRow = new QHBoxLayout(m_widgetHide);
+    hideRow->setContentsMargins(0, 0, 0, 0);
+    hideRow->addWidget(keep(makeButton(m_widgetHide, "btnHidePtz", 68, 12)), 0, Qt::AlignHCenter);
+
+    outer->addWidget(head);
+    outer->addWidget(ptz);
+    outer->addWidget(down);
+    outer->addWidget(m_widgetShow);
+    outer->addWidget(separator(this));
+    outer->addWidget(m_framePtz2);
+    outer->addWidget(m_widgetHide);
+    outer->addStretch(1);
+
+    // Steering only signals; the live page routes it to the floating panel.
+    auto btn = [this](const char* name) { return Button(QString::fromLatin1(name)); };
+    const std::pair<const char*, void (VideoPtzFixed::*)()> pressed[] = {
+        {"btnN", &VideoPtzFixed::sigBtnNPressed},
+        {"btnS", &VideoPtzFixed::sigBtnSPressed},
+        {"btnE", &VideoPtzFixed::sigBtnEPressed},
+        {"btnW", &VideoPtzFixed::sigBtnWPressed},
+        {"btnNW", &VideoPtzFixed::sigBtnNWPressed},
+        {"btnSW", &VideoPtzFixed::sigBtnSWPressed},
+        {"btnNE", &VideoPtzFixed::sigBtnNEPressed},
+        {"btnSE", &VideoPtzFixed::sigBtnSEPressed},
+        {"btnZoomPlus", &VideoPtzFixed::sigBtnZoomPlusPressed},
+        {"btnZoomSub", &VideoPtzFixed::sigBtnZoomSubPressed},
+        {"btnFocusPlus", &VideoPtzFixed::sigBtnFocusPlusPressed},
+        {"btnFocusSub", &VideoPtzFixed::sigBtnFocusSubPressed},
+    };
+    for (const auto& p : pressed) {
+        connect(btn(p.first), &QPushButton::pressed, this, p.second);
+        connect(btn(p.first), &QPushButton::released, this, &VideoPtzFixed::sigReleased);
+    }
+    connect(btn("btnStop"), &QPushButton::clicked, this, &VideoPtzFixed::sigBtnStopClicked);
+    connect(btn("btn3D"), &QPushButton::clicked, this, &VideoPtzFixed::sigBtn3DClicked);
+    connect(btn("btn3DOff"), &QPushButton::clicked, this, &VideoPtzFixed::sigBtn3DOffClicked);
+    const struct
+    {
+        const char* clicked;
+        const char* partner;
+        void (VideoPtzFixed::*signal)();
+    } pairs[] = {
+        {"btnLightOn_2", "btnLightOff_2", &VideoPtzFixed::sigBtnLightOn_2Clicked},
+        {"btnLightOff_2", "btnLightOn_2", &VideoPtzFixed::sigBtnLightOff_2Clicked},
+        {"btnIROn_2", "btnIROff_2", &VideoPtzFixed::sigBtnIROn_2Clicked},
+        {"btnIROff_2", "btnIROn_2", &VideoPtzFixed::sigBtnIROff_2Clicked},
+        {"btnWiperOn_2", "btnWiperOff_2", &VideoPtzFixed::sigBtnWiperOn_2Clicked},
+        {"btnWiperOff_2", "btnWiperOn_2", &VideoPtzFixed::sigBtnWiperOff_2Clicked},
+        {"btnHeatOn_2", "btnHeatOff_2", &VideoPtzFixed::sigBtnHeatOn_2Clicked},
+        {"btnHeatOff_2", "btnHeatOn_2", &VideoPtzFixed::sigBtnHeatOff_2Clicked},
+        {"btnSnowOn_2", "btnSnowOff_2", &VideoPtzFixed::sigBtnSnowOn_2Clicked},
+        {"btnSnowOff_2", "btnSnowOn_2", &VideoPtzFixed::sigBtnSnowOff_2_clicked},
+    };
+    for (const auto& p : pairs) {
+        QPushButton* clicked = btn(p.clicked);
+        QPushButton* partner = btn(p.partner);
+        const auto signal = p.signal;
+        connect(clicked, &QPushButton::clicked, this, [this, clicked, partner, signal] {
+            clicked->hide();
+            partner->show();
+            emit(this->*signal)();
+        });
+    }
+    connect(btn("btnClose"), &QPushButton::clicked, this, &VideoPtzFixed::sigCloseFixedPtz);
+    connect(btn("btnPtzMode"), &QPushButton::clicked, this, &VideoPtzFixed::slotBtnPtzMode);
+    connect(btn("btnShowPtz"), &QPushButton::clicked, this, &VideoPtzFixed::slotBtnShowPtzClicked);
+    connect(btn("btnHidePtz"), &QPushButton::clicked, this, &VideoPtzFixed::slotBtnHidePtzClicked);
+    connect(m_sldSpeed, &QSlider::valueChanged, this, &VideoPtzFixed::slotSetSpeed);
+    connect(speedDe, &QPushButton::clicked, this,
+            [this] { m_sldSpeed->setValue(m_sldSpeed->value() - 1); });
+    connect(speedIn, &QPushButton::clicked, this,
+            [this] { m_sldSpeed->setValue(m_sldSpeed->value() + 1); });
+    connect(btn("btnWatch"), &QPushButton::clicked, this, &VideoPtzFixed::sigBtnWatch_Clicked);
+    connect(btn("btnPreset"), &QPushButton::clicked, this, &VideoPtzFixed::slotBtnPresetClicked);
+    connect(btn("btnPatrol"), &QPushButton::clicked, this, &VideoPtzFixed::slotBtnPatrolClicked);
+    connect(btn("btnGotoPreset"), &QPushButton::clicked, this, &VideoPtzFixed::slotGotoPreset);
+    connect(btn("btnAddPreset"), &QPushButton::clicked, this, &VideoPtzFixed::slotAddPreset);
+    connect(btn("btnDelPreset"), &QPushButton::clicked, this, &VideoPtzFixed::slotDelPreset);
+    connect(btn("btnStartPatrol"), &QPushButton::clicked, this, &VideoPtzFixed::slotStartPatrol);
+    connect(btn("stopBtn"), &QPushButton::clicked, this, &VideoPtzFixed::slotStopPatrol);
+    connect(btn("btnDelPatrol"), &QPushButton::clicked, this, &VideoPtzFixed::slotDelPatrol);
+    connect(btn("btnAddPatrol"), &QPushButton::clicked, this, &VideoPtzFixed::slotAddPatrol);
+    connect(btn("btnPatrolEdit"), &QPushButton::clicked, this, &VideoPtzFixed::slotEditPatrol);
+    connect(btn("btnRec"), &QPushButton::clicked, this, &VideoPtzFixed::slotRecord);
+    connect(btn("stopRecordBtn"), &QPushButton::clicked, this, &VideoPtzFixed::slotStopRecord);
+    connect(m_cbxPreset, &PresetComboBoxInPtz::showPresetList, this,
+            &VideoPtzFixed::OnGetPresetList);
+    connect(m_cbxPatrol, &PatrolComboBoxInPtz::showPatrolList, this,
+            &VideoPtzFixed::OnGetPatrolList);
+    connect(m_cbxPatrol, qOverload<int>(&QComboBox::activated), this,
+            [this](int) { ReadSelectedPatrol(); });
+
+    // The skins' selectors; the map keeps the form names.
+    // The skins paint these plain widgets' backgrounds.
+    for (QWidget* w :
+         {static_cast<QWidget*>(this), head, ptz, down, m_framePtz2, m_widgetShow, m_widgetHide})
+        w->setAttribute(Qt::WA_StyledBackground, true);
+    setObjectName(QStringLiteral("PopWindBackgroud"));
+    ptz->setObjectName(QStringLiteral("PopWindBackgroud"));
+    down->setObjectName(QStringLiteral("PopWindBackgroud"));
+    m_framePtz2->setObjectName(QStringLiteral("PopWindBackgroud01"));
+    m_widgetShow->setObjectName(QStringLiteral("PopWindBackgroud02"));
+    m_widgetHide->setObjectName(QStringLiteral("PopWindBackgroud02"));
+    for (const auto& g : kGlyphs) {
+        if (auto* b = qobject_cast<QPushButton*>(m_named.value(QString::fromLatin1(g[0]))))
+            b->setText(QString::fromUtf8(g[1]));
+    }
+    for (const auto& pair : kStyleNames) {
+        if (QWidget* w = m_named.value(QString::fromLatin1(pair[0])))
+            w->setObjectName(QString::fromLatin1(pair[1]));
+    }
+}
+
+QWidget* VideoPtzFixed::Named(const QString& name) const
+{
+    return m_named.value(name);
+}
+
+QPushButton* VideoPtzFixed::Button(const QString& name) const
+{
+    return qobject_cast<QPushButton*>(m_named.value(name));
+}
+
+QString VideoPtzFixed::ShownTitle() const
+{
+    return m_titleName->text();
+}
+
+void VideoPtzFixed::ShowError(int code)
+{
+    Notice(0, TxtErrCode::GetInstance()->GetErrText(code));
+}
+
+void VideoPtzFixed::Notice(int kind, const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text, QString(), -1));
+}
+
+void VideoPtzFixed::SetVisible(std::initializer_list<const char*> names, bool visible)
+{
+    for (const char* n : names) {
+        if (QWidget* w = Named(QString::fromLatin1(n)))
+            w->setVisible(visible);
+    }
+}
+
+void VideoPtzFixed::SetEnabled(std::initializer_list<const char*> names, bool enabled)
+{
+    for (const char* n : names) {
+        if (QWidget* w = Named(QString::fromLatin1(n)))
+            w->setEnabled(enabled);
+    }
+}
+
+void VideoPtzFixed::ResetSwitches()
+{
+    SetVisible({"btnLightOn_2", "btnIROn_2", "btnWiperOn_2", "btnHeatOn_2", "btnSnowOn_2"}, true);
+    SetVisible({"btnLightOff_2", "btnIROff_2", "btnWiperOff_2", "btnHeatOff_2", "btnSnowOff_2"},
+               false);
+}
+
+void VideoPtzFixed::slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle)
+{
+    if (channel < 0) {
+        ptzLog(3, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
+        return;
+    }
+    CChannelBean chn;
+    CServiceManager::GetInstance()->GetChnInfo(channel, chn);
+    if (chn.ptzFlag == 0 || (chn.ability & kPtzControlAbility) == 0) {
+        Leave3DOnReject();
+        hide();
+        return;
+    }
+    m_titleName->setText(title);
+    m_chnId = channel;
+    m_paneIndex = pane;
+    m_hWnd = handle;
+    m_trackAllowed = chn.trackAbility != 0;
+    OnSetInfoTimeOut();
+}
+
+void VideoPtzFixed::Leave3DOnReject()
+{
+    if (!m_hWnd)
+        return;
+    tagVideoAreaStatus status = VIDEO_AREA_NORMAL;
+    if (const int rc = CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, status)) {
+        ShowError(rc);
+        return;
+    }
+    if (status == VIDEO_AREA_3D_POSITION) {
+        CServiceManager::GetInstance()->AvSetVideoAreaStatus(m_hWnd, VIDEO_AREA_NORMAL);
+        slotSet3DState(false);
+    }
+}
+
+void VideoPtzFixed::OnSetInfoTimeOut()
+{
+    if (m_chnId == -1) {
+        m_titleName->clear();
+        return;
+    }
+    CChannelBean chn;
+    if (CServiceManager::GetInstance()->GetChnInfo(m_chnId, chn) == 0) {
+        // Names are UTF-8 throughout the library.
+        m_titleName->setText(QString::fromStdString(chn.name));
+        m_sldSpeed->setValue(chn.ptzSpeed);
+    }
+    Refresh3DButtons();
+    RefreshAfterBind();
+    ResetSwitches();
+}
+
+void VideoPtzFixed::Refresh3DButtons()
+{
+    if (m_chnId == -1)
+        return;
+    tagVideoAreaStatus status = VIDEO_AREA_NORMAL;
+    if (const int rc = CServiceManager::GetInstance()->AvGetVideoAreaStatus(m_hWnd, status)) {
+        ShowError(rc);
+        return;
+    }
+    slotSet3DState(status == VIDEO_AREA_3D_POSITION);
+}
+
+void VideoPtzFixed::slotSet3DState(bool on)
+{
+    SetVisible({"btn3D"}, !on);
+    SetVisible({"btn3DOff"}, on);
+}
+
+void VideoPtzFixed::slotSetSpeed(int value)
+{
+    if (m_chnId == -1)
+        return;
+    if (const int rc = CServiceManager::GetInstance()->PtzSetSpeed(m_chnId, value))
+        ShowError(rc);
+}
+
+void VideoPtzFixed::slotBtnShowPtzClicked()
+{
+    setFixedHeight(kExpandedHeight);
+    m_framePtz2->show();
+    m_widgetHide->show();
+    m_widgetShow->hide();
+}
+
+void VideoPtzFixed::slotBtnHidePtzClicked()
+{
+    setFixedHeight(kCollapsedHeight);
+    m_framePtz2->hide();
+    m_widgetHide->hide();
+    m_widgetShow->show();
+}
+
+void VideoPtzFixed::slotBtnPtzMode()
+{
+    slotBtnHidePtzClicked();
+    emit sigSwitchPtzMode(true);
+}
+
+void VideoPtzFixed::OnReportEvent(const CEventBean&)
+{
+    if (!m_patrolTab.load())
+        return;
+    m_stateEvent = true;
+    emit report_event();
+}
+
+// ---------------------------------------------------------------------------
+// Presets and patrols.
+
+void VideoPtzFixed::RefreshAfterBind()
+{
+    if (m_chnId == -1) {
+        ptzLog(3, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(m_chnId));
+        return;
+    }
+    m_cbxPreset->setCurrentIndex(-1);
+    m_cbxPatrol->setCurrentIndex(-1);
+    if (m_patrolTab) {
+        OnGetPatrolList();
+        m_stateEvent = false;
+        UpdateCruiseStatus();
+    } else {
+        SetRecordLock(false);
+        slotBtnPresetClicked();
+    }
+}
+
+void VideoPtzFixed::slotBtnPresetClicked()
+{
+    m_patrolTab = false;
+    SetVisible(
+        {"cbxPreset", "btnAddPreset", "btnGotoPreset", "btnDelPreset", "btnPresetOff", "btnPatrol"},
+        true);
+    SetVisible({"cbxPatrol", "btnStartPatrol", "stopBtn", "btnRec", "stopRecordBtn", "btnAddPatrol",
+                "btnDelPatrol", "btnPatrolEdit", "btnPlan", "btnPreset", "btnPatrolOff"},
+               false);
+}
+
+void VideoPtzFixed::slotBtnPatrolClicked()
+{
+    m_patrolTab = true;
+    SetVisible({"cbxPatrol", "btnStartPatrol", "btnRec", "btnAddPatrol", "btnDelPatrol",
+                "btnPatrolEdit", "btnPatrolOff", "btnPreset"},
+               true);
+    SetVisible({"cbxPreset", "btnAddPreset", "btnGotoPreset", "btnDelPreset", "stopBtn",
+                "stopRecordBtn", "btnPlan", "btnPatrol", "btnPresetOff"},
+               false);
+    m_stateEvent = false;
+    OnGetPatrolList();
+    UpdateCruiseStatus();
+}
+
+void VideoPtzFixed::OnGetPresetList()
+{
+    const QString remembered = m_cbxPreset->currentText();
+    m_cbxPreset->clear();
+    std::list<CResourceBean> presets;
+    if (const int rc = CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets))
+        ShowError(rc);
+    for (const CResourceBean& p : presets)
+        m_cbxPreset->addItem(
+            PtzRecords::ItemText(static_cast<int>(p.id), QString::fromStdString(p.name)),
+            static_cast<int>(p.id));
+    m_cbxPreset->setCurrentIndex(
+        m_cbxPreset->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void VideoPtzFixed::slotGotoPreset()
+{
+    const int index = m_cbxPreset->currentIndex();
+    if (index < 0) {
+        Notice(1, tr("Please select a preset."));
+        return;
+    }
+    const int number = m_cbxPreset->itemData(index).toInt();
+    if (const int rc = CServiceManager::GetInstance()->PtzGotoPreset(m_chnId, number))
+        ShowError(rc);
+}
+
+void VideoPtzFixed::slotAddPreset()
+{
+    AddPresetOver(this);
+}
+
+void VideoPtzFixed::AddPresetOver(QWidget* parent)
+{
+    LiveAddPreset dlg(parent);
+    dlg.SetChannel(m_chnId);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CResourceBean preset;
+    dlg.GetPresetInfo(preset);
+    if (const int rc = CServiceManager::GetInstance()->PtzSetPreset(m_chnId, preset)) {
+        // The list keeps what the camera has.
+        ShowError(rc);
+        return;
+    }
+    const int number = static_cast<int>(preset.id);
+    m_cbxPreset->clear();
+    m_cbxPreset->addItem(PtzRecords::ItemText(number, QString::fromStdString(preset.name)), number);
+    m_cbxPreset->setCurrentIndex(0);
+}
+
+void VideoPtzFixed::slotDelPreset()
+{
+    const int index = m_cbxPreset->currentIndex();
+    if (index < 0) {
+        Notice(1, tr("Please select a preset."));
+        return;
+    }
+    const int number = m_cbxPreset->itemData(index).toInt();
+    if (const int rc = CServiceManager::GetInstance()->PtzDelPreset(m_chnId, number)) {
+        ShowError(rc);
+        return;
+    }
+    m_cbxPreset->setCurrentIndex(-1);
+}
+
+void VideoPtzFixed::OnGetPatrolList()
+{
+    const QString remembered = m_cbxPatrol->currentText();
+    m_cruiseList.clear();
+    m_cbxPatrol->clear();
+    SetEnabled({"cbxPatrol", "btnDelPatrol", "btnStartPatrol", "btnStop", "stopRecordBtn",
+                "btnAddPatrol", "btnPatrolEdit"},
+               true);
+    SetEnabled({"btnRec"}, m_trackAllowed);
+    std::list<CCruiseBean> routes;
+    if (const int rc = CServiceManager::GetInstance()->PtzGetCruiseList(m_chnId, routes)) {
+        ShowError(rc);
+        return;
+    }
+    m_cruiseList = routes;
+    for (const CCruiseBean& r : routes) {
+        const QString text = r.id == 0 ? PtzRecords::ItemText(0, tr("Recorded Patrol"))
+                                       : PtzRecords::ItemText(r.id, QString::fromStdString(r.name));
+        auto* item = new QStandardItem(text);
+        item->setData(r.id, Qt::UserRole);
+        item->setData(text, Qt::ToolTipRole);
+        m_patrolModel->appendRow(item);
+    }
+    m_cbxPatrol->setCurrentIndex(
+        m_cbxPatrol->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void VideoPtzFixed::ReadSelectedPatrol()
+{
+    m_curCruiseName.clear();
+    m_curCruiseId = -1;
+    const QString text = m_cbxPatrol->currentText();
+    const QStringList parts = text.split(QLatin1Char('['));
+    if (text.isEmpty() || parts.size() != 2)
+        return;
+    m_curCruiseId = parts.at(0).toInt();
+    m_curCruiseName = parts.at(1).section(QLatin1Char(']'), 0, 0);
+    m_cbxPatrol->setToolTip(text);
+    SetEnabled({"btnPatrolEdit", "btnDelPatrol"}, m_curCruiseId != 0);
+}
+
+void VideoPtzFixed::SelectPatrol(int number)
+{
+    m_cbxPatrol->setCurrentIndex(m_cbxPatrol->findData(number));
+}
+
+void VideoPtzFixed::slotStartPatrol()
+{
+    ReadSelectedPatrol();
+    if (m_curCruiseName.isEmpty()) {
+        Notice(0, tr("Please select a valid patrol route."));
+        return;
+    }
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = m_curCruiseId == 0 ? svc->PtzRecordCruiseTrackStart(m_chnId, m_trackBean)
+                                      : svc->PtzStartCruise(m_chnId, m_curCruiseId);
+    if (rc != 0) {
+        ShowError(rc);
+        return;
+    }
+    m_startedHere = true;
+    m_runningCruiseId = m_curCruiseId;
+    SetVisible({"btnStartPatrol"}, false);
+    SetVisible({"stopBtn"}, true);
+    SetEnabled({"btnAddPatrol", "btnDelPatrol", "btnRec", "cbxPatrol", "btnPatrolEdit"}, false);
+}
+
+void VideoPtzFixed::slotStopPatrol()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (m_curCruiseId == 0) {
+        if (const int rc = svc->PtzRecordCruiseTrackStop(m_chnId, m_trackBean))
+            ShowError(rc);
+        return;
+    }
+    if (const int rc = svc->PtzStopCruise(m_chnId, m_runningCruiseId)) {
+        ShowError(rc);
+        return;
+    }
+    if (!m_startedHere)
+        m_cbxPatrol->setCurrentIndex(-1);
+    m_startedHere = false;
+    SelectPatrol(m_runningCruiseId);
+    SetVisible({"btnStartPatrol"}, true);
+    SetVisible({"stopBtn"}, false);
+    SetEnabled({"btnAddPatrol", "btnDelPatrol", "cbxPatrol", "btnPatrolEdit"}, true);
+    SetEnabled({"btnRec"}, m_trackAllowed);
+}
+
+void VideoPtzFixed::slotDelPatrol()
+{
+    if (m_cbxPatrol->currentText().isEmpty()) {
+        Notice(0, tr("Please select a valid patrol route."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Do you want to delete it?")) != 1)
+        return;
+    const int number = m_cbxPatrol->currentData(Qt::UserRole).toInt();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int rc = number == 0 ? svc->PtzRecordCruiseTrackDel(m_chnId, m_trackBean)
+                               : svc->PtzDelCruise(m_chnId, number);
+    if (rc != 0) {
+        ShowError(rc);
+        return;
+    }
+    m_cbxPatrol->setCurrentIndex(-1);
+}
+
+void VideoPtzFixed::slotAddPatrol()
+{
+    std::list<CCruiseBean> routes;
+    if (const int rc = CServiceManager::GetInstance()->PtzGetCruiseList(m_chnId, routes)) {
+        ShowError(rc);
+        return;
+    }
+    m_cruiseList = routes;
+    if (int(routes.size()) > PtzRecords::kMaxRoute) {
+        Notice(0, tr("The patrol route number should not be greater than %1.")
+                      .arg(PtzRecords::kMaxRoute));
+        return;
+    }
+    m_refreshPending = true;
+    OpenRouteEditor(QString());
+}
+
+void VideoPtzFixed::slotEditPatrol()
+{
+    const QString text = m_cbxPatrol->currentText();
+    if (text.isEmpty()) {
+        Notice(0, tr("Please select a valid patrol route."));
+        return;
+    }
+    OpenRouteEditor(text);
+}
+
+void VideoPtzFixed::OpenRouteEditor(const QString& routeText)
+{
+    if (m_routeDlg)
+        return;
+    m_routeDlg = new LivePatrolRoute(nullptr);
+    LivePatrolRoute* dlg = m_routeDlg;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    connect(dlg, &LivePatrolRoute::getPatrolList, this, &VideoPtzFixed::OnGetPatrolList,
+            Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::closeDlg, this, [this] {
+        if (m_routeDlg) {
+            m_routeDlg->deleteLater();
+            m_routeDlg = nullptr;
+        }
+        m_refreshPending = false;
+    });
+    connect(
+        dlg, &LivePatrolRoute::newPreset, this, [this](QWidget* parent) { AddPresetOver(parent); },
+        Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::prePresetId, this, [this, svc](int number, bool valid) {
+        if (!valid) {
+            Notice(1, tr("Please select a preset."));
+            return;
+        }
+        if (const int rc = svc->PtzGotoPreset(m_chnId, number))
+            ShowError(rc);
+    });
+    connect(
+        dlg, &LivePatrolRoute::lStartCruiseId, this,
+        [this, svc](int number) {
+            if (const int rc = svc->PtzStartCruise(m_chnId, number)) {
+                ShowError(rc);
+                return;
+            }
+            m_runningCruiseId = number;
+        },
+        Qt::DirectConnection);
+    connect(
+        dlg, &LivePatrolRoute::lStopCruiseId, this,
+        [this, svc](int number, bool) {
+            if (const int rc = svc->PtzStopCruise(m_chnId, number))
+                ShowError(rc);
+            m_cbxPatrol->setCurrentIndex(-1);
+        },
+        Qt::DirectConnection);
+    connect(
+        dlg, &LivePatrolRoute::lDelCruiseId, this,
+        [this, svc](int number) {
+            if (const int rc = svc->PtzDelCruise(m_chnId, number))
+                ShowError(rc);
+        },
+        Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::sendCruiseInfo, this, &VideoPtzFixed::SelectPatrol);
+    connect(this, &VideoPtzFixed::sigStopPreview, dlg, &LivePatrolRoute::OnStopPreview);
+    dlg->chnId = m_chnId;
+    if (!routeText.isEmpty()) {
+        dlg->routeText = routeText;
+        dlg->isEdit = 1;
+    }
+    dlg->InitData();
+    dlg->show();
+    dlg->PlayVideo();
+}
+
+void VideoPtzFixed::SetRecordLock(bool lock)
+{
+    SetEnabled({"btnStartPatrol", "btnDelPatrol",  "btnPlan",       "btnStop",       "cbxPatrol",
+                "btnAddPatrol",   "btnPatrolEdit", "btnLightOn_2",  "btnLightOff_2", "btnIROn_2",
+                "btnIROff_2",     "btnWiperOn_2",  "btnWiperOff_2", "btnHeatOn_2",   "btnHeatOff_2",
+                "btnSnowOn_2",    "btnSnowOff_2",  "btn3D",         "btn3DOff",      "btnFocus",
+                "btnFocusPlus",   "btnFocusSub",   "btnPreset",     "btnGotoPreset", "btnAddPreset",
+                "btnDelPreset",   "btnWatch"},
+               !lock);
+}
+
+void VideoPtzFixed::slotRecord()
+{
+    m_curCruiseId = 0;
+    m_curCruiseName = QStringLiteral("Recorded Patrol");
+    const QString text = PtzRecords::ItemText(0, tr("Recorded Patrol"));
+    auto* item = new QStandardItem(text);
+    item->setData(0, Qt::UserRole);
+    item->setData(text, Qt::ToolTipRole);
+    m_patrolModel->appendRow(item);
+    SelectPatrol(0);
+    ReadSelectedPatrol();
+    if (const int rc = CServiceManager::GetInstance()->PtzRecordCruiseTrackRec(m_chnId,
+                                                                               m_trackBean)) {
+        ShowError(rc);
+        return;
+    }
+    SetRecordLock(true);
+    SetVisible({"btnRec"}, false);
+    SetVisible({"stopRecordBtn"}, true);
+}
+
+void VideoPtzFixed::slotStopRecord()
+{
+    if (const int rc = CServiceManager::GetInstance()->PtzRecordCruiseTrackRecStop(m_chnId,
+                                                                                   m_trackBean)) {
+        ShowError(rc);
+        return;
+    }
+    Notice(1, tr("Patrol route recorded successfully."));
+    SetRecordLock(false);
+    SetVisible({"btnRec"}, true);
+    SetVisible({"stopRecordBtn"}, false);
+    m_curCruiseId = 0;
+    m_curCruiseName = QStringLiteral("Recorded Patrol");
+    SelectPatrol(0);
+    ReadSelectedPatrol();
+}
+
+void VideoPtzFixed::UpdateCruiseStatus()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CCruiseStatus status;
+    if (m_stateEvent) {
+        if (svc->UpdateCruiseStatus(m_chnId, status) != 0)
+            return;
+    } else if (const int rc = svc->GetCruiseStatus(m_chnId, status)) {
+        ShowError(rc);
+        return;
+    }
+    const auto known = [this](int id) -> const CCruiseBean* {
+        for (const CCruiseBean& r : m_cruiseList) {
+            if (r.id == id)
+                return &r;
+        }
+        return nullptr;
+    };
+    if (status.cruiseId > 0 && !known(status.cruiseId)) {
+        OnGetPatrolList();
+        m_refreshPending = true;
+    }
+    if (status.running) {
+        SetVisible({"btnStartPatrol"}, false);
+        SetVisible({"stopBtn"}, true);
+        SetEnabled({"btnAddPatrol", "btnDelPatrol", "btnRec", "cbxPatrol", "btnPatrolEdit"}, false);
+        if (status.cruiseId == 0) {
+            m_curCruiseId = 0;
+            m_curCruiseName = QStringLiteral("Recorded Patrol");
+            SelectPatrol(0);
+        } else if (const CCruiseBean* r = known(status.cruiseId)) {
+            m_curCruiseId = r->id;
+            m_curCruiseName = QString::fromStdString(r->name);
+            SelectPatrol(r->id);
+        }
+        m_runningCruiseId = status.cruiseId;
+        return;
+    }
+    SetVisible({"btnStartPatrol"}, true);
+    SetVisible({"stopBtn"}, false);
+    SetEnabled({"btnAddPatrol", "btnDelPatrol", "cbxPatrol", "btnPatrolEdit"}, true);
+    SetEnabled({"btnRec"}, m_trackAllowed);
+    if (m_routeDlg)
+        emit sigStopPreview(status.cruiseId);
+    if (m_refreshPending) {
+        m_cbxPatrol->setCurrentIndex(-1);
+        m_refreshPending = false;
+        OnGetPatrolList();
+    }
+    if (status.recording) {
+        SetRecordLock(true);
+        SetVisible({"btnRec"}, false);
+        SetVisible({"stopRecordBtn"}, true);
+        m_curCruiseId = 0;
+        m_curCruiseName = QStringLiteral("Recorded Patrol");
+        SelectPatrol(0);
+    } else {
+        SetRecordLock(false);
+        SetVisible({"btnRec"}, true);
+        SetVisible({"stopRecordBtn"}, false);
+        ReadSelectedPatrol();
+        if (m_curCruiseId == 0)
+            SetEnabled({"btnPatrolEdit"}, false);
+    }
+}
