@@ -39,7 +39,9 @@
 #include "task/task_window.h"
 #include "users/log_form.h"
 #include "users/user_form.h"
+#include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
+#include "views/view_config_dlg.h"
 #include "views/view_config_form.h"
 
 #include <QApplication>

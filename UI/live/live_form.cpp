@@ -18,6 +18,7 @@
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
+#include "video/video_ptzfixed.h"
 #include "video/video_seq_display.h"
 
 #include "service_manager.h"
@@ -159,8 +160,7 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     ptzLayout->setObjectName(QStringLiteral("horizontalLayout_5"));
     ptzLayout->setSpacing(0);
     ptzLayout->setContentsMargins(0, 0, 0, 0);
-    // Until the docked panel is given, an empty place holds its spot.
-    m_fixedPtz = new QWidget(m_ptzFrame);
+    m_fixedPtz = new VideoPtzFixed(m_ptzFrame);
     m_fixedPtz->setObjectName(QStringLiteral("oVideoPtzFixed"));
     ptzLayout->addWidget(m_fixedPtz);
     leftCol->addWidget(m_ptzFrame);
@@ -278,6 +278,7 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_grid->SetSelPane(0);
     m_grid->GetPtzPanel();
     m_grid->SetPtzModeBtnVisible(true);
+    ConnectFixedPtz();
 
     if (m_screen == 0) {
         const QString stored = g_ptzReader ? g_ptzReader() : QString();
@@ -417,78 +418,57 @@ void LiveForm::slotAlarmOutputContrlDlg(CHN_ID device)
 
 void LiveForm::SetFixedPtzVisible(bool visible)
 {
+    m_fixedPtz->shown = visible;
     m_fixedPtz->setVisible(visible);
     m_ptzFrame->setVisible(visible);
 }
 
-void LiveForm::SetFixedPtzPanel(QWidget* panel)
-{
-    if (!panel || panel == m_fixedPtz)
-        return;
-    const bool visible = m_fixedPtz->isVisibleTo(this);
-    m_ptzFrame->layout()->replaceWidget(m_fixedPtz, panel);
-    delete m_fixedPtz;
-    m_fixedPtz = panel;
-    m_fixedPtz->setParent(m_ptzFrame);
-    m_fixedPtz->setObjectName(QStringLiteral("oVideoPtzFixed"));
-    SetFixedPtzVisible(visible);
-    ConnectFixedPtzByName();
-}
-
-void LiveForm::ConnectFixedPtzByName()
+void LiveForm::ConnectFixedPtz()
 {
     // The docked panel's buttons drive the floating panel of the same grid,
     // which owns the binding to the pane; its mode and close buttons reach
-    // the page. Pairs that one side does not offer are left out.
-    auto link = [](QObject* from, const char* signal, QObject* to, const char* slot) {
-        const QMetaObject* fm = from->metaObject();
-        const QMetaObject* tm = to->metaObject();
-        const int si = fm->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
-        const int ri = tm->indexOfMethod(QMetaObject::normalizedSignature(slot).constData());
-        if (si < 0 || ri < 0)
-            return false;
-        return bool(QObject::connect(from, fm->method(si), to, tm->method(ri)));
+    // the page.
+    VideoPtzFixed* fixed = m_fixedPtz;
+    VideoPtz* floating = m_grid->GetPtzPanel();
+    connect(fixed, &VideoPtzFixed::sigSwitchPtzMode, this, &LiveForm::slotUpdatePtzMode);
+    connect(fixed, &VideoPtzFixed::sigCloseFixedPtz, this, &LiveForm::slotCloseFixedPtz);
+    connect(m_grid, &VideoManager::sigMgrSet3DStatus, fixed, &VideoPtzFixed::slotSet3DState);
+    connect(m_grid, &VideoManager::sigUpdatePtzInfo, fixed, &VideoPtzFixed::slotSetInfo);
+    if (!floating)
+        return;
+    const std::pair<void (VideoPtzFixed::*)(), void (VideoPtz::*)()> pairs[] = {
+        {&VideoPtzFixed::sigReleased, &VideoPtz::OnBtnReleased},
+        {&VideoPtzFixed::sigBtnEPressed, &VideoPtz::on_btnE_pressed},
+        {&VideoPtzFixed::sigBtnWPressed, &VideoPtz::on_btnW_pressed},
+        {&VideoPtzFixed::sigBtnNWPressed, &VideoPtz::on_btnNW_pressed},
+        {&VideoPtzFixed::sigBtnNPressed, &VideoPtz::on_btnN_pressed},
+        {&VideoPtzFixed::sigBtnNEPressed, &VideoPtz::on_btnNE_pressed},
+        {&VideoPtzFixed::sigBtnSEPressed, &VideoPtz::on_btnSE_pressed},
+        {&VideoPtzFixed::sigBtnSPressed, &VideoPtz::on_btnS_pressed},
+        {&VideoPtzFixed::sigBtnSWPressed, &VideoPtz::on_btnSW_pressed},
+        {&VideoPtzFixed::sigBtnFocusPlusPressed, &VideoPtz::on_btnFocusPlus_pressed},
+        {&VideoPtzFixed::sigBtnFocusSubPressed, &VideoPtz::on_btnFocusSub_pressed},
+        {&VideoPtzFixed::sigBtnZoomPlusPressed, &VideoPtz::on_btnZoomPlus_pressed},
+        {&VideoPtzFixed::sigBtnZoomSubPressed, &VideoPtz::on_btnZoomSub_pressed},
+        {&VideoPtzFixed::sigBtnStopClicked, &VideoPtz::on_btnStop_clicked},
+        {&VideoPtzFixed::sigBtn3DOffClicked, &VideoPtz::on_btn3DOff_clicked},
+        {&VideoPtzFixed::sigBtn3DClicked, &VideoPtz::on_btn3D_clicked},
+        {&VideoPtzFixed::sigBtnLightOn_2Clicked, &VideoPtz::on_btnLightOn_2_clicked},
+        {&VideoPtzFixed::sigBtnLightOff_2Clicked, &VideoPtz::on_btnLightOff_2_clicked},
+        {&VideoPtzFixed::sigBtnIROn_2Clicked, &VideoPtz::on_btnIROn_2_clicked},
+        {&VideoPtzFixed::sigBtnIROff_2Clicked, &VideoPtz::on_btnIROff_2_clicked},
+        {&VideoPtzFixed::sigBtnWiperOn_2Clicked, &VideoPtz::on_btnWiperOn_2_clicked},
+        {&VideoPtzFixed::sigBtnWiperOff_2Clicked, &VideoPtz::on_btnWiperOff_2_clicked},
+        {&VideoPtzFixed::sigBtnHeatOn_2Clicked, &VideoPtz::on_btnHeatOn_2_clicked},
+        {&VideoPtzFixed::sigBtnHeatOff_2Clicked, &VideoPtz::on_btnHeatOff_2_clicked},
+        {&VideoPtzFixed::sigBtnSnowOn_2Clicked, &VideoPtz::on_btnSnowOn_2_clicked},
+        {&VideoPtzFixed::sigBtnSnowOff_2_clicked, &VideoPtz::on_btnSnowOff_2_clicked},
+        {&VideoPtzFixed::sigBtnWatch_Clicked, &VideoPtz::on_btnWatch_clicked},
     };
-    QObject* fixed = m_fixedPtz;
-    QObject* floating = m_grid->GetPtzPanel();
-    link(fixed, "sigSwitchPtzMode(bool)", this, "slotUpdatePtzMode(bool)");
-    link(fixed, "sigCloseFixedPtz()", this, "slotCloseFixedPtz()");
-    link(m_grid, "sigMgrSet3DStatus(bool)", fixed, "slotSet3DState(bool)");
-    link(m_grid, "sigUpdatePtzInfo(QString,CHN_ID,int,N_HWND)", fixed,
-         "slotSetInfo(QString,CHN_ID,int,N_HWND)");
-    static const char* const kPairs[][2] = {
-        {"sigReleased()", "on_btnReleased()"},
-        {"sigBtnEPressed()", "on_btnE_pressed()"},
-        {"sigBtnWPressed()", "on_btnW_pressed()"},
-        {"sigBtnNWPressed()", "on_btnNW_pressed()"},
-        {"sigBtnNPressed()", "on_btnN_pressed()"},
-        {"sigBtnNEPressed()", "on_btnNE_pressed()"},
-        {"sigBtnSEPressed()", "on_btnSE_pressed()"},
-        {"sigBtnSPressed()", "on_btnS_pressed()"},
-        {"sigBtnSWPressed()", "on_btnSW_pressed()"},
-        {"sigBtnFocusPlusPressed()", "on_btnFocusPlus_pressed()"},
-        {"sigBtnFocusSubPressed()", "on_btnFocusSub_pressed()"},
-        {"sigBtnZoomPlusPressed()", "on_btnZoomPlus_pressed()"},
-        {"sigBtnZoomSubPressed()", "on_btnZoomSub_pressed()"},
-        {"sigBtnStopClicked()", "on_btnStop_clicked()"},
-        {"sigBtn3DOffClicked()", "on_btn3DOff_clicked()"},
-        {"sigBtn3DClicked()", "on_btn3D_clicked()"},
-        {"sigBtnLightOn_2Clicked()", "on_btnLightOn_2_clicked()"},
-        {"sigBtnLightOff_2Clicked()", "on_btnLightOff_2_clicked()"},
-        {"sigBtnIROn_2Clicked()", "on_btnIROn_2_clicked()"},
-        {"sigBtnIROff_2Clicked()", "on_btnIROff_2_clicked()"},
-        {"sigBtnWiperOn_2Clicked()", "on_btnWiperOn_2_clicked()"},
-        {"sigBtnWiperOff_2Clicked()", "on_btnWiperOff_2_clicked()"},
-        {"sigBtnHeatOn_2Clicked()", "on_btnHeatOn_2_clicked()"},
-        {"sigBtnHeatOff_2Clicked()", "on_btnHeatOff_2_clicked()"},
-        {"sigBtnSnowOn_2Clicked()", "on_btnSnowOn_2_clicked()"},
-        {"sigBtnSnowOff_2_clicked()", "on_btnSnowOff_2_clicked()"},
-        {"sigBtnWatch_Clicked()", "on_btnWatch_clicked()"},
-    };
-    for (const auto& pair : kPairs)
-        link(fixed, pair[0], floating, pair[1]);
+    for (const auto& pair : pairs)
+        connect(fixed, pair.first, floating, pair.second);
     // The floating panel's close also closes the docked one.
-    link(floating, "ptzClosed()", fixed, "sigCloseFixedPtz()");
+    connect(floating, &VideoPtz::ptzClosed, fixed, &VideoPtzFixed::sigCloseFixedPtz);
 }
 
 void LiveForm::slotUpdatePtzMode(bool floating)

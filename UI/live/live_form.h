@@ -29,6 +29,7 @@ class QLabel;
 class QSplitter;
 class QStackedWidget;
 class Sidebar;
+class VideoPtzFixed;
 class ViewPanel;
 
 class LiveForm : public PageForm
@@ -54,8 +55,7 @@ public:
 
     // The docked PTZ panel goes into "ptz_frame"; its signals and slots are
     // connected by name to the page and to the grid's floating panel.
-    void SetFixedPtzPanel(QWidget* panel);
-    QWidget* FixedPtzPanel() const { return m_fixedPtz; }
+    VideoPtzFixed* FixedPtzPanel() const { return m_fixedPtz; }
     bool IsFixedPtzShown() const { return m_fixedPtzShown; }
 
     // The PTZ show mode of every live page: true = the floating panel.
@@ -120,7 +120,7 @@ private:
     void OnReportEvent(const ServiceEvent& event);
     void ApplyFrameState(bool active);
     void SetFixedPtzVisible(bool visible);
-    void ConnectFixedPtzByName();
+    void ConnectFixedPtz();
 
     int m_screen;
     bool m_fullScreen = false;
@@ -139,7 +139,7 @@ private:
     LiveVideoChnPanel* m_tree = nullptr;
     QWidget* m_viewPlanPage = nullptr;
     QFrame* m_ptzFrame = nullptr;
-    QWidget* m_fixedPtz = nullptr;
+    VideoPtzFixed* m_fixedPtz = nullptr;
     QWidget* m_title = nullptr;
     QLabel* m_titleText = nullptr;
     QFrame* m_liveFrm = nullptr;

@@ -14,6 +14,8 @@
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
+#include "video/video_ptz.h"
+#include "video/video_ptzfixed.h"
 #include "widgets/line_edit_ex.h"
 
 #include "sim_site.h"
@@ -67,21 +69,6 @@ long long addView(const std::string& name)
 }
 
 } // namespace
-
-// Stands for the docked PTZ panel: the page connects it by its signal and
-// slot names.
-class FakeFixedPtz : public QWidget
-{
-    Q_OBJECT
-public:
-    int infoCalls = 0;
-signals:
-    void sigSwitchPtzMode(bool floating);
-    void sigCloseFixedPtz();
-public slots:
-    void slotSetInfo(QString, CHN_ID, int, N_HWND) { ++infoCalls; }
-    void slotSet3DState(bool) {}
-};
 
 class TestLiveForm : public QObject
 {
@@ -265,13 +252,12 @@ private slots:
         QVERIFY(LiveForm::PtzShowModeFloating());
     }
 
-    void dockedPanelIsPlacedAndConnectedByName()
+    void dockedPanelIsPlacedAndConnected()
     {
         LiveForm page(2);
         page.show();
-        auto* fixed = new FakeFixedPtz;
-        page.SetFixedPtzPanel(fixed);
-        QCOMPARE(page.FixedPtzPanel(), static_cast<QWidget*>(fixed));
+        VideoPtzFixed* fixed = page.FixedPtzPanel();
+        QVERIFY(fixed);
         QCOMPARE(fixed->objectName(), QString("oVideoPtzFixed"));
         QCOMPARE(fixed->parentWidget()->objectName(), QString("ptz_frame"));
         emit fixed->sigSwitchPtzMode(false);
@@ -280,11 +266,18 @@ private slots:
         // Shown with a pane that offers PTZ: here the grid's refusal hides it.
         page.slotSwitchWindow(true);
         QVERIFY(fixed->isVisible());
+        QVERIFY(fixed->shown);
         emit fixed->sigCloseFixedPtz();
         QVERIFY(!page.IsFixedPtzShown());
         QVERIFY(!fixed->isVisible());
-        emit page.VideoGrid()->sigUpdatePtzInfo(QString(), 1, 0, nullptr);
-        QCOMPARE(fixed->infoCalls, 1);
+        QVERIFY(!fixed->shown);
+        // Closing the floating panel closes the docked one too.
+        emit fixed->sigSwitchPtzMode(false);
+        page.slotSwitchWindow(true);
+        QVERIFY(fixed->isVisible());
+        emit page.VideoGrid()->GetPtzPanel()->ptzClosed();
+        QVERIFY(!page.IsFixedPtzShown());
+        QVERIFY(!fixed->isVisible());
         LiveForm::SetPtzShowModeFloating(true);
     }
 
