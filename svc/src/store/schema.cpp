@@ -405,6 +405,14 @@ CREATE TABLE IF NOT EXISTS pane_snapshots (
 );
 CREATE INDEX IF NOT EXISTS pane_snapshots_by_time ON pane_snapshots(chn_id, time);
 )SQL"},
+    {14, R"SQL(
+CREATE TABLE IF NOT EXISTS channel_config (
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    kind INTEGER NOT NULL,
+    data BLOB NOT NULL,
+    PRIMARY KEY (chn_id, kind)
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -447,6 +455,7 @@ const SchemaTable kSchemaTables[] = {
     {"record_tags", 13},
     {"record_locks", 13},
     {"pane_snapshots", 13},
+    {"channel_config", 14},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
