@@ -4,6 +4,7 @@
 #include "device/dev_disk_table_view.h"
 #include "test_env.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
