@@ -6,12 +6,16 @@
 
 #include "svc_dev_config.h"
 
+#include "channel_look.h"
 #include "core/core.h"
+#include "media/frame_painter.h"
+#include "media/play_registry.h"
 #include "store/store.h"
 #include "svc_errors.h"
 #include "svc_types.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +23,7 @@
 #include <mutex>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 using svc::Statement;
 
@@ -89,16 +94,34 @@ template<class T> bool loadRecord(CHN_ID chnId, int kind, T& out)
     return found;
 }
 
+// The live plays of the channel draw its new look.
+void redrawPlays(CHN_ID chnId)
+{
+    std::vector<N_HWND> handles;
+    {
+        auto& reg = svc::media::PlayRegistry::instance();
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        for (const auto& entry : reg.ctrlsLocked())
+            if (entry.second.chnId == chnId && entry.second.playing && entry.second.state == 2)
+                handles.push_back(entry.first);
+    }
+    for (N_HWND h : handles)
+        svc::media::syncDrawing(h);
+}
+
 template<class T> int storeRecord(CHN_ID chnId, int kind, const T& rec)
 {
     static_assert(std::is_trivially_copyable<T>::value, "stored as its bytes");
     const QByteArray data(reinterpret_cast<const char*>(&rec), int(sizeof(T)));
-    return svc::core().store().write([&](sqlite3* db) -> int {
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "INSERT INTO channel_config(chn_id, kind, data) VALUES(?, ?, ?) "
                          "ON CONFLICT(chn_id, kind) DO UPDATE SET data = excluded.data");
         st.bind(1, static_cast<long long>(chnId)).bind(2, kind).bind(3, data);
         return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
+    if (rc == 0)
+        redrawPlays(chnId);
+    return rc;
 }
 
 // ---- encoding ----------------------------------------------------------
@@ -376,6 +399,58 @@ template<class F> int changeOverlay(N_HWND hWnd, F change)
 }
 
 } // namespace
+
+namespace svc {
+
+SimStream channelStream(CHN_ID chnId, int stream)
+{
+    const int index = stream >= 0 && stream < 3 ? stream : 0;
+    SimStream st = core().settings().streams[index];
+    tagVideoStreamInfoList list;
+    if (!loadRecord(chnId, KIND_ENCODE, list))
+        return st;
+    for (uint32_t i = 0; i < std::min<uint32_t>(list.count, 16); ++i) {
+        const tagVideoStreamInfo& s = list.streams[i];
+        if (int(s.streamType) == index && s.variant == 0 && s.width > 0 && s.height > 0) {
+            st.width = int(s.width);
+            st.height = int(s.height);
+            st.fps = s.fps > 0 ? int(s.fps) : st.fps;
+            st.kbps = int(s.bitRate);
+            break;
+        }
+    }
+    return st;
+}
+
+void applyChannelLook(CHN_ID chnId, media::PictureInfo& info)
+{
+    CImageBean image;
+    if (loadRecord(chnId, KIND_IMAGE, image))
+        info.brightness = image.brightness;
+    tagOsdContent osd;
+    if (!loadRecord(chnId, KIND_OSD_CONTENT, osd))
+        return; // the default OSD is the picture's own caption
+    for (uint32_t a = 0; a < std::min<uint32_t>(osd.areaCount, 32); ++a) {
+        const tagOsdArea& area = osd.areas[a];
+        if (!area.shown)
+            continue;
+        QStringList lines;
+        for (uint32_t l = 0; l < std::min<uint32_t>(area.capacity, 8); ++l)
+            if (area.lines[l].type == 1)
+                lines << QString::fromUtf8(
+                    area.lines[l].text,
+                    int(strnlen(area.lines[l].text, sizeof area.lines[l].text)));
+        if (lines.isEmpty())
+            continue;
+        media::PictureInfo::OsdLabel label;
+        label.text = lines.join(QLatin1Char('\n'));
+        label.x = std::min(area.x, 9999u) / 10000.0;
+        label.y = std::min(area.y, 9999u) / 10000.0;
+        info.osd.push_back(label);
+    }
+}
+
+} // namespace svc
 
 // ---- image --------------------------------------------------------------
 

@@ -8,10 +8,26 @@
 #include "svc_dev_config.h"
 #include "test_env.h"
 
+#include <QImage>
+#include <QWidget>
 #include <QtTest>
 
 #include <cstring>
 #include <functional>
+
+namespace {
+
+double meanLevel(const QImage& img)
+{
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < img.height() * 3 / 4; y += 7)
+        for (int x = 0; x < img.width(); x += 7, ++n)
+            sum += qGray(img.pixel(x, y));
+    return n ? sum / n : 0;
+}
+
+} // namespace
 
 using StreamEdit = std::function<void(tagVideoStreamInfo&)>;
 Q_DECLARE_METATYPE(StreamEdit)
@@ -233,6 +249,57 @@ private slots:
         restart();
         QCOMPARE(svc()->GetRuleTypeConfig(m_thermal, back), 0);
         QVERIFY(std::memcmp(&back, &t, sizeof t) == 0);
+    }
+
+    // The simulated camera sends what its configuration says: the main
+    // stream's size, the brightness and the OSD's custom text.
+    void pictureFollowsTheConfiguration()
+    {
+        const long long chn = HalvernTest::firstChannelOf("Camera 04");
+        QWidget pane;
+        pane.resize(320, 180);
+        pane.show();
+        N_HWND h = reinterpret_cast<N_HWND>(pane.winId());
+        CServiceManager* sm = CServiceManager::GetInstance();
+        QCOMPARE(sm->AvPlayLive(chn, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        auto snapshot = [&] {
+            QString path;
+            if (sm->AvSnapshot(h, 0, path) != 0)
+                return QImage();
+            return QImage(path);
+        };
+        const QImage before = snapshot();
+        QCOMPARE(before.size(), QSize(1920, 1080));
+
+        tagVideoStreamInfoList list;
+        QCOMPARE(svc()->DevGetEncodeInfo(chn, list), 0);
+        list.streams[0].width = 1280;
+        list.streams[0].height = 720;
+        QCOMPARE(svc()->DevSetEncodeInfo(chn, list), 0);
+        CImageBean img;
+        QCOMPARE(svc()->DevGetImageInfo(chn, img), 0);
+        img.brightness = 250;
+        QCOMPARE(svc()->DevSetImageInfo(chn, img), 0);
+        const QImage brighter = snapshot();
+        QCOMPARE(brighter.size(), QSize(1280, 720));
+        QVERIFY2(meanLevel(brighter) > meanLevel(before) + 40,
+                 qPrintable(QString("%1 vs %2").arg(meanLevel(brighter)).arg(meanLevel(before))));
+
+        // A custom text in an empty corner of the picture.
+        tagOsdContent osd;
+        QCOMPARE(svc()->DevGetOsdContentInfo(chn, osd), 0);
+        const QImage plain = snapshot();
+        osd.areas[3].shown = 1;
+        osd.areas[3].capacity = 1;
+        osd.areas[3].x = 7000;
+        osd.areas[3].y = 5000;
+        osd.areas[3].lines[0].type = 1;
+        std::strcpy(osd.areas[3].lines[0].text, "WWWWWWWW");
+        QCOMPARE(svc()->DevSetOsdContentInfo(chn, osd), 0);
+        const QImage marked = snapshot();
+        const QRect region(896, 360, 300, 60);
+        QVERIFY(marked.copy(region) != plain.copy(region));
+        sm->AvStopPlay(h);
     }
 
     void previewKeepsCopies()
