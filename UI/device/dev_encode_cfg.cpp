@@ -10,11 +10,14 @@
 #include "skin/txt_rc.h"
 #include "svc_sys_config.h"
 
+#include <QCursor>
 #include <QIntValidator>
 #include <QListView>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QShowEvent>
+#include <QSignalBlocker>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstring>
@@ -67,6 +70,7 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     std::memset(&m_encodeCap, 0, sizeof m_encodeCap);
     std::memset(&m_encodeInfo, 0, sizeof m_encodeInfo);
     std::memset(&m_encodeMode, 0, sizeof m_encodeMode);
+    std::memset(&m_temperature, 0, sizeof m_temperature);
     ui->setupUi(this);
 
     setObjectName(QStringLiteral("DialogBK"));
@@ -96,6 +100,19 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
             unitView = view;
     }
 
+    connect(ui->btnSave, &QPushButton::clicked, this, &CDevEncodeCfg::slotSaveTemperatureCfg);
+    connect(ui->btnSetBlackPos, &QPushButton::clicked, this, &CDevEncodeCfg::slotSetBlackBodyPos);
+    connect(ui->lineEditThreshold, &QLineEdit::editingFinished, this,
+            &CDevEncodeCfg::slotThresholdEditFinished);
+    connect(ui->lineEditBlackTemp, &QLineEdit::editingFinished, this,
+            &CDevEncodeCfg::slotBlackBodyEditFinished);
+    connect(ui->lineEditCorrectionTemp, &QLineEdit::editingFinished, this,
+            &CDevEncodeCfg::slotCorrectionEditFinished);
+    connect(ui->lineEditEnvironmentTemp, &QLineEdit::editingFinished, this,
+            &CDevEncodeCfg::slotEnvironmentEditFinished);
+    connect(ruleTypeView, &QListView::entered, this, &CDevEncodeCfg::slotRuleShowTip);
+    connect(modeView, &QListView::entered, this, &CDevEncodeCfg::slotModeShowTip);
+    connect(unitView, &QListView::entered, this, &CDevEncodeCfg::slotUnitShowTip);
     connect(ui->cbxSubEnable, &CustomCheck::toggled, this, &CDevEncodeCfg::slotSetEnableSubPanel);
     connect(ui->cbxThirdEnable, &CustomCheck::toggled, this,
             &CDevEncodeCfg::slotSetEnableThirdPanel);
@@ -306,6 +323,10 @@ void CDevEncodeCfg::OnTabIndexChanged(int index)
     case TAB_ENCODE:
         if (!encodeLoaded)
             rc = LoadEncodeInfo();
+        break;
+    case TAB_TEMPERATURE:
+        // Loaded afresh at every visit.
+        rc = LoadTemperatureInfo() ? 1 : 0;
         break;
     default: return;
     }
@@ -735,4 +756,262 @@ void CDevEncodeCfg::SaveEncodeInfo()
 void CDevEncodeCfg::on_oEncodeCfgBtn_clicked()
 {
     SaveEncodeInfo();
+}
+
+// ---- Temperature page --------------------------------------------------
+
+namespace {
+
+const QChar kCelsius(0x2103);
+const QChar kFahrenheit(0x2109);
+
+struct TemperatureRange
+{
+    float low[2];
+    float high[2];
+};
+
+// Per edit (threshold, black body, correction, environment), Celsius then
+// Fahrenheit.
+const TemperatureRange kRanges[] = {
+    {{30, 86}, {45, 113}},
+    {{-40, -40}, {150, 302}},
+    {{-10, -18}, {10, 18}},
+    {{-40, -40}, {100, 212}},
+};
+
+QString oneDecimal(float v)
+{
+    return QString::number(double(v), 'f', 1);
+}
+
+} // namespace
+
+float CDevEncodeCfg::ToShownTemperature(float celsius, int unit)
+{
+    return unit == 1 ? celsius * 9.0f / 5.0f + 32.0f : celsius;
+}
+
+float CDevEncodeCfg::ToShownDifference(float celsius, int unit)
+{
+    return unit == 1 ? celsius * 9.0f / 5.0f : celsius;
+}
+
+float CDevEncodeCfg::FromShownTemperature(float shown, int unit)
+{
+    return unit == 1 ? (shown - 32.0f) * 5.0f / 9.0f : shown;
+}
+
+float CDevEncodeCfg::FromShownDifference(float shown, int unit)
+{
+    return unit == 1 ? qBound(-10.0f, shown * 5.0f / 9.0f, 10.0f) : shown;
+}
+
+int CDevEncodeCfg::CurrentTemperatureUnit() const
+{
+    return currentValue(ui->comboBoxTemUnit, 0);
+}
+
+void CDevEncodeCfg::SetTemperatureUnitLabels(bool celsius)
+{
+    const QString unit(celsius ? kCelsius : kFahrenheit);
+    for (QLabel* l : {ui->labelBlackTemUnit, ui->labelCorTemUnit, ui->labelEnvTemUnit})
+        l->setText(unit);
+    SetTemperatureRangeTips(celsius ? 0 : 1);
+}
+
+void CDevEncodeCfg::SetTemperatureRangeTips(int unit)
+{
+    QLineEdit* edits[] = {ui->lineEditThreshold, ui->lineEditBlackTemp, ui->lineEditCorrectionTemp,
+                          ui->lineEditEnvironmentTemp};
+    for (int i = 0; i < 4; ++i) {
+        if (unit != 0 && unit != 1) {
+            edits[i]->setToolTip(QString());
+            continue;
+        }
+        edits[i]->setToolTip(
+            tr("%1 to %2").arg(int(kRanges[i].low[unit])).arg(int(kRanges[i].high[unit])));
+    }
+}
+
+void CDevEncodeCfg::ShowTemperatures(int unit)
+{
+    SetTemperatureUnitLabels(unit != 1);
+    ui->lineEditBlackTemp->setText(oneDecimal(ToShownTemperature(m_temperature.blackBody, unit)));
+    ui->lineEditCorrectionTemp->setText(
+        oneDecimal(ToShownDifference(m_temperature.correction, unit)));
+    ui->lineEditEnvironmentTemp->setText(
+        oneDecimal(ToShownTemperature(m_temperature.environment, unit)));
+}
+
+bool CDevEncodeCfg::LoadTemperatureInfo()
+{
+    ui->widget_Temperature->Play(tempChannelId);
+    for (QComboBox* c : {ui->comboBoxTemUnit, ui->comboBoxMode, ui->comboBoxRuleType})
+        c->clear();
+    for (QLineEdit* e : {ui->lineEditThreshold, ui->lineEditBlackTemp, ui->lineEditCorrectionTemp,
+                         ui->lineEditEnvironmentTemp})
+        e->clear();
+    QSet<tagRuleType> rules;
+    QSet<tagTemperatureUnit> units;
+    if (svc()->GetTempertureRuleTypeCap(tempChannelId, rules, units) != 0) {
+        ui->oTempDetection->setEnabled(false);
+        return true;
+    }
+    ui->oTempDetection->setEnabled(true);
+    const QStringList ruleTexts = {tr("Full Screen"), tr("Normal rule"), tr("Comparison rule"),
+                                   tr("Measure Face")};
+    for (int code = 0; code < ruleTexts.size(); ++code)
+        if (rules.contains(tagRuleType(code)))
+            ui->comboBoxRuleType->addItem(ruleTexts[code], code);
+    if (units.contains(TEMPERATURE_CELSIUS))
+        ui->comboBoxTemUnit->addItem(tr("Celsius(%1)").arg(kCelsius), 0);
+    if (units.contains(TEMPERATURE_FAHRENHEIT))
+        ui->comboBoxTemUnit->addItem(tr("Fahrenheit(%1)").arg(kFahrenheit), 1);
+    ui->comboBoxMode->addItem(tr("Measure Internal Temperature"), 0);
+    ui->comboBoxMode->addItem(tr("Measure Body Surface Temperature"), 1);
+    if (!m_unitConnection)
+        m_unitConnection = connect(ui->comboBoxTemUnit,
+                                   QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                                   &CDevEncodeCfg::slotTemUnitChanged);
+    if (ReadTemperatureCfg() != 0) {
+        ui->comboBoxMode->clear();
+        return true;
+    }
+    return false;
+}
+
+int CDevEncodeCfg::ReadTemperatureCfg()
+{
+    using Getter = int (CServiceManager::*)(CHN_ID, tagTemperatureMeasurement&);
+    for (Getter get : {&CServiceManager::GetRuleTypeConfig, &CServiceManager::GetBlackBodyConfig,
+                       &CServiceManager::GetCorrectConfig, &CServiceManager::GetTemUnitConfig}) {
+        if ((svc()->*get)(tempChannelId, m_temperature) != 0) {
+            ui->oTempDetection->setEnabled(false);
+            Pop(1, tr("Failed to obtain configurations"));
+            return 1;
+        }
+    }
+    ui->oTempDetection->setEnabled(true);
+    SetTemperatureUnitLabels(true);
+    // Shown without running the unit slot, which would refill the edits.
+    {
+        const QSignalBlocker block(ui->comboBoxTemUnit);
+        selectValue(ui->comboBoxTemUnit, m_temperature.unit);
+    }
+    selectValue(ui->comboBoxRuleType, m_temperature.ruleType);
+    ui->comboBoxMode->setCurrentIndex(
+        m_temperature.mode >= 0 && m_temperature.mode <= 1 ? m_temperature.mode : -1);
+    ShowTemperatures(ui->comboBoxTemUnit->currentIndex() < 0 ? 0 : m_temperature.unit);
+    const int* area = m_temperature.blackBodyArea;
+    ui->widget_Temperature->SetTempArea(area, area + 2);
+    return 0;
+}
+
+void CDevEncodeCfg::slotTemUnitChanged()
+{
+    ShowTemperatures(CurrentTemperatureUnit());
+}
+
+void CDevEncodeCfg::LimitTemperatureEdit(QLineEdit* edit, int which)
+{
+    float v = edit->text().toFloat();
+    const int unit = CurrentTemperatureUnit();
+    if (unit == 0 || unit == 1)
+        v = qBound(kRanges[which].low[unit], v, kRanges[which].high[unit]);
+    edit->setText(oneDecimal(v));
+}
+
+void CDevEncodeCfg::slotThresholdEditFinished()
+{
+    const float v = ui->lineEditThreshold->text().toFloat();
+    ui->lineEditThreshold->setText(oneDecimal(std::max(v, 30.0f)));
+}
+
+void CDevEncodeCfg::slotBlackBodyEditFinished()
+{
+    LimitTemperatureEdit(ui->lineEditBlackTemp, 1);
+}
+
+void CDevEncodeCfg::slotCorrectionEditFinished()
+{
+    LimitTemperatureEdit(ui->lineEditCorrectionTemp, 2);
+}
+
+void CDevEncodeCfg::slotEnvironmentEditFinished()
+{
+    LimitTemperatureEdit(ui->lineEditEnvironmentTemp, 3);
+}
+
+void CDevEncodeCfg::slotSaveTemperatureCfg()
+{
+    tagTemperatureMeasurement rec;
+    std::memset(&rec, 0, sizeof rec);
+    // A value the lists do not offer is sent back as the device holds it.
+    rec.unit = currentValue(ui->comboBoxTemUnit, m_temperature.unit);
+    rec.ruleType = currentValue(ui->comboBoxRuleType, m_temperature.ruleType);
+    rec.mode = currentValue(ui->comboBoxMode, m_temperature.mode);
+    const int unit = rec.unit;
+    rec.blackBody = FromShownTemperature(ui->lineEditBlackTemp->text().toFloat(), unit);
+    rec.correction = FromShownDifference(ui->lineEditCorrectionTemp->text().toFloat(), unit);
+    rec.environment = FromShownTemperature(ui->lineEditEnvironmentTemp->text().toFloat(), unit);
+    ui->widget_Temperature->GetTempArea(rec.blackBodyArea, rec.blackBodyArea + 2);
+
+    bool ok = true;
+    if (svc()->SetRuleTypeConfig(tempChannelId, rec) != 0) {
+        rec.ruleType = m_temperature.ruleType;
+        Pop(1, tr("Failed to set rule type"));
+        ok = false;
+    }
+    if (svc()->SetBlackBodyConfig(tempChannelId, rec) != 0) {
+        rec.blackBody = m_temperature.blackBody;
+        std::copy(m_temperature.blackBodyArea, m_temperature.blackBodyArea + 4, rec.blackBodyArea);
+        Pop(1, tr("Failed to set black body parameters"));
+        ok = false;
+    }
+    if (svc()->SetCorrectConfig(tempChannelId, rec) != 0) {
+        rec.correction = m_temperature.correction;
+        rec.environment = m_temperature.environment;
+        rec.mode = m_temperature.mode;
+        Pop(1, tr("Failed to set temperature correction parameters"));
+        ok = false;
+    }
+    if (svc()->SetTemUnitConfig(tempChannelId, rec) != 0) {
+        rec.unit = m_temperature.unit;
+        Pop(1, tr("Failed to set temperature unit."));
+    } else if (ok) {
+        Pop(1, tr("Configuration succeeded"));
+    }
+    m_temperature = rec;
+}
+
+void CDevEncodeCfg::slotSetBlackBodyPos()
+{
+    tagTemperatureMeasurement rec;
+    std::memset(&rec, 0, sizeof rec);
+    rec.blackBody = FromShownTemperature(ui->lineEditBlackTemp->text().toFloat(),
+                                         CurrentTemperatureUnit());
+    ui->widget_Temperature->GetTempArea(rec.blackBodyArea, rec.blackBodyArea + 2);
+    if (svc()->SetBlackBodyConfig(tempChannelId, rec) != 0) {
+        Pop(1, tr("Failed to set black body position"));
+        return;
+    }
+    m_temperature.blackBody = rec.blackBody;
+    std::copy(rec.blackBodyArea, rec.blackBodyArea + 4, m_temperature.blackBodyArea);
+    Pop(1, tr("Black body position set successfully"));
+}
+
+void CDevEncodeCfg::slotRuleShowTip(const QModelIndex& index)
+{
+    QToolTip::showText(QCursor::pos(), index.data(Qt::DisplayRole).toString());
+}
+
+void CDevEncodeCfg::slotModeShowTip(const QModelIndex& index)
+{
+    QToolTip::showText(QCursor::pos(), index.data(Qt::DisplayRole).toString());
+}
+
+void CDevEncodeCfg::slotUnitShowTip(const QModelIndex& index)
+{
+    QToolTip::showText(QCursor::pos(), index.data(Qt::DisplayRole).toString());
 }

@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QMetaObject>
+#include <QModelIndex>
 
 #include <list>
 
@@ -48,6 +49,17 @@ public:
     void SaveImageInfo();
     int LoadEncodeInfo();
     void SaveEncodeInfo();
+    // true on failure.
+    bool LoadTemperatureInfo();
+    int ReadTemperatureCfg();
+    CHN_ID TemperatureChannel() const { return tempChannelId; }
+    const tagTemperatureMeasurement& LastTemperature() const { return m_temperature; }
+
+    // Degrees shown in the unit (0 Celsius, 1 Fahrenheit) and back.
+    static float ToShownTemperature(float celsius, int unit);
+    static float ToShownDifference(float celsius, int unit);
+    static float FromShownTemperature(float shown, int unit);
+    static float FromShownDifference(float shown, int unit);
 
 public slots:
     void closeWdtSlot();
@@ -59,6 +71,16 @@ public slots:
     void slotSetEnableThirdPanel();
     void onSubStateChanged(bool ticked);
     void onThirdStateChanged(bool ticked);
+    void slotSaveTemperatureCfg();
+    void slotSetBlackBodyPos();
+    void slotTemUnitChanged();
+    void slotThresholdEditFinished();
+    void slotBlackBodyEditFinished();
+    void slotCorrectionEditFinished();
+    void slotEnvironmentEditFinished();
+    void slotRuleShowTip(const QModelIndex& index);
+    void slotModeShowTip(const QModelIndex& index);
+    void slotUnitShowTip(const QModelIndex& index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,6 +120,11 @@ private:
     void ProposeBitRate(int stream);
     void ApplyMjpegLimits();
     void Pop(int type, const QString& text);
+    void SetTemperatureUnitLabels(bool celsius);
+    void SetTemperatureRangeTips(int unit);
+    void ShowTemperatures(int unit);
+    int CurrentTemperatureUnit() const;
+    void LimitTemperatureEdit(QLineEdit* edit, int which);
     bool IsRecorder() const;
 
     Ui::CDevEncodeCfg* ui;
@@ -126,4 +153,7 @@ private:
     unsigned maxFrameRate[3] = {30, 30, 30};
     unsigned mjpegMaxFrameRate[3] = {5, 5, 5};
     QList<QMetaObject::Connection> m_encodeConnections;
+
+    tagTemperatureMeasurement m_temperature;
+    QMetaObject::Connection m_unitConnection;
 };

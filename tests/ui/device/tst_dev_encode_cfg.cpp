@@ -73,7 +73,8 @@ private slots:
                                 {"RecorderChannels", 3},
                                 {"OfflineRecorderChannels", "2"},
                                 {"Cameras", 2},
-                                {"OfflineCameras", ""}});
+                                {"OfflineCameras", ""},
+                                {"ThermalCameras", "2"}});
         QCOMPARE(svc()->StartupService(), 0);
         m_host.resize(800, 600);
         m_host.show();
@@ -246,6 +247,55 @@ private slots:
         part<QComboBox>(&dlg, "oNvrChanlistcombo")->setCurrentIndex(1);
         QCOMPARE(dlg.CurrentChannel(), chans.back().chnId);
         QCOMPARE(part<QTabWidget>(&dlg, "tabWidget")->currentIndex(), 0);
+    }
+
+    void temperatureInFahrenheit()
+    {
+        const long long chn = HalvernTest::firstChannelOf("Camera 02");
+        tagTemperatureMeasurement t;
+        QCOMPARE(svc()->GetRuleTypeConfig(chn, t), 0);
+        t.blackBody = 35.0f;
+        t.correction = 2.0f;
+        t.unit = TEMPERATURE_FAHRENHEIT;
+        QCOMPARE(svc()->SetBlackBodyConfig(chn, t), 0);
+        QCOMPARE(svc()->SetCorrectConfig(chn, t), 0);
+        QCOMPARE(svc()->SetTemUnitConfig(chn, t), 0);
+
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(device("Camera 02"));
+        QCOMPARE(dlg.TemperatureChannel(), chn);
+        QVERIFY(!dlg.LoadTemperatureInfo());
+        auto* black = part<QLineEdit>(&dlg, "lineEditBlackTemp");
+        auto* correction = part<QLineEdit>(&dlg, "lineEditCorrectionTemp");
+        QCOMPARE(black->text(), QString("95.0"));
+        QCOMPARE(correction->text(), QString("3.6"));
+        QCOMPARE(part<QLabel>(&dlg, "labelBlackTemUnit")->text(), QString(QChar(0x2109)));
+
+        // The device always gets Celsius; a correction beyond 10 °C is held.
+        black->setText("98.6");
+        correction->setText("18.0");
+        dlg.slotSaveTemperatureCfg();
+        QCOMPARE(pops.all(), QStringList{"Configuration succeeded"});
+        QCOMPARE(svc()->GetCorrectConfig(chn, t), 0);
+        QCOMPARE(t.blackBody, 37.0f);
+        QCOMPARE(t.correction, 10.0f);
+        QCOMPARE(t.unit, int(TEMPERATURE_FAHRENHEIT));
+
+        // Back to Celsius: the last known values, typed text is gone.
+        black->setText("12.3");
+        auto* unit = part<QComboBox>(&dlg, "comboBoxTemUnit");
+        unit->setCurrentIndex(unit->findData(0));
+        QCOMPARE(black->text(), QString("37.0"));
+        QCOMPARE(correction->text(), QString("10.0"));
+    }
+
+    void temperatureWithoutThermalChannel()
+    {
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(device("Camera 01"));
+        QVERIFY(dlg.LoadTemperatureInfo());
+        QVERIFY(!part<QWidget>(&dlg, "oTempDetection")->isEnabled());
     }
 
     void deviceWithoutChannels()
