@@ -1,12 +1,11 @@
 #include "device/dev_disk_table_view.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
+#include <QPolygon>
 #include <QStyle>
 
 #include <cmath>
@@ -15,7 +14,6 @@ namespace {
 
 // The bar leaves this much above (for the total) and below (for the arrow).
 constexpr int kBarMargin = 18;
-constexpr int kArrowSize = 14;
 
 const QColor kBackground(0xE1, 0xE1, 0xE1);
 const QColor kUsed(0xFF, 0x00, 0x00);
@@ -114,16 +112,15 @@ void DiskDistributeDelegate::PaintBar(QPainter* painter, const QRect& r,
                       Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                       QString::number(disk.total));
 
-    static const QPixmap arrow = [] {
-        QPixmap p(QStringLiteral(":/png/arrow.png"));
-        return p.isNull() ? p
-                          : p.scaled(kArrowSize, kArrowSize, Qt::IgnoreAspectRatio,
-                                     Qt::FastTransformation);
-    }();
-    if (!arrow.isNull()) {
-        const QRect box(QPoint(addedEnd - 7, bottom), QPoint(addedEnd + 6, bottom + 13));
-        QApplication::style()->drawItemPixmap(painter, box, Qt::AlignCenter, arrow);
-    }
+    // The drag handle: a small arrow under the end of the added segment,
+    // pointing up at the bar, in the box the arrow picture would take.
+    const QRect box(QPoint(addedEnd - 7, bottom), QPoint(addedEnd + 6, bottom + 13));
+    const QPolygon arrow(
+        {QPoint(box.center().x(), box.top()), box.bottomLeft(), box.bottomRight()});
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0x60, 0x60, 0x60));
+    painter->drawPolygon(arrow);
 }
 
 DevDiskTableView::DevDiskTableView(QWidget* parent)
