@@ -71,6 +71,9 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     std::memset(&m_encodeInfo, 0, sizeof m_encodeInfo);
     std::memset(&m_encodeMode, 0, sizeof m_encodeMode);
     std::memset(&m_temperature, 0, sizeof m_temperature);
+    std::memset(&osdCap, 0, sizeof osdCap);
+    std::memset(&osdContent, 0, sizeof osdContent);
+    std::memset(&osdStyle, 0, sizeof osdStyle);
     ui->setupUi(this);
 
     setObjectName(QStringLiteral("DialogBK"));
@@ -197,6 +200,8 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
                     {ui->label_5, ui->oSmoothingSlider_3, ui->label_12, ui->label_13}};
 
     connect(ui->widget, &TitleBarBase::closeWdtSig, this, &CDevEncodeCfg::closeWdtSlot);
+    connect(ui->oLivePlayWidget, &CVideoWidget::sigAreaPosChanged, this,
+            &CDevEncodeCfg::OnAreaPosChanged);
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &CDevEncodeCfg::OnTabIndexChanged);
     ui->oNvrCamnameEdit->SetInputType(1, 16, 0);
     ui->frameAlarmRule->hide();
@@ -324,6 +329,10 @@ void CDevEncodeCfg::OnTabIndexChanged(int index)
         if (!encodeLoaded)
             rc = LoadEncodeInfo();
         break;
+    case TAB_OSD:
+        if (!osdLoaded)
+            rc = InitOsdCfg();
+        break;
     case TAB_TEMPERATURE:
         // Loaded afresh at every visit.
         rc = LoadTemperatureInfo() ? 1 : 0;
@@ -358,6 +367,9 @@ void CDevEncodeCfg::DisconnectCfgSlots()
     for (const QMetaObject::Connection& c : m_encodeConnections)
         disconnect(c);
     m_encodeConnections.clear();
+    for (const QMetaObject::Connection& c : m_osdConnections)
+        disconnect(c);
+    m_osdConnections.clear();
 }
 
 // ---- Image page --------------------------------------------------------
@@ -1014,4 +1026,136 @@ void CDevEncodeCfg::slotModeShowTip(const QModelIndex& index)
 void CDevEncodeCfg::slotUnitShowTip(const QModelIndex& index)
 {
     QToolTip::showText(QCursor::pos(), index.data(Qt::DisplayRole).toString());
+}
+
+// ---- OSD page ----------------------------------------------------------
+
+namespace {
+
+struct CodeText
+{
+    int code;
+    const char* text;
+};
+
+const CodeText kDateFormats[] = {
+    {0, "yyyy-MM-dd"},
+    {1, "MM-dd-yyyy"},
+    {100, "dd/MM/yyyy"},
+    {101, "MM/dd/yyyy"},
+    {102, "dd MMMM, yyyy"},
+    {103, "MMMM dd, yyyy"},
+    {104, "dddd, dd MMMM, yyyy"},
+    {105, "dddd, MMMM dd, yyyy"},
+    {106, "yyyy/MM/dd"},
+    {107, "yyyy, MMMM dd"},
+    {108, "dddd, yy, MM dd"},
+};
+
+const CodeText kTimeFormats[] = {
+    {0, "HH:mm:ss"},    {1, "hh:mm:ss t.t."}, {2, "hh:mm:ss tt"},
+    {3, "tt hh:mm:ss"}, {5, "HH:mm:ss.xxx"},  {6, "hh:mm:ss.xxx tt"},
+};
+
+template<size_t N> void fillCodes(QComboBox* combo, const CodeText (&table)[N],
+                                  const int32_t* codes, uint32_t count, int current)
+{
+    combo->clear();
+    for (uint32_t i = 0; i < count; ++i)
+        for (const CodeText& ct : table)
+            if (ct.code == codes[i])
+                combo->addItem(QString::fromLatin1(ct.text), ct.code);
+    combo->setCurrentIndex(combo->findData(current));
+}
+
+} // namespace
+
+int CDevEncodeCfg::InitOsdCfg()
+{
+    ui->oLivePlayWidget->Play(curChannelId, reinterpret_cast<void*>(ui->oLivePlayWidget->winId()));
+    ui->areaGroup->hide();
+    ui->oPeocountCbx->hide();
+    std::memset(&osdContent, 0, sizeof osdContent);
+    std::memset(&osdStyle, 0, sizeof osdStyle);
+    std::memset(&osdCap, 0, sizeof osdCap);
+    if (svc()->DecGetOsdCapability(curChannelId, osdCap) != 0
+        || svc()->DevGetOsdContentInfo(curChannelId, osdContent) != 0
+        || svc()->DevGetOsdContentStyleInfo(curChannelId, osdStyle) != 0) {
+        ui->tableWidget->hide();
+        ui->styleGroup->hide();
+        if (IsRecorder())
+            ui->oNvrChanelgroup->hide();
+        return 1;
+    }
+    osdLoaded = 1;
+    const uint32_t areas = std::min<uint32_t>({osdCap.areaCount, osdContent.areaCount, 8});
+    for (uint32_t i = 0; i < areas; ++i)
+        areaPos[i] = QPoint(int(osdContent.areas[i].x), int(osdContent.areas[i].y));
+
+    for (const QMetaObject::Connection& c : m_osdConnections)
+        disconnect(c);
+    m_osdConnections.clear();
+    const bool usable = osdCap.supported == 1 && osdCap.areaCount && osdCap.rowCount;
+    ui->styleGroup->setVisible(usable);
+    fillCodes(ui->oDateFmtCombo, kDateFormats, reinterpret_cast<const int32_t*>(osdCap.dateFormats),
+              std::min<uint32_t>(osdCap.dateFormatCount, 15), int(osdStyle.dateFormat));
+    fillCodes(ui->oTimeFmtCombo, kTimeFormats, reinterpret_cast<const int32_t*>(osdCap.timeFormats),
+              std::min<uint32_t>(osdCap.timeFormatCount, 7), int(osdStyle.timeFormat));
+    ui->oFontSizecombo->setVisible(osdCap.fontSizeSelectable != 0);
+    if (osdCap.fontSizeSelectable) {
+        ui->oFontSizecombo->clear();
+        const QStringList sizes = {tr("X-large"), tr("Large"), tr("Medium"), tr("Small")};
+        for (int i = 0; i < sizes.size(); ++i)
+            ui->oFontSizecombo->addItem(sizes[i], i);
+        selectValue(ui->oFontSizecombo, int(osdStyle.fontSize));
+    }
+    ui->oAlignCombo->clear();
+    ui->oAlignCombo->addItem(tr("Left"), 0);
+    ui->oAlignCombo->addItem(tr("Right"), 1);
+    for (uint32_t i = 0; i < std::min<uint32_t>(osdContent.areaCount, 8); ++i)
+        ui->oLivePlayWidget->SetOsdArea(i, areaPos[i], tr("Area%1").arg(i + 1),
+                                        int(osdContent.areas[i].shown));
+    const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    for (QComboBox* c : {ui->oDateFmtCombo, ui->oTimeFmtCombo, ui->oFontSizecombo})
+        m_osdConnections << connect(c, changed, this, &CDevEncodeCfg::onStyleChanged);
+    m_osdConnections << connect(ui->oAlignCombo, changed, this, &CDevEncodeCfg::OnAreaAlignChanged);
+    return 0;
+}
+
+void CDevEncodeCfg::OnAreaPosChanged(ulong index, QPoint position)
+{
+    if (!osdLoaded || index >= 8 || position == areaPos[index])
+        return;
+    if (qint64(index) == curArea) {
+        ui->XAxisEdit->setText(QString::number(position.x()));
+        ui->YAxisEdit->setText(QString::number(position.y()));
+    }
+    areaPos[index] = position;
+    // The record is written as read, with the moved area's new position:
+    // hidden areas and the lines no row shows are kept.
+    if (index < osdContent.areaCount) {
+        osdContent.areas[index].x = uint32_t(qBound(0, position.x(), 9999));
+        osdContent.areas[index].y = uint32_t(qBound(0, position.y(), 9999));
+    }
+    if (svc()->DevSetOsdContentInfo(curChannelId, osdContent) != 0)
+        Pop(0, tr("Configuration Failed."));
+}
+
+void CDevEncodeCfg::OnAreaAlignChanged()
+{
+    if (curArea < 0 || curArea >= 8)
+        return;
+    osdStyle.align[curArea] = uint32_t(currentValue(ui->oAlignCombo, 0));
+    onStyleChanged();
+}
+
+void CDevEncodeCfg::onStyleChanged()
+{
+    // A format the list does not offer is sent back as the device's own.
+    osdStyle.dateFormat = uint32_t(currentValue(ui->oDateFmtCombo, int(osdStyle.dateFormat)));
+    osdStyle.timeFormat = uint32_t(currentValue(ui->oTimeFmtCombo, int(osdStyle.timeFormat)));
+    if (osdCap.fontSizeSelectable)
+        osdStyle.fontSize = uint32_t(currentValue(ui->oFontSizecombo, int(osdStyle.fontSize)));
+    if (svc()->DevSetOsdContentStyleInfo(curChannelId, osdStyle) != 0)
+        Pop(0, tr("Configuration Failed."));
 }

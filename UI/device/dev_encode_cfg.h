@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QMetaObject>
 #include <QModelIndex>
+#include <QPoint>
 
 #include <list>
 
@@ -49,6 +50,7 @@ public:
     void SaveImageInfo();
     int LoadEncodeInfo();
     void SaveEncodeInfo();
+    int InitOsdCfg();
     // true on failure.
     bool LoadTemperatureInfo();
     int ReadTemperatureCfg();
@@ -71,6 +73,9 @@ public slots:
     void slotSetEnableThirdPanel();
     void onSubStateChanged(bool ticked);
     void onThirdStateChanged(bool ticked);
+    void OnAreaPosChanged(ulong index, QPoint position);
+    void OnAreaAlignChanged();
+    void onStyleChanged();
     void slotSaveTemperatureCfg();
     void slotSetBlackBodyPos();
     void slotTemUnitChanged();
@@ -153,6 +158,13 @@ private:
     unsigned maxFrameRate[3] = {30, 30, 30};
     unsigned mjpegMaxFrameRate[3] = {5, 5, 5};
     QList<QMetaObject::Connection> m_encodeConnections;
+
+    tagOsdCapabilities osdCap;
+    tagOsdContent osdContent;
+    tagOsdContentStyle osdStyle;
+    QPoint areaPos[8];
+    qint64 curArea = -1;
+    QList<QMetaObject::Connection> m_osdConnections;
 
     tagTemperatureMeasurement m_temperature;
     QMetaObject::Connection m_unitConnection;

@@ -10,6 +10,7 @@
 #include "test_env.h"
 #include "widgets/custom_check.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -288,6 +289,38 @@ private slots:
         unit->setCurrentIndex(unit->findData(0));
         QCOMPARE(black->text(), QString("37.0"));
         QCOMPARE(correction->text(), QString("10.0"));
+    }
+
+    void osdPositionsAndStyle()
+    {
+        const long long chn = HalvernTest::firstChannelOf("Camera 01");
+        // A hidden area with a line of its own, which the page never shows.
+        tagOsdContent osd;
+        QCOMPARE(svc()->DevGetOsdContentInfo(chn, osd), 0);
+        osd.areas[3].capacity = 1;
+        osd.areas[3].lines[0].type = 1;
+        std::strcpy(osd.areas[3].lines[0].text, "kept");
+        QCOMPARE(svc()->DevSetOsdContentInfo(chn, osd), 0);
+
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(device("Camera 01"));
+        QCOMPARE(dlg.InitOsdCfg(), 0);
+        auto* date = part<QComboBox>(&dlg, "oDateFmtCombo");
+        QCOMPARE(date->count(), 11);
+        QCOMPARE(date->currentText(), QString("yyyy-MM-dd"));
+        date->setCurrentIndex(date->findData(104));
+        tagOsdContentStyle style;
+        QCOMPARE(svc()->DevGetOsdContentStyleInfo(chn, style), 0);
+        QCOMPARE(style.dateFormat, 104u);
+
+        // A label dragged in the preview moves its area; the rest stays as read.
+        dlg.OnAreaPosChanged(1, QPoint(5000, 5000));
+        tagOsdContent back;
+        QCOMPARE(svc()->DevGetOsdContentInfo(chn, back), 0);
+        QCOMPARE(back.areas[1].x, 5000u);
+        QCOMPARE(back.areas[1].y, 5000u);
+        QCOMPARE(QByteArray(back.areas[3].lines[0].text), QByteArray("kept"));
+        QCOMPARE(back.areas[3].shown, 0u);
     }
 
     void temperatureWithoutThermalChannel()
