@@ -1,4 +1,5 @@
 #include "device/dev_cloud_list.h"
+#include "device/dev_encode_cfg.h"
 
 #include "common_util.h"
 #include "device/dev_cloud_info.h"
@@ -683,9 +684,10 @@ void DevCloudList::doConfig()
         Warn(tr("The device is offline."));
         return;
     }
-    // The device configuration window comes with the remote configuration
-    // pages; until then the operator is told so.
-    Inform(tr("The device configuration window is not available yet."));
+    const CDeviceBean device = *d; // the list may change while the dialog runs
+    CDevEncodeCfg dlg;
+    dlg.SetDevice(device);
+    dlg.exec();
 }
 
 void DevCloudList::doRemoteConfig()

@@ -1,4 +1,5 @@
 #include "device/dev_encode.h"
+#include "device/dev_encode_cfg.h"
 
 #include "ui_dev_encode.h"
 
@@ -333,9 +334,10 @@ void DevEncode::on_oEncConfigBtn_clicked()
         Warn(tr("The device is offline."));
         return;
     }
-    // The device configuration dialog comes with the remote configuration
-    // pages; until then the operator is told so.
-    Inform(tr("The device configuration window is not available yet."));
+    const CDeviceBean device = *d; // the list may change while the dialog runs
+    CDevEncodeCfg dlg;
+    dlg.SetDevice(device);
+    dlg.exec();
 }
 
 void DevEncode::on_btnTimeSync_clicked()

@@ -8,6 +8,7 @@
 #include "svc_alarms.h"
 #include "svc_cloud.h"
 #include "svc_config.h"
+#include "svc_dev_config.h"
 #include "svc_device_status.h"
 #include "svc_devices.h"
 #include "svc_discovery.h"
@@ -53,7 +54,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcDeviceStatus,
                                            public SvcViews,
                                            public SvcPaneTools,
-                                           public SvcCloud
+                                           public SvcCloud,
+                                           public SvcDevConfig
 {
 public:
     static CServiceManager* GetInstance();

@@ -1,5 +1,7 @@
 #include "media/frame_painter.h"
 
+#include "channel_look.h"
+
 #include "media/frame_engine.h"
 #include "media/play_registry.h"
 #include "ptz_view.h"
@@ -183,8 +185,7 @@ void syncDrawing(N_HWND hWnd)
         // Recorded video: the handle's player fills the slot.
         engine.setFramesReady(&queueRefresh);
     } else if (known && ctrl.playing) {
-        const SiteSettings& cfg = c->settings();
-        const SimStream& st = cfg.streams[ctrl.stream >= 0 && ctrl.stream < 3 ? ctrl.stream : 0];
+        const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
         PictureInfo info;
         info.chnId = ctrl.chnId;
         info.name = QString::fromStdString(ctrl.chnName);
@@ -192,6 +193,7 @@ void syncDrawing(N_HWND hWnd)
         info.streamWidth = st.width;
         info.streamHeight = st.height;
         ptzPrepareView(ctrl.chnId);
+        applyChannelLook(ctrl.chnId, info);
         engine.setFramesReady(&queueRefresh);
         engine.setSource(hWnd, info, st.fps);
     } else {

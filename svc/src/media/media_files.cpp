@@ -2,6 +2,7 @@
 // at the stream's size) and local recordings (H.264 in MP4 or a transport
 // stream, made on a library thread per recording from the live picture).
 
+#include "channel_look.h"
 #include "svc_media.h"
 
 #include "common_util.h"
@@ -198,9 +199,9 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
     const QString folder = folderOf(param.folder, CSnapshotParam().folder);
     if (!QDir().mkpath(folder))
         return SvcErr::IO_FAILED;
-    const SimStream st =
-        core().settings().streams[ctrl.stream >= 0 && ctrl.stream < 3 ? ctrl.stream : 0];
-    const PictureInfo info = pictureOf(ctrl, st);
+    const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
+    PictureInfo info = pictureOf(ctrl, st);
+    applyChannelLook(ctrl.chnId, info);
     QImage img(st.width, st.height, QImage::Format_RGB32);
     drawTestPicture(img, info);
     const bool jpeg = param.format == 1;

@@ -3,6 +3,7 @@
 // the stream's bit rate and resolution from the simulated site, and the
 // packet loss of the simulated network, counted from the handle's last reset.
 
+#include "channel_look.h"
 #include "svc_pane_tools.h"
 
 #include "core/core.h"
@@ -45,12 +46,12 @@ private:
 
 // The settings of the stream the play shows; recordings and files are kept
 // at the recorders' size.
-const SimStream& streamOf(const PlayCtrl& ctrl)
+SimStream streamOf(const PlayCtrl& ctrl)
 {
     const SiteSettings& cfg = core().settings();
     if (ctrl.state != 2)
         return cfg.recordStream;
-    return cfg.streams[ctrl.stream >= 0 && ctrl.stream < 3 ? ctrl.stream : 0];
+    return channelStream(ctrl.chnId, ctrl.stream);
 }
 
 // A copy of the handle's play when a stream is open in it.
@@ -87,7 +88,7 @@ int SvcPaneTools::AvVideoGetStatistics(N_HWND hWnd, CStreamStatBean& statistics)
     PlayCtrl ctrl;
     if (!playingCtrl(hWnd, ctrl))
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
-    const SimStream& st = streamOf(ctrl);
+    const SimStream st = streamOf(ctrl);
     const Drawn drawn = drawnOf(hWnd);
     statistics.nFrameRate = (drawn.lastTwoSeconds + 1) / 2;
     statistics.nBitRate = st.kbps * 1000;
@@ -117,7 +118,7 @@ int SvcPaneTools::AvVideoGetPictureSize(N_HWND hWnd, int& width, int& height)
     PlayCtrl ctrl;
     if (!playingCtrl(hWnd, ctrl))
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
-    const SimStream& st = streamOf(ctrl);
+    const SimStream st = streamOf(ctrl);
     width = st.width;
     height = st.height;
     return SvcErr::OK;

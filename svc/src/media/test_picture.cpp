@@ -102,12 +102,17 @@ void drawStill(QImage& img, const PictureInfo& info)
     const int h = img.height();
     QPainter p(&img);
     QLinearGradient bg(0, 0, w, h);
+    // The camera's brightness shifts the whole background.
+    const int lift = (qBound(0, info.brightness, 255) - 128) * 3 / 2;
+    const auto shade = [lift](int r, int g, int b) {
+        return QColor(qBound(0, r + lift, 255), qBound(0, g + lift, 255), qBound(0, b + lift, 255));
+    };
     if (info.recorded) {
-        bg.setColorAt(0, QColor(48, 24, 64));
-        bg.setColorAt(1, QColor(16, 48, 72));
+        bg.setColorAt(0, shade(48, 24, 64));
+        bg.setColorAt(1, shade(16, 48, 72));
     } else {
-        bg.setColorAt(0, QColor(16, 32, 64));
-        bg.setColorAt(1, QColor(8, 64, 48));
+        bg.setColorAt(0, shade(16, 32, 64));
+        bg.setColorAt(1, shade(8, 64, 48));
     }
     p.fillRect(0, 0, w, h, bg);
     const bool scene = info.ptz && !info.recorded;
@@ -130,6 +135,10 @@ void drawStill(QImage& img, const PictureInfo& info)
     const int margin = qMax(2, h / 60);
     p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin), Qt::AlignLeft | Qt::AlignTop,
                text);
+    for (const PictureInfo::OsdLabel& label : info.osd) {
+        const QPoint at(int(label.x * w), int(label.y * h));
+        p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
+    }
     drawStrip(p, w, h, info);
     p.end();
     if (scene && info.ir) {

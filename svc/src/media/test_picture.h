@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QVector>
 
 namespace svc {
 namespace media {
@@ -29,6 +30,15 @@ struct PictureInfo
     double tilt = 0;
     double zoom = 1;
     bool ir = false; // infrared: black and white
+    // The camera's image settings and OSD (live pictures only).
+    int brightness = 128; // 0-255, 128 = unchanged
+    struct OsdLabel
+    {
+        QString text;
+        double x = 0; // 0-1 of the width
+        double y = 0; // 0-1 of the height
+    };
+    QVector<OsdLabel> osd;
 };
 
 // Draws the picture into img (any size; a null image is left alone).

@@ -139,7 +139,7 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             d.user = "admin";
             d.password = randomPassword(12);
             d.status = s.offlineCameras.count(i) ? kOfflineStatus : kOnlineStatus;
-            d.model = ptz ? "HN-PD4A" : "HN-B4A";
+            d.model = ptz ? "HN-PD4A" : s.thermalCameras.count(i) ? "HN-TB4A" : "HN-B4A";
             // The fixed cameras recognise faces and keep face libraries.
             if (!ptz)
                 d.capability |= DEV_CAPABILITY_FACE;

@@ -108,6 +108,8 @@ struct SiteSettings
     std::set<int> fisheyeCameras = {2};
     std::set<int> linkedCameras = {3};
     std::set<int> doorStationCameras;
+    // Thermal cameras, which measure temperature.
+    std::set<int> thermalCameras;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.

@@ -429,6 +429,14 @@ CREATE TABLE IF NOT EXISTS ptz_guards (
     idle INTEGER NOT NULL
 );
 )SQL"},
+    {15, R"SQL(
+CREATE TABLE IF NOT EXISTS channel_config (
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    kind INTEGER NOT NULL,
+    data BLOB NOT NULL,
+    PRIMARY KEY (chn_id, kind)
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -474,6 +482,7 @@ const SchemaTable kSchemaTables[] = {
     {"ptz_cruises", 14},
     {"ptz_tracks", 14},
     {"ptz_guards", 14},
+    {"channel_config", 15},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
