@@ -30,6 +30,7 @@
 #include "frame/pic_transfer_thread.h"
 #include "frame/plain_page_form.h"
 #include "frame/window_state.h"
+#include "playback/playback_form.h"
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
@@ -286,6 +287,12 @@ PageForm* Frame::createPage(int page)
             dlg.exec();
         });
         return new AlarmLinkageForm;
+    }
+    if (page == TAB_PAGE_PLAYBACK) {
+        auto* playback = new PlayBackForm(1);
+        connect(playback, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
+                Qt::UniqueConnection);
+        return playback;
     }
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
