@@ -187,6 +187,12 @@ private slots:
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 10000);
         QTRY_VERIFY(form.ControlBar()->btnStop->isEnabled());
+        // Under a real display the picture of the playing page can be kept.
+        const QString shots = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QTest::qWait(2500);
+            form.grab().save(shots + QStringLiteral("/playback_page.png"));
+        }
 
         form.OnCloseAll();
         QCOMPARE(form.Engine(0)->Channel(), CHN_ID(-1));
