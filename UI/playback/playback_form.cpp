@@ -6,6 +6,7 @@
 #include "dialogs/pop_msg.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_timeline_form.h"
+#include "playback/smart_search.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
 #include "trees/playback_video_chn_panel.h"
@@ -181,7 +182,10 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     m_video->SetSelPane(0);
 }
 
-PlayBackForm::~PlayBackForm() = default;
+PlayBackForm::~PlayBackForm()
+{
+    delete m_smart;
+}
 
 void PlayBackForm::BuildWidgets()
 {
@@ -319,6 +323,13 @@ void PlayBackForm::BuildWidgets()
     connect(m_ctrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
     connect(m_ctrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
     connect(m_ctrl, &PlaybackPlayctrl::download_event, this, &PlayBackForm::OnRecordDownload);
+    m_smart = new CSmartSearch;
+    connect(m_smart, &CSmartSearch::smartarea_draw, m_ctrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
+    connect(m_ctrl, &PlaybackPlayctrl::smart_area, this, &PlayBackForm::OnDrawSmartArea);
+    connect(m_ctrl, &PlaybackPlayctrl::clear_all_area, this,
+            &PlayBackForm::OnClearOrFullScreenDraw);
+    connect(m_ctrl, &PlaybackPlayctrl::samrtrecord_search, this,
+            &PlayBackForm::OnSmartRecordSearch);
 
     connect(m_timeline, &PlayBackTimelineForm::playRecord, this, &PlayBackForm::OnPlayRecord);
     connect(m_timeline, &PlayBackTimelineForm::playSyncRecord, this,
@@ -352,6 +363,11 @@ void PlayBackForm::ConnectPanes()
         connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
                 &PlaybackPlayctrl::OnSetBtnLockStatus);
     }
+    // A smart-search play in pane 0 opens the drawing of its area.
+    connect(Engine(0), &VideoPlaybackMgr::smartplay_success, this, [this] {
+        if (m_smart->Layer())
+            m_smart->OpenDrawing(true);
+    });
 }
 
 VideoPlaybackMgr* PlayBackForm::Engine(int pane) const
@@ -384,6 +400,8 @@ void PlayBackForm::RefreshPage()
 
 void PlayBackForm::ResetPage()
 {
+    m_smart->FillArea(true);
+    AttachSmartDrawer(false);
     OnCloseAll();
     m_timeline->ResetTimeline();
     m_chnPanel->SetSearchedChannels({});
@@ -495,13 +513,8 @@ void PlayBackForm::on_btnQuery_clicked()
             ShowInfo(tr("Please select video channels."));
             return;
         }
-        // Motion search over the whole picture in pane 0, at the bar's
-        // sensitivity.
-        VideoPlaybackMgr* e = Engine(0);
-        e->ClosePlayback();
-        const std::vector<N_BOOL> cells(396, 1);
-        e->SmartSearch(channels.front(), 2, m_calendar->GetSelectedDate(), cells.data(),
-                       m_ctrl->GetSensitivity(), false);
+        StartSmartSearch(channels.front());
+        m_ctrl->SetSmartEditChecked(true);
         return;
     }
     if (channels.isEmpty()) {
@@ -595,6 +608,7 @@ void PlayBackForm::OnSetPlaybackType(int)
     m_checked.clear();
     m_calendar->ClearRecordMarks();
     m_video->m_bSmartMode = family == 300;
+    AttachSmartDrawer(family == 300);
     ApplyPlaybackType(family);
     ApplyTypeLayout(family);
     m_video->SetSelPane(0);
@@ -617,6 +631,7 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
     m_type->setEnabled(true);
     m_calendar->ClearRecordMarks();
     m_video->m_bSmartMode = m_family == 300;
+    AttachSmartDrawer(m_family == 300);
     ApplyPlaybackType(m_family);
     ApplyTypeLayout(m_family);
     m_video->SetSelPane(0);
@@ -640,6 +655,7 @@ void PlayBackForm::OnBtnLocalRecordClicked()
     m_checked.clear();
     m_calendar->ClearRecordMarks();
     m_video->m_bSmartMode = false;
+    AttachSmartDrawer(false);
     ApplyPlaybackType(m_family);
     ApplyTypeLayout(m_family);
 }
@@ -937,4 +953,60 @@ void PlayBackForm::RefreshCtrlBar()
             noRecords = e->Channel() <= 0 || e->NoRecordOnDate();
     m_ctrl->UpdateState(m_sync, RECORD_SRC_E(pane->GetPlaybackMgr()->RecordSource()), noRecords,
                         status, pane->GetStatusBean()->IsLockPending());
+}
+
+// --- Smart (motion) search ---------------------------------------------------
+
+void PlayBackForm::AttachSmartDrawer(bool attach)
+{
+    if (!attach && m_smart->IsEnabled()) {
+        m_smart->SetEnabled(false);
+        m_smart->OpenDrawing(false);
+    }
+    VideoPlay* pane = m_video->Pane(0);
+    if (attach && pane)
+        m_smart->SetPane(pane->GetStatusBean(), pane);
+    else
+        m_smart->SetPane(nullptr, nullptr);
+}
+
+void PlayBackForm::StartSmartSearch(CHN_ID channel)
+{
+    VideoPlaybackMgr* e = Engine(0);
+    if (!e || channel <= 0)
+        return;
+    m_pageDate = m_calendar->GetSelectedDate();
+    m_timeline->SetDate(m_pageDate);
+    m_video->Pane(0)->StopPlay();
+    e->ClosePlayback();
+    e->SmartSearch(channel, RECORD_SRC_DEVICE, m_pageDate, m_smart->GetArea().data(),
+                   m_ctrl->GetSensitivity(), false);
+}
+
+void PlayBackForm::OnDrawSmartArea(bool on)
+{
+    if (m_family != 300)
+        return;
+    m_smart->SetEnabled(on);
+}
+
+void PlayBackForm::OnClearOrFullScreenDraw(bool set)
+{
+    if (m_smart->IsEnabled())
+        m_smart->FillArea(set);
+}
+
+void PlayBackForm::OnSmartRecordSearch(bool)
+{
+    if (m_family != 300)
+        return;
+    VideoPlaybackMgr* e = Engine(0);
+    CHN_ID channel = e ? e->Channel() : -1;
+    if (channel <= 0)
+        channel = m_chnPanel->SelectedChannel();
+    if (channel <= 0) {
+        ShowInfo(tr("Please select video channels."));
+        return;
+    }
+    StartSmartSearch(channel);
 }

@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
+class CSmartSearch;
 class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
@@ -96,6 +97,7 @@ public:
     CustomDateTimeEdit* StartEdit() const { return m_startEdit; }
     CustomDateTimeEdit* EndEdit() const { return m_endEdit; }
     RcdTypeComboBox* TypeChooser() const { return m_type; }
+    CSmartSearch* SmartDrawer() const { return m_smart; }
     VideoPlaybackMgr* Engine(int pane) const;
 
     // Searches a day for the channels, one per pane from the selected one on.
@@ -132,6 +134,9 @@ public slots:
     void OnFullScreen();
     void OnRecordDownload();
     void RefreshCtrlBar();
+    void OnDrawSmartArea(bool on);
+    void OnClearOrFullScreenDraw(bool set);
+    void OnSmartRecordSearch(bool start);
 
 private:
     void BuildWidgets();
@@ -145,6 +150,8 @@ private:
     void ShowInfo(const QString& text);
     QList<CHN_ID> GetSelIdList();
     void RebuildSearchedChannels();
+    void StartSmartSearch(CHN_ID channel);
+    void AttachSmartDrawer(bool attach);
 
     int m_screen = 1;
     int m_recordSource = RECORD_SRC_DEVICE;
@@ -174,4 +181,5 @@ private:
     PlaybackVideoManager* m_video = nullptr;
     PlaybackPlayctrl* m_ctrl = nullptr;
     PlayBackTimelineForm* m_timeline = nullptr;
+    CSmartSearch* m_smart = nullptr;
 };
