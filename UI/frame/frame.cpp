@@ -34,6 +34,7 @@
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "task/record_download.h"
 #include "task/task_window.h"
 #include "users/log_form.h"
 #include "users/user_form.h"
@@ -289,6 +290,12 @@ PageForm* Frame::createPage(int page)
         return new AlarmLinkageForm;
     }
     if (page == TAB_PAGE_PLAYBACK) {
+        PlayBackForm::SetDownloadOpener([](const ChnRecMap& records, const CRecordBean& current,
+                                           const TagMap& tags, const LockMap& locks, int family,
+                                           QWidget* parent) {
+            RecordDownload dlg(records, current, tags, locks, family, parent);
+            dlg.exec();
+        });
         auto* playback = new PlayBackForm(1);
         connect(playback, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
                 Qt::UniqueConnection);

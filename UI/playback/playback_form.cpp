@@ -4,7 +4,10 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "playback/playback_lock_file.h"
 #include "playback/playback_playctrl.h"
+#include "playback/playback_right_panel.h"
+#include "playback/playback_tag_view.h"
 #include "playback/playback_timeline_form.h"
 #include "playback/smart_search.h"
 #include "service_manager.h"
@@ -63,6 +66,12 @@ const TypeItem kTypes[] = {
     {3009, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Removed"), 3000, 19, 3000},
     {3010, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Human Body Detection"), 3000, 20, 3000},
 };
+
+PlayBackForm::DownloadOpener& Opener()
+{
+    static PlayBackForm::DownloadOpener opener;
+    return opener;
+}
 
 bool IsRangeFamily(int family)
 {
@@ -163,6 +172,11 @@ QList<CHN_ID> PlayBackForm::MergeCheckedList(const QList<CHN_ID>& page,
 }
 
 // --- Construction --------------------------------------------------------
+
+void PlayBackForm::SetDownloadOpener(DownloadOpener opener)
+{
+    Opener() = std::move(opener);
+}
 
 PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     : PageForm(parent)
@@ -293,7 +307,15 @@ void PlayBackForm::BuildWidgets()
     m_video = new PlaybackVideoManager(right);
     m_video->setObjectName(QStringLiteral("oVideoPlay"));
     m_video->Init(m_screen, false, kPanes);
-    rightLay->addWidget(m_video, 1);
+    auto* liveRow = new QHBoxLayout;
+    liveRow->setContentsMargins(0, 0, 0, 0);
+    liveRow->setSpacing(0);
+    liveRow->addWidget(m_video, 1);
+    m_right = new PlaybackRightPanel(right);
+    m_right->setObjectName(QStringLiteral("oRightPanel"));
+    m_right->setFixedWidth(260);
+    liveRow->addWidget(m_right);
+    rightLay->addLayout(liveRow, 1);
     m_ctrl = new PlaybackPlayctrl(right);
     m_ctrl->setObjectName(QStringLiteral("oPlayCtrl"));
     rightLay->addWidget(m_ctrl);
@@ -323,6 +345,10 @@ void PlayBackForm::BuildWidgets()
     connect(m_ctrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
     connect(m_ctrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
     connect(m_ctrl, &PlaybackPlayctrl::download_event, this, &PlayBackForm::OnRecordDownload);
+    connect(m_right, &PlaybackRightPanel::play_tagtime, this, &PlayBackForm::OnPlayTagTime);
+    connect(m_right, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
+    connect(m_right, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord);
+    connect(m_right, &PlaybackRightPanel::show_lock, m_timeline, &PlayBackTimelineForm::OnShowLock);
     m_smart = new CSmartSearch;
     connect(m_smart, &CSmartSearch::smartarea_draw, m_ctrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
     connect(m_ctrl, &PlaybackPlayctrl::smart_area, this, &PlayBackForm::OnDrawSmartArea);
@@ -360,6 +386,15 @@ void PlayBackForm::ConnectPanes()
         connect(e, &VideoPlaybackMgr::refresh_play_time, this, &PlayBackForm::OnSetPlayPos);
         connect(e, &VideoPlaybackMgr::finish_setplaypos, this,
                 [this, i](N_TIME_T t) { OnSetPlayPos(t, i); });
+        connect(e, qOverload<TagMap&>(&VideoPlaybackMgr::refresh_recordTags), this,
+                &PlayBackForm::OnRefreshRecordTags);
+        connect(e, qOverload<LockMap&>(&VideoPlaybackMgr::refresh_recordLocks), this,
+                &PlayBackForm::OnRefreshRecordLocks);
+        connect(e, &VideoPlaybackMgr::finish_del_lock, m_timeline,
+                [this](int pane, CPlaybackLockInfo& lock) {
+                    if (pane == m_video->GetSelPane())
+                        m_timeline->OnDelLock(lock);
+                });
         connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
                 &PlaybackPlayctrl::OnSetBtnLockStatus);
     }
@@ -451,6 +486,7 @@ void PlayBackForm::ApplyPlaybackType(int family)
     m_chnPanel->SetPlaybackFamily(family);
     m_timeline->SetPlaybackType(family);
     m_ctrl->SetPlaybackType(family);
+    m_right->SetPlaybackType(family);
     RefreshCtrlBar();
 }
 
@@ -737,6 +773,8 @@ void PlayBackForm::ShowPaneRecords(const QDate& date)
                                   e ? e->ClipBegin() : -1);
     m_timeline->SetChannelTags(channel, date, tags);
     m_timeline->SetChannelLocks(channel, date, locks);
+    m_right->TagView()->SetChannelTags(channel, date, tags);
+    m_right->LockFile()->SetChannelLocks(channel, date, locks);
     m_timeline->SetPlaySource(RECORD_SRC_E(e ? e->RecordSource() : 0));
 }
 
@@ -765,14 +803,18 @@ void PlayBackForm::OnRefreshRecord(QDate& date, RecSrcMap* records, int pane)
 
 void PlayBackForm::OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane)
 {
-    if (pane == m_video->GetSelPane() && date == m_pageDate)
-        m_timeline->SetChannelTags(Engine(pane)->Channel(), date, tags);
+    if (pane != m_video->GetSelPane() || date != m_pageDate)
+        return;
+    m_timeline->SetChannelTags(Engine(pane)->Channel(), date, tags);
+    m_right->TagView()->SetChannelTags(Engine(pane)->Channel(), date, tags);
 }
 
 void PlayBackForm::OnRefreshRecordLock(QDate date, RECORDLOCK_LIST& locks, int pane)
 {
-    if (pane == m_video->GetSelPane() && date == m_pageDate)
-        m_timeline->SetChannelLocks(Engine(pane)->Channel(), date, locks);
+    if (pane != m_video->GetSelPane() || date != m_pageDate)
+        return;
+    m_timeline->SetChannelLocks(Engine(pane)->Channel(), date, locks);
+    m_right->LockFile()->SetChannelLocks(Engine(pane)->Channel(), date, locks);
 }
 
 void PlayBackForm::OnFinshRecPlay(RECORD_SRC_E source, int pane)
@@ -927,9 +969,68 @@ void PlayBackForm::OnFullScreen()
 
 void PlayBackForm::OnRecordDownload()
 {
-    // The download dialog of the selected pane's channel is not part of this
-    // page yet; the panes' own clip button makes download tasks.
-    AppLog(3, kLogSrc, __LINE__, QStringLiteral("download dialog not available"));
+    if (!Opener()) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
+        return;
+    }
+    // What the panes found for the page's date: records, tags and locks per
+    // channel, and the selected pane's current record.
+    ChnRecMap records;
+    TagMap tags;
+    LockMap locks;
+    for (int i = 0; i < kPanes; ++i) {
+        VideoPlaybackMgr* e = Engine(i);
+        if (!e || e->Channel() <= 0)
+            continue;
+        const QDate keep = e->Date();
+        RecSrcMap day;
+        if (e->GetRecordsOfDate(m_pageDate, day, m_family)) {
+            records.insert(e->Channel(), day);
+            RECORDTAG_LIST t;
+            RECORDLOCK_LIST l;
+            e->GetTagsOfDate(m_pageDate, t);
+            e->GetLocksOfDate(m_pageDate, l);
+            tags[e->Channel()] = t;
+            locks[e->Channel()] = l;
+        }
+        e->SetDate(keep);
+    }
+    CRecordBean current;
+    if (SelectedPaneValid())
+        current = Engine(m_video->GetSelPane())->CurrentRecord().first;
+    Opener()(records, current, tags, locks, m_family, this);
+}
+
+void PlayBackForm::OnPlayTagTime(N_TIME_T time, int secondsBefore)
+{
+    if (!SelectedPaneValid())
+        return;
+    // Tags mark centre recordings.
+    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+    pane->GetPlaybackMgr()->PlayAtTime(int(time) - secondsBefore, RECORD_SRC_CENTER,
+                                       pane->GetStatusBean()->status.nPlaySpeed, false, true);
+}
+
+void PlayBackForm::OnModifyOrDelTag(CPlaybackTagInfo& tag, bool remove)
+{
+    if (SelectedPaneValid())
+        Engine(m_video->GetSelPane())->ModifyOrDeleteTag(tag, remove, m_family == 100);
+}
+
+void PlayBackForm::OnUnlockRecord(CPlaybackLockInfo* lock)
+{
+    if (lock && SelectedPaneValid())
+        Engine(m_video->GetSelPane())->DeleteLock(*lock);
+}
+
+void PlayBackForm::OnRefreshRecordTags(TagMap& tags)
+{
+    m_right->TagView()->SetTags(tags);
+}
+
+void PlayBackForm::OnRefreshRecordLocks(LockMap& locks)
+{
+    m_right->LockFile()->SetLocks(locks);
 }
 
 void PlayBackForm::RefreshCtrlBar()

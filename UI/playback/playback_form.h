@@ -18,6 +18,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QButtonGroup;
 class QLabel;
 class QPushButton;
@@ -29,6 +31,7 @@ class CustomCalendar;
 class CustomDateTimeEdit;
 class PlayBackTimelineForm;
 class PlaybackPlayctrl;
+class PlaybackRightPanel;
 class PlaybackVideoChnPanel;
 class VideoPlay;
 class VideoPlaybackMgr;
@@ -67,6 +70,13 @@ public:
     static constexpr int kPanes = 16;
     static constexpr int kWeekSeconds = 604800;
 
+    // The download dialog lives with the task windows, above this folder:
+    // the main window registers how to run it with what the page found.
+    using DownloadOpener =
+        std::function<void(const ChnRecMap& records, const CRecordBean& current, const TagMap& tags,
+                           const LockMap& locks, int family, QWidget* parent)>;
+    static void SetDownloadOpener(DownloadOpener opener);
+
     explicit PlayBackForm(int screen = 1, QWidget* parent = nullptr);
     ~PlayBackForm() override;
 
@@ -98,6 +108,7 @@ public:
     CustomDateTimeEdit* EndEdit() const { return m_endEdit; }
     RcdTypeComboBox* TypeChooser() const { return m_type; }
     CSmartSearch* SmartDrawer() const { return m_smart; }
+    PlaybackRightPanel* RightPanel() const { return m_right; }
     VideoPlaybackMgr* Engine(int pane) const;
 
     // Searches a day for the channels, one per pane from the selected one on.
@@ -137,6 +148,11 @@ public slots:
     void OnDrawSmartArea(bool on);
     void OnClearOrFullScreenDraw(bool set);
     void OnSmartRecordSearch(bool start);
+    void OnPlayTagTime(N_TIME_T time, int secondsBefore);
+    void OnModifyOrDelTag(CPlaybackTagInfo& tag, bool remove);
+    void OnUnlockRecord(CPlaybackLockInfo* lock);
+    void OnRefreshRecordTags(TagMap& tags);
+    void OnRefreshRecordLocks(LockMap& locks);
 
 private:
     void BuildWidgets();
@@ -182,4 +198,5 @@ private:
     PlaybackPlayctrl* m_ctrl = nullptr;
     PlayBackTimelineForm* m_timeline = nullptr;
     CSmartSearch* m_smart = nullptr;
+    PlaybackRightPanel* m_right = nullptr;
 };
