@@ -180,6 +180,10 @@ public slots:
     void OnSetPlaySpeed(int speed);
     // The engine's slider position (0-1000), or below 0 when none shows.
     void OnRefreshSlider(int value);
+    // The clip button: starts or ends marking a clip of the playing recording.
+    void onClickCut(bool checked);
+    // A marked clip: the "Clip" dialog turns it into a download task.
+    void OnRecordCut(N_TIME_T begin, N_TIME_T end);
     // The recording clock's text ("hh:mm:ss").
     QString RecordingClockText() const;
 

@@ -9,12 +9,15 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "video/record_cut.h"
 #include "video/video_background.h"
 #include "video/video_play_ctrl.h"
+#include "video/video_play_status_bean.h"
 #include "video/video_playbackmgr.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 
 void VideoPlay::ConnectPlaybackWorker()
 {
@@ -119,6 +122,8 @@ void VideoPlay::ConnectPlaybackEngine()
     connect(e, &E::sig_norecord, this, &VideoPlay::OnNoRecord);
     connect(e, &E::refresh_slider, this, &VideoPlay::OnRefreshSlider);
     connect(e, &E::finish_setchannel, this, qOverload<>(&VideoPlay::RefreshPlayStatus));
+    connect(e, &E::record_cut, this, &VideoPlay::OnRecordCut);
+    connect(m_ctrl->btnCut, &QPushButton::clicked, this, &VideoPlay::onClickCut);
 }
 
 void VideoPlay::StepBack()
@@ -213,4 +218,20 @@ void VideoPlay::OnNoRecord()
 {
     m_playRequested = false;
     ShowPopup(1, tr("No recording for the specified time."));
+}
+
+void VideoPlay::onClickCut(bool checked)
+{
+    // Live panes clip through their own recording; here only recordings.
+    if (m_live || m_status.nPlayStatus < 3)
+        return;
+    m_playback->MarkClip(checked, false, false, 0);
+    m_statusBean->SetClipping(m_statusBean->clipping);
+}
+
+void VideoPlay::OnRecordCut(N_TIME_T begin, N_TIME_T end)
+{
+    const CHN_ID channel = m_playback->Channel() > 0 ? m_playback->Channel() : m_status.lChnId;
+    RecordCut dlg(channel, begin, end, m_playback->RecordSource(), m_playback->RecordType(), this);
+    dlg.exec();
 }
