@@ -10,6 +10,7 @@
 #include "playback/playback_tag_view.h"
 #include "playback/playback_timeline_form.h"
 #include "playback/smart_search.h"
+#include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
 #include "trees/playback_video_chn_panel.h"
@@ -24,6 +25,7 @@
 #include "widgets/treemodel.h"
 
 #include <QButtonGroup>
+#include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -198,6 +200,10 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
 
 PlayBackForm::~PlayBackForm()
 {
+    for (ZoomPreviewWidget*& p : m_previews) {
+        delete p;
+        p = nullptr;
+    }
     delete m_smart;
 }
 
@@ -349,6 +355,16 @@ void PlayBackForm::BuildWidgets()
     connect(m_right, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
     connect(m_right, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord);
     connect(m_right, &PlaybackRightPanel::show_lock, m_timeline, &PlayBackTimelineForm::OnShowLock);
+    for (ZoomPreviewWidget*& p : m_previews) {
+        p = new ZoomPreviewWidget(nullptr);
+        p->SetPaneGeometry(0, 0, 192, 108);
+    }
+    connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview, this,
+            &PlayBackForm::OnBarZoomPreview);
+    connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview_hide, this,
+            &PlayBackForm::OnBarZoomPreviewHide);
+    connect(m_timeline, &PlayBackTimelineForm::play_record_zoom_preview, this,
+            &PlayBackForm::OnPlayRecordZoomPreview);
     m_smart = new CSmartSearch;
     connect(m_smart, &CSmartSearch::smartarea_draw, m_ctrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
     connect(m_ctrl, &PlaybackPlayctrl::smart_area, this, &PlayBackForm::OnDrawSmartArea);
@@ -798,6 +814,11 @@ void PlayBackForm::OnRefreshRecord(QDate& date, RecSrcMap* records, int pane)
         return;
     VideoPlaybackMgr* e = Engine(pane);
     m_timeline->SetChannelRecords(e->Channel(), date, *records, e->RecordType(), e->ClipBegin());
+    // Each preview window mirrors the pane for the source of one timeline row.
+    static const int kRowSources[4] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP,
+                                       RECORD_SRC_LOCAL};
+    for (int row = 0; row < 4; ++row)
+        m_previews[row]->LoadSource(m_video->Pane(pane), kRowSources[row]);
     RefreshCtrlBar();
 }
 
@@ -1110,4 +1131,39 @@ void PlayBackForm::OnSmartRecordSearch(bool)
         return;
     }
     StartSmartSearch(channel);
+}
+
+// --- Zoom preview over the timeline ------------------------------------------
+
+void PlayBackForm::OnBarZoomPreview(QPoint globalPos)
+{
+    m_previewPos = globalPos;
+}
+
+void PlayBackForm::OnBarZoomPreviewHide()
+{
+    for (ZoomPreviewWidget* p : m_previews) {
+        p->SetKeepHidden(true);
+        p->hide();
+    }
+}
+
+void PlayBackForm::OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source)
+{
+    int row = -1;
+    switch (source) {
+    case RECORD_SRC_CENTER: row = 0; break;
+    case RECORD_SRC_DEVICE: row = 1; break;
+    case RECORD_SRC_BACKUP: row = 2; break;
+    case RECORD_SRC_LOCAL: row = 3; break;
+    default: return;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (i != row)
+            m_previews[i]->hide();
+    ZoomPreviewWidget* p = m_previews[row];
+    const QPoint at = m_previewPos.isNull() ? QCursor::pos() : m_previewPos;
+    p->SetPaneGeometry(at.x() - 96, at.y() - 108 - 12, 192, 108);
+    p->SetKeepHidden(false);
+    p->PreviewAt(int(time), source);
 }

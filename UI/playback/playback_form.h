@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,7 @@ class CustomDateTimeEdit;
 class PlayBackTimelineForm;
 class PlaybackPlayctrl;
 class PlaybackRightPanel;
+class ZoomPreviewWidget;
 class PlaybackVideoChnPanel;
 class VideoPlay;
 class VideoPlaybackMgr;
@@ -109,6 +111,10 @@ public:
     RcdTypeComboBox* TypeChooser() const { return m_type; }
     CSmartSearch* SmartDrawer() const { return m_smart; }
     PlaybackRightPanel* RightPanel() const { return m_right; }
+    ZoomPreviewWidget* Preview(int row) const
+    {
+        return row >= 0 && row < 4 ? m_previews[row] : nullptr;
+    }
     VideoPlaybackMgr* Engine(int pane) const;
 
     // Searches a day for the channels, one per pane from the selected one on.
@@ -153,6 +159,9 @@ public slots:
     void OnUnlockRecord(CPlaybackLockInfo* lock);
     void OnRefreshRecordTags(TagMap& tags);
     void OnRefreshRecordLocks(LockMap& locks);
+    void OnBarZoomPreview(QPoint globalPos);
+    void OnBarZoomPreviewHide();
+    void OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source);
 
 private:
     void BuildWidgets();
@@ -199,4 +208,6 @@ private:
     PlayBackTimelineForm* m_timeline = nullptr;
     CSmartSearch* m_smart = nullptr;
     PlaybackRightPanel* m_right = nullptr;
+    ZoomPreviewWidget* m_previews[4] = {};
+    QPoint m_previewPos;
 };

@@ -138,6 +138,26 @@ void VideoPlaybackMgr::SelectRecordSource(const QDate& date, int& source)
     }
 }
 
+bool VideoPlaybackMgr::HasCachedDate(const QDate& date, RecSrcMap& out) const
+{
+    const auto it = m_records.constFind(date);
+    if (it == m_records.constEnd())
+        return false;
+    out = *it;
+    return true;
+}
+
+void VideoPlaybackMgr::LoadRecordMap(CHN_ID channel, const QDate& date, const RecSrcMap& map)
+{
+    if (channel != m_channel)
+        m_records.clear();
+    m_channel = channel;
+    m_date = date;
+    RecSrcMap& cached = m_records[date];
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        cached.insert(it.key(), it.value());
+}
+
 bool VideoPlaybackMgr::HasRecordOfSource(const QDate& date, int source)
 {
     const auto it = m_records.constFind(date);

@@ -57,6 +57,11 @@ public:
     void PlayRecord(const CRecordBean& record, int time);
     void PlayRecordFile(const CRecordBean& record);
     void SetSliderFlag(bool on) { m_sliderFlag = on; }
+    // The cached records of a date, without searching; false when not cached.
+    bool HasCachedDate(const QDate& date, RecSrcMap& out) const;
+    // Binds the engine to a channel's day found by another engine (a zoom
+    // preview mirroring a pane): cached, or merged source by source.
+    void LoadRecordMap(CHN_ID channel, const QDate& date, const RecSrcMap& map);
     void ClosePlayback();
     QDate GetPlayDate();
 

@@ -8,6 +8,7 @@
 #include "dialogs/pop_info.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
+#include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "trees/playback_video_chn_panel.h"
@@ -193,6 +194,21 @@ private slots:
             QTest::qWait(2500);
             form.grab().save(shots + QStringLiteral("/playback_page.png"));
         }
+
+        // The device row's preview window mirrors the pane, plays once and
+        // waits paused; a hovered time then shows the window.
+        ZoomPreviewWidget* preview = form.Preview(1);
+        QCOMPARE(preview->Channel(), camera);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->IsReady(), 15000);
+        QVERIFY(!preview->isVisible());
+        RecSrcMap day;
+        QVERIFY(preview->Pane()->GetPlaybackMgr()->HasCachedDate(yesterday, day));
+        const int at = day.value(RECORD_SRC_DEVICE).front().begin + 30;
+        form.OnPlayRecordZoomPreview(at, RECORD_SRC_DEVICE);
+        QVERIFY(preview->IsPending());
+        QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
+        form.OnBarZoomPreviewHide();
+        QVERIFY(!preview->isVisible());
 
         form.OnCloseAll();
         QCOMPARE(form.Engine(0)->Channel(), CHN_ID(-1));
