@@ -2,6 +2,7 @@
 
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_lock_file.h"
+#include "playback/playback_picture_view.h"
 #include "playback/playback_tag_view.h"
 #include "skin/txt_rc.h"
 #include "widgets/line_edit_ex.h"
@@ -127,6 +128,11 @@ void PlaybackRightPanel::BuildForm()
     m_lockFile->setObjectName(QStringLiteral("oPlaybackLockFile"));
     m_lockFile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_bodies[SECTION_LOCK]->addWidget(m_lockFile, 1);
+
+    m_pictureView = new PlaybackPictureView(m_frames[SECTION_PICTURE]);
+    m_pictureView->setObjectName(QStringLiteral("oPlayback_PicView"));
+    m_pictureView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_bodies[SECTION_PICTURE]->addWidget(m_pictureView, 1);
 
     // Style-sheet selectors.
     for (QPushButton* header : m_headers)

@@ -13,6 +13,7 @@
 
 class CustomEdit;
 class PlaybackLockFile;
+class PlaybackPictureView;
 class PlaybackTagView;
 class QButtonGroup;
 class QFrame;
@@ -37,8 +38,9 @@ public:
 
     PlaybackTagView* TagView() const { return m_tagView; }
     PlaybackLockFile* LockFile() const { return m_lockFile; }
-    // The bodies of the recordings and pictures sections, where the file view
-    // and the picture list go.
+    PlaybackPictureView* PictureView() const { return m_pictureView; }
+    // The body of a section (the recordings section's is where the file view
+    // goes).
     QVBoxLayout* SectionBody(Section section) const { return m_bodies[section]; }
     QFrame* SectionFrame(Section section) const { return m_frames[section]; }
     QPushButton* SectionHeader(Section section) const { return m_headers[section]; }
@@ -82,4 +84,5 @@ private:
     QPushButton* m_delete = nullptr;
     PlaybackTagView* m_tagView = nullptr;
     PlaybackLockFile* m_lockFile = nullptr;
+    PlaybackPictureView* m_pictureView = nullptr;
 };
