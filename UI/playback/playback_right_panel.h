@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class CustomEdit;
+class PlaybackFileView;
 class PlaybackLockFile;
 class PlaybackPictureView;
 class PlaybackTagView;
@@ -35,13 +36,13 @@ public:
     void SetPlaybackType(int family);
     void SetTagSectionChecked(bool on);
     void SetLockSectionChecked(bool on);
+    // The record source now playing in the selected pane (0 when closed).
+    void SetFileViewPlaySource(int source);
 
+    PlaybackFileView* FileView() const { return m_fileView; }
     PlaybackTagView* TagView() const { return m_tagView; }
     PlaybackLockFile* LockFile() const { return m_lockFile; }
     PlaybackPictureView* PictureView() const { return m_pictureView; }
-    // The body of a section (the recordings section's is where the file view
-    // goes).
-    QVBoxLayout* SectionBody(Section section) const { return m_bodies[section]; }
     QFrame* SectionFrame(Section section) const { return m_frames[section]; }
     QPushButton* SectionHeader(Section section) const { return m_headers[section]; }
     CustomEdit* SecondsBefore() const { return m_before; }
@@ -82,6 +83,7 @@ private:
     SearchLineEdit* m_keyword = nullptr;
     QPushButton* m_modify = nullptr;
     QPushButton* m_delete = nullptr;
+    PlaybackFileView* m_fileView = nullptr;
     PlaybackTagView* m_tagView = nullptr;
     PlaybackLockFile* m_lockFile = nullptr;
     PlaybackPictureView* m_pictureView = nullptr;
