@@ -1,7 +1,9 @@
 #include "playback/playback_right_panel.h"
 
 #include "playback/playback_custom_tag.h"
+#include "playback/playback_file_view.h"
 #include "playback/playback_lock_file.h"
+#include "playback/playback_picture_view.h"
 #include "playback/playback_tag_view.h"
 #include "skin/txt_rc.h"
 #include "widgets/line_edit_ex.h"
@@ -32,6 +34,8 @@ PlaybackRightPanel::PlaybackRightPanel(QWidget* parent)
     connect(m_modify, &QPushButton::clicked, this, &PlaybackRightPanel::OnBtnTagModify);
     connect(m_delete, &QPushButton::clicked, this, &PlaybackRightPanel::OnBtnTagDel);
     connect(m_keyword, &SearchLineEdit::input_changed, m_tagView, &PlaybackTagView::OnFilter);
+    connect(m_fileView, &PlaybackFileView::sigPlayRecordByFile, this,
+            &PlaybackRightPanel::sigPlayRecordByFile);
     connect(m_lockFile, &PlaybackLockFile::sigPlayRecordByTime, this,
             &PlaybackRightPanel::sigPlayRecordByTime);
     connect(m_lockFile, &PlaybackLockFile::show_lock, this, &PlaybackRightPanel::show_lock);
@@ -75,6 +79,11 @@ void PlaybackRightPanel::BuildForm()
         m_bodies[i] = layout;
         sections->addWidget(m_frames[i]);
     }
+
+    m_fileView = new PlaybackFileView(m_frames[SECTION_FILE]);
+    m_fileView->setObjectName(QStringLiteral("oPlayback_FileView"));
+    m_fileView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_bodies[SECTION_FILE]->addWidget(m_fileView, 1);
 
     // The tag section: tool bar, seconds and keyword, the list.
     m_tagBar = new QFrame(m_frames[SECTION_TAG]);
@@ -127,6 +136,11 @@ void PlaybackRightPanel::BuildForm()
     m_lockFile->setObjectName(QStringLiteral("oPlaybackLockFile"));
     m_lockFile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_bodies[SECTION_LOCK]->addWidget(m_lockFile, 1);
+
+    m_pictureView = new PlaybackPictureView(m_frames[SECTION_PICTURE]);
+    m_pictureView->setObjectName(QStringLiteral("oPlayback_PicView"));
+    m_pictureView->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_bodies[SECTION_PICTURE]->addWidget(m_pictureView, 1);
 
     // Style-sheet selectors.
     for (QPushButton* header : m_headers)
@@ -193,12 +207,14 @@ void PlaybackRightPanel::SetLockSectionChecked(bool on)
     m_headers[SECTION_LOCK]->setChecked(on);
 }
 
+void PlaybackRightPanel::SetFileViewPlaySource(int source)
+{
+    m_fileView->SetPlaySource(source);
+}
+
 void PlaybackRightPanel::OnBtnRecFileClicked(bool checked)
 {
-    for (int i = 1; i < m_bodies[SECTION_FILE]->count(); ++i) {
-        if (QWidget* w = m_bodies[SECTION_FILE]->itemAt(i)->widget())
-            w->setVisible(checked);
-    }
+    m_fileView->setVisible(checked);
 }
 
 void PlaybackRightPanel::OnBtnRecTagClicked(bool checked)

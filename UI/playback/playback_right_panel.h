@@ -12,7 +12,9 @@
 #include <QWidget>
 
 class CustomEdit;
+class PlaybackFileView;
 class PlaybackLockFile;
+class PlaybackPictureView;
 class PlaybackTagView;
 class QButtonGroup;
 class QFrame;
@@ -34,12 +36,13 @@ public:
     void SetPlaybackType(int family);
     void SetTagSectionChecked(bool on);
     void SetLockSectionChecked(bool on);
+    // The record source now playing in the selected pane (0 when closed).
+    void SetFileViewPlaySource(int source);
 
+    PlaybackFileView* FileView() const { return m_fileView; }
     PlaybackTagView* TagView() const { return m_tagView; }
     PlaybackLockFile* LockFile() const { return m_lockFile; }
-    // The bodies of the recordings and pictures sections, where the file view
-    // and the picture list go.
-    QVBoxLayout* SectionBody(Section section) const { return m_bodies[section]; }
+    PlaybackPictureView* PictureView() const { return m_pictureView; }
     QFrame* SectionFrame(Section section) const { return m_frames[section]; }
     QPushButton* SectionHeader(Section section) const { return m_headers[section]; }
     CustomEdit* SecondsBefore() const { return m_before; }
@@ -80,6 +83,8 @@ private:
     SearchLineEdit* m_keyword = nullptr;
     QPushButton* m_modify = nullptr;
     QPushButton* m_delete = nullptr;
+    PlaybackFileView* m_fileView = nullptr;
     PlaybackTagView* m_tagView = nullptr;
     PlaybackLockFile* m_lockFile = nullptr;
+    PlaybackPictureView* m_pictureView = nullptr;
 };
