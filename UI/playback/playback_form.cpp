@@ -1,10 +1,13 @@
 #include "playback/playback_form.h"
 
 #include "app/app_log.h"
+#include "common_util.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "playback/playback_file_view.h"
 #include "playback/playback_lock_file.h"
+#include "playback/playback_picture_view.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
 #include "playback/playback_tag_view.h"
@@ -351,6 +354,10 @@ void PlayBackForm::BuildWidgets()
     connect(m_ctrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
     connect(m_ctrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
     connect(m_ctrl, &PlaybackPlayctrl::download_event, this, &PlayBackForm::OnRecordDownload);
+    connect(m_right, &PlaybackRightPanel::sigPlayRecordByTime, this,
+            &PlayBackForm::slotPlayRecordByTime);
+    connect(m_right, &PlaybackRightPanel::sigPlayRecordByFile, this,
+            &PlayBackForm::slotPlayRecordByFile);
     connect(m_right, &PlaybackRightPanel::play_tagtime, this, &PlayBackForm::OnPlayTagTime);
     connect(m_right, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
     connect(m_right, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord);
@@ -411,6 +418,8 @@ void PlayBackForm::ConnectPanes()
                     if (pane == m_video->GetSelPane())
                         m_timeline->OnDelLock(lock);
                 });
+        connect(e, &VideoPlaybackMgr::refresh_alarmrecord, this, &PlayBackForm::OnRefreshAlarmRec);
+        connect(e, &VideoPlaybackMgr::refresh_picture, this, &PlayBackForm::OnRefreshPicture);
         connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
                 &PlaybackPlayctrl::OnSetBtnLockStatus);
     }
@@ -791,6 +800,7 @@ void PlayBackForm::ShowPaneRecords(const QDate& date)
     m_timeline->SetChannelLocks(channel, date, locks);
     m_right->TagView()->SetChannelTags(channel, date, tags);
     m_right->LockFile()->SetChannelLocks(channel, date, locks);
+    m_right->FileView()->SetChannelRecords(channel, date, records);
     m_timeline->SetPlaySource(RECORD_SRC_E(e ? e->RecordSource() : 0));
 }
 
@@ -814,6 +824,7 @@ void PlayBackForm::OnRefreshRecord(QDate& date, RecSrcMap* records, int pane)
         return;
     VideoPlaybackMgr* e = Engine(pane);
     m_timeline->SetChannelRecords(e->Channel(), date, *records, e->RecordType(), e->ClipBegin());
+    m_right->FileView()->SetChannelRecords(e->Channel(), date, *records);
     // Each preview window mirrors the pane for the source of one timeline row.
     static const int kRowSources[4] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP,
                                        RECORD_SRC_LOCAL};
@@ -843,18 +854,22 @@ void PlayBackForm::OnFinshRecPlay(RECORD_SRC_E source, int pane)
     if (pane != m_video->GetSelPane())
         return;
     m_timeline->SetPlaySource(source);
+    m_right->SetFileViewPlaySource(source);
     RefreshCtrlBar();
 }
 
 void PlayBackForm::OnFinishClosePlayBack()
 {
     m_timeline->SetPlaySource(RECORD_SRC_E(0));
+    m_right->SetFileViewPlaySource(0);
 }
 
 void PlayBackForm::OnSetPlayPos(N_TIME_T time, int pane)
 {
-    if (pane == m_video->GetSelPane())
-        m_timeline->SetPlayPos(int(time));
+    if (pane != m_video->GetSelPane())
+        return;
+    m_timeline->SetPlayPos(int(time));
+    m_right->FileView()->SetPlayPos(int(time));
 }
 
 void PlayBackForm::OnGetPlayTime()
@@ -1166,4 +1181,48 @@ void PlayBackForm::OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source)
     p->SetPaneGeometry(at.x() - 96, at.y() - 108 - 12, 192, 108);
     p->SetKeepHidden(false);
     p->PreviewAt(int(time), source);
+}
+
+// --- Listed records ------------------------------------------------------------
+
+void PlayBackForm::slotPlayRecordByTime(CRecordBean* record)
+{
+    if (!record)
+        return;
+    if (m_family == 0 || m_family == 2000) {
+        if (!SelectedPaneValid())
+            return;
+        VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+        const bool forward = CCommonUtil::IsPlayForward(pane->GetStatusBean()->status.nPlaySpeed)
+                             == 1;
+        // A listed record plays from its own source row.
+        OnPlayRecord(forward ? record->begin : record->end, RECORD_SRC_E(record->src));
+        return;
+    }
+    Engine(0)->PlayRecord(*record, 0);
+    m_previews[0]->PlayRecordFile(*record);
+}
+
+void PlayBackForm::slotPlayRecordByFile(CRecordBean* record)
+{
+    if (!record)
+        return;
+    if (m_family == 0 || m_family == 2000) {
+        slotPlayRecordByTime(record);
+        return;
+    }
+    Engine(0)->PlayRecordFile(*record);
+    m_previews[0]->PlayRecordFile(*record);
+}
+
+void PlayBackForm::OnRefreshAlarmRec(ChnRecMap* records)
+{
+    if (records)
+        m_right->FileView()->SetAllRecords(*records);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnRefreshPicture(SnapMap& pictures)
+{
+    m_right->PictureView()->SetPictures(pictures);
 }

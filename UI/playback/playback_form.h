@@ -160,6 +160,10 @@ public slots:
     void OnRefreshRecordTags(TagMap& tags);
     void OnRefreshRecordLocks(LockMap& locks);
     void OnBarZoomPreview(QPoint globalPos);
+    void slotPlayRecordByTime(CRecordBean* record);
+    void slotPlayRecordByFile(CRecordBean* record);
+    void OnRefreshAlarmRec(ChnRecMap* records);
+    void OnRefreshPicture(SnapMap& pictures);
     void OnBarZoomPreviewHide();
     void OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source);
 

@@ -6,8 +6,10 @@
 #include "test_env.h"
 
 #include "dialogs/pop_info.h"
+#include "playback/playback_file_view.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
+#include "playback/playback_right_panel.h"
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -188,6 +190,9 @@ private slots:
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 10000);
         QTRY_VERIFY(form.ControlBar()->btnStop->isEnabled());
+        PlaybackFileView::RecordStore listed;
+        form.RightPanel()->FileView()->GetRecords(listed);
+        QVERIFY(listed.contains(camera));
         // Under a real display the picture of the playing page can be kept.
         const QString shots = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
