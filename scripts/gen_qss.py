@@ -1470,6 +1470,35 @@ ViewLayout #btnSplitPanel:hover {
     color: @text@;
     background-color: @input@;
 }
+/* Playback timeline: the dark strip under the panes, alike in both skins. */
+#FramePlaybackTimeLine {
+    background-color: #1F1F1F;
+}
+#FramePlaybackTimeLine QLabel#LabelPlayBacktimeTop {
+    color: #CCCCCC;
+}
+#FramePlaybackTimeLine #TimelineZoomin, #FramePlaybackTimeLine #TimelineZoomout,
+#FramePlaybackTimeLine #TimelineLeft, #FramePlaybackTimeLine #TimelineRight {
+    background-color: #282829;
+    border: 1px solid #3A3A3B;
+    color: #CCCCCC;
+}
+#FramePlaybackTimeLine #TimelineZoomin:hover, #FramePlaybackTimeLine #TimelineZoomout:hover,
+#FramePlaybackTimeLine #TimelineLeft:hover, #FramePlaybackTimeLine #TimelineRight:hover {
+    border-color: @accent@;
+}
+#FramePlaybackTimeLine #PanelBackgroud3 {
+    background-color: #19191A;
+}
+#FramePlaybackTimeLine QPushButton#btndateEdit {
+    background-color: #282829;
+    border: 1px solid #3A3A3B;
+    color: #CCCCCC;
+}
+#PlaybacktimeNormal { background-color: #5A9BDF; border: none; }
+#PlaybacktimeEvent { background-color: #E03030; border: none; }
+#PlaybacktimeVCA { background-color: #7959DD; border: none; }
+#PlaybacktimeSmart { background-color: #8bd86d; border: none; }
 """
 
 

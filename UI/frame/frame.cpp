@@ -33,9 +33,11 @@
 #include "live/live_form.h"
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
+#include "playback/playback_form.h"
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "task/record_download.h"
 #include "task/task_window.h"
 #include "users/log_form.h"
 #include "users/user_form.h"
@@ -328,6 +330,18 @@ PageForm* Frame::createPage(int page)
         connect(live, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
                 Qt::UniqueConnection);
         return live;
+    }
+    if (page == TAB_PAGE_PLAYBACK) {
+        PlayBackForm::SetDownloadOpener([](const ChnRecMap& records, const CRecordBean& current,
+                                           const TagMap& tags, const LockMap& locks, int family,
+                                           QWidget* parent) {
+            RecordDownload dlg(records, current, tags, locks, family, parent);
+            dlg.exec();
+        });
+        auto* playback = new PlayBackForm(1);
+        connect(playback, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
+                Qt::UniqueConnection);
+        return playback;
     }
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)

@@ -12,6 +12,7 @@
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
 #include "video/video_play_status_bean.h"
+#include "video/video_playbackmgr.h"
 #include "widgets/custom_menu.h"
 
 #include <QAction>
@@ -123,6 +124,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
             Qt::QueuedConnection);
     connect(this, &VideoPlay::play_event, m_worker, &VideoBackground::OnPlayEvent,
             Qt::QueuedConnection);
+    m_playback = new VideoPlaybackMgr(m_statusBean, m_hWnd, m_paneIndex);
     ConnectPlaybackWorker();
 
     m_worker->moveToThread(m_thread);
@@ -149,6 +151,8 @@ VideoPlay::~VideoPlay()
     svc->AvStopPlay(m_hWnd);
     svc->DetachPlayCtrl(m_hWnd);
     delete m_worker;
+    // After the worker: a smart search's area stays the engine's until read.
+    delete m_playback;
     delete m_statusBean;
     delete m_actions;
     delete m_recTimer;
@@ -198,6 +202,8 @@ void VideoPlay::StopPlay()
 void VideoPlay::OnClickClose()
 {
     StopPlay();
+    if (!m_live)
+        m_playback->ClosePlayback();
     emit close_wnd(m_paneIndex);
 }
 
@@ -255,6 +261,7 @@ void VideoPlay::RefreshPlayStatus(int state)
     m_capabilities = caps;
     m_statusBean->SetStatus(status, m_live);
     m_statusBean->ApplyCapabilities(caps, m_live, m_screenId);
+    m_playback->UpdatePlayTimer();
     m_ctrl->SetLivePlaying(status.nPlayStatus == 2);
     m_ctrl->btnSpeed->setVisible(status.nPlayStatus == 5);
     if (status.nPlayStatus == 5) {
@@ -359,6 +366,10 @@ void VideoPlay::OnReportEvent(const ServiceEvent& event)
         emit refresh_status(m_paneIndex);
         break;
     case kPlayError: setErrMsg(static_cast<int>(event.p2)); break;
+    case kPlaybackContinue:
+        // A record ended: play on from the time the library names.
+        m_playback->SeekTo(static_cast<int>(event.p3), m_status.nSmart != 0, true);
+        break;
     case kPlaybackChannel:
     case kHandBack:
         // Device work the library left for this pane: done on its worker.

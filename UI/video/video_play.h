@@ -25,6 +25,7 @@ class VideoSeqDisplay;
 class VideoPlayCtrl;
 class VideoPlayStatus;
 class VideoPlayStatusBean;
+class VideoPlaybackMgr;
 class video_playmanualstatus;
 
 namespace Ui {
@@ -101,6 +102,12 @@ public:
     VideoPlayStatus* GetStatusStrip() const { return m_statusStrip; }
     video_playmanualstatus* GetCentralStrip() const { return m_centralStrip; }
     VideoPlayStatusBean* GetStatusBean() const { return m_statusBean; }
+    // The pane's playback engine: records, tags and locks per date, and the
+    // requests that play them in this pane.
+    VideoPlaybackMgr* GetPlaybackMgr() const { return m_playback; }
+    // One frame back or forward on the pane's worker.
+    void StepBack();
+    void StepForward();
     ActionManager* GetActions() const { return m_actions; }
     // Builds the right-click menu the pane shows (the caller owns it).
     QMenu* CreateContextMenu();
@@ -134,6 +141,8 @@ signals:
     void play_file(N_HWND hWnd, QString path);
     void play_record(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, quint32 enSrc,
                      qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
+    void step_back(N_HWND hWnd);
+    void step_forward(N_HWND hWnd);
 
 public slots:
     void OnClickClose();
@@ -167,6 +176,14 @@ public slots:
     void PlayLocalFile(const QString& path);
     void OnFinishFilePlay(qint32 code, QString path);
     void OnNoRecord();
+    // The speed chosen in the bar's speed pop-up.
+    void OnSetPlaySpeed(int speed);
+    // The engine's slider position (0-1000), or below 0 when none shows.
+    void OnRefreshSlider(int value);
+    // The clip button: starts or ends marking a clip of the playing recording.
+    void onClickCut(bool checked);
+    // A marked clip: the "Clip" dialog turns it into a download task.
+    void OnRecordCut(N_TIME_T begin, N_TIME_T end);
     // The recording clock's text ("hh:mm:ss").
     QString RecordingClockText() const;
 
@@ -194,6 +211,7 @@ private:
     // holds format 0 while it runs.
     void RunManualSnap(void (VideoPlay::*start)());
     void ConnectPlaybackWorker();
+    void ConnectPlaybackEngine();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -227,11 +245,14 @@ private:
     VideoPlayStatus* m_statusStrip = nullptr;
     video_playmanualstatus* m_centralStrip = nullptr;
     VideoPlayStatusBean* m_statusBean = nullptr;
+    VideoPlaybackMgr* m_playback = nullptr;
+    int m_sliderValue = -1;
     ActionManager* m_actions = nullptr;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,
-         SvcEvent::PLAY_HAND_BACK, SvcEvent::LOCAL_RECORD_DONE, SvcEvent::CENTRAL_RECORD_STOPPED,
-         SvcEvent::PANE_RECORD_SPACE_LOW, SvcEvent::PANE_RECORD_STATE},
+         SvcEvent::PLAY_HAND_BACK, SvcEvent::PLAYBACK_CONTINUE, SvcEvent::LOCAL_RECORD_DONE,
+         SvcEvent::CENTRAL_RECORD_STOPPED, SvcEvent::PANE_RECORD_SPACE_LOW,
+         SvcEvent::PANE_RECORD_STATE},
         &VideoPlay::OnReportEvent};
 };

@@ -9,10 +9,15 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "video/record_cut.h"
 #include "video/video_background.h"
+#include "video/video_play_ctrl.h"
+#include "video/video_play_status_bean.h"
+#include "video/video_playbackmgr.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 
 void VideoPlay::ConnectPlaybackWorker()
 {
@@ -31,6 +36,118 @@ void VideoPlay::ConnectPlaybackWorker()
             Qt::QueuedConnection);
     connect(m_worker, &VideoBackground::sig_norecord, this, &VideoPlay::OnNoRecord,
             Qt::QueuedConnection);
+    connect(this, &VideoPlay::step_back, m_worker, &VideoBackground::OnStepBack,
+            Qt::QueuedConnection);
+    connect(this, &VideoPlay::step_forward, m_worker, &VideoBackground::OnStepForward,
+            Qt::QueuedConnection);
+    connect(m_ctrl, &VideoPlayCtrl::setPlaySpeed, this, &VideoPlay::OnSetPlaySpeed);
+    ConnectPlaybackEngine();
+}
+
+void VideoPlay::ConnectPlaybackEngine()
+{
+    VideoPlaybackMgr* e = m_playback;
+    VideoBackground* w = m_worker;
+    const auto q = Qt::QueuedConnection;
+    using E = VideoPlaybackMgr;
+    using W = VideoBackground;
+
+    // Requests: engine to worker.
+    connect(e, &E::search_record, w, &W::OnStartSearch, q);
+    connect(e, &E::search_and_playback, w, &W::OnSearchAndPlayback, q);
+    connect(e,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                &E::play_record),
+            w,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                &W::OnPlayback),
+            q);
+    connect(e, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
+    connect(e, qOverload<FilePair*, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
+            qOverload<FilePair*, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
+    connect(e, &E::sigPlayRecordByFile, w, &W::OnPlaybackByFile, q);
+    connect(e, &E::set_play_pos, w, &W::OnSetPlayPos, q);
+    connect(e, &E::get_play_time, w, &W::OnGetPlayTime, q);
+    connect(e, &E::set_play_speed, w, &W::OnSetPlaySpeed, q);
+    connect(e, &E::pause_play, w, &W::OnPausePlay, q);
+    connect(e, &E::sig_setsync, w, &W::OnSetSync, q);
+    connect(e, &E::sync_play_time, w, &W::OnSyncPlayTime, q);
+    connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_tags), w, &W::OnSearchOneChnIdTag, q);
+    connect(e, qOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32, QString>(&E::search_tags),
+            w, &W::OnSearchRecordTags, q);
+    connect(e, &E::add_tag, w, &W::OnAddTag, q);
+    connect(e, &E::modify_del_tag, w, &W::OnModifyOrDelTag, q);
+    connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_locks), w, &W::OnSearchOneChnLock, q);
+    connect(e, qOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32>(&E::search_locks), w,
+            &W::OnSearchRecordLocks, q);
+    connect(e, &E::add_lock, w, &W::OnAddLock, q);
+    connect(e, &E::del_lock, w, &W::OnDelLock, q);
+    connect(e, &E::search_picture, w, &W::OnStartSearchPic, q);
+    connect(e, &E::search_alarmrec, w, &W::OnAlarmRecordSearch, q);
+    connect(e, &E::record_smartsearch, w, &W::OnSmartSearch, q);
+    connect(e, &E::searchrec_dailystatus, w, &W::OnSearchRecDailyStatus, q);
+
+    // Answers: worker to engine.
+    connect(w, &W::finish_recsearch, e, &E::OnFinishRecSearch, q);
+    connect(w, &W::finish_playback, e, &E::OnFinishPlayback, q);
+    connect(w, &W::finish_fileplayback, e, &E::OnFinishRecFilePlayback, q);
+    connect(w, qOverload<FilePair*>(&W::finish_search), e, qOverload<FilePair*>(&E::OnFinishSearch),
+            q);
+    connect(w, qOverload<SnapMap*>(&W::finish_search), e, qOverload<SnapMap*>(&E::OnFinishSearch),
+            q);
+    connect(w, &W::finish_onsetplaypos, e, &E::OnSetPlayPosDone, q);
+    connect(w, &W::finish_get_play_time, e, &E::OnFinishGetPlayTime, q);
+    connect(w, qOverload<qint32, QDate, RECORDTAG_LIST*>(&W::finish_tagsearch), e,
+            qOverload<qint32, QDate, RECORDTAG_LIST*>(&E::OnFinishTagSearch), q);
+    connect(w, qOverload<TagMap*>(&W::finish_tagsearch), e, &E::OnFinishTagsSearch, q);
+    connect(w, &W::finish_addtag, e, &E::OnFinishAddTag, q);
+    connect(w, qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
+            qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
+    connect(w, qOverload<qint32, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
+            qOverload<qint32, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
+    connect(w, qOverload<qint32, QDate, RECORDLOCK_LIST*>(&W::finish_locksearch), e,
+            qOverload<qint32, QDate, RECORDLOCK_LIST*>(&E::OnFinishLockSearch), q);
+    connect(w, qOverload<LockMap*>(&W::finish_locksearch), e,
+            qOverload<LockMap*>(&E::OnFinishLockSearch), q);
+    connect(w, &W::finish_addlock, e, &E::OnFinishAddLock, q);
+    connect(w, &W::finish_dellock, e, &E::OnFinishDelLock, q);
+    connect(w, &W::finish_alarmrec_search, e, &E::OnFinishAlarmSearch, q);
+    connect(w, &W::finish_smartsearch, e, &E::OnFinishSmartSearch, q);
+    connect(w, &W::finish_rec_dailystatus, e, &E::OnFinshRecDailyStatus, q);
+
+    // The engine's word to the pane.
+    connect(e, &E::set_err_msg, this, &VideoPlay::setErrMsg);
+    connect(e, &E::reset_panel, this, &VideoPlay::ResetPanel);
+    connect(e, &E::sig_norecord, this, &VideoPlay::OnNoRecord);
+    connect(e, &E::refresh_slider, this, &VideoPlay::OnRefreshSlider);
+    connect(e, &E::finish_setchannel, this, qOverload<>(&VideoPlay::RefreshPlayStatus));
+    connect(e, &E::record_cut, this, &VideoPlay::OnRecordCut);
+    connect(m_ctrl->btnCut, &QPushButton::clicked, this, &VideoPlay::onClickCut);
+}
+
+void VideoPlay::StepBack()
+{
+    emit step_back(m_hWnd);
+}
+
+void VideoPlay::StepForward()
+{
+    emit step_forward(m_hWnd);
+}
+
+void VideoPlay::OnSetPlaySpeed(int speed)
+{
+    const int code = CServiceManager::GetInstance()->AvSpeedPlay(m_hWnd, speed);
+    if (code == 0)
+        m_ctrl->SetSpeedButton(speed);
+    else
+        AppLog(1, "video/play", __LINE__, QStringLiteral("AvSpeedPlay failed %1").arg(code));
+}
+
+void VideoPlay::OnRefreshSlider(int value)
+{
+    m_sliderValue = value;
 }
 
 void VideoPlay::OnClickPlayback()
@@ -101,4 +218,20 @@ void VideoPlay::OnNoRecord()
 {
     m_playRequested = false;
     ShowPopup(1, tr("No recording for the specified time."));
+}
+
+void VideoPlay::onClickCut(bool checked)
+{
+    // Live panes clip through their own recording; here only recordings.
+    if (m_live || m_status.nPlayStatus < 3)
+        return;
+    m_playback->MarkClip(checked, false, false, 0);
+    m_statusBean->SetClipping(m_statusBean->clipping);
+}
+
+void VideoPlay::OnRecordCut(N_TIME_T begin, N_TIME_T end)
+{
+    const CHN_ID channel = m_playback->Channel() > 0 ? m_playback->Channel() : m_status.lChnId;
+    RecordCut dlg(channel, begin, end, m_playback->RecordSource(), m_playback->RecordType(), this);
+    dlg.exec();
 }

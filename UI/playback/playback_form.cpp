@@ -1,0 +1,1228 @@
+#include "playback/playback_form.h"
+
+#include "app/app_log.h"
+#include "common_util.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "playback/playback_file_view.h"
+#include "playback/playback_lock_file.h"
+#include "playback/playback_picture_view.h"
+#include "playback/playback_playctrl.h"
+#include "playback/playback_right_panel.h"
+#include "playback/playback_tag_view.h"
+#include "playback/playback_timeline_form.h"
+#include "playback/smart_search.h"
+#include "playback/zoom_preview_widget.h"
+#include "service_manager.h"
+#include "skin/txt_rc.h"
+#include "trees/playback_video_chn_panel.h"
+#include "video/layout_manager.h"
+#include "video/play_ctrl_layout.h"
+#include "video/video_play.h"
+#include "video/video_play_status_bean.h"
+#include "video/video_playbackmgr.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_calendar.h"
+#include "widgets/custom_datetime_edit.h"
+#include "widgets/treemodel.h"
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kLogSrc[] = "UI/playback_form";
+
+struct TypeItem
+{
+    int code;
+    const char* text;
+    int parent; // -1 for a top-level item
+    int recordType;
+    int family;
+};
+
+const TypeItem kTypes[] = {
+    {0, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Normal Recording Playback"), -1, 21, 0},
+    {300, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Smart Recording Playback"), -1, 6, 300},
+    {1000, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Event Recording Playback"), -1, 1, 1000},
+    {1001, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Motion Detection"), 1000, 2, 1000},
+    {1002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Alarm Input"), 1000, 3, 1000},
+    {1003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Video Loss"), 1000, 4, 1000},
+    {1004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Audio Detection"), 1000, 5, 1000},
+    {3000, QT_TRANSLATE_NOOP("RcdTypeComboBox", "VCA Recording Playback"), -1, 11, 3000},
+    {3002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Face Detection"), 3000, 12, 3000},
+    {3003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Cross Line Detection"), 3000, 13, 3000},
+    {3004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Intrusion Detection"), 3000, 14, 3000},
+    {3005, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Defocus Detection"), 3000, 15, 3000},
+    {3006, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Scene Change"), 3000, 16, 3000},
+    {3007, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Auto Tracking"), 3000, 17, 3000},
+    {3008, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Left Behind"), 3000, 18, 3000},
+    {3009, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Removed"), 3000, 19, 3000},
+    {3010, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Human Body Detection"), 3000, 20, 3000},
+};
+
+PlayBackForm::DownloadOpener& Opener()
+{
+    static PlayBackForm::DownloadOpener opener;
+    return opener;
+}
+
+bool IsRangeFamily(int family)
+{
+    return family == 100 || family == 200 || family == 1000 || family == 2001 || family == 3000;
+}
+
+} // namespace
+
+// --- Recording-type chooser ----------------------------------------------
+
+RcdTypeComboBox::RcdTypeComboBox(QWidget* parent)
+    : CustomBaseComboBox(parent)
+{
+    m_tree = new QTreeWidget(this);
+    m_tree->setObjectName(QStringLiteral("SysConfigTree"));
+    setModel(m_tree->model());
+    setView(m_tree);
+    InitTree();
+}
+
+void RcdTypeComboBox::InitTree()
+{
+    m_tree->setRootIsDecorated(false);
+    m_tree->header()->hide();
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    QMap<int, QTreeWidgetItem*> tops;
+    for (const TypeItem& t : kTypes) {
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, QCoreApplication::translate("RcdTypeComboBox", t.text));
+        item->setData(0, Qt::UserRole, t.code);
+        if (t.parent < 0) {
+            m_tree->addTopLevelItem(item);
+            tops.insert(t.code, item);
+        } else {
+            tops.value(t.parent)->addChild(item);
+        }
+    }
+    m_tree->expandAll();
+    setCurrentIndex(0);
+}
+
+int RcdTypeComboBox::CurrentCode() const
+{
+    // The current item may be a child: read it through the view's index.
+    const QModelIndex index = m_tree->currentIndex();
+    if (index.isValid() && view()->isVisible())
+        return index.data(Qt::UserRole).toInt();
+    return currentData(Qt::UserRole).toInt();
+}
+
+// --- Conversions and checks ---------------------------------------------
+
+int PlayBackForm::GetRecordType(int code)
+{
+    if (code == 2000)
+        return 21;
+    for (const TypeItem& t : kTypes)
+        if (t.code == code)
+            return t.recordType;
+    AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
+    return 21;
+}
+
+int PlayBackForm::GetPlaybackFamily(int code)
+{
+    if (code == 100 || code == 200)
+        return code;
+    for (const TypeItem& t : kTypes)
+        if (t.code == code)
+            return t.family;
+    AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(code));
+    return 0;
+}
+
+QString PlayBackForm::CheckTimeRange(const QDateTime& start, const QDateTime& end, int limit)
+{
+    if (start >= end)
+        return tr("The start time should be earlier than the end time.");
+    if (limit != -1 && end > start.addSecs(limit))
+        return tr("The search time should not exceed one week.");
+    return QString();
+}
+
+QList<CHN_ID> PlayBackForm::MergeCheckedList(const QList<CHN_ID>& page,
+                                             const QList<CHN_ID>& incoming, bool& overflow)
+{
+    overflow = incoming.size() > kMaxChannels;
+    if (!overflow)
+        return incoming;
+    QList<CHN_ID> merged = page.mid(0, kMaxChannels);
+    for (CHN_ID c : incoming) {
+        if (merged.size() >= kMaxChannels)
+            break;
+        if (!merged.contains(c))
+            merged << c;
+    }
+    return merged;
+}
+
+// --- Construction --------------------------------------------------------
+
+void PlayBackForm::SetDownloadOpener(DownloadOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+PlayBackForm::PlayBackForm(int screen, QWidget* parent)
+    : PageForm(parent)
+    , m_screen(screen)
+{
+    SetPageId(TAB_PAGE_PLAYBACK);
+    setObjectName(QStringLiteral("PlayBackForm"));
+    resize(758, 590);
+    BuildWidgets();
+    ConnectPanes();
+    m_recordSource = RECORD_SRC_DEVICE;
+    m_family = 0;
+    m_ctrl->SetPlaybackType(0);
+    m_timeline->SetPlaybackType(0);
+    ApplyPageLayout();
+    ApplyTypeLayout(0);
+    m_video->SetSelPane(0);
+}
+
+PlayBackForm::~PlayBackForm()
+{
+    for (ZoomPreviewWidget*& p : m_previews) {
+        delete p;
+        p = nullptr;
+    }
+    delete m_smart;
+}
+
+void PlayBackForm::BuildWidgets()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* searchType = new QFrame(this);
+    searchType->setObjectName(QStringLiteral("SearchType"));
+    auto* typeRow = new QHBoxLayout(searchType);
+    m_btnDevice = new QPushButton(tr("Device"), searchType);
+    m_btnDevice->setObjectName(QStringLiteral("btnDeviceRecord"));
+    m_btnLocal = new QPushButton(tr("Local"), searchType);
+    m_btnLocal->setObjectName(QStringLiteral("btnLocalRecord"));
+    for (QPushButton* b : {m_btnDevice, m_btnLocal}) {
+        b->setMinimumWidth(80);
+        b->setCheckable(true);
+        b->setProperty("class", QStringLiteral("CustomTabBtn2"));
+        typeRow->addWidget(b);
+    }
+    typeRow->addStretch(1);
+    m_sourceGroup = new QButtonGroup(this);
+    m_sourceGroup->setExclusive(true);
+    m_sourceGroup->addButton(m_btnDevice);
+    m_sourceGroup->addButton(m_btnLocal);
+    m_btnDevice->setChecked(true);
+    outer->addWidget(searchType);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setHandleWidth(1);
+    splitter->setChildrenCollapsible(false);
+    outer->addWidget(splitter, 1);
+
+    m_leftPanel = new QFrame(splitter);
+    m_leftPanel->setObjectName(QStringLiteral("oLeftPanel"));
+    m_leftPanel->setMinimumWidth(240);
+    auto* left = new QVBoxLayout(m_leftPanel);
+    left->setContentsMargins(4, 4, 4, 4);
+    m_typeFrame = new QFrame(m_leftPanel);
+    m_typeFrame->setObjectName(QStringLiteral("oFrameRcdType"));
+    auto* typeLay = new QHBoxLayout(m_typeFrame);
+    typeLay->setContentsMargins(0, 0, 0, 0);
+    m_type = new RcdTypeComboBox(m_typeFrame);
+    m_type->setObjectName(QStringLiteral("oRcdType"));
+    typeLay->addWidget(m_type);
+    left->addWidget(m_typeFrame);
+    m_chnPanel = new PlaybackVideoChnPanel(m_leftPanel);
+    m_chnPanel->setObjectName(QStringLiteral("oGroupPanel"));
+    left->addWidget(m_chnPanel, 1);
+    auto* timePanel = new QFrame(m_leftPanel);
+    timePanel->setObjectName(QStringLiteral("oTimePanel"));
+    auto* timeLay = new QVBoxLayout(timePanel);
+    timeLay->setContentsMargins(0, 0, 0, 0);
+    m_calendar = new CustomCalendar(timePanel);
+    m_calendar->setObjectName(QStringLiteral("oCalendar"));
+    m_calendar->SetMinYear(2001);
+    m_calendar->SetMaxYear(2036);
+    timeLay->addWidget(m_calendar);
+    m_timeRange = new QFrame(timePanel);
+    m_timeRange->setObjectName(QStringLiteral("oTimeRange"));
+    auto* rangeLay = new QVBoxLayout(m_timeRange);
+    rangeLay->setContentsMargins(0, 0, 0, 0);
+    m_startEdit = new CustomDateTimeEdit(m_timeRange);
+    m_startEdit->setObjectName(QStringLiteral("oStartTime"));
+    m_endEdit = new CustomDateTimeEdit(m_timeRange);
+    m_endEdit->setObjectName(QStringLiteral("oEndTime"));
+    const QDate today = QDate::currentDate();
+    for (CustomDateTimeEdit* e : {m_startEdit, m_endEdit}) {
+        e->setDisplayFormat(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+        e->setDateTimeRange(QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0)),
+                            QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59)));
+        e->SetCalendarType(2);
+        e->SetTimeType(0);
+    }
+    m_startEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    m_endEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    rangeLay->addWidget(new QLabel(tr("Start Time"), m_timeRange));
+    rangeLay->addWidget(m_startEdit);
+    rangeLay->addWidget(new QLabel(tr("End Time"), m_timeRange));
+    rangeLay->addWidget(m_endEdit);
+    timeLay->addWidget(m_timeRange);
+    left->addWidget(timePanel);
+    m_radioPanel = new QFrame(m_leftPanel);
+    m_radioPanel->setObjectName(QStringLiteral("oRadioBtnPanel"));
+    auto* radioLay = new QHBoxLayout(m_radioPanel);
+    m_radioRecord = new QRadioButton(tr("Recording"), m_radioPanel);
+    m_radioRecord->setObjectName(QStringLiteral("radioBtnRecord"));
+    m_radioPicture = new QRadioButton(tr("Picture"), m_radioPanel);
+    m_radioPicture->setObjectName(QStringLiteral("radioBtnPicture"));
+    m_radioRecord->setChecked(true);
+    radioLay->addWidget(m_radioRecord);
+    radioLay->addWidget(m_radioPicture);
+    left->addWidget(m_radioPanel);
+    m_btnQuery = new CustomMainBtn(m_leftPanel);
+    m_btnQuery->setObjectName(QStringLiteral("btnQuery"));
+    m_btnQuery->setText(tr("Search"));
+    left->addWidget(m_btnQuery);
+
+    auto* right = new QFrame(splitter);
+    right->setObjectName(QStringLiteral("oRightWidtPanel"));
+    auto* rightLay = new QVBoxLayout(right);
+    rightLay->setContentsMargins(0, 0, 0, 0);
+    rightLay->setSpacing(0);
+    m_video = new PlaybackVideoManager(right);
+    m_video->setObjectName(QStringLiteral("oVideoPlay"));
+    m_video->Init(m_screen, false, kPanes);
+    auto* liveRow = new QHBoxLayout;
+    liveRow->setContentsMargins(0, 0, 0, 0);
+    liveRow->setSpacing(0);
+    liveRow->addWidget(m_video, 1);
+    m_right = new PlaybackRightPanel(right);
+    m_right->setObjectName(QStringLiteral("oRightPanel"));
+    m_right->setFixedWidth(260);
+    liveRow->addWidget(m_right);
+    rightLay->addLayout(liveRow, 1);
+    m_ctrl = new PlaybackPlayctrl(right);
+    m_ctrl->setObjectName(QStringLiteral("oPlayCtrl"));
+    rightLay->addWidget(m_ctrl);
+    m_timeline = new PlayBackTimelineForm(right);
+    m_timeline->setObjectName(QStringLiteral("oSearchResult"));
+    m_timeline->setMaximumHeight(144);
+    rightLay->addWidget(m_timeline);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    connect(m_btnQuery, &QPushButton::clicked, this, &PlayBackForm::on_btnQuery_clicked);
+    connect(m_type, qOverload<int>(&QComboBox::activated), this, &PlayBackForm::OnSetPlaybackType);
+    connect(m_chnPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
+    connect(m_btnDevice, &QPushButton::clicked, this, &PlayBackForm::OnBtnDeviceRecordClicked);
+    connect(m_btnLocal, &QPushButton::clicked, this, &PlayBackForm::OnBtnLocalRecordClicked);
+    connect(m_radioRecord, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
+    connect(m_radioPicture, &QRadioButton::clicked, this, &PlayBackForm::OnRadioBtnClicked);
+
+    connect(m_ctrl->LayoutChooser(), &PlayCtrlLayout::OnClickLayout, m_video,
+            &VideoManager::SetPaneLayout);
+    connect(m_ctrl->btnFull, &QPushButton::clicked, this, &PlayBackForm::OnFullScreen);
+    connect(m_ctrl->btnCloseAll, &QPushButton::clicked, this, &PlayBackForm::OnCloseAll);
+    connect(m_ctrl->btnStop, &QPushButton::clicked, this, &PlayBackForm::OnStop);
+    connect(m_ctrl->btnStepBack, &QPushButton::clicked, this, &PlayBackForm::OnStepBack);
+    connect(m_ctrl->btnStepForward, &QPushButton::clicked, this, &PlayBackForm::OnStepForward);
+    connect(m_ctrl, &PlaybackPlayctrl::play_record, this, &PlayBackForm::OnPausePlay);
+    connect(m_ctrl, &PlaybackPlayctrl::changePlaySpeed, this, &PlayBackForm::OnChangeSpeed);
+    connect(m_ctrl, &PlaybackPlayctrl::sync_play, this, &PlayBackForm::OnSyncPlay);
+    connect(m_ctrl, &PlaybackPlayctrl::download_event, this, &PlayBackForm::OnRecordDownload);
+    connect(m_right, &PlaybackRightPanel::sigPlayRecordByTime, this,
+            &PlayBackForm::slotPlayRecordByTime);
+    connect(m_right, &PlaybackRightPanel::sigPlayRecordByFile, this,
+            &PlayBackForm::slotPlayRecordByFile);
+    connect(m_right, &PlaybackRightPanel::play_tagtime, this, &PlayBackForm::OnPlayTagTime);
+    connect(m_right, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
+    connect(m_right, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord);
+    connect(m_right, &PlaybackRightPanel::show_lock, m_timeline, &PlayBackTimelineForm::OnShowLock);
+    for (ZoomPreviewWidget*& p : m_previews) {
+        p = new ZoomPreviewWidget(nullptr);
+        p->SetPaneGeometry(0, 0, 192, 108);
+    }
+    connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview, this,
+            &PlayBackForm::OnBarZoomPreview);
+    connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview_hide, this,
+            &PlayBackForm::OnBarZoomPreviewHide);
+    connect(m_timeline, &PlayBackTimelineForm::play_record_zoom_preview, this,
+            &PlayBackForm::OnPlayRecordZoomPreview);
+    m_smart = new CSmartSearch;
+    connect(m_smart, &CSmartSearch::smartarea_draw, m_ctrl, &PlaybackPlayctrl::OnBtnSmartCusotm);
+    connect(m_ctrl, &PlaybackPlayctrl::smart_area, this, &PlayBackForm::OnDrawSmartArea);
+    connect(m_ctrl, &PlaybackPlayctrl::clear_all_area, this,
+            &PlayBackForm::OnClearOrFullScreenDraw);
+    connect(m_ctrl, &PlaybackPlayctrl::samrtrecord_search, this,
+            &PlayBackForm::OnSmartRecordSearch);
+
+    connect(m_timeline, &PlayBackTimelineForm::playRecord, this, &PlayBackForm::OnPlayRecord);
+    connect(m_timeline, &PlayBackTimelineForm::playSyncRecord, this,
+            &PlayBackForm::OnPlaySyncRecord);
+    connect(m_timeline, &PlayBackTimelineForm::get_play_time, this, &PlayBackForm::OnGetPlayTime);
+    connect(m_timeline, &PlayBackTimelineForm::sync_play_time, this, &PlayBackForm::OnSyncPlayTime);
+    connect(m_timeline, &PlayBackTimelineForm::date_changed, this, &PlayBackForm::OnCurDateChanged);
+    connect(m_video, &VideoManager::sel_pane_refresh, this, &PlayBackForm::OnSelPaneRefresh);
+    connect(m_video, &VideoManager::sig_full_screen, this, &PlayBackForm::OnFullScreen);
+    connect(m_video, &VideoManager::close_all_panel, this, &PlayBackForm::OnCloseAll);
+}
+
+void PlayBackForm::ConnectPanes()
+{
+    for (int i = 0; i < kPanes; ++i) {
+        VideoPlaybackMgr* e = Engine(i);
+        if (!e)
+            continue;
+        connect(e, &VideoPlaybackMgr::refresh_record, this, &PlayBackForm::OnRefreshRecord);
+        connect(e, qOverload<QDate, RECORDTAG_LIST&, int>(&VideoPlaybackMgr::refresh_recordTags),
+                this, &PlayBackForm::OnRefreshRecordTag);
+        connect(e, qOverload<QDate, RECORDLOCK_LIST&, int>(&VideoPlaybackMgr::refresh_recordLocks),
+                this, &PlayBackForm::OnRefreshRecordLock);
+        connect(e, qOverload<RECORD_SRC_E, int>(&VideoPlaybackMgr::finish_playback), this,
+                &PlayBackForm::OnFinshRecPlay);
+        connect(e, &VideoPlaybackMgr::finish_close_playback, this,
+                &PlayBackForm::OnFinishClosePlayBack);
+        connect(e, &VideoPlaybackMgr::refresh_play_time, this, &PlayBackForm::OnSetPlayPos);
+        connect(e, &VideoPlaybackMgr::finish_setplaypos, this,
+                [this, i](N_TIME_T t) { OnSetPlayPos(t, i); });
+        connect(e, qOverload<TagMap&>(&VideoPlaybackMgr::refresh_recordTags), this,
+                &PlayBackForm::OnRefreshRecordTags);
+        connect(e, qOverload<LockMap&>(&VideoPlaybackMgr::refresh_recordLocks), this,
+                &PlayBackForm::OnRefreshRecordLocks);
+        connect(e, &VideoPlaybackMgr::finish_del_lock, m_timeline,
+                [this](int pane, CPlaybackLockInfo& lock) {
+                    if (pane == m_video->GetSelPane())
+                        m_timeline->OnDelLock(lock);
+                });
+        connect(e, &VideoPlaybackMgr::refresh_alarmrecord, this, &PlayBackForm::OnRefreshAlarmRec);
+        connect(e, &VideoPlaybackMgr::refresh_picture, this, &PlayBackForm::OnRefreshPicture);
+        connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
+                &PlaybackPlayctrl::OnSetBtnLockStatus);
+    }
+    // A smart-search play in pane 0 opens the drawing of its area.
+    connect(Engine(0), &VideoPlaybackMgr::smartplay_success, this, [this] {
+        if (m_smart->Layer())
+            m_smart->OpenDrawing(true);
+    });
+}
+
+VideoPlaybackMgr* PlayBackForm::Engine(int pane) const
+{
+    VideoPlay* p = m_video->Pane(pane);
+    return p ? p->GetPlaybackMgr() : nullptr;
+}
+
+bool PlayBackForm::SelectedPaneValid() const
+{
+    const int sel = m_video->GetSelPane();
+    if (sel >= 0 && sel < kPanes && Engine(sel))
+        return true;
+    AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+    return false;
+}
+
+void PlayBackForm::ShowInfo(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+// --- Page hooks ------------------------------------------------------------
+
+void PlayBackForm::RefreshPage()
+{
+    m_chnPanel->SetSearchedChannels({});
+    m_chnPanel->Reload();
+}
+
+void PlayBackForm::ResetPage()
+{
+    m_smart->FillArea(true);
+    AttachSmartDrawer(false);
+    OnCloseAll();
+    m_timeline->ResetTimeline();
+    m_chnPanel->SetSearchedChannels({});
+    m_chnPanel->Reload();
+    m_calendar->ClearRecordMarks();
+    const QDate today = QDate::currentDate();
+    m_startEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    m_endEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    m_calendar->ShowDateTime(QDateTime::currentDateTime());
+    m_family = 3011; // no conversion yields it: the type change below applies in full
+    m_recordSource = RECORD_SRC_DEVICE;
+    m_btnDevice->setChecked(true);
+    m_type->setCurrentIndex(m_type->findData(0, Qt::UserRole));
+    m_type->setEnabled(true);
+    OnSetPlaybackType(0);
+    m_sync = false;
+    m_speed = PLAYBACK_SPEED_NORMAL;
+    m_syncPaused = true;
+}
+
+// --- Layout by family and source --------------------------------------------
+
+void PlayBackForm::ApplyPageLayout()
+{
+    m_radioPanel->setVisible(m_recordSource == RECORD_SRC_LOCAL);
+    m_typeFrame->setVisible(m_recordSource != RECORD_SRC_LOCAL);
+    const bool day = m_family == 0 || m_family == 2000 || m_family == 300;
+    if (!day && !IsRangeFamily(m_family)) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        return;
+    }
+    m_leftPanel->setVisible(!m_fullScreen);
+    m_ctrl->show();
+    m_timeline->setVisible(day && !m_fullScreen);
+    if (day && m_family != 2000)
+        m_timeline->ShowRecordTypeLegend();
+    m_calendar->setVisible(day);
+    m_timeRange->setVisible(!day);
+    m_video->setVisible(m_family != 2001);
+    update();
+}
+
+void PlayBackForm::ApplyPlaybackType(int family)
+{
+    ApplyPageLayout();
+    m_chnPanel->SetRecordSource(m_recordSource);
+    m_chnPanel->SetPlaybackFamily(family);
+    m_timeline->SetPlaybackType(family);
+    m_ctrl->SetPlaybackType(family);
+    m_right->SetPlaybackType(family);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::ApplyTypeLayout(int family)
+{
+    if (family == 300 || IsRangeFamily(family)) {
+        m_video->SetPaneLayout(0);
+    } else {
+        m_video->SetPaneLayout(3);
+    }
+}
+
+// --- Choice of channels and search ------------------------------------------
+
+QList<CHN_ID> PlayBackForm::GetSelIdList()
+{
+    if (m_family == 300) {
+        const CHN_ID sel = m_chnPanel->SelectedChannel();
+        return sel > 0 ? QList<CHN_ID>{sel} : QList<CHN_ID>{};
+    }
+    QList<qint64> ids;
+    m_chnPanel->GetCheckedChannels(ids, false);
+    if (ids.size() > kMaxChannels) {
+        ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
+        ids = ids.mid(0, kMaxChannels);
+    }
+    return ids;
+}
+
+void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels)
+{
+    bool overflow = false;
+    const QList<CHN_ID> merged = MergeCheckedList(m_checked, channels, overflow);
+    if (!overflow && merged == m_checked)
+        return;
+    m_checked = merged;
+    if (overflow) {
+        ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
+        m_chnPanel->ClearChecked();
+        m_chnPanel->SetCheckedItems(m_checked, TREE_NODE_CHANNEL);
+    }
+    if (m_checked.isEmpty())
+        m_calendar->ClearRecordMarks();
+}
+
+void PlayBackForm::OnChnCheckedChanged()
+{
+    if (m_family != 0 && m_family != 2000)
+        return;
+    QList<qint64> ids;
+    m_chnPanel->GetCheckedChannels(ids, false);
+    UpdateCheckedList(ids);
+}
+
+void PlayBackForm::on_btnQuery_clicked()
+{
+    const QList<CHN_ID> channels = GetSelIdList();
+    if (m_family == 300) {
+        if (channels.isEmpty()) {
+            ShowInfo(tr("Please select video channels."));
+            return;
+        }
+        StartSmartSearch(channels.front());
+        m_ctrl->SetSmartEditChecked(true);
+        return;
+    }
+    if (channels.isEmpty()) {
+        ShowInfo(tr("Please select video channels."));
+        return;
+    }
+    switch (m_family) {
+    case 0: SearchByDay(channels, RECORD_SRC_DEVICE); break;
+    case 2000: SearchByDay(channels, RECORD_SRC_LOCAL); break;
+    case 100:
+    case 200:
+    case 1000:
+    case 2001:
+    case 3000: SearchTimeRange(channels); break;
+    default:
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        break;
+    }
+}
+
+void PlayBackForm::SearchByDay(const QList<CHN_ID>& channels, uint mask)
+{
+    if (!SelectedPaneValid())
+        return;
+    const int first = m_video->GetSelPane();
+    const QDate date = m_calendar->GetSelectedDate();
+    m_timeline->SetDate(date);
+    m_pageDate = date;
+    const int type = GetRecordType(m_type->CurrentCode());
+    int last = first - 1;
+    for (int i = 0; i < channels.size() && first + i < kPanes; ++i) {
+        const int pane = first + i;
+        VideoPlay* p = m_video->Pane(pane);
+        VideoPlaybackMgr* e = Engine(pane);
+        if (!p || !e)
+            continue;
+        p->StopPlay();
+        e->ClosePlayback();
+        e->SetDate(date);
+        e->SetSync(m_sync);
+        if (m_sync)
+            e->SearchRecord(channels.at(i), mask, type, date);
+        else
+            e->SearchAndPlay(channels.at(i), mask, type, date);
+        last = pane;
+    }
+    m_calendar->ClearRecordMarks();
+    if (last >= 0 && LayoutManager::paneCountOf(m_video->Layout()) < last + 1)
+        m_video->SetLayoutByPaneCount(last + 1);
+    m_chnPanel->ClearChecked();
+}
+
+void PlayBackForm::SearchTimeRange(const QList<CHN_ID>& channels)
+{
+    const QDateTime start = m_startEdit->dateTime();
+    const QDateTime end = m_endEdit->dateTime();
+    const QString refused = CheckTimeRange(start, end, m_family == 2001 ? -1 : kWeekSeconds);
+    if (!refused.isEmpty()) {
+        ShowInfo(refused);
+        return;
+    }
+    OnCloseAll();
+    VideoPlaybackMgr* e = Engine(0);
+    switch (m_family) {
+    case 100: e->SearchTagsOfChannels(channels, 1, start, end, QString()); break;
+    case 200: e->SearchLocksOfChannels(channels, 1, start, end); break;
+    case 1000:
+    case 3000:
+        e->SearchAlarmRecords(channels, RECORD_SRC_DEVICE, GetRecordType(m_type->CurrentCode()),
+                              start, end);
+        break;
+    case 2001: e->SearchPictures(channels, start, end); break;
+    default: break;
+    }
+    m_chnPanel->SetSearchedChannels(channels);
+    m_chnPanel->RefreshTreeLater();
+    m_chnPanel->ClearChecked();
+}
+
+// --- Family and source switches ----------------------------------------------
+
+void PlayBackForm::OnSetPlaybackType(int)
+{
+    const int family = GetPlaybackFamily(m_type->CurrentCode());
+    if (family == m_family)
+        return;
+    OnCloseAll();
+    m_family = family;
+    m_sync = false;
+    m_timeline->ResetTimeline();
+    m_checked.clear();
+    m_calendar->ClearRecordMarks();
+    m_video->m_bSmartMode = family == 300;
+    AttachSmartDrawer(family == 300);
+    ApplyPlaybackType(family);
+    ApplyTypeLayout(family);
+    m_video->SetSelPane(0);
+}
+
+void PlayBackForm::OnBtnDeviceRecordClicked()
+{
+    if (m_recordSource == RECORD_SRC_DEVICE)
+        return;
+    if (MyMessagBox::ShowMessage(
+            1, tr("Switching the source will clear current search results. Continue?"))
+        != 1) {
+        m_btnLocal->setChecked(true);
+        return;
+    }
+    OnCloseAll();
+    m_recordSource = RECORD_SRC_DEVICE;
+    m_speed = PLAYBACK_SPEED_NORMAL;
+    m_family = GetPlaybackFamily(m_type->CurrentCode());
+    m_type->setEnabled(true);
+    m_calendar->ClearRecordMarks();
+    m_video->m_bSmartMode = m_family == 300;
+    AttachSmartDrawer(m_family == 300);
+    ApplyPlaybackType(m_family);
+    ApplyTypeLayout(m_family);
+    m_video->SetSelPane(0);
+}
+
+void PlayBackForm::OnBtnLocalRecordClicked()
+{
+    if (m_recordSource == RECORD_SRC_LOCAL)
+        return;
+    if (MyMessagBox::ShowMessage(
+            1, tr("Switching the source will clear current search results. Continue?"))
+        != 1) {
+        m_btnDevice->setChecked(true);
+        return;
+    }
+    m_recordSource = RECORD_SRC_LOCAL;
+    m_family = m_radioRecord->isChecked() ? 2000 : 2001;
+    OnCloseAll();
+    m_speed = PLAYBACK_SPEED_NORMAL;
+    m_timeline->ResetTimeline();
+    m_checked.clear();
+    m_calendar->ClearRecordMarks();
+    m_video->m_bSmartMode = false;
+    AttachSmartDrawer(false);
+    ApplyPlaybackType(m_family);
+    ApplyTypeLayout(m_family);
+}
+
+void PlayBackForm::OnRadioBtnClicked()
+{
+    if (m_radioPicture->isChecked() && m_family == 2000) {
+        OnCloseAll();
+        m_family = 2001;
+    } else if (m_radioRecord->isChecked() && m_family == 2001) {
+        RebuildSearchedChannels();
+        m_family = 2000;
+    }
+    ApplyPlaybackType(m_family);
+}
+
+// --- Playing and the engines' answers ----------------------------------------
+
+void PlayBackForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
+{
+    if (!SelectedPaneValid())
+        return;
+    VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
+    if (m_family == 300) {
+        int begin = 0;
+        int end = 0;
+        GetDevDayRange(e->Channel(), m_pageDate, begin, end, 0);
+        if (time < begin || time > end)
+            return;
+        e = Engine(0);
+        e->SetSync(false);
+        e->PlayAtTime(int(time), source, PLAYBACK_SPEED_NORMAL, true, false);
+        return;
+    }
+    e->SetSync(false);
+    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+    e->PlayAtTime(int(time), source, pane->GetStatusBean()->status.nPlaySpeed, false, false);
+}
+
+void PlayBackForm::OnCurDateChanged(QDate date)
+{
+    m_pageDate = date;
+    if (m_video->GetSelPane() >= 0)
+        ShowPaneRecords(date);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnSelPaneRefresh()
+{
+    const int sel = m_video->GetSelPane();
+    if (sel < 0)
+        return;
+    VideoPlaybackMgr* e = Engine(sel);
+    if (!e)
+        return;
+    if (!m_sync)
+        m_pageDate = e->GetPlayDate();
+    if (m_family == 0 || m_family == 2000)
+        ShowPaneRecords(m_pageDate);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::ShowPaneRecords(const QDate& date)
+{
+    RecSrcMap records;
+    RECORDTAG_LIST tags;
+    RECORDLOCK_LIST locks;
+    CHN_ID channel = -1;
+    VideoPlaybackMgr* e = nullptr;
+    if (SelectedPaneValid()) {
+        e = Engine(m_video->GetSelPane());
+        channel = e->Channel();
+        if (e->GetRecordsOfDate(date, records, m_family)) {
+            e->GetTagsOfDate(date, tags);
+            e->GetLocksOfDate(date, locks);
+        }
+    }
+    m_timeline->SetChannelRecords(channel, date, records, e ? e->RecordType() : 21,
+                                  e ? e->ClipBegin() : -1);
+    m_timeline->SetChannelTags(channel, date, tags);
+    m_timeline->SetChannelLocks(channel, date, locks);
+    m_right->TagView()->SetChannelTags(channel, date, tags);
+    m_right->LockFile()->SetChannelLocks(channel, date, locks);
+    m_right->FileView()->SetChannelRecords(channel, date, records);
+    m_timeline->SetPlaySource(RECORD_SRC_E(e ? e->RecordSource() : 0));
+}
+
+void PlayBackForm::RebuildSearchedChannels()
+{
+    QList<CHN_ID> searched;
+    for (int i = 0; i < kPanes; ++i)
+        if (VideoPlaybackMgr* e = Engine(i))
+            if (e->Channel() > 0)
+                searched << e->Channel();
+    m_chnPanel->SetSearchedChannels(searched);
+    m_chnPanel->RefreshTreeLater();
+}
+
+void PlayBackForm::OnRefreshRecord(QDate& date, RecSrcMap* records, int pane)
+{
+    RebuildSearchedChannels();
+    if (pane != m_video->GetSelPane() || !records)
+        return;
+    if (m_family != 1000 && date != m_pageDate)
+        return;
+    VideoPlaybackMgr* e = Engine(pane);
+    m_timeline->SetChannelRecords(e->Channel(), date, *records, e->RecordType(), e->ClipBegin());
+    m_right->FileView()->SetChannelRecords(e->Channel(), date, *records);
+    // Each preview window mirrors the pane for the source of one timeline row.
+    static const int kRowSources[4] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP,
+                                       RECORD_SRC_LOCAL};
+    for (int row = 0; row < 4; ++row)
+        m_previews[row]->LoadSource(m_video->Pane(pane), kRowSources[row]);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane)
+{
+    if (pane != m_video->GetSelPane() || date != m_pageDate)
+        return;
+    m_timeline->SetChannelTags(Engine(pane)->Channel(), date, tags);
+    m_right->TagView()->SetChannelTags(Engine(pane)->Channel(), date, tags);
+}
+
+void PlayBackForm::OnRefreshRecordLock(QDate date, RECORDLOCK_LIST& locks, int pane)
+{
+    if (pane != m_video->GetSelPane() || date != m_pageDate)
+        return;
+    m_timeline->SetChannelLocks(Engine(pane)->Channel(), date, locks);
+    m_right->LockFile()->SetChannelLocks(Engine(pane)->Channel(), date, locks);
+}
+
+void PlayBackForm::OnFinshRecPlay(RECORD_SRC_E source, int pane)
+{
+    if (pane != m_video->GetSelPane())
+        return;
+    m_timeline->SetPlaySource(source);
+    m_right->SetFileViewPlaySource(source);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnFinishClosePlayBack()
+{
+    m_timeline->SetPlaySource(RECORD_SRC_E(0));
+    m_right->SetFileViewPlaySource(0);
+}
+
+void PlayBackForm::OnSetPlayPos(N_TIME_T time, int pane)
+{
+    if (pane != m_video->GetSelPane())
+        return;
+    m_timeline->SetPlayPos(int(time));
+    m_right->FileView()->SetPlayPos(int(time));
+}
+
+void PlayBackForm::OnGetPlayTime()
+{
+    if (SelectedPaneValid())
+        Engine(m_video->GetSelPane())->RequestPlayTime();
+}
+
+// --- Synchronous play, speed, steps, stop ------------------------------------
+
+void PlayBackForm::OnSyncPlay(bool sync)
+{
+    m_sync = sync;
+    m_syncPaused = false;
+    m_timeline->SetSyncMode(sync);
+    m_timeline->SetSyncPaused(false);
+    for (int i = 0; i < kPanes; ++i)
+        if (VideoPlaybackMgr* e = Engine(i))
+            e->SetSync(sync);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E source, QDateTime& time, N_TIME_T threshold)
+{
+    const int panes = LayoutManager::paneCountOf(m_video->Layout());
+    for (int i = 0; i < panes && i < kPanes; ++i) {
+        VideoPlaybackMgr* e = Engine(i);
+        if (e && e->Channel() > 0)
+            e->SyncPlayTime(source, time, int(threshold), m_speed);
+    }
+}
+
+void PlayBackForm::OnPlaySyncRecord(QDateTime& time, RECORD_SRC_E source)
+{
+    const int panes = LayoutManager::paneCountOf(m_video->Layout());
+    for (int i = 0; i < panes && i < kPanes; ++i) {
+        VideoPlaybackMgr* e = Engine(i);
+        if (e && e->Channel() > 0)
+            e->PlayAtDateTime(time, source, m_speed, false, true);
+    }
+    m_syncPaused = false;
+    m_timeline->SetSyncPaused(false);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnPausePlay(bool play)
+{
+    if (m_sync) {
+        m_syncPaused = !play;
+        m_timeline->SetSyncPaused(!play);
+        for (int i = 0; i < kPanes; ++i)
+            if (VideoPlaybackMgr* e = Engine(i))
+                if (e->Channel() > 0)
+                    e->PausePlay(!play);
+    } else if (SelectedPaneValid()) {
+        VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+        VideoPlaybackMgr* e = pane->GetPlaybackMgr();
+        const CPlayStatusBean& st = pane->GetStatusBean()->status;
+        if (st.nPlaying == 0 && play) {
+            // Stopped: play the day again from the timeline's position.
+            int pos = 0;
+            m_timeline->GetPlayPos(pos);
+            if (e->Channel() > 0)
+                e->PlayAtTime(pos, e->RecordSource() ? e->RecordSource() : RECORD_SRC_DEVICE,
+                              m_speed, false, true);
+        } else {
+            e->PausePlay(!play);
+        }
+    }
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnChangeSpeed(int code)
+{
+    m_speed = code;
+    m_timeline->SetPlaySpeed(code);
+    if (m_sync) {
+        for (int i = 0; i < kPanes; ++i)
+            if (VideoPlaybackMgr* e = Engine(i))
+                e->SetPlaySpeed(code);
+    } else if (SelectedPaneValid()) {
+        Engine(m_video->GetSelPane())->SetPlaySpeed(code);
+    }
+}
+
+void PlayBackForm::OnStop()
+{
+    if (m_sync) {
+        for (int i = 0; i < kPanes; ++i)
+            if (VideoPlay* p = m_video->Pane(i))
+                p->StopPlay();
+        m_syncPaused = true;
+        m_timeline->SetSyncPaused(true);
+    } else if (SelectedPaneValid()) {
+        m_video->Pane(m_video->GetSelPane())->StopPlay();
+    }
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnStepBack()
+{
+    if (SelectedPaneValid())
+        m_video->Pane(m_video->GetSelPane())->StepBack();
+}
+
+void PlayBackForm::OnStepForward()
+{
+    if (SelectedPaneValid())
+        m_video->Pane(m_video->GetSelPane())->StepForward();
+}
+
+void PlayBackForm::OnCloseAll()
+{
+    for (int i = 0; i < kPanes; ++i) {
+        VideoPlay* p = m_video->Pane(i);
+        if (!p)
+            continue;
+        p->StopPlay();
+        p->GetPlaybackMgr()->ClosePlayback();
+    }
+    m_timeline->ClearTimeline();
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnFullScreen()
+{
+    m_fullScreen = !m_fullScreen;
+    ApplyPageLayout();
+    m_ctrl->SetFullScreenState(m_fullScreen);
+    m_video->SetPanesFlag(m_fullScreen);
+    emit sig_full_screen(TAB_PAGE_PLAYBACK, m_fullScreen);
+}
+
+void PlayBackForm::OnRecordDownload()
+{
+    if (!Opener()) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
+        return;
+    }
+    // What the panes found for the page's date: records, tags and locks per
+    // channel, and the selected pane's current record.
+    ChnRecMap records;
+    TagMap tags;
+    LockMap locks;
+    for (int i = 0; i < kPanes; ++i) {
+        VideoPlaybackMgr* e = Engine(i);
+        if (!e || e->Channel() <= 0)
+            continue;
+        const QDate keep = e->Date();
+        RecSrcMap day;
+        if (e->GetRecordsOfDate(m_pageDate, day, m_family)) {
+            records.insert(e->Channel(), day);
+            RECORDTAG_LIST t;
+            RECORDLOCK_LIST l;
+            e->GetTagsOfDate(m_pageDate, t);
+            e->GetLocksOfDate(m_pageDate, l);
+            tags[e->Channel()] = t;
+            locks[e->Channel()] = l;
+        }
+        e->SetDate(keep);
+    }
+    CRecordBean current;
+    if (SelectedPaneValid())
+        current = Engine(m_video->GetSelPane())->CurrentRecord().first;
+    Opener()(records, current, tags, locks, m_family, this);
+}
+
+void PlayBackForm::OnPlayTagTime(N_TIME_T time, int secondsBefore)
+{
+    if (!SelectedPaneValid())
+        return;
+    // Tags mark centre recordings.
+    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+    pane->GetPlaybackMgr()->PlayAtTime(int(time) - secondsBefore, RECORD_SRC_CENTER,
+                                       pane->GetStatusBean()->status.nPlaySpeed, false, true);
+}
+
+void PlayBackForm::OnModifyOrDelTag(CPlaybackTagInfo& tag, bool remove)
+{
+    if (SelectedPaneValid())
+        Engine(m_video->GetSelPane())->ModifyOrDeleteTag(tag, remove, m_family == 100);
+}
+
+void PlayBackForm::OnUnlockRecord(CPlaybackLockInfo* lock)
+{
+    if (lock && SelectedPaneValid())
+        Engine(m_video->GetSelPane())->DeleteLock(*lock);
+}
+
+void PlayBackForm::OnRefreshRecordTags(TagMap& tags)
+{
+    m_right->TagView()->SetTags(tags);
+}
+
+void PlayBackForm::OnRefreshRecordLocks(LockMap& locks)
+{
+    m_right->LockFile()->SetLocks(locks);
+}
+
+void PlayBackForm::RefreshCtrlBar()
+{
+    const int sel = m_video->GetSelPane();
+    if (sel < 0 || sel >= kPanes || !m_video->Pane(sel)) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        return;
+    }
+    VideoPlay* pane = m_video->Pane(sel);
+    CPlayStatusBean status = *pane->GetStatusInfo();
+    if (m_family == 0 && m_sync) {
+        status.nPlayStatus = 4;
+        status.nPlaying = m_syncPaused ? 0 : 1;
+        status.nPause = m_syncPaused ? 1 : 0;
+        status.nPlaySpeed = m_speed;
+    }
+    bool noRecords = true;
+    for (int i = 0; i < kPanes && noRecords; ++i)
+        if (VideoPlaybackMgr* e = Engine(i))
+            noRecords = e->Channel() <= 0 || e->NoRecordOnDate();
+    m_ctrl->UpdateState(m_sync, RECORD_SRC_E(pane->GetPlaybackMgr()->RecordSource()), noRecords,
+                        status, pane->GetStatusBean()->IsLockPending());
+}
+
+// --- Smart (motion) search ---------------------------------------------------
+
+void PlayBackForm::AttachSmartDrawer(bool attach)
+{
+    if (!attach && m_smart->IsEnabled()) {
+        m_smart->SetEnabled(false);
+        m_smart->OpenDrawing(false);
+    }
+    VideoPlay* pane = m_video->Pane(0);
+    if (attach && pane)
+        m_smart->SetPane(pane->GetStatusBean(), pane);
+    else
+        m_smart->SetPane(nullptr, nullptr);
+}
+
+void PlayBackForm::StartSmartSearch(CHN_ID channel)
+{
+    VideoPlaybackMgr* e = Engine(0);
+    if (!e || channel <= 0)
+        return;
+    m_pageDate = m_calendar->GetSelectedDate();
+    m_timeline->SetDate(m_pageDate);
+    m_video->Pane(0)->StopPlay();
+    e->ClosePlayback();
+    e->SmartSearch(channel, RECORD_SRC_DEVICE, m_pageDate, m_smart->GetArea().data(),
+                   m_ctrl->GetSensitivity(), false);
+}
+
+void PlayBackForm::OnDrawSmartArea(bool on)
+{
+    if (m_family != 300)
+        return;
+    m_smart->SetEnabled(on);
+}
+
+void PlayBackForm::OnClearOrFullScreenDraw(bool set)
+{
+    if (m_smart->IsEnabled())
+        m_smart->FillArea(set);
+}
+
+void PlayBackForm::OnSmartRecordSearch(bool)
+{
+    if (m_family != 300)
+        return;
+    VideoPlaybackMgr* e = Engine(0);
+    CHN_ID channel = e ? e->Channel() : -1;
+    if (channel <= 0)
+        channel = m_chnPanel->SelectedChannel();
+    if (channel <= 0) {
+        ShowInfo(tr("Please select video channels."));
+        return;
+    }
+    StartSmartSearch(channel);
+}
+
+// --- Zoom preview over the timeline ------------------------------------------
+
+void PlayBackForm::OnBarZoomPreview(QPoint globalPos)
+{
+    m_previewPos = globalPos;
+}
+
+void PlayBackForm::OnBarZoomPreviewHide()
+{
+    for (ZoomPreviewWidget* p : m_previews) {
+        p->SetKeepHidden(true);
+        p->hide();
+    }
+}
+
+void PlayBackForm::OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source)
+{
+    int row = -1;
+    switch (source) {
+    case RECORD_SRC_CENTER: row = 0; break;
+    case RECORD_SRC_DEVICE: row = 1; break;
+    case RECORD_SRC_BACKUP: row = 2; break;
+    case RECORD_SRC_LOCAL: row = 3; break;
+    default: return;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (i != row)
+            m_previews[i]->hide();
+    ZoomPreviewWidget* p = m_previews[row];
+    const QPoint at = m_previewPos.isNull() ? QCursor::pos() : m_previewPos;
+    p->SetPaneGeometry(at.x() - 96, at.y() - 108 - 12, 192, 108);
+    p->SetKeepHidden(false);
+    p->PreviewAt(int(time), source);
+}
+
+// --- Listed records ------------------------------------------------------------
+
+void PlayBackForm::slotPlayRecordByTime(CRecordBean* record)
+{
+    if (!record)
+        return;
+    if (m_family == 0 || m_family == 2000) {
+        if (!SelectedPaneValid())
+            return;
+        VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+        const bool forward = CCommonUtil::IsPlayForward(pane->GetStatusBean()->status.nPlaySpeed)
+                             == 1;
+        // A listed record plays from its own source row.
+        OnPlayRecord(forward ? record->begin : record->end, RECORD_SRC_E(record->src));
+        return;
+    }
+    Engine(0)->PlayRecord(*record, 0);
+    m_previews[0]->PlayRecordFile(*record);
+}
+
+void PlayBackForm::slotPlayRecordByFile(CRecordBean* record)
+{
+    if (!record)
+        return;
+    if (m_family == 0 || m_family == 2000) {
+        slotPlayRecordByTime(record);
+        return;
+    }
+    Engine(0)->PlayRecordFile(*record);
+    m_previews[0]->PlayRecordFile(*record);
+}
+
+void PlayBackForm::OnRefreshAlarmRec(ChnRecMap* records)
+{
+    if (records)
+        m_right->FileView()->SetAllRecords(*records);
+    RefreshCtrlBar();
+}
+
+void PlayBackForm::OnRefreshPicture(SnapMap& pictures)
+{
+    m_right->PictureView()->SetPictures(pictures);
+}

@@ -1,0 +1,224 @@
+// The playback page: chooser codes to record types and families, the time
+// range check, the limit of 16 channels, where a day search puts channels,
+// and a real search that plays a simulated camera's day.
+
+#include "pop_reader.h"
+#include "test_env.h"
+
+#include "dialogs/pop_info.h"
+#include "playback/playback_file_view.h"
+#include "playback/playback_form.h"
+#include "playback/playback_playctrl.h"
+#include "playback/playback_right_panel.h"
+#include "playback/zoom_preview_widget.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "trees/playback_video_chn_panel.h"
+#include "video/layout_manager.h"
+#include "video/video_play.h"
+#include "video/video_playbackmgr.h"
+#include "widgets/custom_calendar.h"
+
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+using HalvernTest::popText;
+
+class TestPlaybackForm : public QObject
+{
+    Q_OBJECT
+
+    QWidget host;
+
+    void resetPops()
+    {
+        PopInfo::Release();
+        PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(
+            CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
+            0);
+        host.resize(800, 600);
+        resetPops();
+    }
+    void cleanupTestCase()
+    {
+        PopInfo::Release();
+        CServiceManager::GetInstance()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void chooserCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("recordType");
+        QTest::addColumn<int>("family");
+        QTest::newRow("normal") << 0 << 21 << 0;
+        QTest::newRow("smart") << 300 << 6 << 300;
+        QTest::newRow("motion detection") << 1001 << 2 << 1000;
+        QTest::newRow("audio detection") << 1004 << 5 << 1000;
+        QTest::newRow("vca") << 3000 << 11 << 3000;
+        QTest::newRow("human body") << 3010 << 20 << 3000;
+        QTest::newRow("local recordings") << 2000 << 21 << 0;
+        QTest::newRow("tags") << 100 << 21 << 100;
+        QTest::newRow("no such code") << 3001 << 21 << 0;
+    }
+    void chooserCodes()
+    {
+        QFETCH(int, code);
+        QFETCH(int, recordType);
+        QFETCH(int, family);
+        QCOMPARE(PlayBackForm::GetRecordType(code), recordType);
+        QCOMPARE(PlayBackForm::GetPlaybackFamily(code), family);
+    }
+
+    void chooserTree()
+    {
+        RcdTypeComboBox box;
+        int items = 0;
+        for (int i = 0; i < box.Tree()->topLevelItemCount(); ++i)
+            items += 1 + box.Tree()->topLevelItem(i)->childCount();
+        QCOMPARE(items, 17);
+        QCOMPARE(box.CurrentCode(), 0);
+        QCOMPARE(box.findData(1001, Qt::UserRole), -1); // children are not top-level
+        QCOMPARE(box.findData(3000, Qt::UserRole), 3);
+    }
+
+    void timeRange_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("exactly a week") << 604800 << 604800 << "";
+        QTest::newRow("a second more")
+            << 604801 << 604800 << "The search time should not exceed one week.";
+        QTest::newRow("same time")
+            << 0 << 604800 << "The start time should be earlier than the end time.";
+        QTest::newRow("end first")
+            << -60 << -1 << "The start time should be earlier than the end time.";
+        QTest::newRow("pictures, a month") << 2592000 << -1 << "";
+    }
+    void timeRange()
+    {
+        QFETCH(int, length);
+        QFETCH(int, limit);
+        QFETCH(QString, refusal);
+        const QDateTime start(QDate(2026, 3, 1), QTime(8, 0));
+        QCOMPARE(PlayBackForm::CheckTimeRange(start, start.addSecs(length), limit), refusal);
+    }
+
+    void sixteenChannelsAtMost()
+    {
+        QList<CHN_ID> page{5, 6};
+        QList<CHN_ID> incoming;
+        for (CHN_ID c = 1; c <= 17; ++c)
+            incoming << c;
+        bool overflow = false;
+        const QList<CHN_ID> merged = PlayBackForm::MergeCheckedList(page, incoming, overflow);
+        QVERIFY(overflow);
+        QCOMPARE(merged.size(), 16);
+        QCOMPARE(merged.mid(0, 4), (QList<CHN_ID>{5, 6, 1, 2}));
+        QVERIFY(!merged.contains(17));
+        incoming.removeLast();
+        QCOMPARE(PlayBackForm::MergeCheckedList(page, incoming, overflow), incoming);
+        QVERIFY(!overflow);
+
+        PlayBackForm form;
+        resetPops();
+        incoming << 17;
+        form.UpdateCheckedList(incoming);
+        QCOMPARE(form.CheckedChannels().size(), 16);
+        QTRY_COMPARE(popText(), QStringLiteral("Up to 16 video channels are allowed at a time."));
+        resetPops();
+    }
+
+    // From the selected pane 12, eight channels fill panes 12 to 15 only and
+    // the layout grows to show them.
+    void dayChannelsFillPanesFromSelected()
+    {
+        PlayBackForm form;
+        form.ScreenManager()->SetSelPane(12);
+        // Read at the emission: the pane's worker owns the request afterwards.
+        QMap<int, CHN_ID> searched;
+        for (int i = 0; i < PlayBackForm::kPanes; ++i)
+            connect(form.Engine(i), &VideoPlaybackMgr::search_and_playback,
+                    [&searched, i](CSearchRecordInfo* info, quint32, QDate, N_HWND, qint32) {
+                        searched.insert(i, info->channels.front());
+                    });
+        QList<CHN_ID> channels;
+        for (CHN_ID c = 9001; c <= 9008; ++c)
+            channels << c;
+        form.SearchByDay(channels, 2);
+        QCOMPARE(searched.keys(), (QList<int>{12, 13, 14, 15}));
+        for (int i = 12; i < 16; ++i)
+            QCOMPARE(searched.value(i), channels.at(i - 12));
+        QVERIFY(LayoutManager::paneCountOf(form.ScreenManager()->Layout()) >= 16);
+    }
+
+    // A checked camera searched by day plays in pane 0 and its records
+    // reach the engine's cache for the page's date.
+    void searchPlaysCheckedCamera()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(camera > 0);
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        resetPops();
+        form.on_btnQuery_clicked();
+        QTRY_COMPARE(popText(), QStringLiteral("Please select video channels."));
+        resetPops();
+
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(12, 0)));
+        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
+        QSignalSpy played(form.Engine(0),
+                          qOverload<RECORD_SRC_E, int>(&VideoPlaybackMgr::finish_playback));
+        form.on_btnQuery_clicked();
+        QCOMPARE(form.PageDate(), yesterday);
+        QTRY_COMPARE_WITH_TIMEOUT(played.count(), 1, 15000);
+        QCOMPARE(form.Engine(0)->Channel(), camera);
+        QVERIFY(!form.Engine(0)->NoRecordOnDate());
+        QVERIFY(form.ChannelPanel()->SearchedChannels().contains(camera));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 10000);
+        QTRY_VERIFY(form.ControlBar()->btnStop->isEnabled());
+        PlaybackFileView::RecordStore listed;
+        form.RightPanel()->FileView()->GetRecords(listed);
+        QVERIFY(listed.contains(camera));
+        // Under a real display the picture of the playing page can be kept.
+        const QString shots = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            QTest::qWait(2500);
+            form.grab().save(shots + QStringLiteral("/playback_page.png"));
+        }
+
+        // The device row's preview window mirrors the pane, plays once and
+        // waits paused; a hovered time then shows the window.
+        ZoomPreviewWidget* preview = form.Preview(1);
+        QCOMPARE(preview->Channel(), camera);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->IsReady(), 15000);
+        QVERIFY(!preview->isVisible());
+        RecSrcMap day;
+        QVERIFY(preview->Pane()->GetPlaybackMgr()->HasCachedDate(yesterday, day));
+        const int at = day.value(RECORD_SRC_DEVICE).front().begin + 30;
+        form.OnPlayRecordZoomPreview(at, RECORD_SRC_DEVICE);
+        QVERIFY(preview->IsPending());
+        QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
+        form.OnBarZoomPreviewHide();
+        QVERIFY(!preview->isVisible());
+
+        form.OnCloseAll();
+        QCOMPARE(form.Engine(0)->Channel(), CHN_ID(-1));
+    }
+};
+
+HALVERN_TEST_MAIN(TestPlaybackForm)
+#include "tst_playback_form.moc"
