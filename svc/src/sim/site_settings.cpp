@@ -146,6 +146,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("FisheyeCameras"), joinSet(d.fisheyeCameras));
     s.setValue(QStringLiteral("LinkedCameras"), joinSet(d.linkedCameras));
     s.setValue(QStringLiteral("DoorStationCameras"), joinSet(d.doorStationCameras));
+    s.setValue(QStringLiteral("AlarmPanels"), d.alarmPanels);
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
@@ -490,6 +491,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.doorStationCameras = intSet(QStringLiteral("DoorStationCameras"),
                                   s.value(QStringLiteral("DoorStationCameras")),
                                   d.doorStationCameras);
+    d.alarmPanels = boundedInt(s, QStringLiteral("AlarmPanels"), d.alarmPanels, 0, 64);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);

@@ -405,6 +405,37 @@ CREATE TABLE IF NOT EXISTS pane_snapshots (
 );
 CREATE INDEX IF NOT EXISTS pane_snapshots_by_time ON pane_snapshots(chn_id, time);
 )SQL"},
+    {14, R"SQL(
+-- Partitions (kind non-zero) and zones (kind 0) of the alarm control panels,
+-- each a channel of type 7, with their state: armed 0, disarmed 1, bypassed
+-- 2, unbypassed 3.
+CREATE TABLE IF NOT EXISTS alarm_points (
+    chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,
+    kind INTEGER NOT NULL DEFAULT 0,
+    state INTEGER NOT NULL DEFAULT -1
+);
+-- Alarm plans and their rules, one per alarm source, with the rule's action
+-- lists as one JSON object.
+CREATE TABLE IF NOT EXISTS alarm_plans (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE,
+    template_id INTEGER NOT NULL,
+    enabled INTEGER NOT NULL DEFAULT 1,
+    sound_enabled INTEGER NOT NULL DEFAULT 0,
+    sound_text TEXT NOT NULL DEFAULT '',
+    remarks TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS alarm_plan_rules (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    plan_id INTEGER NOT NULL REFERENCES alarm_plans(id) ON DELETE CASCADE,
+    seq INTEGER NOT NULL,
+    alarm_type INTEGER NOT NULL,
+    sub_type INTEGER NOT NULL,
+    source_id INTEGER NOT NULL,
+    actions TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS alarm_plan_rules_by_plan ON alarm_plan_rules(plan_id, seq);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -447,6 +478,9 @@ const SchemaTable kSchemaTables[] = {
     {"record_tags", 13},
     {"record_locks", 13},
     {"pane_snapshots", 13},
+    {"alarm_points", 14},
+    {"alarm_plans", 14},
+    {"alarm_plan_rules", 14},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

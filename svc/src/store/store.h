@@ -77,7 +77,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 13;
+    static constexpr int kSchemaVersion = 14;
 
     Store() = default;
     ~Store();
