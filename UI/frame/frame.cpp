@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include "alarm/alarm_config_link_cfg.h"
+#include "alarm/alarm_host_form.h"
 #include "alarm/alarm_linkage_form.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
@@ -287,6 +288,8 @@ PageForm* Frame::createPage(int page)
         });
         return new AlarmLinkageForm;
     }
+    if (page == TAB_PAGE_ALARM_HOST)
+        return new AlarmHostForm;
     auto* form = new PlainPageForm(page);
     if (page == TAB_PAGE_LIVE1)
         connect(m_pGuide, &GuideAddDev::sigGuideGotoPlayLive, form,
