@@ -49,8 +49,10 @@ const AlarmHostPointForm::Member kPartitions = {
     "btnDisarm",
     "Action_Arm",
     "Action_Disarm",
-    "arm",
-    "disarm",
+    ":/piccommon/play_ctrl/lock_normal.png",
+    ":/piccommon/play_ctrl/lock_normal.png",
+    ":/piccommon/play_ctrl/unlock_normal.png",
+    ":/piccommon/play_ctrl/unlock_normal.png",
     ALARM_POINT_ARMED,
     ALARM_POINT_DISARMED,
     QT_TRANSLATE_NOOP("AlarmHostGroupForm", "Armed"),
@@ -71,8 +73,10 @@ const AlarmHostPointForm::Member kZones = {
     "btnCancelBypass",
     "Action_Bypass",
     "Action_CancelBypass",
-    "bypass",
-    "cancel_bypass",
+    ":/piccommon/button/disable_normal.png",
+    ":/piccommon/button/disable_active.png",
+    ":/piccommon/button/enable_normal.png",
+    ":/piccommon/button/enable_active.png",
     ALARM_POINT_BYPASSED,
     ALARM_POINT_UNBYPASSED,
     QT_TRANSLATE_NOOP("AlarmHostChnForm", "Bypassed"),
@@ -116,20 +120,21 @@ AlarmHostPointForm::AlarmHostPointForm(const Member& member, QWidget* parent)
     rightLayout->setContentsMargins(0, 0, 0, 0);
     auto* toolbar = new QHBoxLayout;
     toolbar->setObjectName(QStringLiteral("horizontalLayout_3"));
-    auto makeButton = [&](const char* name, const char* text, const char* icon) {
+    auto makeButton = [&](const char* name, const char* text, const char* normal,
+                          const char* active) {
         auto* b = new CustomIconBtn(right);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(Text(text));
         b->setIconSize(QSize(24, 24));
-        const QString base = QStringLiteral(":/pic/button/%1").arg(QLatin1String(icon));
         // No disabled picture: the normal one stands for it.
-        b->SetIconFiles(base + QStringLiteral("_normal.png"), base + QStringLiteral("_active.png"),
-                        QString());
+        b->SetIconFiles(QString::fromLatin1(normal), QString::fromLatin1(active), QString());
         toolbar->addWidget(b);
         return b;
     };
-    m_first = makeButton(member.firstName, member.firstText, member.firstIcon);
-    m_second = makeButton(member.secondName, member.secondText, member.secondIcon);
+    m_first = makeButton(member.firstName, member.firstText, member.firstIcon,
+                         member.firstIconActive);
+    m_second = makeButton(member.secondName, member.secondText, member.secondIcon,
+                          member.secondIconActive);
     toolbar->addStretch(1);
     rightLayout->addLayout(toolbar);
 
@@ -216,8 +221,10 @@ void AlarmHostPointForm::AddRow(const CAlarmPointBean& point, const CDeviceBean&
     const bool online = isOnline(point.channel.stateCode);
     m_table->setCellWidget(
         row, ColStatus,
-        online ? statusButton(Text("Online"), QStringLiteral(":/pic/status/status_online.png"))
-               : statusButton(Text("Offline"), QStringLiteral(":/pic/status/status_offline.png")));
+        online
+            ? statusButton(Text("Online"), QStringLiteral(":/piccommon/tree_node/chn_da_point.png"))
+            : statusButton(Text("Offline"),
+                           QStringLiteral(":/piccommon/tree_node/chn_da_point_offline.png")));
     if (!online)
         return;
 
@@ -225,10 +232,10 @@ void AlarmHostPointForm::AddRow(const CAlarmPointBean& point, const CDeviceBean&
     QPushButton* stateButton = nullptr;
     if (state == m_member.firstState)
         stateButton = statusButton(Text(m_member.firstStateText),
-                                   QStringLiteral(":/pic/status/status_open.png"));
+                                   QStringLiteral(":/piccommon/play_ctrl/lock_normal.png"));
     else if (state == m_member.secondState)
         stateButton = statusButton(Text(m_member.secondStateText),
-                                   QStringLiteral(":/pic/status/status_close.png"));
+                                   QStringLiteral(":/piccommon/play_ctrl/unlock_normal.png"));
     else
         stateButton = statusButton(QStringLiteral("--"), QString());
     m_table->setCellWidget(row, ColAlarmStatus, stateButton);

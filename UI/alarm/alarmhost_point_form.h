@@ -36,8 +36,10 @@ public:
         const char* secondName;
         const char* firstRowName; // row button object names
         const char* secondRowName;
-        const char* firstIcon; // picture base names under :/pic/button/
+        const char* firstIcon; // toolbar pictures: normal, then active
+        const char* firstIconActive;
         const char* secondIcon;
+        const char* secondIconActive;
         int firstState;  // the state that hides the first row button
         int secondState; // and the second
         const char* firstStateText;
