@@ -3,6 +3,7 @@
 
 #include "svc_alarm_plans.h"
 
+#include "alarm_plan_rules.h"
 #include "core/core.h"
 #include "service_manager.h"
 #include "store/store.h"
@@ -10,6 +11,7 @@
 #include "svc_event_codes.h"
 #include "user_accounts.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -284,6 +286,63 @@ void announcePlans()
 }
 
 } // namespace
+
+namespace svc {
+
+bool templateCovers(const std::string& storedPlan, const QDateTime& when)
+{
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(storedPlan)).object();
+    const QJsonArray days = o.value(QStringLiteral("days")).toArray();
+    const int day = when.date().dayOfWeek(); // 1 Monday ... 7 Sunday
+    if (day < 1 || day >= days.size())
+        return false;
+    const int now = when.time().msecsSinceStartOfDay() / 1000;
+    auto secs = [](const QString& t) {
+        const QStringList p = t.split(QLatin1Char(':'));
+        if (p.size() != 3)
+            return -1;
+        return p[0].toInt() * 3600 + p[1].toInt() * 60 + p[2].toInt();
+    };
+    for (const QJsonValue& v : days.at(day).toObject().value(QStringLiteral("p")).toArray()) {
+        const int start = secs(v[QStringLiteral("s")].toString());
+        const int end = secs(v[QStringLiteral("e")].toString());
+        if (start >= 0 && start < end && now >= start && now < end)
+            return true;
+    }
+    return false;
+}
+
+int matchingPlanRules(sqlite3* db, const CAlarmBean& alarm, const QDateTime& when,
+                      std::list<CAlarmLinkRule>& rules, std::list<std::string>& sounds)
+{
+    const long long device = static_cast<long long>(
+        static_cast<int>(static_cast<unsigned int>(alarm.sourceId)));
+    Statement st(db, "SELECT r.id, r.actions, p.id, p.sound_enabled, p.sound_text, t.plan "
+                     "FROM alarm_plan_rules r JOIN alarm_plans p ON p.id = r.plan_id "
+                     "JOIN plan_templates t ON t.id = p.template_id "
+                     "WHERE p.enabled = 1 AND r.alarm_type = ? AND r.sub_type IN (0, ?) "
+                     "AND r.source_id IN (?, ?) ORDER BY p.id, r.seq");
+    st.bind(1, alarm.type).bind(2, alarm.subType).bind(3, alarm.sourceId).bind(4, device);
+    long long lastPlan = -1;
+    while (st.next()) {
+        if (!templateCovers(st.text(5), when))
+            continue;
+        CAlarmLinkRule r;
+        r.id = st.int64(0);
+        r.source.alarmType = alarm.type;
+        r.source.subType = alarm.subType;
+        r.source.sourceId = alarm.sourceId;
+        decodeActions(st.text(1), r);
+        rules.push_back(r);
+        const long long plan = st.int64(2);
+        if (plan != lastPlan && st.int32(3) == 1 && !st.text(4).empty())
+            sounds.push_back(st.text(4));
+        lastPlan = plan;
+    }
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+} // namespace svc
 
 SvcAlarmPlans* AlarmPlanService()
 {

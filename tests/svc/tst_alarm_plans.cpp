@@ -3,6 +3,7 @@
 // edit, the limits and refusals, batch delete and enable with one answer per
 // plan, the rights they need, and the time templates they name.
 
+#include "../../svc/src/alarm_hooks.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <list>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,51 @@ QList<int> results(const std::list<CBatchTaskResult>& items)
     return out;
 }
 
+// What the alarm-linked view (42) and announcement (43) events carried while
+// their records were valid.
+class LinkedEvents : public IObserver<CEventBean>
+{
+public:
+    LinkedEvents()
+    {
+        mgr()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
+        mgr()->AttachServiceEvent(this, EVENT_GROUP_ALARM_VOICE);
+    }
+    ~LinkedEvents() override
+    {
+        mgr()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
+        mgr()->DetachServiceEvent(this, EVENT_GROUP_ALARM_VOICE);
+    }
+    void Update(CEventBean* e) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (e->code == SvcEvent::ALARM_LIVE_VIEW) {
+            QList<QPair<long long, int>> live;
+            for (const CLinkLiveBean& l : *reinterpret_cast<std::list<CLinkLiveBean>*>(e->p2))
+                live.append({l.channelId, l.playTime});
+            m_live.append(live);
+        } else if (e->code == SvcEvent::ALARM_VOICE) {
+            for (const std::string& t : *reinterpret_cast<std::list<std::string>*>(e->p2))
+                m_voice.append(QString::fromStdString(t));
+        }
+    }
+    QList<QList<QPair<long long, int>>> live() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_live;
+    }
+    QStringList voice() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_voice;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QList<QList<QPair<long long, int>>> m_live;
+    QStringList m_voice;
+};
+
 } // namespace
 
 class AlarmPlansTest : public QObject
@@ -89,6 +137,7 @@ private slots:
     void deleteAndEnableAnswerPerPlan();
     void writesNeedTheAlarmConfigurationRight();
     void timeTemplates();
+    void alarmSetsOffEnabledPlansInsideTheirTemplate();
     void cleanupTestCase();
 };
 
@@ -350,6 +399,47 @@ void AlarmPlansTest::timeTemplates()
     QCOMPARE(plans()->CheckAlarmNameExit(info), 0); // its own name
     info.name = "Nobody's";
     QCOMPARE(plans()->CheckAlarmNameExit(info), 0);
+}
+
+void AlarmPlansTest::alarmSetsOffEnabledPlansInsideTheirTemplate()
+{
+    const long long cam1 = HalvernTest::firstChannelOf("Camera 01");
+    const long long nvrChn = HalvernTest::firstChannelOf("NVR 01");
+    QVERIFY(cam1 > 0 && nvrChn > 0);
+    CAlarmPlanBean armed = plan("Always", 0);
+    armed.templateId = 1; // "All Day"
+    armed.soundEnabled = 1;
+    armed.soundText = "${3} ${1}";
+    CAlarmLinkRule r = rule(501, cam1);
+    CLinkLiveBean l;
+    l.channelId = nvrChn;
+    l.playTime = 30;
+    r.liveList.push_back(l);
+    armed.rules.push_back(r);
+    QCOMPARE(plans()->AlarmAddPlan(armed), 0);
+    // Template 3 holds no period: its plan is never armed.
+    CAlarmPlanBean never = armed;
+    never.name = "Never";
+    never.templateId = 3;
+    never.soundText = "never";
+    never.rules.front().liveList.front().playTime = 99;
+    QCOMPARE(plans()->AlarmAddPlan(never), 0);
+
+    LinkedEvents events;
+    QCOMPARE(svc::raiseAlarm(501, cam1, 2), 0);
+    QTRY_COMPARE(events.live().size(), 1);
+    QCOMPARE(events.live().first(), (QList<QPair<long long, int>>{{nvrChn, 30}}));
+    QTRY_COMPARE(events.voice(), QStringList{"${3} ${1}"});
+
+    // Another alarm type of the same source sets nothing off.
+    QCOMPARE(svc::raiseAlarm(502, cam1, 2), 0);
+    // A disabled plan neither.
+    auto off = items({armed.id});
+    QCOMPARE(plans()->AlarmEnablePlan(0, off), 0);
+    QCOMPARE(svc::raiseAlarm(501, cam1, 2), 0);
+    QTest::qWait(200);
+    QCOMPARE(events.live().size(), 1);
+    QCOMPARE(events.voice().size(), 1);
 }
 
 void AlarmPlansTest::cleanupTestCase()
