@@ -4,6 +4,7 @@
 
 #include "svc_alarm_points.h"
 
+#include "alarm_hooks.h"
 #include "core/core.h"
 #include "device_store.h"
 #include "store/store.h"
@@ -19,6 +20,17 @@ namespace {
 
 constexpr int kRightPartitions = 14;
 constexpr int kRightZones = 15;
+constexpr int kPanelAlarm = 701;
+// Panel event sub-types of the state changes a command makes.
+int subTypeOf(int newState)
+{
+    switch (newState) {
+    case ALARM_POINT_ARMED: return 100108;    // "Partition Armed"
+    case ALARM_POINT_DISARMED: return 100109; // "Partition Disarmed"
+    case ALARM_POINT_BYPASSED: return 100106; // "Zone Bypassed"
+    default: return 100107;                   // "Zone Bypass Cleared"
+    }
+}
 
 long long deviceOf(long long id)
 {
@@ -107,8 +119,10 @@ int SvcAlarmPoints::AlarmPointSetCommand(int action, std::list<CBatchTaskResult>
         return rc;
 
     std::list<CBatchTaskResult> answered = items;
+    std::list<long long> changed;
     const int rc = core().store().write([&](sqlite3* db) -> int {
-        Statement look(db, "SELECT p.kind, d.dev_class, d.status, c.state FROM alarm_points p "
+        Statement look(db, "SELECT p.kind, d.dev_class, d.status, c.state, p.state FROM "
+                           "alarm_points p "
                            "JOIN channels c ON c.id = p.chn_id JOIN devices d ON d.id = "
                            "c.device_id WHERE p.chn_id = ? AND c.type = 7");
         Statement set(db, "UPDATE alarm_points SET state = ? WHERE chn_id = ?");
@@ -132,15 +146,22 @@ int SvcAlarmPoints::AlarmPointSetCommand(int action, std::list<CBatchTaskResult>
                 item.nResult = SvcErr::DEVICE_OFFLINE;
                 continue;
             }
+            const bool changes = look.int32(4) != newState;
             set.reset();
             set.bind(1, newState).bind(2, item.lId);
             if (!set.exec())
                 return int(SvcErr::DB_OPERATION_FAILED);
             item.nResult = 0;
+            if (changes)
+                changed.push_back(item.lId);
         }
         return 0;
     });
-    if (rc == 0)
-        items.swap(answered);
-    return rc;
+    if (rc != 0)
+        return rc;
+    items.swap(answered);
+    // The panel reports each change it made as an alarm of its own.
+    for (long long point : changed)
+        raiseAlarmIn(core(), kPanelAlarm, point, 1, subTypeOf(newState));
+    return 0;
 }

@@ -1,6 +1,7 @@
 // Partitions and zones of the simulated alarm control panels: how they are
 // listed, what each command does to each point, and the whole-call refusals.
 
+#include "alarm_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_alarm_points.h"
@@ -39,6 +40,7 @@ private slots:
     void commands();
     void refusedAsAWhole();
     void partitionsAndZonesNeedTheirOwnRights();
+    void changesAreReportedAsPanelAlarms();
     void cleanupTestCase();
 
 private:
@@ -232,6 +234,28 @@ void AlarmPointsTest::partitionsAndZonesNeedTheirOwnRights()
     const auto all = read(m_panel);
     QCOMPARE(all.at("Partition 2").point.state, int(ALARM_POINT_DISARMED));
     QCOMPARE(all.at("Zone 1").point.state, int(ALARM_POINT_BYPASSED));
+}
+
+void AlarmPointsTest::changesAreReportedAsPanelAlarms()
+{
+    resetStates();
+    AlarmRecorder alarms;
+    std::list<CBatchTaskResult> items(2);
+    items.front().lId = m_ids["Partition 1"]; // armed already: no change, no alarm
+    items.back().lId = m_ids["Partition 2"];
+    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_ARM, items), 0);
+    items.front().lId = m_ids["Zone 1"];
+    items.back().lId = m_ids["Zone 6"]; // not answering: no alarm
+    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_BYPASS, items), 0);
+    QTRY_COMPARE(alarms.count(), 2);
+    QTest::qWait(50);
+    QCOMPARE(alarms.count(), 2);
+    const std::vector<CAlarmBean> seen = alarms.alarms();
+    QCOMPARE(seen[0].type, 701);
+    QCOMPARE(seen[0].sourceId, m_ids["Partition 2"]);
+    QCOMPARE(seen[0].subType, 100108);
+    QCOMPARE(seen[1].sourceId, m_ids["Zone 1"]);
+    QCOMPARE(seen[1].subType, 100106);
 }
 
 void AlarmPointsTest::cleanupTestCase()
