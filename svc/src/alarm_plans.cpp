@@ -19,6 +19,7 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -317,15 +318,27 @@ int matchingPlanRules(sqlite3* db, const CAlarmBean& alarm, const QDateTime& whe
 {
     const long long device = static_cast<long long>(
         static_cast<int>(static_cast<unsigned int>(alarm.sourceId)));
-    Statement st(db, "SELECT r.id, r.actions, p.id, p.sound_enabled, p.sound_text, t.plan "
-                     "FROM alarm_plan_rules r JOIN alarm_plans p ON p.id = r.plan_id "
-                     "JOIN plan_templates t ON t.id = p.template_id "
-                     "WHERE p.enabled = 1 AND r.alarm_type = ? AND r.sub_type IN (0, ?) "
+    Statement st(db, "SELECT r.id, r.actions, p.id, p.sound_enabled, p.sound_text, "
+                     "p.template_id FROM alarm_plan_rules r JOIN alarm_plans p ON p.id = "
+                     "r.plan_id WHERE p.enabled = 1 AND r.alarm_type = ? AND r.sub_type IN (0, ?) "
                      "AND r.source_id IN (?, ?) ORDER BY p.id, r.seq");
     st.bind(1, alarm.type).bind(2, alarm.subType).bind(3, alarm.sourceId).bind(4, device);
+    Statement tmpl(db, "SELECT plan FROM plan_templates WHERE id = ?");
+    // Plans share a few templates: each is read and judged once per alarm.
+    std::map<long long, bool> covered;
     long long lastPlan = -1;
     while (st.next()) {
-        if (!templateCovers(st.text(5), when))
+        const long long templateId = st.int64(5);
+        auto known = covered.find(templateId);
+        if (known == covered.end()) {
+            tmpl.reset();
+            tmpl.bind(1, templateId);
+            const bool covers = tmpl.next() && templateCovers(tmpl.text(0), when);
+            if (tmpl.failed())
+                return SvcErr::DB_OPERATION_FAILED;
+            known = covered.emplace(templateId, covers).first;
+        }
+        if (!known->second)
             continue;
         CAlarmLinkRule r;
         r.id = st.int64(0);

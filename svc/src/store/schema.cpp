@@ -435,6 +435,7 @@ CREATE TABLE IF NOT EXISTS alarm_plan_rules (
     actions TEXT NOT NULL
 );
 CREATE INDEX IF NOT EXISTS alarm_plan_rules_by_plan ON alarm_plan_rules(plan_id, seq);
+CREATE INDEX IF NOT EXISTS alarm_plan_rules_by_source ON alarm_plan_rules(source_id, alarm_type);
 )SQL"},
 };
 
