@@ -223,6 +223,34 @@ QToolTip {
 #StatusInTable {
     color: @ok@;
 }
+#Action_Arm, #Action_Disarm, #Action_Bypass, #Action_CancelBypass {
+    background-color: transparent;
+    background-repeat: no-repeat;
+    background-position: center;
+    border: none;
+    min-width: 24px;
+    max-width: 24px;
+    min-height: 24px;
+    max-height: 24px;
+}
+#Action_Arm {
+    background-image: url(:/piccommon/play_ctrl/lock_normal.png);
+}
+#Action_Disarm {
+    background-image: url(:/piccommon/play_ctrl/unlock_normal.png);
+}
+#Action_Bypass {
+    background-image: url(:/piccommon/button/disable_normal.png);
+}
+#Action_Bypass:hover {
+    background-image: url(:/piccommon/button/disable_active.png);
+}
+#Action_CancelBypass {
+    background-image: url(:/piccommon/button/enable_normal.png);
+}
+#Action_CancelBypass:hover {
+    background-image: url(:/piccommon/button/enable_active.png);
+}
 #PopIcon {
     background-color: transparent;
     border: none;

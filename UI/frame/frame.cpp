@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include "alarm/alarm_config_link_cfg.h"
+#include "alarm/alarm_host_form.h"
 #include "alarm/alarm_linkage_form.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
@@ -343,6 +344,8 @@ PageForm* Frame::createPage(int page)
                 Qt::UniqueConnection);
         return playback;
     }
+    if (page == TAB_PAGE_ALARM_HOST)
+        return new AlarmHostForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,

@@ -4,6 +4,7 @@
 
 #include "alarm_linkage.h"
 
+#include "alarm_plan_rules.h"
 #include "core/core.h"
 #include "device_store.h"
 #include "svc_alarms.h"
@@ -12,6 +13,7 @@
 #include "svc_types.h"
 #include "user_accounts.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <sqlite3.h>
@@ -222,6 +224,46 @@ int triggerOutput(sqlite3* db, const LinkJob& job, bool& changed)
     return put.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 
+// The actions of the alarm plans that the alarm sets off, as jobs like those
+// of the per-device linkage; the plans' sound texts into sounds.
+int planJobs(sqlite3* db, const CAlarmBean& alarm, std::vector<LinkJob>& jobs,
+             std::list<std::string>& sounds)
+{
+    QDateTime when = QDateTime::fromString(QString::fromStdString(alarm.alarmTime),
+                                           QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid())
+        when = QDateTime::currentDateTime();
+    std::list<CAlarmLinkRule> rules;
+    if (const int rc = matchingPlanRules(db, alarm, when, rules, sounds))
+        return rc;
+    for (const CAlarmLinkRule& r : rules) {
+        for (const CLinkLiveBean& l : r.liveList) {
+            LinkJob job;
+            job.bean.liveSeconds = l.playTime;
+            job.channel = l.channelId;
+            job.device = deviceOf(l.channelId);
+            jobs.push_back(job);
+        }
+        for (const CLinkPresetBean& p : r.presetList) {
+            LinkJob job;
+            job.bean.preset = p.presetNo;
+            job.channel = p.channelId;
+            job.device = deviceOf(p.channelId);
+            jobs.push_back(job);
+        }
+        for (const CLinkSwitchBean& o : r.outputList) {
+            Statement out(db, "SELECT number FROM channels WHERE id = ? AND type = 3");
+            out.bind(1, o.channelId);
+            LinkJob job;
+            job.bean.output = out.next() ? out.int32(0) : 0;
+            job.device = deviceOf(o.channelId);
+            if (job.bean.output > 0)
+                jobs.push_back(job);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace svc {
@@ -235,6 +277,7 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
     const bool input = alarm.type == 601 || alarm.type == 602;
     CAlarmLinkActCfg cfg;
     std::vector<LinkJob> jobs;
+    std::list<std::string> sounds;
     st.read([&](sqlite3* db) -> int {
         int rc = readLink(db, target, alarm.type, input ? inputName : std::string(), cfg);
         if (rc == 0 && cfg.links.empty() && cfg.sendMail == 0) {
@@ -254,7 +297,7 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
             job.device = deviceOf(kv.first);
             jobs.push_back(job);
         }
-        return 0;
+        return planJobs(db, alarm, jobs, sounds);
     });
 
     auto links = std::make_unique<std::list<CLinkLiveBean>>();
@@ -295,6 +338,13 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
                                 reinterpret_cast<long long>(alarmCopy.get()),
                                 reinterpret_cast<long long>(kept.get()), 0),
                      [alarmCopy, kept](const CEventBean&) {});
+    }
+    if (!sounds.empty()) {
+        auto alarmCopy = std::make_shared<CAlarmBean>(alarm);
+        auto texts = std::make_shared<std::list<std::string>>(sounds);
+        c.bus().post(CEventBean(SvcEvent::ALARM_VOICE, reinterpret_cast<long long>(alarmCopy.get()),
+                                reinterpret_cast<long long>(texts.get()), 0),
+                     [alarmCopy, texts](const CEventBean&) {});
     }
     return cfg.sendMail == 1;
 }

@@ -14,14 +14,15 @@
 namespace HalvernTest {
 
 // Writes the [Site] group of simulator.ini before the library starts. Alarms
-// stay off unless the values ask for them, so that no test sees an alarm it
-// did not ask for.
+// and alarm control panels stay off unless the values ask for them, so that
+// no test sees an alarm or a device it did not ask for.
 inline void writeSite(const QVariantMap& values)
 {
     QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("Site"));
     ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
     ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
+    ini.setValue(QStringLiteral("AlarmPanels"), 0);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         ini.setValue(it.key(), it.value());
     ini.endGroup();

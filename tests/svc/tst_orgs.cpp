@@ -70,6 +70,7 @@ void OrgsTest::initTestCase()
     ini.setValue(QStringLiteral("Recorders"), 1);
     ini.setValue(QStringLiteral("RecorderChannels"), 4);
     ini.setValue(QStringLiteral("Cameras"), 3);
+    ini.setValue(QStringLiteral("AlarmPanels"), 0);
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);

@@ -5,6 +5,7 @@
 #include "event_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "svc_alarm_points.h"
 #include "test_env.h"
 
 #include <QSettings>
@@ -249,6 +250,7 @@ void SimulatorTest::alarmsComeFromOnlineSources()
                          {"Cameras", 2},
                          {"OfflineCameras", "2"},
                          {"OfflineRecorderChannels", "2"},
+                         {"AlarmPanels", 1},
                          {"AlarmIntervalSeconds", 1}}),
              0);
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -268,13 +270,27 @@ void SimulatorTest::alarmsComeFromOnlineSources()
         }
     }
     QCOMPARE(int(online.size()), 3); // camera 1, recorder channel 1, recorder input
+    // The zones of alarm control panels that answer and are not bypassed.
+    std::list<long long> panels;
+    svc->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), panels);
+    QCOMPARE(int(panels.size()), 1);
+    std::list<CAlarmPointBean> points;
+    QCOMPARE(AlarmPointService()->AlarmPointGetList(panels.front(), points), 0);
+    for (const CAlarmPointBean& p : points)
+        if (p.point.kind == 0 && p.point.state != ALARM_POINT_BYPASSED
+            && SvcIsOnlineStatus(p.channel.stateCode))
+            online[p.channel.chnId] = CHANNEL_TYPE_ALARM_POINT;
+    QCOMPARE(int(online.size()), 3 + 4); // zones 1, 3, 4 and 5
 
     AlarmRecorder alarms;
     QTRY_VERIFY_WITH_TIMEOUT(alarms.count() >= 3, 10000);
     for (const CAlarmBean& a : alarms.alarms()) {
         QVERIFY2(online.count(a.sourceId), a.sourceName.c_str());
         const bool input = online[a.sourceId] == CHANNEL_TYPE_ALARM_IN;
-        QVERIFY(input ? a.type == 601 : (a.type == 501 || a.type == 503 || a.type == 505));
+        if (online[a.sourceId] == CHANNEL_TYPE_ALARM_POINT)
+            QVERIFY(a.type == 701 && a.subType == 100100);
+        else
+            QVERIFY(input ? a.type == 601 : (a.type == 501 || a.type == 503 || a.type == 505));
         CAlarmBean stored;
         QCOMPARE(svc->AlarmGetElement(a.id, stored), 0);
         QVERIFY(stored == a);

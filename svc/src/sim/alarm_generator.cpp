@@ -25,6 +25,9 @@ struct Kind
 // Video channel alarms: motion, tampering, video loss.
 const Kind kVideoKinds[] = {{501, 2}, {501, 2}, {503, 1}, {505, 0}};
 const Kind kInputKind = {601, 1};
+// A zone of an alarm control panel that is not bypassed: "Zone Alarm".
+const Kind kZoneKind = {701, 3};
+constexpr int kZoneAlarmSubType = 100100;
 constexpr int kServerFault = 313;
 constexpr int kServerFaultCleared = 314;
 
@@ -68,7 +71,9 @@ int AlarmGenerator::raiseOne()
     std::vector<Source> sources;
     const int rc = m_core.store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT c.id, c.type FROM channels c JOIN devices d ON d.id = "
-                         "c.device_id WHERE c.type IN (0, 2) AND d.dev_class = 0 "
+                         "c.device_id LEFT JOIN alarm_points p ON p.chn_id = c.id "
+                         "WHERE ((c.type IN (0, 2) AND d.dev_class = 0) OR (c.type = 7 AND "
+                         "d.dev_class IN (3, 6) AND p.kind = 0 AND p.state <> 2)) "
                          "AND c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) "
                          "ORDER BY c.id");
         while (st.next())
@@ -81,6 +86,8 @@ int AlarmGenerator::raiseOne()
         return SvcErr::NOT_FOUND;
     QRandomGenerator* rnd = QRandomGenerator::global();
     const Source& s = sources[rnd->bounded(int(sources.size()))];
+    if (s.type == 7)
+        return raiseAlarmIn(m_core, kZoneKind.type, s.id, kZoneKind.level, kZoneAlarmSubType);
     const Kind k = s.type == CHANNEL_TYPE_ALARM_IN
                        ? kInputKind
                        : kVideoKinds[rnd->bounded(int(sizeof(kVideoKinds) / sizeof(Kind)))];

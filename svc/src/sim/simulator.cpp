@@ -5,6 +5,7 @@
 #include "core/secrets.h"
 #include "device_store.h"
 #include "sim/channel_kinds.h"
+#include "svc_alarm_points.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
 
@@ -38,6 +39,66 @@ int digits(int n)
         ++d;
     }
     return d;
+}
+
+// Alarm control panels: partition 1 armed, partition 2 disarmed, zone 2
+// bypassed, the other zones unbypassed and zone 6 not answering.
+int seedAlarmPanels(sqlite3* db, DeviceWriter& writer, long long org, int count)
+{
+    Statement point(db, "INSERT INTO alarm_points(chn_id, kind, state) VALUES(?, ?, ?)");
+    for (int p = 1; p <= count; ++p) {
+        CDeviceBean d;
+        d.devClass = p % 2 == 0 ? DEVICE_TYPE_ALARM_PANEL_EX : DEVICE_TYPE_ALARM_PANEL;
+        d.kind = 4096;
+        d.name = QStringLiteral("Alarm Panel %1").arg(p, 2, 10, QLatin1Char('0')).toStdString();
+        d.address = QStringLiteral("192.168.1.%1").arg(70 + p).toStdString();
+        d.port = 8000;
+        d.user = "admin";
+        d.password = randomPassword(12);
+        d.status = kOnlineStatus;
+        d.model = "HN-AP8Z";
+        d.version = "V2.1.0 build 260703";
+        d.code = serial("HVP", p);
+        struct Seed
+        {
+            const char* name;
+            int number;
+            int kind;
+            int state;
+            int status;
+        };
+        const Seed seeds[] = {
+            {"Partition", 1, 1, ALARM_POINT_ARMED, kOnlineStatus},
+            {"Partition", 2, 1, ALARM_POINT_DISARMED, kOnlineStatus},
+            {"Zone", 1, 0, ALARM_POINT_UNBYPASSED, kOnlineStatus},
+            {"Zone", 2, 0, ALARM_POINT_BYPASSED, kOnlineStatus},
+            {"Zone", 3, 0, ALARM_POINT_UNBYPASSED, kOnlineStatus},
+            {"Zone", 4, 0, ALARM_POINT_UNBYPASSED, kOnlineStatus},
+            {"Zone", 5, 0, ALARM_POINT_UNBYPASSED, kOnlineStatus},
+            {"Zone", 6, 0, ALARM_POINT_UNBYPASSED, kOfflineStatus},
+        };
+        std::vector<CChannelBean> chans;
+        for (const Seed& x : seeds) {
+            CChannelBean c;
+            c.type = CHANNEL_TYPE_ALARM_POINT;
+            c.number = x.number;
+            c.name = d.name + " " + x.name + " " + std::to_string(x.number);
+            c.stateCode = x.status;
+            c.ability = 0;
+            chans.push_back(c);
+        }
+        DeviceClock clock;
+        clock.zoneIndex = localZoneIndex();
+        if (const int rc = writer.add(d, org, chans, clock))
+            return rc;
+        for (size_t i = 0; i < chans.size(); ++i) {
+            point.reset();
+            point.bind(1, chans[i].chnId).bind(2, seeds[i].kind).bind(3, seeds[i].state);
+            if (!point.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
+    }
+    return 0;
 }
 
 long long addOrg(sqlite3* db, long long parent, int type, const std::string& name, int sort)
@@ -178,6 +239,9 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             if (!member.exec())
                 return int(SvcErr::DB_OPERATION_FAILED);
         }
+
+        if (const int rc = seedAlarmPanels(db, writer, building, s.alarmPanels))
+            return rc;
 
         CDeviceBean door;
         door.devClass = DEVICE_TYPE_ACCESS;

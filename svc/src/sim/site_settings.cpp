@@ -147,6 +147,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("LinkedCameras"), joinSet(d.linkedCameras));
     s.setValue(QStringLiteral("DoorStationCameras"), joinSet(d.doorStationCameras));
     s.setValue(QStringLiteral("ThermalCameras"), joinSet(d.thermalCameras));
+    s.setValue(QStringLiteral("AlarmPanels"), d.alarmPanels);
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
@@ -493,6 +494,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                   d.doorStationCameras);
     d.thermalCameras = intSet(QStringLiteral("ThermalCameras"),
                               s.value(QStringLiteral("ThermalCameras")), d.thermalCameras);
+    d.alarmPanels = boundedInt(s, QStringLiteral("AlarmPanels"), d.alarmPanels, 0, 64);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);

@@ -110,6 +110,9 @@ struct SiteSettings
     std::set<int> doorStationCameras;
     // Thermal cameras, which measure temperature.
     std::set<int> thermalCameras;
+    // Alarm control panels, each with two partitions and six zones; the
+    // second and every even one is of the extended class (6).
+    int alarmPanels = 1;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.

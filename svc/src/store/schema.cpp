@@ -437,6 +437,38 @@ CREATE TABLE IF NOT EXISTS channel_config (
     PRIMARY KEY (chn_id, kind)
 );
 )SQL"},
+    {16, R"SQL(
+-- Partitions (kind non-zero) and zones (kind 0) of the alarm control panels,
+-- each a channel of type 7, with their state: armed 0, disarmed 1, bypassed
+-- 2, unbypassed 3.
+CREATE TABLE IF NOT EXISTS alarm_points (
+    chn_id INTEGER PRIMARY KEY REFERENCES channels(id) ON DELETE CASCADE,
+    kind INTEGER NOT NULL DEFAULT 0,
+    state INTEGER NOT NULL DEFAULT -1
+);
+-- Alarm plans and their rules, one per alarm source, with the rule's action
+-- lists as one JSON object.
+CREATE TABLE IF NOT EXISTS alarm_plans (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL UNIQUE,
+    template_id INTEGER NOT NULL,
+    enabled INTEGER NOT NULL DEFAULT 1,
+    sound_enabled INTEGER NOT NULL DEFAULT 0,
+    sound_text TEXT NOT NULL DEFAULT '',
+    remarks TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS alarm_plan_rules (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    plan_id INTEGER NOT NULL REFERENCES alarm_plans(id) ON DELETE CASCADE,
+    seq INTEGER NOT NULL,
+    alarm_type INTEGER NOT NULL,
+    sub_type INTEGER NOT NULL,
+    source_id INTEGER NOT NULL,
+    actions TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS alarm_plan_rules_by_plan ON alarm_plan_rules(plan_id, seq);
+CREATE INDEX IF NOT EXISTS alarm_plan_rules_by_source ON alarm_plan_rules(source_id, alarm_type);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -483,6 +515,9 @@ const SchemaTable kSchemaTables[] = {
     {"ptz_tracks", 14},
     {"ptz_guards", 14},
     {"channel_config", 15},
+    {"alarm_points", 16},
+    {"alarm_plans", 16},
+    {"alarm_plan_rules", 16},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -6,8 +6,10 @@
 // a light bar or strip unpainted. Writes into HALVERN_SCREENSHOT_DIR when set
 // (scripts/screenshot.sh), else into the test's data folder.
 
+#include "alarm/alarm_host_form.h"
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
+#include "alarm/alarmhost_point_form.h"
 #include "alarm/alarmrecord_form.h"
 #include "app/single_application.h"
 #include "device/dev_manage_form.h"
@@ -21,6 +23,7 @@
 #include "login/login_dlg.h"
 #include "screen_looks.h"
 #include "service_manager.h"
+#include "svc_alarm_points.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -156,6 +159,19 @@ private slots:
 
         QVERIFY(open<PageForm>(PAGE_BTN_ALARM_CONFIG));
         save(frame(), QStringLiteral("alarm_config"), skin);
+
+        auto* panels = open<AlarmHostForm>(PAGE_BTN_ALARM_HOST);
+        QVERIFY(panels);
+        std::list<long long> panelIds;
+        svc()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), panelIds);
+        QVERIFY(!panelIds.empty());
+        panels->Tabs()->setCurrentIndex(0);
+        panels->PartitionTable()->LoadDevice(panelIds.front());
+        save(frame(), QStringLiteral("alarm_panel_partitions"), skin);
+        panels->Tabs()->setCurrentIndex(1);
+        panels->ZoneTable()->LoadDevice(panelIds.front());
+        save(frame(), QStringLiteral("alarm_panel_zones"), skin);
+        panels->Tabs()->setCurrentIndex(0);
 
         auto* devices = open<DevManageForm>(PAGE_BTN_DEV_MANAGE);
         QVERIFY(devices);

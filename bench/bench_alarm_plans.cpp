@@ -1,0 +1,149 @@
+// Alarm linkage with alarm plans: the time one raised alarm takes through the
+// library's alarm path (stored, reported, per-device linkage and plans
+// matched and carried out), first without plans, then with 20 enabled plans
+// of 128 sources each and a per-device linkage on every camera. Prints the
+// median and the 99th percentile per alarm. Asserts nothing.
+//
+//   bench_alarm_plans [alarms]    default 2000 alarms per round
+//
+// Every run uses a new temporary data folder.
+
+#include "../svc/src/alarm_hooks.h"
+#include "service_manager.h"
+#include "svc_alarm_plans.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <list>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kAdminPassword = "Bench-Admin-Pw1";
+constexpr int kCameras = 128;
+constexpr int kPlans = 20;
+
+std::vector<long long> cameraChannels(CServiceManager* svc)
+{
+    std::vector<long long> out;
+    std::list<long long> devices;
+    svc->DevGetDeviceList(tagDeviceType(0), devices);
+    for (long long id : devices) {
+        std::list<CChannelBean> chans;
+        svc->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+        for (const CChannelBean& c : chans)
+            if (c.stateCode == 0)
+                out.push_back(c.chnId);
+    }
+    return out;
+}
+
+// Milliseconds per alarm: median and 99th percentile.
+void timeAlarms(const char* what, const std::vector<long long>& sources, int count)
+{
+    std::vector<double> ms;
+    ms.reserve(size_t(count));
+    int refused = 0;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (svc::raiseAlarm(501, sources[size_t(i) % sources.size()], 2) != 0)
+            ++refused;
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (i % 200 == 0)
+            QCoreApplication::processEvents();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s: %d alarms (%d refused)\n", what, count, refused);
+    std::printf("  %-40s %8.3f ms\n", "per alarm, median", ms[ms.size() / 2]);
+    std::printf("  %-40s %8.3f ms\n", "per alarm, 99th percentile", ms[ms.size() * 99 / 100]);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int count = argc > 1 ? std::max(10, atoi(argv[1])) : 2000;
+    QTemporaryDir data;
+    if (!data.isValid()) {
+        std::printf("no temporary folder\n");
+        return 1;
+    }
+    const QString dataDir = data.path() + QLatin1Char('/');
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
+    qputenv("HALVERN_ADMIN_PASSWORD", kAdminPassword);
+    {
+        QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Site/AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("Site/ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("Site/Cameras"), kCameras);
+        ini.setValue(QStringLiteral("Site/OfflineCameras"), QString());
+    }
+    QCoreApplication app(argc, argv);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (const int rc = svc->StartupService()) {
+        std::printf("the library did not start (%d)\n", rc);
+        return rc;
+    }
+    if (const int rc = svc->SessionLogin("admin", kAdminPassword, 0)) {
+        std::printf("login failed (%d)\n", rc);
+        return rc;
+    }
+    const std::vector<long long> cameras = cameraChannels(svc);
+    if (cameras.size() < 2) {
+        std::printf("too few cameras on line\n");
+        return 1;
+    }
+
+    timeAlarms("no plans, no linkage", cameras, count);
+
+    // Every camera's motion alarm shows the next camera for 30 s.
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        CAlarmLinkActCfg cfg;
+        CAlarmLinkActBean b;
+        const long long other = cameras[(i + 1) % cameras.size()];
+        b.id = other;
+        b.liveSeconds = 30;
+        cfg.links[other] = b;
+        const long long device = cameras[i] & 0xffffffffLL;
+        if (const int rc = svc->AlarmSetLink(device, 501, "", cfg)) {
+            std::printf("linkage refused (%d)\n", rc);
+            return rc;
+        }
+    }
+    timeAlarms("linkage on every camera, no plans", cameras, count);
+
+    // 20 enabled all-day plans, each with 128 sources (the cameras' motion and
+    // further alarm types), one live view per source.
+    SvcAlarmPlans* plans = AlarmPlanService();
+    for (int p = 0; p < kPlans; ++p) {
+        CAlarmPlanBean plan;
+        plan.name = "Bench plan " + std::to_string(p + 1);
+        plan.templateId = 1;
+        for (int r = 0; r < SvcAlarmPlans::kMaxSources; ++r) {
+            CAlarmLinkRule rule;
+            rule.source.alarmType = r < int(cameras.size()) ? 501 : 503;
+            rule.source.sourceId = cameras[size_t(r) % cameras.size()];
+            CLinkLiveBean live;
+            live.channelId = cameras[size_t(r + p + 1) % cameras.size()];
+            rule.liveList.push_back(live);
+            plan.rules.push_back(rule);
+        }
+        if (const int rc = plans->AlarmAddPlan(plan)) {
+            std::printf("plan refused (%d)\n", rc);
+            return rc;
+        }
+    }
+    timeAlarms("20 plans of 128 sources, linkage on every camera", cameras, count);
+
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}
