@@ -60,10 +60,10 @@ PlaybackFileView::~PlaybackFileView() = default;
 QString PlaybackFileView::GetSourcePicture(int source)
 {
     switch (source) {
-    case RECORD_SRC_CENTER: return QStringLiteral(":/pic/button/center_record.png");
+    case RECORD_SRC_CENTER: return QStringLiteral(":/piccommon/status/store_details_normal.png");
     case RECORD_SRC_DEVICE:
-    case RECORD_SRC_LOCAL: return QStringLiteral(":/piccommon/button/device_record.png");
-    case RECORD_SRC_BACKUP: return QStringLiteral(":/pic/button/backup_record.png");
+    case RECORD_SRC_LOCAL: return QStringLiteral(":/piccommon/tree_node/chn_video.png");
+    case RECORD_SRC_BACKUP: return QStringLiteral(":/piccommon/status/store_details_normal.png");
     default: return QString();
     }
 }
@@ -92,9 +92,10 @@ void PlaybackFileView::RefreshTree()
                 file.bean.id = QVariant(qulonglong(reinterpret_cast<quintptr>(&record)));
                 file.bean.name = GetRecordTimeRangeText(record);
                 file.iconPath = GetSourcePicture(src.key());
-                file.SetButtons(
-                    {{kPlayButton, QStringLiteral(":/piccommon/button/play_normal.png")}});
-                file.SetHoverPictures({QStringLiteral(":/piccommon/button/play_active.png")});
+                file.SetButtons({{kPlayButton,
+                                  QStringLiteral(":/picblack/minibtn/play_recording_normal.png")}});
+                file.SetHoverPictures(
+                    {QStringLiteral(":/picblack/minibtn/play_recording_hover.png")});
                 bool playing = false;
                 if (m_playTime > 0) {
                     playing = record.begin <= m_playTime && m_playTime <= record.end

@@ -106,9 +106,10 @@ void PlaybackLockFile::RefreshTree()
             row.bean.kind = TREE_NODE_NONE;
             row.bean.name = GetDevTimeText(entry.first, unsigned(lock.nBegin)) + QStringLiteral("~")
                             + GetDevTimeText(entry.first, unsigned(lock.nEnd));
-            row.iconPath = QStringLiteral(":/pic/button/center_lock.png");
-            row.SetButtons({{kPlayButton, QStringLiteral(":/piccommon/button/play_normal.png")}});
-            row.SetHoverPictures({QStringLiteral(":/piccommon/button/play_active.png")});
+            row.iconPath = QStringLiteral(":/piccommon/play_ctrl/lock_normal.png");
+            row.SetButtons(
+                {{kPlayButton, QStringLiteral(":/picblack/minibtn/play_recording_normal.png")}});
+            row.SetHoverPictures({QStringLiteral(":/picblack/minibtn/play_recording_hover.png")});
             m_model->AddItem(row, parent);
         }
     }

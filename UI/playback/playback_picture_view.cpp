@@ -73,7 +73,7 @@ void PlaybackPictureView::RefreshTree()
             row.bean.kind = TREE_NODE_NONE;
             row.bean.name = CCommonUtil::GetLocalTimeString(int(picture.time));
             PinyinManager::GetInstance()->pinyinOf(row.bean.name, row.bean.pinyin);
-            row.iconPath = QStringLiteral(":/piccommon/button/playfile_picture.png");
+            row.iconPath = QStringLiteral(":/piccommon/map/map_add_picture.png");
             m_model->AddItem(row, parent);
         }
     }

@@ -78,8 +78,9 @@ void PlaybackTagView::Refresh(bool newData)
             row.bean.id = RowKey(tag);
             row.bean.kind = kTagRow;
             row.bean.name = QString::fromStdString(tag.strName);
-            row.SetButtons({{kPlayButton, QStringLiteral(":/piccommon/button/play_normal.png")}});
-            row.SetHoverPictures({QStringLiteral(":/piccommon/button/play_active.png")});
+            row.SetButtons(
+                {{kPlayButton, QStringLiteral(":/picblack/minibtn/play_recording_normal.png")}});
+            row.SetHoverPictures({QStringLiteral(":/picblack/minibtn/play_recording_hover.png")});
             row.marker = tag.chnId == m_current.chnId && !m_current.strTagId.empty()
                          && tag.strTagId == m_current.strTagId;
             m_model->AddItem(row, parent);

@@ -203,7 +203,6 @@ void PlayBackTimelineForm::BuildWidgets()
     m_dateButton = new QPushButton(m_panel);
     m_dateButton->setObjectName(QStringLiteral("btndateEdit"));
     m_dateButton->setFixedSize(115, 23);
-    m_dateButton->setIcon(QIcon(QStringLiteral(":/picblack/button/calendar_show_normal.png")));
     panel->addWidget(m_dateButton);
     panel->addStretch();
     auto* legendFrame = new QFrame(m_panel);

@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QTime>
 
 namespace {
@@ -321,7 +320,6 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
     QString lockName;
     int flagX = 0;
     if (m_locks) {
-        const QPixmap flag(QStringLiteral(":/pic/status/lock_flag.png"));
         for (const CPlaybackLockInfo& lock : *m_locks) {
             if (lock.nBegin <= 0)
                 continue;
@@ -332,12 +330,9 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
             if (X < L || X >= R)
                 continue;
             const QRect box(X, B - 9, 10, 9);
-            if (!flag.isNull()) {
-                painter->drawPixmap(box, flag);
-            } else {
-                painter->fillRect(QRect(X, B - 9, 2, 9), styleColor(kColorLockBox));
-                painter->fillRect(QRect(X + 2, B - 9, 7, 5), styleColor(kColorLockBox));
-            }
+            // A flag: a pole and a pennant in the box of the lock's name.
+            painter->fillRect(QRect(X, box.top(), 2, box.height()), styleColor(kColorLockBox));
+            painter->fillRect(QRect(X + 2, box.top(), 7, 5), styleColor(kColorLockBox));
             if (m_mousePos.x() >= X + 2 && m_mousePos.x() <= X + 11 && m_mousePos.y() >= B - 7
                 && m_mousePos.y() <= B + 1) {
                 lockHovered = true;
@@ -352,16 +347,11 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
         if (u >= left && u <= right) {
             const int X = toX(u);
             if (X >= L && X < R) {
-                const QPixmap marker(QStringLiteral(":/piccommon/timeline/timepoint.png"));
-                const QRect box(X - 4, B - 4, 8, 4);
-                if (!marker.isNull()) {
-                    painter->drawPixmap(box, marker);
-                } else {
-                    const QPoint tri[3] = {QPoint(X - 4, B), QPoint(X + 4, B), QPoint(X, B - 4)};
-                    painter->setPen(Qt::NoPen);
-                    painter->setBrush(styleColor(kColorLockBox));
-                    painter->drawPolygon(tri, 3);
-                }
+                // A small triangle pointing up at the play position.
+                const QPoint tri[3] = {QPoint(X - 4, B), QPoint(X + 4, B), QPoint(X, B - 4)};
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(styleColor(kColorLockBox));
+                painter->drawPolygon(tri, 3);
             }
         }
     }
@@ -376,11 +366,7 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
         painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, lockName);
     } else if (m_tipX > 0 && m_tipX < scaleW) {
         const QRect box(static_cast<int>(L + m_tipX - 50), T - 3, 100, 23);
-        const QPixmap tip(QStringLiteral(":/piccommon/timeline/timetip.png"));
-        if (!tip.isNull())
-            painter->drawPixmap(box, tip);
-        else
-            painter->fillRect(box.adjusted(10, 3, -10, -3), styleColor(kColorLockBox));
+        painter->fillRect(box.adjusted(10, 3, -10, -3), styleColor(kColorLockBox));
         painter->setPen(styleColor(kColorTipText));
         painter->drawText(
             box, Qt::AlignCenter,
