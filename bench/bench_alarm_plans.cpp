@@ -122,7 +122,7 @@ int main(int argc, char** argv)
 
     // 20 enabled all-day plans, each with 128 sources (the cameras' motion and
     // further alarm types), one live view per source.
-    SvcAlarmPlans* plans = AlarmPlanService();
+    SvcAlarmPlans* plans = CServiceManager::GetInstance();
     for (int p = 0; p < kPlans; ++p) {
         CAlarmPlanBean plan;
         plan.name = "Bench plan " + std::to_string(p + 1);

@@ -194,7 +194,7 @@ void AlarmHostPointForm::LoadDevice(qint64 deviceId)
     if (deviceId > 0) {
         // A failed read leaves the table empty or without the device's name.
         CServiceManager::GetInstance()->DevGetElement(deviceId, device);
-        AlarmPointService()->AlarmPointGetList(deviceId, points);
+        CServiceManager::GetInstance()->AlarmPointGetList(deviceId, points);
     }
     // Both buttons follow every point of the panel, partitions and zones alike.
     m_first->setEnabled(!points.empty());
@@ -312,7 +312,7 @@ void AlarmHostPointForm::SendCommand(int action, const QList<qint64>& ids)
         item.lId = id;
         items.push_back(item);
     }
-    const int rc = AlarmPointService()->AlarmPointSetCommand(action, items);
+    const int rc = CServiceManager::GetInstance()->AlarmPointSetCommand(action, items);
     if (rc != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         return;

@@ -5,22 +5,13 @@
 // full screen. The bar only shows the buttons and their states; the page
 // connects them to what they do.
 
+#include "video/video_ctrl_panel_btn.h"
 #include "widgets/custom_btn.h"
 
 #include <QWidget>
 
 class PlayCtrlLayout;
 class QHideEvent;
-
-// The play-bar buttons; the class name selects their look in the skins.
-class VideoCtrlPanelBtn : public CustomBtn
-{
-    Q_OBJECT
-public:
-    explicit VideoCtrlPanelBtn(QWidget* parent = nullptr)
-        : CustomBtn(parent)
-    {}
-};
 
 class LivePlayCtrl : public QWidget
 {

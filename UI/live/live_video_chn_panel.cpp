@@ -21,7 +21,7 @@
 namespace {
 
 constexpr const char* kLogSource = "UI/live_form";
-constexpr const char* kStarPicture = ":/pic/button/star_orange.png";
+constexpr const char* kStarPicture = ":/piccommon/button/star_orange.png";
 // A guide device is played once the tree had time to show it.
 constexpr int kGuidePlayDelayMs = 1000;
 // A recorder guided in plays this many of its cameras.

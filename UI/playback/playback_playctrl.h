@@ -9,6 +9,7 @@
 
 #include "app/client_types.h"
 #include "svc_beans_media.h"
+#include "video/video_ctrl_panel_btn.h"
 #include "widgets/custom_btn.h"
 
 #include <QWidget>
@@ -18,17 +19,6 @@ class QLabel;
 class QPushButton;
 class PlayCtrlLayout;
 class SliderDisplay;
-
-// A button of the video control bars; its class and object names pick its
-// icons in the skin.
-class VideoCtrlPanelBtn : public CustomBtn
-{
-    Q_OBJECT
-public:
-    explicit VideoCtrlPanelBtn(QWidget* parent = nullptr)
-        : CustomBtn(parent)
-    {}
-};
 
 class PlaybackPlayctrl : public QWidget
 {

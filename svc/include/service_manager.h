@@ -5,6 +5,8 @@
 
 #include "common_util.h"
 #include "svc_access.h"
+#include "svc_alarm_plans.h"
+#include "svc_alarm_points.h"
 #include "svc_alarms.h"
 #include "svc_cloud.h"
 #include "svc_config.h"
@@ -55,7 +57,9 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcViews,
                                            public SvcPaneTools,
                                            public SvcCloud,
-                                           public SvcDevConfig
+                                           public SvcDevConfig,
+                                           public SvcAlarmPoints,
+                                           public SvcAlarmPlans
 {
 public:
     static CServiceManager* GetInstance();

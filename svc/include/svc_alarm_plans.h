@@ -164,6 +164,3 @@ public:
     int TemplateGetAll(std::list<CPlanTemplateInfo>& templates);
     int TempGetInfo(long long templateId, CPlanTemplateInfo& info);
 };
-
-// The alarm-plan family of the library's facade.
-HALVERN_SVC_EXPORT SvcAlarmPlans* AlarmPlanService();

@@ -60,6 +60,3 @@ public:
     // (partitions) or 15 (zones).
     int AlarmPointSetCommand(int action, std::list<CBatchTaskResult>& items);
 };
-
-// The alarm-point family of the library's facade.
-HALVERN_SVC_EXPORT SvcAlarmPoints* AlarmPointService();

@@ -207,7 +207,7 @@ int checkPlan(const CAlarmPlanBean& plan)
         return SvcErr::INVALID_PARAM;
     if (plan.templateId != -1) {
         CPlanTemplateInfo t;
-        if (AlarmPlanService()->TempGetInfo(plan.templateId, t) != 0)
+        if (SvcAlarmPlans().TempGetInfo(plan.templateId, t) != 0)
             return SvcErr::INVALID_PARAM;
     }
     if (int(plan.rules.size()) > SvcAlarmPlans::kMaxSources)
@@ -356,12 +356,6 @@ int matchingPlanRules(sqlite3* db, const CAlarmBean& alarm, const QDateTime& whe
 }
 
 } // namespace svc
-
-SvcAlarmPlans* AlarmPlanService()
-{
-    static SvcAlarmPlans family;
-    return &family;
-}
 
 int SvcAlarmPlans::AlarmGetAllPlans(std::list<CAlarmPlanInfo>& plans)
 {

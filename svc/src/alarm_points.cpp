@@ -57,13 +57,6 @@ int requireRight(int right)
 
 } // namespace
 
-SvcAlarmPoints* AlarmPointService()
-{
-    // The family keeps no state of its own: everything lives in the store.
-    static SvcAlarmPoints family;
-    return &family;
-}
-
 int SvcAlarmPoints::AlarmPointGetList(long long dev, std::list<CAlarmPointBean>& points)
 {
     points.clear();

@@ -25,7 +25,7 @@ CServiceManager* mgr()
 
 SvcAlarmPlans* plans()
 {
-    return AlarmPlanService();
+    return CServiceManager::GetInstance();
 }
 
 CAlarmLinkRule rule(int type, long long source, int live = 0)

@@ -22,7 +22,7 @@ CServiceManager* mgr()
 
 SvcAlarmPoints* points()
 {
-    return AlarmPointService();
+    return CServiceManager::GetInstance();
 }
 
 using Results = QList<int>;

@@ -275,7 +275,7 @@ void SimulatorTest::alarmsComeFromOnlineSources()
     svc->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), panels);
     QCOMPARE(int(panels.size()), 1);
     std::list<CAlarmPointBean> points;
-    QCOMPARE(AlarmPointService()->AlarmPointGetList(panels.front(), points), 0);
+    QCOMPARE(CServiceManager::GetInstance()->AlarmPointGetList(panels.front(), points), 0);
     for (const CAlarmPointBean& p : points)
         if (p.point.kind == 0 && p.point.state != ALARM_POINT_BYPASSED
             && SvcIsOnlineStatus(p.channel.stateCode))

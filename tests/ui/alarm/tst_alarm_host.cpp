@@ -39,7 +39,7 @@ long long panelId()
 std::map<std::string, int> statesOf(long long panel)
 {
     std::list<CAlarmPointBean> points;
-    AlarmPointService()->AlarmPointGetList(panel, points);
+    CServiceManager::GetInstance()->AlarmPointGetList(panel, points);
     std::map<std::string, int> out;
     for (const CAlarmPointBean& p : points)
         out[p.channel.name.substr(std::string("Alarm Panel 01 ").size())] = p.point.state;
@@ -49,12 +49,12 @@ std::map<std::string, int> statesOf(long long panel)
 void setState(long long panel, const std::string& name, int action)
 {
     std::list<CAlarmPointBean> points;
-    AlarmPointService()->AlarmPointGetList(panel, points);
+    CServiceManager::GetInstance()->AlarmPointGetList(panel, points);
     for (const CAlarmPointBean& p : points) {
         if (p.channel.name == "Alarm Panel 01 " + name) {
             std::list<CBatchTaskResult> items(1);
             items.front().lId = p.channel.chnId;
-            QCOMPARE(AlarmPointService()->AlarmPointSetCommand(action, items), 0);
+            QCOMPARE(CServiceManager::GetInstance()->AlarmPointSetCommand(action, items), 0);
         }
     }
 }

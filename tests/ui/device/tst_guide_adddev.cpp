@@ -8,8 +8,8 @@
 #include "device/guide_adddev.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
-#include "frame/plain_page_form.h"
 #include "library_events.h"
+#include "live/live_form.h"
 #include "pop_text.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -180,9 +180,9 @@ private slots:
         Frame frame;
         frame.createPagesAfterLogin();
         GuideAddDev* guide = frame.AddDeviceGuide();
-        auto* live = qobject_cast<PlainPageForm*>(frame.GetPage(TAB_PAGE_LIVE1));
+        auto* live = qobject_cast<LiveForm*>(frame.GetPage(TAB_PAGE_LIVE1));
         QVERIFY(live);
-        QSignalSpy play(live, &PlainPageForm::sigGuidePlayLive);
+        QSignalSpy play(live, &LiveForm::sigGuidePlayLive);
 
         // Cancelled: no live view.
         bool shown = false;

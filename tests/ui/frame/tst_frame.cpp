@@ -14,6 +14,7 @@
 #include "frame/ini_store.h"
 #include "frame/plain_page_form.h"
 #include "live/live_form.h"
+#include "playback/playback_form.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -113,7 +114,9 @@ private slots:
             QVERIFY(live);
             QCOMPARE(live->Screen(), pair[1]);
         }
-        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_PLAYBACK));
+        QVERIFY(qobject_cast<PlayBackForm*>(frame->GetPage(TAB_PAGE_PLAYBACK)));
+        // A page whose module is not built yet is a plain page with its title.
+        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_EMAP));
         QVERIFY(plain);
         QCOMPARE(mainTabs(), QList<int>{0});
         QVERIFY(!frame->createPage(26));
