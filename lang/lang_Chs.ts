@@ -754,53 +754,53 @@
     <name>AlarmHostChnForm</name>
     <message>
         <source>Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>旁路</translation>
     </message>
     <message>
         <source>Unbypass</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销旁路</translation>
     </message>
     <message>
         <source>Bypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>已旁路</translation>
     </message>
     <message>
         <source>Unbypassed</source>
-        <translation type="unfinished"></translation>
+        <translation>未旁路</translation>
     </message>
 </context>
 <context>
     <name>AlarmHostForm</name>
     <message>
         <source>Partition</source>
-        <translation type="unfinished"></translation>
+        <translation>分区</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>防区</translation>
     </message>
 </context>
 <context>
     <name>AlarmHostGroupForm</name>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>布防</translation>
     </message>
     <message>
         <source>Disarm</source>
-        <translation type="unfinished"></translation>
+        <translation>撤防</translation>
     </message>
     <message>
         <source>Armed</source>
-        <translation type="unfinished"></translation>
+        <translation>已布防</translation>
     </message>
     <message>
         <source>Disarmed</source>
-        <translation type="unfinished"></translation>
+        <translation>已撤防</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
@@ -1811,371 +1811,371 @@
     <name>CDevEncodeCfg</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished">配置</translation>
+        <translation>配置</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished">图片</translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Image Enhancement</source>
-        <translation type="unfinished"></translation>
+        <translation>图像增强</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>锐度</translation>
     </message>
     <message>
         <source>2D Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>2D降噪</translation>
     </message>
     <message>
         <source>3D Noise Reduction</source>
-        <translation type="unfinished"></translation>
+        <translation>3D降噪</translation>
     </message>
     <message>
         <source>Image Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>图像旋转</translation>
     </message>
     <message>
         <source>Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>编码</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">分辨率</translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Frame Rate(fps)</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率(fps)</translation>
     </message>
     <message>
         <source>Bit Rate(Kbps)</source>
-        <translation type="unfinished"></translation>
+        <translation>码率(Kbps)</translation>
     </message>
     <message>
         <source>Bitrate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>码率类型</translation>
     </message>
     <message>
         <source>I Frame Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>I帧间隔</translation>
     </message>
     <message>
         <source>Vexa</source>
-        <translation type="unfinished"></translation>
+        <translation>Vexa</translation>
     </message>
     <message>
         <source>GOP</source>
-        <translation type="unfinished"></translation>
+        <translation>GOP</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>图像质量</translation>
     </message>
     <message>
         <source>Bit Rate</source>
-        <translation type="unfinished">码率</translation>
+        <translation>码率</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑度</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">清除</translation>
+        <translation>清晰</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>流畅</translation>
     </message>
     <message>
         <source>Enable Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>启用子码流</translation>
     </message>
     <message>
         <source>Enable Third Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>启用第三码流</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>字符叠加</translation>
     </message>
     <message>
         <source>Overlay Area</source>
-        <translation type="unfinished"></translation>
+        <translation>叠加区域</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Align</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Display Style</source>
-        <translation type="unfinished"></translation>
+        <translation>显示样式</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>日期格式</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>时间格式</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字体大小</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Show Name</source>
-        <translation type="unfinished"></translation>
+        <translation>显示名称</translation>
     </message>
     <message>
         <source>Show Time</source>
-        <translation type="unfinished"></translation>
+        <translation>显示时间</translation>
     </message>
     <message>
         <source>Count People</source>
-        <translation type="unfinished"></translation>
+        <translation>人数统计</translation>
     </message>
     <message>
         <source>Temperature Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>测温</translation>
     </message>
     <message>
         <source>Temperature Unit</source>
-        <translation type="unfinished">温度单位</translation>
+        <translation>温度单位</translation>
     </message>
     <message>
         <source>Rule Type</source>
-        <translation type="unfinished"></translation>
+        <translation>规则类型</translation>
     </message>
     <message>
         <source>Measurement Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>测温模式</translation>
     </message>
     <message>
         <source>Alarm Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>报警规则</translation>
     </message>
     <message>
         <source>Alarm Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>报警阈值</translation>
     </message>
     <message>
         <source>Temperature Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>温度修正</translation>
     </message>
     <message>
         <source>Black Body Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>黑体温度</translation>
     </message>
     <message>
         <source>Set Black Body Position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黑体位置</translation>
     </message>
     <message>
         <source>Correction Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>修正温度</translation>
     </message>
     <message>
         <source>Environment Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>环境温度</translation>
     </message>
     <message>
         <source>Smart Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>智能编码</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">普通</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>180%1</source>
-        <translation type="unfinished"></translation>
+        <translation>180%1</translation>
     </message>
     <message>
         <source>90%1 Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针90%1</translation>
     </message>
     <message>
         <source>90%1 Anti-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针90%1</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Failed to obtain channel info.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取通道信息失败。</translation>
     </message>
     <message>
         <source>Failed to obtain configurations.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取配置失败。</translation>
     </message>
     <message>
         <source>Media stream not ready.</source>
-        <translation type="unfinished">媒体流未就绪。</translation>
+        <translation>媒体流未就绪。</translation>
     </message>
     <message>
         <source>Configuration Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置失败。</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>This operation will also disable the third stream. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作将同时禁用第三码流，是否继续？</translation>
     </message>
     <message>
         <source>Configuration succeeded</source>
-        <translation type="unfinished">配置成功</translation>
+        <translation>配置成功</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished">%1~%2</translation>
+        <translation>%1~%2</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Normal rule</source>
-        <translation type="unfinished"></translation>
+        <translation>普通规则</translation>
     </message>
     <message>
         <source>Comparison rule</source>
-        <translation type="unfinished"></translation>
+        <translation>对比规则</translation>
     </message>
     <message>
         <source>Measure Face</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸测温</translation>
     </message>
     <message>
         <source>Celsius(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>摄氏度(%1)</translation>
     </message>
     <message>
         <source>Fahrenheit(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>华氏度(%1)</translation>
     </message>
     <message>
         <source>Measure Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>测量体内温度</translation>
     </message>
     <message>
         <source>Measure Body Surface Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>测量体表温度</translation>
     </message>
     <message>
         <source>Failed to obtain configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>获取配置失败</translation>
     </message>
     <message>
         <source>Failed to set rule type</source>
-        <translation type="unfinished"></translation>
+        <translation>设置规则类型失败</translation>
     </message>
     <message>
         <source>Failed to set black body parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黑体参数失败</translation>
     </message>
     <message>
         <source>Failed to set temperature correction parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>设置温度修正参数失败</translation>
     </message>
     <message>
         <source>Failed to set temperature unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置温度单位失败。</translation>
     </message>
     <message>
         <source>Failed to set black body position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黑体位置失败</translation>
     </message>
     <message>
         <source>Black body position set successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>黑体位置设置成功</translation>
     </message>
     <message>
         <source>X-large</source>
-        <translation type="unfinished"></translation>
+        <translation>特大</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Area%1</source>
-        <translation type="unfinished"></translation>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>
@@ -2441,22 +2441,22 @@
     <name>CVideoBackBody</name>
     <message>
         <source>Media stream not ready.</source>
-        <translation type="unfinished">媒体流未就绪。</translation>
+        <translation>媒体流未就绪。</translation>
     </message>
 </context>
 <context>
     <name>CVideoWidget</name>
     <message>
         <source>Media stream not ready.</source>
-        <translation type="unfinished">媒体流未就绪。</translation>
+        <translation>媒体流未就绪。</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -4019,39 +4019,39 @@
     <name>EncodeRules</name>
     <message>
         <source>CBR</source>
-        <translation type="unfinished"></translation>
+        <translation>定码率</translation>
     </message>
     <message>
         <source>VBR</source>
-        <translation type="unfinished"></translation>
+        <translation>变码率</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>IBP</source>
-        <translation type="unfinished"></translation>
+        <translation>IBP</translation>
     </message>
     <message>
         <source>IBBP</source>
-        <translation type="unfinished"></translation>
+        <translation>IBBP</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Basic Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>基本模式</translation>
     </message>
     <message>
         <source>Advanced Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>高级模式</translation>
     </message>
 </context>
 <context>
@@ -4626,285 +4626,285 @@
     <name>HistoryPanel</name>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史记录</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished">历史记录</translation>
+        <translation>历史记录</translation>
     </message>
 </context>
 <context>
     <name>LiveAddPreset</name>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置位</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Preset number ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位编号范围为1~255。</translation>
     </message>
     <message>
         <source>Please enter the preset name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入预置位名称。</translation>
     </message>
     <message>
         <source>The preset name already exists. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位名称已存在，请重新输入。</translation>
     </message>
 </context>
 <context>
     <name>LiveForm</name>
     <message>
         <source>Current view sequence: </source>
-        <translation type="unfinished"></translation>
+        <translation>当前视图轮巡： </translation>
     </message>
     <message>
         <source>    Current view: </source>
-        <translation type="unfinished"></translation>
+        <translation>    当前视图： </translation>
     </message>
     <message>
         <source>The device has no alarm output.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备没有报警输出。</translation>
     </message>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>View saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图保存成功。</translation>
     </message>
 </context>
 <context>
     <name>LivePatrolRoute</name>
     <message>
         <source>Add Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>添加巡航</translation>
     </message>
     <message>
         <source>Route Number</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线编号</translation>
     </message>
     <message>
         <source>Route Name</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线名称</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>New Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>新建预置位</translation>
     </message>
     <message>
         <source>Tip: When the mouse pointer has changed the shape, you may click or hold down the button to rotate the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：鼠标指针形状改变后，可单击或按住鼠标按键转动摄像机。</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">预览</translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cannot preview or save settings during a patrol or when a patrol route is being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航过程中或正在录制巡航路线时，无法预览或保存设置。</translation>
     </message>
     <message>
         <source>Please enter the route number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入巡航路线编号。</translation>
     </message>
     <message>
         <source>The route number already exists. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线编号已存在，请重新输入。</translation>
     </message>
     <message>
         <source>A patrol route must include at least two presets.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线至少需要包含两个预置位。</translation>
     </message>
     <message>
         <source>Stop Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>停止预览</translation>
     </message>
     <message>
         <source>Please enter the route name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入巡航路线名称。</translation>
     </message>
     <message>
         <source>The route name already exists. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线名称已存在，请重新输入。</translation>
     </message>
 </context>
 <context>
     <name>LivePlayCtrl</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished">全部抓图</translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Start Recording All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部开始录像</translation>
     </message>
     <message>
         <source>Stop Recording All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部停止录像</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished">上一步</translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
     <name>LiveVideoChnPanel</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">重命名</translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished">报警输出控制</translation>
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>The camera has no alarm output.</source>
-        <translation type="unfinished"></translation>
+        <translation>该摄像机没有报警输出。</translation>
     </message>
     <message>
         <source>Camera Info</source>
-        <translation type="unfinished">摄像机信息</translation>
+        <translation>摄像机信息</translation>
     </message>
     <message>
         <source>Default Group</source>
-        <translation type="unfinished">默认分组</translation>
+        <translation>默认分组</translation>
     </message>
 </context>
 <context>
     <name>LiveWatchDlg</name>
     <message>
         <source>Auto Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>守望</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位</translation>
     </message>
     <message>
         <source>Idle State(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>空闲时间(秒)</translation>
     </message>
     <message>
         <source>[1-3600]</source>
-        <translation type="unfinished"></translation>
+        <translation>[1-3600]</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>The device does not support auto guard.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备不支持守望。</translation>
     </message>
     <message>
         <source>The device does not support preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备不支持预置位。</translation>
     </message>
     <message>
         <source>The device does not support patrol.</source>
-        <translation type="unfinished"></translation>
+        <translation>该设备不支持巡航。</translation>
     </message>
     <message>
         <source>Recorded Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Please set preset(s) first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先设置预置位。</translation>
     </message>
     <message>
         <source>Please set preset patrol or recorded patrol first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先设置预置位巡航或录制巡航。</translation>
     </message>
     <message>
         <source>Please enter the idle state time.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入空闲时间。</translation>
     </message>
 </context>
 <context>
@@ -5747,15 +5747,15 @@
     <name>MultiSeqEditDlg</name>
     <message>
         <source>Sequence Display Interval(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡间隔(秒)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -5820,78 +5820,78 @@
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Interval(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔(秒)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>备注：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Up to %1 video channels are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许%1个视频通道。</translation>
     </message>
     <message>
         <source>Please enter sequence resource name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入轮巡资源名称。</translation>
     </message>
     <message>
         <source>Please add at least one video channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少添加一个视频通道。</translation>
     </message>
 </context>
 <context>
     <name>PatrolForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除该项可能会影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -5910,245 +5910,245 @@
     </message>
     <message>
         <source>Please select a stream type.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择码流类型。</translation>
     </message>
     <message>
         <source>Channel [%1] does not offer the %2 stream.</source>
-        <translation type="unfinished"></translation>
+        <translation>通道[%1]不支持%2。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
 </context>
 <context>
     <name>PatrolModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
     <name>PatrolModelEx</name>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished">通道名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>码流</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>PatrolPanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Play on Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>在屏幕上播放</translation>
     </message>
     <message>
         <source>Play on Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>在电视墙上播放</translation>
     </message>
     <message>
         <source>Please select one sequence resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个轮巡资源。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished">菜单</translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
     <name>PatrolPointTable</name>
     <message>
         <source>Go to Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置位</translation>
     </message>
     <message>
         <source>Pause(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>停留时间(秒)</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Start Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>开始巡航</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished">上移</translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished">下移</translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished">置顶</translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished">置底</translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Up to %1 presets are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许%1个预置位。</translation>
     </message>
     <message>
         <source>The preset cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位不能为空。</translation>
     </message>
     <message>
         <source>Preset number ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位编号范围为1~255。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
     <name>PlayBackForm</name>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The search time should not exceed one week.</source>
-        <translation type="unfinished">查询时间不能超过一周。</translation>
+        <translation>查询时间不能超过一周。</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">开始时间</translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">结束时间</translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">录像</translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Up to %1 video channels are allowed at a time.</source>
-        <translation type="unfinished">一次最多允许选择 %1 个视频通道。</translation>
+        <translation>一次最多允许选择 %1 个视频通道。</translation>
     </message>
     <message>
         <source>Please select video channels.</source>
-        <translation type="unfinished">请选择视频通道。</translation>
+        <translation>请选择视频通道。</translation>
     </message>
     <message>
         <source>Switching the source will clear current search results. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>切换来源将清除当前查询结果，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>PlayBackTimelineForm</name>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished">中心</translation>
+        <translation>中心</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished">备份</translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>本地</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished">事件</translation>
+        <translation>事件</translation>
     </message>
     <message>
         <source>VCA</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析</translation>
     </message>
     <message>
         <source>Smart</source>
-        <translation type="unfinished">智能</translation>
+        <translation>智能</translation>
     </message>
 </context>
 <context>
@@ -6173,234 +6173,234 @@
     <name>PlaybackCustomTag</name>
     <message>
         <source>Tag time</source>
-        <translation type="unfinished"></translation>
+        <translation>标签时间</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标签名称</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>添加标签</translation>
     </message>
     <message>
         <source>Please enter the tag name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入标签名称。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackLockDetail</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">开始时间</translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>yyyy/M/d H:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy/M/d H:mm:ss</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">结束时间</translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>A maximum of 24 hours is allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最长允许24小时。</translation>
     </message>
     <message>
         <source>The minimum recording length is 10 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>录像时长至少为10秒。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackLockFile</name>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
 </context>
 <context>
     <name>PlaybackPlayctrl</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished">全部抓图</translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Start Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>开始锁定</translation>
     </message>
     <message>
         <source>Default Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>默认标签</translation>
     </message>
     <message>
         <source>Custom Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义标签</translation>
     </message>
     <message>
         <source>Motion Detection: Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测：全屏</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished">全部清除</translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>灵敏度</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Synchronous Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>同步回放</translation>
     </message>
     <message>
         <source>Rewind by Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>单帧后退</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Forward by Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>单帧前进</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Normal Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>普通回放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Motion Detection: Finish Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测：完成绘制</translation>
     </message>
     <message>
         <source>Motion Detection: Draw Area</source>
-        <translation type="unfinished"></translation>
+        <translation>移动侦测：绘制区域</translation>
     </message>
     <message>
         <source>Stop Locking</source>
-        <translation type="unfinished"></translation>
+        <translation>停止锁定</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
     <name>PlaybackRightPanel</name>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>录像</translation>
     </message>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Locked Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定的录像</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">重命名</translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Start Before(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>提前时间(秒)</translation>
     </message>
     <message>
         <source>Stop After(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>延后时间(秒)</translation>
     </message>
 </context>
 <context>
     <name>PlaybackTagView</name>
     <message>
         <source>Please select a tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个标签。</translation>
     </message>
 </context>
 <context>
@@ -6486,71 +6486,71 @@
     <name>RcdTypeComboBox</name>
     <message>
         <source>Normal Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>普通录像回放</translation>
     </message>
     <message>
         <source>Smart Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>智能录像回放</translation>
     </message>
     <message>
         <source>Event Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>事件录像回放</translation>
     </message>
     <message>
         <source>Motion Detection</source>
-        <translation type="unfinished">移动侦测</translation>
+        <translation>移动侦测</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished">报警输入</translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>视频丢失</translation>
     </message>
     <message>
         <source>Audio Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>音频检测</translation>
     </message>
     <message>
         <source>VCA Recording Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>智能分析录像回放</translation>
     </message>
     <message>
         <source>Face Detection</source>
-        <translation type="unfinished">人脸检测</translation>
+        <translation>人脸检测</translation>
     </message>
     <message>
         <source>Cross Line Detection</source>
-        <translation type="unfinished">越界检测</translation>
+        <translation>越界检测</translation>
     </message>
     <message>
         <source>Intrusion Detection</source>
-        <translation type="unfinished">区域入侵</translation>
+        <translation>区域入侵</translation>
     </message>
     <message>
         <source>Defocus Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>虚焦检测</translation>
     </message>
     <message>
         <source>Scene Change</source>
-        <translation type="unfinished"></translation>
+        <translation>场景变更</translation>
     </message>
     <message>
         <source>Auto Tracking</source>
-        <translation type="unfinished">自动跟踪</translation>
+        <translation>自动跟踪</translation>
     </message>
     <message>
         <source>Object Left Behind</source>
-        <translation type="unfinished">物品遗留</translation>
+        <translation>物品遗留</translation>
     </message>
     <message>
         <source>Object Removed</source>
-        <translation type="unfinished">物品搬移</translation>
+        <translation>物品搬移</translation>
     </message>
     <message>
         <source>Human Body Detection</source>
-        <translation type="unfinished">人体检测</translation>
+        <translation>人体检测</translation>
     </message>
 </context>
 <context>
@@ -6739,166 +6739,166 @@
     <name>RecordCut</name>
     <message>
         <source>Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>剪辑</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished">置顶</translation>
+        <translation>极速</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">开始时间</translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">结束时间</translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Download Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载速度</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
     <name>RecordDownload</name>
     <message>
         <source>Download Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>下载录像</translation>
     </message>
     <message>
         <source>By File</source>
-        <translation type="unfinished">按文件</translation>
+        <translation>按文件</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished">按时间</translation>
+        <translation>按时间</translation>
     </message>
     <message>
         <source>By Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>按标签</translation>
     </message>
     <message>
         <source>By Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>按锁定</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Download Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>下载速度</translation>
     </message>
     <message>
         <source>Top Speed</source>
-        <translation type="unfinished">极速</translation>
+        <translation>极速</translation>
     </message>
     <message>
         <source>High Speed</source>
-        <translation type="unfinished">高速</translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Normal Speed</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">开始时间</translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">结束时间</translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished">总时长</translation>
+        <translation>总时长</translation>
     </message>
     <message>
         <source>Recording Type</source>
-        <translation type="unfinished">录像类型</translation>
+        <translation>录像类型</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished">通道名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished"></translation>
+        <translation>标签名称</translation>
     </message>
     <message>
         <source>Tag Time</source>
-        <translation type="unfinished"></translation>
+        <translation>标签时间</translation>
     </message>
     <message>
         <source>Start Before(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>提前时间(秒)</translation>
     </message>
     <message>
         <source>Stop After(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>延后时间(秒)</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>No right to download the recordings of: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无权下载以下通道的录像：%1</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
@@ -10140,11 +10140,11 @@
     <name>VideoPlaybackMgr</name>
     <message>
         <source>Failed to get playing time.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取播放时间失败。</translation>
     </message>
     <message>
         <source>Invalid parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>参数无效。</translation>
     </message>
 </context>
 <context>
@@ -10159,326 +10159,326 @@
     </message>
     <message>
         <source>Focus +</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦+</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>Focus -</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦-</translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍+</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍</translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍-</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D定位</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Light On</source>
-        <translation type="unfinished"></translation>
+        <translation>开灯</translation>
     </message>
     <message>
         <source>Light Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关灯</translation>
     </message>
     <message>
         <source>Wiper On</source>
-        <translation type="unfinished"></translation>
+        <translation>开雨刷</translation>
     </message>
     <message>
         <source>Wiper Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关雨刷</translation>
     </message>
     <message>
         <source>IR On</source>
-        <translation type="unfinished"></translation>
+        <translation>开红外</translation>
     </message>
     <message>
         <source>IR Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关红外</translation>
     </message>
     <message>
         <source>Heater On</source>
-        <translation type="unfinished"></translation>
+        <translation>开加热</translation>
     </message>
     <message>
         <source>Heater Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关加热</translation>
     </message>
     <message>
         <source>Snow Removal On</source>
-        <translation type="unfinished"></translation>
+        <translation>开除雪</translation>
     </message>
     <message>
         <source>Snow Removal Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关除雪</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>Auto Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>守望</translation>
     </message>
     <message>
         <source>Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>守望</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置位</translation>
     </message>
     <message>
         <source>Go to Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置位</translation>
     </message>
     <message>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预置位</translation>
     </message>
     <message>
         <source>Start Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>开始巡航</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>停止巡航</translation>
     </message>
     <message>
         <source>Record Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Finish Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>结束录制</translation>
     </message>
     <message>
         <source>Add Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>添加巡航</translation>
     </message>
     <message>
         <source>Delete Patrol Route</source>
-        <translation type="unfinished"></translation>
+        <translation>删除巡航路线</translation>
     </message>
     <message>
         <source>Edit Preset Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑预置位巡航</translation>
     </message>
     <message>
         <source>Set Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>设置巡航</translation>
     </message>
     <message>
         <source>Recorded Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Please select a preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个预置位。</translation>
     </message>
     <message>
         <source>Please select a valid patrol route.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条有效的巡航路线。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>The patrol route number should not be greater than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线编号不能大于%1。</translation>
     </message>
     <message>
         <source>Patrol route recorded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>
     <name>VideoPtzFixed</name>
     <message>
         <source>Floating Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>浮动面板</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍-</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍</translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
+        <translation>变倍+</translation>
     </message>
     <message>
         <source>Focus -</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦-</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦</translation>
     </message>
     <message>
         <source>Focus +</source>
-        <translation type="unfinished"></translation>
+        <translation>聚焦+</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>3D定位</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预置位</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>Auto Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>守望</translation>
     </message>
     <message>
         <source>Guard</source>
-        <translation type="unfinished"></translation>
+        <translation>守望</translation>
     </message>
     <message>
         <source>Add Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>添加预置位</translation>
     </message>
     <message>
         <source>Go to Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>调用预置位</translation>
     </message>
     <message>
         <source>Delete Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>删除预置位</translation>
     </message>
     <message>
         <source>Start Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>开始巡航</translation>
     </message>
     <message>
         <source>Stop Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>停止巡航</translation>
     </message>
     <message>
         <source>Record Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Finish Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>结束录制</translation>
     </message>
     <message>
         <source>Add Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>添加巡航</translation>
     </message>
     <message>
         <source>Delete Patrol Route</source>
-        <translation type="unfinished"></translation>
+        <translation>删除巡航路线</translation>
     </message>
     <message>
         <source>Edit Preset Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑预置位巡航</translation>
     </message>
     <message>
         <source>Set Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>设置巡航</translation>
     </message>
     <message>
         <source>Light On</source>
-        <translation type="unfinished"></translation>
+        <translation>开灯</translation>
     </message>
     <message>
         <source>Light Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关灯</translation>
     </message>
     <message>
         <source>IR On</source>
-        <translation type="unfinished"></translation>
+        <translation>开红外</translation>
     </message>
     <message>
         <source>IR Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关红外</translation>
     </message>
     <message>
         <source>Wiper On</source>
-        <translation type="unfinished"></translation>
+        <translation>开雨刷</translation>
     </message>
     <message>
         <source>Wiper Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关雨刷</translation>
     </message>
     <message>
         <source>Heater On</source>
-        <translation type="unfinished"></translation>
+        <translation>开加热</translation>
     </message>
     <message>
         <source>Heater Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关加热</translation>
     </message>
     <message>
         <source>Snow Removal On</source>
-        <translation type="unfinished"></translation>
+        <translation>开除雪</translation>
     </message>
     <message>
         <source>Snow Removal Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关除雪</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Please select a preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个预置位。</translation>
     </message>
     <message>
         <source>Recorded Patrol</source>
-        <translation type="unfinished"></translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Please select a valid patrol route.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一条有效的巡航路线。</translation>
     </message>
     <message>
         <source>Do you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>The patrol route number should not be greater than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线编号不能大于%1。</translation>
     </message>
     <message>
         <source>Patrol route recorded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>
@@ -10508,299 +10508,299 @@
     <name>ViewConfigDlg</name>
     <message>
         <source>View Info</source>
-        <translation type="unfinished"></translation>
+        <translation>视图信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished"></translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished">轮巡资源</translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Remarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>备注：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个窗口。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除该项可能会影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Please enter the view name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入视图名称。</translation>
     </message>
 </context>
 <context>
     <name>ViewConfigForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除该项可能会影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>ViewConfigModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
     <name>ViewConfigPane</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Sequence: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡：%1</translation>
     </message>
     <message>
         <source>Live: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>实况：%1</translation>
     </message>
 </context>
 <context>
     <name>ViewCustomLayWidget</name>
     <message>
         <source>Please select windows that are not combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择未合并的窗口。</translation>
     </message>
 </context>
 <context>
     <name>ViewCustomLayoutdlg</name>
     <message>
         <source>Custom Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义布局</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>1 to 8</source>
-        <translation type="unfinished"></translation>
+        <translation>1~8</translation>
     </message>
     <message>
         <source>Combine</source>
-        <translation type="unfinished"></translation>
+        <translation>合并</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Note: Drag your mouse to select.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：拖动鼠标进行选择。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除该项可能会影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>ViewLayout</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>布局</translation>
     </message>
 </context>
 <context>
     <name>ViewPanel</name>
     <message>
         <source>1-Split</source>
-        <translation type="unfinished"></translation>
+        <translation>1画面</translation>
     </message>
     <message>
         <source>4-Split</source>
-        <translation type="unfinished"></translation>
+        <translation>4画面</translation>
     </message>
     <message>
         <source>9-Split</source>
-        <translation type="unfinished"></translation>
+        <translation>9画面</translation>
     </message>
     <message>
         <source>16-Split</source>
-        <translation type="unfinished"></translation>
+        <translation>16画面</translation>
     </message>
     <message>
         <source>25-Split</source>
-        <translation type="unfinished"></translation>
+        <translation>25画面</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">重命名</translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Default View</source>
-        <translation type="unfinished"></translation>
+        <translation>默认视图</translation>
     </message>
     <message>
         <source>Custom View</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义视图</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished">菜单</translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Add View</source>
-        <translation type="unfinished"></translation>
+        <translation>添加视图</translation>
     </message>
     <message>
         <source>Sequence Display</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡显示</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Cannot edit or delete a default view.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法编辑或删除默认视图。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Edit View Name</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑视图名称</translation>
     </message>
     <message>
         <source>View modified successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>视图修改成功。</translation>
     </message>
 </context>
 <context>
     <name>ViewSaveDlg</name>
     <message>
         <source>Save View</source>
-        <translation type="unfinished"></translation>
+        <translation>保存视图</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished">另存为</translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Save (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存(%1)</translation>
     </message>
     <message>
         <source>The name cannot be empty.</source>
-        <translation type="unfinished">名称不能为空。</translation>
+        <translation>名称不能为空。</translation>
     </message>
 </context>
 <context>
