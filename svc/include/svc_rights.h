@@ -14,5 +14,8 @@ public:
     int GetDevVersion(CDeviceVerInfo& info);
 };
 
-// Number of user right codes (0 .. SVC_RIGHT_COUNT - 1).
-constexpr int SVC_RIGHT_COUNT = 42;
+// Number of user right codes (0 .. SVC_RIGHT_COUNT - 1): 0-41 are the rights
+// the client's modules test, 42-55 the stored codes of the rights the user
+// editor grants for what the devices themselves do (snapshots, downloads,
+// device management and configuration).
+constexpr int SVC_RIGHT_COUNT = 56;

@@ -19,7 +19,8 @@ struct PermissionRow
 };
 
 // Stored codes 0-41 are the rights the client's modules test; 42 and up are
-// rights that only the devices and servers the site talks to would test.
+// the rights over what the devices themselves do, answered by the session in
+// the same way.
 const PermissionRow kRows[] = {
     {100, false, 0, -1},  // Live View
     {101, false, 10, -1}, // PTZ Control

@@ -274,6 +274,47 @@ private slots:
         }
     }
 
+    // Regression: the codes stored for the device-side rights (42 and up)
+    // were answered 0 by the session whatever the editor granted.
+    void deviceSideRightsAnswerAsGranted_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("form");
+        QTest::newRow("Snapshot") << 102 << 0;
+        QTest::newRow("Download Remote Recording") << 202 << 0;
+        QTest::newRow("Device Configuration") << 700 << 1;
+        QTest::newRow("Alarm Configuration of devices") << 800 << 1;
+    }
+
+    void deviceSideRightsAnswerAsGranted()
+    {
+        QFETCH(int, code);
+        QFETCH(int, form);
+        const int right = CCommonUtil::ConvertPermToNormal(code, form);
+        QVERIFY(right >= 42 && right < SVC_RIGHT_COUNT);
+        CUserBean op;
+        op.name = "devop" + std::to_string(code);
+        op.password = "Dev-Op-1";
+        op.level = USER_LEVEL_OPERATOR;
+        CUserPermissionParam scope;
+        scope.code = right;
+        op.scopedRights[right] = scope;
+        QCOMPARE(svc()->UserAddElement(op), 0);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
+        QCOMPARE(svc()->SessionQueryUserPermission(right), 1);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        op.scopedRights.clear();
+        op.password.clear();
+        QCOMPARE(svc()->UserModifyElement(op), 0);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
+        QCOMPARE(svc()->SessionQueryUserPermission(right), 0);
+        svc()->SessionLogout();
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    }
+
     void rightsTableMatchesTheSessionsChecks()
     {
         // Every listed right has a camera form; the menu rights are the ones

@@ -372,14 +372,14 @@ private slots:
         svc->SessionLogout();
 
         QCOMPARE(svc->SessionLogin("admin1", "Admin1-Pass", 0), 0);
-        for (int r = 0; r < 42; ++r)
+        for (int r = 0; r < SVC_RIGHT_COUNT; ++r)
             QCOMPARE(svc->SessionQueryUserPermission(r), 1);
-        QCOMPARE(svc->SessionQueryUserPermission(42), 0);
+        QCOMPARE(svc->SessionQueryUserPermission(SVC_RIGHT_COUNT), 0);
         QCOMPARE(svc->SessionQueryUserPermission(-1), 0);
         svc->SessionLogout();
 
         QCOMPARE(svc->SessionLogin("viewer", "Viewer-Pass", 0), 0);
-        for (int r = 0; r < 42; ++r)
+        for (int r = 0; r < SVC_RIGHT_COUNT; ++r)
             QCOMPARE(svc->SessionQueryUserPermission(r), (r == 1 || r == 5 || r == 20) ? 1 : 0);
         CUserBean me = sessionUser();
         QCOMPARE(me.menuRights, (std::list<int>{1, 5}));
