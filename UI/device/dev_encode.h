@@ -44,6 +44,10 @@ public:
     TimeSyncThread* SyncThread() const { return m_pSyncThread; }
     QString CountText() const;
     int ReloadCount() const { return m_nReloads; }
+    // Opens the configuration dialog of the device whose row asked for it.
+    // Not a slot: the form has no button of that name for the automatic
+    // connections to find, the table's row button is connected by hand.
+    void on_oEncConfigBtn_clicked();
 
 signals:
     void dev_status_changed(DEV_ID id, long status);
@@ -57,7 +61,6 @@ public slots:
     void on_btnTimeSync_clicked();
     void on_btnShowStatus_clicked();
     void on_pushButton_clicked();
-    void on_oEncConfigBtn_clicked();
     void doRemoteConfig();
     void doRestart();
     void on_oEncTableView_doubleClicked(const QModelIndex& index);
