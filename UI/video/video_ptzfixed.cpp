@@ -100,31 +100,6 @@ const char* const kStyleNames[][2] = {
     {"btnPlan", "PatrolPlan"},
 };
 
-// Until the skins carry pictures for them, the steering buttons show a
-// glyph, so that the panel is usable in either skin.
-const char* const kGlyphs[][2] = {
-    {"btnN", "\u25B2"},           {"btnS", "\u25BC"},
-    {"btnE", "\u25B6"},           {"btnW", "\u25C0"},
-    {"btnNE", "\u25E5"},          {"btnNW", "\u25E4"},
-    {"btnSE", "\u25E2"},          {"btnSW", "\u25E3"},
-    {"btnStop", "\u25A0"},        {"btnZoomPlus", "+"},
-    {"btnZoomSub", "-"},          {"btnFocusPlus", "+"},
-    {"btnFocusSub", "-"},         {"btn3D", "3D"},
-    {"btn3DOff", "3D \u2713"},    {"btnLightOn_2", "L"},
-    {"btnLightOff_2", "L"},       {"btnWiperOn_2", "W"},
-    {"btnWiperOff_2", "W"},       {"btnIROn_2", "IR"},
-    {"btnIROff_2", "IR"},         {"btnHeatOn_2", "H"},
-    {"btnHeatOff_2", "H"},        {"btnSnowOn_2", "S"},
-    {"btnSnowOff_2", "S"},        {"btnAddPreset", "+"},
-    {"btnGotoPreset", "\u2192"},  {"btnDelPreset", "\u00D7"},
-    {"btnStartPatrol", "\u25B6"}, {"stopBtn", "\u25A0"},
-    {"btnRec", "\u25CF"},         {"stopRecordBtn", "\u25A0"},
-    {"btnAddPatrol", "+"},        {"btnDelPatrol", "\u00D7"},
-    {"btnPatrolEdit", "\u270E"},  {"btnShowPtz", "\u25BE"},
-    {"btnHidePtz", "\u25B4"},     {"btnSpeedDe", "-"},
-    {"btnSpeedIn", "+"},
-};
-
 } // namespace
 
 VideoPtzFixed::VideoPtzFixed(QWidget* parent)
@@ -392,9 +367,11 @@ void VideoPtzFixed::BuildForm()
     m_framePtz2->setObjectName(QStringLiteral("PopWindBackgroud01"));
     m_widgetShow->setObjectName(QStringLiteral("PopWindBackgroud02"));
     m_widgetHide->setObjectName(QStringLiteral("PopWindBackgroud02"));
-    for (const auto& g : kGlyphs) {
-        if (auto* b = qobject_cast<QPushButton*>(m_named.value(QString::fromLatin1(g[0]))))
-            b->setText(QString::fromUtf8(g[1]));
+    for (auto it = m_named.cbegin(); it != m_named.cend(); ++it) {
+        auto* b = qobject_cast<QPushButton*>(it.value());
+        const QString glyph = PtzRecords::ButtonGlyph(it.key());
+        if (b && !glyph.isEmpty())
+            b->setText(glyph);
     }
     for (const auto& pair : kStyleNames) {
         if (QWidget* w = m_named.value(QString::fromLatin1(pair[0])))
