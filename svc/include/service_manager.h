@@ -26,6 +26,7 @@
 #include "svc_oplogs.h"
 #include "svc_orgs.h"
 #include "svc_pane_tools.h"
+#include "svc_pane_view.h"
 #include "svc_ptz.h"
 #include "svc_recordings.h"
 #include "svc_rights.h"
@@ -59,7 +60,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcCloud,
                                            public SvcDevConfig,
                                            public SvcAlarmPoints,
-                                           public SvcAlarmPlans
+                                           public SvcAlarmPlans,
+                                           public SvcPaneView
 {
 public:
     static CServiceManager* GetInstance();

@@ -1211,7 +1211,7 @@ int SvcPtz::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& status)
 
 int SvcPtz::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus status)
 {
-    if (!hWnd || status < VIDEO_AREA_NORMAL || status > VIDEO_AREA_SMART_DRAW)
+    if (!hWnd || status < VIDEO_AREA_NORMAL || status > VIDEO_AREA_TRACKING)
         return SvcErr::INVALID_PARAM;
     PtzFamily& f = ptz();
     std::lock_guard<std::mutex> lock(f.mutex);
@@ -1260,6 +1260,39 @@ bool ptzView(CHN_ID chnId, PtzView& view)
     view.zoom = std::round(p.zoom * 100) / 100;
     view.ir = it->second.ir != 0;
     return true;
+}
+
+int ptzAreaStatus(N_HWND hWnd)
+{
+    PtzFamily& f = ptz();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    const auto it = f.areaStatus.find(hWnd);
+    return it == f.areaStatus.end() ? 0 : it->second;
+}
+
+int ptzAreaMove(CHN_ID chnId, double x, double y, double w, double h, bool zoomOut)
+{
+    if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= 1.0001 && y + h <= 1.0001))
+        return SvcErr::INVALID_PARAM;
+    if (const int rc = prepare(chnId))
+        return rc;
+    PtzFamily& f = ptz();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    Camera& c = f.camera(chnId);
+    const TimePoint now = SvcClock::Get().Now();
+    touched(chnId, c, now);
+    hold(c, now);
+    // The picture spans 60 by 34 degrees at zoom 1; the rectangle's centre
+    // becomes the picture's centre.
+    Pos target = c.base;
+    target.pan += (x + w / 2 - 0.5) * 60.0 / c.base.zoom;
+    target.tilt -= (y + h / 2 - 0.5) * 34.0 / c.base.zoom;
+    const double part = std::max(w, h);
+    target.zoom = zoomOut ? c.base.zoom * part : c.base.zoom / part;
+    c.travelling = true;
+    c.travelTo = normalised(target);
+    c.travelSecs = kAreaTravelSecs;
+    return 0;
 }
 
 } // namespace svc

@@ -24,5 +24,11 @@ struct PtzView
 void ptzPrepareView(CHN_ID chnId);
 // The view now; false for channels without PTZ state (no store access).
 bool ptzView(CHN_ID chnId, PtzView& view);
+// The mouse mode (tagVideoAreaStatus) of a pane's handle; 0 when never set.
+int ptzAreaStatus(N_HWND hWnd);
+// Sends the camera onto a rectangle of its picture (fractions 0 to 1):
+// centred on it and zoomed in by how much of the picture it covers, or out
+// by as much. 4 = no PTZ camera, 2 = an empty or outside rectangle.
+int ptzAreaMove(CHN_ID chnId, double x, double y, double w, double h, bool zoomOut);
 
 } // namespace svc

@@ -3,14 +3,20 @@
 #include "channel_look.h"
 
 #include "media/frame_engine.h"
+#include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "ptz_view.h"
+#include "svc_beans_media.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
+#include <QPen>
 #include <QPointer>
+#include <QRectF>
+#include <QSizeF>
 #include <QWidget>
 
 #include <atomic>
@@ -27,8 +33,9 @@ namespace {
 class FramePainter : public QObject
 {
 public:
-    FramePainter(QWidget* target, std::shared_ptr<FrameSlot> slot)
-        : m_target(target)
+    FramePainter(N_HWND hWnd, QWidget* target, std::shared_ptr<FrameSlot> slot)
+        : m_hWnd(hWnd)
+        , m_target(target)
         , m_slot(std::move(slot))
         , m_wasOpaque(target->testAttribute(Qt::WA_OpaquePaintEvent))
     {
@@ -105,14 +112,39 @@ private:
         }
         QPainter p(m_target);
         const QRect r = m_target->rect();
-        if (img.isNull())
+        CPaneViewState view;
+        const bool hasView = paneViewState(m_hWnd, view);
+        if (img.isNull()) {
             p.fillRect(r, Qt::black);
-        else if (img.size() == r.size())
+        } else if (hasView && !view.shown.isNull()) {
+            // Digital zoom: the part shown fills the pane.
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(QRectF(r), img, shownPart(view, QSizeF(img.size())));
+        } else if (img.size() == r.size()) {
             p.drawImage(0, 0, img);
-        else // the pane was resized since: the next picture has its size
+        } else { // the pane was resized since: the next picture has its size
             p.drawImage(r, img);
+        }
+        if (!hasView)
+            return;
+        if (view.drawing && !view.drawn.normalized().isEmpty()) {
+            p.setPen(QPen(QColor(0, 255, 0), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(view.drawn.normalized());
+        }
+        const int mode = ptzAreaStatus(m_hWnd);
+        if (view.mouseMode >= 0 && !img.isNull()
+            && (mode == VIDEO_AREA_FISHEYE || mode == VIDEO_AREA_TRACKING)) {
+            // The point the fisheye or tracking view follows.
+            const QPointF at(view.mousePoint.x() * r.width() / 10000.0,
+                             view.mousePoint.y() * r.height() / 10000.0);
+            p.setPen(QPen(QColor(255, 200, 0), 1));
+            p.drawLine(at - QPointF(6, 0), at + QPointF(6, 0));
+            p.drawLine(at - QPointF(0, 6), at + QPointF(0, 6));
+        }
     }
 
+    N_HWND m_hWnd = nullptr;
     QPointer<QWidget> m_target;
     std::shared_ptr<FrameSlot> m_slot;
     bool m_wasOpaque = false;
@@ -161,7 +193,7 @@ void syncOnGuiThread(N_HWND hWnd)
         QWidget* target = QWidget::find(WId(reinterpret_cast<quintptr>(hWnd)));
         if (!target)
             return; // the pane went away before the picture started
-        painter = new FramePainter(target, slot);
+        painter = new FramePainter(hWnd, target, slot);
         painters().insert(hWnd, painter);
     } else {
         painter->setSlot(slot);
@@ -169,6 +201,20 @@ void syncOnGuiThread(N_HWND hWnd)
 }
 
 } // namespace
+
+void repaintPane(N_HWND hWnd)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [hWnd] {
+            if (QWidget* target = QWidget::find(WId(reinterpret_cast<quintptr>(hWnd))))
+                target->update();
+        },
+        Qt::QueuedConnection);
+}
 
 void syncDrawing(N_HWND hWnd)
 {

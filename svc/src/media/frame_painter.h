@@ -16,6 +16,9 @@ namespace media {
 // reached on the GUI thread, later. Without a widget application nothing is
 // drawn.
 void syncDrawing(N_HWND hWnd);
+// Paints the handle's widget again (its zoom or drawn rectangle changed).
+// Callable from any thread.
+void repaintPane(N_HWND hWnd);
 
 } // namespace media
 } // namespace svc

@@ -12,8 +12,10 @@
 #include "device_store.h"
 #include "media/frame_painter.h"
 #include "media/local_recording.h"
+#include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "media/player.h"
+#include "ptz_view.h"
 #include "sim/channel_kinds.h"
 #include "sim/recordings.h"
 #include "store/store.h"
@@ -313,6 +315,7 @@ int SvcMedia::DetachPlayCtrl(N_HWND hWnd)
         reg.eraseLocked(hWnd);
     }
     reg.forgetInScreens(hWnd);
+    forgetPaneView(hWnd);
     syncDrawing(hWnd);
     return SvcErr::OK;
 }
@@ -442,6 +445,7 @@ int SvcMedia::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status)
     status.nBeginTime = ctrl.recBegin;
     status.nEndTime = ctrl.recEnd;
     status.strRegCode = ctrl.regCode;
+    status.nMouseMode = svc::ptzAreaStatus(hWnd);
     return SvcErr::OK;
 }
 
