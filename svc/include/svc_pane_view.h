@@ -36,6 +36,10 @@ public:
     QPoint mousePoint;    // its point (1/10000 of the pane)
     int wheel = 0;        // wheel deltas summed in fisheye and tracking views
     QPoint dragOffset;    // view offset dragged in fisheye and tracking views (1/10000)
+    // The parts of the pane its overlays cover (AvSetCtrlPanel), in pixels.
+    float coveredBottom = 0;
+    float stripHeight = 0;
+    float stripWidth = 0;
 };
 
 class HALVERN_SVC_EXPORT SvcPaneView
@@ -61,6 +65,11 @@ public:
     // value unused, delta the wheel's (mode 3), pt in 1/10000 of the pane.
     // 2 = a mode or point out of range.
     int AvMoveMouseEvent(N_HWND hWnd, tagMouseMoveMode mode, int value, int delta, QPoint& pt);
+    // The parts of the pane that its overlays cover: the height at the
+    // bottom (control bar and slider) and the status strip's size at the top
+    // right; the library keeps its own texts clear of them. 2 = negative.
+    int AvSetCtrlPanel(N_HWND hWnd, float bottom, float stripHeight, float stripWidth,
+                       float stripHeight2, float reserved);
     // What the calls above left for the handle.
     int AvGetPaneViewState(N_HWND hWnd, CPaneViewState& state);
 };

@@ -482,7 +482,7 @@ void PtzControlTest::videoAreaStatusPerPane()
     QCOMPARE(svc()->AvGetVideoAreaStatus(&paneB, status), 0);
     QCOMPARE(status, VIDEO_AREA_NORMAL);
     QCOMPARE(svc()->AvSetVideoAreaStatus(nullptr, VIDEO_AREA_NORMAL), 2);
-    QCOMPARE(svc()->AvSetVideoAreaStatus(&paneA, tagVideoAreaStatus(9)), 2);
+    QCOMPARE(svc()->AvSetVideoAreaStatus(&paneA, tagVideoAreaStatus(10)), 2);
 
     // A rectangle right of the centre turns the camera right and zooms in.
     QCOMPARE(svc()->PtzPositionArea(m_ptz, 0.5, 0.25, 0.5, 0.5), 0);

@@ -193,6 +193,19 @@ int SvcPaneView::AvMoveMouseEvent(N_HWND hWnd, tagMouseMoveMode mode, int, int d
     });
 }
 
+int SvcPaneView::AvSetCtrlPanel(N_HWND hWnd, float bottom, float stripHeight, float stripWidth,
+                                float, float)
+{
+    if (bottom < 0 || stripHeight < 0 || stripWidth < 0)
+        return SvcErr::INVALID_PARAM;
+    return update(hWnd, [&](CPaneViewState& s) {
+        s.coveredBottom = bottom;
+        s.stripHeight = stripHeight;
+        s.stripWidth = stripWidth;
+        return 0;
+    });
+}
+
 int SvcPaneView::AvGetPaneViewState(N_HWND hWnd, CPaneViewState& state)
 {
     if (!hWnd)
