@@ -88,6 +88,18 @@ void LiveVideoManager::OnPlayDragVideoChn(int index, CHN_ID lChnId, bool flag)
     SetLiveWndTypeAll();
 }
 
+void LiveVideoManager::ConnectPane(int index)
+{
+    VideoManager::ConnectPane(index);
+    if (!IsValidPane(index))
+        return;
+    VideoPlay* pane = m_panes[index];
+    connect(pane, &VideoPlay::play_videochn, this, [this](int pane, CHN_ID chnId, N_BOOL flag) {
+        OnPlayDragVideoChn(pane, chnId, flag != 0);
+    });
+    connect(pane, &VideoPlay::play_group, this, &LiveVideoManager::OnPlayGroup);
+}
+
 void LiveVideoManager::OnPlayPatrol(COMMON_ID lPatrolId)
 {
     StopViewSequences();

@@ -61,6 +61,8 @@ public slots:
     void OnSelPaneByDev(DEV_ID lDevId);
     void slotSetSelPaneByChn(CHN_ID lChnId, int lStream);
     void ResetAfterCloseAll() override;
+    // Also plays what is dropped on a pane: a channel, or a group's channels.
+    void ConnectPane(int index) override;
 
 private:
     void StopPaneSequence(int index);

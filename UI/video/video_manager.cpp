@@ -6,6 +6,7 @@
 #include "ui_video_manager.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
+#include "video/video_ptz_manager.h"
 #include "video/video_seq_display.h"
 
 #include <QApplication>
@@ -174,6 +175,12 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
     connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
     connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
+    connect(pane, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
+    // The mouse draws for 3D positioning only while the PTZ panel is open.
+    connect(this, &VideoManager::ptzOpened, pane->GetPtzManager(), &VideoPtzManager::ptzOpenedSlot);
+    if (m_ptz)
+        connect(m_ptz, &VideoPtz::ptzClosed, pane->GetPtzManager(),
+                &VideoPtzManager::ptzClosedSlot);
 }
 
 bool VideoManager::IsValidPane(int index) const

@@ -13,6 +13,7 @@
 #include "video/video_play_status.h"
 #include "video/video_play_status_bean.h"
 #include "video/video_playbackmgr.h"
+#include "video/video_ptz_manager.h"
 #include "widgets/custom_menu.h"
 
 #include <QAction>
@@ -96,6 +97,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     m_centralStrip->hide();
     m_statusStrip = new VideoPlayStatus(m_centralStrip, this);
     m_statusBean = new VideoPlayStatusBean(m_ctrl, m_statusStrip, m_centralStrip, nullptr);
+    InitMouseInput();
     m_actions = new ActionManager(nullptr);
     connect(m_actions->actClose, &QAction::triggered, this, &VideoPlay::OnClickClose);
     connect(m_actions->actCloseAll, &QAction::triggered, this, &VideoPlay::close_all_inthread);
@@ -108,6 +110,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     connect(m_actions->actCameraInfo, &QAction::triggered, this,
             [this] { emit show_camera_info(m_paneIndex); });
     connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
+    ConnectToolCommands();
     connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
     connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
     connect(m_centralStrip, &video_playmanualstatus::size_changed, this,
@@ -153,6 +156,7 @@ VideoPlay::~VideoPlay()
     delete m_worker;
     // After the worker: a smart search's area stays the engine's until read.
     delete m_playback;
+    delete m_ptzMgr;
     delete m_statusBean;
     delete m_actions;
     delete m_recTimer;
@@ -166,6 +170,8 @@ void VideoPlay::SetPaneIndex(int index)
     if (index < 0 || index >= kMaxPanes)
         return;
     m_paneIndex = index;
+    if (m_ptzMgr)
+        m_ptzMgr->SetPaneIndex(index);
     RefreshToolTip();
 }
 
@@ -261,6 +267,8 @@ void VideoPlay::RefreshPlayStatus(int state)
     m_capabilities = caps;
     m_statusBean->SetStatus(status, m_live);
     m_statusBean->ApplyCapabilities(caps, m_live, m_screenId);
+    m_ptzMgr->OnPlayStatusRefreshed();
+    m_ptzMgr->RefreshMousePtz();
     m_playback->UpdatePlayTimer();
     m_ctrl->SetLivePlaying(status.nPlayStatus == 2);
     m_ctrl->btnSpeed->setVisible(status.nPlayStatus == 5);
@@ -277,6 +285,7 @@ void VideoPlay::RefreshPlayStatus(int state)
     } else if (underMouse()) {
         ShowTools();
     }
+    OnSetCtrlPanel();
 }
 
 void VideoPlay::ShowTools()
@@ -287,24 +296,6 @@ void VideoPlay::ShowTools()
     m_ctrl->show();
     m_ctrl->OnEnter();
     ResizeCtrlStatus();
-}
-
-void VideoPlay::enterEvent(QEvent* event)
-{
-    QWidget::enterEvent(event);
-    ShowTools();
-}
-
-void VideoPlay::leaveEvent(QEvent* event)
-{
-    QWidget::leaveEvent(event);
-    // Entering a pop-up of the bar or a strip is leaving the pane's own
-    // area, not the pane.
-    if (rect().contains(mapFromGlobal(QCursor::pos())))
-        return;
-    m_statusStrip->SetMouseOver(false);
-    if (!m_ctrl->IsHidden())
-        m_ctrl->OnLeave();
 }
 
 QMenu* VideoPlay::CreateContextMenu()
@@ -322,23 +313,6 @@ void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
     if (!menu->isEmpty())
         menu->exec(event->globalPos());
     delete menu;
-}
-
-void VideoPlay::ResizeCtrlStatus()
-{
-    const QRect area = rect();
-    m_statusStrip->move(area.right() + 1 - m_statusStrip->width(), area.top());
-    m_statusStrip->raise();
-    m_ctrl->setGeometry(area.left(), area.bottom() + 1 - m_ctrl->height(), area.width(),
-                        m_ctrl->height());
-    if (!m_ctrl->IsHidden())
-        m_ctrl->raise();
-}
-
-void VideoPlay::ResizeCtrlManual()
-{
-    m_centralStrip->move(rect().topLeft());
-    m_centralStrip->raise();
 }
 
 CHN_ID VideoPlay::ShownChannel() const
@@ -477,27 +451,4 @@ void VideoPlay::ResetPanel()
         ui->oPlayRec->hide();
     }
     update();
-}
-
-void VideoPlay::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    resetErrorMsg();
-    ResizeCtrlStatus();
-    ResizeCtrlManual();
-}
-
-void VideoPlay::mousePressEvent(QMouseEvent* event)
-{
-    // A press selects the pane in its screen.
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-        emit click_pane(m_paneIndex);
-    QWidget::mousePressEvent(event);
-}
-
-void VideoPlay::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit double_click_pane(m_paneIndex);
-    QWidget::mouseDoubleClickEvent(event);
 }

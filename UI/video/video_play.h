@@ -9,11 +9,16 @@
 #include "app/client_types.h"
 #include "common/observer_bridge.h"
 #include "svc_beans_media.h"
+#include "video/video_link_ball.h"
 
 #include <QMetaType>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
+#include <list>
+
+class QDropEvent;
 class QLabel;
 class QTime;
 class QTimer;
@@ -26,6 +31,7 @@ class VideoPlayCtrl;
 class VideoPlayStatus;
 class VideoPlayStatusBean;
 class VideoPlaybackMgr;
+class VideoPtzManager;
 class video_playmanualstatus;
 
 namespace Ui {
@@ -114,6 +120,22 @@ public:
     int GetScreenId() const { return m_screenId; }
     bool IsLive() const { return m_live; }
 
+    // --- Mouse, overlays and tool commands (video_play_mouse.cpp,
+    // video_play_overlay.cpp, video_play_tools.cpp) ---
+    // The handler of PTZ, digital zoom, drawing, fisheye and tracking by mouse.
+    VideoPtzManager* GetPtzManager() const { return m_ptzMgr; }
+    // Hides the overlays and the texts before the pane is reused elsewhere.
+    void HideOverlays();
+    // Back to the whole picture; unless keepMousePtz, mouse PTZ is
+    // re-evaluated; then the status is read again.
+    void ResetZoom(bool keepMousePtz);
+    void StopIntercom();
+    void StartIntercomOnHandle();
+    void StartSoundOnHandle();
+    // A snapshot of the shown picture; its path, empty on failure.
+    QString SnapshotPath();
+    // --- end of mouse, overlays and tool commands ---
+
 signals:
     void close_wnd(int paneIndex);
     // Requests to the screen manager.
@@ -143,6 +165,23 @@ signals:
                      qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
     void step_back(N_HWND hWnd);
     void step_forward(N_HWND hWnd);
+    // Mouse input and drops (video_play_mouse.cpp).
+    void mouse_move_in_pane(QPoint pos);
+    void play_videochn(int paneIndex, CHN_ID chnId, N_BOOL flag);
+    void play_group(std::list<CHN_ID>& channels);
+    void play_audio(CHN_ID chnId);
+    void video_play_dropevent(QDropEvent* event);
+    // Overlays (video_play_overlay.cpp).
+    void size_changed(int paneIndex);
+    void sigRecStatusChanged();
+    // Tool commands (video_play_tools.cpp).
+    void start_intercom(N_HWND hWnd);
+    void stop_intercom();
+    void start_sound(N_HWND hWnd);
+    void download_event(N_TIME_T begin, N_TIME_T end);
+    void view_CameraInfo(int paneIndex);
+    void show_WndInfo();
+    void sig_Audio();
 
 public slots:
     void OnClickClose();
@@ -176,6 +215,25 @@ public slots:
     void PlayLocalFile(const QString& path);
     void OnFinishFilePlay(qint32 code, QString path);
     void OnNoRecord();
+    // Mouse input (video_play_mouse.cpp): every move over the label.
+    void mouseMoveSlot(QPoint pos);
+    // Overlays (video_play_overlay.cpp): tells the library what they cover.
+    void OnSetCtrlPanel();
+    // Tool commands (video_play_tools.cpp).
+    void onClickZoom();
+    void OnSelLinkType(VIDEO_LINK_BALL_E mode);
+    void OnLinkAuto();
+    void OnLinkManual();
+    void OnLinkClick();
+    void OnLinkRect();
+    void OnToggleInstant();
+    void OnToggleIntercom();
+    void OnSetIntercom(bool on);
+    void OnPlayToVideoWall();
+    void OnDownload();
+    void OnViewCameraInfo();
+    void OnWndInfo();
+    void OnAudio();
     // The speed chosen in the bar's speed pop-up.
     void OnSetPlaySpeed(int speed);
     // The engine's slider position (0-1000), or below 0 when none shows.
@@ -191,8 +249,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -212,6 +278,16 @@ private:
     void RunManualSnap(void (VideoPlay::*start)());
     void ConnectPlaybackWorker();
     void ConnectPlaybackEngine();
+    // Creates the mouse handler and routes the children's mouse input.
+    void InitMouseInput();
+    // Connects the tool commands of the bar and the context actions.
+    void ConnectToolCommands();
+    // Places the overlays (the pane's size or a strip's changed).
+    void PlaceOverlays(bool statusStripLayout);
+    void ReportCtrlPanel(bool mouseOverStrip);
+    int DeviceRatio() const;
+    // The pane was dragged far enough: a drag of the pane to another pane.
+    void StartPaneDrag();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -248,6 +324,12 @@ private:
     VideoPlaybackMgr* m_playback = nullptr;
     int m_sliderValue = -1;
     ActionManager* m_actions = nullptr;
+    // Mouse input: the handler, the press that a pane drag starts from, and
+    // the resize of the pane whose video-area size the handler still needs.
+    VideoPtzManager* m_ptzMgr = nullptr;
+    QPoint m_pressPos;
+    qint64 m_lastChildResize = 0; // ms since the epoch; 0 = none yet
+    bool m_resizePending = false;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,
