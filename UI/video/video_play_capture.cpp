@@ -7,8 +7,13 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "ui_video_play.h"
 #include "video/manual_snap.h"
+#include "video/video_ptz_manager.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QTime>
 #include <QTimer>
 
@@ -29,6 +34,41 @@ QString insertBeforeSuffix(const QString& path, const QString& part)
 {
     const int dot = path.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? path + part : path.left(dot) + part + path.mid(dot);
+}
+
+// A snapshot taken while digitally zoomed: the whole picture with the zoomed
+// part framed in yellow, and that part enlarged to the full height beside
+// it. area is the size of the pane's video area, zoom the part shown in it.
+// The file stays as the library wrote it when any of this cannot be done.
+void composeZoomedSnapshot(const QString& path, const QSize& area, const QRect& zoom)
+{
+    QImage full(path);
+    const int w = area.width();
+    const int h = area.height();
+    if (full.isNull() || w <= 0 || h <= 0)
+        return;
+    const int pw = full.width();
+    const int ph = full.height();
+    const QRect crop(pw * zoom.left() / w, ph * zoom.top() / h,
+                     (zoom.right() - zoom.left() + 1) * pw / w,
+                     (zoom.bottom() - zoom.top() + 1) * ph / h);
+    const QImage part = full.copy(crop);
+    if (part.height() == 0 || part.width() == 0)
+        return;
+    const QImage scaled = part.scaled(part.width() * ph / part.height(), ph, Qt::IgnoreAspectRatio,
+                                      Qt::FastTransformation);
+    {
+        QPainter p(&full);
+        p.setPen(QPen(QColor(255, 255, 0, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p.drawRect(crop);
+    }
+    QImage out(pw + scaled.width(), ph, QImage::Format_RGB32);
+    {
+        QPainter p(&out);
+        p.drawImage(0, 0, full);
+        p.drawImage(pw, 0, scaled);
+    }
+    out.save(path, nullptr, 100);
 }
 
 } // namespace
@@ -111,10 +151,14 @@ void VideoPlay::Snap()
     CServiceManager* svc = CServiceManager::GetInstance();
     QString path;
     const int code = svc->AvSnapshot(m_hWnd, m_snapReview ? 1 : 0, path);
-    if (code != 0) {
-        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
+    tagVideoAreaStatus area = VIDEO_AREA_NORMAL;
+    const int areaCode = svc->AvGetVideoAreaStatus(m_hWnd, area);
+    if (code != 0 || areaCode != 0) {
+        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code != 0 ? code : areaCode));
         return;
     }
+    if (area == VIDEO_AREA_ZOOMED)
+        composeZoomedSnapshot(path, ui->oVideoPlayArea->size(), m_ptzMgr->GetZoomRect());
     emit snap_finished(path);
     // A tracking view also has the dome's picture next to the first one.
     if (m_status.nMouseMode == kMouseTracking) {

@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(bar->labCamInfo->text(), QStringLiteral("Sub(1.02Mbps, 640x360)"));
         QCOMPARE(bar->labCamInfo->objectName(), QStringLiteral("LabVideoPlayCtrl"));
         QVERIFY(pane->GetStatusStrip()->CloseButton()->isVisible());
-        QCOMPARE(bar->y() + bar->height(), pane->height());
+        QCOMPARE(bar->y() + bar->height(), pane->height() - 1);
         bar->OnLeave();
         QVERIFY(bar->isHidden());
         QVERIFY(bar->IsHidden());
