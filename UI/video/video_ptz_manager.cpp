@@ -124,6 +124,14 @@ QRectF VideoPtzManager::Whole() const
     return QRectF(m_display.left(), m_display.top(), W(), H());
 }
 
+void VideoPtzManager::ApplyAreaStatus(int mode)
+{
+    // The record follows at once, so that the next press pans a zoomed
+    // picture instead of drawing another rectangle.
+    if (SetAreaStatus(mode) == 0 && m_status)
+        m_status->status.nMouseMode = mode;
+}
+
 // --- sizes ---
 
 void VideoPtzManager::SetPaneSize(int width, int height)
@@ -138,7 +146,7 @@ void VideoPtzManager::SetDisplayRect(const QRect& rect)
     const int mode = Mode();
     if (mode == VIDEO_AREA_ZOOM_ON || mode == VIDEO_AREA_ZOOMED) {
         // A new size ends digital zoom: the old part means nothing at it.
-        SetAreaStatus(VIDEO_AREA_NORMAL);
+        ApplyAreaStatus(VIDEO_AREA_NORMAL);
         m_factor = 1.0f;
         m_zoom = Whole();
     }
@@ -421,7 +429,7 @@ void VideoPtzManager::ZoomToDragged(const QPoint& q)
     m_zoom = QRectF(x, y, zw, zh);
     if (zw > 0)
         m_factor = float(W() / zw);
-    SetAreaStatus(VIDEO_AREA_ZOOMED);
+    ApplyAreaStatus(VIDEO_AREA_ZOOMED);
     DigitalZoom(m_zoom, Whole());
     UpdateZoomInt();
 }
@@ -469,10 +477,10 @@ void VideoPtzManager::OnWheel(QPoint pt, int delta, int)
         m_factor = delta > 0 ? m_factor + kWheelStep : m_factor - kWheelStep;
         if (m_factor <= 1.0f) {
             m_factor = 1.0f;
-            SetAreaStatus(VIDEO_AREA_ZOOM_ON);
+            ApplyAreaStatus(VIDEO_AREA_ZOOM_ON);
             m_zoom = Whole();
         } else if (mode == VIDEO_AREA_ZOOM_ON) {
-            SetAreaStatus(VIDEO_AREA_ZOOMED);
+            ApplyAreaStatus(VIDEO_AREA_ZOOMED);
         }
         // The picture point under the mouse stays where it is.
         m_zoom = QRectF((ix * m_factor - pt.x()) / m_factor + m_display.left(),

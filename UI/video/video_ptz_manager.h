@@ -103,6 +103,8 @@ protected:
 
 private:
     int Mode() const;
+    // Sets the library's mode and the record's copy of it.
+    void ApplyAreaStatus(int mode);
     CHN_ID Channel() const;
     bool Playing() const;
     bool PanelDrawMode() const; // mode 1 with the PTZ panel open

@@ -122,9 +122,11 @@ struct Record
 std::unique_ptr<RecordingManager> manager(Record& r, int w, int h)
 {
     auto m = std::make_unique<RecordingManager>(&r.bean, nullptr, 0);
+    const int mode = r.bean.status.nMouseMode;
     m->SetPaneSize(w, h);
-    m->SetDisplayRect(QRect(0, 0, w, h));
-    m->areaMode = r.bean.status.nMouseMode;
+    m->SetDisplayRect(QRect(0, 0, w, h)); // ends a digital zoom: mode 0
+    r.bean.status.nMouseMode = mode;
+    m->areaMode = mode;
     m->RefreshMousePtz();
     m->calls.clear();
     return m;
@@ -336,7 +338,8 @@ private slots:
         auto m = manager(r, 1000, 500);
         m->OnMousePress(QPoint(100, 100));
         m->OnMouseRelease(QPoint(200, 150)); // factor 10 at (100, 100)
-        r.bean.status.nMouseMode = VIDEO_AREA_ZOOMED;
+        // The record follows the library: the next press pans.
+        QCOMPARE(r.bean.status.nMouseMode, int(VIDEO_AREA_ZOOMED));
         m->OnMousePress(QPoint(500, 250));
         QVERIFY(m->OnMouseMove(QPoint(450, 230))); // 50 left, 20 up: the part moves by 5, 2
         QCOMPARE(m->GetZoomRect(), QRect(105, 102, 100, 50));
@@ -358,7 +361,7 @@ private slots:
         // The point under the mouse stays: the centre stays the centre.
         const QRectF z = m->GetRealZoomRect();
         QVERIFY(qAbs(z.center().x() - 500) < 1 && qAbs(z.center().y() - 250) < 1);
-        r.bean.status.nMouseMode = VIDEO_AREA_ZOOMED;
+        QCOMPARE(r.bean.status.nMouseMode, int(VIDEO_AREA_ZOOMED));
         m->OnWheel(QPoint(500, 250), -120);
         QCOMPARE(m->GetZoomFactor(), 1.0f);
         QCOMPARE(m->areaMode, int(VIDEO_AREA_ZOOM_ON));
@@ -378,6 +381,7 @@ private slots:
         auto m = manager(r, 1000, 500);
         m->SetDisplayRect(QRect(0, 0, 800, 400));
         QCOMPARE(m->calls, (QStringList{"mode 0", "zoom 0,0 800x400", "refresh 800x400"}));
+        QCOMPARE(r.bean.status.nMouseMode, 0);
         QVERIFY(m->IsZoomRectWhole());
     }
 
