@@ -229,7 +229,6 @@ public slots:
     void OnToggleInstant();
     void OnToggleIntercom();
     void OnSetIntercom(bool on);
-    void OnPlayToVideoWall();
     void OnDownload();
     void OnViewCameraInfo();
     void OnWndInfo();

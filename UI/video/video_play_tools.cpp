@@ -5,7 +5,6 @@
 
 #include "video/video_play.h"
 
-#include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -23,8 +22,6 @@
 #include <QTime>
 
 namespace {
-
-constexpr const char* kSrc = "UI/video_play_tools";
 
 tagVideoAreaStatus areaStatusOfLink(VIDEO_LINK_BALL_E mode)
 {
@@ -50,7 +47,6 @@ void VideoPlay::ConnectToolCommands()
     connect(m_actions->actLinkRect, &QAction::triggered, this, &VideoPlay::OnLinkRect);
     connect(m_actions->actInstantPlayback, &QAction::triggered, this, &VideoPlay::OnToggleInstant);
     connect(m_actions->actIntercom, &QAction::triggered, this, &VideoPlay::OnToggleIntercom);
-    connect(m_actions->actPlayToWall, &QAction::triggered, this, &VideoPlay::OnPlayToVideoWall);
     connect(m_actions->actDownload, &QAction::triggered, this, &VideoPlay::OnDownload);
     connect(m_actions->actCameraInfo, &QAction::triggered, this, &VideoPlay::OnViewCameraInfo);
     connect(m_actions->actWindowInfo, &QAction::triggered, this, &VideoPlay::OnWndInfo);
@@ -174,12 +170,6 @@ QString VideoPlay::SnapshotPath()
     if (CServiceManager::GetInstance()->AvSnapshot(m_hWnd, m_snapReview ? 1 : 0, path) != 0)
         return QString();
     return path;
-}
-
-void VideoPlay::OnPlayToVideoWall()
-{
-    // The wall's window chooser is not part of this client yet.
-    AppLog(4, kSrc, __LINE__, QStringLiteral("Select pane is null"));
 }
 
 void VideoPlay::OnDownload()
