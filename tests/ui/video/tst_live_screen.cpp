@@ -13,7 +13,9 @@
 #include "video/video_ptz.h"
 #include "video/video_seq_display.h"
 
+#include <QDropEvent>
 #include <QLayout>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -112,6 +114,57 @@ private slots:
     {
         svc()->CleanupService();
         CServiceManager::DelInstance();
+    }
+
+    void dropsOnPanesPlayAndSwap()
+    {
+        auto m = liveScreen();
+        m->SetPaneLayout(VIDEO_LAYOUT_E(3)); // four panes
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m.get()));
+        const auto dropOn = [](VideoPlay* pane, QMimeData& data) {
+            QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(pane, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pane, &drop);
+        };
+        // A channel from the tree plays in the pane it is dropped on.
+        QMimeData channel;
+        channel.setProperty("type", 1002);
+        channel.setProperty("lNodeType", 3);
+        channel.setProperty("id", QVariant::fromValue<qlonglong>(cams.at(1)));
+        dropOn(m->Pane(2), channel);
+        QTRY_COMPARE(m->Pane(2)->GetStatusInfo()->lChnId, cams.at(1));
+        QCOMPARE(m->Pane(2)->GetStatusInfo()->nPlayStatus, 2);
+
+        // A group plays its channels from the first free pane on.
+        QMimeData group;
+        group.setProperty("type", 1002);
+        group.setProperty("lNodeType", 20);
+        group.setProperty("chnList", QVariantList{QVariant::fromValue<qlonglong>(cams.at(0)),
+                                                  QVariant::fromValue<qlonglong>(cams.at(2))});
+        dropOn(m->Pane(0), group);
+        QTRY_VERIFY([&] {
+            QList<CHN_ID> shown;
+            for (int i = 0; i < 4; ++i)
+                shown << m->Pane(i)->GetStatusInfo()->lChnId;
+            return shown.contains(cams.at(0)) && shown.contains(cams.at(2));
+        }());
+
+        // Pane 2 dragged onto pane 3 changes places with it.
+        VideoPlay* moved = m->Pane(2);
+        VideoPlay* other = m->Pane(3);
+        QMimeData pane;
+        pane.setProperty("type", 1001);
+        pane.setProperty("screenId", 0);
+        pane.setProperty("id", 2);
+        dropOn(m->Pane(3), pane);
+        QCOMPARE(m->Pane(3), moved);
+        QCOMPARE(m->Pane(2), other);
+        QCOMPARE(moved->GetPaneIndex(), 3);
+        QCOMPARE(other->GetPaneIndex(), 2);
     }
 
     void screenSavedAsViewAndPlayedBack()
