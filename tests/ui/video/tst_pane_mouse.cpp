@@ -439,9 +439,42 @@ private slots:
             svc()->PtzGetPosition(ptz, now);
             return now.zoom > before.zoom * 3.5 && now.pan != before.pan;
         }());
+        // Dragged upwards (direction 1) zooms out by as much.
+        CPtzPosition in;
+        QTRY_VERIFY([&] {
+            svc()->PtzGetPosition(ptz, in);
+            return in.moving == 0;
+        }());
+        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 1, QRect(240, 135, 320, 180), display), 0);
+        QTRY_VERIFY([&] {
+            CPtzPosition now;
+            svc()->PtzGetPosition(ptz, now);
+            return now.zoom < in.zoom / 1.5;
+        }());
         // An empty rectangle is refused.
         QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(5, 5, 0, 10), display), 2);
         pane->OnLinkAuto();
+    }
+
+    void fisheyeInputTurnsAndZoomsTheView()
+    {
+        int pane = 0;
+        const N_HWND h = &pane;
+        QPoint p(1000, 1000);
+        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0); // hover: no turn
+        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_PRESS, 0, 0, p), 0);
+        p = QPoint(3000, 1500);
+        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0);
+        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_WHEEL, 0, 240, p), 0);
+        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_RELEASE, 0, 0, p), 0);
+        p = QPoint(9000, 9000);
+        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0);
+        CPaneViewState view;
+        QCOMPARE(svc()->AvGetPaneViewState(h, view), 0);
+        QCOMPARE(view.dragOffset, QPoint(2000, 500));
+        QCOMPARE(view.wheel, 240);
+        QCOMPARE(view.mousePoint, QPoint(9000, 9000));
+        QCOMPARE(view.mouseMode, int(MOUSE_MOVE_MOVE));
     }
 
     void libraryRefusesBadViewInput_data()
