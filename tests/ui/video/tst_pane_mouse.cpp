@@ -16,6 +16,7 @@
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
 #include "video/video_play_status_bean.h"
+#include "video/video_playbackmgr.h"
 #include "video/video_ptz_manager.h"
 #include "video/video_seq_display.h"
 
@@ -349,6 +350,18 @@ private slots:
         QApplication::sendEvent(audio.get(), &enter);
         QVERIFY(audio->GetPlayCtrl()->IsHidden());
         QVERIFY(!audio->GetStatusStrip()->IsMouseOver());
+
+        // A stopped playback pane that keeps its channel: the strip (with its
+        // close button) but no bar; only on the playback screens.
+        for (int screen : {1, 2}) {
+            VideoPlay playback(false, 0, screen);
+            playback.resize(400, 300);
+            playback.show();
+            playback.GetPlaybackMgr()->SetChannel(fixed);
+            QApplication::sendEvent(&playback, &enter);
+            QCOMPARE(playback.GetStatusStrip()->IsMouseOver(), screen == 1);
+            QVERIFY(playback.GetPlayCtrl()->IsHidden());
+        }
     }
 
     // --- what the library draws
