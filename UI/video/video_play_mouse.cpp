@@ -124,7 +124,7 @@ void VideoPlay::StartPaneDrag()
 
 void VideoPlay::wheelEvent(QWheelEvent* event)
 {
-    m_ptzMgr->OnWheel(rounded(event->posF()), event->angleDelta().y(), DeviceRatio());
+    m_ptzMgr->OnWheel(rounded(event->position()), event->angleDelta().y(), DeviceRatio());
     QWidget::wheelEvent(event);
 }
 
