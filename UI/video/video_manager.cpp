@@ -4,6 +4,7 @@
 #include "skin/style_sheet.h"
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"
+#include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_ptz_manager.h"
@@ -95,6 +96,8 @@ void VideoManager::Init(int screen, bool live, int n)
     connect(m_ptz, &VideoPtz::sizeChanged, this, qOverload<>(&VideoManager::resetPtzPos));
     connect(m_ptz, &VideoPtz::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
     connect(m_ptz, &VideoPtz::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
+    m_camInfo = new VideoCameraInfo(this);
+    m_camInfo->hide();
 
     SetPaneLayout(StartLayout(screen));
 
@@ -176,6 +179,7 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
     connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
     connect(pane, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
+    connect(pane, &VideoPlay::view_CameraInfo, this, &VideoManager::OnViewCameraInfo);
     // The mouse draws for 3D positioning only while the PTZ panel is open.
     connect(this, &VideoManager::ptzOpened, pane->GetPtzManager(), &VideoPtzManager::ptzOpenedSlot);
     if (m_ptz)
@@ -473,6 +477,25 @@ void VideoManager::OnShowPtz(int nId)
     UpdatePtzForSelection(nId, m_panes[nId]->GetStatusInfo()->nPlayStatus);
 }
 
+void VideoManager::OnViewCameraInfo(int nId)
+{
+    if (!m_camInfo)
+        return;
+    m_camInfo->show();
+    const QPoint centre = mapToGlobal(QPoint(width() / 2, height() / 2));
+    m_camInfo->move(centre - QPoint(m_camInfo->width() / 2, m_camInfo->height() / 2));
+    BindCameraInfo(nId);
+}
+
+void VideoManager::BindCameraInfo(int index)
+{
+    if (!m_camInfo || m_camInfo->isHidden() || !IsValidPane(index))
+        return;
+    VideoPlay* pane = m_panes[index];
+    const CPlayStatusBean* st = pane->GetStatusInfo();
+    m_camInfo->ShowPaneInfo(st->lChnId, pane->GetHwnd(), index, st->nPlayStatus);
+}
+
 void VideoManager::resetPtzPos(int paneId)
 {
     if (paneId == m_selPane)
@@ -490,6 +513,8 @@ void VideoManager::hideEvent(QHideEvent* event)
     emit sigHideFixedPtz();
     if (m_ptz)
         m_ptz->hide();
+    if (m_camInfo)
+        m_camInfo->hide();
     QWidget::hideEvent(event);
 }
 
@@ -510,6 +535,8 @@ void VideoManager::SetSelPane(int nPaneId)
         UpdatePaneSelStatus(nPaneId);
     if (changed)
         UpdatePtzForSelection(nPaneId, m_panes[nPaneId]->GetStatusInfo()->nPlayStatus);
+    if (changed)
+        BindCameraInfo(nPaneId);
     emit sel_chn(m_panes[nPaneId]->GetStatusInfo()->lChnId);
     emit sel_pane_refresh();
     if (const VideoSeqDisplay* seq = m_panes[nPaneId]->SeqDisplay()) {

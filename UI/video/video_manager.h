@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class VideoPlay;
 class VideoPtz;
+class VideoCameraInfo;
 
 namespace Ui {
 class VideoManager;
@@ -68,6 +69,9 @@ public:
     // The floating PTZ panel that follows the selected pane, and the page's
     // docked one, which the manager only tells what to serve.
     VideoPtz* GetPtzPanel() const;
+    // The stream-information window; it follows the selection while shown.
+    VideoCameraInfo* GetCameraInfo() const { return m_camInfo; }
+    void BindCameraInfo(int index);
     void SetPtzShowMode(bool floating) { m_ptzFloating = floating; }
     bool IsPtzFloating() const { return m_ptzFloating; }
     void SetFixedPtzShown(bool shown) { m_fixedPtzShown = shown; }
@@ -107,6 +111,7 @@ public slots:
     void OnNext();
     void OnMouseMoveInPane(QPoint pos);
     void OnShowPtz(int nId);
+    void OnViewCameraInfo(int nId);
     void resetPtzPos(int paneId);
     void resetPtzPos();
     virtual void ConnectPane(int index);
@@ -136,6 +141,7 @@ protected:
     QPushButton* m_nextBtn = nullptr;
     QLabel* m_posLabel = nullptr;
     LayoutManager* m_layoutMgr = nullptr;
+    VideoCameraInfo* m_camInfo = nullptr;
     VideoPlay* m_panes[kMaxPanes] = {};
     N_HWND m_handles[kMaxPanes] = {};
     int m_selPane = -1;

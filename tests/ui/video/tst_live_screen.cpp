@@ -9,9 +9,11 @@
 
 #include "common/clock_timer.h"
 #include "video/live_video_manager.h"
+#include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_seq_display.h"
+#include "widgets/widget_title.h"
 
 #include <QDropEvent>
 #include <QLayout>
@@ -114,6 +116,27 @@ private slots:
     {
         svc()->CleanupService();
         CServiceManager::DelInstance();
+    }
+
+    void cameraInfoFollowsTheSelection()
+    {
+        auto m = liveScreen();
+        m->SetPaneLayout(VIDEO_LAYOUT_E(3));
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m.get()));
+        for (int i = 0; i < 2; ++i) {
+            m->Pane(i)->PlayLive(cams.at(i), 1, false, false, PLAY_TYPE_LIVE);
+            QTRY_COMPARE(m->Pane(i)->GetStatusInfo()->nPlayStatus, 2);
+        }
+        VideoCameraInfo* info = m->GetCameraInfo();
+        QVERIFY(info->isHidden());
+        m->Pane(0)->OnViewCameraInfo(); // the pane's "Camera Info"
+        QVERIFY(info->isVisible());
+        QCOMPARE(info->Title()->GetTitle(), QStringLiteral("Camera 01"));
+        m->SetSelPane(1);
+        QCOMPARE(info->Title()->GetTitle(), QStringLiteral("Camera 02"));
+        m->hide();
+        QVERIFY(info->isHidden());
     }
 
     void dropsOnPanesPlayAndSwap()
