@@ -466,6 +466,14 @@ def draw(root, folder, filename):
         return 24, 24, centred(BUTTON_GLYPHS[base], 24, colour, opacity=opacity)
     if folder == 'bigbtn':
         return 32, 32, centred(BIGBTN_GLYPHS[base], 32, colour, box=24, opacity=opacity)
+    if folder == 'ptz':
+        # The mouse cursors of mouse PTZ: an arrow to the border the camera
+        # turns to, outlined so that it shows on any picture.
+        angle = PTZ_CURSOR_ANGLES[base]
+        return 32, 32, ('<g transform="rotate(%d 16 16)"><path d="M16 3 L25 14 L19.5 14 '
+                        'L19.5 27 L12.5 27 L12.5 14 L7 14 Z" fill="%s" stroke="#FFFFFF" '
+                        'stroke-width="1.5" stroke-linejoin="round"/></g>'
+                        % (angle, PALETTES['piccommon']['hover']))
     if folder == 'minibtn':
         name = 'media-playback-start' if base == 'play_recording' else 'application-menu'
         return 16, 16, centred(name, 16, colour, opacity=opacity)
@@ -573,9 +581,15 @@ def draw(root, folder, filename):
     raise SystemExit('no drawing for %s/%s/%s' % (root, folder, filename))
 
 
+# Mouse PTZ cursors: the arrow's turn from straight up, by picture.
+PTZ_CURSOR_ANGLES = {'ptz_up': 0, 'ptz_rightup': 45, 'ptz_right': 90, 'ptz_rightbottom': 135,
+                     'ptz_bottom': 180, 'ptz_leftbottom': 225, 'ptz_left': 270,
+                     'ptz_leftup': 315}
+
 # Every compiled-in picture, by root and folder.
 PICTURES = {
     'piccommon': {
+        'ptz': sorted(PTZ_CURSOR_ANGLES),
         'button': ['alarmrecord_goto_active', 'alarmrecord_goto_disabled',
                    'alarmrecord_goto_normal', 'bottom_hover', 'delete_active', 'delete_disable',
                    'delete_hover', 'delete_normal', 'detail_active', 'disable_active',

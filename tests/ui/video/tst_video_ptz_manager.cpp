@@ -13,6 +13,7 @@
 #include "video/video_play_status_bean.h"
 #include "video/video_ptz_manager.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QtTest>
 
@@ -456,8 +457,13 @@ private slots:
         Record r(VIDEO_AREA_NORMAL);
         auto m = manager(r, 400, 300);
         QCOMPARE(m->UpdateCursor(QPoint(200, 150)).shape(), Qt::OpenHandCursor);
-        QVERIFY(m->UpdateCursor(QPoint(200, 10)).shape() != Qt::ArrowCursor);
-        QVERIFY(m->UpdateCursor(QPoint(200, 10)).shape() != Qt::OpenHandCursor);
+        // A border shows the arrow picture of its direction, hot spot in the middle.
+        const QCursor up = m->UpdateCursor(QPoint(200, 10));
+        QCOMPARE(up.shape(), Qt::BitmapCursor);
+        QCOMPARE(
+            up.pixmap().toImage(),
+            QImage(":/piccommon/ptz/ptz_up.png").convertToFormat(up.pixmap().toImage().format()));
+        QCOMPARE(up.hotSpot(), QPoint(16, 16));
         r.bean.canPtz = false;
         m->RefreshMousePtz();
         QCOMPARE(m->UpdateCursor(QPoint(200, 10)).shape(), Qt::OpenHandCursor);
