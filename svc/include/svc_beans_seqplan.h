@@ -44,7 +44,14 @@ public:
     CPatrolPlanTimerInfo timer;
     CPatrolPlanTimeTableInfo timeTable;
 
-    void Clear() { *this = CPatrolPlanInfo(); }
+    // Empties the plan but keeps its id, so that an edited plan read back
+    // from a form is still the same plan.
+    void Clear()
+    {
+        const long long keep = id;
+        *this = CPatrolPlanInfo();
+        id = keep;
+    }
 };
 
 // One play-control command for a plan.

@@ -36,8 +36,9 @@ public:
     // regCode as above) and to the layout (0-29) it is shown in: 255 stays
     // the automatic choice; a stream the channel offers stays; one it lacks
     // becomes, in a layout of more than four windows, the sub stream where
-    // offered, else the nearest one offered. 8 = no such channel, 4 = it
-    // offers no stream now; streamType is left as it was then.
+    // offered, else the nearest one offered. 2 = a stream other than 0-2 or
+    // 255, 8 = no such channel, 4 = it offers no stream now; streamType is
+    // left as it was then.
     int StreamTypeAdapt(long long chnId, const std::string& regCode, int layout, int& streamType);
 
     int PatrolQueryElement(std::list<CPatrolBean>& patrols, int which);

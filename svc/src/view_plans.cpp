@@ -115,7 +115,7 @@ bool viewExists(sqlite3* db, long long viewId)
 int checkPlan(sqlite3* db, const CPatrolPlanInfo& plan)
 {
     const QString name = QString::fromStdString(plan.name);
-    if (name.trimmed().isEmpty() || name.size() > kMaxNameChars
+    if (name.isEmpty() || name.size() > kMaxNameChars
         || QString::fromStdString(plan.remarks).size() > kMaxRemarkChars)
         return SvcErr::INVALID_PARAM;
     std::vector<long long> items;

@@ -327,6 +327,8 @@ int SvcViews::ViewCheckLinkChannel(bool playing, const std::string& regCode, lon
 int SvcViews::StreamTypeAdapt(long long chnId, const std::string& regCode, int layout,
                               int& streamType)
 {
+    if (streamType != 255 && (streamType < 0 || streamType > 2))
+        return err(SvcErr::INVALID_PARAM);
     long long found = chnId;
     if (ViewCheckLinkChannel(false, regCode, found) != 1)
         return err(SvcErr::NOT_FOUND);
