@@ -260,6 +260,9 @@ void ViewPlanPanel::StartPlan(int id)
 
 bool ViewPlanPanel::StopRunningPlan()
 {
+    // Closing a page after its plan ended elsewhere has nothing to stop.
+    if (m_runningPlanId < 0)
+        return true;
     if (!Control(m_runningPlanId, kCmdStop, tr("Failed to stop view sequence.")))
         return false;
     m_runningPlanId = -1;

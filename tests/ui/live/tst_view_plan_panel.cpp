@@ -126,6 +126,10 @@ private slots:
         QCOMPARE(stopped.last().at(1).toLongLong(), lobby);
         QCOMPARE(panel.RunningPlanId(), -1);
         QCOMPARE(itemOf(panel, lobby)->buttons.size(), 1);
+        // Nothing running: a stop (the page closing) asks nothing and says
+        // nothing.
+        QVERIFY(panel.StopRunningPlan());
+        QCOMPARE(pops.all(), QStringList{"View sequence is already started."});
     }
 
     // A plan started or stopped elsewhere reaches the panel through the
