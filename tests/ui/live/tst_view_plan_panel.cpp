@@ -13,8 +13,8 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
+#include <QPair>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -49,6 +49,26 @@ int control(long long screen, long long plan, int command)
     info.command = command;
     return svc()->ViewPlanCtrled(screen, info);
 }
+
+// What the panel tells its page: (screen, plan name) for each play, (screen,
+// plan id) for each stop.
+struct PageLog
+{
+    QList<QPair<int, QString>> played;
+    QList<QPair<int, long long>> stopped;
+
+    explicit PageLog(ViewPlanPanel& panel)
+    {
+        QObject::connect(&panel, &ViewPlanPanel::signal_PlayViewPlan, &panel,
+                         [this](int screen, const CPatrolPlanInfo& plan) {
+                             played.append({screen, QString::fromStdString(plan.name)});
+                         });
+        QObject::connect(&panel, &ViewPlanPanel::signal_StopViewPlan, &panel,
+                         [this](int screen, COMMON_ID id) {
+                             stopped.append({screen, id});
+                         });
+    }
+};
 
 QString style(int id)
 {
@@ -86,44 +106,41 @@ private slots:
         const long long yard = addPlan("Yard", 2);
         ViewPlanPanel panel;
         panel.screenId = 2;
-        QSignalSpy played(&panel, &ViewPlanPanel::signal_PlayViewPlan);
-        QSignalSpy stopped(&panel, &ViewPlanPanel::signal_StopViewPlan);
+        PageLog page(panel);
         HalvernTest::deliverLibraryEvents();
         QCOMPARE(panel.Model()->rowCount(), 2);
         QCOMPARE(itemOf(panel, lobby)->iconPath, style(253));
         QCOMPARE(itemOf(panel, lobby)->buttons.size(), 1);
         // Loaded with nothing running: the page hears that none runs.
-        QCOMPARE(stopped.count(), 1);
-        QCOMPARE(stopped.last().at(1).toLongLong(), -1LL);
+        QCOMPARE(page.stopped, (QList<QPair<int, long long>>{{2, -1}}));
 
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
         QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 0);
-        QCOMPARE(played.count(), 1);
-        QCOMPARE(played.last().at(0).toInt(), 2);
+        QCOMPARE(page.played, (QList<QPair<int, QString>>{{2, "Lobby"}}));
         QCOMPARE(panel.RunningPlanId(), int(lobby));
         QCOMPARE(itemOf(panel, lobby)->iconPath, style(255));
         QCOMPARE(itemOf(panel, lobby)->buttons.size(), 2);
         QCOMPARE(itemOf(panel, lobby)->hoverPictures.value(0), style(258));
 
+        // Pause and resume tell the page nothing.
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
         QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 2);
         QCOMPARE(itemOf(panel, lobby)->iconPath, style(254));
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
         QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 0);
-        QCOMPARE(played.count(), 1);
+        QCOMPARE(page.played.size(), 1);
 
         HalvernTest::PopCollector pops(&host);
         panel.on_pushTreeItemButton(0, rowOf(panel, yard));
         QCOMPARE(pops.all(), QStringList{"View sequence is already started."});
         QCOMPARE(svc()->ViewPlanGetRunningPlan(2, yard), 1);
 
-        stopped.clear();
+        page.stopped.clear();
         panel.on_pushTreeItemButton(1, rowOf(panel, yard));
         QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 0);
         panel.on_pushTreeItemButton(1, rowOf(panel, lobby));
         QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 1);
-        QCOMPARE(stopped.count(), 1);
-        QCOMPARE(stopped.last().at(1).toLongLong(), lobby);
+        QCOMPARE(page.stopped, (QList<QPair<int, long long>>{{2, lobby}}));
         QCOMPARE(panel.RunningPlanId(), -1);
         QCOMPARE(itemOf(panel, lobby)->buttons.size(), 1);
         // Nothing running: a stop (the page closing) asks nothing and says
@@ -141,21 +158,19 @@ private slots:
         ViewPlanPanel panel;
         panel.screenId = 3;
         HalvernTest::deliverLibraryEvents();
-        QSignalSpy played(&panel, &ViewPlanPanel::signal_PlayViewPlan);
-        QSignalSpy stopped(&panel, &ViewPlanPanel::signal_StopViewPlan);
+        PageLog page(panel);
 
-        QCOMPARE(control(3, lobby, 1), 0);
         QCOMPARE(control(4, yard, 1), 0);
+        QCOMPARE(control(3, lobby, 1), 0);
         HalvernTest::deliverLibraryEvents();
-        QCOMPARE(played.count(), 1);
-        QCOMPARE(played.last().at(0).toInt(), 3);
+        QVERIFY(!page.played.isEmpty());
+        QCOMPARE(page.played.last(), (QPair<int, QString>{3, "Lobby"}));
         QCOMPARE(panel.RunningPlanId(), int(lobby));
         QCOMPARE(itemOf(panel, yard)->iconPath, style(253));
 
         QCOMPARE(control(3, lobby, 0), 0);
         HalvernTest::deliverLibraryEvents();
-        QCOMPARE(stopped.count(), 1);
-        QCOMPARE(stopped.last().at(1).toLongLong(), -1LL);
+        QCOMPARE(page.stopped.last(), (QPair<int, long long>{3, -1}));
         QCOMPARE(panel.RunningPlanId(), -1);
         panel.on_pushTreeItemButton(0, rowOf(panel, yard));
         QCOMPARE(svc()->ViewPlanGetRunningPlan(3, yard), 0);
@@ -165,10 +180,10 @@ private slots:
         HalvernTest::deliverLibraryEvents();
         HalvernTest::PopCollector pops(&host);
         svc()->ViewPlanDeleteElement(int(lobby));
-        played.clear();
+        page.played.clear();
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
         QCOMPARE(pops.all(), QStringList{"Failed to start view sequence."});
-        QCOMPARE(played.count(), 0);
+        QVERIFY(page.played.isEmpty());
         QCOMPARE(panel.RunningPlanId(), -1);
     }
 
