@@ -195,7 +195,10 @@ int ViewPlanPanel::PlanState(int id) const
 
 void ViewPlanPanel::ResetModel()
 {
-    m_model->Clear(false);
+    // The selected plan stays selected across the rebuild, so that a report
+    // arriving while the operator answers a question does not leave Edit or
+    // Delete without their plan.
+    m_model->BeginUpdate(true);
     for (const auto& [id, plan] : m_plans) {
         TreeItem item;
         item.bean.id = id;
@@ -224,7 +227,7 @@ void ViewPlanPanel::ResetModel()
         item.SetHoverPictures(hovers);
         m_model->AddItem(item);
     }
-    m_model->Reset();
+    m_model->EndUpdate(false, true);
     m_model->ExpandAll();
     if (!m_keyword.isEmpty())
         m_model->Filter(m_keyword);

@@ -20,7 +20,7 @@ using HalvernTest::FakeClock;
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* lib()
 {
     return CServiceManager::GetInstance();
 }
@@ -52,7 +52,7 @@ CSeqPlanPlayCtrlInfo command(long long plan, int cmd)
 std::list<CPatrolPlanInfo> plans()
 {
     std::list<CPatrolPlanInfo> out;
-    svc()->ViewPlanGetList(out);
+    lib()->ViewPlanGetList(out);
     return out;
 }
 
@@ -88,13 +88,13 @@ private:
 void ViewPlansTest::initTestCase()
 {
     m_clock = new FakeClock;
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
 }
 
 void ViewPlansTest::cleanup()
 {
     for (const CPatrolPlanInfo& p : plans())
-        svc()->ViewPlanDeleteElement(int(p.id));
+        lib()->ViewPlanDeleteElement(int(p.id));
     svc::setClockForTests(nullptr);
 }
 
@@ -110,7 +110,7 @@ void ViewPlansTest::plansAreStoredAndSurviveARestart()
     QTRY_COMPARE(events.count(SvcEvent::VIEW_PLANS), 1); // the attach
     CPatrolPlanInfo plan = intervalPlan("Lobby 大厅", {1, 2, 3}, 45);
     plan.remarks = "Night rounds";
-    QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(plan), 0);
     QVERIFY(plan.id > 0);
     CPatrolPlanInfo day;
     day.name = "Day";
@@ -119,19 +119,19 @@ void ViewPlansTest::plansAreStoredAndSurviveARestart()
     e.itemId = 4;
     e.startTime = "08:00:00";
     day.timeTable.entries.push_back(e);
-    QCOMPARE(svc()->ViewPlanAddElement(day), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(day), 0);
     QTRY_COMPARE(events.count(SvcEvent::VIEW_PLANS), 3);
 
     plan.name = "Lobby";
     plan.timer.itemIds = {3, 1};
-    QCOMPARE(svc()->ViewPlanModifyElement(plan), 0);
+    QCOMPARE(lib()->ViewPlanModifyElement(plan), 0);
     QTRY_COMPARE(events.count(SvcEvent::VIEW_PLANS), 4);
     CPatrolPlanInfo ghost = intervalPlan("Ghost", {1});
     ghost.id = plan.id + 100;
-    QCOMPARE(svc()->ViewPlanModifyElement(ghost), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->ViewPlanModifyElement(ghost), int(SvcErr::NOT_FOUND));
 
     CServiceManager::DelInstance();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     const std::list<CPatrolPlanInfo> stored = plans();
     QCOMPARE(int(stored.size()), 2);
     const CPatrolPlanInfo& back = stored.front();
@@ -145,8 +145,8 @@ void ViewPlansTest::plansAreStoredAndSurviveARestart()
     QCOMPARE(stored.back().selectMode, 1);
     QCOMPARE(stored.back().timeTable.entries.front().startTime, std::string("08:00:00"));
 
-    QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
-    QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->ViewPlanDeleteElement(int(plan.id)), 0);
+    QCOMPARE(lib()->ViewPlanDeleteElement(int(plan.id)), int(SvcErr::NOT_FOUND));
     QCOMPARE(int(plans().size()), 1);
 }
 
@@ -190,7 +190,7 @@ void ViewPlansTest::badPlansAreRefused()
     QFETCH(QString, start);
 
     CPatrolPlanInfo good = intervalPlan("Kept", {1});
-    QCOMPARE(svc()->ViewPlanAddElement(good), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(good), 0);
 
     CPatrolPlanInfo plan;
     plan.name = name.toStdString();
@@ -204,9 +204,9 @@ void ViewPlansTest::badPlansAreRefused()
         e.startTime = start.toStdString();
         plan.timeTable.entries.push_back(e);
     }
-    QCOMPARE(svc()->ViewPlanAddElement(plan), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanAddElement(plan), int(SvcErr::INVALID_PARAM));
     plan.id = good.id;
-    QCOMPARE(svc()->ViewPlanModifyElement(plan), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanModifyElement(plan), int(SvcErr::INVALID_PARAM));
     const std::list<CPatrolPlanInfo> stored = plans();
     QCOMPARE(int(stored.size()), 1);
     QCOMPARE(stored.front().name, std::string("Kept"));
@@ -219,16 +219,16 @@ void ViewPlansTest::intervalPlanPlaysPausesAndStops()
     EventRecorder changes(EVENT_GROUP_VIEW_PLAN);
     QTRY_COMPARE(changes.count(SvcEvent::VIEW_PLANS), 1);
     CPatrolPlanInfo plan = intervalPlan("Rounds", {2, 3}, 30);
-    QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(plan), 0);
     QTRY_COMPARE(changes.count(SvcEvent::VIEW_PLANS), 2);
 
-    QCOMPARE(svc()->ViewPlanCtrled(3, command(plan.id, 1)), 0);
+    QCOMPARE(lib()->ViewPlanCtrled(3, command(plan.id, 1)), 0);
     // The first view at once, on screen 3 only.
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 1);
     QVERIFY(shown.has(CEventBean(SvcEvent::VIEW_PLAN_SHOW, 2, 3)));
     QTRY_COMPARE(changes.count(SvcEvent::VIEW_PLANS), 3);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(3, plan.id), 0);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(2, plan.id), 1);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(3, plan.id), 0);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(2, plan.id), 1);
     QCOMPARE(plans().front().runState, 0);
 
     m_clock->advance(29000);
@@ -243,22 +243,22 @@ void ViewPlansTest::intervalPlanPlaysPausesAndStops()
 
     // Paused 10 s into a view: the rest of it, 20 s, follows the resume.
     m_clock->advance(10000);
-    QCOMPARE(svc()->ViewPlanCtrled(3, command(plan.id, 2)), 0);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(3, plan.id), 2);
+    QCOMPARE(lib()->ViewPlanCtrled(3, command(plan.id, 2)), 0);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(3, plan.id), 2);
     QCOMPARE(plans().front().runState, 2);
     m_clock->advance(120000);
     QTest::qWait(30);
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 3);
-    QCOMPARE(svc()->ViewPlanCtrled(3, command(plan.id, 3)), 0);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(3, plan.id), 0);
+    QCOMPARE(lib()->ViewPlanCtrled(3, command(plan.id, 3)), 0);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(3, plan.id), 0);
     m_clock->advance(19000);
     QTest::qWait(30);
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 3);
     m_clock->advance(1000);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 4);
 
-    QCOMPARE(svc()->ViewPlanCtrled(3, command(plan.id, 0)), 0);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(3, plan.id), 1);
+    QCOMPARE(lib()->ViewPlanCtrled(3, command(plan.id, 0)), 0);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(3, plan.id), 1);
     m_clock->advance(60000);
     QTest::qWait(30);
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 4);
@@ -270,26 +270,26 @@ void ViewPlansTest::controlRefusals()
 {
     CPatrolPlanInfo first = intervalPlan("First", {1});
     CPatrolPlanInfo second = intervalPlan("Second", {2});
-    QCOMPARE(svc()->ViewPlanAddElement(first), 0);
-    QCOMPARE(svc()->ViewPlanAddElement(second), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(first), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(second), 0);
 
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(second.id, 2)), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(second.id, 3)), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(second.id, 0)), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(first.id, 7)), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->ViewPlanCtrled(-1, command(first.id, 1)), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(second.id + 50, 1)), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(0, second.id + 50), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(second.id, 2)), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(second.id, 3)), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(second.id, 0)), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(first.id, 7)), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanCtrled(-1, command(first.id, 1)), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(second.id + 50, 1)), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(0, second.id + 50), int(SvcErr::NOT_FOUND));
 
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(first.id, 1)), 0);
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(first.id, 1)), 0);
     // One plan per screen; the same plan may play on another screen.
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(second.id, 1)), int(SvcErr::OPERATION_FAILED));
-    QCOMPARE(svc()->ViewPlanCtrled(2, command(second.id, 1)), 0);
-    QCOMPARE(svc()->ViewPlanCtrled(4, command(first.id, 1)), 0);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(0, first.id), 0);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(4, first.id), 0);
-    QCOMPARE(svc()->ViewPlanGetRunningPlan(0, second.id), 1);
-    QCOMPARE(svc()->ViewPlanCtrled(0, command(first.id, 3)), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(second.id, 1)), int(SvcErr::OPERATION_FAILED));
+    QCOMPARE(lib()->ViewPlanCtrled(2, command(second.id, 1)), 0);
+    QCOMPARE(lib()->ViewPlanCtrled(4, command(first.id, 1)), 0);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(0, first.id), 0);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(4, first.id), 0);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(0, second.id), 1);
+    QCOMPARE(lib()->ViewPlanCtrled(0, command(first.id, 3)), int(SvcErr::INVALID_PARAM));
 }
 
 void ViewPlansTest::deletingARunningPlanStopsIt()
@@ -297,29 +297,29 @@ void ViewPlansTest::deletingARunningPlanStopsIt()
     CViewBean view;
     view.name = "Short-lived";
     view.layout = 3;
-    QCOMPARE(svc()->ViewAddElement(view), 0);
+    QCOMPARE(lib()->ViewAddElement(view), 0);
     CPatrolPlanInfo plan = intervalPlan("Gone", {1, view.id, 2}, 10);
-    QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(plan), 0);
     std::list<CBatchTaskResult> del(1);
     del.front().lId = view.id;
-    QCOMPARE(svc()->ViewDelElements(del), 0);
+    QCOMPARE(lib()->ViewDelElements(del), 0);
 
     EventRecorder shown(EVENT_GROUP_VIEW_PLAN_DISPLAY);
-    QCOMPARE(svc()->ViewPlanCtrled(2, command(plan.id, 1)), 0);
+    QCOMPARE(lib()->ViewPlanCtrled(2, command(plan.id, 1)), 0);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 1);
     // The deleted view is passed over.
     m_clock->advance(10000);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 2);
     QCOMPARE(shown.seen().back().event, CEventBean(SvcEvent::VIEW_PLAN_SHOW, 2, 2));
 
-    QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
+    QCOMPARE(lib()->ViewPlanDeleteElement(int(plan.id)), 0);
     m_clock->advance(60000);
     QTest::qWait(30);
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 2);
     // The screen is free for another plan.
     CPatrolPlanInfo next = intervalPlan("Next", {1});
-    QCOMPARE(svc()->ViewPlanAddElement(next), 0);
-    QCOMPARE(svc()->ViewPlanCtrled(2, command(next.id, 1)), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(next), 0);
+    QCOMPARE(lib()->ViewPlanCtrled(2, command(next.id, 1)), 0);
 }
 
 void ViewPlansTest::dayPlanShowsTheViewOfTheHour()
@@ -338,10 +338,10 @@ void ViewPlansTest::dayPlanShowsTheViewOfTheHour()
         plan.timeTable.entries.push_back(e);
         plan.timer.itemIds.push_back(view);
     }
-    QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(plan), 0);
 
     EventRecorder shown(EVENT_GROUP_VIEW_PLAN_DISPLAY);
-    QCOMPARE(svc()->ViewPlanCtrled(4, command(plan.id, 1)), 0);
+    QCOMPARE(lib()->ViewPlanCtrled(4, command(plan.id, 1)), 0);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 1);
     QCOMPARE(shown.seen().back().event, CEventBean(SvcEvent::VIEW_PLAN_SHOW, 1, 4));
     m_clock->advance(29 * 60 * 1000);
@@ -371,5 +371,5 @@ void ViewPlansTest::newObserverHearsOfThePlans()
     QCOMPARE(other.count(SvcEvent::VIEW_PLANS), 0);
 }
 
-QTEST_GUILESS_MAIN(ViewPlansTest)
+HALVERN_TEST_MAIN(ViewPlansTest)
 #include "tst_view_plans.moc"

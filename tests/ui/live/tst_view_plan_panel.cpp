@@ -199,6 +199,8 @@ private slots:
 
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
         panel.TreeView()->setCurrentIndex(rowOf(panel, lobby));
+        // The start's report reaches the panel while the question is open:
+        // the rebuild keeps the selected plan for the next Delete.
         {
             HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
             panel.OnDelete();
