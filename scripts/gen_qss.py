@@ -1498,6 +1498,24 @@ ViewLayout #btnSplitPanel:hover {
     color: @text@;
     background-color: @input@;
 }
+/* Live page: the strip naming the running view plan and its view. */
+#LiveTitle {
+    background-color: @panel@;
+    border: none;
+    border-bottom: 1px solid @line@;
+}
+#LiveTitleText {
+    color: @text@;
+}
+/* Live page: the line between the panels and the panes. */
+#LiveForm #splitter::handle {
+    background-color: @line@;
+}
+/* Live page: the play bar under the panes. */
+#LiveFormPlayCtrl {
+    background-color: @panel@;
+    border: none;
+}
 /* View plan panel: picture buttons over the plan list. */
 #ScenebtnAdd, #ScenebtnEdit, #ScenebtnDel {
     min-width: 24px;

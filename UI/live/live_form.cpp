@@ -21,6 +21,7 @@
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
 #include "video/video_seq_display.h"
+#include "views/view_display_name.h"
 
 #include "service_manager.h"
 #include "svc_sys_config.h"
@@ -372,7 +373,7 @@ void LiveForm::OnReportEvent(const ServiceEvent& event)
     CViewBean view;
     const int rc = svc()->ViewGetElement(event.p1, view);
     m_titleText->setText(tr("Current view sequence: ") + m_viewSeqName + tr("    Current view: ")
-                         + (rc == 0 ? QString::fromUtf8(view.name.c_str()) : QString()));
+                         + (rc == 0 ? ViewDisplayName(view) : QString()));
 }
 
 void LiveForm::OnViewPlanStart(int screen, const CPatrolPlanInfo& plan)

@@ -2,6 +2,7 @@
 
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
+#include "views/view_display_name.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -83,7 +84,7 @@ void PatrolPlanCheckPanel::Reload()
         for (const CViewBean& v : views) {
             TreeItem item;
             item.bean.id = static_cast<int>(v.id);
-            item.bean.name = QString::fromUtf8(v.name.c_str());
+            item.bean.name = ViewDisplayName(v);
             item.bean.kind = TREE_NODE_WALL_SCENE;
             item.iconPath = StyleSheet::GetInstance()->GetStyle(277);
             PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);

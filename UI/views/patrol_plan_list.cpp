@@ -1,5 +1,7 @@
 #include "views/patrol_plan_list.h"
 
+#include "views/view_display_name.h"
+
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "widgets/custom_btn.h"
@@ -256,7 +258,7 @@ void PatrolPlanList::LoadRows(const std::vector<std::pair<long long, QString>>& 
     for (const auto& [id, start] : items) {
         for (const CViewBean& v : views) {
             if (v.id == id) {
-                AddItem(static_cast<int>(id), QString::fromUtf8(v.name.c_str()), start);
+                AddItem(static_cast<int>(id), ViewDisplayName(v), start);
                 break;
             }
         }

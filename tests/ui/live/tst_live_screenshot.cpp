@@ -42,6 +42,10 @@ class TestLiveScreenshot : public QObject
         const QString path = QDir(outDir).filePath(
             name + QLatin1Char('_') + HalvernTest::skinName(skin) + QStringLiteral(".png"));
         QVERIFY2(picture.save(path), qPrintable(path));
+        if (skin == 1) {
+            const QString band = HalvernTest::lightBand(picture);
+            QVERIFY2(band.isEmpty(), qPrintable(name + QStringLiteral(": ") + band));
+        }
     }
 
 public:
@@ -54,6 +58,9 @@ private slots:
     {
         outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
         QVERIFY(QDir().mkpath(outDir));
+        // The main window offers the plan editor to the plan panels.
+        ViewPlanPanel::SetPlanEditor(
+            [](QWidget*, const CPatrolPlanInfo*, CPatrolPlanInfo&) { return false; });
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         std::list<long long> devices;
@@ -75,7 +82,7 @@ private slots:
         }
         QCOMPARE(svc()->PatrolAddElement(patrol), 0);
         view.name = "Lobby";
-        view.layout = 1;
+        view.layout = 3;
         for (int i = 0; i < 4; ++i)
             view.resources[i].chnId = channels[i];
         QCOMPARE(svc()->ViewAddElement(view), 0);
