@@ -124,6 +124,8 @@ private slots:
             page.RefreshPage();
             HalvernTest::deliverLibraryEvents();
             page.OnPlayView(view);
+            // The panes show their first pictures.
+            QTest::qWait(1500);
             const struct
             {
                 QWidget* panel;
