@@ -15,7 +15,6 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpacerItem>
@@ -106,8 +105,7 @@ PatrolPlanDlg::PatrolPlanDlg(CPatrolPlanInfo* plan, qint64 wallId, QWidget* pare
     btnAdd = new QPushButton(port);
     btnAdd->setObjectName(QStringLiteral("btnLeftToRightInShuttle"));
     btnAdd->setFixedSize(40, 30);
-    btnAdd->setIcon(QIcon(QStringLiteral(":/png/import_normal.png")));
-    btnAdd->setIconSize(QSize(40, 24));
+    // The skin draws the arrow of the shuttle button.
     portCol->addWidget(btnAdd);
     portCol->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
     midRow->addWidget(port);

@@ -4,6 +4,7 @@
 
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "skin/style_sheet.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/custom_time_edit.h"
@@ -48,7 +49,7 @@ PatrolPlanList::PatrolPlanList(QWidget* parent)
     m_btnDel = new CustomComBtn(bar);
     m_btnDel->setObjectName(QStringLiteral("btnDel"));
     m_btnDel->setText(tr("Delete"));
-    m_btnDel->setIcon(QIcon(QStringLiteral(":/png/del.png")));
+    m_btnDel->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(18)));
     m_btnDel->setIconSize(QSize(24, 24));
     m_btnDel->setMinimumWidth(75);
     barLayout->addWidget(m_btnDel);
