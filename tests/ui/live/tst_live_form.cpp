@@ -204,6 +204,31 @@ private slots:
         QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
     }
 
+    // Closing the page stops the plan running on its screen and hides the
+    // title; the plan can then be started again.
+    void closingThePageStopsItsPlan()
+    {
+        const long long view = addView("Yard");
+        QVERIFY(view > 0);
+        CPatrolPlanInfo plan;
+        plan.name = "Evening";
+        plan.timer.itemIds = {view};
+        QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+        LiveForm page(2);
+        HalvernTest::deliverLibraryEvents();
+        ViewPlanPanel* panel = page.ViewPlans();
+        panel->on_pushTreeItemButton(
+            0, panel->Model()->FindIndexById(int(plan.id), TREE_NODE_VIEW_PLAN));
+        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, plan.id), 0);
+        QVERIFY(!page.TitleLine()->isHidden());
+        page.ResetPage();
+        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, plan.id), 1);
+        QVERIFY(page.TitleLine()->isHidden());
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(panel->RunningPlanId(), -1);
+        QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
+    }
+
     void ptzModeStartsFloatingAndIsKeptByScreenZero()
     {
         QString stored;
