@@ -1498,6 +1498,60 @@ ViewLayout #btnSplitPanel:hover {
     color: @text@;
     background-color: @input@;
 }
+/* Live page: the strip naming the running view plan and its view. */
+#LiveTitle {
+    background-color: @panel@;
+    border: none;
+    border-bottom: 1px solid @line@;
+}
+#LiveTitleText {
+    color: @text@;
+}
+/* Live page: the line between the panels and the panes. */
+#LiveForm #splitter::handle {
+    background-color: @line@;
+}
+/* Live page: the play bar under the panes. */
+#LiveFormPlayCtrl {
+    background-color: @panel@;
+    border: none;
+}
+/* View plan panel: picture buttons over the plan list. */
+#ScenebtnAdd, #ScenebtnEdit, #ScenebtnDel {
+    min-width: 24px;
+    max-width: 24px;
+    min-height: 24px;
+    max-height: 24px;
+    border: none;
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+}
+#ScenebtnAdd {
+    background-image: url(@pic@button/add_normal.png);
+}
+#ScenebtnAdd:hover, #ScenebtnAdd:pressed {
+    background-image: url(@pic@button/add_active.png);
+}
+#ScenebtnEdit {
+    background-image: url(@pic@button/edit_normal.png);
+}
+#ScenebtnEdit:hover, #ScenebtnEdit:pressed {
+    background-image: url(@pic@button/edit_active.png);
+}
+#ScenebtnDel {
+    background-image: url(@pic@button/delete_normal.png);
+}
+#ScenebtnDel:hover, #ScenebtnDel:pressed {
+    background-image: url(@pic@button/delete_active.png);
+}
+#ViewPlanPanel #framePanel {
+    background-color: @panel@;
+    border: none;
+}
+#PlaySelectStream #lblStream {
+    color: @text@;
+}
 /* Playback timeline: the dark strip under the panes, alike in both skins. */
 #FramePlaybackTimeLine {
     background-color: #1F1F1F;

@@ -34,6 +34,7 @@
 #include "live/live_form.h"
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
+#include "live/view_plan_panel.h"
 #include "playback/playback_form.h"
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
@@ -44,6 +45,7 @@
 #include "users/user_form.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
+#include "views/patrol_plan_dlg.h"
 #include "views/view_config_dlg.h"
 #include "views/view_config_form.h"
 
@@ -140,6 +142,15 @@ Frame::Frame(QWidget* parent)
         PatrolDlg dlg(patrol ? &copy : nullptr, parent, showPreset);
         dlg.exec();
     });
+    ViewPlanPanel::SetPlanEditor(
+        [](QWidget* parent, const CPatrolPlanInfo* plan, CPatrolPlanInfo& saved) {
+            CPatrolPlanInfo copy = plan ? *plan : CPatrolPlanInfo();
+            PatrolPlanDlg dlg(plan ? &copy : nullptr, -1, parent, 1, false);
+            if (dlg.exec() != QDialog::Accepted)
+                return false;
+            saved = dlg.planInfo;
+            return true;
+        });
     setObjectName(QStringLiteral("CustomTabPane"));
     setMinimumSize(1280, 800);
     resize(1280, 800);

@@ -9,6 +9,7 @@
 #include "live/live_video_chn_panel.h"
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
+#include "live/view_plan_panel.h"
 #include "live/view_save_dlg.h"
 #include "skin/txt_err_code.h"
 #include "trees/channel_collect_dialog.h"
@@ -20,6 +21,7 @@
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
 #include "video/video_seq_display.h"
+#include "views/view_display_name.h"
 
 #include "service_manager.h"
 #include "svc_sys_config.h"
@@ -67,13 +69,6 @@ enum StackPage {
     kPageGroup,
     kPageViewPlan
 };
-
-QWidget* placeholderPage(const char* name, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 } // namespace
 
@@ -146,7 +141,9 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_collect->setObjectName(QStringLiteral("oCollect"));
     m_tree = new LiveVideoChnPanel(m_stack);
     m_tree->setObjectName(QStringLiteral("oGroup"));
-    m_viewPlanPage = placeholderPage("oViewPlan", m_stack);
+    m_viewPlanPage = new ViewPlanPanel(m_stack);
+    m_viewPlanPage->setObjectName(QStringLiteral("oViewPlan"));
+    m_viewPlanPage->screenId = m_screen;
     const QList<QWidget*> pages{m_viewPage, m_patrolPage, m_historyPage,
                                 m_collect,  m_tree,       m_viewPlanPage};
     for (QWidget* page : pages)
@@ -238,6 +235,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
 
     // Play connections.
     connect(m_viewPage, &ViewPanel::play_view, this, &LiveForm::OnPlayView);
+    connect(m_viewPlanPage, &ViewPlanPanel::signal_PlayViewPlan, this, &LiveForm::OnViewPlanStart);
+    connect(m_viewPlanPage, &ViewPlanPanel::signal_StopViewPlan, this, &LiveForm::OnViewPlanStop);
     connect(m_viewPage, &ViewPanel::seq_display_custom_views, m_grid,
             &LiveVideoManager::OnPlayCustomViewSeq);
     connect(m_viewPage, &ViewPanel::seq_display_default_view, m_grid,
@@ -356,8 +355,11 @@ void LiveForm::ResetPage()
     m_viewPage->ResetFilter();
     m_tree->Reload();
     m_curViewId = -1;
-    if (!m_viewSeqName.isEmpty())
-        m_title->hide();
+    if (!m_viewSeqName.isEmpty()) {
+        m_viewPlanPage->StopRunningPlan();
+        if (m_viewPlanPage->screenId == m_screen)
+            m_title->hide();
+    }
 }
 
 // ---- library events and view sequence title ----------------------------
@@ -371,14 +373,14 @@ void LiveForm::OnReportEvent(const ServiceEvent& event)
     CViewBean view;
     const int rc = svc()->ViewGetElement(event.p1, view);
     m_titleText->setText(tr("Current view sequence: ") + m_viewSeqName + tr("    Current view: ")
-                         + (rc == 0 ? QString::fromUtf8(view.name.c_str()) : QString()));
+                         + (rc == 0 ? ViewDisplayName(view) : QString()));
 }
 
-void LiveForm::OnViewPlanStart(int screen, const QString& planName)
+void LiveForm::OnViewPlanStart(int screen, const CPatrolPlanInfo& plan)
 {
     if (screen != m_screen)
         return;
-    m_viewSeqName = planName;
+    m_viewSeqName = QString::fromUtf8(plan.name.c_str());
     m_title->show();
 }
 

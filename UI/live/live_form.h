@@ -9,6 +9,7 @@
 
 #include "app/page_form.h"
 #include "common/observer_bridge.h"
+#include "svc_beans_seqplan.h"
 #include "svc_beans_view.h"
 #include "trees/sidebar.h"
 
@@ -31,6 +32,7 @@ class QStackedWidget;
 class Sidebar;
 class VideoPtzFixed;
 class ViewPanel;
+class ViewPlanPanel;
 
 class LiveForm : public PageForm
 {
@@ -78,6 +80,7 @@ public:
     ViewPanel* Views() const { return m_viewPage; }
     PatrolPanel* Patrols() const { return m_patrolPage; }
     HistoryPanel* History() const { return m_historyPage; }
+    ViewPlanPanel* ViewPlans() const { return m_viewPlanPage; }
     QWidget* TitleLine() const { return m_title; }
 
 signals:
@@ -98,7 +101,7 @@ public slots:
     void slotCloseFixedPtz();
     void slotSwitchWindow(bool show);
     void slotHideFixedPtz();
-    void OnViewPlanStart(int screen, const QString& planName);
+    void OnViewPlanStart(int screen, const CPatrolPlanInfo& plan);
     void OnViewPlanStop(int screen, COMMON_ID planId);
 
     void OnPlayView(CViewBean& view);
@@ -137,7 +140,7 @@ private:
     HistoryPanel* m_historyPage = nullptr;
     CollectPanel* m_collect = nullptr;
     LiveVideoChnPanel* m_tree = nullptr;
-    QWidget* m_viewPlanPage = nullptr;
+    ViewPlanPanel* m_viewPlanPage = nullptr;
     QFrame* m_ptzFrame = nullptr;
     VideoPtzFixed* m_fixedPtz = nullptr;
     QWidget* m_title = nullptr;

@@ -301,13 +301,14 @@ void LiveVideoChnPanel::slotGuideStartFlow()
         return;
     std::list<CHN_ID> channels;
     if (device.kind == 36865) {
-        // The sub-devices of the recorder the camera hangs on.
-        std::list<CChannelBean> cams;
-        svc()->DevGetChannelList(device.parentId, tagChannelType(0), 1, cams);
-        for (const CChannelBean& c : cams) {
+        // The cameras registered under the same parent as the guide's one;
+        // a camera's single channel has its device's id.
+        std::list<CDeviceBean> subs;
+        svc()->GetSubDevList(device.parentId, subs);
+        for (const CDeviceBean& sub : subs) {
             if (int(channels.size()) >= kGuideMaxChannels)
                 break;
-            channels.push_back(c.chnId);
+            channels.push_back(sub.id);
         }
     } else if (device.kind == 36866) {
         channels.push_back(m_guideDevice);

@@ -381,8 +381,11 @@ QList<PatrolListRow*> PatrolList::MakeRows(const std::vector<CPatrolRes>& items,
             } else if (source.streamType == 255) {
                 const int proposal = isSequence ? 1 : (wallMode ? 0 : 255);
                 if (proposal != 255) {
-                    if (offersStream(channel, proposal))
-                        row->streamType = proposal;
+                    // The library says which stream the channel will really
+                    // send for the proposal.
+                    int stream = proposal;
+                    if (svc()->GetRealSupportStream(channel, stream))
+                        row->streamType = stream;
                     else
                         logLine(4, __LINE__, QStringLiteral("Unsupported encoding format"));
                 }

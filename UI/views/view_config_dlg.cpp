@@ -5,6 +5,7 @@
 #include "video/play_ctrl_layout.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_list.h"
+#include "views/play_select_stream.h"
 #include "views/view_config_pane.h"
 #include "views/view_layout.h"
 #include "views/views_notice.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QThread>
@@ -74,16 +74,13 @@ protected:
     }
 };
 
-// The stream of a batch, picked from a menu under the batch button.
+// The stream of a batch, asked in the stream chooser; -1 when refused.
 int chooseStream(QWidget* anchor)
 {
     if (streamChooser())
         return streamChooser()(anchor);
-    QMenu menu(anchor);
-    for (int type = 0; type <= 2; ++type)
-        menu.addAction(PatrolStreamText(type))->setData(type);
-    const QAction* chosen = menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    return chosen ? chosen->data().toInt() : -1;
+    PlaySelectStream dialog(anchor ? anchor->window() : nullptr);
+    return dialog.exec() == QDialog::Accepted ? dialog.GetStreamType() : -1;
 }
 
 } // namespace
@@ -429,13 +426,23 @@ void ViewConfigDlg::OnBindRes(ViewConfigPane* pane, CViewRes res)
         return;
     if (res.resType == 0 && res.chnId > 0) {
         CDeviceBean device;
-        if (svc()->DevGetElement(SvcDeviceOfChannel(res.chnId), device) == 0)
+        if (svc()->DevGetElement(SvcDeviceOfChannel(res.chnId), device) == 0) {
             res.regCode = linkCode(device);
+            AdaptStream(res);
+        }
     }
     pane->SetRes(res);
     OnSelPane(pane);
     AddResItem(res);
     oPatrolList->LoadResource(pane, res);
+}
+
+void ViewConfigDlg::AdaptStream(CViewRes& res) const
+{
+    // A stream the library cannot fit to the channel plays automatically.
+    if (svc()->StreamTypeAdapt(res.chnId, res.regCode, layouts->currentLayout(), res.streamType)
+        != 0)
+        res.streamType = 255;
 }
 
 void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int start)
@@ -458,6 +465,7 @@ void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int
         }
         res.regCode = linkCode(device);
         res.streamType = streamType;
+        AdaptStream(res);
         pane->SetRes(res);
         pane->SetBound(true);
         oPatrolList->LoadResource(pane, res);

@@ -91,6 +91,7 @@ public:
     // Fills the windows from `start` on with the channels (stream type given)
     // while visible windows remain; the rest are dropped.
     void BatchFill(const QList<CHN_ID>& channels, int streamType, int start);
+    void AdaptStream(CViewRes& res) const;
 
 public slots:
     void OnBindRes(ViewConfigPane* pane, CViewRes res);

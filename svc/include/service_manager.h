@@ -33,6 +33,7 @@
 #include "svc_schedules.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
+#include "svc_view_plans.h"
 #include "svc_views.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
@@ -61,7 +62,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcDevConfig,
                                            public SvcAlarmPoints,
                                            public SvcAlarmPlans,
-                                           public SvcPaneView
+                                           public SvcPaneView,
+                                           public SvcViewPlans
 {
 public:
     static CServiceManager* GetInstance();

@@ -24,6 +24,13 @@ public:
     int DevRefreshElements(DEV_ID dev);
     int GetChnInfo(long long id, CChannelBean& channel); // also takes a device id
     int ReserveSupportStream(CChannelBean& channel);     // refreshes channel.streams
+    // True when the channel offers the stream now (0 main, 1 sub, 2 third;
+    // 255 asks for the sub stream where offered, else the main one). A stream
+    // it lacks comes back as the nearest one it offers (true). False, stream
+    // unchanged: the channel offers none (off line) or no such channel.
+    bool GetRealSupportStream(CChannelBean& channel, int& stream);
+    // The devices registered under parentId (the cameras of a recorder), by id.
+    int GetSubDevList(long long parentId, std::list<CDeviceBean>& devices);
     int DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int mask,
                           std::list<CChannelBean>& channels);
     int DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,

@@ -32,6 +32,14 @@ public:
     // 1 when the channel can be played. A non-empty registration code names
     // the device: chnId is given that device's id with its own channel slot.
     int ViewCheckLinkChannel(bool playing, const std::string& regCode, long long& chnId);
+    // Fits the stream of a view window to its channel (found again through
+    // regCode as above) and to the layout (0-29) it is shown in: 255 stays
+    // the automatic choice; a stream the channel offers stays; one it lacks
+    // becomes, in a layout of more than four windows, the sub stream where
+    // offered, else the nearest one offered. 2 = a stream other than 0-2 or
+    // 255, 8 = no such channel, 4 = it offers no stream now; streamType is
+    // left as it was then.
+    int StreamTypeAdapt(long long chnId, const std::string& regCode, int layout, int& streamType);
 
     int PatrolQueryElement(std::list<CPatrolBean>& patrols, int which);
     // 8 = no such sequence resource.

@@ -24,6 +24,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 using svc::idArray;
@@ -439,6 +440,54 @@ int SvcDevices::ReserveSupportStream(CChannelBean& channel)
                           ? fresh.streams
                           : std::list<int>();
     return 0;
+}
+
+bool SvcDevices::GetRealSupportStream(CChannelBean& channel, int& stream)
+{
+    if (stream != 255 && (stream < 0 || stream > 2))
+        return false;
+    if (ReserveSupportStream(channel) != 0 || channel.streams.empty())
+        return false;
+    const auto offers = [&channel](int s) {
+        return std::find(channel.streams.begin(), channel.streams.end(), s)
+               != channel.streams.end();
+    };
+    int wanted = stream;
+    if (wanted == 255)
+        wanted = offers(1) ? 1 : 0;
+    if (offers(wanted)) {
+        stream = wanted;
+        return true;
+    }
+    // The nearest stream offered, the better (lower) one on a tie.
+    int best = -1;
+    for (int s : channel.streams) {
+        if (s < 0 || s > 2)
+            continue;
+        if (best < 0 || std::abs(s - wanted) < std::abs(best - wanted)
+            || (std::abs(s - wanted) == std::abs(best - wanted) && s < best))
+            best = s;
+    }
+    if (best < 0)
+        return false;
+    stream = best;
+    return true;
+}
+
+int SvcDevices::GetSubDevList(long long parentId, std::list<CDeviceBean>& devices)
+{
+    devices.clear();
+    if (parentId <= 0)
+        return SvcErr::INVALID_PARAM;
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        const std::string sql = std::string("SELECT ") + svc::kDeviceColumns
+                                + " FROM devices d WHERE d.parent_id = ? ORDER BY d.id";
+        Statement st(db, sql.c_str());
+        st.bind(1, parentId);
+        while (st.next())
+            devices.push_back(svc::readDevice(st, false));
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
 }
 
 int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)

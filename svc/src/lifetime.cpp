@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "default_sounds.h"
 #include "svc_errors.h"
+#include "svc_event_codes.h"
 #include "time_sync.h"
 #include "user_accounts.h"
 
@@ -67,6 +68,10 @@ int SvcLifetime::AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGro
     if (!observer || group < 0 || group >= EVENT_GROUP_COUNT)
         return SvcErr::INVALID_PARAM;
     svc::core().bus().attach(observer, group);
+    // A new observer of the view plans learns at once what plays: the plan
+    // panels show nothing before their first report.
+    if (group == EVENT_GROUP_VIEW_PLAN)
+        svc::core().bus().post(CEventBean(SvcEvent::VIEW_PLANS));
     return 0;
 }
 

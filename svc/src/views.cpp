@@ -5,6 +5,7 @@
 
 #include "common_util.h"
 #include "core/core.h"
+#include "svc_devices.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -15,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -320,6 +322,33 @@ int SvcViews::ViewCheckLinkChannel(bool playing, const std::string& regCode, lon
         chnId = candidate;
         return 1;
     });
+}
+
+int SvcViews::StreamTypeAdapt(long long chnId, const std::string& regCode, int layout,
+                              int& streamType)
+{
+    if (streamType != 255 && (streamType < 0 || streamType > 2))
+        return err(SvcErr::INVALID_PARAM);
+    long long found = chnId;
+    if (ViewCheckLinkChannel(false, regCode, found) != 1)
+        return err(SvcErr::NOT_FOUND);
+    if (streamType == 255)
+        return 0;
+    CChannelBean channel;
+    channel.chnId = found;
+    SvcDevices devices;
+    int wanted = streamType;
+    if (devices.ReserveSupportStream(channel) != 0 || channel.streams.empty())
+        return err(SvcErr::NOT_SUPPORTED);
+    const bool offered = std::find(channel.streams.begin(), channel.streams.end(), wanted)
+                         != channel.streams.end();
+    if (!offered && CCommonUtil::GetWndCountByViewLayout(layout) > 4
+        && std::find(channel.streams.begin(), channel.streams.end(), 1) != channel.streams.end())
+        wanted = 1;
+    else if (!offered && !devices.GetRealSupportStream(channel, wanted))
+        return err(SvcErr::NOT_SUPPORTED);
+    streamType = wanted;
+    return 0;
 }
 
 int SvcViews::PatrolQueryElement(std::list<CPatrolBean>& patrols, int which)

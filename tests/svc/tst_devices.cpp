@@ -39,6 +39,9 @@ private slots:
     void remoteConfigurationOpensTheDevicesPage();
     void subscriptionHeldElsewhereIsTakenBack();
     void addPastTheChannelLimitIsAnnounced();
+    void realSupportStream_data();
+    void realSupportStream();
+    void subDevicesOfAParent();
     void cleanupTestCase();
 
 private:
@@ -545,6 +548,70 @@ void DevicesTest::addPastTheChannelLimitIsAnnounced()
     QTRY_COMPARE(events.count(110), 1);
     QCOMPARE(svc()->DevDelElement(nvr.id), 0);
     QCOMPARE(svc()->DevDelElement(camera.id), 0);
+}
+
+void DevicesTest::realSupportStream_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("stream");
+
+    QTest::newRow("camera, third") << "Camera 04" << 2 << true << 2;
+    QTest::newRow("camera, automatic") << "Camera 04" << 255 << true << 1;
+    QTest::newRow("recorder lacks the third") << "NVR 01" << 2 << true << 1;
+    QTest::newRow("recorder, main") << "NVR 01" << 0 << true << 0;
+    QTest::newRow("off line") << "Camera 02" << 0 << false << 0;
+    QTest::newRow("no such stream") << "Camera 04" << 7 << false << 7;
+}
+
+void DevicesTest::realSupportStream()
+{
+    QFETCH(QString, device);
+    QFETCH(int, asked);
+    QFETCH(bool, offered);
+    QFETCH(int, stream);
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(deviceNamed(device.toStdString()).id, CHANNEL_TYPE_VIDEO, 0,
+                                      channels),
+             0);
+    QVERIFY(!channels.empty());
+    CChannelBean channel = channels.front();
+    int s = asked;
+    QCOMPARE(svc()->GetRealSupportStream(channel, s), offered);
+    QCOMPARE(s, stream);
+}
+
+void DevicesTest::subDevicesOfAParent()
+{
+    QList<long long> added;
+    for (int i = 0; i < 3; ++i) {
+        CDeviceBean d;
+        d.name = "Sub " + std::to_string(i);
+        d.address = "192.168.7." + std::to_string(10 + i);
+        d.port = 80;
+        d.user = "admin";
+        d.password = "Sub-Pw-123";
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.kind = 36865;
+        d.channelCount = 1;
+        d.parentId = i < 2 ? m_recorder : m_ptzCamera;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address));
+        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        added << d.id;
+    }
+    std::list<CDeviceBean> subs;
+    QCOMPARE(svc()->GetSubDevList(m_recorder, subs), 0);
+    QList<long long> ids;
+    for (const CDeviceBean& d : subs)
+        ids << d.id;
+    QCOMPARE(ids, (QList<long long>{added[0], added[1]}));
+    QVERIFY(subs.front().password.empty());
+    QCOMPARE(svc()->GetSubDevList(m_offlineCamera, subs), 0);
+    QVERIFY(subs.empty());
+    QCOMPARE(svc()->GetSubDevList(0, subs), int(SvcErr::INVALID_PARAM));
+    for (long long id : added)
+        svc()->DevDelElement(id);
 }
 
 void DevicesTest::cleanupTestCase()

@@ -63,6 +63,8 @@ private slots:
     void layoutIconDrawsEachWindow();
     void linkCheckFollowsTheRegistrationCode();
     void screenStateIsRemembered();
+    void streamFitsChannelAndLayout_data();
+    void streamFitsChannelAndLayout();
     void cleanupTestCase() { CServiceManager::DelInstance(); }
 };
 
@@ -344,6 +346,43 @@ void ViewsTest::screenStateIsRemembered()
     QCOMPARE(svc()->AvGetPlayWndType(&dummy, type), 0);
     QCOMPARE(type, 3);
     QCOMPARE(svc()->AvSetPlayWndType(nullptr, 3), SvcErr::INVALID_PARAM);
+}
+
+void ViewsTest::streamFitsChannelAndLayout_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("stream");
+
+    // Cameras offer all three streams, the recorder's channels main and sub.
+    QTest::newRow("offered stays") << "Camera 01" << 2 << 0 << 0 << 2;
+    QTest::newRow("automatic stays") << "Camera 01" << 255 << 3 << 0 << 255;
+    QTest::newRow("lacking, one window") << "NVR 01" << 2 << 0 << 0 << 1;
+    QTest::newRow("lacking, nine windows") << "NVR 01" << 2 << 2 << 0 << 1;
+    QTest::newRow("no such stream") << "Camera 01" << 9 << 2 << 2 << 9;
+}
+
+void ViewsTest::streamFitsChannelAndLayout()
+{
+    QFETCH(QString, device);
+    QFETCH(int, asked);
+    QFETCH(int, layout);
+    QFETCH(int, result);
+    QFETCH(int, stream);
+    const long long channel = HalvernTest::firstChannelOf(device.toStdString());
+    QVERIFY(channel > 0);
+    int s = asked;
+    QCOMPARE(svc()->StreamTypeAdapt(channel, std::string(), layout, s), result);
+    QCOMPARE(s, stream);
+    // A channel the library cannot find keeps its stream and is refused.
+    if (result != 0)
+        return;
+    s = asked;
+    QCOMPARE(svc()->StreamTypeAdapt(channel + 777, std::string(), layout, s),
+             int(SvcErr::NOT_FOUND));
+    QCOMPARE(s, asked);
 }
 
 HALVERN_TEST_MAIN(ViewsTest)

@@ -469,6 +469,21 @@ CREATE TABLE IF NOT EXISTS alarm_plan_rules (
 CREATE INDEX IF NOT EXISTS alarm_plan_rules_by_plan ON alarm_plan_rules(plan_id, seq);
 CREATE INDEX IF NOT EXISTS alarm_plan_rules_by_source ON alarm_plan_rules(source_id, alarm_type);
 )SQL"},
+    {17, R"SQL(
+-- View plans: a timed sequence of saved views played on a live screen. The
+-- interval part keeps its view ids, the 24-hour part its entries (view id and
+-- start time), each as a JSON array.
+CREATE TABLE IF NOT EXISTS view_plans (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    number INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL,
+    remarks TEXT NOT NULL DEFAULT '',
+    select_mode INTEGER NOT NULL DEFAULT 0,
+    interval INTEGER NOT NULL DEFAULT 30,
+    timer_items TEXT NOT NULL DEFAULT '[]',
+    time_table TEXT NOT NULL DEFAULT '[]'
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -518,6 +533,7 @@ const SchemaTable kSchemaTables[] = {
     {"alarm_points", 16},
     {"alarm_plans", 16},
     {"alarm_plan_rules", 16},
+    {"view_plans", 17},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -163,6 +163,40 @@ private slots:
         QCOMPARE(shown, QString("Camera 01"));
         QVERIFY(!LiveVideoChnPanel::CameraEditName(0x7fff00000000LL + 99999, shown));
     }
+    // The guide's camera under a recorder plays the first nine cameras
+    // registered under that recorder, in their order.
+    void guidePlaysTheCamerasOfItsRecorder()
+    {
+        const long long parent = HalvernTest::deviceNamed("Camera 01");
+        QVERIFY(parent > 0);
+        QList<long long> subs;
+        for (int i = 0; i < 10; ++i) {
+            CDeviceBean d;
+            d.name = "Hall_" + std::to_string(i);
+            d.address = "192.168.9." + std::to_string(20 + i);
+            d.port = 80;
+            d.user = "admin";
+            d.password = "Hall-Pw-123";
+            d.devClass = DEVICE_TYPE_ENCODER;
+            d.kind = 36865;
+            d.channelCount = 1;
+            d.parentId = parent;
+            HalvernTest::putOnNetwork(QString::fromStdString(d.address));
+            QCOMPARE(CServiceManager::GetInstance()->DevAddElement(d, -1), 0);
+            subs << d.id;
+        }
+        LiveVideoChnPanel tree;
+        QList<CHN_ID> played;
+        connect(&tree, &LiveVideoChnPanel::play_group, this,
+                [&played](std::list<CHN_ID>& channels) {
+                    played = QList<CHN_ID>(channels.begin(), channels.end());
+                });
+        tree.slotGuidePlayLive(subs[3]);
+        tree.slotGuideStartFlow();
+        QCOMPARE(played, subs.mid(0, 9));
+        for (long long id : subs)
+            CServiceManager::GetInstance()->DevDelElement(id);
+    }
 };
 
 HALVERN_TEST_MAIN(TestLiveChnPanel)

@@ -8,6 +8,7 @@
 
 #include "live/live_form.h"
 #include "live/live_play_ctrl.h"
+#include "live/view_plan_panel.h"
 #include "live/view_save_dlg.h"
 #include "trees/sidebar.h"
 #include "video/live_playing.h"
@@ -17,6 +18,7 @@
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/treemodel.h"
 
 #include "sim_site.h"
 #include "svc_sys_config.h"
@@ -168,9 +170,20 @@ private slots:
         std::vector<std::unique_ptr<LiveForm>> pages;
         for (int screen : {0, 2, 3, 4})
             pages.push_back(std::make_unique<LiveForm>(screen));
-        for (auto& p : pages)
-            p->OnViewPlanStart(3, QStringLiteral("Night"));
-        HalvernTest::deliverEvent(pages[2].get(), CEventBean(SvcEvent::VIEW_PLAN_SHOW, view, 3));
+        CPatrolPlanInfo plan;
+        plan.name = "Night";
+        plan.timer.itemIds = {view};
+        QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+        HalvernTest::deliverLibraryEvents();
+        // Started from screen 3's panel, the library shows the plan's view
+        // there.
+        ViewPlanPanel* panel = pages[2]->ViewPlans();
+        QCOMPARE(panel->screenId, qint64(3));
+        const QModelIndex row = panel->Model()->FindIndexById(int(plan.id), TREE_NODE_VIEW_PLAN);
+        QVERIFY(row.isValid());
+        panel->on_pushTreeItemButton(0, row);
+        QTRY_COMPARE(pages[2]->TitleText()->text(),
+                     QString("Current view sequence: Night    Current view: Lobby"));
         QCOMPARE(pages[2]->TitleText()->text(),
                  QString("Current view sequence: Night    Current view: Lobby"));
         QCOMPARE(pages[2]->CurrentViewId(), qint64(view));
@@ -185,8 +198,35 @@ private slots:
         HalvernTest::deliverEvent(pages[2].get(), CEventBean(SvcEvent::VIEW_PLAN_SHOW, 999999, 3));
         QCOMPARE(pages[2]->TitleText()->text(),
                  QString("Current view sequence: Night    Current view: "));
-        pages[2]->OnViewPlanStop(3, 1);
+        QVERIFY(panel->StopRunningPlan());
+        pages[2]->OnViewPlanStop(3, plan.id);
         QVERIFY(pages[2]->TitleLine()->isHidden());
+        QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
+    }
+
+    // Closing the page stops the plan running on its screen and hides the
+    // title; the plan can then be started again.
+    void closingThePageStopsItsPlan()
+    {
+        const long long view = addView("Yard");
+        QVERIFY(view > 0);
+        CPatrolPlanInfo plan;
+        plan.name = "Evening";
+        plan.timer.itemIds = {view};
+        QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+        LiveForm page(2);
+        HalvernTest::deliverLibraryEvents();
+        ViewPlanPanel* panel = page.ViewPlans();
+        panel->on_pushTreeItemButton(
+            0, panel->Model()->FindIndexById(int(plan.id), TREE_NODE_VIEW_PLAN));
+        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, plan.id), 0);
+        QVERIFY(!page.TitleLine()->isHidden());
+        page.ResetPage();
+        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, plan.id), 1);
+        QVERIFY(page.TitleLine()->isHidden());
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(panel->RunningPlanId(), -1);
+        QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
     }
 
     void ptzModeStartsFloatingAndIsKeptByScreenZero()

@@ -329,14 +329,16 @@ void ViewConfigTest::batchAddFromTree()
     answer = -1;
     dlg.OnBatchAdd();
     QVERIFY(!dlg.Pane(1)->IsBound());
-    // Chosen: the windows from the selected one on get the stream.
+    // Chosen: the windows from the selected one on get the stream, fitted to
+    // the channel: the recorder's channels lack the third stream and get the
+    // nearest one they offer.
     answer = 2;
     dlg.OnBatchAdd();
     QCOMPARE(asked, 2);
     QList<CHN_ID> filled;
     for (int i = 1; i < 3; ++i) {
         filled << dlg.Pane(i)->Res().chnId;
-        QCOMPARE(dlg.Pane(i)->Res().streamType, 2);
+        QCOMPARE(dlg.Pane(i)->Res().streamType, 1);
     }
     std::sort(filled.begin(), filled.end());
     QList<CHN_ID> expected{chans[4], chans[5]};

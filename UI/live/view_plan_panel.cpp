@@ -1,0 +1,395 @@
+#include "live/view_plan_panel.h"
+
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/pinyin_manager.h"
+#include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
+#include "widgets/search_edit.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include "service_manager.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <list>
+
+namespace {
+
+// Answers of the library's play state of a plan on a screen.
+constexpr int kPlaying = 0;
+constexpr int kNotRunning = 1;
+constexpr int kPaused = 2;
+
+constexpr int kCmdStop = 0;
+constexpr int kCmdStart = 1;
+constexpr int kCmdPause = 2;
+constexpr int kCmdResume = 3;
+
+constexpr int kButtonPlay = 0;
+constexpr int kButtonStop = 1;
+
+constexpr int kMaxPlans = 999999;
+
+ViewPlanPanel::PlanEditor g_editor;
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+QString skinStyle(int id)
+{
+    return StyleSheet::GetInstance()->GetStyle(id);
+}
+
+void notify(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
+}
+
+} // namespace
+
+void ViewPlanPanel::SetPlanEditor(PlanEditor editor)
+{
+    g_editor = std::move(editor);
+}
+
+ViewPlanPanel::ViewPlanPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ViewPlanPanel"));
+    resize(400, 300);
+    auto* outer = new QVBoxLayout(this);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    m_bar = new QFrame(this);
+    m_bar->setObjectName(QStringLiteral("ScenePanelFrame"));
+    m_bar->setFrameShape(QFrame::NoFrame);
+    auto* barLayout = new QHBoxLayout(m_bar);
+    barLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    barLayout->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto makeBtn = [this, barLayout](const char* name, const QString& tip) {
+        auto* b = new QPushButton(m_bar);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);
+        barLayout->addWidget(b);
+        return b;
+    };
+    m_btnAdd = makeBtn("ScenebtnAdd", tr("Add"));
+    m_btnEdit = makeBtn("ScenebtnEdit", tr("Edit"));
+    m_btnDel = makeBtn("ScenebtnDel", tr("Delete"));
+    outer->addWidget(m_bar);
+
+    auto* listFrame = new QFrame(this);
+    listFrame->setObjectName(QStringLiteral("framePanel"));
+    listFrame->setFrameShape(QFrame::NoFrame);
+    auto* listLayout = new QVBoxLayout(listFrame);
+    listLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    listLayout->setSpacing(2);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    m_search = new SearchEdit(listFrame);
+    m_search->setObjectName(QStringLiteral("oSearchEdit"));
+    m_search->setMinimumHeight(25);
+    m_search->SetInGroup(true);
+    listLayout->addWidget(m_search);
+    m_tree = new TreeViewEx(listFrame);
+    m_tree->setObjectName(QStringLiteral("treeView"));
+    m_tree->setFrameShape(QFrame::NoFrame);
+    m_tree->setTabKeyNavigation(false);
+    m_tree->setDropIndicatorShown(false);
+    m_tree->setRootIsDecorated(true);
+    listLayout->addWidget(m_tree, 1);
+    outer->addWidget(listFrame, 1);
+
+    m_model = new TreeModel(m_tree, false);
+    m_tree->setModel(m_model);
+    m_delegate = new TreeItemDelegate(false, false, m_tree);
+    m_tree->setItemDelegate(m_delegate);
+    m_tree->SetDragEnabled(true, true, false);
+
+    connect(m_tree, &TreeViewEx::click_left_button, this, &ViewPlanPanel::on_pushTreeItemButton);
+    connect(m_search, &SearchEdit::input_changed, this, &ViewPlanPanel::on_Filter);
+    connect(m_tree, &TreeViewEx::mouse_over_item, this, &ViewPlanPanel::OnMouseOverTreeButtonItem);
+    connect(m_btnAdd, &QPushButton::clicked, this, &ViewPlanPanel::OnAdd);
+    connect(m_btnEdit, &QPushButton::clicked, this, &ViewPlanPanel::OnEdit);
+    connect(m_btnDel, &QPushButton::clicked, this, &ViewPlanPanel::OnDelete);
+    // Without the plan editor of the main window there is nothing to add or
+    // edit with; the buttons go rather than do nothing.
+    m_btnAdd->setVisible(static_cast<bool>(g_editor));
+    m_btnEdit->setVisible(static_cast<bool>(g_editor));
+
+    // Nothing is loaded here: the library answers the attachment with a
+    // report of the plans, and every later change with another.
+    m_events.Attach({EVENT_GROUP_VIEW_PLAN});
+}
+
+ViewPlanPanel::~ViewPlanPanel()
+{
+    m_events.Detach();
+    m_tree->setModel(nullptr);
+    delete m_model;
+}
+
+void ViewPlanPanel::onLibraryEvent(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::VIEW_PLANS)
+        OnEventReport();
+}
+
+void ViewPlanPanel::OnEventReport()
+{
+    Reload();
+    ResetModel();
+    ReportRunningPlan();
+}
+
+void ViewPlanPanel::Reload()
+{
+    m_plans.clear();
+    // The library decides which plan runs (or is paused) on the screen, not
+    // what this panel last did: a plan stopped elsewhere can start again.
+    m_runningPlanId = -1;
+    std::list<CPatrolPlanInfo> plans;
+    if (svc()->ViewPlanGetList(plans) != 0)
+        return;
+    for (const CPatrolPlanInfo& plan : plans) {
+        const int id = static_cast<int>(plan.id);
+        if (!m_plans.emplace(id, plan).second)
+            continue;
+        const int state = svc()->ViewPlanGetRunningPlan(screenId, plan.id);
+        if (state == kPlaying || (state == kPaused && m_runningPlanId < 0))
+            m_runningPlanId = id;
+    }
+}
+
+void ViewPlanPanel::ReportRunningPlan()
+{
+    const int screen = static_cast<int>(screenId);
+    for (const auto& [id, plan] : m_plans) {
+        const int state = PlanState(id);
+        if (state == kNotRunning)
+            continue;
+        if (state == kPlaying)
+            emit signal_PlayViewPlan(screen, plan);
+        return;
+    }
+    emit signal_StopViewPlan(screen, -1);
+}
+
+int ViewPlanPanel::PlanState(int id) const
+{
+    return svc()->ViewPlanGetRunningPlan(screenId, id);
+}
+
+void ViewPlanPanel::ResetModel()
+{
+    // The selected plan stays selected across the rebuild, so that a report
+    // arriving while the operator answers a question does not leave Edit or
+    // Delete without their plan.
+    m_model->BeginUpdate(true);
+    for (const auto& [id, plan] : m_plans) {
+        TreeItem item;
+        item.bean.id = id;
+        item.bean.name = QString::fromUtf8(plan.name.c_str());
+        item.bean.kind = TREE_NODE_VIEW_PLAN;
+        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
+        const int state = PlanState(id);
+        QList<QPair<int, QString>> buttons;
+        QStringList hovers;
+        if (state == kPlaying) {
+            item.iconPath = skinStyle(255);
+            buttons << qMakePair(kButtonPlay, skinStyle(259))
+                    << qMakePair(kButtonStop, skinStyle(256));
+            hovers << skinStyle(258) << skinStyle(257);
+        } else if (state == kPaused) {
+            item.iconPath = skinStyle(254);
+            buttons << qMakePair(kButtonPlay, skinStyle(290))
+                    << qMakePair(kButtonStop, skinStyle(256));
+            hovers << skinStyle(290) << skinStyle(257);
+        } else {
+            item.iconPath = skinStyle(253);
+            buttons << qMakePair(kButtonPlay, skinStyle(290));
+            hovers << skinStyle(290);
+        }
+        item.SetButtons(buttons);
+        item.SetHoverPictures(hovers);
+        m_model->AddItem(item);
+    }
+    m_model->EndUpdate(false, true);
+    m_model->ExpandAll();
+    if (!m_keyword.isEmpty())
+        m_model->Filter(m_keyword);
+}
+
+void ViewPlanPanel::on_Filter(QString keyword)
+{
+    m_keyword = keyword;
+    m_model->Filter(keyword);
+}
+
+bool ViewPlanPanel::Control(int planId, int command, const QString& failure)
+{
+    CSeqPlanPlayCtrlInfo info;
+    info.planId = planId;
+    info.command = command;
+    if (svc()->ViewPlanCtrled(screenId, info) != 0) {
+        notify(failure);
+        return false;
+    }
+    return true;
+}
+
+void ViewPlanPanel::StartPlan(int id)
+{
+    if (!Control(id, kCmdStart, tr("Failed to start view sequence.")))
+        return;
+    m_runningPlanId = id;
+    const auto it = m_plans.find(id);
+    emit signal_PlayViewPlan(static_cast<int>(screenId),
+                             it != m_plans.end() ? it->second : CPatrolPlanInfo());
+}
+
+bool ViewPlanPanel::StopRunningPlan()
+{
+    // Closing a page after its plan ended elsewhere has nothing to stop.
+    if (m_runningPlanId < 0)
+        return true;
+    if (!Control(m_runningPlanId, kCmdStop, tr("Failed to stop view sequence.")))
+        return false;
+    m_runningPlanId = -1;
+    return true;
+}
+
+int ViewPlanPanel::ItemId(const QModelIndex& index) const
+{
+    TreeItem* item = m_model->ItemOf(index);
+    if (!item)
+        return -1;
+    bool ok = false;
+    const int id = item->bean.id.toInt(&ok);
+    return ok ? id : 0;
+}
+
+void ViewPlanPanel::on_pushTreeItemButton(long kind, const QModelIndex& index)
+{
+    const int id = ItemId(index);
+    if (id < 0)
+        return;
+    if (kind == kButtonPlay) {
+        if (id == m_runningPlanId) {
+            switch (PlanState(m_runningPlanId)) {
+            case kPaused:
+                Control(m_runningPlanId, kCmdResume, tr("Failed to resume view sequence."));
+                break;
+            case kNotRunning: StartPlan(id); break;
+            case kPlaying:
+                Control(m_runningPlanId, kCmdPause, tr("Failed to pause view sequence."));
+                break;
+            default: break;
+            }
+        } else if (m_runningPlanId > 0) {
+            notify(tr("View sequence is already started."));
+            return;
+        } else {
+            StartPlan(id);
+        }
+    } else if (kind == kButtonStop) {
+        if (m_runningPlanId > 0 && m_runningPlanId == id && StopRunningPlan())
+            emit signal_StopViewPlan(static_cast<int>(screenId), id);
+    } else {
+        return;
+    }
+    ResetModel();
+}
+
+void ViewPlanPanel::OnMouseOverTreeButtonItem(int kind, const QModelIndex& index)
+{
+    const int id = ItemId(index);
+    if (id < 0)
+        return;
+    QString tip;
+    if (kind == kButtonPlay) {
+        tip = tr("Play");
+        if (id == m_runningPlanId) {
+            const int state = PlanState(id);
+            if (state == kPaused)
+                tip = tr("Resume");
+            else if (state == kPlaying)
+                tip = tr("Pause");
+        }
+    } else if (kind == kButtonStop) {
+        tip = tr("Stop");
+    } else {
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), tip);
+}
+
+void ViewPlanPanel::OnAdd()
+{
+    if (m_plans.size() >= static_cast<size_t>(kMaxPlans)) {
+        notify(tr("No more view sequence plans allowed."));
+        return;
+    }
+    if (!g_editor)
+        return;
+    CPatrolPlanInfo saved;
+    if (!g_editor(this, nullptr, saved))
+        return;
+    m_plans.emplace(static_cast<int>(saved.id), saved);
+    ResetModel();
+}
+
+void ViewPlanPanel::OnEdit()
+{
+    TreeItem* item = m_tree->CurrentItem();
+    if (!item) {
+        notify(tr("Please select one item."));
+        return;
+    }
+    const auto it = m_plans.find(item->bean.id.toInt());
+    if (it == m_plans.end() || !g_editor)
+        return;
+    CPatrolPlanInfo saved;
+    if (!g_editor(this, &it->second, saved))
+        return;
+    const auto same = m_plans.find(static_cast<int>(saved.id));
+    if (same != m_plans.end())
+        same->second = saved;
+    ResetModel();
+}
+
+void ViewPlanPanel::OnDelete()
+{
+    TreeItem* item = m_tree->CurrentItem();
+    if (!item) {
+        notify(tr("Please select one item."));
+        return;
+    }
+    const int id = item->bean.id.toInt();
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) != 1)
+        return;
+    // The page hides the plan's title before the plan goes.
+    if (id >= 0 && id == m_runningPlanId)
+        emit signal_StopViewPlan(static_cast<int>(screenId), id);
+    const int rc = svc()->ViewPlanDeleteElement(id);
+    if (rc != 0) {
+        notify(TxtErrCode::GetInstance()->GetErrText(rc));
+    } else {
+        m_plans.erase(id);
+        ResetModel();
+    }
+    m_runningPlanId = -1;
+}

@@ -1,0 +1,118 @@
+#include "views/patrol_plan_check_panel.h"
+
+#include "skin/pinyin_manager.h"
+#include "skin/style_sheet.h"
+#include "views/view_display_name.h"
+#include "widgets/search_edit.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include "service_manager.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+PatrolPlanCheckPanel::PatrolPlanCheckPanel(QWidget* parent, int kind)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    setObjectName(QStringLiteral("PatrolPlanCheckPanel"));
+    resize(400, 300);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("ScenePanelFrame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Raised);
+    auto* frameLayout = new QHBoxLayout(frame);
+    frameLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    frameLayout->setSpacing(0);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("framePanel"));
+    panel->setFrameShape(QFrame::NoFrame);
+    panel->setFrameShadow(QFrame::Raised);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    panelLayout->setSpacing(2);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    m_search = new SearchEdit(panel);
+    m_search->setObjectName(QStringLiteral("oSearchEdit"));
+    m_search->setMinimumHeight(25);
+    panelLayout->addWidget(m_search);
+    m_tree = new TreeViewEx(panel);
+    m_tree->setObjectName(QStringLiteral("treeView"));
+    m_tree->setFrameShape(QFrame::NoFrame);
+    m_tree->setTabKeyNavigation(false);
+    m_tree->setDropIndicatorShown(false);
+    m_tree->setRootIsDecorated(true);
+    panelLayout->addWidget(m_tree, 1);
+    outer->addWidget(panel, 1);
+
+    m_search->SetInGroup(true);
+    connect(m_search, &SearchEdit::input_changed, this, &PatrolPlanCheckPanel::on_Filter);
+    m_model = new TreeModel(m_tree, false);
+    m_tree->setItemDelegate(new TreeItemDelegate(false, false, m_tree));
+    m_model->SetCheckable(true);
+    m_tree->setModel(m_model);
+    m_tree->SetDragEnabled(true, true, false);
+    connect(m_model, &TreeModel::check_changed, this, &PatrolPlanCheckPanel::check_changed);
+}
+
+PatrolPlanCheckPanel::~PatrolPlanCheckPanel()
+{
+    m_tree->setModel(nullptr);
+    delete m_model;
+}
+
+void PatrolPlanCheckPanel::SetWallId(long long wallId)
+{
+    m_wallId = wallId;
+    Reload();
+}
+
+void PatrolPlanCheckPanel::Reload()
+{
+    m_model->Clear(false);
+    // Scene plans list the scenes of a wall, which the video wall pages
+    // bring; this picker serves the view plans.
+    std::list<CViewBean> views;
+    if (m_kind != 0 && CServiceManager::GetInstance()->ViewQueryElement(views, 1) == 0) {
+        for (const CViewBean& v : views) {
+            TreeItem item;
+            item.bean.id = static_cast<int>(v.id);
+            item.bean.name = ViewDisplayName(v);
+            item.bean.kind = TREE_NODE_WALL_SCENE;
+            item.iconPath = StyleSheet::GetInstance()->GetStyle(277);
+            PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
+            m_model->AddItem(item);
+        }
+    }
+    m_model->Reset();
+    m_model->ExpandAll();
+    if (!m_keyword.isEmpty())
+        m_model->Filter(m_keyword);
+}
+
+void PatrolPlanCheckPanel::GetCheckedItems(std::list<PlanSourceItem>& items) const
+{
+    QList<TreeItem*> checked;
+    m_model->GetCheckedItems(checked, TREE_NODE_WALL_SCENE);
+    for (TreeItem* node : checked)
+        items.push_back(PlanSourceItem{node->bean.id.toInt(), node->bean.name});
+    items.sort();
+}
+
+void PatrolPlanCheckPanel::ClearChecked()
+{
+    m_model->ClearChecked();
+}
+
+void PatrolPlanCheckPanel::on_Filter(QString keyword)
+{
+    m_keyword = keyword;
+    m_model->Filter(keyword);
+}

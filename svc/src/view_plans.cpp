@@ -1,0 +1,502 @@
+// View plans in the store, and the player that shows their views on the live
+// screens: one run per screen, paced by the library's clock.
+
+#include "svc_view_plans.h"
+
+#include "core/core.h"
+#include "session_hooks.h"
+#include "svc_clock.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QTime>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using svc::Statement;
+
+namespace {
+
+using TimePoint = SvcClock::TimePoint;
+using Duration = SvcClock::Duration;
+
+constexpr int kMaxPlans = 999999;
+constexpr int kMaxNameChars = 64;
+constexpr int kMaxRemarkChars = 128;
+constexpr int kMaxInterval = 86400;
+constexpr int kDaySecs = 86400;
+
+constexpr const char* kPlanColumns =
+    "SELECT id, number, name, remarks, select_mode, interval, timer_items, time_table "
+    "FROM view_plans";
+
+// Seconds into the day of an "hh:mm:ss" start time; -1 when it is none.
+int secondsOfDay(const std::string& text)
+{
+    const QTime t = QTime::fromString(QString::fromStdString(text), QStringLiteral("hh:mm:ss"));
+    return t.isValid() ? t.msecsSinceStartOfDay() / 1000 : -1;
+}
+
+QByteArray encodeIds(const std::list<long long>& ids)
+{
+    QJsonArray arr;
+    for (long long id : ids)
+        arr.append(QString::number(id));
+    return QJsonDocument(arr).toJson(QJsonDocument::Compact);
+}
+
+std::list<long long> decodeIds(const QByteArray& text)
+{
+    std::list<long long> ids;
+    for (const QJsonValue& v : QJsonDocument::fromJson(text).array())
+        ids.push_back(v.toString().toLongLong());
+    return ids;
+}
+
+QByteArray encodeTable(const std::list<CPatrolTimeTableInfo>& entries)
+{
+    QJsonArray arr;
+    for (const CPatrolTimeTableInfo& e : entries) {
+        QJsonObject o;
+        o["item"] = QString::number(e.itemId);
+        o["start"] = QString::fromStdString(e.startTime);
+        arr.append(o);
+    }
+    return QJsonDocument(arr).toJson(QJsonDocument::Compact);
+}
+
+std::list<CPatrolTimeTableInfo> decodeTable(const QByteArray& text)
+{
+    std::list<CPatrolTimeTableInfo> entries;
+    for (const QJsonValue& v : QJsonDocument::fromJson(text).array()) {
+        const QJsonObject o = v.toObject();
+        CPatrolTimeTableInfo e;
+        e.itemId = o["item"].toString().toLongLong();
+        e.startTime = o["start"].toString().toStdString();
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+void readPlan(Statement& st, CPatrolPlanInfo& plan)
+{
+    plan.id = st.int64(0);
+    plan.number = st.int32(1);
+    plan.name = st.text(2);
+    plan.remarks = st.text(3);
+    plan.selectMode = st.int32(4);
+    plan.timer.interval = st.int32(5);
+    plan.timer.itemIds = decodeIds(st.blob(6));
+    plan.timeTable.entries = decodeTable(st.blob(7));
+    plan.runState = 1;
+}
+
+bool viewExists(sqlite3* db, long long viewId)
+{
+    Statement st(db, "SELECT 1 FROM views WHERE id = ?");
+    st.bind(1, viewId);
+    return st.next();
+}
+
+// The plan is whole and plays only saved views; 0 or the refusal's code.
+int checkPlan(sqlite3* db, const CPatrolPlanInfo& plan)
+{
+    const QString name = QString::fromStdString(plan.name);
+    if (name.isEmpty() || name.size() > kMaxNameChars
+        || QString::fromStdString(plan.remarks).size() > kMaxRemarkChars)
+        return SvcErr::INVALID_PARAM;
+    std::vector<long long> items;
+    if (plan.selectMode == 0) {
+        if (plan.timer.interval < 1 || plan.timer.interval > kMaxInterval)
+            return SvcErr::INVALID_PARAM;
+        items.assign(plan.timer.itemIds.begin(), plan.timer.itemIds.end());
+    } else if (plan.selectMode == 1) {
+        for (const CPatrolTimeTableInfo& e : plan.timeTable.entries) {
+            if (secondsOfDay(e.startTime) < 0)
+                return SvcErr::INVALID_PARAM;
+            items.push_back(e.itemId);
+        }
+    } else {
+        return SvcErr::INVALID_PARAM;
+    }
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
+    for (long long id : items) {
+        if (!viewExists(db, id))
+            return SvcErr::INVALID_PARAM;
+    }
+    return 0;
+}
+
+int loadPlan(long long id, CPatrolPlanInfo& plan)
+{
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, (std::string(kPlanColumns) + " WHERE id = ?").c_str());
+        st.bind(1, id);
+        if (!st.next())
+            return st.failed() ? SvcErr::DB_OPERATION_FAILED : SvcErr::NOT_FOUND;
+        readPlan(st, plan);
+        return 0;
+    });
+}
+
+void post(int code, long long p1 = 0, long long p2 = 0)
+{
+    svc::core().bus().post(CEventBean(code, p1, p2));
+}
+
+// One plan playing (or paused) on one screen.
+struct Run
+{
+    CPatrolPlanInfo plan;
+    bool paused = false;
+    int index = -1;         // item shown now (interval plans)
+    TimePoint due;          // next change while playing
+    Duration left{};        // what was left of the item when paused
+    long long startTod = 0; // seconds into the day when the run started
+    TimePoint startedAt;    // the clock then (24-hour plans keep time with it)
+};
+
+struct ViewPlanFamily : svc::FamilyState
+{
+    explicit ViewPlanFamily(svc::Core&) {}
+    ~ViewPlanFamily() override { stop(); }
+
+    void stop() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+        }
+        cv.notify_all();
+        if (player.joinable())
+            player.join();
+        std::lock_guard<std::mutex> lock(mutex);
+        stopping = false;
+        runs.clear();
+    }
+
+    // Lets the player see a change of the runs; starts it on first use.
+    void wake()
+    {
+        changed = true;
+        if (!player.joinable() && !stopping)
+            player = std::thread([this] { play(); });
+        cv.notify_all();
+    }
+
+    void play();
+    // Shows the item due at now on the screen and sets the next change.
+    void step(long long screen, Run& run, TimePoint now, bool first);
+
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool stopping = false;
+    bool changed = false;
+    std::thread player;
+    std::map<long long, Run> runs; // by screen
+};
+
+ViewPlanFamily& family()
+{
+    return svc::core().family<ViewPlanFamily>();
+}
+
+long long secondsIntoToday()
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(svc::clockNow());
+    return at.time().msecsSinceStartOfDay() / 1000;
+}
+
+// Shows a view on a screen when it is still saved; false when it is gone.
+bool show(long long screen, long long viewId)
+{
+    const bool exists = svc::core().store().read([&](sqlite3* db) -> int {
+        return viewExists(db, viewId) ? 1 : 0;
+    }) == 1;
+    if (exists)
+        post(SvcEvent::VIEW_PLAN_SHOW, viewId, screen);
+    return exists;
+}
+
+void ViewPlanFamily::step(long long screen, Run& run, TimePoint now, bool first)
+{
+    const CPatrolPlanInfo& plan = run.plan;
+    if (plan.selectMode == 0) {
+        const std::vector<long long> items(plan.timer.itemIds.begin(), plan.timer.itemIds.end());
+        const int n = int(items.size());
+        const Duration each = std::chrono::seconds(std::max(1, plan.timer.interval));
+        if (n == 0) {
+            run.due = now + each;
+            return;
+        }
+        // Views deleted since the plan was saved are passed over.
+        for (int tries = 0; tries < n; ++tries) {
+            run.index = first && tries == 0 ? 0 : (run.index + 1) % n;
+            if (show(screen, items[size_t(run.index)]))
+                break;
+        }
+        run.due = now + each;
+        return;
+    }
+    // A 24-hour plan shows the entry whose start time is the latest one not
+    // after the time of day (the last of the day before, before the first).
+    std::vector<std::pair<int, long long>> entries;
+    for (const CPatrolTimeTableInfo& e : plan.timeTable.entries) {
+        const int at = secondsOfDay(e.startTime);
+        if (at >= 0)
+            entries.emplace_back(at, e.itemId);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const long long elapsed =
+        std::chrono::duration_cast<std::chrono::seconds>(now - run.startedAt).count();
+    const int tod = int((run.startTod + elapsed) % kDaySecs);
+    if (entries.empty()) {
+        run.due = now + std::chrono::seconds(kDaySecs);
+        return;
+    }
+    int current = int(entries.size()) - 1;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        if (entries[size_t(i)].first <= tod)
+            current = i;
+    }
+    int next = -1;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        if (entries[size_t(i)].first > tod) {
+            next = entries[size_t(i)].first;
+            break;
+        }
+    }
+    const int wait = next >= 0 ? next - tod : entries.front().first + kDaySecs - tod;
+    if (first || current != run.index)
+        show(screen, entries[size_t(current)].second);
+    run.index = current;
+    run.due = now + std::chrono::seconds(std::max(1, wait));
+}
+
+void ViewPlanFamily::play()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stopping) {
+        TimePoint due = TimePoint::max();
+        for (const auto& [screen, run] : runs) {
+            if (!run.paused)
+                due = std::min(due, run.due);
+        }
+        if (due == TimePoint::max())
+            due = SvcClock::Get().Now() + std::chrono::hours(24);
+        changed = false;
+        SvcClock::Get().WaitUntil(cv, lock, due, [this] { return stopping || changed; });
+        if (stopping)
+            break;
+        const TimePoint now = SvcClock::Get().Now();
+        for (auto& [screen, run] : runs) {
+            if (!run.paused && run.due <= now)
+                step(screen, run, now, false);
+        }
+    }
+}
+
+} // namespace
+
+int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
+{
+    plans.clear();
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, (std::string(kPlanColumns) + " ORDER BY id").c_str());
+        while (st.next()) {
+            CPatrolPlanInfo plan;
+            readPlan(st, plan);
+            plans.push_back(plan);
+        }
+        return st.failed() ? SvcErr::DB_OPERATION_FAILED : 0;
+    });
+    if (rc != 0) {
+        plans.clear();
+        return rc;
+    }
+    ViewPlanFamily& f = family();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    for (CPatrolPlanInfo& plan : plans) {
+        for (const auto& [screen, run] : f.runs) {
+            if (run.plan.id != plan.id)
+                continue;
+            if (!run.paused) {
+                plan.runState = 0;
+                break;
+            }
+            plan.runState = 2;
+        }
+    }
+    return 0;
+}
+
+int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
+{
+    long long newId = -1;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        if (const int check = checkPlan(db, plan))
+            return check;
+        Statement count(db, "SELECT COUNT(*) FROM view_plans");
+        if (!count.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        if (count.int64(0) >= kMaxPlans)
+            return SvcErr::RANGE_EXCEEDED;
+        Statement st(db, "INSERT INTO view_plans(number, name, remarks, select_mode, interval, "
+                         "timer_items, time_table) VALUES(?, ?, ?, ?, ?, ?, ?)");
+        st.bind(1, plan.number).bind(2, plan.name).bind(3, plan.remarks);
+        st.bind(4, plan.selectMode).bind(5, plan.timer.interval);
+        st.bind(6, encodeIds(plan.timer.itemIds)).bind(7, encodeTable(plan.timeTable.entries));
+        if (!st.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+        newId = sqlite3_last_insert_rowid(db);
+        return 0;
+    });
+    if (rc == 0) {
+        plan.id = newId;
+        plan.runState = 1;
+        post(SvcEvent::VIEW_PLANS);
+    }
+    return rc;
+}
+
+int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
+{
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        if (const int check = checkPlan(db, plan))
+            return check;
+        Statement st(db, "UPDATE view_plans SET number = ?, name = ?, remarks = ?, "
+                         "select_mode = ?, interval = ?, timer_items = ?, time_table = ? "
+                         "WHERE id = ?");
+        st.bind(1, plan.number).bind(2, plan.name).bind(3, plan.remarks);
+        st.bind(4, plan.selectMode).bind(5, plan.timer.interval);
+        st.bind(6, encodeIds(plan.timer.itemIds)).bind(7, encodeTable(plan.timeTable.entries));
+        st.bind(8, plan.id);
+        if (!st.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+        return sqlite3_changes(db) > 0 ? 0 : SvcErr::NOT_FOUND;
+    });
+    if (rc != 0)
+        return rc;
+    CPatrolPlanInfo stored;
+    if (loadPlan(plan.id, stored) == 0) {
+        ViewPlanFamily& f = family();
+        std::lock_guard<std::mutex> lock(f.mutex);
+        for (auto& [screen, run] : f.runs) {
+            if (run.plan.id != plan.id)
+                continue;
+            run.plan = stored;
+            const int n = int(stored.timer.itemIds.size());
+            if (run.index >= n)
+                run.index = n - 1;
+        }
+        f.wake();
+    }
+    post(SvcEvent::VIEW_PLANS);
+    return 0;
+}
+
+int SvcViewPlans::ViewPlanDeleteElement(int planId)
+{
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "DELETE FROM view_plans WHERE id = ?");
+        st.bind(1, planId);
+        if (!st.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+        return sqlite3_changes(db) > 0 ? 0 : SvcErr::NOT_FOUND;
+    });
+    if (rc != 0)
+        return rc;
+    {
+        ViewPlanFamily& f = family();
+        std::lock_guard<std::mutex> lock(f.mutex);
+        for (auto it = f.runs.begin(); it != f.runs.end();) {
+            if (it->second.plan.id == planId)
+                it = f.runs.erase(it);
+            else
+                ++it;
+        }
+        f.wake();
+    }
+    post(SvcEvent::VIEW_PLANS);
+    return 0;
+}
+
+int SvcViewPlans::ViewPlanGetRunningPlan(long long screen, long long planId)
+{
+    CPatrolPlanInfo plan;
+    if (const int rc = loadPlan(planId, plan))
+        return rc;
+    ViewPlanFamily& f = family();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    const auto it = f.runs.find(screen);
+    if (it == f.runs.end() || it->second.plan.id != planId)
+        return 1;
+    return it->second.paused ? 2 : 0;
+}
+
+int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& info)
+{
+    if (screen < 0 || info.command < 0 || info.command > 3)
+        return SvcErr::INVALID_PARAM;
+    CPatrolPlanInfo plan;
+    if (const int rc = loadPlan(info.planId, plan))
+        return rc;
+    ViewPlanFamily& f = family();
+    {
+        std::lock_guard<std::mutex> lock(f.mutex);
+        const auto it = f.runs.find(screen);
+        const bool mine = it != f.runs.end() && it->second.plan.id == plan.id;
+        const TimePoint now = SvcClock::Get().Now();
+        switch (info.command) {
+        case 1: {
+            if (it != f.runs.end() && !mine)
+                return SvcErr::OPERATION_FAILED;
+            Run run;
+            run.plan = plan;
+            run.startTod = secondsIntoToday();
+            run.startedAt = now;
+            f.runs[screen] = run;
+            f.step(screen, f.runs[screen], now, true);
+            break;
+        }
+        case 2:
+            if (!mine || it->second.paused)
+                return SvcErr::INVALID_PARAM;
+            it->second.paused = true;
+            it->second.left = std::max(Duration::zero(), it->second.due - now);
+            break;
+        case 3:
+            if (!mine || !it->second.paused)
+                return SvcErr::INVALID_PARAM;
+            it->second.paused = false;
+            if (it->second.plan.selectMode == 0)
+                it->second.due = now + it->second.left;
+            else
+                f.step(screen, it->second, now, false);
+            break;
+        default:
+            if (!mine)
+                return SvcErr::INVALID_PARAM;
+            f.runs.erase(it);
+            break;
+        }
+        f.wake();
+    }
+    post(SvcEvent::VIEW_PLANS);
+    return 0;
+}
