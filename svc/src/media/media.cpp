@@ -442,6 +442,10 @@ int SvcMedia::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status)
     status.nBeginTime = ctrl.recBegin;
     status.nEndTime = ctrl.recEnd;
     status.strRegCode = ctrl.regCode;
+    status.nDisplayRatio = ctrl.displayRatio;
+    status.nIva = ctrl.iva ? 1 : 0;
+    status.nAudio = ctrl.audio ? 1 : 0;
+    status.nTalk = ctrl.talk ? 1 : 0;
     return SvcErr::OK;
 }
 
