@@ -45,6 +45,7 @@ VideoManager::~VideoManager()
     }
     delete m_layoutMgr;
     delete m_ptz;
+    delete m_fisheye;
     delete m_prevBtn;
     delete m_nextBtn;
     delete m_posLabel;
@@ -94,6 +95,7 @@ void VideoManager::Init(int screen, bool live, int n)
     connect(m_ptz, &VideoPtz::sizeChanged, this, qOverload<>(&VideoManager::resetPtzPos));
     connect(m_ptz, &VideoPtz::sigPtzSuspended, this, &VideoManager::sigPtzSuspendedShow);
     connect(m_ptz, &VideoPtz::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
+    CreateFisheye();
 
     SetPaneLayout(StartLayout(screen));
 
@@ -174,6 +176,8 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
     connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
     connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
+    connect(pane, &VideoPlay::show_fisheye, this, &VideoManager::onShowFisheye);
+    connect(pane, &VideoPlay::show_ptz, this, &VideoManager::OnShowPtz);
 }
 
 bool VideoManager::IsValidPane(int index) const
@@ -330,6 +334,8 @@ void VideoManager::OnCloseWnd(int nWndId)
         emit sigHideFixedPtz();
         m_ptz->hide();
     }
+    if (m_fisheye && nWndId == m_fisheye->Pane())
+        m_fisheye->hide();
 }
 
 void VideoManager::OnRefreshPlayStatus(int nId)
@@ -344,6 +350,12 @@ void VideoManager::OnRefreshPlayStatus(int nId)
             m_ptz->hide();
         if (m_fixedPtzShown && state == 1)
             emit sigLivePtzShowMode(m_selPane);
+    }
+    if (m_fisheye) {
+        if (state != 0 && m_fisheye->IsOpen() && PaneCanFisheye(m_selPane))
+            BindFisheye(m_selPane);
+        else
+            m_fisheye->hide();
     }
     emit sel_pane_refresh();
 }
@@ -476,6 +488,8 @@ void VideoManager::resetPtzPos()
 {
     if (m_ptz && m_ptz->isVisible())
         PlacePtzPanel(m_selPane);
+    if (m_fisheye && m_fisheye->isVisible())
+        PlaceFisheye(m_selPane);
 }
 
 void VideoManager::hideEvent(QHideEvent* event)
@@ -483,6 +497,8 @@ void VideoManager::hideEvent(QHideEvent* event)
     emit sigHideFixedPtz();
     if (m_ptz)
         m_ptz->hide();
+    if (m_fisheye)
+        m_fisheye->hide();
     QWidget::hideEvent(event);
 }
 
@@ -501,6 +517,7 @@ void VideoManager::SetSelPane(int nPaneId)
     const bool changed = nPaneId != m_selPane;
     if (changed)
         UpdatePaneSelStatus(nPaneId);
+    UpdateFisheyeForSelection(m_panes[nPaneId]->GetStatusInfo()->nPlayStatus);
     if (changed)
         UpdatePtzForSelection(nPaneId, m_panes[nPaneId]->GetStatusInfo()->nPlayStatus);
     emit sel_chn(m_panes[nPaneId]->GetStatusInfo()->lChnId);

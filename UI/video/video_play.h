@@ -114,6 +114,25 @@ public:
     int GetScreenId() const { return m_screenId; }
     bool IsLive() const { return m_live; }
 
+    // --- Audio and two-way audio (video_play_audio.cpp) ---
+    // True when a voice start or stop request is still being processed (the
+    // operator has been told so).
+    bool IsVoiceRequestPending();
+    // Asks the operator about audio in the way of this pane's sound (mode
+    // 0) or two-way audio (mode 1); true = go ahead.
+    bool ConfirmAudioConflicts(int mode);
+    // Two-way audio with a channel, for the intercom page.
+    void StartIntercom(CHN_ID channel);
+    // --- Context menu and tool hand-offs (video_play_menu.cpp) ---
+    // The fixed-PTZ (fisheye) layout of this pane; other panes' indexes are
+    // ignored.
+    void SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode);
+    // The owner adds its own items to the context menu
+    // (screen_contextmenuevent).
+    void SetScreenMenu(bool on) { m_screenMenu = on; }
+    // Copies of a hosting wall's audio settings (wall panes, screen 14).
+    void SetWallAudio(bool audioPane, bool audioOn, int wallType, bool audioEnabled);
+
 signals:
     void close_wnd(int paneIndex);
     // Requests to the screen manager.
@@ -143,6 +162,17 @@ signals:
                      qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
     void step_back(N_HWND hWnd);
     void step_forward(N_HWND hWnd);
+    // Sound and two-way audio, queued to the worker.
+    void start_sound(N_HWND hWnd);
+    void stop_sound();
+    void start_intercom(N_HWND hWnd);
+    void start_intercom(CHN_ID chnId);
+    void stop_intercom();
+    // Tool hand-offs to the screen manager and the owner.
+    void show_ptz(int paneIndex);
+    void show_fisheye(int paneIndex);
+    void set_panestyle(int paneIndex);
+    void screen_contextmenuevent(QMenu& menu);
 
 public slots:
     void OnClickClose();
@@ -187,6 +217,20 @@ public slots:
     // The recording clock's text ("hh:mm:ss").
     QString RecordingClockText() const;
 
+    // Sound and two-way audio (video_play_audio.cpp).
+    void OnSetSound(bool on);
+    void OnSetIntercom(bool on);
+    void OnFinishPlaySound(int code);
+    // Context menu and tool hand-offs (video_play_menu.cpp).
+    void OnStretch();
+    void onScale();
+    void onClickPtz();
+    void onClickFisheye();
+    void onClick5ePTZ();
+    void OnImageEnhance();
+    void OnClickIva();
+    void OnFinishChangeStream(int stream);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -212,6 +256,13 @@ private:
     void RunManualSnap(void (VideoPlay::*start)());
     void ConnectPlaybackWorker();
     void ConnectPlaybackEngine();
+    // Connects the audio, menu and tool hand-offs (video_play_menu.cpp).
+    void ConnectPaneTools();
+    // Builds and runs the right-click menu where the pane has one.
+    void ShowContextMenu(const QPoint& global);
+    // Where the pane's mouse handler takes over (mode changes that reset
+    // its zoom rectangle); see video_play_menu.cpp.
+    void ResetMouseZoom();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -248,6 +299,11 @@ private:
     VideoPlaybackMgr* m_playback = nullptr;
     int m_sliderValue = -1;
     ActionManager* m_actions = nullptr;
+    bool m_screenMenu = false;
+    bool m_wallAudioPane = false;
+    bool m_wallAudioOn = false;
+    int m_wallType = 0;
+    bool m_wallAudioEnabled = false;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,
