@@ -12,7 +12,9 @@
 #include "video/video_manager.h"
 #include "video/video_play.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,6 +103,18 @@ private slots:
         QCOMPARE(dlg.ModeButton(2)->size(), QSize(40, 40));
         QCOMPARE(dlg.Pane(), -1);
         QVERIFY(!dlg.ModeButton(5) && !dlg.ModeButton(6));
+        // Every picture a button's style names is compiled in.
+        const QRegularExpression url(QStringLiteral("url\\((:[^)]+)\\)"));
+        int pictures = 0;
+        for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+            auto it = url.globalMatch(b->styleSheet());
+            while (it.hasNext()) {
+                const QString path = it.next().captured(1);
+                QVERIFY2(QFile::exists(path), qPrintable(path));
+                ++pictures;
+            }
+        }
+        QCOMPARE(pictures, 2 * 1 + 12 * 2); // two buttons active (one picture), twelve normal
     }
 
     void wallMountFallsBackToOriginal()
