@@ -83,7 +83,8 @@ void VideoManager::onShowFisheye(int index)
 {
     if (!m_fisheye)
         return;
-    if (index < 0 || index >= kMaxPanes) {
+    // Also a pane that does not exist (yet): nothing to serve.
+    if (index < 0 || index >= kMaxPanes || !m_panes[index]) {
         m_fisheye->SetOpen(false);
         m_fisheye->hide();
         return;

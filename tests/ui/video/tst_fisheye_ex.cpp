@@ -254,6 +254,11 @@ private slots:
         emit fish->show_fisheye(0);
         QVERIFY(!dlg->isVisible());
         QVERIFY(!dlg->IsOpen());
+        // Regression: a pane that does not exist left the dialog shown and
+        // bound to nothing.
+        m->onShowFisheye(40);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!dlg->IsOpen());
     }
 
     void paneIgnoresOtherIndexesAndShowsRefusals()
