@@ -437,6 +437,50 @@ def state_colour(pal, state):
     return pal['normal'], 1.0
 
 
+# The fisheye dialog's mount and display-mode buttons (40 x 40): the mount as a
+# lens against a ceiling, desk or wall line; a layout as its cells, a round
+# cell ('o') for the fisheye picture and boxes for panoramas and PTZ views,
+# in fractions of the picture (x, y, w, h).
+FISHEYE_LAYOUTS = {
+    'original': [('o', 0, 0, 1, 1)],
+    '2-180': [('r', 0, 0, 1, .5), ('r', 0, .5, 1, .5)],
+    '360+1PTZ': [('r', 0, 0, 1, .5), ('r', 0, .5, 1, .5)],
+    '360+6PTZ': [('r', 0, 0, 1, .5)] + [('r', c / 3, .5 + r * .25, 1 / 3, .25)
+                                         for r in range(2) for c in range(3)],
+    'fish+3PTZ': [('o', 0, 0, 2 / 3, 1)] + [('r', 2 / 3, i / 3, 1 / 3, 1 / 3) for i in range(3)],
+    'fishleft+4PTZ': [('o', 0, 0, .5, 1)] + [('r', .5 + (i % 2) * .25, (i // 2) * .5, .25, .5)
+                                             for i in range(4)],
+    'fish+8PTZ': [('o' if (r, c) == (1, 1) else 'r', c / 3, r / 3, 1 / 3, 1 / 3)
+                  for r in range(3) for c in range(3)],
+    'full_fisheye': [('r', 0, .2, 1, .6)],
+    'full+3PTZ': [('r', 0, 0, 1, 2 / 3)] + [('r', i / 3, 2 / 3, 1 / 3, 1 / 3) for i in range(3)],
+    'full+4PTZ': [('r', 0, 0, 1, .5)] + [('r', i / 4, .5, .25, .5) for i in range(4)],
+    'full+8PTZ': [('r', 0, 0, 1, .5)] + [('r', c / 4, .5 + r * .25, .25, .25)
+                                          for r in range(2) for c in range(4)],
+}
+FISHEYE_MOUNTS = ('ceil', 'table', 'wall')
+
+
+def fisheye_button(base, colour):
+    stroke = 'fill="none" stroke="%s" stroke-width="1.5"' % colour
+    if base in FISHEYE_MOUNTS:
+        line = {'ceil': (8, 9, 32, 9), 'table': (8, 31, 32, 31), 'wall': (9, 8, 9, 32)}[base]
+        centre = {'ceil': (20, 19), 'table': (20, 21), 'wall': (19, 20)}[base]
+        return ('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="%s" stroke-width="2"/>' % (
+            line + (colour,)) + '<circle cx="%d" cy="%d" r="8" %s/>' % (centre + (stroke,)))
+    parts = []
+    box = 28.0
+    for kind, x, y, w, h in FISHEYE_LAYOUTS[base]:
+        x, y, w, h = 6 + x * box, 6 + y * box, w * box, h * box
+        if kind == 'o':
+            parts.append('<circle cx="%.2f" cy="%.2f" r="%.2f" %s/>'
+                         % (x + w / 2, y + h / 2, min(w, h) / 2 - 1, stroke))
+        else:
+            parts.append('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" %s/>'
+                         % (x + .75, y + .75, w - 1.5, h - 1.5, stroke))
+    return ''.join(parts)
+
+
 def draw(root, folder, filename):
     """Returns (width, height, svg body) of one picture."""
     pal = PALETTES[root]
@@ -485,6 +529,8 @@ def draw(root, folder, filename):
             n = int(round(math.sqrt(int(m.group(1)))))
             return 24, 24, '<g transform="translate(3,3)">%s</g>' % grid(18, n, col)
         return 24, 24, centred(PLAYCTRL_GLYPHS[base], 24, col)
+    if folder == 'fish_eye':
+        return 40, 40, fisheye_button(base, colour)
     if folder == 'layout':
         col = LAYOUT_COLOURS[state if state in LAYOUT_COLOURS else 'normal']
         if base == 'screen_edit':
@@ -612,6 +658,9 @@ PICTURES = {
                    for suffix in list(LAYOUT_CELLS) + ['_edit']
                    for state in ('normal', 'active', 'disable')],
         'minibtn': ['menu', 'menu_hover'],
+        'fish_eye': ['%s_%s' % (stem, state)
+                     for stem in list(FISHEYE_MOUNTS) + list(FISHEYE_LAYOUTS)
+                     for state in ('normal', 'active')],
         'plan': ['edit', 'erasetime'],
         'play_ctrl': ['access_cfg_active', 'access_cfg_disable', 'access_cfg_normal',
                       'close_all_disable', 'close_all_normal', 'exit_full_screen_active',

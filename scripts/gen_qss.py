@@ -1581,6 +1581,51 @@ ViewLayout #btnSplitPanel:hover {
 #PlaybacktimeEvent { background-color: #E03030; border: none; }
 #PlaybacktimeVCA { background-color: #7959DD; border: none; }
 #PlaybacktimeSmart { background-color: #8bd86d; border: none; }
+/* The fisheye dialog of a screen: its texts and the line over the modes. */
+#PopWindBackgroud QLabel#LabPlayLayout {
+    color: @text@;
+}
+#PopWindBackgroud QLabel#lab_line1 {
+    background-color: @border@;
+}
+/* "Video Settings": labels, value boxes, sliders and the two buttons. */
+ImageEnhance QLabel {
+    color: @text@;
+}
+ImageEnhance QLineEdit {
+    background-color: @input@;
+    border: 1px solid @border@;
+    color: @text@;
+}
+ImageEnhance #sliderPublic {
+    min-height: 16px;
+}
+ImageEnhance #btnFirst {
+    min-height: 26px;
+    min-width: 72px;
+    padding: 0px 12px;
+    background-color: @accent@;
+    border: 1px solid @accent@;
+    border-radius: 2px;
+    color: #FFFFFF;
+}
+ImageEnhance #btnFirst:hover {
+    background-color: @accent_hover@;
+    border: 1px solid @accent_hover@;
+}
+ImageEnhance #btnCancel {
+    min-height: 26px;
+    min-width: 72px;
+    padding: 0px 12px;
+    background-color: transparent;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    color: @text@;
+}
+ImageEnhance #btnCancel:hover {
+    border: 1px solid @accent_hover@;
+    color: @accent_hover@;
+}
 """
 
 

@@ -144,6 +144,13 @@ public slots:
     void OnChangeStream(N_HWND pPlayWnd, qint32 nStream, bool bTip);
     // Hands a pane's event back to the library, on this worker's thread.
     void OnPlayEvent(N_HWND pPlayWnd, CEventBean event);
+    // The pane's sound and two-way audio; the two-way audio calls report
+    // their result through finish_playsound.
+    void OnStartSound(N_HWND pPlayWnd);
+    void OnStopSound();
+    void OnStartIntercom(N_HWND pPlayWnd);
+    void OnStartIntercom(CHN_ID lChnId);
+    void OnStopIntercom();
     void OnSetSync(bool bSync);
 
     // Recording searches.

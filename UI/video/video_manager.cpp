@@ -47,6 +47,7 @@ VideoManager::~VideoManager()
     }
     delete m_layoutMgr;
     delete m_ptz;
+    delete m_fisheye;
     delete m_prevBtn;
     delete m_nextBtn;
     delete m_posLabel;
@@ -98,6 +99,7 @@ void VideoManager::Init(int screen, bool live, int n)
     connect(m_ptz, &VideoPtz::sigSet3DStatus, this, &VideoManager::sigMgrSet3DStatus);
     m_camInfo = new VideoCameraInfo(this);
     m_camInfo->hide();
+    CreateFisheye();
 
     SetPaneLayout(StartLayout(screen));
 
@@ -185,6 +187,8 @@ void VideoManager::ConnectPane(int index)
     if (m_ptz)
         connect(m_ptz, &VideoPtz::ptzClosed, pane->GetPtzManager(),
                 &VideoPtzManager::ptzClosedSlot);
+    connect(pane, &VideoPlay::show_fisheye, this, &VideoManager::onShowFisheye);
+    connect(pane, &VideoPlay::show_ptz, this, &VideoManager::OnShowPtz);
 }
 
 bool VideoManager::IsValidPane(int index) const
@@ -341,6 +345,8 @@ void VideoManager::OnCloseWnd(int nWndId)
         emit sigHideFixedPtz();
         m_ptz->hide();
     }
+    if (m_fisheye && nWndId == m_fisheye->Pane())
+        m_fisheye->hide();
 }
 
 void VideoManager::OnRefreshPlayStatus(int nId)
@@ -355,6 +361,12 @@ void VideoManager::OnRefreshPlayStatus(int nId)
             m_ptz->hide();
         if (m_fixedPtzShown && state == 1)
             emit sigLivePtzShowMode(m_selPane);
+    }
+    if (m_fisheye) {
+        if (state != 0 && m_fisheye->IsOpen() && PaneCanFisheye(m_selPane))
+            BindFisheye(m_selPane);
+        else
+            m_fisheye->hide();
     }
     emit sel_pane_refresh();
 }
@@ -506,6 +518,8 @@ void VideoManager::resetPtzPos()
 {
     if (m_ptz && m_ptz->isVisible())
         PlacePtzPanel(m_selPane);
+    if (m_fisheye && m_fisheye->isVisible())
+        PlaceFisheye(m_selPane);
 }
 
 void VideoManager::hideEvent(QHideEvent* event)
@@ -515,6 +529,8 @@ void VideoManager::hideEvent(QHideEvent* event)
         m_ptz->hide();
     if (m_camInfo)
         m_camInfo->hide();
+    if (m_fisheye)
+        m_fisheye->hide();
     QWidget::hideEvent(event);
 }
 
@@ -533,6 +549,7 @@ void VideoManager::SetSelPane(int nPaneId)
     const bool changed = nPaneId != m_selPane;
     if (changed)
         UpdatePaneSelStatus(nPaneId);
+    UpdateFisheyeForSelection(m_panes[nPaneId]->GetStatusInfo()->nPlayStatus);
     if (changed)
         UpdatePtzForSelection(nPaneId, m_panes[nPaneId]->GetStatusInfo()->nPlayStatus);
     if (changed)

@@ -6,6 +6,7 @@
 // with arrows that step through the layout, swaps and stops panes.
 
 #include "service_manager.h"
+#include "video/fisheye_ex.h"
 #include "video/layout_manager.h"
 
 #include <QPoint>
@@ -80,6 +81,8 @@ public:
     // Global top-left of a tool window of that frame size next to a pane:
     // below it, else above it, else flush with the manager's bottom edge.
     QPoint PanelPosition(int index, const QSize& frame) const;
+    // The fisheye dialog of the screen (made with the manager).
+    CFisheyeEx* GetFisheye() const { return m_fisheye; }
 
 signals:
     void sel_chn(CHN_ID chnId);
@@ -114,6 +117,11 @@ public slots:
     void OnViewCameraInfo(int nId);
     void resetPtzPos(int paneId);
     void resetPtzPos();
+    // The fisheye dialog: toggled for a pane by its fisheye button, it then
+    // follows the selection while it is open (video_manager_fisheye.cpp).
+    void onShowFisheye(int index);
+    void OnSetFisheyeFixPtzMode(int lWndId, FISHEYE_FIX_MODE_E lFixMode,
+                                FISHEYE_PTZ_MODE_E lPtzMode, bool bisFisheye);
     virtual void ConnectPane(int index);
     virtual void ResetAfterCloseAll();
 
@@ -154,4 +162,11 @@ protected:
     QPointer<VideoPtz> m_ptz;
     bool m_fixedPtzShown = false;
     bool m_ptzFloating = true;
+    // The fisheye dialog and how it follows the selected pane.
+    void CreateFisheye();
+    bool PaneCanFisheye(int index) const;
+    void BindFisheye(int index);
+    void PlaceFisheye(int index);
+    void UpdateFisheyeForSelection(int playState);
+    QPointer<CFisheyeEx> m_fisheye;
 };

@@ -139,6 +139,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     ui->oNoVideo->setMouseTracking(true);
     ui->oPlayRec->setMouseTracking(true);
 
+    ConnectPaneTools();
     RefreshPlayStatus(-1);
     m_events.AttachVideoPlay(m_hWnd);
 }
@@ -309,10 +310,7 @@ QMenu* VideoPlay::CreateContextMenu()
 
 void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = CreateContextMenu();
-    if (!menu->isEmpty())
-        menu->exec(event->globalPos());
-    delete menu;
+    ShowContextMenu(event->globalPos());
 }
 
 CHN_ID VideoPlay::ShownChannel() const

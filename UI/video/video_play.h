@@ -135,6 +135,24 @@ public:
     // A snapshot of the shown picture; its path, empty on failure.
     QString SnapshotPath();
     // --- end of mouse, overlays and tool commands ---
+    // --- Audio and two-way audio (video_play_audio.cpp) ---
+    // True when a voice start or stop request is still being processed (the
+    // operator has been told so).
+    bool IsVoiceRequestPending();
+    // Asks the operator about audio in the way of this pane's sound (mode
+    // 0) or two-way audio (mode 1); true = go ahead.
+    bool ConfirmAudioConflicts(int mode);
+    // Two-way audio with a channel, for the intercom page.
+    void StartIntercom(CHN_ID channel);
+    // --- Context menu and tool hand-offs (video_play_menu.cpp) ---
+    // The fixed-PTZ (fisheye) layout of this pane; other panes' indexes are
+    // ignored.
+    void SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode);
+    // The owner adds its own items to the context menu
+    // (screen_contextmenuevent).
+    void SetScreenMenu(bool on) { m_screenMenu = on; }
+    // Copies of a hosting wall's audio settings (wall panes, screen 14).
+    void SetWallAudio(bool audioPane, bool audioOn, int wallType, bool audioEnabled);
 
 signals:
     void close_wnd(int paneIndex);
@@ -175,13 +193,21 @@ signals:
     void size_changed(int paneIndex);
     void sigRecStatusChanged();
     // Tool commands (video_play_tools.cpp).
-    void start_intercom(N_HWND hWnd);
-    void stop_intercom();
-    void start_sound(N_HWND hWnd);
     void download_event(N_TIME_T begin, N_TIME_T end);
     void view_CameraInfo(int paneIndex);
     void show_WndInfo();
     void sig_Audio();
+    // Sound and two-way audio, queued to the worker.
+    void start_sound(N_HWND hWnd);
+    void stop_sound();
+    void start_intercom(N_HWND hWnd);
+    void start_intercom(CHN_ID chnId);
+    void stop_intercom();
+    // Tool hand-offs to the screen manager and the owner.
+    void show_ptz(int paneIndex);
+    void show_fisheye(int paneIndex);
+    void set_panestyle(int paneIndex);
+    void screen_contextmenuevent(QMenu& menu);
 
 public slots:
     void OnClickClose();
@@ -228,7 +254,6 @@ public slots:
     void OnLinkRect();
     void OnToggleInstant();
     void OnToggleIntercom();
-    void OnSetIntercom(bool on);
     void OnDownload();
     void OnViewCameraInfo();
     void OnWndInfo();
@@ -243,6 +268,20 @@ public slots:
     void OnRecordCut(N_TIME_T begin, N_TIME_T end);
     // The recording clock's text ("hh:mm:ss").
     QString RecordingClockText() const;
+
+    // Sound and two-way audio (video_play_audio.cpp).
+    void OnSetSound(bool on);
+    void OnSetIntercom(bool on);
+    void OnFinishPlaySound(int code);
+    // Context menu and tool hand-offs (video_play_menu.cpp).
+    void OnStretch();
+    void onScale();
+    void onClickPtz();
+    void onClickFisheye();
+    void onClick5ePTZ();
+    void OnImageEnhance();
+    void OnClickIva();
+    void OnFinishChangeStream(int stream);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -287,6 +326,10 @@ private:
     int DeviceRatio() const;
     // The pane was dragged far enough: a drag of the pane to another pane.
     void StartPaneDrag();
+    // Connects the audio, menu and tool hand-offs (video_play_menu.cpp).
+    void ConnectPaneTools();
+    // Builds and runs the right-click menu where the pane has one.
+    void ShowContextMenu(const QPoint& global);
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -329,6 +372,11 @@ private:
     QPoint m_pressPos;
     qint64 m_lastChildResize = 0; // ms since the epoch; 0 = none yet
     bool m_resizePending = false;
+    bool m_screenMenu = false;
+    bool m_wallAudioPane = false;
+    bool m_wallAudioOn = false;
+    int m_wallType = 0;
+    bool m_wallAudioEnabled = false;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,

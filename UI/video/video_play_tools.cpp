@@ -39,7 +39,6 @@ void VideoPlay::ConnectToolCommands()
 {
     connect(m_ctrl->btnZoom, &QPushButton::clicked, this, &VideoPlay::onClickZoom);
     connect(m_ctrl, &VideoPlayCtrl::sigSelLinkType, this, &VideoPlay::OnSelLinkType);
-    connect(m_ctrl, &VideoPlayCtrl::set_intercom, this, &VideoPlay::OnSetIntercom);
     connect(m_actions->actDigitalZoom, &QAction::triggered, this, &VideoPlay::onClickZoom);
     connect(m_actions->actLinkAuto, &QAction::triggered, this, &VideoPlay::OnLinkAuto);
     connect(m_actions->actLinkTrack, &QAction::triggered, this, &VideoPlay::OnLinkManual);
@@ -132,21 +131,6 @@ void VideoPlay::OnToggleInstant()
 void VideoPlay::OnToggleIntercom()
 {
     OnSetIntercom(m_statusBean->status.nTalk == 0);
-}
-
-void VideoPlay::OnSetIntercom(bool on)
-{
-    CVoiceStateInfo voice;
-    CServiceManager::GetInstance()->AvGetVoiceStatus(voice);
-    // A start still on its way: the button shows what the library has.
-    if (on && voice.nTalkFlag == 1) {
-        m_statusBean->SetTwoWayAudio(true);
-        return;
-    }
-    if (on)
-        emit start_intercom(m_hWnd);
-    else
-        emit stop_intercom();
 }
 
 void VideoPlay::StopIntercom()

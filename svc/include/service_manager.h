@@ -34,6 +34,7 @@
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
 #include "svc_view_plans.h"
+#include "svc_video_frames.h"
 #include "svc_views.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
@@ -63,7 +64,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcAlarmPoints,
                                            public SvcAlarmPlans,
                                            public SvcPaneView,
-                                           public SvcViewPlans
+                                           public SvcViewPlans,
+                                           public SvcVideoFrames
 {
 public:
     static CServiceManager* GetInstance();

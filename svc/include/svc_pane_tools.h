@@ -7,6 +7,8 @@
 #include "svc_export.h"
 #include "svc_types.h"
 
+#include <list>
+
 // Statistics of the stream a handle shows.
 class CStreamStatBean
 {
@@ -31,6 +33,9 @@ public:
     int bMicOn = 1;
     int nSpeakerVolume = 128;
     int nMicVolume = 128;
+    N_HWND hAudioWnd = nullptr; // the pane whose sound is on
+    int bBroadcastOn = 0;       // a voice broadcast runs to the channels listed
+    std::list<CHN_ID> broadcastChns;
 };
 
 class HALVERN_SVC_EXPORT SvcPaneTools

@@ -425,8 +425,12 @@ SimStream channelStream(CHN_ID chnId, int stream)
 void applyChannelLook(CHN_ID chnId, media::PictureInfo& info)
 {
     CImageBean image;
-    if (loadRecord(chnId, KIND_IMAGE, image))
+    if (loadRecord(chnId, KIND_IMAGE, image)) {
         info.brightness = image.brightness;
+        info.adjContrast = image.contrast;
+        info.adjSaturation = image.saturation;
+        info.adjSharpness = image.sharpness;
+    }
     tagOsdContent osd;
     if (!loadRecord(chnId, KIND_OSD_CONTENT, osd))
         return; // the default OSD is the picture's own caption

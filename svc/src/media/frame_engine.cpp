@@ -1,5 +1,6 @@
 #include "media/frame_engine.h"
 
+#include "media/picture_looks.h"
 #include "ptz_view.h"
 
 #include <QDateTime>
@@ -182,6 +183,9 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
         }
         img = slot->still.copy();
         drawMotion(img, info.timeMs);
+        if (info.fisheye)
+            img = fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode);
+        adjustPicture(img, info.adjContrast, info.adjSaturation, info.adjSharpness);
     }
     {
         std::lock_guard<std::mutex> lock(slot->mutex);

@@ -240,6 +240,9 @@ void syncDrawing(N_HWND hWnd)
         info.streamHeight = st.height;
         ptzPrepareView(ctrl.chnId);
         applyChannelLook(ctrl.chnId, info);
+        info.fisheye = (ctrl.caps & 0x1) != 0;
+        info.fisheyeMount = ctrl.fisheyeMount;
+        info.fisheyeMode = ctrl.fisheyeMode;
         engine.setFramesReady(&queueRefresh);
         engine.setSource(hWnd, info, st.fps);
     } else {

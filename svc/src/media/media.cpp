@@ -446,6 +446,10 @@ int SvcMedia::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status)
     status.nEndTime = ctrl.recEnd;
     status.strRegCode = ctrl.regCode;
     status.nMouseMode = svc::ptzAreaStatus(hWnd);
+    status.nDisplayRatio = ctrl.displayRatio;
+    status.nIva = ctrl.iva ? 1 : 0;
+    status.nAudio = ctrl.audio ? 1 : 0;
+    status.nTalk = ctrl.talk ? 1 : 0;
     return SvcErr::OK;
 }
 

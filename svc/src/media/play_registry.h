@@ -42,6 +42,13 @@ struct PlayCtrl
     bool filePlay = false;
     std::string chnName;
     std::string regCode;
+    // What the pane's tools set on the play (svc_video_frames.h).
+    int displayRatio = 0; // 0 stretched, 1 kept to the picture's ratio
+    bool iva = false;     // VCA rule overlay shown
+    bool audio = false;   // the pane's sound plays
+    bool talk = false;    // two-way audio with the channel runs
+    int fisheyeMount = 0;
+    int fisheyeMode = 0;
 };
 
 constexpr int kScreenPanes = 64;

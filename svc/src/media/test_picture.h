@@ -32,6 +32,15 @@ struct PictureInfo
     bool ir = false; // infrared: black and white
     // The camera's image settings and OSD (live pictures only).
     int brightness = 128; // 0-255, 128 = unchanged
+    // The rest of the image adjustment (0-255, 128 = unchanged), applied to
+    // every picture drawn (picture_looks.h).
+    int adjContrast = 128;
+    int adjSaturation = 128;
+    int adjSharpness = 128;
+    // A fisheye camera's round picture and the layout the pane asked for.
+    bool fisheye = false;
+    int fisheyeMount = 0;
+    int fisheyeMode = 0;
     struct OsdLabel
     {
         QString text;

@@ -1,0 +1,56 @@
+#pragma once
+
+// "Video Settings": brightness, contrast, saturation and sharpness of the
+// device a pane shows. Every change goes to the library at once, off the GUI
+// thread and one write after the other, so the value the operator chose
+// last is the one the device keeps. There is no OK step and closing undoes
+// nothing.
+
+#include "dialogs/dialog_ex.h"
+#include "svc_video_frames.h"
+
+class QLineEdit;
+class ImageSlider;
+
+namespace Ui {
+class ImageEnhance;
+}
+
+class ImageEnhance : public DialogEx
+{
+    Q_OBJECT
+
+public:
+    // deviceId: the low 32 bits of the pane's channel id.
+    ImageEnhance(int deviceId, QWidget* parent = nullptr);
+    ~ImageEnhance() override;
+
+    // The four values as the dialog last applied or read them.
+    CImageEnhanceInfo Values() const { return m_values; }
+    // Waits until the writes started so far have reached the library
+    // (for shutdown and tests); false when msecs ran out first.
+    static bool WaitForWrites(int msecs = -1);
+    // How many writes the dialogs have started since the program began.
+    static int WritesStarted();
+
+public slots:
+    void SetImageEnhanceInfo();
+    void SetImageValue();
+    void on_btndefaultvalue_clicked();
+    void on_btnClose_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectValues();
+    void DisconnectValues();
+    void Apply();
+
+    Ui::ImageEnhance* ui;
+    int m_deviceId = 0;
+    CImageEnhanceInfo m_values;
+    // Brightness, contrast, saturation, sharpness.
+    ImageSlider* m_sliders[4] = {};
+    QLineEdit* m_boxes[4] = {};
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// What the library does to a drawn picture before a pane shows it: the
+// device's image adjustment and the layout of a fisheye camera's picture.
+
+#include <QImage>
+
+namespace svc {
+namespace media {
+
+// Contrast, saturation and sharpness, each 0-255 with 128 leaving the
+// picture unchanged; img is Format_RGB32 and changed in place.
+void adjustPicture(QImage& img, int contrast, int saturation, int sharpness);
+
+// The fisheye lens's round picture made from img and laid out as the mount
+// (0 ceiling, 1 desk, 2 wall) and display mode ask: 0 the round picture,
+// the others panoramic strips and PTZ views cut from it. The result has
+// img's size; an unknown mode shows the round picture.
+QImage fisheyeLayout(const QImage& img, int mount, int mode);
+
+} // namespace media
+} // namespace svc

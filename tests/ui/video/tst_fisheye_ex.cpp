@@ -1,0 +1,327 @@
+// The fisheye dialog of a screen: its mount and display-mode buttons, the
+// styles that mark the chosen ones, what it emits, how the screen manager
+// binds it to the selected pane, and how the pane hands the choice to the
+// library, which lays the fisheye camera's picture out by it (Camera 02 of
+// the simulated site is a fisheye camera).
+
+#include "service_manager.h"
+#include "test_env.h"
+#include "video_test_util.h"
+
+#include "video/fisheye_ex.h"
+#include "video/video_manager.h"
+#include "video/video_play.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using VideoTest::channelOf;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+bool isActive(QPushButton* b)
+{
+    return b->styleSheet().contains(QLatin1String("_active.png);border:0px;}"))
+           && !b->styleSheet().contains(QLatin1String("hover"));
+}
+
+// The modes whose buttons the dialog shows.
+QList<int> shownModes(const CFisheyeEx& dlg)
+{
+    QList<int> modes;
+    for (int m = 0; m <= 12; ++m)
+        if (QPushButton* b = dlg.ModeButton(m))
+            if (b->isVisibleTo(const_cast<CFisheyeEx*>(&dlg)))
+                modes << m;
+    return modes;
+}
+
+QList<int> activeModes(const CFisheyeEx& dlg)
+{
+    QList<int> modes;
+    for (int m = 0; m <= 12; ++m)
+        if (QPushButton* b = dlg.ModeButton(m))
+            if (isActive(b))
+                modes << m;
+    return modes;
+}
+
+// The luma plane of the newest picture the library drew into the handle.
+QByteArray lumaOf(N_HWND h)
+{
+    CVideoData data;
+    svc()->AvGetVideoData(h, data);
+    return data.nValid ? data.y : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FISHEYE_FIX_MODE_E)
+Q_DECLARE_METATYPE(FISHEYE_PTZ_MODE_E)
+
+class TestFisheyeEx : public QObject
+{
+    Q_OBJECT
+
+    CHN_ID camera1 = -1;
+    CHN_ID fisheye = -1;
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<FISHEYE_FIX_MODE_E>("FISHEYE_FIX_MODE_E");
+        qRegisterMetaType<FISHEYE_PTZ_MODE_E>("FISHEYE_PTZ_MODE_E");
+        QCOMPARE(svc()->StartupService(), 0);
+        camera1 = channelOf("Camera 01");
+        fisheye = channelOf("Camera 02");
+        QVERIFY(camera1 > 0 && fisheye > 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void newDialogShowsCeilingModes()
+    {
+        CFisheyeEx dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Fisheye Mode"));
+        QCOMPARE(dlg.objectName(), QStringLiteral("PopWindBackgroud"));
+        QCOMPARE(shownModes(dlg), (QList<int>{0, 1, 2, 3, 4, 7, 8}));
+        QCOMPARE(activeModes(dlg), QList<int>{0});
+        QCOMPARE(dlg.ModeButton(2)->toolTip(), QStringLiteral("360° Panoramic + 1PTZ"));
+        QCOMPARE(dlg.ModeButton(2)->size(), QSize(40, 40));
+        QCOMPARE(dlg.Pane(), -1);
+        QVERIFY(!dlg.ModeButton(5) && !dlg.ModeButton(6));
+        // Every picture a button's style names is compiled in.
+        const QRegularExpression url(QStringLiteral("url\\((:[^)]+)\\)"));
+        int pictures = 0;
+        for (QPushButton* b : dlg.findChildren<QPushButton*>()) {
+            auto it = url.globalMatch(b->styleSheet());
+            while (it.hasNext()) {
+                const QString path = it.next().captured(1);
+                QVERIFY2(QFile::exists(path), qPrintable(path));
+                ++pictures;
+            }
+        }
+        QCOMPARE(pictures, 2 * 1 + 12 * 2); // two buttons active (one picture), twelve normal
+    }
+
+    void wallMountFallsBackToOriginal()
+    {
+        CFisheyeEx dlg;
+        dlg.SetPane(3, QStringLiteral("Camera 02"));
+        dlg.SetMode(0, 2);
+        dlg.show();
+        const int before = dlg.sizeHint().width();
+        QSignalSpy spy(&dlg, &CFisheyeEx::fisheye_fixptzmode);
+        dlg.findChild<QPushButton*>(QStringLiteral("btnWall"))->click();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 3);
+        QCOMPARE(spy.at(0).at(1).value<FISHEYE_FIX_MODE_E>(), FISHEYE_FIX_WALL);
+        QCOMPARE(spy.at(0).at(2).value<FISHEYE_PTZ_MODE_E>(), FISHEYE_PTZ_ORIGINAL);
+        QCOMPARE(spy.at(0).at(3).toBool(), false);
+        QCOMPARE(shownModes(dlg), (QList<int>{0, 9, 10, 11, 12}));
+        QCOMPARE(activeModes(dlg), QList<int>{0});
+        QVERIFY(dlg.sizeHint().width() < before);
+
+        // The chosen mount and mode again: nothing to tell.
+        dlg.findChild<QPushButton*>(QStringLiteral("btnWall"))->click();
+        dlg.ModeButton(0)->click();
+        QCOMPARE(spy.count(), 1);
+        dlg.ModeButton(10)->click();
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(2).value<FISHEYE_PTZ_MODE_E>(), FISHEYE_PTZ_PANORAMA_3PTZ);
+        QCOMPARE(spy.at(1).at(3).toBool(), true);
+    }
+
+    void libraryModesStyleOneButton_data()
+    {
+        QTest::addColumn<int>("mount");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("active");
+        QTest::newRow("360 + 6PTZ") << 0 << 3 << QList<int>{3};
+        QTest::newRow("desk 180") << 1 << 1 << QList<int>{1};
+        QTest::newRow("reserved 5") << 0 << 5 << QList<int>{};
+        QTest::newRow("reserved 6") << 2 << 6 << QList<int>{};
+    }
+    void libraryModesStyleOneButton()
+    {
+        QFETCH(int, mount);
+        QFETCH(int, mode);
+        QFETCH(QList<int>, active);
+        CFisheyeEx dlg;
+        QSignalSpy spy(&dlg, &CFisheyeEx::fisheye_fixptzmode);
+        dlg.SetMode(mount, mode);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(activeModes(dlg), active);
+        // A later choice restyles normally, also after a mode without a button.
+        const int next = mount == 2 ? 9 : 4;
+        dlg.ModeButton(next)->click();
+        QCOMPARE(activeModes(dlg), QList<int>{next});
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void closeClearsOpenAndDragMovesOnlyByTitle()
+    {
+        CFisheyeEx dlg;
+        dlg.SetOpen(true);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.move(100, 100);
+        const QPoint start = dlg.pos();
+        QWidget* body = dlg.findChild<QWidget*>(QStringLiteral("widget"));
+        QTest::mousePress(&dlg, Qt::LeftButton, {}, body->geometry().center());
+        QMouseEvent move(QEvent::MouseMove, body->geometry().center() + QPoint(30, 30),
+                         dlg.mapToGlobal(body->geometry().center() + QPoint(30, 30)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dlg, &move);
+        QTest::mouseRelease(&dlg, Qt::LeftButton, {}, body->geometry().center());
+        QCOMPARE(dlg.pos(), start);
+
+        dlg.findChild<QPushButton*>(QStringLiteral("MiniCloseBtn"))->click();
+        QVERIFY(!dlg.IsOpen());
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // The manager binds the dialog to the selected fisheye pane with the
+    // library's setting, relays choices to it, and hides the dialog for a
+    // pane without a fisheye camera.
+    void managerFollowsSelectionAndAppliesModes()
+    {
+        QWidget page;
+        auto* m = new VideoManager(&page);
+        m->Init(0, true, 4);
+        page.resize(800, 600);
+        m->resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        VideoPlay* fish = m->Pane(0);
+        VideoPlay* plain = m->Pane(1);
+        fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        plain->PlayLive(camera1, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
+        QTRY_COMPARE(plain->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(fish->GetHwnd(), FISHEYE_PTZ_FISH_3PTZ,
+                                               FISHEYE_FIX_TABLE),
+                 0);
+
+        CFisheyeEx* dlg = m->GetFisheye();
+        QVERIFY(dlg);
+        emit fish->show_fisheye(0);
+        QVERIFY(dlg->isVisible());
+        QVERIFY(dlg->IsOpen());
+        QCOMPARE(dlg->Pane(), 0);
+        int mount = -1, mode = -1;
+        dlg->GetMode(&mount, &mode);
+        QCOMPARE(mount, 1);
+        QCOMPARE(mode, 4);
+        CChannelBean channel;
+        QCOMPARE(svc()->GetChnInfo(fisheye, channel), 0);
+        QCOMPARE(dlg->Title(), QString::fromStdString(channel.name));
+
+        // A choice reaches the library for that pane, and its picture follows.
+        QTRY_VERIFY(!lumaOf(fish->GetHwnd()).isEmpty());
+        dlg->findChild<QPushButton*>(QStringLiteral("btnWall"))->click();
+        dlg->ModeButton(9)->click();
+        tagFisheyePlayerPtzMode ptz = FISHEYE_PTZ_ORIGINAL;
+        tagFisheyePlayerfFixMode fix = FISHEYE_FIX_CEIL;
+        QCOMPARE(svc()->AvGetFishEyePtzFixMode(fish->GetHwnd(), ptz, fix), 0);
+        QCOMPARE(int(fix), 2);
+        QCOMPARE(int(ptz), 9);
+
+        // Selecting the plain camera hides the dialog but keeps it open.
+        m->SetSelPane(1);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(dlg->IsOpen());
+        // Back on the fisheye pane it comes back with that pane's setting.
+        m->SetSelPane(0);
+        QVERIFY(dlg->isVisible());
+        dlg->GetMode(&mount, &mode);
+        QCOMPARE(mount, 2);
+        QCOMPARE(mode, 9);
+        // The button toggles it off for the selected pane.
+        emit fish->show_fisheye(0);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!dlg->IsOpen());
+        // Regression: a pane that does not exist left the dialog shown and
+        // bound to nothing.
+        m->onShowFisheye(40);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!dlg->IsOpen());
+    }
+
+    void paneIgnoresOtherIndexesAndShowsRefusals()
+    {
+        VideoPlay pane(true, 2, 0);
+        pane.resize(320, 240);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane.GetStatusInfo()->nPlayStatus, 2);
+        QSignalSpy style(&pane, &VideoPlay::set_panestyle);
+        pane.SetFisheyeFixPtzMode(1, 0, 3);
+        QCOMPARE(style.count(), 0);
+        tagFisheyePlayerPtzMode ptz = FISHEYE_PTZ_ORIGINAL;
+        tagFisheyePlayerfFixMode fix = FISHEYE_FIX_CEIL;
+        svc()->AvGetFishEyePtzFixMode(pane.GetHwnd(), ptz, fix);
+        QCOMPARE(int(ptz), 0);
+        pane.SetFisheyeFixPtzMode(2, 0, 3);
+        QCOMPARE(style.count(), 1);
+        QCOMPARE(style.at(0).at(0).toInt(), 2);
+        svc()->AvGetFishEyePtzFixMode(pane.GetHwnd(), ptz, fix);
+        QCOMPARE(int(ptz), 3);
+    }
+
+    // The library: only a fisheye camera's live play takes a layout, and
+    // only one that suits the mount; the drawn picture changes with it.
+    void libraryLaysOutTheFisheyePicture()
+    {
+        VideoPlay fish(true, 0, 0);
+        VideoPlay plain(true, 1, 0);
+        for (VideoPlay* p : {&fish, &plain}) {
+            p->resize(320, 240);
+            p->show();
+            QVERIFY(QTest::qWaitForWindowExposed(p));
+        }
+        fish.PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        plain.PlayLive(camera1, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish.GetStatusInfo()->nPlayStatus, 2);
+        QTRY_COMPARE(plain.GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(plain.GetHwnd(), FISHEYE_PTZ_180, FISHEYE_FIX_CEIL),
+                 8);
+        QCOMPARE(
+            svc()->AvSetFishEyePtzFixMode(fish.GetHwnd(), FISHEYE_PTZ_360_1PTZ, FISHEYE_FIX_WALL),
+            2);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(fish.GetHwnd(), tagFisheyePlayerPtzMode(5),
+                                               FISHEYE_FIX_CEIL),
+                 2);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(nullptr, FISHEYE_PTZ_ORIGINAL, FISHEYE_FIX_CEIL), 2);
+
+        // The round picture leaves its corners black; the panorama fills them.
+        const auto cornerLuma = [&fish] {
+            CVideoData d;
+            svc()->AvGetVideoData(fish.GetHwnd(), d);
+            return d.nValid ? int(static_cast<unsigned char>(d.y.at(2 * d.nWidth + 2))) : -1;
+        };
+        QTRY_VERIFY(cornerLuma() >= 0);
+        QTRY_VERIFY(cornerLuma() <= 17);
+        QCOMPARE(
+            svc()->AvSetFishEyePtzFixMode(fish.GetHwnd(), FISHEYE_PTZ_PANORAMA, FISHEYE_FIX_WALL),
+            0);
+        QTRY_VERIFY(cornerLuma() > 17);
+    }
+};
+
+HALVERN_TEST_MAIN(TestFisheyeEx)
+#include "tst_fisheye_ex.moc"

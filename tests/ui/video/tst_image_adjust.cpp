@@ -1,0 +1,222 @@
+// "Video Settings": the four image adjustment values of a device, read once
+// when the dialog opens and written to the library at every change, one
+// write after the other; and the library keeping them with the device's
+// image settings and drawing its pictures with them.
+
+#include "service_manager.h"
+#include "test_env.h"
+#include "video_test_util.h"
+
+#include "video/image_adjust_dlg.h"
+#include "video/video_play.h"
+#include "widgets/slider_display.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWheelEvent>
+#include <QtTest>
+
+using VideoTest::channelOf;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+CImageEnhanceInfo stored(long long dev)
+{
+    ImageEnhance::WaitForWrites();
+    CImageEnhanceInfo info;
+    info.nBrightness = info.nContrast = info.nSaturation = info.nSharpness = -1;
+    svc()->GetImageEnhanceInfo(dev, info);
+    return info;
+}
+
+void store(long long dev, int b, int c, int s, int h)
+{
+    CImageEnhanceInfo info;
+    info.nBrightness = b;
+    info.nContrast = c;
+    info.nSaturation = s;
+    info.nSharpness = h;
+    QCOMPARE(svc()->SetImageEnhanceInfo(dev, info), 0);
+}
+
+} // namespace
+
+class TestImageAdjust : public QObject
+{
+    Q_OBJECT
+
+    long long device = 0;
+    CHN_ID camera = -1;
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        camera = channelOf("Camera 01");
+        QVERIFY(camera > 0);
+        device = SvcDeviceOfChannel(camera);
+    }
+    void cleanupTestCase()
+    {
+        ImageEnhance::WaitForWrites();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+    void init() { store(device, 10, 20, 30, 40); }
+
+    void libraryKeepsValuesWithTheDeviceImage()
+    {
+        CImageEnhanceInfo info = stored(device);
+        QCOMPARE(info.nBrightness, 10);
+        QCOMPARE(info.nContrast, 20);
+        QCOMPARE(info.nSaturation, 30);
+        QCOMPARE(info.nSharpness, 40);
+        // The device configuration dialog sees the same values.
+        CImageBean image;
+        QCOMPARE(svc()->DevGetImageInfo(camera, image), 0);
+        QCOMPARE(image.brightness, 10);
+        QCOMPARE(image.sharpness, 40);
+
+        info.nContrast = 256;
+        QCOMPARE(svc()->SetImageEnhanceInfo(device, info), 2);
+        QCOMPARE(stored(device).nContrast, 20);
+        QCOMPARE(svc()->GetImageEnhanceInfo(987654, info), 8);
+    }
+
+    void openingShowsValuesAndAppliesNothing()
+    {
+        const int writes = ImageEnhance::WritesStarted();
+        ImageEnhance dlg{int(device)};
+        QCOMPARE(ImageEnhance::WritesStarted(), writes);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Video Settings"));
+        QCOMPARE(dlg.findChildren<ImageSlider*>(QStringLiteral("sliderPublic")).size(), 4);
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Brightness_value"))->text(),
+                 QStringLiteral("10"));
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Sharpness_value"))->text(),
+                 QStringLiteral("40"));
+    }
+
+    void dragAppliesOnceOnRelease()
+    {
+        ImageEnhance dlg{int(device)};
+        QList<ImageSlider*> sliders = dlg.findChildren<ImageSlider*>();
+        QCOMPARE(sliders.size(), 4);
+        ImageSlider* brightness = sliders.first();
+        for (ImageSlider* s : sliders)
+            if (s->value() == 10)
+                brightness = s;
+        QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Brightness_value"));
+        const int writes = ImageEnhance::WritesStarted();
+        brightness->setSliderDown(true);
+        for (int v = 10; v <= 200; v += 10)
+            brightness->setSliderPosition(v);
+        QCOMPARE(box->text(), QStringLiteral("10"));
+        QCOMPARE(stored(device).nBrightness, 10);
+        brightness->setSliderDown(false);
+        QCOMPARE(ImageEnhance::WritesStarted(), writes + 1);
+        QCOMPARE(box->text(), QStringLiteral("200"));
+        QCOMPARE(stored(device).nBrightness, 200);
+        QCOMPARE(stored(device).nContrast, 20);
+
+        // The wheel never changes a value.
+        QWheelEvent wheel(QPointF(5, 5), brightness->mapToGlobal(QPoint(5, 5)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(brightness, &wheel);
+        QCOMPARE(brightness->value(), 200);
+    }
+
+    void typedValues_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::newRow("90") << QStringLiteral("90") << 90;
+        QTest::newRow("emptied") << QString() << 0;
+    }
+    void typedValues()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        ImageEnhance dlg{int(device)};
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Brightness_value"));
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(stored(device).nBrightness, value);
+        QCOMPARE(dlg.Values().nBrightness, value);
+        QVERIFY(!box->hasFocus());
+        // A number above the range goes no further than 255.
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("300"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(stored(device).nBrightness, 255);
+        QCOMPARE(box->text(), QStringLiteral("255"));
+    }
+
+    void resetAppliesNeutralForAllFour()
+    {
+        ImageEnhance dlg{int(device)};
+        const int writes = ImageEnhance::WritesStarted();
+        dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
+        QCOMPARE(ImageEnhance::WritesStarted(), writes + 1);
+        const CImageEnhanceInfo info = stored(device);
+        QCOMPARE(info.nBrightness, 128);
+        QCOMPARE(info.nContrast, 128);
+        QCOMPARE(info.nSaturation, 128);
+        QCOMPARE(info.nSharpness, 128);
+        for (QLineEdit* box : dlg.findChildren<QLineEdit*>())
+            QCOMPARE(box->text(), QStringLiteral("128"));
+        for (ImageSlider* s : dlg.findChildren<ImageSlider*>())
+            QCOMPARE(s->value(), 128);
+    }
+
+    // Regression: writes made in quick succession all reached the library
+    // at once in any order, so an earlier value could be the one kept.
+    void lastChoiceIsKept()
+    {
+        {
+            ImageEnhance dlg{int(device)};
+            QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Contrast_value"));
+            for (int v = 1; v <= 60; ++v) {
+                box->setText(QString::number(v));
+                dlg.SetImageValue();
+            }
+        } // closing does not cancel what is pending
+        QCOMPARE(stored(device).nContrast, 60);
+    }
+
+    void picturesFollowTheValues()
+    {
+        VideoPlay pane(true, 0, 0);
+        pane.resize(320, 240);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        store(device, 128, 128, 128, 128);
+        pane.PlayLive(camera, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane.GetStatusInfo()->nPlayStatus, 2);
+        const auto meanLuma = [&pane] {
+            CVideoData d;
+            if (svc()->AvGetVideoData(pane.GetHwnd(), d) != 0 || !d.nValid)
+                return -1.0;
+            double sum = 0;
+            for (char c : d.y)
+                sum += static_cast<unsigned char>(c);
+            return sum / d.y.size();
+        };
+        QTRY_VERIFY(meanLuma() > 0);
+        const double before = meanLuma();
+        store(device, 250, 128, 128, 128);
+        QTRY_VERIFY(meanLuma() > before + 20);
+    }
+};
+
+HALVERN_TEST_MAIN(TestImageAdjust)
+#include "tst_image_adjust.moc"
