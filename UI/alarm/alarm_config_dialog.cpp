@@ -1,0 +1,268 @@
+#include "alarm/alarm_config_dialog.h"
+
+#include "alarm/alarm_config_link_action.h"
+#include "alarm/alarm_config_link_info.h"
+#include "alarm/alarm_config_source.h"
+#include "dialogs/my_messag_box.h"
+#include "skin/txt_rc.h"
+#include "views/views_notice.h"
+
+#include "service_manager.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+AlarmConfigDialog::AlarmConfigDialog(qint64 planId, QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("AlarmConfigDialog"));
+    setWindowTitle(tr("Alarm Plan"));
+    SetTitle(tr("Alarm Plan"));
+    resize(1200, 698);
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins(10, 70, 10, 20);
+
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("AlarmCfgFrameTitle"));
+    bar->setFixedSize(680, 63);
+    auto* steps = new QHBoxLayout(bar);
+    steps->setContentsMargins(0, 0, 0, 0);
+    const char* buttonNames[3] = {"btnGlobal", "btnSrc", "btnLink"};
+    const QString captions[3] = {tr("Basic Info"), tr("Alarm Source"), tr("Trigger Actions")};
+    QPushButton** buttons[3] = {&btnGlobal, &btnSrc, &btnLink};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QFrame(bar);
+        box->setObjectName(QStringLiteral("frame%1").arg(i + 1));
+        box->setFixedHeight(60);
+        auto* inBox = new QVBoxLayout(box);
+        inBox->setContentsMargins(0, 0, 0, 0);
+        auto* b = new QPushButton(box);
+        b->setObjectName(QLatin1String(buttonNames[i]));
+        b->setFixedSize(33, 33);
+        b->setText(QString::number(i + 1));
+        b->setAutoDefault(false);
+        inBox->addWidget(b, 0, Qt::AlignHCenter);
+        m_captions[i] = new QLabel(captions[i], box);
+        m_captions[i]->setAlignment(Qt::AlignCenter);
+        inBox->addWidget(m_captions[i]);
+        steps->addWidget(box, 1);
+        *buttons[i] = b;
+    }
+    column->addWidget(bar, 0, Qt::AlignHCenter);
+    stackedWidget = new QStackedWidget(this);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    column->addWidget(stackedWidget, 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->setContentsMargins(40, 0, 40, 0);
+    btnPrev = new QPushButton(tr("Previous"), this);
+    btnNext = new QPushButton(tr("Next"), this);
+    btnOK = new QPushButton(tr("OK"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
+    row->addWidget(btnPrev);
+    row->addStretch();
+    row->addWidget(btnNext);
+    row->addWidget(btnOK);
+    row->addWidget(btnCancel);
+    column->addLayout(row);
+    for (QPushButton* b : {btnPrev, btnNext, btnOK, btnCancel})
+        b->setAutoDefault(false);
+    btnPrev->setObjectName(QStringLiteral("btnStep"));
+    btnNext->setObjectName(QStringLiteral("btnStep"));
+    btnOK->setObjectName(QStringLiteral("btnOk"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    connect(btnGlobal, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnGlobal_clicked);
+    connect(btnSrc, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnSrc_clicked);
+    connect(btnLink, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnLink_clicked);
+    connect(btnPrev, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnPrev_clicked);
+    connect(btnNext, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnNext_clicked);
+    connect(btnOK, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnOK_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnCancel_clicked);
+    SetDefaultButton(btnNext);
+
+    m_add = planId == -1;
+    if (!m_add) {
+        if (const int rc = CServiceManager::GetInstance()->AlarmGetPlan(planId, m_plan)) {
+            // Without the plan there are no steps for the buttons to use:
+            // say why, and let exec() close the wizard.
+            ViewsNotice::ShowError(rc);
+            m_loaded = false;
+            for (QPushButton* b : {btnGlobal, btnSrc, btnLink, btnPrev, btnNext, btnOK})
+                b->setEnabled(false);
+            return;
+        }
+    }
+    m_global = new AlarmConfigLinkInfo(this);
+    m_global->LoadPlan(m_plan);
+    stackedWidget->insertWidget(0, m_global);
+    m_source = new AlarmConfigSource(this);
+    m_source->SetAlarmSrcList(m_plan.rules);
+    stackedWidget->insertWidget(1, m_source);
+    m_link = new AlarmConfigLinkAction(this);
+    m_link->SetPlanSources(m_plan.rules);
+    stackedWidget->insertWidget(2, m_link);
+    GoToStep(0);
+}
+
+int AlarmConfigDialog::exec()
+{
+    if (!m_loaded) {
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    return DialogEx::exec();
+}
+
+int AlarmConfigDialog::CurrentStep() const
+{
+    return stackedWidget->currentIndex();
+}
+
+void AlarmConfigDialog::on_btnGlobal_clicked()
+{
+    GoToStep(0);
+}
+
+void AlarmConfigDialog::on_btnSrc_clicked()
+{
+    GoToStep(1);
+}
+
+void AlarmConfigDialog::on_btnLink_clicked()
+{
+    GoToStep(2);
+}
+
+void AlarmConfigDialog::on_btnPrev_clicked()
+{
+    GoToStep(CurrentStep() - 1);
+}
+
+void AlarmConfigDialog::on_btnNext_clicked()
+{
+    if (!m_loaded)
+        return;
+    if (m_global->TemplateIndex() == -1) {
+        MyMessagBox::ShowMessage(2, tr("Please select one time template."));
+        return;
+    }
+    GoToStep(CurrentStep() + 1);
+}
+
+void AlarmConfigDialog::on_btnCancel_clicked()
+{
+    reject();
+}
+
+bool AlarmConfigDialog::CheckSources()
+{
+    QList<CAlarmSrcBean> sources;
+    m_source->GetAlarmSrcList(sources);
+    if (sources.isEmpty()) {
+        ViewsNotice::ShowPop(0, tr("Please add at least one alarm source."));
+        return false;
+    }
+    m_link->SetAlarmSources(sources);
+    return true;
+}
+
+void AlarmConfigDialog::GoToStep(int step)
+{
+    if (!m_loaded || step < 0 || step > 2)
+        return;
+    if (step >= 1) {
+        if (!m_global->CheckInput() || m_global->CheckNameExists(m_plan.id))
+            return;
+    }
+    switch (step) {
+    case 0:
+        btnPrev->hide();
+        btnNext->show();
+        btnOK->hide();
+        break;
+    case 1:
+        btnPrev->show();
+        btnNext->show();
+        btnOK->show();
+        SetDefaultButton(btnNext);
+        break;
+    case 2:
+        if (!CheckSources()) {
+            GoToStep(1);
+            return;
+        }
+        btnPrev->show();
+        btnNext->hide();
+        btnOK->show();
+        SetDefaultButton(btnOK);
+        break;
+    }
+    ShowStepLooks(step);
+    stackedWidget->setCurrentIndex(step);
+}
+
+void AlarmConfigDialog::ShowStepLooks(int step)
+{
+    QPushButton* buttons[3] = {btnGlobal, btnSrc, btnLink};
+    for (int i = 0; i < 3; ++i) {
+        const QString name = buttons[i]->objectName();
+        const int n = i + 1;
+        if (i == step) {
+            buttons[i]->setStyleSheet(
+                QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_active.png);"
+                               "border:none;}")
+                    .arg(name)
+                    .arg(n));
+            m_captions[i]->setStyleSheet(QStringLiteral("QLabel{color:#FF9933;}"));
+        } else {
+            buttons[i]->setStyleSheet(
+                QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_normal.png);"
+                               "border:none;} #%1:hover{background-image:url(:/pic/wizard/"
+                               "%2_active.png);border:none;}")
+                    .arg(name)
+                    .arg(n));
+            m_captions[i]->setStyleSheet(QStringLiteral("QLabel{color:#000000;}"));
+        }
+    }
+}
+
+void AlarmConfigDialog::on_btnOK_clicked()
+{
+    if (!m_loaded)
+        return;
+    if (!CheckSources()) {
+        GoToStep(1);
+        return;
+    }
+    m_global->SavePlan(m_plan);
+    m_link->SaveActions(m_plan.rules);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CPlanTemplateInfo> templates;
+    if (const int rc = svc->TemplateGetAll(templates)) {
+        ViewsNotice::ShowError(rc);
+        return;
+    }
+    bool found = false;
+    for (const CPlanTemplateInfo& t : templates)
+        found = found || t.id == m_plan.templateId;
+    if (!found) {
+        m_plan.templateId = -1;
+        m_global->LoadPlan(m_plan);
+        GoToStep(0);
+        m_global->ClearTemplate();
+        MyMessagBox::ShowMessage(2, tr("The time template has been deleted."));
+        return;
+    }
+    const int rc = m_add ? svc->AlarmAddPlan(m_plan) : svc->AlarmModifyPlan(m_plan.id, m_plan);
+    if (rc != 0) {
+        ViewsNotice::ShowError(rc);
+        return;
+    }
+    accept();
+}
