@@ -209,25 +209,24 @@ void AlarmConfigDialog::GoToStep(int step)
 
 void AlarmConfigDialog::ShowStepLooks(int step)
 {
+    // The steps are numbered discs: the current one in the accent colour,
+    // the others grey until hovered.
     QPushButton* buttons[3] = {btnGlobal, btnSrc, btnLink};
     for (int i = 0; i < 3; ++i) {
         const QString name = buttons[i]->objectName();
-        const int n = i + 1;
         if (i == step) {
             buttons[i]->setStyleSheet(
-                QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_active.png);"
-                               "border:none;}")
-                    .arg(name)
-                    .arg(n));
+                QStringLiteral("QPushButton#%1{background-color:#FF9933;color:#FFFFFF;"
+                               "border:none;border-radius:16px;}")
+                    .arg(name));
             m_captions[i]->setStyleSheet(QStringLiteral("QLabel{color:#FF9933;}"));
         } else {
             buttons[i]->setStyleSheet(
-                QStringLiteral("QPushButton#%1{background-image:url(:/pic/wizard/%2_normal.png);"
-                               "border:none;} #%1:hover{background-image:url(:/pic/wizard/"
-                               "%2_active.png);border:none;}")
-                    .arg(name)
-                    .arg(n));
-            m_captions[i]->setStyleSheet(QStringLiteral("QLabel{color:#000000;}"));
+                QStringLiteral("QPushButton#%1{background-color:#C2C2C2;color:#FFFFFF;"
+                               "border:none;border-radius:16px;} #%1:hover{background-color:"
+                               "#FF9933;border:none;}")
+                    .arg(name));
+            m_captions[i]->setStyleSheet(QString());
         }
     }
 }

@@ -86,7 +86,10 @@ class TestAlarmPlanWizard : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({{"Recorders", 2}, {"RecorderChannels", 8}, {"Cameras", 4}});
+        HalvernTest::writeSite({{"Recorders", 2},
+                                {"RecorderChannels", 8},
+                                {"Cameras", 4},
+                                {"OfflineCameras", QString()}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         for (const char* name :
@@ -118,7 +121,7 @@ private slots:
         AlarmConfigSrcList list;
         list.SetEditable(true);
         list.SetAlarmSrcList({src(1, m_channels[0]), src(1, m_channels[1]), src(1, m_channels[2])});
-        list.AddAlarmSrc({src(1, m_channels[3]), src(1, m_channels[0])});
+        list.AddAlarmSrc({src(1, m_channels[16]), src(1, m_channels[0])});
         QCOMPARE(list.Rows().size(), 4);
         QCOMPARE(list.Rows().last().key, 3);
         QVERIFY(list.Model()
@@ -141,7 +144,7 @@ private slots:
         list.KeyEdit()->setText("nvr 01");
         list.on_btnSearch_clicked();
         QVERIFY(!list.Table()->isRowHidden(0));
-        QVERIFY(list.Table()->isRowHidden(2)); // Camera 01's channel
+        QVERIFY(list.Table()->isRowHidden(2)); // Camera 01
     }
 
     void readOnlyListReportsItsFirstSource()
