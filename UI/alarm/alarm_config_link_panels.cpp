@@ -28,6 +28,24 @@ constexpr int kDefaultPlayTime = 30;
 
 } // namespace
 
+LinkPresetComboBox::LinkPresetComboBox(qint64 channel, int preset, QWidget* parent)
+    : PresetComboBox(channel, parent)
+{
+    if (preset != 0)
+        addItem(QString::number(preset), preset);
+    else
+        addItem(QStringLiteral(" "), 0);
+    setCurrentIndex(0);
+}
+
+void LinkPresetComboBox::showPopup()
+{
+    const QVariant chosen = currentData(Qt::UserRole);
+    PresetComboBox::showPopup();
+    if (currentIndex() < 0 && chosen.isValid())
+        setCurrentIndex(findData(chosen.toInt(), Qt::UserRole));
+}
+
 LinkChannelPanel::LinkChannelPanel(tagChannelType type, unsigned int mask, bool byKind,
                                    QWidget* parent)
     : DevicePanel(parent)
@@ -305,13 +323,7 @@ void AlarmConfigLinkPreset::AddRow(int row, qint64 channel, int preset)
 
 void AlarmConfigLinkPreset::AddThirdCell(int row, qint64 channel, int value)
 {
-    auto* box = new PresetComboBox(channel, oTable);
-    if (value != 0)
-        box->addItem(QString::number(value), value);
-    else
-        box->addItem(QStringLiteral(" "), 0);
-    box->setCurrentIndex(0);
-    oTable->setCellWidget(row, 2, box);
+    oTable->setCellWidget(row, 2, new LinkPresetComboBox(channel, value, oTable));
 }
 
 qint32 AlarmConfigLinkPreset::OtherSourcesCount()

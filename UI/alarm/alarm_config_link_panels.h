@@ -6,6 +6,7 @@
 // per source and 256 of a kind per plan.
 
 #include "trees/device_panel.h"
+#include "widgets/combo_box_ex.h"
 
 #include "svc_alarm_plans.h"
 
@@ -15,6 +16,16 @@
 
 class QPushButton;
 class QTableWidget;
+
+// The presets of a linked camera. A stored choice shows its bare number until
+// the list is read; it stays chosen by its number when the list refills.
+class LinkPresetComboBox : public PresetComboBox
+{
+    Q_OBJECT
+public:
+    LinkPresetComboBox(qint64 channel, int preset, QWidget* parent = nullptr);
+    void showPopup() override;
+};
 
 // A channel tree narrowed to the devices and channels one kind of action uses.
 class LinkChannelPanel : public DevicePanel

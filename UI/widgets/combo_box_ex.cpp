@@ -61,7 +61,6 @@ PresetComboBox::PresetComboBox(CHN_ID channel, QWidget* parent)
 void PresetComboBox::showPopup()
 {
     const QString current = currentText();
-    const QVariant currentPreset = currentData(Qt::UserRole);
     clear();
     // A failed read leaves the list empty, which leaves only the blank item:
     // the box then offers "no preset" and nothing else.
@@ -72,12 +71,7 @@ void PresetComboBox::showPopup()
         addItem(QStringLiteral("%1[%2]").arg(QString::number(p.id), QString::fromStdString(p.name)),
                 static_cast<int>(p.id));
     }
-    int index = findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    // A stored choice shows its bare number until the list is read: keep it
-    // by its preset number, or saving would lose it.
-    if (index < 0 && currentPreset.isValid())
-        index = findData(currentPreset.toInt(), Qt::UserRole);
-    setCurrentIndex(index);
+    setCurrentIndex(findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
     StreamComobox::showPopup();
 }
 

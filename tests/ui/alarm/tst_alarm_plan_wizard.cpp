@@ -323,7 +323,7 @@ private slots:
         p.channelId = ptz;
         p.presetNo = 5;
         tab.LoadActions({p});
-        auto* box = qobject_cast<PresetComboBox*>(tab.Table()->cellWidget(0, 2));
+        auto* box = qobject_cast<QComboBox*>(tab.Table()->cellWidget(0, 2));
         QVERIFY(box);
         box->showPopup();
         box->hidePopup();

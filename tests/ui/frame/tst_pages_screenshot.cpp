@@ -30,6 +30,7 @@
 #include "service_manager.h"
 #include "svc_alarm_points.h"
 #include "test_env.h"
+#include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 
 #include <QDir>
