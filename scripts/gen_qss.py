@@ -1421,6 +1421,9 @@ QTabWidget {
 #btnAlarmPlan:hover {
     color: @accent_hover@;
 }
+#AlarmConfigForm {
+    background-color: @window@;
+}
 #frame_bkg_white, #AlarmCfgFrameTitle {
     background-color: transparent;
     border: none;

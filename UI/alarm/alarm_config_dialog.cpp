@@ -209,6 +209,8 @@ void AlarmConfigDialog::GoToStep(int step)
 
 void AlarmConfigDialog::ShowStepLooks(int step)
 {
+    static const QString kDisc = QStringLiteral(
+        "min-width:33px;max-width:33px;min-height:33px;max-height:33px;padding:0px;");
     // The steps are numbered discs: the current one in the accent colour,
     // the others grey until hovered.
     QPushButton* buttons[3] = {btnGlobal, btnSrc, btnLink};
@@ -217,15 +219,15 @@ void AlarmConfigDialog::ShowStepLooks(int step)
         if (i == step) {
             buttons[i]->setStyleSheet(
                 QStringLiteral("QPushButton#%1{background-color:#FF9933;color:#FFFFFF;"
-                               "border:none;border-radius:16px;}")
-                    .arg(name));
+                               "border:none;border-radius:16px;%2}")
+                    .arg(name, kDisc));
             m_captions[i]->setStyleSheet(QStringLiteral("QLabel{color:#FF9933;}"));
         } else {
             buttons[i]->setStyleSheet(
                 QStringLiteral("QPushButton#%1{background-color:#C2C2C2;color:#FFFFFF;"
-                               "border:none;border-radius:16px;} #%1:hover{background-color:"
+                               "border:none;border-radius:16px;%2} #%1:hover{background-color:"
                                "#FF9933;border:none;}")
-                    .arg(name));
+                    .arg(name, kDisc));
             m_captions[i]->setStyleSheet(QString());
         }
     }

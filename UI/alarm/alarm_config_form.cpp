@@ -10,6 +10,8 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("AlarmConfigForm"));
     resize(904, 713);
+    // Shown in a window of its own, it paints its own background.
+    setAttribute(Qt::WA_StyledBackground, true);
     auto* column = new QVBoxLayout(this);
     column->setObjectName(QStringLiteral("verticalLayout_2"));
     column->setSpacing(0);

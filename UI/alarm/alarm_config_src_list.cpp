@@ -69,7 +69,7 @@ QVariant AlarmSrcModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows->size())
         return QVariant();
-    if (role == TEXT_ROLE || role == Qt::DisplayRole) {
+    if (role == TEXT_ROLE) {
         const CAlarmSrcBean& s = m_rows->at(index.row()).source;
         switch (index.column()) {
         case 0: return QString();
@@ -147,6 +147,7 @@ AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent)
     m_model = new AlarmSrcModel(oAlarmSrcTable, &m_rows);
     oAlarmSrcTable->setModel(m_model);
     oAlarmSrcTable->horizontalHeader()->setStretchLastSection(true);
+    oAlarmSrcTable->verticalHeader()->hide();
     oAlarmSrcTable->setColumnWidth(0, 20);
     oAlarmSrcTable->setColumnWidth(1, 100);
     oAlarmSrcTable->setColumnWidth(2, 200);
