@@ -1,6 +1,7 @@
 #include "alarm/alarm_config_plan.h"
 
 #include "alarm/alarm_config_dialog.h"
+#include "ui_alarm_config_plan.h"
 #include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 #include "widgets/search_edit.h"
@@ -70,44 +71,16 @@ void AlarmConfigPlanModel::OnChangePos(int a, int b)
 
 AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmConfigPlan)
 {
-    setObjectName(QStringLiteral("AlarmConfigPlan"));
-    resize(969, 623);
-    auto* column = new QVBoxLayout(this);
-    column->setSpacing(0);
-    column->setContentsMargins(10, 10, 10, 10);
-    auto* tools = new QFrame(this);
-    tools->setObjectName(QStringLiteral("frame_bkg_white"));
-    auto* row = new QHBoxLayout(tools);
-    row->setSpacing(6);
-    row->setContentsMargins(0, 0, 0, 10);
-    const auto button = [&](const char* name, const QString& text, int pic) {
-        auto* b = new CustomIconBtn(tools);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        b->setFixedHeight(30);
-        b->setIconSize(QSize(24, 24));
-        if (pic > 0)
-            b->SetIcons(pic, pic + 1, pic + 2);
-        row->addWidget(b);
-        return b;
-    };
-    btnAdd = button("btnAdd", tr("Add"), 12);
-    btnEdit = button("btnEdit", tr("Edit"), 15);
-    btnDel = button("btnDel", tr("Delete"), 18);
-    btnEnable = button("btnEnable", tr("Enable"), 0);
-    btnDisable = button("btnDisable", tr("Disable"), 0);
-    row->addStretch();
-    oSearchEdit = new SearchEdit(tools);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
-    oSearchEdit->setFixedSize(180, 30);
-    row->addWidget(oSearchEdit);
-    column->addWidget(tools);
-    oTableView = new TableViewEx(this);
-    oTableView->setObjectName(QStringLiteral("oTableView"));
-    oTableView->setFrameShape(QFrame::NoFrame);
-    oTableView->setSortingEnabled(false);
-    column->addWidget(oTableView, 1);
+    // The tool bar's slots connect by their names here.
+    ui->setupUi(this);
+    ui->ToolPanel->setObjectName(QStringLiteral("frame_bkg_white"));
+    ui->btnAdd->SetIcons(12, 13, 14);
+    ui->btnEdit->SetIcons(15, 16, 17);
+    ui->btnDel->SetIcons(18, 19, 20);
+    oTableView = ui->oTableView;
+    oSearchEdit = ui->oSearchEdit;
 
     m_model = new AlarmConfigPlanModel(oTableView, &m_plans);
     oTableView->setModel(m_model);
@@ -120,17 +93,13 @@ AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     connect(oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &AlarmConfigPlan::onAlarmTableViewHeaderClicked);
     connect(oSearchEdit, &SearchEdit::input_changed, this, &AlarmConfigPlan::onFilter);
-    connect(btnAdd, &QPushButton::clicked, this, &AlarmConfigPlan::on_btnAdd_clicked);
-    connect(btnEdit, &QPushButton::clicked, this, &AlarmConfigPlan::on_btnEdit_clicked);
-    connect(btnDel, &QPushButton::clicked, this, &AlarmConfigPlan::on_btnDel_clicked);
-    connect(btnEnable, &QPushButton::clicked, this, &AlarmConfigPlan::on_btnEnable_clicked);
-    connect(btnDisable, &QPushButton::clicked, this, &AlarmConfigPlan::on_btnDisable_clicked);
 }
 
 AlarmConfigPlan::~AlarmConfigPlan()
 {
     oTableView->setModel(nullptr);
     delete m_model;
+    delete ui;
 }
 
 void AlarmConfigPlan::LoadPlans()

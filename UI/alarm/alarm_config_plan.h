@@ -13,9 +13,12 @@
 
 #include <functional>
 
-class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;
+
+namespace Ui {
+class AlarmConfigPlan;
+}
 
 class AlarmConfigPlanModel : public ModelEx
 {
@@ -71,14 +74,10 @@ private:
     void SetPlansEnabled(int enable);
     bool CheckedItems(std::list<CBatchTaskResult>& items);
 
+    Ui::AlarmConfigPlan* ui = nullptr;
     QList<CAlarmPlanInfo> m_plans;
     AlarmConfigPlanModel* m_model = nullptr;
     TableViewEx* oTableView = nullptr;
     SearchEdit* oSearchEdit = nullptr;
-    CustomIconBtn* btnAdd = nullptr;
-    CustomIconBtn* btnEdit = nullptr;
-    CustomIconBtn* btnDel = nullptr;
-    CustomIconBtn* btnEnable = nullptr;
-    CustomIconBtn* btnDisable = nullptr;
     WizardRunner m_runner;
 };

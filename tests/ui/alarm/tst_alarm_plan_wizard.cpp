@@ -531,14 +531,14 @@ private slots:
 
         list.on_btnEdit_clicked();
         QCOMPARE(pops.last(), QStringLiteral("Please select one item."));
-        qint64 edited = 0;
+        QList<qint64> edited;
         list.SetWizardRunner([&edited](qint64 id, QWidget*) {
-            edited = id;
+            edited << id;
             return int(QDialog::Rejected);
         });
         list.Model()->SetCheckedIds({b});
-        list.on_btnEdit_clicked();
-        QCOMPARE(edited, b);
+        list.findChild<QPushButton*>("btnEdit")->click(); // connected once, by name
+        QCOMPARE(edited, QList<qint64>{b});
 
         list.Model()->SetCheckedIds({a, b});
         list.on_btnDisable_clicked();
