@@ -1,6 +1,7 @@
 #include "alarm/alarm_config_link_info.h"
 
 #include "alarm/alarm_log.h"
+#include "ui_alarm_config_link_info.h"
 #include "views/views_notice.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_check.h"
@@ -127,80 +128,27 @@ void SoundTextEdit::mouseMoveEvent(QMouseEvent* event)
 
 AlarmConfigLinkInfo::AlarmConfigLinkInfo(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmConfigLinkInfo)
 {
-    setObjectName(QStringLiteral("AlarmConfigLinkInfo"));
-    resize(644, 484);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(120, 30, 190, 80);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
-    outer->addLayout(grid);
-    outer->addStretch();
-    const auto label = [&](const char* name, const QString& text, int row) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(l, row, 0);
-    };
-    label("label_5", tr("Name"), 0);
-    oNameEdit = new CustomEdit(this);
-    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
-    oNameEdit->setFixedWidth(200);
+    ui->setupUi(this);
+    oNameEdit = ui->oNameEdit;
+    cbxTemplate = ui->cbxTemplate;
+    oTempDesc = ui->oTempDesc;
+    btnEnableSound = ui->btnEnableSound;
+    btnDisableSound = ui->btnDisableSound;
+    oSoundTextEdit = ui->oSoundTextEdit;
+    btnExpression = ui->btnExpression;
+    checkEnable = ui->checkEnable;
+    oDescEdit = ui->oDescEdit;
     oNameEdit->SetInputType(1, SvcAlarmPlans::kMaxNameChars, 1);
-    grid->addWidget(oNameEdit, 0, 1, Qt::AlignLeft);
-
-    label("label", tr("Time Template"), 1);
-    cbxTemplate = new CustomBaseComboBox(this);
-    cbxTemplate->setObjectName(QStringLiteral("cbxTemplate"));
-    cbxTemplate->setFixedWidth(200);
-    grid->addWidget(cbxTemplate, 1, 1, Qt::AlignLeft);
-    oTempDesc = new QTextEdit(this);
-    oTempDesc->setObjectName(QStringLiteral("oTempDesc"));
-    oTempDesc->setEnabled(false);
-    oTempDesc->setFixedHeight(60);
-    grid->addWidget(oTempDesc, 2, 1);
-
-    label("label_6", tr("Alarm Sound"), 3);
-    auto* sound = new QHBoxLayout;
-    sound->setSpacing(20);
-    btnEnableSound = new QRadioButton(tr("Enable"), this);
-    btnEnableSound->setObjectName(QStringLiteral("btnEnableSound"));
-    btnDisableSound = new QRadioButton(tr("Disable"), this);
-    btnDisableSound->setObjectName(QStringLiteral("btnDisableSound"));
-    sound->addWidget(btnEnableSound);
-    sound->addWidget(btnDisableSound);
-    sound->addStretch();
-    grid->addLayout(sound, 3, 1);
+    oDescEdit->SetLengthRange(128, 0);
+    checkEnable->SetText(tr("Enable Alarm Plan"));
+    btnExpression->setObjectName(QStringLiteral("btnStep"));
+    oSoundTextEdit->setPlaceholderText(tr("Please enter text or select expression"));
     m_soundGroup = new QButtonGroup;
     m_soundGroup->setExclusive(true);
     m_soundGroup->addButton(btnEnableSound);
     m_soundGroup->addButton(btnDisableSound);
-    btnDisableSound->setChecked(true);
-
-    label("label_2", tr("Alarm Content"), 4);
-    auto* content = new QHBoxLayout;
-    oSoundTextEdit = new SoundTextEdit(this);
-    oSoundTextEdit->setObjectName(QStringLiteral("oSoundTextEdit"));
-    oSoundTextEdit->setPlaceholderText(tr("Please enter text or select expression"));
-    btnExpression = new QPushButton(tr("Expression"), this);
-    btnExpression->setObjectName(QStringLiteral("btnStep"));
-    btnExpression->setAutoDefault(false);
-    content->addWidget(oSoundTextEdit, 1);
-    content->addWidget(btnExpression);
-    grid->addLayout(content, 4, 1);
-
-    checkEnable = new CustomCheck(this);
-    checkEnable->setObjectName(QStringLiteral("checkEnable"));
-    checkEnable->SetText(tr("Enable Alarm Plan"));
-    grid->addWidget(checkEnable, 5, 1);
-
-    label("label_3", tr("Remarks"), 6);
-    oDescEdit = new MulitLineEdit(this);
-    oDescEdit->setObjectName(QStringLiteral("oDescEdit"));
-    oDescEdit->setFixedHeight(80);
-    oDescEdit->SetLengthRange(128, 0);
-    grid->addWidget(oDescEdit, 6, 1);
 
     m_names = {{0, tr("Organization")},
                {1, tr("Device")},
@@ -220,6 +168,7 @@ AlarmConfigLinkInfo::AlarmConfigLinkInfo(QWidget* parent)
 AlarmConfigLinkInfo::~AlarmConfigLinkInfo()
 {
     delete m_soundGroup;
+    delete ui;
 }
 
 QString AlarmConfigLinkInfo::Shown(int k) const

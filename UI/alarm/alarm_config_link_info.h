@@ -22,6 +22,10 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 
+namespace Ui {
+class AlarmConfigLinkInfo;
+}
+
 // A line edit in which an expression ("${" name "}") behaves as one unit:
 // it is selected, stepped over and erased whole, and the characters that
 // make expressions cannot be typed.
@@ -79,6 +83,7 @@ private:
     QString Shown(int k) const;
     void RebuildExpressionMenu();
 
+    Ui::AlarmConfigLinkInfo* ui = nullptr;
     CustomEdit* oNameEdit = nullptr;
     CustomBaseComboBox* cbxTemplate = nullptr;
     QTextEdit* oTempDesc = nullptr;
