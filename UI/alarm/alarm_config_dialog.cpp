@@ -5,6 +5,7 @@
 #include "alarm/alarm_config_source.h"
 #include "dialogs/my_messag_box.h"
 #include "skin/txt_rc.h"
+#include "ui_alarm_config_dialog.h"
 #include "views/views_notice.h"
 
 #include "service_manager.h"
@@ -18,72 +19,28 @@
 
 AlarmConfigDialog::AlarmConfigDialog(qint64 planId, QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::AlarmConfigDialog)
 {
-    setObjectName(QStringLiteral("AlarmConfigDialog"));
-    setWindowTitle(tr("Alarm Plan"));
-    SetTitle(tr("Alarm Plan"));
-    resize(1200, 698);
-    auto* column = new QVBoxLayout(this);
-    column->setSpacing(0);
-    column->setContentsMargins(10, 70, 10, 20);
-
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("AlarmCfgFrameTitle"));
-    bar->setFixedSize(680, 63);
-    auto* steps = new QHBoxLayout(bar);
-    steps->setContentsMargins(0, 0, 0, 0);
-    const char* buttonNames[3] = {"btnGlobal", "btnSrc", "btnLink"};
-    const QString captions[3] = {tr("Basic Info"), tr("Alarm Source"), tr("Trigger Actions")};
-    QPushButton** buttons[3] = {&btnGlobal, &btnSrc, &btnLink};
-    for (int i = 0; i < 3; ++i) {
-        auto* box = new QFrame(bar);
-        box->setObjectName(QStringLiteral("frame%1").arg(i + 1));
-        box->setFixedHeight(60);
-        auto* inBox = new QVBoxLayout(box);
-        inBox->setContentsMargins(0, 0, 0, 0);
-        auto* b = new QPushButton(box);
-        b->setObjectName(QLatin1String(buttonNames[i]));
-        b->setFixedSize(33, 33);
-        b->setText(QString::number(i + 1));
-        b->setAutoDefault(false);
-        inBox->addWidget(b, 0, Qt::AlignHCenter);
-        m_captions[i] = new QLabel(captions[i], box);
-        m_captions[i]->setAlignment(Qt::AlignCenter);
-        inBox->addWidget(m_captions[i]);
-        steps->addWidget(box, 1);
-        *buttons[i] = b;
-    }
-    column->addWidget(bar, 0, Qt::AlignHCenter);
-    stackedWidget = new QStackedWidget(this);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    column->addWidget(stackedWidget, 1);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->setContentsMargins(40, 0, 40, 0);
-    btnPrev = new QPushButton(tr("Previous"), this);
-    btnNext = new QPushButton(tr("Next"), this);
-    btnOK = new QPushButton(tr("OK"), this);
-    btnCancel = new QPushButton(tr("Cancel"), this);
-    row->addWidget(btnPrev);
-    row->addStretch();
-    row->addWidget(btnNext);
-    row->addWidget(btnOK);
-    row->addWidget(btnCancel);
-    column->addLayout(row);
-    for (QPushButton* b : {btnPrev, btnNext, btnOK, btnCancel})
-        b->setAutoDefault(false);
+    // The step and bottom buttons connect by their names here.
+    ui->setupUi(this);
+    SetTitle(windowTitle());
+    btnGlobal = ui->btnGlobal;
+    btnSrc = ui->btnSrc;
+    btnLink = ui->btnLink;
+    btnPrev = ui->btnPrev;
+    btnNext = ui->btnNext;
+    btnOK = ui->btnOK;
+    btnCancel = ui->btnCancel;
+    stackedWidget = ui->stackedWidget;
+    m_captions[0] = ui->label;
+    m_captions[1] = ui->label_2;
+    m_captions[2] = ui->label_3;
+    // Style selectors, set once the names have served the connections.
     btnPrev->setObjectName(QStringLiteral("btnStep"));
     btnNext->setObjectName(QStringLiteral("btnStep"));
     btnOK->setObjectName(QStringLiteral("btnOk"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-
-    connect(btnGlobal, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnGlobal_clicked);
-    connect(btnSrc, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnSrc_clicked);
-    connect(btnLink, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnLink_clicked);
-    connect(btnPrev, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnPrev_clicked);
-    connect(btnNext, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnNext_clicked);
-    connect(btnOK, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnOK_clicked);
-    connect(btnCancel, &QPushButton::clicked, this, &AlarmConfigDialog::on_btnCancel_clicked);
+    ui->frame->setObjectName(QStringLiteral("AlarmCfgFrameTitle"));
     SetDefaultButton(btnNext);
 
     m_add = planId == -1;
@@ -108,6 +65,11 @@ AlarmConfigDialog::AlarmConfigDialog(qint64 planId, QWidget* parent)
     m_link->SetPlanSources(m_plan.rules);
     stackedWidget->insertWidget(2, m_link);
     GoToStep(0);
+}
+
+AlarmConfigDialog::~AlarmConfigDialog()
+{
+    delete ui;
 }
 
 int AlarmConfigDialog::exec()

@@ -15,11 +15,16 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
+namespace Ui {
+class AlarmConfigDialog;
+}
+
 class AlarmConfigDialog : public DialogEx
 {
     Q_OBJECT
 public:
     AlarmConfigDialog(qint64 planId, QWidget* parent = nullptr);
+    ~AlarmConfigDialog() override;
 
     // False when the plan could not be read: the error was shown and the
     // wizard has no steps; exec() then rejects at once.
@@ -49,6 +54,7 @@ private:
     bool CheckSources();
     void ShowStepLooks(int step);
 
+    Ui::AlarmConfigDialog* ui = nullptr;
     bool m_add = true;
     bool m_loaded = true;
     CAlarmPlanBean m_plan;
