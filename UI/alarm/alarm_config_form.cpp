@@ -1,24 +1,18 @@
 #include "alarm/alarm_config_form.h"
 
 #include "alarm/alarm_config_plan.h"
+#include "ui_alarm_config_form.h"
 
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 AlarmConfigForm::AlarmConfigForm(QWidget* parent)
     : PageForm(parent)
+    , ui(new Ui::AlarmConfigForm)
 {
-    setObjectName(QStringLiteral("AlarmConfigForm"));
-    resize(904, 713);
+    ui->setupUi(this);
     // Shown in a window of its own, it paints its own background.
     setAttribute(Qt::WA_StyledBackground, true);
-    auto* column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout_2"));
-    column->setSpacing(0);
-    column->setContentsMargins(5, 5, 5, 5);
-    tabWidget = new QTabWidget(this);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    column->addWidget(tabWidget);
+    tabWidget = ui->tabWidget;
     m_plans = new AlarmConfigPlan(tabWidget);
     tabWidget->addTab(m_plans, tr("Alarm Plan"));
     // The "Alarm to Video Wall Task" list joins as the second tab and reloads
@@ -31,6 +25,7 @@ AlarmConfigForm::~AlarmConfigForm()
 {
     // First, so that no event reaches a list being destroyed.
     m_events.Detach();
+    delete ui;
 }
 
 void AlarmConfigForm::OnReportEvent(const ServiceEvent& event)

@@ -10,6 +10,10 @@
 class AlarmConfigPlan;
 class QTabWidget;
 
+namespace Ui {
+class AlarmConfigForm;
+}
+
 class AlarmConfigForm : public PageForm
 {
     Q_OBJECT
@@ -26,6 +30,7 @@ public:
     void OnReportEvent(const ServiceEvent& event);
 
 private:
+    Ui::AlarmConfigForm* ui = nullptr;
     QTabWidget* tabWidget = nullptr;
     AlarmConfigPlan* m_plans = nullptr;
     ObserverBridge<CEventBean> m_events{
