@@ -2,51 +2,26 @@
 
 #include "alarm/alarm_config_link_panels.h"
 #include "alarm/alarm_config_src_list.h"
+#include "ui_alarm_config_link_action.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmConfigLinkAction)
 {
-    setObjectName(QStringLiteral("AlarmConfigLinkAction"));
-    resize(950, 635);
-    setMinimumWidth(950);
-    auto* row = new QHBoxLayout(this);
-    row->setSpacing(10);
-    row->setContentsMargins(0, 50, 0, 50);
-    oSrcList = new AlarmConfigSrcList(this);
-    oSrcList->setObjectName(QStringLiteral("oSrcList"));
-    row->addWidget(oSrcList);
-    auto* frame2 = new QFrame(this);
-    frame2->setObjectName(QStringLiteral("TableViewframe"));
-    auto* column = new QVBoxLayout(frame2);
-    column->setContentsMargins(0, 0, 0, 0);
-    btnTitle = new QPushButton(tr("Trigger Actions"), frame2);
-    btnTitle->setObjectName(QStringLiteral("PanelCtrl"));
-    btnTitle->setAutoDefault(false);
-    column->addWidget(btnTitle);
-    auto* frame = new QFrame(frame2);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* inFrame = new QVBoxLayout(frame);
-    inFrame->setContentsMargins(10, 0, 10, 10);
-    tabWidget = new QTabWidget(frame);
-    tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    oLinkLive = new AlarmConfigLinkLive(tabWidget);
-    oLinkPreset = new AlarmConfigLinkPreset(tabWidget);
-    oLinkSwitch = new AlarmConfigLinkSwitch(tabWidget);
-    tabWidget->addTab(oLinkLive, tr("Live View"));
-    tabWidget->addTab(oLinkPreset, tr("Goto Preset"));
-    tabWidget->addTab(oLinkSwitch, tr("Alarm Output"));
+    ui->setupUi(this);
+    oSrcList = ui->oSrcList;
+    btnTitle = ui->btnTitle;
+    tabWidget = ui->tabWidget;
+    oLinkLive = ui->oLinkLive;
+    oLinkPreset = ui->oLinkPreset;
+    oLinkSwitch = ui->oLinkSwitch;
     // The "Alarm to Video Wall" tab joins here as the fourth page; it keeps
     // each rule's wallList, which this step otherwise carries untouched.
-    inFrame->addWidget(tabWidget);
-    column->addWidget(frame, 1);
-    row->addWidget(frame2, 1);
-
+    ui->frame_2->setObjectName(QStringLiteral("TableViewframe"));
+    btnTitle->setObjectName(QStringLiteral("PanelCtrl"));
     oSrcList->SetEditable(false);
     tabWidget->setCurrentIndex(0);
     connect(oSrcList, &AlarmConfigSrcList::click_alarm_src, this,
@@ -59,7 +34,10 @@ AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent)
             &AlarmConfigLinkAction::OnLinkSwitchActionChanged);
 }
 
-AlarmConfigLinkAction::~AlarmConfigLinkAction() = default;
+AlarmConfigLinkAction::~AlarmConfigLinkAction()
+{
+    delete ui;
+}
 
 CAlarmLinkRule* AlarmConfigLinkAction::RuleOf(const CAlarmSrcBean& source)
 {

@@ -19,6 +19,10 @@ class AlarmConfigSrcList;
 class QPushButton;
 class QTabWidget;
 
+namespace Ui {
+class AlarmConfigLinkAction;
+}
+
 class AlarmConfigLinkAction : public QWidget
 {
     Q_OBJECT
@@ -52,6 +56,7 @@ private:
     void LoadTabs(const CAlarmLinkRule& rule);
     template<typename Count> qint32 CountOthers(Count count) const;
 
+    Ui::AlarmConfigLinkAction* ui = nullptr;
     CAlarmSrcBean current;
     std::list<CAlarmLinkRule> rules;
     AlarmConfigSrcList* oSrcList = nullptr;
