@@ -2,19 +2,16 @@
 
 #include "alarm/alarmrecord_form.h"
 #include "alarm/user_combo_box.h"
+#include "ui_alarm_config_src_list.h"
 #include "views/views_notice.h"
-#include "widgets/custom_btn.h"
 #include "widgets/tableview_ex.h"
 
 #include "service_manager.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -109,40 +106,17 @@ void AlarmSrcModel::OnChangePos(int a, int b)
 
 AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmConfigSrcList)
 {
-    setObjectName(QStringLiteral("AlarmConfigSrcList"));
-    resize(482, 551);
-    setMinimumWidth(482);
-    auto* column = new QVBoxLayout(this);
-    column->setSpacing(10);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(10);
-    btnDel = new QPushButton(this);
+    // Delete, Search and Return in the keyword field connect by name here.
+    ui->setupUi(this);
+    btnDel = ui->btnDel;
+    btnSearch = ui->btnSearch;
+    oAlarmTypeCbx = ui->oAlarmTypeCbx;
+    oKeyEdit = ui->oKeyEdit;
+    oAlarmSrcTable = ui->oAlarmSrcTable;
     btnDel->setObjectName(QStringLiteral("IconToolBtn_Del"));
-    btnDel->setFixedSize(24, 24);
-    btnDel->setToolTip(tr("Delete"));
-    bar->addWidget(btnDel);
-    bar->addWidget(new QLabel(tr("Alarm Type"), this));
-    oAlarmTypeCbx = new AlarmTypeComboBox(this);
-    oAlarmTypeCbx->setObjectName(QStringLiteral("oAlarmTypeCbx"));
-    oAlarmTypeCbx->setMinimumWidth(160);
-    bar->addWidget(oAlarmTypeCbx);
-    bar->addWidget(new QLabel(tr("Keywords"), this));
-    oKeyEdit = new QLineEdit(this);
-    oKeyEdit->setObjectName(QStringLiteral("oKeyEdit"));
-    oKeyEdit->setMinimumWidth(65);
-    bar->addWidget(oKeyEdit, 1);
-    btnSearch = new QPushButton(this);
     btnSearch->setObjectName(QStringLiteral("IconToolBtn_Search"));
-    btnSearch->setFixedHeight(24);
-    btnSearch->setText(tr("Search"));
-    bar->addWidget(btnSearch);
-    column->addLayout(bar);
-    oAlarmSrcTable = new TableViewEx(this);
-    oAlarmSrcTable->setObjectName(QStringLiteral("oAlarmSrcTable"));
-    oAlarmSrcTable->setFrameShape(QFrame::NoFrame);
-    column->addWidget(oAlarmSrcTable, 1);
 
     m_model = new AlarmSrcModel(oAlarmSrcTable, &m_rows);
     oAlarmSrcTable->setModel(m_model);
@@ -156,16 +130,13 @@ AlarmConfigSrcList::AlarmConfigSrcList(QWidget* parent)
     connect(oAlarmSrcTable, &QAbstractItemView::clicked, this, &AlarmConfigSrcList::OnClickTable);
     connect(oAlarmSrcTable->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &AlarmConfigSrcList::onTableViewHeaderClicked);
-    connect(btnDel, &QPushButton::clicked, this, &AlarmConfigSrcList::on_btnDel_clicked);
-    connect(btnSearch, &QPushButton::clicked, this, &AlarmConfigSrcList::on_btnSearch_clicked);
-    connect(oKeyEdit, &QLineEdit::returnPressed, this,
-            &AlarmConfigSrcList::on_oKeyEdit_returnPressed);
 }
 
 AlarmConfigSrcList::~AlarmConfigSrcList()
 {
     oAlarmSrcTable->setModel(nullptr);
     delete m_model;
+    delete ui;
 }
 
 void AlarmConfigSrcList::SetEditable(bool editable)

@@ -14,10 +14,13 @@
 #include <QWidget>
 
 class AlarmTypeComboBox;
-class CustomIconBtn;
 class QLineEdit;
 class QPushButton;
 class TableViewEx;
+
+namespace Ui {
+class AlarmConfigSrcList;
+}
 
 // The text an alarm source is shown with: the device's name for a device
 // alarm, else "device:channel"; empty when the library does not know it.
@@ -81,6 +84,7 @@ public slots:
     void on_oKeyEdit_returnPressed();
 
 private:
+    Ui::AlarmConfigSrcList* ui = nullptr;
     QList<AlarmSrcRow> m_rows;
     AlarmSrcModel* m_model = nullptr;
     TableViewEx* oAlarmSrcTable = nullptr;

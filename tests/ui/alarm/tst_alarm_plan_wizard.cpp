@@ -129,7 +129,7 @@ private slots:
                     .toString()
                     .startsWith("NVR 01:"));
 
-        list.on_btnDel_clicked();
+        list.findChild<QPushButton*>("IconToolBtn_Del")->click(); // connected once, by name
         QCOMPARE(pops, QStringList{"Please select at least one item."});
         list.Model()->SetRowChecked(1, true);
         list.on_btnDel_clicked();
