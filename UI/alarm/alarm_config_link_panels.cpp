@@ -1,4 +1,7 @@
 #include "alarm/alarm_config_link_panels.h"
+#include "ui_alarm_config_link_live.h"
+#include "ui_alarm_config_link_preset.h"
+#include "ui_alarm_config_link_switch.h"
 
 #include "views/views_notice.h"
 #include "widgets/combo_box_ex.h"
@@ -8,12 +11,10 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSet>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -93,59 +94,22 @@ LinkSwitchPanel::LinkSwitchPanel(QWidget* parent)
     : LinkChannelPanel(CHANNEL_TYPE_ALARM_OUT, 0, true, parent)
 {}
 
-AlarmConfigLinkTable::AlarmConfigLinkTable(LinkChannelPanel* tree, const QStringList& headers,
-                                           int secondWidth, bool leftHeaders, QWidget* parent)
+AlarmConfigLinkTable::AlarmConfigLinkTable(QWidget* parent)
     : QWidget(parent)
-    , oTree(tree)
-{
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(6);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    outer->addWidget(line);
-    auto* row = new QHBoxLayout;
-    outer->addLayout(row, 1);
-    oTree->setParent(this);
-    oTree->setObjectName(QStringLiteral("oTree"));
-    oTree->setMinimumWidth(220);
-    row->addWidget(oTree, 1);
-    auto* middle = new QVBoxLayout;
-    middle->addStretch();
-    btnAdd = new QPushButton(this);
-    btnAdd->setObjectName(QStringLiteral("btnStep1"));
-    btnAdd->setFixedWidth(40);
-    btnAdd->setFixedHeight(30);
-    btnAdd->setToolTip(tr("Add"));
-    btnAdd->setAutoDefault(false);
-    middle->addWidget(btnAdd);
-    middle->addStretch();
-    row->addLayout(middle);
-    auto* right = new QVBoxLayout;
-    right->setSpacing(10);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    btnDel = new QPushButton(this);
-    btnDel->setObjectName(QStringLiteral("IconToolBtn_Del"));
-    btnDel->setToolTip(tr("Delete"));
-    btnDel->setAutoDefault(false);
-    bar->addWidget(btnDel);
-    right->addLayout(bar);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("TableViewframe"));
-    auto* inFrame = new QVBoxLayout(frame);
-    inFrame->setSpacing(0);
-    inFrame->setContentsMargins(0, 0, 0, 0);
-    oTable = new QTableWidget(frame);
-    oTable->setObjectName(QStringLiteral("oTable"));
-    oTable->setMinimumWidth(270);
-    oTable->setFrameShape(QFrame::NoFrame);
-    inFrame->addWidget(oTable);
-    right->addWidget(frame, 1);
-    row->addLayout(right, 1);
+{}
 
+void AlarmConfigLinkTable::InitTable(LinkChannelPanel* tree, QTableWidget* table, QPushButton* add,
+                                     QPushButton* del, QFrame* frame, const QStringList& headers,
+                                     int secondWidth, bool leftHeaders)
+{
+    // Add and Delete were connected by their names while the form was built.
+    oTree = tree;
+    oTable = table;
+    btnAdd = add;
+    btnDel = del;
+    btnAdd->setObjectName(QStringLiteral("btnStep1"));
+    btnDel->setObjectName(QStringLiteral("IconToolBtn_Del"));
+    frame->setObjectName(QStringLiteral("TableViewframe"));
     oTable->setColumnCount(headers.size());
     oTable->setHorizontalHeaderLabels(headers);
     if (leftHeaders)
@@ -160,8 +124,6 @@ AlarmConfigLinkTable::AlarmConfigLinkTable(LinkChannelPanel* tree, const QString
     oTable->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(oTable->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &AlarmConfigLinkTable::checkAll);
-    connect(btnAdd, &QPushButton::clicked, this, &AlarmConfigLinkTable::on_btnAdd_clicked);
-    connect(btnDel, &QPushButton::clicked, this, &AlarmConfigLinkTable::on_btnDel_clicked);
 }
 
 qint64 AlarmConfigLinkTable::RowChannel(int row) const
@@ -254,12 +216,17 @@ void AlarmConfigLinkTable::on_btnDel_clicked()
 }
 
 AlarmConfigLinkLive::AlarmConfigLinkLive(QWidget* parent)
-    : AlarmConfigLinkTable(new LinkLivePanel,
-                           {QStringLiteral("\u221A"), tr("Channel"), tr("Play Time(s)")}, 95, false,
-                           parent)
+    : AlarmConfigLinkTable(parent)
+    , ui(new Ui::AlarmConfigLinkLive)
 {
-    setObjectName(QStringLiteral("AlarmConfigLinkLive"));
-    resize(577, 394);
+    ui->setupUi(this);
+    InitTable(ui->oTree, ui->oTable, ui->btnAdd, ui->btnDel, ui->frame,
+              {QStringLiteral("\u221A"), tr("Channel"), tr("Play Time(s)")}, 95, false);
+}
+
+AlarmConfigLinkLive::~AlarmConfigLinkLive()
+{
+    delete ui;
 }
 
 void AlarmConfigLinkLive::AddThirdCell(int row, qint64, int value)
@@ -307,12 +274,17 @@ void AlarmConfigLinkLive::SaveActions(std::list<CLinkLiveBean>& list) const
 }
 
 AlarmConfigLinkPreset::AlarmConfigLinkPreset(QWidget* parent)
-    : AlarmConfigLinkTable(new LinkPresetPanel,
-                           {QStringLiteral("\u221A"), tr("Channel"), tr("Preset")}, 95, true,
-                           parent)
+    : AlarmConfigLinkTable(parent)
+    , ui(new Ui::AlarmConfigLinkPreset)
 {
-    setObjectName(QStringLiteral("AlarmConfigLinkPreset"));
-    resize(556, 300);
+    ui->setupUi(this);
+    InitTable(ui->oTree, ui->oTable, ui->btnAdd, ui->btnDel, ui->frame,
+              {QStringLiteral("\u221A"), tr("Channel"), tr("Preset")}, 95, true);
+}
+
+AlarmConfigLinkPreset::~AlarmConfigLinkPreset()
+{
+    delete ui;
 }
 
 void AlarmConfigLinkPreset::AddRow(int row, qint64 channel, int preset)
@@ -358,11 +330,17 @@ void AlarmConfigLinkPreset::SaveActions(std::list<CLinkPresetBean>& list) const
 }
 
 AlarmConfigLinkSwitch::AlarmConfigLinkSwitch(QWidget* parent)
-    : AlarmConfigLinkTable(new LinkSwitchPanel, {QStringLiteral("\u221A"), tr("Alarm Output")}, 200,
-                           true, parent)
+    : AlarmConfigLinkTable(parent)
+    , ui(new Ui::AlarmConfigLinkSwitch)
 {
-    setObjectName(QStringLiteral("AlarmConfigLinkSwitch"));
-    resize(556, 300);
+    ui->setupUi(this);
+    InitTable(ui->oTree, ui->oTable, ui->btnAdd, ui->btnDel, ui->frame,
+              {QStringLiteral("\u221A"), tr("Alarm Output")}, 200, true);
+}
+
+AlarmConfigLinkSwitch::~AlarmConfigLinkSwitch()
+{
+    delete ui;
 }
 
 qint32 AlarmConfigLinkSwitch::OtherSourcesCount()

@@ -14,8 +14,15 @@
 
 #include <list>
 
+class QFrame;
 class QPushButton;
 class QTableWidget;
+
+namespace Ui {
+class AlarmConfigLinkLive;
+class AlarmConfigLinkPreset;
+class AlarmConfigLinkSwitch;
+} // namespace Ui
 
 // The presets of a linked camera. A stored choice shows its bare number until
 // the list is read; it stays chosen by its number when the list refills.
@@ -92,8 +99,10 @@ public slots:
     void on_btnDel_clicked();
 
 protected:
-    AlarmConfigLinkTable(LinkChannelPanel* tree, const QStringList& headers, int secondWidth,
-                         bool leftHeaders, QWidget* parent);
+    explicit AlarmConfigLinkTable(QWidget* parent);
+    // After the subclass built its form: style selectors and the table.
+    void InitTable(LinkChannelPanel* tree, QTableWidget* table, QPushButton* add, QPushButton* del,
+                   QFrame* frame, const QStringList& headers, int secondWidth, bool leftHeaders);
     // Builds a row: its check box, then the channel and the kind's cell when
     // the library knows the channel. False for an unknown channel.
     bool AddRow(int row, qint64 channel);
@@ -112,6 +121,7 @@ class AlarmConfigLinkLive : public AlarmConfigLinkTable
     Q_OBJECT
 public:
     explicit AlarmConfigLinkLive(QWidget* parent = nullptr);
+    ~AlarmConfigLinkLive() override;
     void LoadActions(const std::list<CLinkLiveBean>& list);
     void SaveActions(std::list<CLinkLiveBean>& list) const;
     void AddRow(int row, qint64 channel) { AlarmConfigLinkTable::AddRow(row, channel); }
@@ -122,6 +132,9 @@ signals:
 protected:
     void AddThirdCell(int row, qint64 channel, int value) override;
     qint32 OtherSourcesCount() override;
+
+private:
+    Ui::AlarmConfigLinkLive* ui = nullptr;
 };
 
 class AlarmConfigLinkPreset : public AlarmConfigLinkTable
@@ -129,6 +142,7 @@ class AlarmConfigLinkPreset : public AlarmConfigLinkTable
     Q_OBJECT
 public:
     explicit AlarmConfigLinkPreset(QWidget* parent = nullptr);
+    ~AlarmConfigLinkPreset() override;
     void LoadActions(const std::list<CLinkPresetBean>& list);
     void SaveActions(std::list<CLinkPresetBean>& list) const;
     void AddRow(int row, qint64 channel, int preset);
@@ -139,6 +153,9 @@ signals:
 protected:
     void AddThirdCell(int row, qint64 channel, int value) override;
     qint32 OtherSourcesCount() override;
+
+private:
+    Ui::AlarmConfigLinkPreset* ui = nullptr;
 };
 
 class AlarmConfigLinkSwitch : public AlarmConfigLinkTable
@@ -146,6 +163,7 @@ class AlarmConfigLinkSwitch : public AlarmConfigLinkTable
     Q_OBJECT
 public:
     explicit AlarmConfigLinkSwitch(QWidget* parent = nullptr);
+    ~AlarmConfigLinkSwitch() override;
     void LoadActions(const std::list<CLinkSwitchBean>& list);
     void SaveActions(std::list<CLinkSwitchBean>& list) const;
     void AddRow(int row, qint64 channel) { AlarmConfigLinkTable::AddRow(row, channel); }
@@ -156,4 +174,7 @@ signals:
 protected:
     void AddThirdCell(int, qint64, int) override {}
     qint32 OtherSourcesCount() override;
+
+private:
+    Ui::AlarmConfigLinkSwitch* ui = nullptr;
 };
