@@ -522,7 +522,7 @@ private slots:
     {
         clearPlans();
         const qint64 a = addPlan("Plan A", m_channels[0]);
-        const qint64 b = addPlan("Plan B", m_channels[1]);
+        qint64 b = addPlan("Plan B", m_channels[1]);
         AlarmConfigPlan list;
         list.LoadPlans();
         QCOMPARE(list.Plans().size(), 2);
@@ -553,9 +553,26 @@ private slots:
                  QStringLiteral("Deleting the plan(s) may affect existing services. Continue?"));
         QCOMPARE(list.Plans().size(), 2);
 
+        // One answer per plan: plans deleted elsewhere meanwhile fail, the
+        // rest go.
+        const qint64 c = addPlan("Plan C", m_channels[2]);
+        list.LoadPlans();
+        list.Model()->SetCheckedIds({a, b, c});
+        std::list<CBatchTaskResult> elsewhere(2);
+        elsewhere.front().lId = b;
+        elsewhere.back().lId = c;
+        QCOMPARE(svc()->AlarmDelPlan(elsewhere), 0);
+        answer = 1;
+        list.on_btnDel_clicked();
+        QCOMPARE(pops.last(), QStringLiteral("Result: 1 succeeded, 2 failed."));
+        QVERIFY(list.Plans().isEmpty());
+        b = addPlan("Plan B", m_channels[1]);
+        list.LoadPlans();
+        answer = 0;
+
         // Regression: a failed load kept the checks, so Delete removed plans
         // no longer shown.
-        list.Model()->SetCheckedIds({a});
+        list.Model()->SetCheckedIds({b});
         QCOMPARE(svc()->SessionLogout(), 0);
         list.LoadPlans();
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
