@@ -5,6 +5,7 @@
 #include "alarm/alarm_log.h"
 #include "alarm/alarmrecord_form.h"
 #include "skin/style_sheet.h"
+#include "ui_alarm_config_source.h"
 #include "views/views_notice.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -12,13 +13,9 @@
 #include "service_manager.h"
 
 #include <QCursor>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -92,45 +89,18 @@ void AlarmSrcPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean
 
 AlarmConfigSource::AlarmConfigSource(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::AlarmConfigSource)
 {
-    setObjectName(QStringLiteral("AlarmConfigSource"));
-    resize(1124, 577);
-    auto* row = new QHBoxLayout(this);
-    row->setSpacing(10);
-    auto* trees = new QFrame(this);
-    trees->setObjectName(QStringLiteral("TableViewframe"));
-    trees->setMinimumSize(482, 477);
-    auto* treeColumn = new QVBoxLayout(trees);
-    treeColumn->setContentsMargins(0, 0, 0, 0);
-    auto* typeTitle = new QPushButton(tr("Alarm Type"), trees);
-    typeTitle->setObjectName(QStringLiteral("PanelCtrl"));
-    typeTitle->setAutoDefault(false);
-    treeColumn->addWidget(typeTitle);
-    auto* treeRow = new QHBoxLayout;
-    m_typeTree = new TreeViewEx(trees);
-    m_typeTree->setObjectName(QStringLiteral("oAlarmTypeTree"));
-    m_typeTree->setMinimumWidth(220);
-    treeRow->addWidget(m_typeTree, 1);
-    m_resources = new AlarmSrcPanel(trees);
-    m_resources->setObjectName(QStringLiteral("oResourceTree"));
-    treeRow->addWidget(m_resources, 1);
-    treeColumn->addLayout(treeRow, 1);
-    row->addWidget(trees, 1);
-    btnAdd = new QPushButton(this);
+    // The add button connects by its name here.
+    ui->setupUi(this);
+    m_typeTree = ui->oAlarmTypeTree;
+    m_resources = ui->oResourceTree;
+    m_list = ui->oSrcList;
+    btnAdd = ui->btnAdd;
+    ui->frame->setObjectName(QStringLiteral("TableViewframe"));
+    ui->btnTypeTitle->setObjectName(QStringLiteral("PanelCtrl"));
+    ui->btnSrcTitle->setObjectName(QStringLiteral("PanelCtrl"));
     btnAdd->setObjectName(QStringLiteral("btnStep1"));
-    btnAdd->setFixedWidth(60);
-    btnAdd->setFixedHeight(30);
-    btnAdd->setToolTip(tr("Add"));
-    btnAdd->setAutoDefault(false);
-    row->addWidget(btnAdd);
-    auto* right = new QVBoxLayout;
-    auto* srcTitle = new QPushButton(tr("Alarm Source"), this);
-    srcTitle->setObjectName(QStringLiteral("PanelCtrl"));
-    srcTitle->setAutoDefault(false);
-    right->addWidget(srcTitle);
-    m_list = new AlarmConfigSrcList(this);
-    right->addWidget(m_list, 1);
-    row->addLayout(right, 1);
 
     m_model = new TreeModel(m_typeTree, false, this);
     m_delegate = new TreeItemDelegate(true, false, this);
@@ -143,7 +113,11 @@ AlarmConfigSource::AlarmConfigSource(QWidget* parent)
             &AlarmConfigSource::OnClickAlarmTypeTree);
     connect(m_typeTree, &TreeViewEx::mouse_over_button, this,
             &AlarmConfigSource::OnMouseOverTreeButton);
-    connect(btnAdd, &QPushButton::clicked, this, &AlarmConfigSource::on_btnAdd_clicked);
+}
+
+AlarmConfigSource::~AlarmConfigSource()
+{
+    delete ui;
 }
 
 void AlarmConfigSource::SetAlarmSrcList(const std::list<CAlarmLinkRule>& rules)

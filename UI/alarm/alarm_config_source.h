@@ -22,6 +22,10 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
+namespace Ui {
+class AlarmConfigSource;
+}
+
 // The devices or channels that raise the alarm type picked.
 class AlarmSrcPanel : public DevicePanel
 {
@@ -53,6 +57,7 @@ public:
     static constexpr int kDeviceMode = 14;
 
     explicit AlarmConfigSource(QWidget* parent = nullptr);
+    ~AlarmConfigSource() override;
 
     void SetAlarmSrcList(const std::list<CAlarmLinkRule>& rules);
     void GetAlarmSrcList(QList<CAlarmSrcBean>& sources) const;
@@ -80,6 +85,7 @@ public slots:
 private:
     void ShowGroup(int group, int type);
 
+    Ui::AlarmConfigSource* ui = nullptr;
     TreeViewEx* m_typeTree = nullptr;
     TreeModel* m_model = nullptr;
     TreeItemDelegate* m_delegate = nullptr;
