@@ -1454,6 +1454,9 @@ QTabWidget {
 }
 #IconToolBtn_Del {
     image: url(@pic@button/delete_normal.png);
+    min-width: 24px;
+    max-width: 24px;
+    padding: 0px;
 }
 #btnStep1 {
     image: url(@pic@button/import_normal.png);
