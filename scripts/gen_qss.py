@@ -1411,6 +1411,63 @@ QTabWidget {
     border: none;
 }
 
+/* ---- alarm plans ---------------------------------------------------------- */
+#btnAlarmPlan {
+    color: @accent@;
+    background-color: transparent;
+    border: none;
+    padding: 0 12px;
+}
+#btnAlarmPlan:hover {
+    color: @accent_hover@;
+}
+#AlarmConfigForm {
+    background-color: @window@;
+}
+#frame_bkg_white, #AlarmCfgFrameTitle {
+    background-color: transparent;
+    border: none;
+}
+#AlarmCfgFrameTitle QPushButton {
+    color: @text@;
+    background-color: @panel2@;
+    border: 1px solid @border@;
+    border-radius: 16px;
+}
+#btnStep, #btnStep1 {
+    color: @text@;
+    background-color: @panel2@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    padding: 4px 12px;
+}
+#btnStep:hover, #btnStep1:hover {
+    color: @accent@;
+    border-color: @accent@;
+}
+#IconToolBtn_Del, #IconToolBtn_Search {
+    background-color: transparent;
+    border: 1px solid @border@;
+    border-radius: 2px;
+    min-height: 22px;
+    color: @text@;
+}
+#IconToolBtn_Del {
+    image: url(@pic@button/delete_normal.png);
+    min-width: 24px;
+    max-width: 24px;
+    padding: 0px;
+}
+#btnStep1 {
+    image: url(@pic@button/import_normal.png);
+}
+#btnStep1:hover {
+    image: url(@pic@button/import_hover.png);
+}
+#IconToolBtn_Del:hover, #IconToolBtn_Search:hover {
+    border-color: @accent@;
+}
+
 /* ---- views, sequence resources and custom layouts ---------------------- */
 #PatrolVideoBtn {
     color: @text@;

@@ -1,6 +1,7 @@
 #include "alarm/alarm_linkage_form.h"
 
 #include "alarm/alarm_cfg_panels.h"
+#include "alarm/alarm_config_form.h"
 #include "alarm/alarm_config_link_cfg.h"
 
 #include <QHBoxLayout>
@@ -54,6 +55,10 @@ AlarmLinkageForm::AlarmLinkageForm(QWidget* parent)
     m_cameraLink->setObjectName(QStringLiteral("oCameraLinkCfg"));
     m_deviceLink->setObjectName(QStringLiteral("oDeviceLinkCfg"));
     m_tabs->setCurrentIndex(0);
+    m_planButton = new QPushButton(tr("Alarm Plan"), m_tabs);
+    m_planButton->setObjectName(QStringLiteral("btnAlarmPlan"));
+    m_tabs->setCornerWidget(m_planButton, Qt::TopRightCorner);
+    connect(m_planButton, &QPushButton::clicked, this, &AlarmLinkageForm::OpenAlarmPlans);
 
     connect(m_cameraPanel, &AlarmCfgCameraPanel::select_chn, m_cameraLink,
             &AlarmConfigLinkCfg::OnSelCamera);
@@ -67,4 +72,18 @@ void AlarmLinkageForm::RefreshPage()
     m_deviceLink->Reset();
     m_cameraPanel->RefreshTreeLater();
     m_devicePanel->RefreshTreeLater();
+}
+
+void AlarmLinkageForm::OpenAlarmPlans()
+{
+    if (!m_planWindow) {
+        // A window of its own, owned by the page so it goes with it.
+        m_planWindow = new AlarmConfigForm(this);
+        m_planWindow->setWindowFlags(Qt::Window);
+        m_planWindow->setWindowTitle(tr("Alarm Plan"));
+        m_planWindow->resize(1000, 713);
+    }
+    m_planWindow->show();
+    m_planWindow->raise();
+    m_planWindow->activateWindow();
 }

@@ -4,7 +4,9 @@
 
 class AlarmCfgCameraPanel;
 class AlarmCfgDevicePanel;
+class AlarmConfigForm;
 class AlarmConfigLinkCfg;
+class QPushButton;
 class QTabWidget;
 
 // The main window's alarm configuration page: the alarm linkage of cameras
@@ -23,6 +25,13 @@ public:
     AlarmCfgDevicePanel* DevicePanel() const { return m_devicePanel; }
     AlarmConfigLinkCfg* CameraLinkCfg() const { return m_cameraLink; }
     AlarmConfigLinkCfg* DeviceLinkCfg() const { return m_deviceLink; }
+    QPushButton* AlarmPlanButton() const { return m_planButton; }
+    // The alarm plan window, made at its first opening; null before.
+    AlarmConfigForm* PlanWindow() const { return m_planWindow; }
+
+public slots:
+    // The tab bar's corner button: the alarm plans in a window of their own.
+    void OpenAlarmPlans();
 
 private:
     QTabWidget* m_tabs = nullptr;
@@ -30,4 +39,6 @@ private:
     AlarmCfgDevicePanel* m_devicePanel = nullptr;
     AlarmConfigLinkCfg* m_cameraLink = nullptr;
     AlarmConfigLinkCfg* m_deviceLink = nullptr;
+    QPushButton* m_planButton = nullptr;
+    AlarmConfigForm* m_planWindow = nullptr;
 };

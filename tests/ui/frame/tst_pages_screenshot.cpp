@@ -6,7 +6,12 @@
 // a light bar or strip unpainted. Writes into HALVERN_SCREENSHOT_DIR when set
 // (scripts/screenshot.sh), else into the test's data folder.
 
+#include "alarm/alarm_config_dialog.h"
+#include "alarm/alarm_config_form.h"
+#include "alarm/alarm_config_link_info.h"
+#include "alarm/alarm_config_source.h"
 #include "alarm/alarm_host_form.h"
+#include "alarm/alarm_linkage_form.h"
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
 #include "alarm/alarmhost_point_form.h"
@@ -25,6 +30,8 @@
 #include "service_manager.h"
 #include "svc_alarm_points.h"
 #include "test_env.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/treemodel.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -157,8 +164,32 @@ private slots:
             save(&outputs, QStringLiteral("alarm_outputs"), skin);
         }
 
-        QVERIFY(open<PageForm>(PAGE_BTN_ALARM_CONFIG));
+        auto* linkage = open<AlarmLinkageForm>(PAGE_BTN_ALARM_CONFIG);
+        QVERIFY(linkage);
         save(frame(), QStringLiteral("alarm_config"), skin);
+        linkage->OpenAlarmPlans();
+        AlarmConfigForm* plans = linkage->PlanWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(plans));
+        save(plans, QStringLiteral("alarm_plans"), skin);
+        plans->hide();
+        {
+            AlarmConfigDialog wizard(-1, frame());
+            wizard.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+            wizard.GlobalStep()->NameEdit()->setText(QStringLiteral("Night watch"));
+            save(&wizard, QStringLiteral("alarm_plan_step_global"), skin);
+            wizard.on_btnSrc_clicked();
+            AlarmConfigSource* source = wizard.SourceStep();
+            source->OnClickAlarmTypeTree(
+                -1, source->TypeModel()->FindIndexById(qlonglong(501), TREE_NODE_ALARM_TYPE));
+            save(&wizard, QStringLiteral("alarm_plan_step_source"), skin);
+            QList<qint64> all;
+            source->ResourceTree()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, all);
+            source->ResourceTree()->SetCheckedItems(all.mid(0, 2), TREE_NODE_CHANNEL);
+            source->on_btnAdd_clicked();
+            wizard.on_btnLink_clicked();
+            save(&wizard, QStringLiteral("alarm_plan_step_link"), skin);
+        }
 
         auto* panels = open<AlarmHostForm>(PAGE_BTN_ALARM_HOST);
         QVERIFY(panels);

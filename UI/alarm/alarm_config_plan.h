@@ -1,0 +1,83 @@
+#pragma once
+
+// The "Alarm Plan" tab: every alarm plan with its time template and state,
+// filtered by keyword; plans are added and edited in the wizard, and the
+// checked ones deleted, enabled or disabled in one batch.
+
+#include "widgets/model_ex.h"
+
+#include "svc_alarm_plans.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class SearchEdit;
+class TableViewEx;
+
+namespace Ui {
+class AlarmConfigPlan;
+}
+
+class AlarmConfigPlanModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    AlarmConfigPlanModel(TableViewEx* view, QList<CAlarmPlanInfo>* plans,
+                         QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Plans are checked by their whole 64-bit id.
+    qint64 RowId(int row) const override;
+
+public slots:
+    void OnChangePos(int a, int b);
+
+private:
+    QList<CAlarmPlanInfo>* m_plans;
+};
+
+class AlarmConfigPlan : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmConfigPlan(QWidget* parent = nullptr);
+    ~AlarmConfigPlan() override;
+
+    void LoadPlans();
+
+    const QList<CAlarmPlanInfo>& Plans() const { return m_plans; }
+    AlarmConfigPlanModel* Model() const { return m_model; }
+    TableViewEx* View() const { return oTableView; }
+    SearchEdit* Search() const { return oSearchEdit; }
+
+    // Runs the wizard (-1: a new plan) and answers its result; tests answer
+    // it without the modal dialog.
+    using WizardRunner = std::function<int(qint64 planId, QWidget* parent)>;
+    void SetWizardRunner(WizardRunner run) { m_runner = std::move(run); }
+
+public slots:
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+    void on_btnEnable_clicked();
+    void on_btnDisable_clicked();
+    void onFilter(const QString& keyword);
+    void onAlarmTableViewHeaderClicked(int section);
+    void mouseEnterEncView(const QModelIndex& index);
+
+private:
+    int RunWizard(qint64 planId);
+    void SetPlansEnabled(int enable);
+    bool CheckedItems(std::list<CBatchTaskResult>& items);
+
+    Ui::AlarmConfigPlan* ui = nullptr;
+    QList<CAlarmPlanInfo> m_plans;
+    AlarmConfigPlanModel* m_model = nullptr;
+    TableViewEx* oTableView = nullptr;
+    SearchEdit* oSearchEdit = nullptr;
+    WizardRunner m_runner;
+};
