@@ -234,7 +234,7 @@ private slots:
     void mjpegAndSmartModeRules()
     {
         CDevEncodeCfg dlg;
-        dlg.SetDevice(device("Camera 01"));
+        dlg.SetDevice(device("Camera 03")); // its sub stream is on
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
         auto* codec = part<QComboBox>(&dlg, "oEncodeFormCombo_2");
         auto* fps = part<QComboBox>(&dlg, "oFrameRateCombo_2");
