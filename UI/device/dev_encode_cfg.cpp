@@ -3,20 +3,26 @@
 #include "ui_dev_encode_cfg.h"
 
 #include "device/dev_encode_rules.h"
+#include "device/dev_osd_row.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
 #include "svc_sys_config.h"
+#include "widgets/custom_check.h"
+#include "widgets/custom_table_wdt.h"
 
+#include <QByteArray>
 #include <QCursor>
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QListView>
 #include <QRegExp>
 #include <QRegExpValidator>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTableWidgetItem>
 #include <QToolTip>
 
 #include <algorithm>
@@ -215,6 +221,7 @@ CDevEncodeCfg::~CDevEncodeCfg()
     if (ui->oLivePlayWidget->testAttribute(Qt::WA_WState_Created))
         ui->oLivePlayWidget->Stop(reinterpret_cast<void*>(ui->oLivePlayWidget->winId()));
     ui->widget_Temperature->Stop();
+    DeleteOsdRows(0);
     delete ui;
 }
 
@@ -1075,6 +1082,7 @@ int CDevEncodeCfg::InitOsdCfg()
     ui->oLivePlayWidget->Play(curChannelId, reinterpret_cast<void*>(ui->oLivePlayWidget->winId()));
     ui->areaGroup->hide();
     ui->oPeocountCbx->hide();
+    ui->oPeocountCbxLabel->hide();
     std::memset(&osdContent, 0, sizeof osdContent);
     std::memset(&osdStyle, 0, sizeof osdStyle);
     std::memset(&osdCap, 0, sizeof osdCap);
@@ -1088,15 +1096,54 @@ int CDevEncodeCfg::InitOsdCfg()
         return 1;
     }
     osdLoaded = 1;
-    const uint32_t areas = std::min<uint32_t>({osdCap.areaCount, osdContent.areaCount, 8});
+    hasPeopleCount = 0;
+    if (IsRecorder()) {
+        const uint32_t n = std::min<uint32_t>(osdCap.contentTypeCount, 8);
+        for (uint32_t i = 0; i < n; ++i)
+            if (osdCap.contentTypes[i] == 14)
+                hasPeopleCount = 1;
+        if (hasPeopleCount) {
+            ui->oPeocountCbx->show();
+            ui->oPeocountCbxLabel->show();
+        }
+    }
+    const uint32_t areas = std::min<uint32_t>(osdCap.areaCount, 8);
     for (uint32_t i = 0; i < areas; ++i)
         areaPos[i] = QPoint(int(osdContent.areas[i].x), int(osdContent.areas[i].y));
+    ShowOsdCfg();
+    return 0;
+}
 
+void CDevEncodeCfg::SetOsdGroupsVisible(bool visible)
+{
+    ui->tableWidget->setVisible(visible);
+    ui->styleGroup->setVisible(visible);
+    if (IsRecorder())
+        ui->oNvrChanelgroup->setVisible(visible);
+}
+
+void CDevEncodeCfg::DeleteOsdRows(int from)
+{
+    for (int i = std::max(from, 0); i < 8; ++i) {
+        delete osdRows[i];
+        osdRows[i] = nullptr;
+    }
+}
+
+void CDevEncodeCfg::ShowOsdLabels(const tagOsdContent& content)
+{
+    for (uint32_t i = 0; i < std::min<uint32_t>(content.areaCount, 8); ++i)
+        ui->oLivePlayWidget->SetOsdArea(i, QPoint(int(content.areas[i].x), int(content.areas[i].y)),
+                                        tr("Area%1").arg(i + 1), int(content.areas[i].shown));
+}
+
+void CDevEncodeCfg::ShowOsdCfg()
+{
+    SetOsdGroupsVisible(osdCap.supported == 1 && osdCap.areaCount && osdCap.rowCount);
     for (const QMetaObject::Connection& c : m_osdConnections)
         disconnect(c);
     m_osdConnections.clear();
-    const bool usable = osdCap.supported == 1 && osdCap.areaCount && osdCap.rowCount;
-    ui->styleGroup->setVisible(usable);
+
     fillCodes(ui->oDateFmtCombo, kDateFormats, reinterpret_cast<const int32_t*>(osdCap.dateFormats),
               std::min<uint32_t>(osdCap.dateFormatCount, 15), int(osdStyle.dateFormat));
     fillCodes(ui->oTimeFmtCombo, kTimeFormats, reinterpret_cast<const int32_t*>(osdCap.timeFormats),
@@ -1112,14 +1159,180 @@ int CDevEncodeCfg::InitOsdCfg()
     ui->oAlignCombo->clear();
     ui->oAlignCombo->addItem(tr("Left"), 0);
     ui->oAlignCombo->addItem(tr("Right"), 1);
-    for (uint32_t i = 0; i < std::min<uint32_t>(osdContent.areaCount, 8); ++i)
-        ui->oLivePlayWidget->SetOsdArea(i, areaPos[i], tr("Area%1").arg(i + 1),
-                                        int(osdContent.areas[i].shown));
+
+    CustomTableWdt* table = ui->tableWidget;
+    table->clearContents();
+    table->setRowCount(0);
+    std::memset(osdLineInRow, 0, sizeof osdLineInRow);
     const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    if (!osdCap.tableOffered) {
+        // Without a content table only the display style can be edited: the
+        // content write needs rows, so positions and switches stay as read.
+        DeleteOsdRows(0);
+        osdRowCount = 0;
+        for (QComboBox* c : {ui->oDateFmtCombo, ui->oTimeFmtCombo, ui->oFontSizecombo})
+            m_osdConnections << connect(c, changed, this, &CDevEncodeCfg::onStyleChanged);
+        return;
+    }
+
+    table->setColumnCount(3);
+    table->SetHeaderLabels({tr("No."), tr("Position"), tr("Overlay OSD Content")});
+    table->setColumnWidth(0, 50);
+    table->setColumnWidth(1, 100);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    const int rows = int(std::min<uint32_t>(osdCap.rowCount, 8));
+    const int typeCount = int(std::min<uint32_t>(osdCap.contentTypeCount, 26));
+    for (int i = 0; i < rows; ++i) {
+        table->insertRow(i);
+        delete osdRows[i];
+        auto* row = new TableRowDataOsd(quint64(i));
+        osdRows[i] = row;
+        row->SetAreaList(std::min<uint32_t>(osdCap.areaCount, 8));
+        table->setItem(i, 0, row->numberItem);
+        table->SetCellWidget(i, 1, row->positionList, false);
+        table->SetCellWidget(i, 2, row->contentList, false);
+        row->SetContentTypes(reinterpret_cast<const int*>(osdCap.contentTypes),
+                             unsigned(typeCount));
+        row->contentList->setCurrentIndex(-1);
+        row->numberItem->setText(QString::number(i + 1));
+    }
+    DeleteOsdRows(rows);
+    osdRowCount = rows;
+    if (rows > 0)
+        table->setCurrentCell(0, 0);
+    FillOsdRows();
+    for (int i = 0; i < rows; ++i) {
+        TableRowDataOsd* row = osdRows[i];
+        connect(row, &TableRowDataOsd::signalSelectRow, this, &CDevEncodeCfg::OnCellClicked);
+        connect(row, &TableRowDataOsd::signalContentChanged, this,
+                &CDevEncodeCfg::onContentChanged);
+        connect(row->positionList, changed, this, &CDevEncodeCfg::onAreaChanged);
+    }
+    ShowOsdLabels(osdContent);
+
     for (QComboBox* c : {ui->oDateFmtCombo, ui->oTimeFmtCombo, ui->oFontSizecombo})
         m_osdConnections << connect(c, changed, this, &CDevEncodeCfg::onStyleChanged);
+    m_osdConnections << connect(table, &QTableWidget::itemSelectionChanged, this,
+                                &CDevEncodeCfg::OnSelectionAreaChanged);
+    for (QLineEdit* e : {ui->XAxisEdit, ui->YAxisEdit})
+        m_osdConnections << connect(e, &QLineEdit::editingFinished, this,
+                                    &CDevEncodeCfg::OnCurAreaPosChanged);
     m_osdConnections << connect(ui->oAlignCombo, changed, this, &CDevEncodeCfg::OnAreaAlignChanged);
-    return 0;
+    m_osdConnections << connect(ui->oShowNameCbx, QOverload<bool>::of(&CustomCheck::clicked), this,
+                                &CDevEncodeCfg::onShowNameStateChanged);
+    m_osdConnections << connect(ui->oTimeCbx, QOverload<bool>::of(&CustomCheck::clicked), this,
+                                &CDevEncodeCfg::onTimeStateChanged);
+    m_osdConnections << connect(ui->oPeocountCbx, QOverload<bool>::of(&CustomCheck::clicked), this,
+                                &CDevEncodeCfg::onPeocountStateChanged);
+    m_osdConnections << connect(ui->oNvrCamnameEdit, &QLineEdit::editingFinished, this,
+                                &CDevEncodeCfg::onEditingFinished);
+}
+
+void CDevEncodeCfg::FillOsdRows()
+{
+    // A value the list lacks leaves it without a current item; making a type
+    // current lets the row store its text as if the operator had chosen it.
+    const auto fillRow = [this](int r, int area, const tagOsdLine& line) {
+        TableRowDataOsd* row = osdRows[r];
+        selectValue(row->positionList, area);
+        selectValue(row->contentList, line.type);
+        if (line.type == TableRowDataOsd::kCustomType)
+            row->contentList->setEditText(
+                QString::fromUtf8(line.text, int(strnlen(line.text, sizeof line.text))));
+    };
+    const uint32_t areaCount = std::min<uint32_t>(osdContent.areaCount, 32);
+    const int fixedAreas = IsRecorder() ? (hasPeopleCount ? 3 : 2) : 0;
+    int r = 0;
+    for (uint32_t k = 0; k < areaCount; ++k) {
+        const tagOsdArea& area = osdContent.areas[k];
+        const int lines = int(std::min<uint32_t>(area.capacity, 8));
+        if (int(k) < fixedAreas) {
+            if (r > 7 || lines == 0)
+                continue;
+            int taken = 0;
+            for (int j = 0; j < lines && r + j < osdRowCount; ++j, ++taken) {
+                fillRow(r + j, int(k), area.lines[j]);
+                osdRows[r + j]->storedText = osdRows[r + j]->contentList->currentText();
+                osdRows[r + j]->positionList->setEnabled(false);
+                osdRows[r + j]->contentList->setEnabled(false);
+                osdLineInRow[k][j] = true;
+            }
+            if (k == 0) {
+                ui->oShowNameCbx->SetChecked(area.shown != 0);
+                ui->oNvrCamnameEdit->setText(
+                    QString::fromUtf8(area.lines[0].text,
+                                      int(strnlen(area.lines[0].text, sizeof area.lines[0].text))));
+            } else if (k == 1) {
+                ui->oTimeCbx->SetChecked(area.shown != 0);
+            } else {
+                ui->oPeocountCbx->SetChecked(area.shown != 0);
+            }
+            r += taken;
+            continue;
+        }
+        if (!area.shown || lines == 0)
+            continue;
+        int taken = 0;
+        for (int j = 0; j < lines && r + j < osdRowCount && area.lines[j].type != 0; ++j, ++taken) {
+            fillRow(r + j, int(k), area.lines[j]);
+            osdRows[r + j]->storedText = osdRows[r + j]->contentList->currentText();
+            osdLineInRow[k][j] = true;
+        }
+        r += taken;
+    }
+}
+
+void CDevEncodeCfg::OnCellClicked(int row)
+{
+    ui->tableWidget->setCurrentCell(row, 0);
+}
+
+void CDevEncodeCfg::OnSelectionAreaChanged()
+{
+    const int row = ui->tableWidget->currentRow();
+    if (row < 0 || row >= osdRowCount || !osdRows[row])
+        return;
+    const CustomComboBox* position = osdRows[row]->positionList;
+    const int a = position->currentIndex() < 0 ? 0 : position->currentData().toInt();
+    if (a == -1) {
+        curArea = -1;
+        ui->areaGroup->hide();
+        return;
+    }
+    curArea = a;
+    ui->areaGroup->show();
+    ui->labOverArea->setText(tr("Overlay Area%1").arg(a + 1));
+    const tagOsdArea& area = osdContent.areas[std::min(a, 31)];
+    ui->XAxisEdit->setText(QString::number(area.x));
+    ui->YAxisEdit->setText(QString::number(area.y));
+    const QSignalBlocker quiet(ui->oAlignCombo);
+    const uint32_t align = a < 8 ? osdStyle.align[a] : 2;
+    ui->oAlignCombo->setCurrentIndex(align <= 1 ? int(align) : -1);
+}
+
+void CDevEncodeCfg::onAreaChanged()
+{
+    OnSelectionAreaChanged();
+    const int row = ui->tableWidget->currentRow();
+    if (row >= 0 && row < osdRowCount && osdRows[row]
+        && !osdRows[row]->contentList->currentText().isEmpty())
+        onContentChanged();
+}
+
+void CDevEncodeCfg::OnCurAreaPosChanged()
+{
+    if (curArea < 0 || curArea >= 8)
+        return;
+    const QPoint p(ui->XAxisEdit->text().toInt(), ui->YAxisEdit->text().toInt());
+    if (p == areaPos[curArea])
+        return;
+    ui->oLivePlayWidget->MoveOsdArea(ulong(curArea), p);
+    areaPos[curArea] = p;
+    onContentChanged();
 }
 
 void CDevEncodeCfg::OnAreaPosChanged(ulong index, QPoint position)
@@ -1131,14 +1344,128 @@ void CDevEncodeCfg::OnAreaPosChanged(ulong index, QPoint position)
         ui->YAxisEdit->setText(QString::number(position.y()));
     }
     areaPos[index] = position;
-    // The record is written as read, with the moved area's new position:
-    // hidden areas and the lines no row shows are kept.
-    if (index < osdContent.areaCount) {
-        osdContent.areas[index].x = uint32_t(qBound(0, position.x(), 9999));
-        osdContent.areas[index].y = uint32_t(qBound(0, position.y(), 9999));
+    onContentChanged();
+}
+
+void CDevEncodeCfg::SetOsdLine(tagOsdLine& line, const TableRowDataOsd& row, const QString& text)
+{
+    const CustomComboBox* list = row.contentList;
+    for (int i = 1; i < list->count(); ++i) {
+        if (list->itemText(i) == text) {
+            line.type = list->itemData(i).toInt();
+            return;
+        }
     }
-    if (svc()->DevSetOsdContentInfo(curChannelId, osdContent) != 0)
+    line.type = TableRowDataOsd::kCustomType;
+    std::memset(line.text, 0, sizeof line.text);
+    // At most 67 bytes, cut where a character starts so the text stays UTF-8.
+    const QByteArray utf8 = text.toUtf8();
+    int n = std::min(utf8.size(), int(sizeof line.text) - 1);
+    while (n > 0 && n < utf8.size() && (uchar(utf8[n]) & 0xC0) == 0x80)
+        --n;
+    std::memcpy(line.text, utf8.constData(), size_t(n));
+}
+
+void CDevEncodeCfg::onContentChanged()
+{
+    if (!osdLoaded || osdRowCount == 0)
+        return;
+    const bool camera = isCameraKind(deviceBean.kind);
+    const uint32_t areaCount = std::min<uint32_t>(osdContent.areaCount, 32);
+    const uint32_t placed = std::min<uint32_t>({osdCap.areaCount, 8, areaCount});
+    tagOsdContent rec = osdContent;
+    for (uint32_t k = 0; k < areaCount; ++k) {
+        tagOsdArea& area = rec.areas[k];
+        if (k < placed) {
+            area.x = uint32_t(qBound(0, areaPos[k].x(), 9999));
+            area.y = uint32_t(qBound(0, areaPos[k].y(), 9999));
+        }
+        // An area no row stands for keeps its flag and lines as read.
+        bool inRows = false, kept = false;
+        for (int l = 0; l < 8; ++l) {
+            inRows = inRows || osdLineInRow[k][l];
+            kept = kept || (!osdLineInRow[k][l] && area.lines[l].type != 0);
+        }
+        if (inRows || !kept)
+            area.shown = 0;
+        if (camera) {
+            for (int l = 0; l < 8; ++l)
+                if (osdLineInRow[k][l])
+                    area.lines[l] = tagOsdLine{};
+        }
+    }
+    if (camera)
+        std::memset(osdLineInRow, 0, sizeof osdLineInRow);
+
+    for (int r = 0; r < osdRowCount; ++r) {
+        const TableRowDataOsd* row = osdRows[r];
+        const QString text = row->contentList->currentText();
+        const int a = row->positionList->currentIndex() < 0
+                          ? 0
+                          : row->positionList->currentData().toInt();
+        if (a < 0 || text.isEmpty() || uint32_t(a) >= areaCount)
+            continue;
+        tagOsdArea& area = rec.areas[a];
+        const int lines = int(std::min<uint32_t>(area.capacity, 8));
+        if (!camera && a <= 2 && (a < 2 || hasPeopleCount)) {
+            if (a == 0) {
+                area.shown = ui->oShowNameCbx->IsChecked() ? 1 : 0;
+                const QByteArray name = ui->oNvrCamnameEdit->text().toUtf8();
+                tagOsdLine& line = area.lines[0];
+                std::memset(line.text, 0, sizeof line.text);
+                int n = std::min(name.size(), int(sizeof line.text) - 1);
+                while (n > 0 && n < name.size() && (uchar(name[n]) & 0xC0) == 0x80)
+                    --n;
+                std::memcpy(line.text, name.constData(), size_t(n));
+            } else if (a == 1) {
+                area.shown = ui->oTimeCbx->IsChecked() ? 1 : 0;
+            } else {
+                area.shown = ui->oPeocountCbx->IsChecked() ? 1 : 0;
+            }
+            continue;
+        }
+        area.shown = 1;
+        for (int l = 0; l < lines; ++l) {
+            const bool slot = camera ? area.lines[l].type == 0 : area.lines[l].type != 0;
+            if (slot) {
+                SetOsdLine(area.lines[l], *row, text);
+                osdLineInRow[a][l] = true;
+                break;
+            }
+        }
+    }
+
+    if (!camera)
+        ShowOsdLabels(rec);
+    osdContent = rec;
+    const int rc = svc()->DevSetOsdContentInfo(curChannelId, osdContent);
+    if (rc != 0) {
         Pop(0, tr("Configuration Failed."));
+        return;
+    }
+    if (camera)
+        ShowOsdLabels(rec);
+}
+
+void CDevEncodeCfg::onShowNameStateChanged()
+{
+    onContentChanged();
+}
+
+void CDevEncodeCfg::onTimeStateChanged()
+{
+    onContentChanged();
+}
+
+void CDevEncodeCfg::onPeocountStateChanged()
+{
+    onContentChanged();
+}
+
+void CDevEncodeCfg::onEditingFinished()
+{
+    if (ui->oShowNameCbx->IsChecked())
+        onContentChanged();
 }
 
 void CDevEncodeCfg::OnAreaAlignChanged()

@@ -24,6 +24,7 @@ class QListView;
 class QShowEvent;
 class QSlider;
 class CustomCheck;
+class TableRowDataOsd;
 
 namespace Ui {
 class CDevEncodeCfg;
@@ -51,6 +52,12 @@ public:
     int LoadEncodeInfo();
     void SaveEncodeInfo();
     int InitOsdCfg();
+    // Shows or hides the OSD content table, the display-style group and, on
+    // recorders, the camera-name and switch group.
+    void SetOsdGroupsVisible(bool visible);
+    // Row i of the OSD content table, null when the last load built none.
+    TableRowDataOsd* OsdRow(int i) const { return i >= 0 && i < 8 ? osdRows[i] : nullptr; }
+    const tagOsdContent& LastOsdContent() const { return osdContent; }
     // true on failure.
     bool LoadTemperatureInfo();
     int ReadTemperatureCfg();
@@ -75,6 +82,15 @@ public slots:
     void onThirdStateChanged(bool ticked);
     void OnAreaPosChanged(ulong index, QPoint position);
     void OnAreaAlignChanged();
+    void onAreaChanged();
+    void OnSelectionAreaChanged();
+    void onContentChanged();
+    void OnCurAreaPosChanged();
+    void onShowNameStateChanged();
+    void onTimeStateChanged();
+    void onPeocountStateChanged();
+    void onEditingFinished();
+    void OnCellClicked(int row);
     void onStyleChanged();
     void slotSaveTemperatureCfg();
     void slotSetBlackBodyPos();
@@ -131,6 +147,12 @@ private:
     int CurrentTemperatureUnit() const;
     void LimitTemperatureEdit(QLineEdit* edit, int which);
     bool IsRecorder() const;
+    void ShowOsdCfg();
+    void FillOsdRows();
+    void ShowOsdLabels(const tagOsdContent& content);
+    void DeleteOsdRows(int from);
+    // The line a row writes: a listed type by its text, else custom text.
+    static void SetOsdLine(tagOsdLine& line, const TableRowDataOsd& row, const QString& text);
 
     Ui::CDevEncodeCfg* ui;
     CDeviceBean deviceBean;
@@ -164,6 +186,12 @@ private:
     tagOsdContentStyle osdStyle;
     QPoint areaPos[8];
     qint64 curArea = -1;
+    int hasPeopleCount = 0;
+    TableRowDataOsd* osdRows[8] = {};
+    int osdRowCount = 0; // rows of the last build
+    // Which line slots the rows stand for; the others (hidden areas, lines
+    // past the last row) are written back as read.
+    bool osdLineInRow[32][8] = {};
     QList<QMetaObject::Connection> m_osdConnections;
 
     tagTemperatureMeasurement m_temperature;

@@ -43,6 +43,7 @@
 #include "task/task_window.h"
 #include "users/log_form.h"
 #include "users/user_form.h"
+#include "video/live_patrol_route.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
 #include "views/patrol_plan_dlg.h"
@@ -130,6 +131,11 @@ Frame::Frame(QWidget* parent)
             IniStore::WriteValues(configPath(), QStringLiteral("PtzShowModeInfo"),
                                   {{QStringLiteral("LivePtzShowMode"), floating}});
         });
+    // The patrol route editor's pane opens the system configuration.
+    LivePatrolRoute::SetSysConfigOpener([](QWidget* parent) {
+        SysConfigDlg dlg(0, parent);
+        dlg.exec();
+    });
     // The live pages' view and sequence resource panels edit through the
     // dialogs of the view configuration pages.
     ViewPanel::SetViewEditor([](QWidget* parent, const CViewBean* view) {

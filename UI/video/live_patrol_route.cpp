@@ -7,6 +7,7 @@
 #include "skin/txt_rc.h"
 #include "video/patrol_point_table.h"
 #include "video/ptz_records.h"
+#include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
@@ -22,7 +23,18 @@
 namespace {
 // The editor's pane belongs to a screen of its own.
 constexpr int kEditorScreen = 8;
+
+std::function<void(QWidget*)>& sysConfigOpener()
+{
+    static std::function<void(QWidget*)> opener;
+    return opener;
+}
 } // namespace
+
+void LivePatrolRoute::SetSysConfigOpener(std::function<void(QWidget*)> opener)
+{
+    sysConfigOpener() = std::move(opener);
+}
 
 LivePatrolRoute::LivePatrolRoute(QWidget* parent)
     : QDialog(parent)
@@ -130,6 +142,26 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent)
     connect(m_btnAddRoute, &QPushButton::clicked, m_table, &PatrolPointTable::AddRow);
     connect(m_btnDelRoute, &QPushButton::clicked, m_table, &PatrolPointTable::DeleteCheckedRows);
     connect(m_table, &PatrolPointTable::prePresetId, this, &LivePatrolRoute::prePresetId);
+
+    m_cameraInfo = new VideoCameraInfo(this);
+    m_cameraInfo->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    m_cameraInfo->hide();
+    connect(m_pane, &VideoPlay::sys_config, this, &LivePatrolRoute::OnSysCfg);
+    connect(m_pane, &VideoPlay::show_camera_info, this, &LivePatrolRoute::OnViewCameraInfo);
+}
+
+void LivePatrolRoute::OnSysCfg()
+{
+    if (sysConfigOpener())
+        sysConfigOpener()(this);
+}
+
+void LivePatrolRoute::OnViewCameraInfo(int nId)
+{
+    m_cameraInfo->show();
+    m_cameraInfo->move(geometry().center());
+    CPlayStatusBean* status = m_pane->GetStatusInfo();
+    m_cameraInfo->ShowPaneInfo(status->lChnId, m_pane->GetHwnd(), nId, status->nPlayStatus);
 }
 
 LivePatrolRoute::~LivePatrolRoute()

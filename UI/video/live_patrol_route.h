@@ -11,12 +11,14 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <list>
 
 class CustomEdit;
 class PatrolPointTable;
 class QLabel;
 class QPushButton;
+class VideoCameraInfo;
 class VideoPlay;
 class WidgetTitle;
 
@@ -40,6 +42,12 @@ public:
     CustomEdit* NameEdit() const { return m_name; }
     QPushButton* PreviewButton() const { return m_btnPrev; }
     bool IsPreviewing() const { return previewing != 0; }
+    VideoPlay* Pane() const { return m_pane; }
+    VideoCameraInfo* StreamWindow() const { return m_cameraInfo; }
+
+    // Runs the system configuration modally over the given parent; set by
+    // the main window, which owns the settings dialog.
+    static void SetSysConfigOpener(std::function<void(QWidget*)> opener);
 
 public slots:
     void on_btnPrev_clicked();
@@ -49,6 +57,9 @@ public slots:
     // The opener reports that the camera's patrol stopped.
     void OnStopPreview(int lPreviewId);
     void OnMaxDialog();
+    // The pane's hand-offs: the system configuration and its stream window.
+    void OnSysCfg();
+    void OnViewCameraInfo(int nId);
 
 signals:
     void newPreset(QWidget* parent);
@@ -88,6 +99,7 @@ private:
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;
     VideoPlay* m_pane = nullptr;
+    VideoCameraInfo* m_cameraInfo = nullptr;
 
     std::list<CCruiseBean> routes;
     QString oldName;

@@ -42,14 +42,16 @@ struct ChannelInfo
 {
     std::string name;
     std::string model;
+    bool recorder = false; // a channel of a recorder (kinds 1 and 36869)
 };
 
 // 0 and the channel when it is a video channel of an online device.
 int channelInfo(CHN_ID chnId, ChannelInfo& out)
 {
     return svc::core().store().read([&](sqlite3* db) -> int {
-        Statement st(db, "SELECT c.type, c.state, c.name, d.status, d.model FROM channels c "
-                         "JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
+        Statement st(db,
+                     "SELECT c.type, c.state, c.name, d.status, d.model, d.kind FROM channels c "
+                     "JOIN devices d ON d.id = c.device_id WHERE c.id = ?");
         st.bind(1, static_cast<long long>(chnId));
         if (!st.next())
             return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
@@ -59,6 +61,7 @@ int channelInfo(CHN_ID chnId, ChannelInfo& out)
             return int(SvcErr::DEVICE_OFFLINE);
         out.name = st.text(2);
         out.model = st.text(4);
+        out.recorder = st.int32(5) == 1 || st.int32(5) == 36869;
         return 0;
     });
 }
@@ -240,7 +243,9 @@ bool streamFits(const tagVideoCapabilityInfo& cap, const tagVideoStreamInfo& s)
 
 // ---- OSD ----------------------------------------------------------------
 
-tagOsdCapabilities osdCapability()
+// Recorders offer the camera name and people counting, which the first
+// areas of their content carry.
+tagOsdCapabilities osdCapability(bool recorder)
 {
     tagOsdCapabilities cap;
     std::memset(&cap, 0, sizeof(cap));
@@ -249,9 +254,15 @@ tagOsdCapabilities osdCapability()
     cap.areaCount = 4;
     cap.rowCount = 8;
     cap.tableOffered = 1;
-    const uint32_t types[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-    cap.contentTypeCount = sizeof(types) / sizeof(types[0]);
-    std::copy(std::begin(types), std::end(types), cap.contentTypes);
+    const uint32_t cameraTypes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const uint32_t recorderTypes[] = {0, 1, 2, 12, 14, 16, 17};
+    if (recorder) {
+        cap.contentTypeCount = sizeof(recorderTypes) / sizeof(recorderTypes[0]);
+        std::copy(std::begin(recorderTypes), std::end(recorderTypes), cap.contentTypes);
+    } else {
+        cap.contentTypeCount = sizeof(cameraTypes) / sizeof(cameraTypes[0]);
+        std::copy(std::begin(cameraTypes), std::end(cameraTypes), cap.contentTypes);
+    }
     const uint32_t times[] = {0, 1, 2, 3, 5, 6};
     cap.timeFormatCount = sizeof(times) / sizeof(times[0]);
     std::copy(std::begin(times), std::end(times), cap.timeFormats);
@@ -271,11 +282,28 @@ void setLineText(tagOsdLine& line, const std::string& text)
     std::memcpy(line.text, text.data(), n);
 }
 
-tagOsdContent osdDefaults(const std::string& channelName)
+tagOsdContent osdDefaults(const std::string& channelName, bool recorder)
 {
     tagOsdContent c;
     std::memset(&c, 0, sizeof(c));
     c.areaCount = 4;
+    if (recorder) {
+        // Fixed areas: the camera name, the time, the people count (off).
+        const uint32_t types[] = {12, 2, 14};
+        const uint32_t y[] = {9000, 300, 1200};
+        for (int a = 0; a < 3; ++a) {
+            c.areas[a].shown = a < 2;
+            c.areas[a].capacity = 1;
+            c.areas[a].x = 300;
+            c.areas[a].y = y[a];
+            c.areas[a].lines[0].type = int32_t(types[a]);
+        }
+        setLineText(c.areas[0].lines[0], channelName);
+        c.areas[3].capacity = 2;
+        c.areas[3].x = 6000;
+        c.areas[3].y = 9000;
+        return c;
+    }
     // Date and time at the top left, the channel name at the bottom left.
     c.areas[0].shown = 1;
     c.areas[0].capacity = 1;
@@ -288,8 +316,11 @@ tagOsdContent osdDefaults(const std::string& channelName)
     c.areas[1].y = 9000;
     c.areas[1].lines[0].type = 1;
     setLineText(c.areas[1].lines[0], channelName);
+    // Two free areas with room for two lines each.
+    c.areas[2].capacity = 2;
     c.areas[2].x = 6000;
     c.areas[2].y = 300;
+    c.areas[3].capacity = 2;
     c.areas[3].x = 6000;
     c.areas[3].y = 9000;
     return c;
@@ -440,7 +471,7 @@ void applyChannelLook(CHN_ID chnId, media::PictureInfo& info)
             continue;
         QStringList lines;
         for (uint32_t l = 0; l < std::min<uint32_t>(area.capacity, 8); ++l)
-            if (area.lines[l].type == 1)
+            if (area.lines[l].type == 1 || area.lines[l].type == 12)
                 lines << QString::fromUtf8(
                     area.lines[l].text,
                     int(strnlen(area.lines[l].text, sizeof area.lines[l].text)));
@@ -562,7 +593,7 @@ int SvcDevConfig::DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& cap)
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
-    cap = osdCapability();
+    cap = osdCapability(ch.recorder);
     return 0;
 }
 
@@ -572,7 +603,7 @@ int SvcDevConfig::DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
     if (const int rc = channelInfo(chnId, ch))
         return rc;
     if (!loadRecord(chnId, KIND_OSD_CONTENT, info))
-        info = osdDefaults(ch.name);
+        info = osdDefaults(ch.name, ch.recorder);
     return 0;
 }
 
@@ -591,7 +622,7 @@ int SvcDevConfig::DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
-    if (!osdContentFits(osdCapability(), info))
+    if (!osdContentFits(osdCapability(ch.recorder), info))
         return SvcErr::INVALID_PARAM;
     return storeRecord(chnId, KIND_OSD_CONTENT, info);
 }
@@ -601,7 +632,7 @@ int SvcDevConfig::DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& in
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
-    if (!osdStyleFits(osdCapability(), info))
+    if (!osdStyleFits(osdCapability(ch.recorder), info))
         return SvcErr::INVALID_PARAM;
     return storeRecord(chnId, KIND_OSD_STYLE, info);
 }

@@ -73,7 +73,7 @@ private slots:
         HalvernTest::writeSite({{"Recorders", 1},
                                 {"RecorderChannels", 3},
                                 {"OfflineRecorderChannels", "2"},
-                                {"Cameras", 2},
+                                {"Cameras", 3},
                                 {"OfflineCameras", ""},
                                 {"ThermalCameras", "2"}});
         QCOMPARE(svc()->StartupService(), 0);
@@ -229,6 +229,58 @@ private slots:
         QCOMPARE(svc()->DevGetEncodeInfo(chn, list), 0);
         QCOMPARE(list.streams[1].enabled, 0u);
         QCOMPARE(list.streams[2].enabled, 0u);
+    }
+
+    void mjpegAndSmartModeRules()
+    {
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(device("Camera 03")); // its sub stream is on
+        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        auto* codec = part<QComboBox>(&dlg, "oEncodeFormCombo_2");
+        auto* fps = part<QComboBox>(&dlg, "oFrameRateCombo_2");
+        auto* type = part<QComboBox>(&dlg, "oEncodeModeCombo_2");
+        // MJPEG: no bit rate, I-frame or smoothing of its own, VBR, and the
+        // frame rates up to the stream's MJPEG bound with the highest chosen.
+        codec->setCurrentIndex(codec->findData(0));
+        QVERIFY(!part<QLineEdit>(&dlg, "oBitRatioEdit_2")->isEnabled());
+        QVERIFY(!part<QLineEdit>(&dlg, "oIFrameGapEdit_2")->isEnabled());
+        QVERIFY(!part<QSlider>(&dlg, "oSmoothingSlider_2")->isEnabled());
+        QVERIFY(!type->isEnabled());
+        QCOMPARE(type->currentIndex(), 1);
+        QCOMPARE(fps->itemData(fps->count() - 1).toInt(), 25);
+        QCOMPARE(fps->currentData().toInt(), 25);
+        codec->setCurrentIndex(codec->findData(1));
+        QVERIFY(part<QLineEdit>(&dlg, "oBitRatioEdit_2")->isEnabled());
+        QVERIFY(type->isEnabled());
+        QCOMPARE(fps->itemData(fps->count() - 1).toInt(), 30);
+        // The sub stream offers only "off"; the third stream no smart encoding.
+        QCOMPARE(part<QComboBox>(&dlg, "oVexaCombo2")->count(), 1);
+        QVERIFY(part<QLabel>(&dlg, "labelVexa3")->isHidden());
+
+        // Basic or Advanced Mode on the main stream hides the I-frame, GOP
+        // and smoothing rows and forces VBR; off brings them back.
+        auto* smart = part<QComboBox>(&dlg, "oVexaCombo");
+        smart->setCurrentIndex(1);
+        QVERIFY(part<QLineEdit>(&dlg, "oIFrameGapEdit_1")->isHidden());
+        QVERIFY(part<QComboBox>(&dlg, "oGopCombo_1")->isHidden());
+        QVERIFY(part<QSlider>(&dlg, "oSmoothingSlider_1")->isHidden());
+        QCOMPARE(part<QComboBox>(&dlg, "oEncodeModeCombo_1")->currentIndex(), 1);
+        QVERIFY(!part<QComboBox>(&dlg, "oEncodeModeCombo_1")->isEnabled());
+        smart->setCurrentIndex(0);
+        QVERIFY(!part<QLineEdit>(&dlg, "oIFrameGapEdit_1")->isHidden());
+        QVERIFY(part<QComboBox>(&dlg, "oEncodeModeCombo_1")->isEnabled());
+    }
+
+    void saveOfRemovedDeviceFails()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        const CDeviceBean cam = device("Camera 03");
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(cam);
+        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        QCOMPARE(svc()->DevDelElement(cam.id), 0);
+        dlg.on_oEncodeCfgBtn_clicked();
+        QCOMPARE(pops.all(), QStringList{"Configuration Failed."});
     }
 
     void recorderOffersOnlineChannels()

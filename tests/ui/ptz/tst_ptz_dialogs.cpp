@@ -5,11 +5,16 @@
 #include "sim_site.h"
 #include "test_env.h"
 
+#include "library_events.h"
 #include "video/live_add_preset.h"
+#include "video/live_patrol_route.h"
 #include "video/live_watch_dlg.h"
 #include "video/ptz_records.h"
+#include "video/video_camera_info.h"
+#include "video/video_play.h"
 #include "widgets/line_edit_ex.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -48,6 +53,7 @@ private slots:
     void autoGuardSaves_data();
     void autoGuardSaves();
     void autoGuardRefusals();
+    void routeEditorPaneHandOffs();
     void cleanupTestCase();
 
 private:
@@ -269,6 +275,39 @@ void PtzDialogsTest::autoGuardRefusals()
     dlg.on_btnOk_clicked();
     QCOMPARE(accepted.count(), 0);
     QCOMPARE(popText(), QStringLiteral("Please set preset patrol or recorded patrol first."));
+}
+
+void PtzDialogsTest::routeEditorPaneHandOffs()
+{
+    QWidget* settingsParent = nullptr;
+    LivePatrolRoute::SetSysConfigOpener([&](QWidget* parent) { settingsParent = parent; });
+    {
+        LivePatrolRoute editor;
+        editor.chnId = m_ptz;
+        editor.InitData();
+        editor.show();
+        editor.PlayVideo();
+        // The editor shows the camera's main stream.
+        VideoPlay* pane = editor.Pane();
+        CPlayStatusBean status;
+        QTRY_COMPARE((svc()->AvPlayGetStatus(pane->GetHwnd(), status), status.nPlayStatus), 2);
+        QCOMPARE(status.lChnId, m_ptz);
+        QCOMPARE(status.nStream, 0);
+        HalvernTest::deliverLibraryEvents();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+
+        // The pane's stream information opens the editor's stream window.
+        QVERIFY(editor.StreamWindow()->isHidden());
+        emit pane->show_camera_info(0);
+        QVERIFY(editor.StreamWindow()->isVisible());
+        QTRY_VERIFY(!editor.StreamWindow()->ResolutionLabel()->text().isEmpty());
+        QVERIFY(editor.StreamWindow()->EncodeLabel()->text().startsWith(QStringLiteral("H.26")));
+
+        // And its system configuration shortcut runs the settings over the editor.
+        emit pane->sys_config();
+        QCOMPARE(settingsParent, static_cast<QWidget*>(&editor));
+    }
+    LivePatrolRoute::SetSysConfigOpener(nullptr);
 }
 
 void PtzDialogsTest::cleanupTestCase()

@@ -1,0 +1,138 @@
+// Pictures of the device configuration dialog in the White and in the Black
+// skin, the skin applied the way the client applies it: a camera's Image and
+// Encoding pages next to their live preview, its OSD page with the content
+// table and the area group, its temperature page, and a recorder's channel
+// bar with its OSD page (camera name and switches). The OSD and temperature
+// pages are built with the dialog but not among its tabs; the pictures add
+// them for the shot. The pictures go to HALVERN_SCREENSHOT_DIR when it is set
+// (scripts/screenshot.sh), else to the test's own data folder.
+
+#include "app/single_application.h"
+#include "device/dev_encode_cfg.h"
+#include "library_events.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "widgets/custom_table_wdt.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestDevConfigScreenshot : public QObject
+{
+    Q_OBJECT
+    SingleApplication* app = nullptr;
+    QString outDir;
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    static CDeviceBean device(const std::string& name)
+    {
+        CDeviceBean d;
+        svc()->DevGetElement(HalvernTest::deviceNamed(name), d);
+        return d;
+    }
+
+    void save(QWidget& w, const QString& file)
+    {
+        HalvernTest::deliverLibraryEvents();
+        QCoreApplication::sendPostedEvents();
+        const QPixmap picture = w.grab();
+        QCOMPARE(picture.size(), w.size());
+        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+    }
+
+    // The page of that object name as a tab of its own, made current.
+    static void showPage(CDevEncodeCfg& dlg, const char* page, const QString& title)
+    {
+        auto* tabs = dlg.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+        QWidget* w = dlg.findChild<QWidget*>(QLatin1String(page));
+        QVERIFY(tabs && w);
+        tabs->addTab(w, title);
+        tabs->setCurrentWidget(w);
+    }
+
+public:
+    explicit TestDevConfigScreenshot(SingleApplication* application)
+        : app(application)
+    {}
+
+private slots:
+    void initTestCase()
+    {
+        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
+        QVERIFY(QDir().mkpath(outDir));
+        HalvernTest::writeSite({{"Recorders", 1},
+                                {"RecorderChannels", 4},
+                                {"OfflineRecorderChannels", ""},
+                                {"Cameras", 2},
+                                {"OfflineCameras", ""},
+                                {"ThermalCameras", "2"}});
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+    void shots_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("White") << 0 << "white";
+        QTest::newRow("Black") << 1 << "black";
+    }
+    void shots()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+        app->LoadStyleSheet();
+        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        HalvernTest::deliverLibraryEvents();
+        {
+            CDevEncodeCfg dlg;
+            dlg.SetDevice(device("Camera 01"));
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            save(dlg, QStringLiteral("dev_config_image_%1.png").arg(name));
+            dlg.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+            save(dlg, QStringLiteral("dev_config_encoding_%1.png").arg(name));
+            showPage(dlg, "oOsdTab", QStringLiteral("OSD"));
+            auto* table = dlg.findChild<CustomTableWdt*>(QStringLiteral("tableWidget"));
+            QVERIFY(table && table->rowCount() > 1);
+            table->setCurrentCell(1, 0); // shows the area group
+            save(dlg, QStringLiteral("dev_config_osd_%1.png").arg(name));
+        }
+        {
+            CDevEncodeCfg dlg;
+            dlg.SetDevice(device("Camera 02"));
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            showPage(dlg, "oTempDetection", QStringLiteral("Temperature Measurement"));
+            save(dlg, QStringLiteral("dev_config_temperature_%1.png").arg(name));
+        }
+        {
+            CDevEncodeCfg dlg;
+            dlg.SetDevice(device("NVR 01"));
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            save(dlg, QStringLiteral("dev_config_recorder_%1.png").arg(name));
+            showPage(dlg, "oOsdTab", QStringLiteral("OSD"));
+            save(dlg, QStringLiteral("dev_config_recorder_osd_%1.png").arg(name));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDevConfigScreenshot tc(&app);
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_dev_config_screenshot.moc"

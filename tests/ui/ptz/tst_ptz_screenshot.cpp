@@ -1,0 +1,140 @@
+// Pictures of the PTZ panels and dialogs in the White and in the Black skin,
+// the skin applied the way the client applies it: the floating panel
+// collapsed and expanded, the docked panel collapsed and expanded, the patrol
+// route editor with two points, the new-preset dialog and the auto guard
+// dialog, bound to a simulated PTZ camera. The pictures go to
+// HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh), else to the
+// test's own data folder.
+
+#include "app/single_application.h"
+#include "library_events.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "video/live_add_preset.h"
+#include "video/live_patrol_route.h"
+#include "video/live_watch_dlg.h"
+#include "video/patrol_point_table.h"
+#include "video/video_ptz.h"
+#include "video/video_ptzfixed.h"
+#include "widgets/line_edit_ex.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestPtzScreenshot : public QObject
+{
+    Q_OBJECT
+    SingleApplication* app = nullptr;
+    QString outDir;
+    CHN_ID ptz = -1;
+    int paneStandIn = 0; // the panels only pass the handle on
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    void save(QWidget& w, const QString& file)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        HalvernTest::deliverLibraryEvents();
+        QCoreApplication::sendPostedEvents();
+        const QPixmap picture = w.grab();
+        QCOMPARE(picture.size(), w.size());
+        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+    }
+
+public:
+    explicit TestPtzScreenshot(SingleApplication* application)
+        : app(application)
+    {}
+
+private slots:
+    void initTestCase()
+    {
+        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
+        QVERIFY(QDir().mkpath(outDir));
+        HalvernTest::writeSite(
+            {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        ptz = HalvernTest::firstChannelOf("Camera 04");
+        QVERIFY(ptz > 0);
+        const char* names[] = {"Gate", "Dock", "Yard"};
+        for (int id = 1; id <= 3; ++id) {
+            CResourceBean p;
+            p.id = id;
+            p.name = names[id - 1];
+            QCOMPARE(svc()->PtzSetPreset(ptz, p), 0);
+        }
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+    void shots_data()
+    {
+        QTest::addColumn<int>("skin");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("White") << 0 << "white";
+        QTest::newRow("Black") << 1 << "black";
+    }
+    void shots()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+        app->LoadStyleSheet();
+        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
+        HalvernTest::deliverLibraryEvents();
+        {
+            VideoPtz panel;
+            panel.SetInfo(QStringLiteral("Window1"), ptz, 0, &paneStandIn);
+            panel.on_btnHidePtz_clicked();
+            save(panel, QStringLiteral("ptz_floating_%1.png").arg(name));
+            panel.on_btnShowPtz_clicked();
+            panel.on_btnPreset_clicked();
+            save(panel, QStringLiteral("ptz_floating_expanded_%1.png").arg(name));
+        }
+        {
+            VideoPtzFixed panel;
+            panel.slotSetInfo(QStringLiteral("Window1"), ptz, 0, &paneStandIn);
+            panel.slotBtnHidePtzClicked();
+            save(panel, QStringLiteral("ptz_docked_%1.png").arg(name));
+            panel.slotBtnShowPtzClicked();
+            save(panel, QStringLiteral("ptz_docked_expanded_%1.png").arg(name));
+        }
+        {
+            LivePatrolRoute editor;
+            editor.chnId = ptz;
+            editor.InitData();
+            editor.NumberEdit()->setText(QStringLiteral("2"));
+            editor.NameEdit()->setText(QStringLiteral("Perimeter"));
+            editor.Points()->AddRow();
+            editor.Points()->AddRow();
+            editor.Points()->Row(0)->SelectPreset(1);
+            editor.Points()->Row(1)->SelectPreset(3);
+            save(editor, QStringLiteral("ptz_patrol_route_%1.png").arg(name));
+        }
+        {
+            LiveAddPreset dlg;
+            save(dlg, QStringLiteral("ptz_add_preset_%1.png").arg(name));
+        }
+        {
+            LiveWatchDlg dlg(ptz, nullptr);
+            dlg.Init();
+            save(dlg, QStringLiteral("ptz_auto_guard_%1.png").arg(name));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPtzScreenshot tc(&app);
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_ptz_screenshot.moc"
