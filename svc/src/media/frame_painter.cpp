@@ -5,6 +5,7 @@
 #include "media/frame_engine.h"
 #include "media/play_registry.h"
 #include "ptz_view.h"
+#include "smart_area.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,8 +28,9 @@ namespace {
 class FramePainter : public QObject
 {
 public:
-    FramePainter(QWidget* target, std::shared_ptr<FrameSlot> slot)
-        : m_target(target)
+    FramePainter(N_HWND hWnd, QWidget* target, std::shared_ptr<FrameSlot> slot)
+        : m_hWnd(hWnd)
+        , m_target(target)
         , m_slot(std::move(slot))
         , m_wasOpaque(target->testAttribute(Qt::WA_OpaquePaintEvent))
     {
@@ -111,8 +113,18 @@ private:
             p.drawImage(0, 0, img);
         else // the pane was resized since: the next picture has its size
             p.drawImage(r, img);
+        paintSmartArea(m_hWnd, p, r.size());
     }
 
+public:
+    void repaint()
+    {
+        if (m_target)
+            m_target->update();
+    }
+
+private:
+    N_HWND m_hWnd = nullptr;
     QPointer<QWidget> m_target;
     std::shared_ptr<FrameSlot> m_slot;
     bool m_wasOpaque = false;
@@ -161,7 +173,7 @@ void syncOnGuiThread(N_HWND hWnd)
         QWidget* target = QWidget::find(WId(reinterpret_cast<quintptr>(hWnd)));
         if (!target)
             return; // the pane went away before the picture started
-        painter = new FramePainter(target, slot);
+        painter = new FramePainter(hWnd, target, slot);
         painters().insert(hWnd, painter);
     } else {
         painter->setSlot(slot);
@@ -169,6 +181,20 @@ void syncOnGuiThread(N_HWND hWnd)
 }
 
 } // namespace
+
+void repaintHandle(N_HWND hWnd)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [hWnd] {
+            if (FramePainter* painter = painters().value(hWnd))
+                painter->repaint();
+        },
+        Qt::QueuedConnection);
+}
 
 void syncDrawing(N_HWND hWnd)
 {

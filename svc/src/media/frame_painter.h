@@ -17,5 +17,10 @@ namespace media {
 // drawn.
 void syncDrawing(N_HWND hWnd);
 
+// Has the handle's widget repainted (what the library draws over the picture
+// changed). Callable from any thread; nothing happens for a handle that shows
+// no picture.
+void repaintHandle(N_HWND hWnd);
+
 } // namespace media
 } // namespace svc
