@@ -1527,6 +1527,19 @@ ViewLayout #btnSplitPanel:hover {
 #PlaybacktimeEvent { background-color: #E03030; border: none; }
 #PlaybacktimeVCA { background-color: #7959DD; border: none; }
 #PlaybacktimeSmart { background-color: #8bd86d; border: none; }
+/* Playback page: the side bar's strip, the picture panel and the recording lists. */
+#oSidebarframe {
+    background-color: @panel@;
+    border-right: 1px solid @border@;
+}
+#oPicturePanel {
+    background-color: #000000;
+    border: none;
+}
+#RecordTreeList {
+    background-color: @panel@;
+    border: none;
+}
 """
 
 
