@@ -173,7 +173,7 @@ void PlaybackDelegatesTest::fileRowBackground()
     item->expanded = expanded;
     FileItemDelegate delegate(0);
     Canvas canvas;
-    paint(delegate, canvas, model.index(0, 0), QStyle::State(state));
+    paint(delegate, canvas, model.index(0, 0), QStyle::State(QFlag(state)));
     QCOMPARE(QColor(canvas.at(150, 20)), styleColour(body));
     // The top ring of the outer rectangle is at y 1; y 0 is never painted.
     QCOMPARE(canvas.at(150, 0), kGround);
