@@ -174,11 +174,11 @@ void synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int se
         playSpan(handleOf(ws[size_t(i)]), channels[size_t(i) % channels.size()], begin, end);
     wait(2000); // the plays start and settle
 
-    std::vector<PaintCounter> counters(size_t(panes));
+    std::vector<PaintCounter> counters(static_cast<size_t>(panes));
     for (int i = 0; i < panes; ++i)
         ws[size_t(i)]->installEventFilter(&counters[size_t(i)]);
     // The common time: the shown times' median at the start, moving with the clock.
-    std::vector<int> times(size_t(panes));
+    std::vector<int> times(static_cast<size_t>(panes));
     for (int i = 0; i < panes; ++i)
         svc->AvGetPlayTime(handleOf(ws[size_t(i)]), times[size_t(i)]);
     std::vector<int> sorted = times;
