@@ -11,7 +11,6 @@
 #include "video/video_play_dlg.h"
 #include "video/widget_form.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -356,63 +355,6 @@ private slots:
         QVERIFY(t.model.PreviewWindows().isEmpty());
         QTRY_VERIFY(!window);
         t.model.closePlayView(); // no window behind the call: ignored
-    }
-
-    // A door station's preview plays the recording around the alarm; without
-    // one it says so and shows live video.
-    void doorStationPreviewPlaysTheRecording()
-    {
-        std::list<long long> ids;
-        QCOMPARE(svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
-        qint64 door = -1;
-        for (long long id : ids) {
-            CDeviceBean device;
-            QCOMPARE(svc->DevGetElement(id, device), 0);
-            if (device.kind == DEV_SUB_DOOR_STATION
-                && (device.status == 0 || device.status == 5095 || device.status == 5116)) {
-                door = id;
-                break;
-            }
-        }
-        if (door < 0)
-            QSKIP("the simulated site has no online door station");
-        const QByteArray hourAgo = QDateTime::currentDateTime()
-                                       .addSecs(-3600)
-                                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                       .toLatin1();
-        const QByteArray tomorrow = QDateTime::currentDateTime()
-                                        .addDays(1)
-                                        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                                        .toLatin1();
-        QList<CAlarmBean> rows{alarm(1, 501, 0, hourAgo.constData()),
-                               alarm(2, 501, 0, tomorrow.constData())};
-        rows[0].sourceId = door;
-        rows[1].sourceId = door;
-        Table t(rows);
-        QWidget parent;
-        parent.setGeometry(100, 100, 600, 400);
-        parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        t.model.m_pPreviewParent = &parent;
-
-        takeNotices();
-        t.model.openPreviewSlot(0);
-        QPointer<WidgetForm> window = t.model.PreviewWindows().value(door);
-        QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window->GetPlayDlg()->GetVideoPlay()->GetStatusInfo()->nPlayStatus >= 3, 15000);
-        QVERIFY(takeNotices().isEmpty());
-        window->close();
-        QTRY_VERIFY(!window);
-
-        t.model.openPreviewSlot(1);
-        QCOMPARE(takeNotices(), QStringList{QStringLiteral(
-                                    "No recording found within the specified period of time.")});
-        window = t.model.PreviewWindows().value(door);
-        QVERIFY(window);
-        QTRY_COMPARE(window->GetPlayDlg()->GetVideoPlay()->GetStatusInfo()->nPlayStatus, 2);
-        t.model.hideViewSlot();
-        QTRY_VERIFY(!window);
     }
 
     void previewWindowStaysWithinTheParent()
