@@ -81,20 +81,23 @@ int playSpan(N_HWND h, CHN_ID channel, int begin, int end)
     return CServiceManager::GetInstance()->AvRecordPlay(h, p);
 }
 
-// Milliseconds from the seek request until the pane shows the asked second;
-// -1 when it did not within 3 s.
-double seek(N_HWND h, int t)
+// Milliseconds from the seek request until the pane has painted a picture
+// of the asked second; -1 when it did not within 3 s.
+double seek(N_HWND h, const PaintCounter& painted, int t)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     QElapsedTimer timer;
     timer.start();
+    const long long before = painted.count;
     if (svc->AvSetPlayTime(h, t) != 0)
         return -1;
     while (timer.elapsed() < 3000) {
-        int shown = 0;
-        if (svc->AvGetPlayTime(h, shown) == 0 && shown == t)
-            return timer.nsecsElapsed() / 1e6;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        int shown = 0;
+        // The shown time is the picture's; a paint after the request that
+        // leaves it on the asked second is the first picture of that second.
+        if (painted.count > before && svc->AvGetPlayTime(h, shown) == 0 && shown == t)
+            return timer.nsecsElapsed() / 1e6;
     }
     return -1;
 }
@@ -106,11 +109,15 @@ void seeks(CHN_ID channel, int begin, int end)
     pane.show();
     wait(300);
     const N_HWND h = handleOf(&pane);
+    PaintCounter painted;
     if (playSpan(h, channel, begin, end) != 0) {
         std::printf("seeks: the span did not play\n");
         return;
     }
     wait(1500);
+    // Installed once the play runs, so that it sees the paints before the
+    // library's painter takes them.
+    pane.installEventFilter(&painted);
     QRandomGenerator rng(20261215);
     std::vector<double> inside;
     std::vector<double> across;
@@ -128,7 +135,7 @@ void seeks(CHN_ID channel, int begin, int end)
             t = begin + int(rng.bounded(end - begin - 5));
         }
         t = std::max(begin, std::min(t, end - 5));
-        const double ms = seek(h, t);
+        const double ms = seek(h, painted, t);
         if (ms < 0)
             ++missed;
         else

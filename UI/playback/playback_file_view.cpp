@@ -48,6 +48,8 @@ PlaybackFileView::PlaybackFileView(QWidget* parent)
     m_model = new TreeModel(m_view, false, this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new FileItemDelegate(0, m_view));
+    // Channel rows are lower than the two-line rows under them.
+    m_view->setUniformRowHeights(false);
     m_view->SetButtonsRightAligned(true);
     m_view->SetItemsExpandable(true);
     m_view->setObjectName(QStringLiteral("RecordTreeList"));

@@ -32,6 +32,8 @@ PlaybackPictureView::PlaybackPictureView(QWidget* parent)
     m_model = new TreeModel(m_view, false, this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new FileItemDelegate(1, m_view));
+    // Channel rows are higher than the picture rows under them.
+    m_view->setUniformRowHeights(false);
     m_view->SetButtonsRightAligned(true);
     m_view->setObjectName(QStringLiteral("RecordTreeList"));
     m_view->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));

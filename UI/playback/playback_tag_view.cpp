@@ -48,6 +48,8 @@ PlaybackTagView::PlaybackTagView(QWidget* parent)
     m_model = new TreeModel(m_view, false, this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new RecordTagDelegate(m_view));
+    // Channel rows are lower than the two-line rows under them.
+    m_view->setUniformRowHeights(false);
     m_view->SetButtonsRightAligned(true);
     m_view->SetItemsExpandable(true);
     connect(m_view, &TreeViewEx::click_left_button, this, &PlaybackTagView::on_pushTreeItemButton);
