@@ -216,7 +216,9 @@ private slots:
         for (int pane = 0; pane < 4; ++pane)
             QTRY_VERIFY_WITH_TIMEOUT(
                 playback->ScreenManager()->Pane(pane)->GetStatusInfo()->nPlayStatus >= 3, 30000);
-        QTest::qWait(2500);
+        // The first recorded minutes are made on demand: give the panes time
+        // to show pictures.
+        QTest::qWait(8000);
         save(frame(), QStringLiteral("playback"), skin);
         playback->OnCloseAll();
         frame()->showTab_slot(PAGE_BTN_HOME);
