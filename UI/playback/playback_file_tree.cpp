@@ -208,7 +208,7 @@ void FileTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     if (index.column() == 0) {
         const QRect& r = option.rect;
         const QPoint at(r.left() + 20, r.top() + (r.bottom() - r.top() - 19) / 2);
-        painter->drawPixmap(at, QPixmap(QStringLiteral(":/pic/status/record.png")));
+        painter->drawPixmap(at, QPixmap(QStringLiteral(":/piccommon/tree_node/chn_video.png")));
         if (index.data(Qt::UserRole).toBool())
             painter->drawPixmap(at, QPixmap(StyleSheet::GetInstance()->GetStyle(286)));
     }
@@ -227,8 +227,8 @@ void FileTreeDelegate::DrawFoldAndText(QPainter* painter, const QStyleOptionView
     if (!node || index.column() != 0)
         return;
     const QRect& r = option.rect;
-    const QString mark = node->m_expanded ? QStringLiteral(":/pic/widget/filetree_unfold.png")
-                                          : QStringLiteral(":/pic/widget/filetree_fold.png");
+    // The skin's tree branch pictures (open, closed).
+    const QString mark = StyleSheet::GetInstance()->GetStyle(node->m_expanded ? 158 : 157);
     painter->drawPixmap(r.left() - 20, r.top() + (r.bottom() - r.top() - 19) / 2, QPixmap(mark));
     painter->drawText(QRect(QPoint(r.left() + 20, r.top()), r.bottomRight()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -72,8 +72,9 @@ void DrawButtons(QPainter* painter, const TreeItem* item, int right, int top, in
 
 // --- FileItemDelegate -------------------------------------------------------
 
-const char* const FileItemDelegate::kFoldPicture = ":/piccommon/button/playback_tree_fold.png";
-const char* const FileItemDelegate::kUnfoldPicture = ":/piccommon/button/playback_tree_unfold.png";
+// The fold marks are the skin's tree branch pictures (open, closed).
+const int FileItemDelegate::kFoldPicture = 158;
+const int FileItemDelegate::kUnfoldPicture = 157;
 
 FileItemDelegate::FileItemDelegate(int singleLine, QObject* parent)
     : ParentDelegate(parent)
@@ -114,7 +115,8 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 
     if (item->HasChildren() && (type == kChannelNode || type == kGroupNode)) {
-        const QPixmap mark(QString::fromLatin1(item->expanded ? kFoldPicture : kUnfoldPicture));
+        const QPixmap mark(
+            StyleSheet::GetInstance()->GetStyle(item->expanded ? kFoldPicture : kUnfoldPicture));
         painter->drawPixmap(type == kChannelNode ? 0 : 5, T + 5, mark);
     }
 
@@ -215,9 +217,8 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
 
     if (item->HasChildren()) {
-        const QString mark = item->expanded
-                                 ? QStringLiteral(":/pic/button/playback_tree_fold.png")
-                                 : QStringLiteral(":/pic/button/playback_tree_unfold.png");
+        const QString mark = StyleSheet::GetInstance()->GetStyle(
+            item->expanded ? FileItemDelegate::kFoldPicture : FileItemDelegate::kUnfoldPicture);
         painter->drawPixmap(0, T + 5, QPixmap(mark));
     }
 

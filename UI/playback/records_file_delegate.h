@@ -16,8 +16,9 @@ class FileItemDelegate : public ParentDelegate
 {
     Q_OBJECT
 public:
-    static const char* const kFoldPicture;
-    static const char* const kUnfoldPicture;
+    // Style registry ids of the fold marks of an expanded and a collapsed row.
+    static const int kFoldPicture;
+    static const int kUnfoldPicture;
 
     explicit FileItemDelegate(int singleLine, QObject* parent = nullptr);
 
