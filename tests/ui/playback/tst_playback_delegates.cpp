@@ -254,6 +254,25 @@ void PlaybackDelegatesTest::fileRowTextStartAndColour()
     }
     QCOMPARE(starts[1] - starts[0], 20);
 
+    // Fold marks at (0, 5): none on a channel row without files, the open
+    // mark when expanded and the closed one when collapsed.
+    {
+        TreeModel model(nullptr, false);
+        TreeItem* channel = addRow(model, 3, QString(), QString());
+        const QRect markArea(0, 5, 16, 16);
+        Canvas bare(34);
+        paint(delegate, bare, model.index(0, 0), QStyle::State_None);
+        QVERIFY(!bare.anyOtherThan(markArea, channelFill));
+        addRow(model, 26, QStringLiteral("x"), m_picture, channel);
+        Canvas collapsed(34);
+        paint(delegate, collapsed, model.index(0, 0), QStyle::State_None);
+        QVERIFY(collapsed.anyOtherThan(markArea, channelFill));
+        channel->expanded = true;
+        Canvas expanded(34);
+        paint(delegate, expanded, model.index(0, 0), QStyle::State_None);
+        QVERIFY(expanded.image.copy(markArea) != collapsed.image.copy(markArea));
+    }
+
     // Text colours: a badged row 631, a selected row 630, else 629.
     struct Case
     {
