@@ -1682,6 +1682,18 @@ ImageEnhance #btnCancel {
 ImageEnhance #btnCancel:hover {
     border: 1px solid @accent_hover@;
     color: @accent_hover@;
+/* Playback page: the side bar's strip, the picture panel and the recording lists. */
+#oSidebarframe {
+    background-color: @panel@;
+    border-right: 1px solid @border@;
+}
+#oPicturePanel {
+    background-color: #000000;
+    border: none;
+}
+#RecordTreeList {
+    background-color: @panel@;
+    border: none;
 }
 """
 

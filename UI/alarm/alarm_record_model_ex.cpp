@@ -266,16 +266,19 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
         return;
     const QString title = QString::fromStdString(device.name);
 
+    // Door stations keep what happened at the door: their preview plays the
+    // recording around the alarm when there is one, else live video.
+    bool playback = false;
+    int start = 0;
+    int end = 0;
+    std::list<CRecordBean> records;
     if (IsDoorStation(device.kind)) {
-        // Door stations keep what happened at the door: their preview looks
-        // for the recording around the alarm before it falls back to live.
         const N_TIME_T alarmTime = AlarmSeconds(m_pRecords->at(row));
         CAlarmParam param;
         CServiceManager* svc = CServiceManager::GetInstance();
         svc->GetSysConfig(SysConfigId::ALARM, &param);
-        const int start = int(alarmTime - param.recordBeforeSeconds);
-        const int end = int(alarmTime + param.recordAfterSeconds);
-        std::list<CRecordBean> records;
+        start = int(alarmTime - param.recordBeforeSeconds);
+        end = int(alarmTime + param.recordAfterSeconds);
         const int rc = svc->AvSearchRecord(sourceId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, start,
                                            end, records);
         if (rc != 0) {
@@ -284,12 +287,7 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
             PopInfo::GetInstance()->ShowMsg(
                 PopMsg(1, tr("No recording found within the specified period of time.")));
         } else {
-            // The floating pane plays live video only; the recording found
-            // stays for the playback page.
-            AlarmLog(3, "UI/alarmrecord_latest", __LINE__,
-                     QStringLiteral("source [%1] has %2 recordings; previewing live")
-                         .arg(sourceId)
-                         .arg(records.size()));
+            playback = true;
         }
     }
 
@@ -298,9 +296,12 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
         // The flags before the pane exists: set afterwards, the stays-on-top
         // hint made the X server drop the pane's video area, which then
         // showed one frame while every new one raised X errors.
-        window = new WidgetForm(true, m_pPreviewParent,
+        window = new WidgetForm(!playback, m_pPreviewParent,
                                 Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        window->GetPlayDlg()->PlayLive(sourceId);
+        if (playback)
+            window->GetPlayDlg()->PlayRecord(sourceId, start, end, records);
+        else
+            window->GetPlayDlg()->PlayLive(sourceId);
         window->SetTitle(title);
         window->tag = sourceId;
         connect(window, &WidgetForm::wdtClosedSelf, this, &ALarmRecordModelEx::wdtClosedSelfSlot);
@@ -309,6 +310,8 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
         window->show();
         m_previewWindows.insert(sourceId, window);
     } else {
+        if (playback)
+            window->GetPlayDlg()->PlayRecord(sourceId, start, end, records);
         MovePreviewToCursor(window);
     }
     window->raise();

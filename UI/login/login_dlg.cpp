@@ -11,9 +11,11 @@
 #include "login/login_cloud_device.h"
 #include "login/login_progress.h"
 #include "login/login_verdlg.h"
+#include "playback/playback_form.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "task/multi_download_window.h"
+#include "trees/playback_video_chn_panel.h"
 #include "ui_login_dlg.h"
 #include "video/widget_form.h"
 
@@ -785,6 +787,12 @@ void LoginDlg::InitLoginProgress()
                 Qt::UniqueConnection);
         connect(this, &LoginDlg::hide_chn_col_btn, live->ChannelTree(),
                 &LiveVideoChnPanel::OnShowColFlag, Qt::UniqueConnection);
+    }
+    if (auto* playback = qobject_cast<PlayBackForm*>(m_pFrame->GetPage(TAB_PAGE_PLAYBACK))) {
+        connect(this, &LoginDlg::hide_collect, playback, &PlayBackForm::OnHideShowCollectPanel,
+                Qt::UniqueConnection);
+        connect(this, &LoginDlg::hide_chn_col_btn, playback->ChannelPanel(),
+                &PlaybackVideoChnPanel::OnShowColFlag, Qt::UniqueConnection);
     }
     emit sig_initSvc();
 }

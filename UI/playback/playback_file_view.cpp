@@ -1,6 +1,7 @@
 #include "playback/playback_file_view.h"
 
 #include "app/app_log.h"
+#include "playback/records_file_delegate.h"
 #include "skin/txt_rc.h"
 #include "video/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
@@ -46,6 +47,9 @@ PlaybackFileView::PlaybackFileView(QWidget* parent)
     layout->addWidget(m_view);
     m_model = new TreeModel(m_view, false, this);
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new FileItemDelegate(0, m_view));
+    // Channel rows are lower than the two-line rows under them.
+    m_view->setUniformRowHeights(false);
     m_view->SetButtonsRightAligned(true);
     m_view->SetItemsExpandable(true);
     m_view->setObjectName(QStringLiteral("RecordTreeList"));

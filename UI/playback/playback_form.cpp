@@ -5,7 +5,10 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "live/view_panel.h"
+#include "playback/playback_custom_tag.h"
 #include "playback/playback_file_view.h"
+#include "playback/playback_lock_detail.h"
 #include "playback/playback_lock_file.h"
 #include "playback/playback_picture_view.h"
 #include "playback/playback_playctrl.h"
@@ -16,7 +19,10 @@
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
+#include "trees/channel_collect_dialog.h"
+#include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
+#include "trees/sidebar.h"
 #include "video/layout_manager.h"
 #include "video/play_ctrl_layout.h"
 #include "video/video_play.h"
@@ -25,6 +31,7 @@
 #include "widgets/custom_btn.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custom_datetime_edit.h"
+#include "widgets/show_picture_widget.h"
 #include "widgets/treemodel.h"
 
 #include <QButtonGroup>
@@ -36,8 +43,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -245,10 +255,22 @@ void PlayBackForm::BuildWidgets()
 
     m_leftPanel = new QFrame(splitter);
     m_leftPanel->setObjectName(QStringLiteral("oLeftPanel"));
-    m_leftPanel->setMinimumWidth(240);
-    auto* left = new QVBoxLayout(m_leftPanel);
+    m_leftPanel->setMinimumWidth(280);
+    auto* leftRow = new QHBoxLayout(m_leftPanel);
+    leftRow->setContentsMargins(0, 0, 0, 0);
+    leftRow->setSpacing(0);
+    auto* sideFrame = new QFrame(m_leftPanel);
+    sideFrame->setObjectName(QStringLiteral("oSidebarframe"));
+    sideFrame->setFixedWidth(Sidebar::kCollapsedWidth);
+    auto* sideLay = new QHBoxLayout(sideFrame);
+    sideLay->setContentsMargins(0, 0, 0, 0);
+    leftRow->addWidget(sideFrame);
+    auto* column = new QFrame(m_leftPanel);
+    column->setObjectName(QStringLiteral("frame"));
+    leftRow->addWidget(column, 1);
+    auto* left = new QVBoxLayout(column);
     left->setContentsMargins(4, 4, 4, 4);
-    m_typeFrame = new QFrame(m_leftPanel);
+    m_typeFrame = new QFrame(column);
     m_typeFrame->setObjectName(QStringLiteral("oFrameRcdType"));
     auto* typeLay = new QHBoxLayout(m_typeFrame);
     typeLay->setContentsMargins(0, 0, 0, 0);
@@ -256,10 +278,30 @@ void PlayBackForm::BuildWidgets()
     m_type->setObjectName(QStringLiteral("oRcdType"));
     typeLay->addWidget(m_type);
     left->addWidget(m_typeFrame);
-    m_chnPanel = new PlaybackVideoChnPanel(m_leftPanel);
+    m_stack = new QStackedWidget(column);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    m_chnPanel = new PlaybackVideoChnPanel(m_stack);
     m_chnPanel->setObjectName(QStringLiteral("oGroupPanel"));
-    left->addWidget(m_chnPanel, 1);
-    auto* timePanel = new QFrame(m_leftPanel);
+    m_stack->addWidget(m_chnPanel);
+    m_collect = new CollectPanel(m_stack);
+    m_collect->setObjectName(QStringLiteral("oCollect"));
+    m_collect->SetMode(CollectPanel::MODE_PLAYBACK);
+    m_collect->SetCheckable(true);
+    m_collect->InitPanel(false, false, false);
+    m_stack->addWidget(m_collect);
+    m_viewPanel = new ViewPanel(m_stack);
+    m_viewPanel->setObjectName(QStringLiteral("oView"));
+    m_viewPanel->mode = 1;
+    m_viewPanel->Reload();
+    m_stack->addWidget(m_viewPanel);
+    left->addWidget(m_stack, 1);
+    m_sidebar = new Sidebar(sideFrame);
+    sideLay->addWidget(m_sidebar);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_GROUP, true);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_COLLECT, true);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
+    m_sidebar->SelectItem(SIDEBAR_BTN_GROUP);
+    auto* timePanel = new QFrame(column);
     timePanel->setObjectName(QStringLiteral("oTimePanel"));
     auto* timeLay = new QVBoxLayout(timePanel);
     timeLay->setContentsMargins(0, 0, 0, 0);
@@ -292,7 +334,7 @@ void PlayBackForm::BuildWidgets()
     rangeLay->addWidget(m_endEdit);
     timeLay->addWidget(m_timeRange);
     left->addWidget(timePanel);
-    m_radioPanel = new QFrame(m_leftPanel);
+    m_radioPanel = new QFrame(column);
     m_radioPanel->setObjectName(QStringLiteral("oRadioBtnPanel"));
     auto* radioLay = new QHBoxLayout(m_radioPanel);
     m_radioRecord = new QRadioButton(tr("Recording"), m_radioPanel);
@@ -303,7 +345,7 @@ void PlayBackForm::BuildWidgets()
     radioLay->addWidget(m_radioRecord);
     radioLay->addWidget(m_radioPicture);
     left->addWidget(m_radioPanel);
-    m_btnQuery = new CustomMainBtn(m_leftPanel);
+    m_btnQuery = new CustomMainBtn(column);
     m_btnQuery->setObjectName(QStringLiteral("btnQuery"));
     m_btnQuery->setText(tr("Search"));
     left->addWidget(m_btnQuery);
@@ -320,6 +362,10 @@ void PlayBackForm::BuildWidgets()
     liveRow->setContentsMargins(0, 0, 0, 0);
     liveRow->setSpacing(0);
     liveRow->addWidget(m_video, 1);
+    m_picturePanel = new CShowPictureWidget(right);
+    m_picturePanel->setObjectName(QStringLiteral("oPicturePanel"));
+    m_picturePanel->hide();
+    liveRow->addWidget(m_picturePanel, 1);
     m_right = new PlaybackRightPanel(right);
     m_right->setObjectName(QStringLiteral("oRightPanel"));
     m_right->setFixedWidth(260);
@@ -336,6 +382,15 @@ void PlayBackForm::BuildWidgets()
     splitter->setStretchFactor(1, 1);
 
     connect(m_btnQuery, &QPushButton::clicked, this, &PlayBackForm::on_btnQuery_clicked);
+    connect(m_sidebar, &Sidebar::sigSidebarMousePress, this, &PlayBackForm::slotSidebarClick);
+    connect(m_chnPanel, &DevicePanel::open_collect_dialog, this,
+            &PlayBackForm::OnOpenCollectDialog);
+    connect(m_collect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
+    connect(m_viewPanel, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
+    connect(m_right->PictureView(), &PlaybackPictureView::picture_preview, m_picturePanel,
+            &CShowPictureWidget::PicturePreview);
+    connect(m_picturePanel, &CShowPictureWidget::picture_changed, m_right->PictureView(),
+            &PlaybackPictureView::PictureChanged);
     connect(m_type, qOverload<int>(&QComboBox::activated), this, &PlayBackForm::OnSetPlaybackType);
     connect(m_chnPanel, &DevicePanel::check_changed, this, &PlayBackForm::OnChnCheckedChanged);
     connect(m_btnDevice, &QPushButton::clicked, this, &PlayBackForm::OnBtnDeviceRecordClicked);
@@ -361,7 +416,15 @@ void PlayBackForm::BuildWidgets()
     connect(m_right, &PlaybackRightPanel::play_tagtime, this, &PlayBackForm::OnPlayTagTime);
     connect(m_right, &PlaybackRightPanel::modify_del_tag, this, &PlayBackForm::OnModifyOrDelTag);
     connect(m_right, &PlaybackRightPanel::unlock_record, this, &PlayBackForm::OnUnlockRecord);
-    connect(m_right, &PlaybackRightPanel::show_lock, m_timeline, &PlayBackTimelineForm::OnShowLock);
+    connect(m_right, &PlaybackRightPanel::show_lock, this, &PlayBackForm::OnShowLock);
+    connect(m_timeline, &PlayBackTimelineForm::show_lock, this, &PlayBackForm::OnShowLock);
+    connect(m_ctrl->btnTag, &QPushButton::clicked, this, &PlayBackForm::OnQuickTag);
+    connect(m_ctrl->btnTagDetail, &QPushButton::clicked, this, &PlayBackForm::OnDetailTag);
+    connect(m_ctrl, &PlaybackPlayctrl::rec_lock, this, &PlayBackForm::OnLockRecord);
+    connect(m_calendar, &CustomCalendar::currentpage_changed, this,
+            &PlayBackForm::OnCalendarCurrentPageChanged);
+    connect(m_timeline, &PlayBackTimelineForm::pop_calendar_daliyrec, this,
+            &PlayBackForm::OnPopCalendarDailyRec);
     for (ZoomPreviewWidget*& p : m_previews) {
         p = new ZoomPreviewWidget(nullptr);
         p->SetPaneGeometry(0, 0, 192, 108);
@@ -413,11 +476,15 @@ void PlayBackForm::ConnectPanes()
                 &PlayBackForm::OnRefreshRecordTags);
         connect(e, qOverload<LockMap&>(&VideoPlaybackMgr::refresh_recordLocks), this,
                 &PlayBackForm::OnRefreshRecordLocks);
-        connect(e, &VideoPlaybackMgr::finish_del_lock, m_timeline,
-                [this](int pane, CPlaybackLockInfo& lock) {
-                    if (pane == m_video->GetSelPane())
-                        m_timeline->OnDelLock(lock);
-                });
+        connect(e, &VideoPlaybackMgr::finish_del_lock, this, &PlayBackForm::OnFinishDelLock);
+        connect(e, &VideoPlaybackMgr::add_taginfo, this, &PlayBackForm::OnFinishAddTag);
+        connect(e, &VideoPlaybackMgr::finish_tag_modify, this, &PlayBackForm::OnFinishTagModifyDel);
+        connect(e, &VideoPlaybackMgr::setRecordLockBeginTime, this,
+                &PlayBackForm::OnSetRecordLockStartTime);
+        connect(e, &VideoPlaybackMgr::record_Lock, this, &PlayBackForm::OnSetRecordLock);
+        connect(e, &VideoPlaybackMgr::add_lockinfo, this, &PlayBackForm::OnFinishAddLock);
+        connect(e, &VideoPlaybackMgr::refresh_dailyrecresult, this,
+                &PlayBackForm::OnRefreshDailyRecResult);
         connect(e, &VideoPlaybackMgr::refresh_alarmrecord, this, &PlayBackForm::OnRefreshAlarmRec);
         connect(e, &VideoPlaybackMgr::refresh_picture, this, &PlayBackForm::OnRefreshPicture);
         connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
@@ -467,6 +534,8 @@ void PlayBackForm::ResetPage()
     m_chnPanel->SetSearchedChannels({});
     m_chnPanel->Reload();
     m_calendar->ClearRecordMarks();
+    m_picturePanel->ClearPictures();
+    m_right->PictureView()->ClearPictures();
     const QDate today = QDate::currentDate();
     m_startEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_endEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
@@ -501,6 +570,14 @@ void PlayBackForm::ApplyPageLayout()
     m_calendar->setVisible(day);
     m_timeRange->setVisible(!day);
     m_video->setVisible(m_family != 2001);
+    m_picturePanel->setVisible(m_family == 2001);
+    // Saved views hold live channels: no use for local recordings or smart search.
+    const bool views = m_recordSource != RECORD_SRC_LOCAL && m_family != 300;
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_VIEW, views);
+    if (!views && m_stack->currentWidget() == m_viewPanel) {
+        m_stack->setCurrentWidget(m_chnPanel);
+        m_sidebar->SelectItem(SIDEBAR_BTN_GROUP);
+    }
     update();
 }
 
@@ -509,6 +586,7 @@ void PlayBackForm::ApplyPlaybackType(int family)
     ApplyPageLayout();
     m_chnPanel->SetRecordSource(m_recordSource);
     m_chnPanel->SetPlaybackFamily(family);
+    m_viewPanel->ResetFilter();
     m_timeline->SetPlaybackType(family);
     m_ctrl->SetPlaybackType(family);
     m_right->SetPlaybackType(family);
@@ -517,6 +595,8 @@ void PlayBackForm::ApplyPlaybackType(int family)
 
 void PlayBackForm::ApplyTypeLayout(int family)
 {
+    // Smart search takes one channel at a time: no check boxes then.
+    m_collect->SetCheckable(family != 300);
     if (family == 300 || IsRangeFamily(family)) {
         m_video->SetPaneLayout(0);
     } else {
@@ -533,7 +613,10 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
         return sel > 0 ? QList<CHN_ID>{sel} : QList<CHN_ID>{};
     }
     QList<qint64> ids;
-    m_chnPanel->GetCheckedChannels(ids, false);
+    if (m_stack->currentWidget() == m_collect)
+        m_collect->GetCheckedChannels(ids, false);
+    else
+        m_chnPanel->GetCheckedChannels(ids, false);
     if (ids.size() > kMaxChannels) {
         ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
         ids = ids.mid(0, kMaxChannels);
@@ -541,7 +624,7 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
     return ids;
 }
 
-void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels)
+void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFavourites)
 {
     bool overflow = false;
     const QList<CHN_ID> merged = MergeCheckedList(m_checked, channels, overflow);
@@ -550,11 +633,22 @@ void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels)
     m_checked = merged;
     if (overflow) {
         ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
-        m_chnPanel->ClearChecked();
-        m_chnPanel->SetCheckedItems(m_checked, TREE_NODE_CHANNEL);
+        if (fromFavourites) {
+            m_collect->ClearChecked();
+            m_collect->SetCheckedItems(m_checked, TREE_NODE_CHANNEL);
+        } else {
+            m_chnPanel->ClearChecked();
+            m_chnPanel->SetCheckedItems(m_checked, TREE_NODE_CHANNEL);
+        }
     }
-    if (m_checked.isEmpty())
+    if (m_checked.isEmpty()) {
         m_calendar->ClearRecordMarks();
+    } else if (MonthMarkMask() != 0) {
+        int year = 0;
+        int month = 0;
+        m_calendar->GetYearMonth(year, month);
+        OnCalendarCurrentPageChanged(year, month);
+    }
 }
 
 void PlayBackForm::OnChnCheckedChanged()
@@ -563,11 +657,84 @@ void PlayBackForm::OnChnCheckedChanged()
         return;
     QList<qint64> ids;
     m_chnPanel->GetCheckedChannels(ids, false);
-    UpdateCheckedList(ids);
+    UpdateCheckedList(ids, false);
+}
+
+void PlayBackForm::OnColCheckedChanged()
+{
+    if (m_family != 0 && m_family != 2000)
+        return;
+    QList<CHN_ID> ids;
+    m_collect->GetCheckedChannels(ids, false);
+    UpdateCheckedList(ids, true);
+}
+
+void PlayBackForm::slotSidebarClick(SIDEBAR_BTN_E item)
+{
+    switch (item) {
+    case SIDEBAR_BTN_GROUP: m_stack->setCurrentWidget(m_chnPanel); break;
+    case SIDEBAR_BTN_COLLECT: m_stack->setCurrentWidget(m_collect); break;
+    case SIDEBAR_BTN_VIEW: m_stack->setCurrentWidget(m_viewPanel); break;
+    default: break;
+    }
+}
+
+void PlayBackForm::OnHideShowCollectPanel(bool show)
+{
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_COLLECT, show);
+}
+
+void PlayBackForm::OnOpenCollectDialog(CHN_ID channel)
+{
+    if (channel < 0)
+        return;
+    ChannelCollectDialog dialog(channel, 2, this);
+    dialog.exec();
+}
+
+void PlayBackForm::OnViewRecordSearch(CViewBean& view)
+{
+    if (m_family == 0 || m_family == 2000)
+        m_video->SetPaneLayout(view.layout);
+    OnCloseAll();
+    if (m_video->GetSelPane() != 0)
+        m_video->SetSelPane(0);
+    const int windows = std::min(CCommonUtil::GetWndCountByViewLayout(view.layout),
+                                 int(kMaxChannels));
+    QList<CHN_ID> channels;
+    for (auto it = view.resources.cbegin(); it != view.resources.cend(); ++it) {
+        if (channels.size() >= windows)
+            break;
+        long long channel = it->second.chnId;
+        const bool linked = CServiceManager::GetInstance()->ViewCheckLinkChannel(
+                                false, it->second.regCode, channel)
+                            == 1;
+        // An unlinked window keeps its place with channel 0.
+        channels << (linked ? channel : CHN_ID(0));
+    }
+    switch (m_family) {
+    case 0: SearchByDay(channels, RECORD_SRC_DEVICE); break;
+    case 2000: SearchByDay(channels, RECORD_SRC_LOCAL); break;
+    case 100:
+    case 200:
+    case 1000:
+    case 2001:
+    case 3000: SearchTimeRange(channels); break;
+    default:
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        break;
+    }
 }
 
 void PlayBackForm::on_btnQuery_clicked()
 {
+    if (m_stack->currentWidget() == m_viewPanel) {
+        const int id = m_viewPanel->GetCurrentViewId();
+        CViewBean view;
+        if (id != -1 && CServiceManager::GetInstance()->ViewGetElement(id, view) == 0)
+            OnViewRecordSearch(view);
+        return;
+    }
     const QList<CHN_ID> channels = GetSelIdList();
     if (m_family == 300) {
         if (channels.isEmpty()) {
@@ -616,6 +783,10 @@ void PlayBackForm::SearchByDay(const QList<CHN_ID>& channels, uint mask)
         e->ClosePlayback();
         e->SetDate(date);
         e->SetSync(m_sync);
+        last = pane;
+        // A view window whose channel is not linked keeps its pane empty.
+        if (channels.at(i) <= 0)
+            continue;
         if (m_sync)
             e->SearchRecord(channels.at(i), mask, type, date);
         else
@@ -626,6 +797,7 @@ void PlayBackForm::SearchByDay(const QList<CHN_ID>& channels, uint mask)
     if (last >= 0 && LayoutManager::paneCountOf(m_video->Layout()) < last + 1)
         m_video->SetLayoutByPaneCount(last + 1);
     m_chnPanel->ClearChecked();
+    m_collect->ClearChecked();
 }
 
 void PlayBackForm::SearchTimeRange(const QList<CHN_ID>& channels)
@@ -653,6 +825,7 @@ void PlayBackForm::SearchTimeRange(const QList<CHN_ID>& channels)
     m_chnPanel->SetSearchedChannels(channels);
     m_chnPanel->RefreshTreeLater();
     m_chnPanel->ClearChecked();
+    m_collect->ClearChecked();
 }
 
 // --- Family and source switches ----------------------------------------------
@@ -1224,5 +1397,197 @@ void PlayBackForm::OnRefreshAlarmRec(ChnRecMap* records)
 
 void PlayBackForm::OnRefreshPicture(SnapMap& pictures)
 {
+    m_picturePanel->SetPictures(pictures);
     m_right->PictureView()->SetPictures(pictures);
+}
+
+// --- Tags, locks and month marks ------------------------------------------------
+
+bool PlayBackForm::IsTagAllowed() const
+{
+    // Tags are kept with centre recordings only.
+    if (m_timeline->PlaySource() == RECORD_SRC_CENTER)
+        return true;
+    AppLog(2, kLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
+    return false;
+}
+
+void PlayBackForm::AddTag(const QString& name, int time)
+{
+    if (time <= 0)
+        return;
+    const std::string utf8 = name.toStdString();
+    if (m_sync) {
+        for (int i = 0; i < kPanes; ++i) {
+            VideoPlay* pane = m_video->Pane(i);
+            if (!pane || pane->GetStatusInfo()->nPlayStatus != 4)
+                continue;
+            CPlaybackTagInfo tag;
+            tag.chnId = pane->GetStatusInfo()->lChnId;
+            tag.nTime = time;
+            tag.strName = utf8;
+            tag.lReserved = pane->GetStatusInfo()->lReserved;
+            pane->GetPlaybackMgr()->AddTag(tag, uint(m_timeline->PlaySource()));
+        }
+        return;
+    }
+    if (!SelectedPaneValid())
+        return;
+    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+    VideoPlaybackMgr* e = pane->GetPlaybackMgr();
+    CPlaybackTagInfo tag;
+    tag.chnId = pane->GetStatusInfo()->lChnId;
+    tag.nTime = time;
+    tag.strName = utf8;
+    tag.lReserved = pane->GetStatusInfo()->lReserved;
+    e->AddTag(tag, uint(e->RecordSource()));
+}
+
+void PlayBackForm::OnQuickTag()
+{
+    if (!IsTagAllowed())
+        return;
+    int time = -1;
+    m_timeline->GetPlayPos(time);
+    AddTag(QStringLiteral("TAG"), time);
+}
+
+void PlayBackForm::OnDetailTag()
+{
+    if (!IsTagAllowed() || !SelectedPaneValid())
+        return;
+    OnPausePlay(false);
+    int time = -1;
+    m_timeline->GetPlayPos(time);
+    PlaybackCustomTag dialog(this);
+    dialog.SetTexts(QString(), GetDevTimeText(Engine(m_video->GetSelPane())->Channel(),
+                                              unsigned(std::max(time, 0))));
+    if (dialog.exec() == 1) {
+        QString name;
+        dialog.GetTagName(name);
+        AddTag(name, time);
+    }
+    OnPausePlay(true);
+}
+
+void PlayBackForm::OnFinishAddTag(CPlaybackTagInfo& tag, int pane)
+{
+    if (pane != m_video->GetSelPane())
+        return;
+    m_right->TagView()->SelectTagOnRefresh(tag);
+    m_right->SetTagSectionChecked(true);
+}
+
+void PlayBackForm::OnFinishTagModifyDel(CPlaybackTagInfo& tag, bool deleted)
+{
+    m_right->TagView()->ApplyTagChange(tag, deleted);
+}
+
+void PlayBackForm::OnLockRecord(bool on)
+{
+    if (!SelectedPaneValid())
+        return;
+    int given = 0;
+    if (m_sync)
+        m_timeline->GetPlayPos(given);
+    Engine(m_video->GetSelPane())->MarkLock(on, false, m_sync, given);
+}
+
+void PlayBackForm::OnSetRecordLockStartTime(N_TIME_T time, int pane)
+{
+    if (pane == m_video->GetSelPane())
+        m_timeline->SetLockRange(int(time), 0);
+}
+
+void PlayBackForm::OnSetRecordLock(N_TIME_T begin, N_TIME_T end)
+{
+    if (!SelectedPaneValid())
+        return;
+    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
+    VideoPlaybackMgr* e = pane->GetPlaybackMgr();
+    CPlaybackLockInfo lock;
+    lock.chnId = pane->GetStatusInfo()->lChnId;
+    lock.nSrc = e->RecordSource();
+    lock.nBegin = int(begin);
+    lock.nEnd = int(end);
+    PlaybackLockDetail dialog(this);
+    dialog.SetLockInfo(lock);
+    if (dialog.exec() == 1)
+        e->AddLock(dialog.LockInfo());
+}
+
+void PlayBackForm::OnFinishAddLock(CPlaybackLockInfo& lock, int pane)
+{
+    if (pane != m_video->GetSelPane())
+        return;
+    m_right->LockFile()->SelectLock(&lock);
+    m_timeline->OnShowLock(&lock);
+    m_right->SetLockSectionChecked(true);
+}
+
+void PlayBackForm::OnFinishDelLock(int pane, CPlaybackLockInfo& lock)
+{
+    if (pane != m_video->GetSelPane())
+        return;
+    m_right->LockFile()->RemoveLock(lock);
+    m_timeline->OnDelLock(lock);
+}
+
+void PlayBackForm::OnShowLock(CPlaybackLockInfo* lock)
+{
+    if (!lock) {
+        AppLog(4, kLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
+        return;
+    }
+    m_right->LockFile()->SelectLock(lock);
+    m_timeline->OnShowLock(lock);
+}
+
+int PlayBackForm::MonthMarkMask() const
+{
+    if (m_family == 2000)
+        return RECORD_SRC_LOCAL;
+    if (m_family == 0 || m_family == 300)
+        return RECORD_SRC_DEVICE;
+    return 0;
+}
+
+void PlayBackForm::OnCalendarCurrentPageChanged(int year, int month)
+{
+    const int mask = MonthMarkMask();
+    if (mask == 0 || !Engine(0))
+        return;
+    CRecMonthInfo info;
+    info.nYear = year;
+    info.nMonth = month;
+    info.lRequester = 0;
+    info.chnIds.assign(m_checked.cbegin(), m_checked.cend());
+    Engine(0)->SearchRecDailyStatus(uint(mask), info);
+}
+
+void PlayBackForm::OnPopCalendarDailyRec(QDate date)
+{
+    const int sel = m_video->GetSelPane();
+    if (sel < 0 || sel >= kPanes || !Engine(sel)) {
+        AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        return;
+    }
+    const int mask = MonthMarkMask();
+    const CHN_ID channel = Engine(sel)->Channel();
+    if (mask == 0 || channel <= 0 || !Engine(0))
+        return;
+    CRecMonthInfo info;
+    info.nYear = date.year();
+    info.nMonth = date.month();
+    info.lRequester = 1;
+    info.chnIds.push_back(channel);
+    Engine(0)->SearchRecDailyStatus(uint(mask), info);
+}
+
+void PlayBackForm::OnRefreshDailyRecResult(CRecMonthResult& result)
+{
+    if (result.lRequester == 1)
+        m_timeline->Calendar()->SetRecordMarks(result);
+    else if (result.lRequester == 0)
+        m_calendar->SetRecordMarks(result);
 }

@@ -9,6 +9,8 @@
 #include "app/page_form.h"
 #include "svc_beans_media.h"
 #include "svc_beans_playback.h"
+#include "svc_beans_view.h"
+#include "trees/sidebar.h"
 #include "video/video_background.h"
 #include "video/video_manager.h"
 #include "widgets/combo_box_ex.h"
@@ -35,6 +37,10 @@ class PlaybackPlayctrl;
 class PlaybackRightPanel;
 class ZoomPreviewWidget;
 class PlaybackVideoChnPanel;
+class CollectPanel;
+class CShowPictureWidget;
+class Sidebar;
+class ViewPanel;
 class VideoPlay;
 class VideoPlaybackMgr;
 
@@ -109,6 +115,11 @@ public:
     CustomDateTimeEdit* StartEdit() const { return m_startEdit; }
     CustomDateTimeEdit* EndEdit() const { return m_endEdit; }
     RcdTypeComboBox* TypeChooser() const { return m_type; }
+    Sidebar* SideBar() const { return m_sidebar; }
+    QStackedWidget* LeftStack() const { return m_stack; }
+    CollectPanel* Favourites() const { return m_collect; }
+    ViewPanel* Views() const { return m_viewPanel; }
+    CShowPictureWidget* PicturePanel() const { return m_picturePanel; }
     CSmartSearch* SmartDrawer() const { return m_smart; }
     PlaybackRightPanel* RightPanel() const { return m_right; }
     ZoomPreviewWidget* Preview(int row) const
@@ -120,11 +131,16 @@ public:
     // Searches a day for the channels, one per pane from the selected one on.
     void SearchByDay(const QList<CHN_ID>& channels, uint mask);
     // Takes the channels the panel sent; shows the limit when exceeded.
-    void UpdateCheckedList(const QList<CHN_ID>& channels);
+    void UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFavourites = false);
 
 public slots:
     void on_btnQuery_clicked();
     void OnChnCheckedChanged();
+    void OnColCheckedChanged();
+    void slotSidebarClick(SIDEBAR_BTN_E item);
+    void OnHideShowCollectPanel(bool show);
+    void OnOpenCollectDialog(CHN_ID channel);
+    void OnViewRecordSearch(CViewBean& view);
     void OnSetPlaybackType(int);
     void OnBtnDeviceRecordClicked();
     void OnBtnLocalRecordClicked();
@@ -166,6 +182,29 @@ public slots:
     void OnRefreshPicture(SnapMap& pictures);
     void OnBarZoomPreviewHide();
     void OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source);
+    // Tags and locks of the selected pane.
+    void OnQuickTag();
+    void OnDetailTag();
+    void OnFinishAddTag(CPlaybackTagInfo& tag, int pane);
+    void OnFinishTagModifyDel(CPlaybackTagInfo& tag, bool deleted);
+    void OnLockRecord(bool on);
+    void OnSetRecordLockStartTime(N_TIME_T time, int pane);
+    void OnSetRecordLock(N_TIME_T begin, N_TIME_T end);
+    void OnFinishAddLock(CPlaybackLockInfo& lock, int pane);
+    void OnFinishDelLock(int pane, CPlaybackLockInfo& lock);
+    void OnShowLock(CPlaybackLockInfo* lock);
+    // Month marks of the page's and the timeline's calendars.
+    void OnCalendarCurrentPageChanged(int year, int month);
+    void OnPopCalendarDailyRec(QDate date);
+    void OnRefreshDailyRecResult(CRecMonthResult& result);
+
+public:
+    // Adds a tag named name at time: to the selected pane, or in synchronous
+    // playback to every pane playing a recording. Centre recordings only.
+    void AddTag(const QString& name, int time);
+    bool IsTagAllowed() const;
+    // The source mask month marks are asked with; 0 when the family has none.
+    int MonthMarkMask() const;
 
 private:
     void BuildWidgets();
@@ -198,6 +237,11 @@ private:
     RcdTypeComboBox* m_type = nullptr;
     QWidget* m_typeFrame = nullptr;
     PlaybackVideoChnPanel* m_chnPanel = nullptr;
+    Sidebar* m_sidebar = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    CollectPanel* m_collect = nullptr;
+    ViewPanel* m_viewPanel = nullptr;
+    CShowPictureWidget* m_picturePanel = nullptr;
     CustomCalendar* m_calendar = nullptr;
     QWidget* m_timeRange = nullptr;
     CustomDateTimeEdit* m_startEdit = nullptr;

@@ -4,6 +4,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "playback/playback_lock_detail.h"
+#include "playback/records_file_delegate.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
 #include "video/video_background.h" // the metatypes of the record pointers
@@ -52,6 +53,9 @@ PlaybackLockFile::PlaybackLockFile(QWidget* parent)
     connect(m_view, &TreeViewEx::mouse_double_click, this, &PlaybackLockFile::OnTreeDoubleClicked);
     m_model = new TreeModel(m_view, false, this);
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new FileItemDelegate(0, m_view));
+    // Channel rows are lower than the two-line rows under them.
+    m_view->setUniformRowHeights(false);
     m_view->SetButtonsRightAligned(true);
     m_view->SetItemsExpandable(false);
 

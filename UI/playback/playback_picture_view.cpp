@@ -1,5 +1,6 @@
 #include "playback/playback_picture_view.h"
 
+#include "playback/records_file_delegate.h"
 #include "skin/pinyin_manager.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -30,6 +31,9 @@ PlaybackPictureView::PlaybackPictureView(QWidget* parent)
             &PlaybackPictureView::OnTreeDoubleClicked);
     m_model = new TreeModel(m_view, false, this);
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new FileItemDelegate(1, m_view));
+    // Channel rows are higher than the picture rows under them.
+    m_view->setUniformRowHeights(false);
     m_view->SetButtonsRightAligned(true);
     m_view->setObjectName(QStringLiteral("RecordTreeList"));
     m_view->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));

@@ -3,6 +3,7 @@
 #include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "playback/records_file_delegate.h"
 #include "skin/txt_rc.h"
 #include "video/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
@@ -46,6 +47,9 @@ PlaybackTagView::PlaybackTagView(QWidget* parent)
 
     m_model = new TreeModel(m_view, false, this);
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new RecordTagDelegate(m_view));
+    // Channel rows are lower than the two-line rows under them.
+    m_view->setUniformRowHeights(false);
     m_view->SetButtonsRightAligned(true);
     m_view->SetItemsExpandable(true);
     connect(m_view, &TreeViewEx::click_left_button, this, &PlaybackTagView::on_pushTreeItemButton);

@@ -557,6 +557,13 @@ void PlayBackTimelineForm::on_btndateEdit_clicked()
     emit pop_calendar_daliyrec(date);
 }
 
+void PlayBackTimelineForm::SetLockRange(int start, int end)
+{
+    m_lockStart = start;
+    m_lockEnd = end;
+    Repaint();
+}
+
 void PlayBackTimelineForm::OnCalendarPageChanged(int year, int month)
 {
     emit pop_calendar_daliyrec(QDate(year, month, 1));

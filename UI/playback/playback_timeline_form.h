@@ -65,6 +65,8 @@ public:
     void SetTitleVisible(bool on);
     void SetSearchBtnVisible(bool on);
     void ShowRecordTypeLegend();
+    // The lock span drawn on the bar; end 0 for a lock only begun.
+    void SetLockRange(int start, int end);
 
     // State read by the page and by tests.
     CHN_ID Channel() const { return m_channel; }

@@ -1,10 +1,14 @@
 #include "playback/smart_search.h"
 
+#include "video/video_play.h"
 #include "video/video_play_status_bean.h"
+
+#include "service_manager.h"
+#include "svc_smart_area.h"
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QPointF>
 
 #include <algorithm>
 
@@ -27,23 +31,6 @@ bool SmartAreaLayer::eventFilter(QObject* watched, QEvent* event)
         m_drawer->SetPaneRect(QRect(0, 0, width(), height()));
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void SmartAreaLayer::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const int cw = m_drawer->CellWidth();
-    const int ch = m_drawer->CellHeight();
-    const auto& area = m_drawer->GetArea();
-    painter.setPen(QColor(255, 255, 255, 60));
-    for (int r = 0; r < CSmartSearch::kRows; ++r) {
-        for (int c = 0; c < CSmartSearch::kColumns; ++c) {
-            const QRect cell(c * cw, r * ch, cw, ch);
-            if (area[size_t(r * CSmartSearch::kColumns + c)])
-                painter.fillRect(cell, QColor(224, 48, 48, 70));
-            painter.drawRect(cell.adjusted(0, 0, -1, -1));
-        }
-    }
 }
 
 void SmartAreaLayer::mousePressEvent(QMouseEvent* event)
@@ -75,15 +62,33 @@ CSmartSearch::~CSmartSearch()
     delete m_layer;
 }
 
+void CSmartSearch::SendArea()
+{
+    if (!m_hWnd)
+        return;
+    static_assert(sizeof(N_BOOL) == sizeof(int) && kCells == SVC_SMART_CELLS,
+                  "the grid is handed over as the library's cell array");
+    auto& cells = *reinterpret_cast<int(*)[SVC_SMART_CELLS]>(m_area.data());
+    CServiceManager* library = CServiceManager::GetInstance();
+    library->AvSetSmartPaneStatus(m_hWnd, cells);
+    library->AvSetSmartArea(m_hWnd, m_enabled ? 1 : 0, cells);
+}
+
 void CSmartSearch::SetPane(VideoPlayStatusBean* status, QWidget* pane)
 {
     delete m_layer;
     m_layer = nullptr;
+    if (m_hWnd)
+        CServiceManager::GetInstance()->AvClearSmartArea(m_hWnd);
+    m_hWnd = nullptr;
     m_status = status;
     if (status && pane) {
+        auto* video = qobject_cast<VideoPlay*>(pane);
+        m_hWnd = video ? video->GetHwnd() : reinterpret_cast<N_HWND>(pane->winId());
         m_layer = new SmartAreaLayer(this, pane);
         SetPaneRect(QRect(0, 0, pane->width(), pane->height()));
         m_layer->setVisible(m_enabled);
+        SendArea();
     }
 }
 
@@ -94,8 +99,8 @@ void CSmartSearch::SetPaneRect(const QRect& rect)
     // give 0 and a division by zero at the next click.
     m_cellWidth = std::max(1, int(rect.width() / double(kColumns) + 0.5));
     m_cellHeight = std::max(1, int(rect.height() / double(kRows) + 0.5));
-    if (m_layer)
-        m_layer->update();
+    if (m_hWnd && rect.isValid())
+        CServiceManager::GetInstance()->AvCirSmartPaneCoord(m_hWnd, rect);
 }
 
 void CSmartSearch::SetEnabled(bool on)
@@ -106,20 +111,23 @@ void CSmartSearch::SetEnabled(bool on)
         if (on)
             m_layer->raise();
     }
+    if (m_hWnd) {
+        CServiceManager::GetInstance()->AvSetSmartAreaStatus(m_hWnd, on ? 1 : 0);
+        SendArea();
+    }
 }
 
 void CSmartSearch::OpenDrawing(bool open)
 {
-    if (open && m_layer)
-        m_layer->update();
+    if (open)
+        SendArea();
     emit smartarea_draw(open);
 }
 
 void CSmartSearch::FillArea(bool value)
 {
     m_area.fill(value ? 1 : 0);
-    if (m_layer)
-        m_layer->update();
+    SendArea();
     emit area_changed();
 }
 
@@ -134,15 +142,21 @@ void CSmartSearch::OnMousePress(QPoint p)
         N_BOOL& cell = m_area[row * kColumns + column];
         cell = cell == 0 ? 1 : 0;
     }
+    if (m_hWnd)
+        CServiceManager::GetInstance()->AvMouseLBtnDown(m_hWnd, QPointF(p));
 }
 
 void CSmartSearch::OnMouseMove(QPoint p)
 {
     m_move = p;
+    if (m_hWnd && m_enabled)
+        CServiceManager::GetInstance()->AvMouseMove(m_hWnd, QPointF(p));
 }
 
 void CSmartSearch::OnMouseRelease(QPoint p)
 {
+    if (m_hWnd)
+        CServiceManager::GetInstance()->AvMouseLBtnUp(m_hWnd, QPointF(p));
     const int right = std::max(0, m_paneRect.right());
     const int bottom = std::max(0, m_paneRect.bottom());
     const QPoint end(std::clamp(p.x(), 0, right), std::clamp(p.y(), 0, bottom));
@@ -156,7 +170,6 @@ void CSmartSearch::OnMouseRelease(QPoint p)
     for (int r = std::min(r0, r1); r <= std::max(r0, r1); ++r)
         for (int c = std::min(c0, c1); c <= std::max(c0, c1); ++c)
             m_area[size_t(r * kColumns + c)] = value;
-    if (m_layer)
-        m_layer->update();
+    SendArea();
     emit area_changed();
 }

@@ -3,9 +3,9 @@
 // The motion-search area of the playback page's smart search: a grid of 22
 // columns by 18 rows over pane 0's picture, each cell inside (1) or outside
 // (0) the searched area. A click flips one cell; a drag paints the spanned
-// block with the new state of the cell where it started. The grid is drawn
-// by the client on a transparent layer over the pane, which also takes the
-// mouse while drawing is on; the video itself stays the library's.
+// block with the new state of the cell where it started. The library draws
+// the grid and the drag into the pane's video from what the drawer hands it;
+// a transparent layer over the pane only takes the mouse while drawing is on.
 
 #include "svc_types.h"
 
@@ -19,8 +19,7 @@
 class VideoPlayStatusBean;
 class CSmartSearch;
 
-// The transparent layer over the pane that shows the grid and hands the
-// mouse to the drawer.
+// The transparent layer over the pane that hands the mouse to the drawer.
 class SmartAreaLayer : public QWidget
 {
     Q_OBJECT
@@ -28,7 +27,6 @@ public:
     SmartAreaLayer(CSmartSearch* drawer, QWidget* pane);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -62,6 +60,8 @@ public:
     int CellWidth() const { return m_cellWidth; }
     int CellHeight() const { return m_cellHeight; }
     SmartAreaLayer* Layer() const { return m_layer; }
+    // The native handle of the pane's video, where the library draws.
+    N_HWND Hwnd() const { return m_hWnd; }
 
     void OnMousePress(QPoint p);
     void OnMouseMove(QPoint p);
@@ -72,6 +72,10 @@ signals:
     void area_changed();
 
 private:
+    // Hands the cells to the library, which redraws the grid with them.
+    void SendArea();
+
+    N_HWND m_hWnd = nullptr;
     bool m_enabled = false;
     QRect m_paneRect;
     int m_cellWidth = 1;

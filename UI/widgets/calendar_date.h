@@ -67,6 +67,7 @@ public:
     void ClearRecordMarks();
     QDate CellDate(int index) const { return m_oCellDates[index]; }
     CDateBtn* Cell(int index) const { return m_pCells[index]; }
+    const CRecMonthResult& RecordMarks() const { return m_oMarks; }
 
 signals:
     void selectDate(const QDate& date);

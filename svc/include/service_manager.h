@@ -32,9 +32,10 @@
 #include "svc_rights.h"
 #include "svc_schedules.h"
 #include "svc_sessions.h"
+#include "svc_smart_area.h"
 #include "svc_upgrade.h"
-#include "svc_view_plans.h"
 #include "svc_video_frames.h"
+#include "svc_view_plans.h"
 #include "svc_views.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
@@ -65,7 +66,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcAlarmPlans,
                                            public SvcPaneView,
                                            public SvcViewPlans,
-                                           public SvcVideoFrames
+                                           public SvcVideoFrames,
+                                           public SvcSmartArea
 {
 public:
     static CServiceManager* GetInstance();

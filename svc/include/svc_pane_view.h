@@ -57,7 +57,8 @@ public:
     // PTZ, 8 = nothing plays, 2 = an empty display or rectangle.
     int AvAreaZoom(N_HWND hWnd, int direction, const QRect& rect, const QRect& display);
     // The rectangle of a drawing mode: pressed, dragged, released. The pane
-    // draws it until the release.
+    // draws it until the release. While the pane shows its smart-search
+    // area, the drag is that area's.
     int AvMouseLBtnDown(N_HWND hWnd, const QPointF& pt);
     int AvMouseMove(N_HWND hWnd, const QPointF& pt);
     int AvMouseLBtnUp(N_HWND hWnd, const QPointF& pt);

@@ -21,6 +21,7 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_sys_config.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -438,6 +439,30 @@ bool sessionOpen()
     return s.loggedIn;
 }
 
+// Whether the logged-in account may download the channel's recordings. An
+// operator holds the right for the channels listed with it (none listed: all
+// channels, as the session answers the right itself); for an administrator the
+// listed channels are the ones left out.
+bool mayDownload(CHN_ID chnId)
+{
+    UserAccount acc;
+    if (actingAccount(acc) != 0 || !acc.bean.enabled)
+        return false;
+    const CUserBean& user = acc.bean;
+    if (user.level == USER_LEVEL_SUPER_ADMIN)
+        return true;
+    const int right = CCommonUtil::ConvertPermToNormal(202, 0);
+    if (std::find(user.menuRights.begin(), user.menuRights.end(), right) != user.menuRights.end())
+        return true;
+    const auto scope = user.scopedRights.find(right);
+    const bool listed = scope != user.scopedRights.end()
+                        && std::find(scope->second.ids.begin(), scope->second.ids.end(), chnId)
+                               != scope->second.ids.end();
+    if (user.level == USER_LEVEL_ADMIN)
+        return !listed;
+    return scope != user.scopedRights.end() && (scope->second.ids.empty() || listed);
+}
+
 } // namespace
 
 int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type,
@@ -458,6 +483,11 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
         return rc;
     if (chn.type != CHANNEL_TYPE_VIDEO)
         return SvcErr::NOT_SUPPORTED;
+    if (!mayDownload(chnId)) {
+        svcLog(3, "svc/downloads", __LINE__,
+               QStringLiteral("Download of channel %1 refused: no download right").arg(chnId));
+        return SvcErr::NO_PERMISSION;
+    }
 
     CRecordParam param;
     SvcConfig{}.GetSysConfig(SysConfigId::RECORD, &param);

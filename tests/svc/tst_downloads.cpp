@@ -5,6 +5,7 @@
 // refusals, and the two file formats, which hold real H.264 video copied
 // from the recorded minutes, the same bytes every time.
 
+#include "common_util.h"
 #include "download_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
@@ -65,6 +66,8 @@ private slots:
     void requeueName();
     void realVideo_data();
     void realVideo();
+    void downloadRight_data();
+    void downloadRight();
     void cleanupTestCase();
 
 private:
@@ -564,6 +567,57 @@ void DownloadsTest::realVideo()
     QVERIFY(QDir(HalvernTest::dataDir() + QStringLiteral("RecordCache")).removeRecursively());
     QCOMPARE(fetch(), first);
     setFormat(0);
+}
+
+// The library itself refuses a channel the logged-in account may not
+// download, whichever window asks.
+void DownloadsTest::downloadRight_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("scope"); // -1 no right, 0 right without channels, 1 camera, 2 camera 2
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("operator without the right") << int(USER_LEVEL_OPERATOR) << -1 << false;
+    QTest::newRow("operator, right for all") << int(USER_LEVEL_OPERATOR) << 0 << true;
+    QTest::newRow("operator, right for the camera") << int(USER_LEVEL_OPERATOR) << 1 << true;
+    QTest::newRow("operator, right for another") << int(USER_LEVEL_OPERATOR) << 2 << false;
+    QTest::newRow("administrator") << int(USER_LEVEL_ADMIN) << -1 << true;
+    QTest::newRow("administrator, camera left out") << int(USER_LEVEL_ADMIN) << 1 << false;
+}
+
+void DownloadsTest::downloadRight()
+{
+    QFETCH(int, level);
+    QFETCH(int, scope);
+    QFETCH(bool, allowed);
+    const int right = CCommonUtil::ConvertPermToNormal(202, 0);
+    CUserBean user;
+    user.name = "dl" + std::to_string(level) + "_" + std::to_string(scope + 1);
+    user.password = "Down-Load-1";
+    user.level = tagUserLevel(level);
+    if (scope >= 0) {
+        CUserPermissionParam p;
+        p.code = right;
+        if (scope > 0)
+            p.ids.push_back(scope == 1 ? m_camera : m_camera2);
+        user.scopedRights[right] = p;
+    }
+    QCOMPARE(svc()->UserAddElement(user), 0);
+    svc()->SessionLogout();
+    QCOMPARE(svc()->SessionLogin(user.name.c_str(), "Down-Load-1", 0), 0);
+    const size_t before = m_rec->ids().size();
+    const int rc = svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                                now() - 120, now() - 60, DOWNLOAD_SPEED_NORMAL);
+    svc()->WaitEventsDelivered();
+    if (allowed) {
+        QCOMPARE(rc, 0);
+        QCOMPARE(m_rec->ids().size(), before + 1);
+        QCOMPARE(svc()->AvRecordDownloadTaskClear(m_rec->ids().back()), 0);
+    } else {
+        QCOMPARE(rc, int(SvcErr::NO_PERMISSION));
+        QCOMPARE(m_rec->ids().size(), before);
+    }
+    svc()->SessionLogout();
+    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
 }
 
 void DownloadsTest::cleanupTestCase()

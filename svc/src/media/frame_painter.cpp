@@ -6,6 +6,7 @@
 #include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "ptz_view.h"
+#include "smart_area.h"
 #include "svc_beans_media.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ private:
         } else { // the pane was resized since: the next picture has its size
             p.drawImage(r, img);
         }
+        paintSmartArea(m_hWnd, p, r.size());
         if (!hasView)
             return;
         if (view.drawing && !view.drawn.normalized().isEmpty()) {
@@ -144,6 +146,14 @@ private:
         }
     }
 
+public:
+    void repaint()
+    {
+        if (m_target)
+            m_target->update();
+    }
+
+private:
     N_HWND m_hWnd = nullptr;
     QPointer<QWidget> m_target;
     std::shared_ptr<FrameSlot> m_slot;
@@ -210,8 +220,8 @@ void repaintPane(N_HWND hWnd)
     QMetaObject::invokeMethod(
         app,
         [hWnd] {
-            if (QWidget* target = QWidget::find(WId(reinterpret_cast<quintptr>(hWnd))))
-                target->update();
+            if (FramePainter* painter = painters().value(hWnd))
+                painter->repaint();
         },
         Qt::QueuedConnection);
 }

@@ -16,8 +16,9 @@ namespace media {
 // reached on the GUI thread, later. Without a widget application nothing is
 // drawn.
 void syncDrawing(N_HWND hWnd);
-// Paints the handle's widget again (its zoom or drawn rectangle changed).
-// Callable from any thread.
+// Has the handle's widget repainted (its zoom, drawn rectangle or smart area
+// changed). Callable from any thread; nothing happens for a handle that shows
+// no picture.
 void repaintPane(N_HWND hWnd);
 
 } // namespace media

@@ -4,6 +4,7 @@
 #include "media/frame_painter.h"
 #include "media/play_registry.h"
 #include "ptz_view.h"
+#include "smart_area.h"
 #include "svc_beans_media.h"
 #include "svc_errors.h"
 
@@ -140,6 +141,8 @@ int SvcPaneView::AvAreaZoom(N_HWND hWnd, int direction, const QRect& rect, const
 
 int SvcPaneView::AvMouseLBtnDown(N_HWND hWnd, const QPointF& pt)
 {
+    if (svc::smartAreaTakesMouse(hWnd))
+        return svc::smartAreaMouse(hWnd, svc::SmartAreaMouse::Press, pt);
     return update(hWnd, [&](CPaneViewState& s) {
         s.drawing = true;
         s.drawn = QRectF(pt, pt);
@@ -149,6 +152,8 @@ int SvcPaneView::AvMouseLBtnDown(N_HWND hWnd, const QPointF& pt)
 
 int SvcPaneView::AvMouseMove(N_HWND hWnd, const QPointF& pt)
 {
+    if (svc::smartAreaTakesMouse(hWnd))
+        return svc::smartAreaMouse(hWnd, svc::SmartAreaMouse::Move, pt);
     return update(hWnd, [&](CPaneViewState& s) {
         if (!s.drawing)
             return 0;
@@ -159,6 +164,8 @@ int SvcPaneView::AvMouseMove(N_HWND hWnd, const QPointF& pt)
 
 int SvcPaneView::AvMouseLBtnUp(N_HWND hWnd, const QPointF& pt)
 {
+    if (svc::smartAreaTakesMouse(hWnd))
+        return svc::smartAreaMouse(hWnd, svc::SmartAreaMouse::Release, pt);
     return update(hWnd, [&](CPaneViewState& s) {
         if (s.drawing)
             s.drawn.setBottomRight(pt);

@@ -2,7 +2,8 @@
 // login to the embedded default site: the alarm records page on both tabs with
 // the details of a stored alarm and the alarm output dialog, the alarm
 // configuration page, the device page on its device and group tabs, the users,
-// recording schedule and operation log pages. In the Black skin no page leaves
+// recording schedule and operation log pages, and the playback page with four
+// cameras playing. In the Black skin no page leaves
 // a light bar or strip unpainted. Writes into HALVERN_SCREENSHOT_DIR when set
 // (scripts/screenshot.sh), else into the test's data folder.
 
@@ -26,10 +27,14 @@
 #include "frame/frame_types.h"
 #include "library_events.h"
 #include "login/login_dlg.h"
+#include "playback/playback_form.h"
 #include "screen_looks.h"
 #include "service_manager.h"
 #include "svc_alarm_points.h"
 #include "test_env.h"
+#include "trees/playback_video_chn_panel.h"
+#include "video/video_play.h"
+#include "widgets/custom_calendar.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 
@@ -218,6 +223,35 @@ private slots:
         save(frame(), QStringLiteral("recording_schedules"), skin);
         QVERIFY(open<PageForm>(PAGE_BTN_LOG));
         save(frame(), QStringLiteral("operation_logs"), skin);
+
+        // The playback page with four cameras playing yesterday's recordings.
+        auto* playback = open<PlayBackForm>(PAGE_BTN_PLAYBACK);
+        QVERIFY(playback);
+        QList<qint64> cameras;
+        std::list<long long> encoders;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders);
+        for (long long d : encoders) {
+            std::list<CChannelBean> channels;
+            svc()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, channels);
+            for (const CChannelBean& c : channels)
+                if (cameras.size() < 4 && SvcIsOnlineStatus(c.stateCode))
+                    cameras << c.chnId;
+        }
+        QCOMPARE(cameras.size(), 4);
+        playback->OnCloseAll();
+        playback->ScreenManager()->SetSelPane(0);
+        playback->Calendar()->ShowDateTime(
+            QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)));
+        playback->ChannelPanel()->SetCheckedItems(cameras, TREE_NODE_CHANNEL);
+        playback->on_btnQuery_clicked();
+        for (int pane = 0; pane < 4; ++pane)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                playback->ScreenManager()->Pane(pane)->GetStatusInfo()->nPlayStatus >= 3, 30000);
+        // The first recorded minutes are made on demand: give the panes time
+        // to show pictures.
+        QTest::qWait(8000);
+        save(frame(), QStringLiteral("playback"), skin);
+        playback->OnCloseAll();
         frame()->showTab_slot(PAGE_BTN_HOME);
     }
 };

@@ -6,20 +6,26 @@
 #include "test_env.h"
 
 #include "dialogs/pop_info.h"
+#include "live/view_panel.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
+#include "playback/playback_timeline_form.h"
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_beans_view.h"
+#include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
 #include "video/layout_manager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
+#include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
 
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -215,8 +221,80 @@ private slots:
         form.OnBarZoomPreviewHide();
         QVERIFY(!preview->isVisible());
 
+        // Tags: none while the bar shows device recordings or has no play
+        // time; a quick tag on a centre recording goes to the selected pane.
+        QList<CPlaybackTagInfo> asked;
+        connect(form.Engine(0), &VideoPlaybackMgr::add_tag, this,
+                [&asked](CPlaybackTagInfo* tag, quint32) { asked << *tag; });
+        form.Timeline()->SetPlaySource(RECORD_SRC_DEVICE);
+        form.Timeline()->SetPlayPos(at);
+        form.OnQuickTag();
+        QCOMPARE(asked.size(), 0);
+        form.Timeline()->SetPlaySource(RECORD_SRC_CENTER);
+        form.Timeline()->SetPlayPos(-1);
+        form.OnQuickTag();
+        QCOMPARE(asked.size(), 0);
+        form.Timeline()->SetPlayPos(at);
+        form.OnQuickTag();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].nTime, at);
+        QCOMPARE(asked[0].chnId, camera);
+        QCOMPARE(QString::fromStdString(asked[0].strName), QStringLiteral("TAG"));
+
+        // Month marks: the page's calendar asks for the checked channels and
+        // marks yesterday; the timeline's pop-up asks for the pane's channel.
+        form.UpdateCheckedList({camera});
+        form.OnCalendarCurrentPageChanged(yesterday.year(), yesterday.month());
+        const CRecMonthResult& marks = form.Calendar()->DayPage()->RecordMarks();
+        QTRY_VERIFY_WITH_TIMEOUT(marks.nStatus[yesterday.day()] != 0, 10000);
+        form.OnPopCalendarDailyRec(yesterday);
+        const CRecMonthResult& popMarks = form.Timeline()->Calendar()->DayPage()->RecordMarks();
+        QTRY_VERIFY_WITH_TIMEOUT(popMarks.nStatus[yesterday.day()] != 0, 10000);
+
         form.OnCloseAll();
         QCOMPARE(form.Engine(0)->Channel(), CHN_ID(-1));
+        // Without a channel in the selected pane the pop-up asks nothing.
+        QSignalSpy monthAsked(form.Engine(0), &VideoPlaybackMgr::searchrec_dailystatus);
+        form.OnPopCalendarDailyRec(yesterday);
+        QCOMPARE(monthAsked.count(), 0);
+    }
+
+    // The side bar switches the left panel between the channel tree, the
+    // favourites and the saved views; a saved view's windows fill the panes
+    // from pane 0 in window order, an unknown channel keeping its pane empty.
+    void sideBarAndViewSearch()
+    {
+        const CHN_ID first = HalvernTest::firstChannelOf("Camera 01");
+        const CHN_ID second = HalvernTest::firstChannelOf("Camera 02");
+        QVERIFY(first > 0 && second > 0);
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.LeftStack()->currentWidget(), static_cast<QWidget*>(form.ChannelPanel()));
+        form.slotSidebarClick(SIDEBAR_BTN_COLLECT);
+        QCOMPARE(form.LeftStack()->currentWidget(), static_cast<QWidget*>(form.Favourites()));
+        form.slotSidebarClick(SIDEBAR_BTN_VIEW);
+        QCOMPARE(form.LeftStack()->currentWidget(), static_cast<QWidget*>(form.Views()));
+        form.slotSidebarClick(SIDEBAR_BTN_PATROL);
+        QCOMPARE(form.LeftStack()->currentWidget(), static_cast<QWidget*>(form.Views()));
+
+        CViewBean view;
+        view.name = "Gates";
+        view.kind = 1;
+        view.layout = 3;
+        view.resources[0].chnId = second;
+        view.resources[1].chnId = SvcMakeChannelId(9999, 1);
+        view.resources[2].chnId = first;
+        QCOMPARE(CServiceManager::GetInstance()->ViewAddElement(view), 0);
+        form.Calendar()->ShowDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)));
+        form.ScreenManager()->SetSelPane(3);
+        form.OnViewRecordSearch(view);
+        QCOMPARE(form.ScreenManager()->GetSelPane(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), second, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Engine(2)->Channel(), first, 10000);
+        QCOMPARE(form.Engine(1)->Channel(), CHN_ID(-1));
+        form.OnCloseAll();
     }
 };
 

@@ -1,15 +1,19 @@
 // The motion-search area grid: cell sizes from the pane's size, a click
-// flipping one cell, drags painting a block, clamping, and refused presses.
+// flipping one cell, drags painting a block, clamping, refused presses, and
+// what the library is given to draw into the pane.
 
 #include "test_env.h"
 
 #include "playback/smart_search.h"
 #include "service_manager.h"
+#include "svc_errors.h"
+#include "svc_smart_area.h"
 #include "video/video_play.h"
 #include "video/video_play_status_bean.h"
 
 #include <QtTest>
 
+#include <iterator>
 #include <numeric>
 
 class TestSmartSearch : public QObject
@@ -89,6 +93,61 @@ private slots:
         s.OnMousePress(QPoint(0, 0));
         s.OnMouseRelease(QPoint(100, 0));
         QCOMPARE(cellsSet(s), 0);
+    }
+
+    // The library draws what the drawer hands it into the pane's own handle:
+    // the pane rectangle, the grid when enabled, the cells after every change
+    // and the drag while it lasts; a detached pane is forgotten.
+    void libraryDrawsTheGrid()
+    {
+        VideoPlay pane(false, 0, 1);
+        pane.resize(704, 576);
+        VideoPlayStatusBean* status = pane.GetStatusBean();
+        status->status.lChnId = 12;
+        status->status.nPlaying = 1;
+        CSmartSearch s;
+        s.SetPane(status, &pane);
+        QCOMPARE(s.Hwnd(), pane.GetHwnd());
+        SvcSmartArea library;
+        CSmartAreaState drawn;
+        QCOMPARE(library.AvGetSmartAreaState(s.Hwnd(), drawn), 0);
+        QCOMPARE(drawn.paneRect, QRect(0, 0, 704, 576));
+        QCOMPARE(drawn.shown, 0);
+        s.SetEnabled(true);
+        QCOMPARE(library.AvGetSmartAreaState(s.Hwnd(), drawn), 0);
+        QCOMPARE(drawn.shown, 1);
+        QCOMPARE(drawn.enabled, 1);
+        QCOMPARE(std::accumulate(std::begin(drawn.cells), std::end(drawn.cells), 0),
+                 CSmartSearch::kCells);
+
+        s.OnMousePress(QPoint(700, 570));
+        s.OnMouseMove(QPoint(300, 560));
+        QCOMPARE(library.AvGetSmartAreaState(s.Hwnd(), drawn), 0);
+        QVERIFY(drawn.dragging);
+        QCOMPARE(drawn.dragFrom, QPointF(700, 570));
+        QCOMPARE(drawn.dragTo, QPointF(300, 560));
+        s.OnMouseRelease(QPoint(0, 560));
+        QCOMPARE(library.AvGetSmartAreaState(s.Hwnd(), drawn), 0);
+        QVERIFY(!drawn.dragging);
+        for (int i = 0; i < CSmartSearch::kCells; ++i)
+            QCOMPARE(drawn.cells[i], s.GetArea()[size_t(i)]);
+        QCOMPARE(drawn.cells[17 * 22], 0);
+
+        s.FillArea(false);
+        QCOMPARE(library.AvGetSmartAreaState(s.Hwnd(), drawn), 0);
+        QCOMPARE(std::accumulate(std::begin(drawn.cells), std::end(drawn.cells), 0), 0);
+        s.SetEnabled(false);
+        QCOMPARE(library.AvGetSmartAreaState(s.Hwnd(), drawn), 0);
+        QCOMPARE(drawn.shown, 0);
+
+        const N_HWND hWnd = s.Hwnd();
+        s.SetPane(nullptr, nullptr);
+        QCOMPARE(library.AvGetSmartAreaState(hWnd, drawn), int(SvcErr::NOT_FOUND));
+        // Refusals: no handle, an empty rectangle, no cells.
+        QCOMPARE(library.AvCirSmartPaneCoord(nullptr, QRect(0, 0, 10, 10)),
+                 int(SvcErr::INVALID_PARAM));
+        QCOMPARE(library.AvCirSmartPaneCoord(hWnd, QRect()), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(library.AvSetSmartArea(hWnd, 1, nullptr), int(SvcErr::INVALID_PARAM));
     }
 };
 

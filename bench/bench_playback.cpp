@@ -1,0 +1,276 @@
+// Recorded video in panes under a display. First 200 random seeks in one pane,
+// inside the minute segment that plays and across segments: the time from the
+// request until the pane shows a picture of the asked second (median and
+// worst). Then 16 panes play the same span at 1x for 60 s (or the seconds given
+// with --sync N): the pictures each pane draws per second against the recorded
+// frame rate, how far each pane's shown time strays from the common time, and
+// the CPU seconds per pane-second. Asserts nothing.
+//
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 60]
+//
+// Every run uses a new temporary data folder.
+
+#include "core/core.h"
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Counts the paint events of one pane.
+class PaintCounter : public QObject
+{
+public:
+    long long count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+N_HWND handleOf(QWidget* w)
+{
+    return reinterpret_cast<N_HWND>(w->winId());
+}
+
+int playSpan(N_HWND h, CHN_ID channel, int begin, int end)
+{
+    CVideoRecordParam p;
+    p.chnId = channel;
+    p.begin = begin;
+    p.end = end;
+    p.start = begin;
+    p.src = SVC_RECORD_SRC_DEVICE;
+    p.type = 21;
+    p.speed = PLAYBACK_SPEED_NORMAL;
+    return CServiceManager::GetInstance()->AvRecordPlay(h, p);
+}
+
+// Milliseconds from the seek request until the pane has painted a picture
+// of the asked second; -1 when it did not within 3 s.
+double seek(N_HWND h, const PaintCounter& painted, int t)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QElapsedTimer timer;
+    timer.start();
+    const long long before = painted.count;
+    if (svc->AvSetPlayTime(h, t) != 0)
+        return -1;
+    while (timer.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        int shown = 0;
+        // The shown time is the picture's; a paint after the request that
+        // leaves it on the asked second is the first picture of that second.
+        if (painted.count > before && svc->AvGetPlayTime(h, shown) == 0 && shown == t)
+            return timer.nsecsElapsed() / 1e6;
+    }
+    return -1;
+}
+
+void seeks(CHN_ID channel, int begin, int end)
+{
+    QWidget pane;
+    pane.resize(704, 576);
+    pane.show();
+    wait(300);
+    const N_HWND h = handleOf(&pane);
+    PaintCounter painted;
+    if (playSpan(h, channel, begin, end) != 0) {
+        std::printf("seeks: the span did not play\n");
+        return;
+    }
+    wait(1500);
+    // Installed once the play runs, so that it sees the paints before the
+    // library's painter takes them.
+    pane.installEventFilter(&painted);
+    QRandomGenerator rng(20261215);
+    std::vector<double> inside;
+    std::vector<double> across;
+    int missed = 0;
+    int shown = begin;
+    for (int i = 0; i < 200; ++i) {
+        CServiceManager::GetInstance()->AvGetPlayTime(h, shown);
+        int t = 0;
+        const bool within = i % 2 == 0;
+        if (within) {
+            // Another second of the minute segment that plays now.
+            const int minute = shown - shown % 60;
+            t = minute + int(rng.bounded(60));
+        } else {
+            t = begin + int(rng.bounded(end - begin - 5));
+        }
+        t = std::max(begin, std::min(t, end - 5));
+        const double ms = seek(h, painted, t);
+        if (ms < 0)
+            ++missed;
+        else
+            (within ? inside : across).push_back(ms);
+    }
+    auto report = [](const char* what, std::vector<double> v) {
+        if (v.empty()) {
+            std::printf("%-30s no seek landed\n", what);
+            return;
+        }
+        std::sort(v.begin(), v.end());
+        std::printf("%-30s %4zu seeks  median %7.1f ms  worst %7.1f ms\n", what, v.size(),
+                    v[v.size() / 2], v.back());
+    };
+    std::vector<double> all = inside;
+    all.insert(all.end(), across.begin(), across.end());
+    report("seeks inside the segment", inside);
+    report("seeks across segments", across);
+    report("all seeks", all);
+    std::printf("%-30s %d\n", "seeks not shown within 3 s", missed);
+    CServiceManager::GetInstance()->AvStopPlay(h);
+    CServiceManager::GetInstance()->DetachPlayCtrl(h);
+}
+
+void synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int seconds)
+{
+    const int panes = 16;
+    QWidget window;
+    window.resize(1600, 900);
+    auto* layout = new QGridLayout(&window);
+    layout->setSpacing(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    std::vector<QWidget*> ws;
+    for (int i = 0; i < panes; ++i) {
+        auto* w = new QWidget;
+        layout->addWidget(w, i / 4, i % 4);
+        ws.push_back(w);
+    }
+    window.show();
+    wait(300);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    for (int i = 0; i < panes; ++i)
+        playSpan(handleOf(ws[size_t(i)]), channels[size_t(i) % channels.size()], begin, end);
+    wait(2000); // the plays start and settle
+
+    std::vector<PaintCounter> counters(static_cast<size_t>(panes));
+    for (int i = 0; i < panes; ++i)
+        ws[size_t(i)]->installEventFilter(&counters[size_t(i)]);
+    // The common time: the shown times' median at the start, moving with the clock.
+    std::vector<int> times(static_cast<size_t>(panes));
+    for (int i = 0; i < panes; ++i)
+        svc->AvGetPlayTime(handleOf(ws[size_t(i)]), times[size_t(i)]);
+    std::vector<int> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const int common0 = sorted[size_t(panes / 2)];
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    double worstStray = 0;
+    while (t.elapsed() < seconds * 1000) {
+        wait(500);
+        const double common = common0 + t.elapsed() / 1000.0;
+        for (int i = 0; i < panes; ++i) {
+            int shown = 0;
+            if (svc->AvGetPlayTime(handleOf(ws[size_t(i)]), shown) == 0)
+                worstStray = std::max(worstStray, std::fabs(double(shown) - common));
+        }
+    }
+    const double secs = t.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpu0;
+    const int fps = svc::core().settings().recordStream.fps;
+    double least = 1e9;
+    double sum = 0;
+    for (const PaintCounter& c : counters) {
+        const double f = double(c.count) / secs;
+        least = std::min(least, f);
+        sum += f;
+    }
+    std::printf("16 panes in step at 1x for %.0f s (recorded at %d fps):\n", secs, fps);
+    std::printf("  pictures per pane-second: least %.1f (%.0f %%), mean %.1f\n", least,
+                fps > 0 ? 100.0 * least / fps : 0.0, sum / panes);
+    std::printf("  widest stray of a pane's shown time from the common time: %.1f s\n", worstStray);
+    std::printf("  CPU s per pane-second: %.4f\n", cpu / (panes * secs));
+    for (QWidget* w : ws) {
+        svc->AvStopPlay(handleOf(w));
+        svc->DetachPlayCtrl(handleOf(w));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int syncSeconds = 60;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--sync") == 0)
+            syncSeconds = std::max(5, std::atoi(argv[i + 1]));
+
+    QTemporaryDir data;
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
+    qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
+    {
+        QSettings ini(data.path() + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Site"));
+        ini.setValue(QStringLiteral("Recorders"), 0);
+        ini.setValue(QStringLiteral("Cameras"), 16);
+        ini.setValue(QStringLiteral("OfflineCameras"), QString());
+        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+        ini.endGroup();
+    }
+    QApplication app(argc, argv);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Bench-Admin-Pw1", 0) != 0) {
+        std::fprintf(stderr, "the library did not start\n");
+        return 1;
+    }
+    std::vector<CHN_ID> channels;
+    std::list<long long> devices;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    for (long long d : devices) {
+        std::list<CChannelBean> chans;
+        svc->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
+        for (const CChannelBean& c : chans)
+            channels.push_back(c.chnId);
+    }
+    if (channels.empty()) {
+        std::fprintf(stderr, "no cameras\n");
+        return 1;
+    }
+    // Ten recorded minutes an hour ago.
+    const int begin = int((QDateTime::currentSecsSinceEpoch() / 60 - 60) * 60);
+    const int end = begin + 600;
+    seeks(channels.front(), begin, end);
+    synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}
