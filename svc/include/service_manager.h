@@ -32,6 +32,7 @@
 #include "svc_schedules.h"
 #include "svc_sessions.h"
 #include "svc_upgrade.h"
+#include "svc_video_walls.h"
 #include "svc_views.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
@@ -59,7 +60,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcCloud,
                                            public SvcDevConfig,
                                            public SvcAlarmPoints,
-                                           public SvcAlarmPlans
+                                           public SvcAlarmPlans,
+                                           public SvcVideoWalls
 {
 public:
     static CServiceManager* GetInstance();
