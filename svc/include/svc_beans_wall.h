@@ -133,8 +133,8 @@ class CVideoWallSceneWndBean : public CVideoWallSceneWndInfo
 public:
     bool operator==(const CVideoWallSceneWndBean& o) const
     {
-        return nWndId == o.nWndId && nWndNo == o.nWndNo && nLayout == o.nLayout
-               && rcPos == o.rcPos && lPatrolId == o.lPatrolId && mapSubWnd == o.mapSubWnd;
+        return nWndId == o.nWndId && nWndNo == o.nWndNo && nLayout == o.nLayout && rcPos == o.rcPos
+               && lPatrolId == o.lPatrolId && mapSubWnd == o.mapSubWnd;
     }
     long long lPatrolId = 0;
     int nSeqDisplay = 0;

@@ -5,7 +5,6 @@
 #include "alarm_linkage.h"
 
 #include "alarm_plan_rules.h"
-#include "wall_tasks.h"
 #include "core/core.h"
 #include "device_store.h"
 #include "svc_alarms.h"
@@ -13,6 +12,7 @@
 #include "svc_event_codes.h"
 #include "svc_types.h"
 #include "user_accounts.h"
+#include "wall_tasks.h"
 
 #include <QDateTime>
 #include <QString>

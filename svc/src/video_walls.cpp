@@ -184,7 +184,9 @@ void ensureSimulatedWalls()
         Statement ins(db, "INSERT OR IGNORE INTO video_walls(sim_no, kind, name, cols, rows, "
                           "video_fmt, usable, free_wnd, scene) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
         for (int i = 1; i <= wanted; ++i) {
-            const int kind = i % 3 == 1 ? VIDEO_WALL_DC : i % 3 == 2 ? VIDEO_WALL_KV : VIDEO_WALL_CARD;
+            const int kind = i % 3 == 1   ? VIDEO_WALL_DC
+                             : i % 3 == 2 ? VIDEO_WALL_KV
+                                          : VIDEO_WALL_CARD;
             const int cols = kind == VIDEO_WALL_DC ? 2 : 3;
             const int rows = 2;
             const QString name = kind == VIDEO_WALL_DC   ? QStringLiteral("Decoder Wall %1").arg(i)
@@ -226,7 +228,8 @@ void readWall(const Statement& st, CVideoWallInfo& w)
 int readWallRow(sqlite3* db, long long wallId, CVideoWallInfo& wall, int* usable = nullptr,
                 int* freeWnd = nullptr, std::string* scene = nullptr)
 {
-    const std::string sql = std::string("SELECT ") + kWallColumns + " FROM video_walls WHERE id = ?";
+    const std::string sql = std::string("SELECT ") + kWallColumns
+                            + " FROM video_walls WHERE id = ?";
     Statement st(db, sql.c_str());
     st.bind(1, wallId);
     if (!st.next())
@@ -310,7 +313,8 @@ int SvcVideoWalls::VideoWallGetList(std::list<CVideoWallInfo>& walls)
     ensureSimulatedWalls();
     std::list<CVideoWallInfo> found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
-        const std::string sql = std::string("SELECT ") + kWallColumns + " FROM video_walls ORDER BY id";
+        const std::string sql = std::string("SELECT ") + kWallColumns
+                                + " FROM video_walls ORDER BY id";
         Statement st(db, sql.c_str());
         while (st.next()) {
             CVideoWallInfo w;
@@ -451,7 +455,8 @@ int SvcVideoWalls::AlarmAddTask(CVideoWallScene& task)
     const int rc = core().store().write([&](sqlite3* db) -> int {
         if (const int r = checkTaskInStore(db, task, -1))
             return r;
-        Statement ins(db, "INSERT INTO wall_tasks(wall_id, name, remarks, scene) VALUES(?, ?, ?, ?)");
+        Statement ins(db,
+                      "INSERT INTO wall_tasks(wall_id, name, remarks, scene) VALUES(?, ?, ?, ?)");
         ins.bind(1, task.lWallId)
             .bind(2, QString::fromStdString(task.strName).trimmed())
             .bind(3, task.strDescription)

@@ -165,7 +165,7 @@ void VideoWallsTest::taskReadBackAsWritten()
 void VideoWallsTest::refusals_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("wall");   // 0 the decoder wall, 1 a wall that does not exist
+    QTest::addColumn<int>("wall"); // 0 the decoder wall, 1 a wall that does not exist
     QTest::addColumn<int>("layout");
     QTest::addColumn<int>("pane");
     QTest::addColumn<int>("expected");
