@@ -29,23 +29,31 @@ CServiceManager* mgr()
     return CServiceManager::GetInstance();
 }
 
-// Acts on the first visible top-level dialog of type D once it is open.
-template<class D> void whenOpen(std::function<void(D*)> act)
+// Acts once on the first visible top-level dialog of type D that opens while
+// it lives: modal dialogs run their own loop, so only a timer reaches them.
+template<class D> class WhenOpen
 {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* d = qobject_cast<D*>(w);
-            if (d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                act(d);
-                return;
+public:
+    explicit WhenOpen(std::function<void(D*)> act)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, act] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<D*>(w);
+                if (d && d->isVisible()) {
+                    m_timer.stop();
+                    opened = true;
+                    act(d);
+                    return;
+                }
             }
-        }
-    });
-    timer->start(10);
-}
+        });
+        m_timer.start(10);
+    }
+    bool opened = false;
+
+private:
+    QTimer m_timer;
+};
 
 QList<int> windowIds(const CVideoWallScene& scene)
 {
@@ -146,7 +154,7 @@ private slots:
     {
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
         QCOMPARE(dlg.Form()->cbxWall->currentData().toLongLong(), m_kv);
-        whenOpen<WallSplitDlg>([](WallSplitDlg* split) {
+        WhenOpen<WallSplitDlg> splice([](WallSplitDlg* split) {
             // Join the first two screens of the top row and the whole bottom row.
             split->Grid()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 1), true);
             QVERIFY(split->SpliceSelection());
@@ -169,11 +177,7 @@ private slots:
     {
         HalvernTest::PopCollector pops(&host);
         AlarmConfigWallDlg dlg(-1, m_dc, &host);
-        bool chooserOpened = false;
-        whenOpen<PlaySelectStream>([&](PlaySelectStream* s) {
-            chooserOpened = true;
-            s->reject();
-        });
+        WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) { s->reject(); });
         dlg.Form()->btnToAll->click();
         QCOMPARE(pops.all(), QStringList{"Please select at least one channel."});
         // Checked channels, but the free-windowing wall has no window yet.
@@ -183,15 +187,14 @@ private slots:
         QList<qint64> still;
         QVERIFY(dlg.Form()->oDevicePanel->GetCheckedChannels(still, false));
         QTest::qWait(50);
-        QVERIFY(!chooserOpened);
-        QApplication::processEvents();
+        QVERIFY(!chooser.opened);
     }
 
     void cancelledStreamChooserPlaysNothing()
     {
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
         dlg.Form()->oDevicePanel->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
-        whenOpen<PlaySelectStream>([](PlaySelectStream* s) { s->reject(); });
+        WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) { s->reject(); });
         dlg.Form()->btnToSel->click();
         for (const CVideoWallSceneWndBean& w : dlg.Canvas()->GetScene().listWnd)
             QVERIFY(w.mapSubWnd.empty());
@@ -205,7 +208,7 @@ private slots:
         dlg.Form()->oNameEdit->setText("Gate alarm");
         dlg.Form()->oDescEdit->setPlainText("north side");
         dlg.Form()->oDevicePanel->SetCheckedItems({m_cam1, m_cam2}, TREE_NODE_CHANNEL);
-        whenOpen<PlaySelectStream>([](PlaySelectStream* s) {
+        WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) {
             QCOMPARE(s->StreamCombo()->count(), 3);
             QCOMPARE(s->StreamCombo()->currentData().toInt(), 0);
             s->StreamCombo()->setCurrentIndex(1);
