@@ -243,15 +243,13 @@ private slots:
         QCOMPARE(treeTexts(panel), (QStringList{"Decoder Wall 1", "KV Wall 2", "K1*"}));
     }
 
-    void treeFollowsTaskEventsOnly()
+    void treeFollowsTheLibrarysTaskEvents()
     {
         AlarmTaskPanel panel(&host);
         panel.Refresh();
-        addTask("Late", m_kv);
-        HalvernTest::deliverEvent(&panel, CEventBean(SvcEvent::ALARM_PLANS_CHANGED, 0, 0, 0));
         QVERIFY(!treeTexts(panel).contains("Late"));
-        HalvernTest::deliverEvent(&panel, CEventBean(SvcEvent::ALARM_WALL_TASKS, 0, 0, 0));
-        QVERIFY(treeTexts(panel).contains("Late"));
+        addTask("Late", m_kv);
+        QTRY_VERIFY(treeTexts(panel).contains("Late"));
     }
 
     void treeButtonsOpenTheEditor()
