@@ -1,7 +1,8 @@
 // The alarm-to-video-wall task list, the wall task tree and the video-wall
 // linkage tab: selection messages, batch delete with its summary, check-all
-// over filtered rows, one chosen task per wall, the tree following event 75
-// only, and the choice never handing back a task deleted meanwhile.
+// over filtered rows, one chosen task per wall, the tree following the
+// library's task events, and the choice never handing back a task deleted
+// meanwhile.
 
 #include "alarm/alarm_config_link_wall.h"
 #include "alarm/alarm_config_wall.h"
