@@ -13,11 +13,10 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
-#include "ui_alarm_config_link_wall.h"
-#include "ui_alarm_config_wall.h"
 #include "widgets/tableview_ex.h"
 #include "widgets/treemodel.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -282,7 +281,7 @@ private slots:
         const qint64 t2 = addTask("T2", m_dc);
         const qint64 k1 = addTask("K1", m_kv);
         AlarmConfigLinkWall tab(&host);
-        QCOMPARE(tab.Form()->oTime->text(), QString("60"));
+        QCOMPARE(tab.findChild<QLineEdit*>("oTime")->text(), QString("60"));
         std::list<CLinkWallBean> saved{CLinkWallBean()};
         tab.SaveActions(saved);
         QVERIFY(saved.empty());
@@ -297,8 +296,8 @@ private slots:
         c.playTime = 45;
         std::list<CLinkWallBean> rule{a, b, c};
         tab.LoadActions(rule);
-        QCOMPARE(tab.Form()->oTime->text(), QString("45"));
-        tab.Form()->oTime->setText("90");
+        QCOMPARE(tab.findChild<QLineEdit*>("oTime")->text(), QString("45"));
+        tab.findChild<QLineEdit*>("oTime")->setText("90");
         tab.SaveActions(saved);
         QCOMPARE(int(saved.size()), 2);
         QCOMPARE(saved.front().taskId, int(t1));
@@ -309,7 +308,7 @@ private slots:
         // A source without wall tasks keeps the time shown last.
         std::list<CLinkWallBean> empty;
         tab.LoadActions(empty);
-        QCOMPARE(tab.Form()->oTime->text(), QString("90"));
+        QCOMPARE(tab.findChild<QLineEdit*>("oTime")->text(), QString("90"));
         tab.SaveActions(saved);
         QVERIFY(saved.empty());
     }

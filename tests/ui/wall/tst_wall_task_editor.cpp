@@ -8,15 +8,16 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
-#include "ui_alarm_config_wall_dlg.h"
 #include "wall/play_select_stream.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_split_dlg.h"
+#include "widgets/line_edit_ex.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -115,9 +116,9 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         AlarmConfigWallDlg dlg(-1, -1, &host);
         dlg.setResult(-1);
-        QCOMPARE(dlg.Form()->cbxWall->currentIndex(), -1);
-        dlg.Form()->oNameEdit->setText(name);
-        dlg.Form()->btnOK->click();
+        QCOMPARE(dlg.findChild<QComboBox*>("cbxWall")->currentIndex(), -1);
+        dlg.findChild<QLineEdit*>("oNameEdit")->setText(name);
+        dlg.findChild<QPushButton*>("btnOK")->click();
         QCOMPARE(pops.all(), QStringList{message});
         QCOMPARE(dlg.result(), -1);
     }
@@ -125,7 +126,7 @@ private slots:
     void wallsOfferedAndTheSceneATaskStartsFrom()
     {
         AlarmConfigWallDlg dlg(-1, -1, &host);
-        QComboBox* walls = dlg.Form()->cbxWall;
+        QComboBox* walls = dlg.findChild<QComboBox*>("cbxWall");
         // The card wall cannot be worked from here.
         QCOMPARE(walls->count(), 2);
         QCOMPARE(walls->findData(m_card), -1);
@@ -153,7 +154,7 @@ private slots:
     void spliceGivesNewWindowIdsInResultOrder()
     {
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
-        QCOMPARE(dlg.Form()->cbxWall->currentData().toLongLong(), m_kv);
+        QCOMPARE(dlg.findChild<QComboBox*>("cbxWall")->currentData().toLongLong(), m_kv);
         WhenOpen<WallSplitDlg> splice([](WallSplitDlg* split) {
             // Join the first two screens of the top row and the whole bottom row.
             split->Grid()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 1), true);
@@ -178,14 +179,15 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         AlarmConfigWallDlg dlg(-1, m_dc, &host);
         WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) { s->reject(); });
-        dlg.Form()->btnToAll->click();
+        dlg.findChild<QPushButton*>("btnPlayToWall")->click();
         QCOMPARE(pops.all(), QStringList{"Please select at least one channel."});
         // Checked channels, but the free-windowing wall has no window yet.
-        dlg.Form()->oDevicePanel->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
-        dlg.Form()->btnToSel->click();
+        dlg.findChild<WallTaskChnPanel*>("oDevicePanel")
+            ->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+        dlg.findChild<QPushButton*>("btnPlayToScreen")->click();
         QCOMPARE(pops.all().last(), QString("Please select a window."));
         QList<qint64> still;
-        QVERIFY(dlg.Form()->oDevicePanel->GetCheckedChannels(still, false));
+        QVERIFY(dlg.findChild<WallTaskChnPanel*>("oDevicePanel")->GetCheckedChannels(still, false));
         QTest::qWait(50);
         QVERIFY(!chooser.opened);
     }
@@ -193,21 +195,23 @@ private slots:
     void cancelledStreamChooserPlaysNothing()
     {
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
-        dlg.Form()->oDevicePanel->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+        dlg.findChild<WallTaskChnPanel*>("oDevicePanel")
+            ->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
         WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) { s->reject(); });
-        dlg.Form()->btnToSel->click();
+        dlg.findChild<QPushButton*>("btnPlayToScreen")->click();
         for (const CVideoWallSceneWndBean& w : dlg.Canvas()->GetScene().listWnd)
             QVERIFY(w.mapSubWnd.empty());
         QList<qint64> still;
-        QVERIFY(dlg.Form()->oDevicePanel->GetCheckedChannels(still, false));
+        QVERIFY(dlg.findChild<WallTaskChnPanel*>("oDevicePanel")->GetCheckedChannels(still, false));
     }
 
     void playOnWallFillsFollowingWindowsAndSaves()
     {
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
-        dlg.Form()->oNameEdit->setText("Gate alarm");
-        dlg.Form()->oDescEdit->setPlainText("north side");
-        dlg.Form()->oDevicePanel->SetCheckedItems({m_cam1, m_cam2}, TREE_NODE_CHANNEL);
+        dlg.findChild<QLineEdit*>("oNameEdit")->setText("Gate alarm");
+        dlg.findChild<QTextEdit*>("oDescEdit")->setPlainText("north side");
+        dlg.findChild<WallTaskChnPanel*>("oDevicePanel")
+            ->SetCheckedItems({m_cam1, m_cam2}, TREE_NODE_CHANNEL);
         WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) {
             QCOMPARE(s->StreamCombo()->count(), 3);
             QCOMPARE(s->StreamCombo()->currentData().toInt(), 0);
@@ -215,10 +219,10 @@ private slots:
             s->accept();
         });
         // The first window is selected: its pane, then the window numbered 2.
-        dlg.Form()->btnToAll->click();
+        dlg.findChild<QPushButton*>("btnPlayToWall")->click();
         QList<qint64> left;
-        QVERIFY(!dlg.Form()->oDevicePanel->GetCheckedChannels(left, false));
-        dlg.Form()->btnOK->click();
+        QVERIFY(!dlg.findChild<WallTaskChnPanel*>("oDevicePanel")->GetCheckedChannels(left, false));
+        dlg.findChild<QPushButton*>("btnOK")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QVERIFY(dlg.TaskId() > 0);
 
@@ -237,9 +241,9 @@ private slots:
 
         // Opened again for editing, the task shows what was stored.
         AlarmConfigWallDlg edit(dlg.TaskId(), -1, &host);
-        QCOMPARE(edit.Form()->oNameEdit->text(), QString("Gate alarm"));
-        QCOMPARE(edit.Form()->oDescEdit->toPlainText(), QString("north side"));
-        QCOMPARE(edit.Form()->cbxWall->currentData().toLongLong(), m_kv);
+        QCOMPARE(edit.findChild<QLineEdit*>("oNameEdit")->text(), QString("Gate alarm"));
+        QCOMPARE(edit.findChild<QTextEdit*>("oDescEdit")->toPlainText(), QString("north side"));
+        QCOMPARE(edit.findChild<QComboBox*>("cbxWall")->currentData().toLongLong(), m_kv);
         QCOMPARE(edit.Canvas()->GetScene().listWnd.front().mapSubWnd.at(0).lChnId, m_cam1);
     }
 
@@ -248,12 +252,12 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
         dlg.setResult(-1);
-        dlg.Form()->oNameEdit->setText("Gate alarm"); // taken on this wall
-        dlg.Form()->btnOK->click();
+        dlg.findChild<QLineEdit*>("oNameEdit")->setText("Gate alarm"); // taken on this wall
+        dlg.findChild<QPushButton*>("btnOK")->click();
         QCOMPARE(dlg.result(), -1);
         QCOMPARE(pops.all().size(), 1);
-        dlg.Form()->oNameEdit->setText("Gate alarm 2");
-        dlg.Form()->btnOK->click();
+        dlg.findChild<QLineEdit*>("oNameEdit")->setText("Gate alarm 2");
+        dlg.findChild<QPushButton*>("btnOK")->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
 
