@@ -1,7 +1,8 @@
 // Alarm linkage with alarm plans: the time one raised alarm takes through the
 // library's alarm path (stored, reported, per-device linkage and plans
 // matched and carried out), first without plans, then with 20 enabled plans
-// of 128 sources each and a per-device linkage on every camera. Prints the
+// of 128 sources each and a per-device linkage on every camera, last with an
+// alarm-to-video-wall task on every source of those plans. Prints the
 // median and the 99th percentile per alarm. Asserts nothing.
 //
 //   bench_alarm_plans [alarms]    default 2000 alarms per round
@@ -11,6 +12,7 @@
 #include "../svc/src/alarm_hooks.h"
 #include "service_manager.h"
 #include "svc_alarm_plans.h"
+#include "svc_video_walls.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -142,6 +144,53 @@ int main(int argc, char** argv)
         }
     }
     timeAlarms("20 plans of 128 sources, linkage on every camera", cameras, count);
+
+    // The same plans, each source also calling an alarm-to-video-wall task of
+    // four channels: each channel of the task goes to the wall.
+    std::vector<int> tasks;
+    std::list<CVideoWallInfo> walls;
+    svc->VideoWallGetList(walls);
+    for (int t = 0; t < 8 && !walls.empty(); ++t) {
+        CVideoWallScene task;
+        task.lWallId = walls.front().lWallId;
+        task.strName = "Bench task " + std::to_string(t + 1);
+        CVideoWallSceneWndBean w;
+        w.nWndId = -1;
+        w.nWndNo = 1;
+        w.nLayout = 1;
+        w.rcPos = QRect(0, 0, WALL_SCREEN_UNITS, WALL_SCREEN_UNITS);
+        for (int i = 0; i < 4; ++i)
+            w.mapSubWnd[i].lChnId = cameras[size_t(t * 4 + i) % cameras.size()];
+        task.listWnd.push_back(w);
+        if (const int rc = svc->AlarmAddTask(task)) {
+            std::printf("wall task refused (%d)\n", rc);
+            return rc;
+        }
+        tasks.push_back(int(task.lSceneId));
+    }
+    if (tasks.empty()) {
+        std::printf("no video wall\n");
+        return 1;
+    }
+    std::list<CAlarmPlanInfo> heads;
+    plans->AlarmGetAllPlans(heads);
+    for (const CAlarmPlanInfo& h : heads) {
+        CAlarmPlanBean plan;
+        if (plans->AlarmGetPlan(h.id, plan) != 0)
+            continue;
+        int r = 0;
+        for (CAlarmLinkRule& rule : plan.rules) {
+            CLinkWallBean wall;
+            wall.taskId = tasks[size_t(r++) % tasks.size()];
+            wall.playTime = 60;
+            rule.wallList.push_back(wall);
+        }
+        if (const int rc = plans->AlarmModifyPlan(h.id, plan)) {
+            std::printf("plan refused (%d)\n", rc);
+            return rc;
+        }
+    }
+    timeAlarms("the same plans with a wall task on every source", cameras, count);
 
     svc->CleanupService();
     CServiceManager::DelInstance();

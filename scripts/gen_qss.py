@@ -1392,6 +1392,20 @@ QTabWidget {
     background-color: @window@;
     border: 1px solid @border@;
 }
+#WallScene {
+    background-color: @panel@;
+}
+#WallScreen {
+    border: 1px solid @border@;
+}
+#WallScreen #labelWndNo {
+    color: @accent@;
+    background: transparent;
+    padding: 2px;
+}
+#WallCtrlPanel #windowBar {
+    border-top: 1px solid @border@;
+}
 #AlarmConfigLeftBorder, #AlarmConfigPanelBKG {
     background-color: @window@;
     border: none;

@@ -1,6 +1,7 @@
 #include "alarm/alarm_config_form.h"
 
 #include "alarm/alarm_config_plan.h"
+#include "alarm/alarm_config_wall.h"
 #include "ui_alarm_config_form.h"
 
 #include <QTabWidget>
@@ -15,9 +16,10 @@ AlarmConfigForm::AlarmConfigForm(QWidget* parent)
     tabWidget = ui->tabWidget;
     m_plans = new AlarmConfigPlan(tabWidget);
     tabWidget->addTab(m_plans, tr("Alarm Plan"));
-    // The "Alarm to Video Wall Task" list joins as the second tab and reloads
-    // on event 75.
+    m_tasks = new AlarmConfigWall(tabWidget);
+    tabWidget->addTab(m_tasks, tr("Alarm to Video Wall Task"));
     m_plans->LoadPlans();
+    m_tasks->Refresh();
     m_events.Attach({EVENT_GROUP_ALARM_CONFIG});
 }
 
@@ -33,6 +35,7 @@ void AlarmConfigForm::OnReportEvent(const ServiceEvent& event)
     switch (event.code) {
     case SvcEvent::ALARM_PLANS_CHANGED:
     case SvcEvent::ALARM_PLANS_CHANGED2: m_plans->LoadPlans(); break;
+    case SvcEvent::ALARM_WALL_TASKS: m_tasks->Refresh(); break;
     default: break;
     }
 }

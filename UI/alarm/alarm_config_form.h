@@ -8,6 +8,7 @@
 #include "common/observer_bridge.h"
 
 class AlarmConfigPlan;
+class AlarmConfigWall;
 class QTabWidget;
 
 namespace Ui {
@@ -26,6 +27,7 @@ public:
 
     QTabWidget* Tabs() const { return tabWidget; }
     AlarmConfigPlan* PlanList() const { return m_plans; }
+    AlarmConfigWall* TaskList() const { return m_tasks; }
 
     void OnReportEvent(const ServiceEvent& event);
 
@@ -33,6 +35,7 @@ private:
     Ui::AlarmConfigForm* ui = nullptr;
     QTabWidget* tabWidget = nullptr;
     AlarmConfigPlan* m_plans = nullptr;
+    AlarmConfigWall* m_tasks = nullptr;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::ALARM_PLANS_CHANGED, SvcEvent::ALARM_PLANS_CHANGED2, SvcEvent::ALARM_WALL_TASKS},

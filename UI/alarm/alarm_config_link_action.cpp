@@ -1,6 +1,7 @@
 #include "alarm/alarm_config_link_action.h"
 
 #include "alarm/alarm_config_link_panels.h"
+#include "alarm/alarm_config_link_wall.h"
 #include "alarm/alarm_config_src_list.h"
 #include "ui_alarm_config_link_action.h"
 
@@ -18,8 +19,8 @@ AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent)
     oLinkLive = ui->oLinkLive;
     oLinkPreset = ui->oLinkPreset;
     oLinkSwitch = ui->oLinkSwitch;
-    // The "Alarm to Video Wall" tab joins here as the fourth page; it keeps
-    // each rule's wallList, which this step otherwise carries untouched.
+    oLinkWall = new AlarmConfigLinkWall(tabWidget);
+    tabWidget->addTab(oLinkWall, tr("Alarm to Video Wall"));
     ui->frame_2->setObjectName(QStringLiteral("TableViewframe"));
     btnTitle->setObjectName(QStringLiteral("PanelCtrl"));
     oSrcList->SetEditable(false);
@@ -32,6 +33,8 @@ AlarmConfigLinkAction::AlarmConfigLinkAction(QWidget* parent)
             &AlarmConfigLinkAction::OnLinkPresetActionChanged);
     connect(oLinkSwitch, &AlarmConfigLinkSwitch::link_switch_changed, this,
             &AlarmConfigLinkAction::OnLinkSwitchActionChanged);
+    connect(oLinkWall, &AlarmConfigLinkWall::link_wall_changed, this,
+            &AlarmConfigLinkAction::OnLinkWallActionChanged);
 }
 
 AlarmConfigLinkAction::~AlarmConfigLinkAction()
@@ -53,6 +56,7 @@ void AlarmConfigLinkAction::StoreTabs(CAlarmLinkRule& rule) const
     oLinkLive->SaveActions(rule.liveList);
     oLinkPreset->SaveActions(rule.presetList);
     oLinkSwitch->SaveActions(rule.outputList);
+    oLinkWall->SaveActions(rule.wallList);
 }
 
 void AlarmConfigLinkAction::LoadTabs(const CAlarmLinkRule& rule)
@@ -60,6 +64,8 @@ void AlarmConfigLinkAction::LoadTabs(const CAlarmLinkRule& rule)
     oLinkLive->LoadActions(rule.liveList);
     oLinkPreset->LoadActions(rule.presetList);
     oLinkSwitch->LoadActions(rule.outputList);
+    std::list<CLinkWallBean> walls = rule.wallList;
+    oLinkWall->LoadActions(walls);
 }
 
 void AlarmConfigLinkAction::SetPlanSources(const std::list<CAlarmLinkRule>& planRules)

@@ -15,6 +15,7 @@
 class AlarmConfigLinkLive;
 class AlarmConfigLinkPreset;
 class AlarmConfigLinkSwitch;
+class AlarmConfigLinkWall;
 class AlarmConfigSrcList;
 class QPushButton;
 class QTabWidget;
@@ -41,6 +42,7 @@ public:
     AlarmConfigLinkLive* LiveTab() const { return oLinkLive; }
     AlarmConfigLinkPreset* PresetTab() const { return oLinkPreset; }
     AlarmConfigLinkSwitch* SwitchTab() const { return oLinkSwitch; }
+    AlarmConfigLinkWall* WallTab() const { return oLinkWall; }
 
 public slots:
     void OnSelAlarmSrc(CAlarmSrcBean& source);
@@ -65,4 +67,5 @@ private:
     AlarmConfigLinkLive* oLinkLive = nullptr;
     AlarmConfigLinkPreset* oLinkPreset = nullptr;
     AlarmConfigLinkSwitch* oLinkSwitch = nullptr;
+    AlarmConfigLinkWall* oLinkWall = nullptr;
 };

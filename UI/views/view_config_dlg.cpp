@@ -1,11 +1,11 @@
 #include "views/view_config_dlg.h"
 
+#include "dialogs/play_select_stream.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "video/play_ctrl_layout.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_list.h"
-#include "views/play_select_stream.h"
 #include "views/view_config_pane.h"
 #include "views/view_layout.h"
 #include "views/views_notice.h"

@@ -35,6 +35,7 @@
 #include "svc_smart_area.h"
 #include "svc_upgrade.h"
 #include "svc_video_frames.h"
+#include "svc_video_walls.h"
 #include "svc_view_plans.h"
 #include "svc_views.h"
 
@@ -67,7 +68,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcPaneView,
                                            public SvcViewPlans,
                                            public SvcVideoFrames,
-                                           public SvcSmartArea
+                                           public SvcSmartArea,
+                                           public SvcVideoWalls
 {
 public:
     static CServiceManager* GetInstance();

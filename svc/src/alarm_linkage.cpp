@@ -12,6 +12,7 @@
 #include "svc_event_codes.h"
 #include "svc_types.h"
 #include "user_accounts.h"
+#include "wall_tasks.h"
 
 #include <QDateTime>
 #include <QString>
@@ -259,6 +260,19 @@ int planJobs(sqlite3* db, const CAlarmBean& alarm, std::vector<LinkJob>& jobs,
             job.device = deviceOf(o.channelId);
             if (job.bean.output > 0)
                 jobs.push_back(job);
+        }
+        // Each channel of a chosen alarm-to-video-wall task goes to the wall.
+        for (const CLinkWallBean& w : r.wallList) {
+            std::vector<long long> channels;
+            if (const int rc = wallTaskChannels(db, w.taskId, channels))
+                return rc;
+            for (long long chn : channels) {
+                LinkJob job;
+                job.bean.toWall = 1;
+                job.channel = chn;
+                job.device = deviceOf(chn);
+                jobs.push_back(job);
+            }
         }
     }
     return 0;

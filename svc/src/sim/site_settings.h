@@ -113,6 +113,11 @@ struct SiteSettings
     // Alarm control panels, each with two partitions and six zones; the
     // second and every even one is of the extended class (6).
     int alarmPanels = 1;
+    // Video walls of the site's decoders ([Site] VideoWalls): walls 1, 4, ...
+    // are decoder walls of 2 x 2 screens whose windows are opened freely,
+    // walls 2, 5, ... KV walls of 2 x 3 screens with one window per screen,
+    // walls 3, 6, ... decoding-card walls worked only at the decoder.
+    int videoWalls = 2;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.

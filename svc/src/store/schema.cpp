@@ -484,6 +484,32 @@ CREATE TABLE IF NOT EXISTS view_plans (
     time_table TEXT NOT NULL DEFAULT '[]'
 );
 )SQL"},
+    {18, R"SQL(
+-- Video walls of the site's decoders with their current scene (JSON), and
+-- the alarm-to-video-wall tasks: a named scene of one wall (JSON windows and
+-- panes). A task outlives its wall, so that a plan naming it stays readable.
+CREATE TABLE IF NOT EXISTS video_walls (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    sim_no INTEGER UNIQUE,
+    kind INTEGER NOT NULL DEFAULT 0,
+    dev_id INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL,
+    cols INTEGER NOT NULL,
+    rows INTEGER NOT NULL,
+    video_fmt INTEGER NOT NULL DEFAULT 27,
+    usable INTEGER NOT NULL DEFAULT 1,
+    free_wnd INTEGER NOT NULL DEFAULT 0,
+    scene TEXT NOT NULL DEFAULT '{}'
+);
+CREATE TABLE IF NOT EXISTS wall_tasks (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    wall_id INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    remarks TEXT NOT NULL DEFAULT '',
+    scene TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS wall_tasks_by_wall ON wall_tasks(wall_id);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -534,6 +560,8 @@ const SchemaTable kSchemaTables[] = {
     {"alarm_plans", 16},
     {"alarm_plan_rules", 16},
     {"view_plans", 17},
+    {"video_walls", 18},
+    {"wall_tasks", 18},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -368,7 +368,8 @@ private slots:
         step.SaveActions(out);
         QCOMPARE(int(out.front().liveList.size()), 2);
         QCOMPARE(out.front().textList, std::list<std::string>{"carried"});
-        QVERIFY(out.front().wallList == a.wallList);
+        // Task -5 does not exist on any wall: it is not saved into the plan.
+        QVERIFY(out.front().wallList.empty());
 
         // The shown source removed: its tabs go, the first remaining shows.
         CAlarmSrcBean c = src(2, m_channels[2]);

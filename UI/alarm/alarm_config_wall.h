@@ -1,0 +1,71 @@
+#pragma once
+
+// The list of alarm-to-video-wall tasks: add, edit, delete, check and filter.
+
+#include "widgets/model_ex.h"
+
+#include "svc_beans_wall.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+namespace Ui {
+class AlarmConfigWall;
+}
+
+class TableViewEx;
+
+class AlarmConfigWallModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    AlarmConfigWallModel(TableViewEx* view, QList<CVideoWallSceneInfo>* rows);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    qint64 RowId(int row) const override;
+
+public slots:
+    void OnChangePos(int a, int b);
+
+private:
+    QList<CVideoWallSceneInfo>* m_rows;
+};
+
+class AlarmConfigWall : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AlarmConfigWall(QWidget* parent = nullptr);
+    ~AlarmConfigWall() override;
+
+    void Refresh();
+    void OnRefreshPage() {}
+
+    // Runs the task editor (taskId -1: new) and answers QDialog's result;
+    // tests put their own in place of the modal dialog.
+    using EditorRunner = std::function<int(qint64 taskId, QWidget* parent)>;
+    EditorRunner editorRunner;
+
+    Ui::AlarmConfigWall* Form() const { return ui; }
+    AlarmConfigWallModel* Model() const { return m_model; }
+    const QList<CVideoWallSceneInfo>& Rows() const { return m_rows; }
+
+public slots:
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+    void onFilter(const QString& keyword);
+    void onAlarmTableViewHeaderClicked(int section);
+    void mouseEnterEncView(const QModelIndex& index);
+
+private:
+    int RunEditor(qint64 taskId);
+
+    Ui::AlarmConfigWall* ui;
+    AlarmConfigWallModel* m_model = nullptr;
+    QList<CVideoWallSceneInfo> m_rows;
+};

@@ -1,0 +1,144 @@
+#pragma once
+
+// The wall canvas: a wall's screens drawn to scale with the windows of a scene
+// over them, each window split into its panes. In mode 2 (offline editing of
+// an alarm-to-video-wall task) it only keeps what the operator lays out in the
+// scene it holds; nothing reaches the decoder.
+
+#include "svc_beans_wall.h"
+#include "svc_types.h"
+
+#include <QFrame>
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+// One pane of a window.
+class WallPane : public QFrame
+{
+    Q_OBJECT
+public:
+    WallPane(int wndId, int index, QWidget* parent);
+
+    int WndId() const { return m_wndId; }
+    int Index() const { return m_index; }
+    CHN_ID Channel() const { return m_channel; }
+    int Stream() const { return m_stream; }
+    bool IsSelected() const { return m_selected; }
+    QString Text() const { return m_text; }
+
+    // Fills this pane's window (selectedOnly) or this window and the windows
+    // numbered after it, one channel a pane, through the canvas.
+    void BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly);
+    // Stops the pane and starts the channel in it.
+    void PlayLive(CHN_ID channel, int stream, int channelType);
+
+    void SetContent(CHN_ID channel, int stream, const QString& text);
+    void SetSelected(bool on);
+
+signals:
+    void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
+    void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
+    void pane_pressed(int wndId, int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_wndId = 0;
+    int m_index = 0;
+    CHN_ID m_channel = 0;
+    int m_stream = 0;
+    bool m_selected = false;
+    QString m_text;
+};
+
+// One window of the scene with its panes in a square grid.
+class WallScreen : public QFrame
+{
+    Q_OBJECT
+public:
+    WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent);
+
+    int WndId() const { return m_window.nWndId; }
+    const CVideoWallSceneWndBean& Window() const { return m_window; }
+    CVideoWallSceneWndBean& Window() { return m_window; }
+    QList<WallPane*> Panes() const { return m_panes; }
+    WallPane* Pane(int index) const { return m_panes.value(index); }
+    // Rebuilds the panes after the window's layout or panes changed.
+    void RebuildPanes();
+
+signals:
+    void pane_pressed(int wndId, int index);
+    void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
+    void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
+
+private:
+    CVideoWallSceneWndBean m_window;
+    QList<WallPane*> m_panes;
+    QLabel* m_number = nullptr;
+};
+
+class WallScene : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WallScene(QWidget* parent = nullptr);
+    WallScene(bool followCurrentScene, QWidget* parent);
+
+    // 0 read-only selection, 1 live operation, 2 offline editing of a task.
+    int nWorkMode = 1;
+
+    void SetWall(CVideoWallInfo& wall, CADUCapability& capability);
+    void SetScene(CVideoWallScene& scene);
+    // The held scene with the windows as the canvas shows them now.
+    CVideoWallScene& GetScene();
+    // Reads the wall's current scene again; nothing in mode 2.
+    void RefreshScene();
+    WallPane* GetCurPane() const;
+    WallScreen* GetCurWindow() const;
+    QList<WallScreen*> Windows() const { return m_windows; }
+    // Renumbers the windows by position, top to bottom then left to right;
+    // nothing on decoder walls (kind 0).
+    void SortWindowsByPos();
+    // Changes the split of the selected window; its panes beyond the new
+    // count lose their channels.
+    void SetCurWindowLayout(int layout);
+    void SelectPane(int wndId, int index);
+
+    const CVideoWallInfo& Wall() const { return m_wall; }
+    const CADUCapability& Capability() const { return m_capability; }
+    bool HasWall() const { return m_wall.lWallId > 0; }
+
+signals:
+    void select_changed();
+    void sel_chn(CHN_ID channel);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
+    void OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int channelType);
+
+private:
+    void RebuildWindows();
+    void PlaceWindows();
+    QRect CanvasRect(const QRect& wallRect) const;
+    QRect WallArea() const;
+    void StorePane(WallScreen* window, int index, CHN_ID channel, int stream, int channelType);
+
+    bool m_follow = true;
+    CVideoWallInfo m_wall;
+    CADUCapability m_capability;
+    CVideoWallScene m_scene;
+    QList<WallScreen*> m_windows;
+    int m_selWnd = 0;
+    int m_selPane = -1;
+};
+
+// The text a pane shows for a channel: its name, or its id when unknown.
+QString WallChannelText(CHN_ID channel);

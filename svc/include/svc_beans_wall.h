@@ -1,0 +1,200 @@
+#pragma once
+
+// Video-wall records: walls of the decoders, what a wall's decoder can do,
+// and a wall scene (its windows and panes), which also carries an
+// alarm-to-video-wall task. Rectangles are in wall positions: 10080 x 10080
+// per physical screen.
+
+#include <QRect>
+
+#include <list>
+#include <map>
+#include <string>
+#include <vector>
+
+constexpr int WALL_SCREEN_UNITS = 10080;
+
+// Kind of a wall (tagVideoWallType).
+enum tagVideoWallType {
+    VIDEO_WALL_DC = 0,   // decoder wall
+    VIDEO_WALL_KV = 1,   // KV wall, one decoder
+    VIDEO_WALL_CARD = 2, // decoding-card wall
+};
+
+constexpr int VIDEO_FMT_NONE = 27;
+
+class CVideoWallBindInfo
+{
+public:
+    long long lChnId = 0; // the decoder output bound to the screen
+    int nReserved = 0;
+};
+
+class CVideoWallInfo
+{
+public:
+    long long lWallId = -1;
+    int nWallType = VIDEO_WALL_DC;
+    long long lDevId = 0;
+    long long lReserved = 0;
+    int nReserved = 0;
+    std::string strName; // UTF-8
+    int nCols = 1;
+    int nRows = 1;
+    int nVideoFmt = VIDEO_FMT_NONE;
+    int nWallNo = 0;
+    std::map<long long, CVideoWallBindInfo> mapBind; // screen number -> output
+    std::map<long long, int> mapScreenFmt;
+    int bSmallPitchLed = 0;
+    int nLedWidth = 0;
+    int nLedHeight = 0;
+    int nSpecLedWidth = 0;
+    int nSpecLedHeight = 0;
+};
+
+// What a wall's decoder can do.
+class CADUCapability
+{
+public:
+    unsigned char bUsable = 0; // the wall can be operated from this client
+    int nMaxWall = 0;
+    int nMaxScene = 0;
+    int nMaxRow = 0;
+    int nMaxCol = 0;
+    int nMaxWnd = 0;
+    int nMinWndWidth = 0;
+    int nMinWndHeight = 0;
+    int nMaxLed = 0;
+    int nMaxScrollLed = -1;
+    int nMaxLedLine = 0;
+    int nMaxLedText = 0;
+    int nLedFontLimit = -1;
+    int nLedSpacingLimit = -1;
+    int nMaxStaticLedText = -1;
+    int bWndOverlap = 0;
+    int bWndMovable = 0;
+    int nWndOpenMode = 0;
+    int nFreeWnd = 0;   // non-zero: windows are opened freely on the canvas
+    int nWndSecond = 0; // windows the decoder opens by itself on each screen
+    int nDefVideoFmt = VIDEO_FMT_NONE;
+    std::list<int> listVideoFmt;
+    bool bSupportDecode = true;
+};
+
+class CAudioOutInfo
+{
+public:
+    virtual ~CAudioOutInfo() = default;
+    long long lAudioChnId = 0;
+    int nVolume = 0;
+    int bMute = 0;
+};
+
+// One pane of a window.
+class CVideoWallSceneSubWndInfo
+{
+public:
+    bool operator==(const CVideoWallSceneSubWndInfo& o) const
+    {
+        return nSubWndId == o.nSubWndId && lChnId == o.lChnId && nChnType == o.nChnType
+               && nStream == o.nStream && nPlayType == o.nPlayType;
+    }
+    int nSubWndId = 0;
+    long long lChnId = 0;
+    int nChnType = 0;
+    int nStream = 0;
+    int nPlayType = 0;
+    int nTaskNo = 0;
+    int nPreset = 0;
+    CAudioOutInfo audio;
+};
+
+// One window as it is added or edited.
+class CVideoWallSceneWndInfo
+{
+public:
+    int nWndId = 0;
+    int bDcOnly = 0;
+    int nWndNo = 0;
+    int bLocked = 0;
+    int nLayout = 0; // panes: 1, 4, 9, 16 for 0, 1, 2, 3
+    int nLayer = 0;
+    QRect rcPos;
+    long long lOutputChnId = 0;
+    int bNoEdit = 0;
+    int nMaxState = 0;
+    int nMaxSubWnd = 0;
+    std::string strName;
+};
+
+// One window with its sequence and panes.
+class CVideoWallSceneWndBean : public CVideoWallSceneWndInfo
+{
+public:
+    bool operator==(const CVideoWallSceneWndBean& o) const
+    {
+        return nWndId == o.nWndId && nWndNo == o.nWndNo && nLayout == o.nLayout && rcPos == o.rcPos
+               && lPatrolId == o.lPatrolId && mapSubWnd == o.mapSubWnd;
+    }
+    long long lPatrolId = 0;
+    int nSeqDisplay = 0;
+    int bSeqPaused = 0;
+    long long lGroupWndId = 0;
+    std::map<int, CVideoWallSceneSubWndInfo> mapSubWnd; // by pane index
+};
+
+// The wall-group window record of a scene.
+class CVideoWallSceneGroupWndBean
+{
+public:
+    long long lGroupId = 0;
+    int nState = 0;
+};
+
+class CVideoWallLEDBean
+{
+public:
+    long long lLedId = -1;
+    int bEnable = 1;
+    QRect rcArea;
+    std::string strText;
+};
+
+class CPatrolSceneWndsBindInfo
+{
+public:
+    long long lBindId = -1;
+    long long lPatrolId = 0;
+    int nPatrolParam = 0;
+    int nWndCount = 0;
+    std::vector<int> vecWndId;
+};
+
+// An entry of a wall's scene list; also one alarm-to-video-wall task.
+class CVideoWallSceneInfo
+{
+public:
+    long long lSceneId = -1;
+    long long lWallId = -1;
+    std::string strName;
+    std::string strDescription;
+    int nReserved = 0;
+};
+
+// A wall's scene, or an alarm-to-video-wall task (lSceneId the task id).
+class CVideoWallScene
+{
+public:
+    long long lSceneId = -1;
+    long long lWallId = -1;
+    std::string strName;
+    std::string strDescription;
+    long long lSeqDisplayId = 0;
+    int nWndPatrolMode = 0;
+    long long lWndPatrolId = 0;
+    CVideoWallSceneGroupWndBean groupWnd;
+    int nPatrolBindCount = 0;
+    std::vector<CPatrolSceneWndsBindInfo> vecPatrolBind;
+    std::list<CVideoWallLEDBean> listLed;
+    std::list<CVideoWallSceneWndBean> listWnd;
+};
