@@ -7,7 +7,8 @@
 # (layout_chooser_*), the About dialog (about_*), the add-device guide
 # (guide_*), the recording download window (download_*) and the task window
 # (task_*), then the settings dialog's pages and the module pages (alarm
-# records, alarm configuration, devices and groups, users, recording schedules,
+# records, alarm configuration, devices and groups, the cloud device tab logged
+# in with its device details window, users, recording schedules,
 # operation logs). Usage: scripts/screenshot.sh [output folder] (default
 # build/screenshots). Needs the build (scripts/build.sh or ninja).
 set -euo pipefail
