@@ -8,7 +8,8 @@
 # (guide_*), the recording download window (download_*) and the task window
 # (task_*), then the settings dialog's pages and the module pages (alarm
 # records, alarm configuration with the alarm plan window and each step of its
-# wizard, devices and groups, users, recording schedules,
+# wizard, devices and groups, the cloud device tab logged in with its device
+# details window, users, recording schedules,
 # operation logs). Usage: scripts/screenshot.sh [output folder] (default
 # build/screenshots). Needs the build (scripts/build.sh or ninja).
 set -euo pipefail

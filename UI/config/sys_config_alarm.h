@@ -11,17 +11,18 @@
 #include <functional>
 
 class QButtonGroup;
-class QFrame;
 class QLineEdit;
-class QPushButton;
-class CustomCheck;
-class CustomEdit;
+
+namespace Ui {
+class SysConfigAlarm;
+} // namespace Ui
 
 class SysConfigAlarm : public QWidget
 {
     Q_OBJECT
 public:
     explicit SysConfigAlarm(QWidget* parent = nullptr);
+    ~SysConfigAlarm() override;
     void LoadConfig();
     int SaveConfig();
     void RestoreDefaults();
@@ -51,18 +52,8 @@ private:
     void browseInto(QLineEdit* field);
     static void play(const QString& file);
 
+    Ui::SysConfigAlarm* ui;
     CAlarmParam m_kept;
     QButtonGroup* m_repeatGroup = nullptr;
     QButtonGroup* m_kindGroup = nullptr;
-    CustomCheck* EnableSound = nullptr;
-    QFrame* oVodPart = nullptr;
-    QFrame* oHalvernPart = nullptr;
-    CustomEdit* audioFileName = nullptr;
-    CustomEdit* oAlarmUpT = nullptr;
-    CustomEdit* oAlarmDnT = nullptr;
-    QLineEdit* audioMotionDecFileName = nullptr;
-    QLineEdit* audioMaskDecFileName = nullptr;
-    QLineEdit* audioAlarmInputFileName = nullptr;
-    QLineEdit* audioDeviceOffFileName = nullptr;
-    QLineEdit* audioOtherAlarmFileName = nullptr;
 };

@@ -7,8 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QGridLayout>
-#include <QLabel>
 
 namespace SysConfigCommon {
 
@@ -41,20 +39,6 @@ void SelectData(QComboBox* box, int value)
 int CurrentData(const QComboBox* box)
 {
     return box->currentIndex() < 0 ? 0 : box->currentData().toInt();
-}
-
-QGridLayout* PageGrid(QWidget* page)
-{
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(22, 26, 22, 22);
-    grid->setHorizontalSpacing(42);
-    grid->setVerticalSpacing(10);
-    return grid;
-}
-
-QLabel* Label(const QString& text, QWidget* parent)
-{
-    return new QLabel(text, parent);
 }
 
 bool PathTooLong(const QString& path)

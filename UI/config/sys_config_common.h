@@ -8,8 +8,6 @@
 #include <functional>
 
 class QComboBox;
-class QGridLayout;
-class QLabel;
 class QWidget;
 
 namespace SysConfigCommon {
@@ -26,10 +24,6 @@ void RestoreRecord(int id, const std::function<void()>& reload);
 void SelectData(QComboBox* box, int value);
 // The current item's data; 0 when no item is selected.
 int CurrentData(const QComboBox* box);
-
-// A page's outer layout with the settings pages' margins 22, 26, 22, 22.
-QGridLayout* PageGrid(QWidget* page);
-QLabel* Label(const QString& text, QWidget* parent);
 
 // "The path is too long. Please select a valid one." for 129 characters or more.
 bool PathTooLong(const QString& path);

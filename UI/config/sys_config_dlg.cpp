@@ -12,15 +12,13 @@
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include "ui_sys_config_dlg.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <vector>
 
@@ -81,78 +79,16 @@ QSize SysConfigTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const 
 
 SysConfigDlg::SysConfigDlg(int initialPage, QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::SysConfigDlg)
 {
+    // The base names every dialog "DialogBK"; the form keeps a name it finds.
     setObjectName(QStringLiteral("SysConfigDlg"));
-    setWindowModality(Qt::ApplicationModal);
-    resize(800, 632);
-    setMinimumSize(800, 632);
+    ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetDefaultButton(ui->btnOK);
     setWindowTitle(tr("System Configuration"));
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addSpacing(30);
-    auto* body = new QHBoxLayout;
-    body->setSpacing(0);
-    outer->addLayout(body);
-
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("frame"));
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    m_pTree = new QTreeWidget(left);
-    m_pTree->setObjectName(QStringLiteral("SysConfigTree"));
-    m_pTree->setFixedWidth(199);
-    m_pTree->setMinimumHeight(594);
-    m_pTree->setFocusPolicy(Qt::NoFocus);
-    m_pTree->setFrameShape(QFrame::NoFrame);
-    m_pTree->setLineWidth(0);
-    m_pTree->setHeaderHidden(true);
-    m_pTree->headerItem()->setText(0, QString());
-    m_pTree->setRootIsDecorated(false);
-    m_pTree->setMouseTracking(true);
-    leftLayout->addWidget(m_pTree);
-    body->addWidget(left);
-
-    auto* right = new QFrame(this);
-    right->setObjectName(QStringLiteral("frame_2"));
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(0);
-    m_pStack = new QStackedWidget(right);
-    m_pStack->setFocusPolicy(Qt::NoFocus);
-    m_pStack->setFrameShape(QFrame::Box);
-    m_pStack->setLineWidth(0);
-    rightLayout->addWidget(m_pStack, 1);
-    auto* bar = new QFrame(right);
-    bar->setObjectName(QStringLiteral("SysCtrFrm"));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setSpacing(8);
-    barLayout->setContentsMargins(8, 8, 9, 8);
-    m_pDefault = new CustomSecBtn(bar);
-    m_pDefault->setObjectName(QStringLiteral("btnDefault"));
-    m_pDefault->setText(tr("Default"));
-    m_pOK = new CustomMainBtn(bar);
-    m_pOK->setObjectName(QStringLiteral("btnOK"));
-    m_pOK->setText(tr("OK"));
-    m_pCancel = new CustomComBtn(bar);
-    m_pCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_pCancel->setText(tr("Cancel"));
-    m_pApply = new CustomMainBtn(bar);
-    m_pApply->setObjectName(QStringLiteral("btnApply"));
-    m_pApply->setText(tr("Apply"));
-    barLayout->addWidget(m_pDefault);
-    barLayout->addStretch();
-    barLayout->addWidget(m_pOK);
-    barLayout->addWidget(m_pCancel);
-    barLayout->addWidget(m_pApply);
-    rightLayout->addWidget(bar);
-    body->addWidget(right, 1);
-
-    QMetaObject::connectSlotsByName(this);
-    SetDefaultButton(m_pOK);
-    connect(m_pTree, &QTreeWidget::itemClicked, this, &SysConfigDlg::showSelectedView);
+    ui->SysConfigTree->setMouseTracking(true);
+    connect(ui->SysConfigTree, &QTreeWidget::itemClicked, this, &SysConfigDlg::showSelectedView);
 
     m_labels[0] = tr("Audio & Video");
     m_labels[1] = tr("Video");
@@ -169,7 +105,7 @@ SysConfigDlg::SysConfigDlg(int initialPage, QWidget* parent)
     m_labels[12] = tr("Epidemic Control");
     m_labels[13] = tr("Attribute Display");
 
-    m_pTree->setItemDelegate(new SysConfigTreeDelegate(m_pTree));
+    ui->SysConfigTree->setItemDelegate(new SysConfigTreeDelegate(ui->SysConfigTree));
 
     // Group key, its rows' keys and the stacked index of each row.
     struct Group
@@ -187,7 +123,7 @@ SysConfigDlg::SysConfigDlg(int initialPage, QWidget* parent)
                               {13, PAGE_ATTRIBUTE}}}};
     QTreeWidgetItem* initialRow = nullptr;
     for (const Group& g : groups) {
-        auto* top = new QTreeWidgetItem(m_pTree, QStringList(m_labels[g.key]));
+        auto* top = new QTreeWidgetItem(ui->SysConfigTree, QStringList(m_labels[g.key]));
         for (const auto& row : g.rows) {
             auto* item = new QTreeWidgetItem(top, QStringList(m_labels[row.first]));
             if (row.second == initialPage)
@@ -195,8 +131,8 @@ SysConfigDlg::SysConfigDlg(int initialPage, QWidget* parent)
         }
     }
     if (initialRow)
-        m_pTree->setCurrentItem(initialRow);
-    m_pTree->expandAll();
+        ui->SysConfigTree->setCurrentItem(initialRow);
+    ui->SysConfigTree->expandAll();
 
     m_pVideo = new SysConfigVideo;
     m_pPic = new SysConfigPic;
@@ -209,30 +145,49 @@ SysConfigDlg::SysConfigDlg(int initialPage, QWidget* parent)
     m_pMail = new SysConfigMail;
     m_pPrevention = new SysConfigPrevention;
     m_pAttribute = new SysConfigAttribute;
-    m_pStack->setObjectName(QStringLiteral("SysConfigStackedWgt"));
     const QList<QWidget*> pages = {m_pVideo, m_pPic,        m_pRec,         m_pStart,
                                    m_pAlarm, m_pLog,        m_pMaintenance, m_pService,
                                    m_pMail,  m_pPrevention, m_pAttribute};
     for (int i = 0; i < pages.size(); ++i)
-        m_pStack->insertWidget(i, pages[i]);
+        ui->SysConfigStackedWgt->insertWidget(i, pages[i]);
     ShowPage(initialPage);
     setModal(true);
-    setTabOrder(m_pStack, m_pOK);
-    setTabOrder(m_pOK, m_pCancel);
-    setTabOrder(m_pCancel, m_pApply);
 }
 
-SysConfigDlg::~SysConfigDlg() = default;
+SysConfigDlg::~SysConfigDlg()
+{
+    delete ui;
+}
+
+QTreeWidget* SysConfigDlg::Tree() const
+{
+    return ui->SysConfigTree;
+}
+
+QStackedWidget* SysConfigDlg::Pages() const
+{
+    return ui->SysConfigStackedWgt;
+}
+
+CustomSecBtn* SysConfigDlg::DefaultButton() const
+{
+    return ui->btnDefault;
+}
+
+CustomMainBtn* SysConfigDlg::OkButton() const
+{
+    return ui->btnOK;
+}
 
 void SysConfigDlg::ShowPage(int index)
 {
-    if (index < 0 || index >= m_pStack->count())
+    if (index < 0 || index >= ui->SysConfigStackedWgt->count())
         return;
-    m_pStack->setCurrentIndex(index);
+    ui->SysConfigStackedWgt->setCurrentIndex(index);
     // The Email page makes its test button the default while it shows;
     // every other page gives Return back to OK.
     if (index != PAGE_EMAIL)
-        SetDefaultButton(m_pOK);
+        SetDefaultButton(ui->btnOK);
 }
 
 void SysConfigDlg::showSelectedView(QTreeWidgetItem* item, int)
@@ -243,7 +198,7 @@ void SysConfigDlg::showSelectedView(QTreeWidgetItem* item, int)
         item->setExpanded(!item->isExpanded());
     const QString text = item->text(0);
     if (text != m_labels[9])
-        m_pDefault->show();
+        ui->btnDefault->show();
     // The first match decides; a group row shows the first page of its group.
     struct Match
     {
@@ -260,7 +215,7 @@ void SysConfigDlg::showSelectedView(QTreeWidgetItem* item, int)
             if (text != m_labels[key])
                 continue;
             if (o.page == PAGE_MAINTENANCE)
-                m_pDefault->hide();
+                ui->btnDefault->hide();
             ShowPage(o.page);
             return;
         }
@@ -319,7 +274,7 @@ void SysConfigDlg::on_btnCancel_clicked()
 
 void SysConfigDlg::on_btnDefault_clicked()
 {
-    switch (m_pStack->currentIndex()) {
+    switch (ui->SysConfigStackedWgt->currentIndex()) {
     case PAGE_VIDEO: m_pVideo->RestoreDefaults(); break;
     case PAGE_SNAPSHOT: m_pPic->RestoreDefaults(); break;
     case PAGE_RECORDING: m_pRec->RestoreDefaults(); break;

@@ -13,7 +13,6 @@
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class CustomComBtn;
 class CustomMainBtn;
 class CustomSecBtn;
 class SysConfigVideo;
@@ -27,6 +26,10 @@ class SysConfigService;
 class SysConfigMail;
 class SysConfigPrevention;
 class SysConfigAttribute;
+
+namespace Ui {
+class SysConfigDlg;
+} // namespace Ui
 
 // Paints the rows of the settings tree in the skin's colours.
 class SysConfigTreeDelegate : public QStyledItemDelegate
@@ -62,10 +65,10 @@ public:
     SysConfigDlg(int initialPage, QWidget* parent);
     ~SysConfigDlg() override;
 
-    QTreeWidget* Tree() const { return m_pTree; }
-    QStackedWidget* Pages() const { return m_pStack; }
-    CustomSecBtn* DefaultButton() const { return m_pDefault; }
-    CustomMainBtn* OkButton() const { return m_pOK; }
+    QTreeWidget* Tree() const;
+    QStackedWidget* Pages() const;
+    CustomSecBtn* DefaultButton() const;
+    CustomMainBtn* OkButton() const;
     QString LabelOf(int key) const { return m_labels.value(key); }
 
 public slots:
@@ -80,13 +83,8 @@ private:
     bool SaveAll();
     void ShowPage(int index);
 
+    Ui::SysConfigDlg* ui;
     QMap<int, QString> m_labels;
-    QTreeWidget* m_pTree = nullptr;
-    QStackedWidget* m_pStack = nullptr;
-    CustomSecBtn* m_pDefault = nullptr;
-    CustomMainBtn* m_pOK = nullptr;
-    CustomComBtn* m_pCancel = nullptr;
-    CustomMainBtn* m_pApply = nullptr;
     SysConfigVideo* m_pVideo = nullptr;
     SysConfigPic* m_pPic = nullptr;
     SysConfigRec* m_pRec = nullptr;

@@ -8,6 +8,8 @@
 #include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
 
+#include "ui_sys_config_mail.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,158 +59,87 @@ private:
 
 SysConfigMail::SysConfigMail(QWidget* parent)
     : WaitTaskWidget(parent, false, true)
+    , ui(new Ui::SysConfigMail)
 {
-    setObjectName(QStringLiteral("SysConfigMail"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(22, 26, 22, 22);
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(10);
-    grid->setHorizontalSpacing(42);
-    auto edit = [this](const char* name, int width = 220) {
-        auto* e = new CustomEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setMinimumSize(width, 25);
-        e->setMaximumHeight(25);
-        return e;
-    };
-    SMTPSvr = edit("SMTPSvr");
-    btnNotEncrypt = new QRadioButton(tr("Off"), this);
-    btnNotEncrypt->setObjectName(QStringLiteral("btnNotEncrypt"));
-    btnSSLEncrypt = new QRadioButton(QStringLiteral("SSL"), this);
-    btnSSLEncrypt->setObjectName(QStringLiteral("btnSSLEncrypt"));
-    btnTLSEncrypt = new QRadioButton(QStringLiteral("STARTTLS"), this);
-    btnTLSEncrypt->setObjectName(QStringLiteral("btnTLSEncrypt"));
-    Port = edit("Port");
-    UseAuth = new CustomCheck(this);
-    UseAuth->setObjectName(QStringLiteral("UseAuth"));
-    Username = edit("Username");
-    Password_ = edit("Password", 225);
-    Sender = edit("Sender");
-    Receiver1 = edit("Receiver1");
-    Receiver2 = edit("Receiver2");
-    Receiver3 = edit("Receiver3");
-    auto* encryption = new QHBoxLayout;
-    encryption->addWidget(btnNotEncrypt);
-    encryption->addWidget(btnSSLEncrypt);
-    encryption->addWidget(btnTLSEncrypt);
-    encryption->addStretch();
-    auto label = [this](const QString& text) {
-        auto* h = new QHBoxLayout;
-        h->addSpacing(27);
-        h->addWidget(new QLabel(text, this));
-        return h;
-    };
-    int row = 0;
-    grid->addLayout(label(tr("SMTP Server")), row, 0);
-    grid->addWidget(SMTPSvr, row++, 1);
-    grid->addLayout(label(tr("Encryption Type")), row, 0);
-    grid->addLayout(encryption, row++, 1);
-    grid->addLayout(label(tr("Port")), row, 0);
-    grid->addWidget(Port, row++, 1);
-    auto* auth = new QHBoxLayout;
-    auth->addSpacing(27);
-    auth->addWidget(UseAuth);
-    grid->addLayout(auth, row++, 0, 1, 2);
-    grid->addLayout(label(tr("Username")), row, 0);
-    grid->addWidget(Username, row++, 1);
-    grid->addLayout(label(tr("Password")), row, 0);
-    grid->addWidget(Password_, row++, 1);
-    grid->setRowMinimumHeight(row++, 10);
-    grid->addLayout(label(tr("Sender")), row, 0);
-    grid->addWidget(Sender, row++, 1);
-    grid->addLayout(label(tr("Recipient1")), row, 0);
-    grid->addWidget(Receiver1, row++, 1);
-    grid->addLayout(label(tr("Recipient2")), row, 0);
-    grid->addWidget(Receiver2, row++, 1);
-    grid->addLayout(label(tr("Recipient3")), row, 0);
-    grid->addWidget(Receiver3, row++, 1);
-    grid->setColumnStretch(2, 1);
-    column->addLayout(grid);
-    btnSend = new CustomMainBtn(this);
-    btnSend->setObjectName(QStringLiteral("btnSend"));
-    btnSend->setText(tr("Send Test Email"));
-    btnSend->setFixedHeight(30);
-    auto* send = new QHBoxLayout;
-    send->addWidget(btnSend);
-    send->addStretch();
-    column->addLayout(send);
-    column->addStretch();
-
+    ui->setupUi(this);
     // Addresses need "@", ":" and "/": an explicit set of their own.
     const QRegularExpression address(QStringLiteral("[0-9a-zA-Z_.+\\-@:/]{0,64}"));
-    SMTPSvr->SetInputType(1, 64, 1);
-    for (CustomEdit* e : {SMTPSvr, Username, Sender, Receiver1, Receiver2, Receiver3}) {
-        if (e != SMTPSvr)
+    ui->SMTPSvr->SetInputType(1, 64, 1);
+    for (CustomEdit* e :
+         {ui->SMTPSvr, ui->Username, ui->Sender, ui->Receiver1, ui->Receiver2, ui->Receiver3}) {
+        if (e != ui->SMTPSvr)
             e->SetInputType(1, 64, 0);
         e->setValidator(new QRegularExpressionValidator(address, e));
     }
-    Password_->SetInputType(4, 32, 0);
-    Port->SetNumberRange(65535, 1);
+    ui->Password->SetInputType(4, 32, 0);
+    ui->Port->SetNumberRange(65535, 1);
     m_encryption = new QButtonGroup(this);
-    m_encryption->addButton(btnNotEncrypt);
-    m_encryption->addButton(btnSSLEncrypt);
-    m_encryption->addButton(btnTLSEncrypt);
-    UseAuth->SetText(tr("Enable Server Authentication"));
-    setTabOrder(SMTPSvr, Port);
-    setTabOrder(Port, Username);
-    setTabOrder(Username, Password_);
-    setTabOrder(Password_, Sender);
-    setTabOrder(Sender, Receiver1);
-    setTabOrder(Receiver1, Receiver2);
-    setTabOrder(Receiver2, Receiver3);
-    connect(Password_, &QLineEdit::textEdited, this, [this] { m_bPasswordEdited = true; });
-    QMetaObject::connectSlotsByName(this);
+    m_encryption->addButton(ui->btnNotEncrypt);
+    m_encryption->addButton(ui->btnSSLEncrypt);
+    m_encryption->addButton(ui->btnTLSEncrypt);
+    ui->UseAuth->SetText(tr("Enable Server Authentication"));
+    connect(ui->Password, &QLineEdit::textEdited, this, [this] { m_bPasswordEdited = true; });
     LoadConfig();
+}
+
+SysConfigMail::~SysConfigMail()
+{
+    delete ui;
+}
+
+CustomMainBtn* SysConfigMail::SendButton() const
+{
+    return ui->btnSend;
 }
 
 void SysConfigMail::LoadConfig()
 {
     CEmailParam r;
     CServiceManager::GetInstance()->GetSysConfig(SysConfigId::EMAIL, &r);
-    SMTPSvr->setText(QString::fromStdString(r.smtpServer));
-    Port->setText(QString::number(r.port));
-    (r.encryption == 1   ? btnSSLEncrypt
-     : r.encryption == 2 ? btnTLSEncrypt
-                         : btnNotEncrypt)
+    ui->SMTPSvr->setText(QString::fromStdString(r.smtpServer));
+    ui->Port->setText(QString::number(r.port));
+    (r.encryption == 1   ? ui->btnSSLEncrypt
+     : r.encryption == 2 ? ui->btnTLSEncrypt
+                         : ui->btnNotEncrypt)
         ->setChecked(true);
-    UseAuth->SetChecked(r.useAuth == 1);
-    Username->setText(QString::fromStdString(r.user));
+    ui->UseAuth->SetChecked(r.useAuth == 1);
+    ui->Username->setText(QString::fromStdString(r.user));
     // The stored password stays out of the field; left untouched, it is kept.
-    Password_->clear();
+    ui->Password->clear();
     m_bPasswordEdited = false;
-    Sender->setText(QString::fromStdString(r.sender));
-    Receiver1->setText(QString::fromStdString(r.recipient1));
-    Receiver2->setText(QString::fromStdString(r.recipient2));
-    Receiver3->setText(QString::fromStdString(r.recipient3));
-    Username->setEnabled(r.useAuth == 1);
-    Password_->setEnabled(r.useAuth == 1);
+    ui->Sender->setText(QString::fromStdString(r.sender));
+    ui->Receiver1->setText(QString::fromStdString(r.recipient1));
+    ui->Receiver2->setText(QString::fromStdString(r.recipient2));
+    ui->Receiver3->setText(QString::fromStdString(r.recipient3));
+    ui->Username->setEnabled(r.useAuth == 1);
+    ui->Password->setEnabled(r.useAuth == 1);
     m_kept = r;
 }
 
 std::string SysConfigMail::Password() const
 {
-    return m_bPasswordEdited ? Password_->text().toStdString() : m_kept.password;
+    return m_bPasswordEdited ? ui->Password->text().toStdString() : m_kept.password;
 }
 
 int SysConfigMail::SaveConfig()
 {
     CEmailParam r = m_kept;
-    r.smtpServer = SMTPSvr->text().toStdString();
-    r.port = Port->text().toInt();
-    r.encryption = btnSSLEncrypt->isChecked() ? 1 : btnTLSEncrypt->isChecked() ? 2 : 0;
-    r.useAuth = UseAuth->IsChecked() ? 1 : 0;
-    r.user = Username->text().toStdString();
+    r.smtpServer = ui->SMTPSvr->text().toStdString();
+    r.port = ui->Port->text().toInt();
+    r.encryption = ui->btnSSLEncrypt->isChecked() ? 1 : ui->btnTLSEncrypt->isChecked() ? 2 : 0;
+    r.useAuth = ui->UseAuth->IsChecked() ? 1 : 0;
+    r.user = ui->Username->text().toStdString();
     r.password = Password();
-    r.sender = Sender->text().toStdString();
-    r.recipient1 = Receiver1->text().toStdString();
-    r.recipient2 = Receiver2->text().toStdString();
-    r.recipient3 = Receiver3->text().toStdString();
+    r.sender = ui->Sender->text().toStdString();
+    r.recipient1 = ui->Receiver1->text().toStdString();
+    r.recipient2 = ui->Receiver2->text().toStdString();
+    r.recipient3 = ui->Receiver3->text().toStdString();
     if (r == m_kept)
         return 0;
     const int rc = CServiceManager::GetInstance()->SetSysConfig(SysConfigId::EMAIL, &r);
     if (rc == 0) {
         m_kept = r;
-        Password_->clear();
+        ui->Password->clear();
         m_bPasswordEdited = false;
     }
     return rc;
@@ -218,28 +149,28 @@ void SysConfigMail::RestoreDefaults()
 {
     RestoreRecord(SysConfigId::EMAIL, [this] {
         LoadConfig();
-        Password_->clear();
+        ui->Password->clear();
     });
 }
 
 void SysConfigMail::on_UseAuth_clicked()
 {
-    const bool on = UseAuth->IsChecked();
-    Username->setEnabled(on);
-    Password_->setEnabled(on);
+    const bool on = ui->UseAuth->IsChecked();
+    ui->Username->setEnabled(on);
+    ui->Password->setEnabled(on);
 }
 
 bool SysConfigMail::CheckTestInput()
 {
     QString gap;
-    if (SMTPSvr->text().isEmpty())
+    if (ui->SMTPSvr->text().isEmpty())
         gap = tr("Please enter the SMTP server address.");
-    else if (UseAuth->IsChecked() && Username->text().isEmpty())
+    else if (ui->UseAuth->IsChecked() && ui->Username->text().isEmpty())
         gap = tr("Please enter the username.");
-    else if (UseAuth->IsChecked() && Password().empty())
+    else if (ui->UseAuth->IsChecked() && Password().empty())
         gap = tr("Please enter the password.");
-    else if (Receiver1->text().isEmpty() && Receiver2->text().isEmpty()
-             && Receiver3->text().isEmpty())
+    else if (ui->Receiver1->text().isEmpty() && ui->Receiver2->text().isEmpty()
+             && ui->Receiver3->text().isEmpty())
         gap = tr("Please enter the recipient's address.");
     if (gap.isEmpty())
         return true;
@@ -250,16 +181,16 @@ bool SysConfigMail::CheckTestInput()
 CEmailParam SysConfigMail::TestSettings(const QString& recipient) const
 {
     CEmailParam p;
-    p.smtpServer = SMTPSvr->text().toStdString();
-    p.port = Port->text().toInt();
-    if (btnSSLEncrypt->isChecked())
+    p.smtpServer = ui->SMTPSvr->text().toStdString();
+    p.port = ui->Port->text().toInt();
+    if (ui->btnSSLEncrypt->isChecked())
         p.encryption = 1;
-    else if (btnTLSEncrypt->isChecked())
+    else if (ui->btnTLSEncrypt->isChecked())
         p.encryption = 2;
-    p.useAuth = UseAuth->IsChecked() ? 1 : 0;
-    p.user = Username->text().toStdString();
+    p.useAuth = ui->UseAuth->IsChecked() ? 1 : 0;
+    p.user = ui->Username->text().toStdString();
     p.password = Password();
-    p.sender = Sender->text().toStdString();
+    p.sender = ui->Sender->text().toStdString();
     p.recipient1 = recipient.toStdString();
     return p;
 }
@@ -270,7 +201,7 @@ void SysConfigMail::on_btnSend_clicked()
         return;
     QList<CEmailParam> settings;
     QStringList recipients;
-    for (CustomEdit* e : {Receiver1, Receiver2, Receiver3}) {
+    for (CustomEdit* e : {ui->Receiver1, ui->Receiver2, ui->Receiver3}) {
         if (e->text().isEmpty())
             continue;
         recipients << e->text();
@@ -295,5 +226,5 @@ void SysConfigMail::showEvent(QShowEvent* event)
 {
     WaitTaskWidget::showEvent(event);
     activateWindow();
-    SetDefaultButton(btnSend);
+    SetDefaultButton(ui->btnSend);
 }

@@ -10,23 +10,25 @@
 #include <QStringList>
 
 class QButtonGroup;
-class QRadioButton;
-class CustomCheck;
-class CustomEdit;
 class CustomMainBtn;
+
+namespace Ui {
+class SysConfigMail;
+} // namespace Ui
 
 class SysConfigMail : public WaitTaskWidget
 {
     Q_OBJECT
 public:
     explicit SysConfigMail(QWidget* parent = nullptr);
+    ~SysConfigMail() override;
     void LoadConfig();
     int SaveConfig();
     void RestoreDefaults();
     bool CheckTestInput();
     // The settings on screen with recipient as the only recipient.
     CEmailParam TestSettings(const QString& recipient) const;
-    CustomMainBtn* SendButton() const { return btnSend; }
+    CustomMainBtn* SendButton() const;
 
 public slots:
     void on_btnSend_clicked();
@@ -41,20 +43,8 @@ private:
     // The password to use: the typed one, else the stored one (never shown).
     std::string Password() const;
 
+    Ui::SysConfigMail* ui;
     CEmailParam m_kept;
     QButtonGroup* m_encryption = nullptr;
-    CustomEdit* SMTPSvr = nullptr;
-    QRadioButton* btnNotEncrypt = nullptr;
-    QRadioButton* btnSSLEncrypt = nullptr;
-    QRadioButton* btnTLSEncrypt = nullptr;
-    CustomEdit* Port = nullptr;
-    CustomCheck* UseAuth = nullptr;
-    CustomEdit* Username = nullptr;
-    CustomEdit* Password_ = nullptr;
-    CustomEdit* Sender = nullptr;
-    CustomEdit* Receiver1 = nullptr;
-    CustomEdit* Receiver2 = nullptr;
-    CustomEdit* Receiver3 = nullptr;
-    CustomMainBtn* btnSend = nullptr;
     bool m_bPasswordEdited = false;
 };

@@ -4,29 +4,20 @@
 #include "service_manager.h"
 #include "widgets/custom_btn.h"
 
-#include <QVBoxLayout>
+#include "ui_sys_config_maintenance.h"
 
 using namespace SysConfigCommon;
 
 sysConfig_Maintenance::sysConfig_Maintenance(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::sysConfig_Maintenance)
 {
-    setObjectName(QStringLiteral("sysConfig_Maintenance"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(22, 26, 22, 22);
-    column->setSpacing(12);
-    auto* import = new CustomMainBtn(this);
-    import->setObjectName(QStringLiteral("btnImport"));
-    import->setText(tr("Import Configuration"));
-    auto* exportBtn = new CustomMainBtn(this);
-    exportBtn->setObjectName(QStringLiteral("btnExport"));
-    exportBtn->setText(tr("Export Configuration"));
-    for (CustomMainBtn* b : {import, exportBtn}) {
-        b->setMinimumSize(158, 32);
-        column->addWidget(b, 0, Qt::AlignLeft);
-    }
-    column->addStretch();
-    QMetaObject::connectSlotsByName(this);
+    ui->setupUi(this);
+}
+
+sysConfig_Maintenance::~sysConfig_Maintenance()
+{
+    delete ui;
 }
 
 QString sysConfig_Maintenance::WithZipSuffix(const QString& path)

@@ -5,11 +5,16 @@
 
 #include <QWidget>
 
+namespace Ui {
+class sysConfig_Maintenance;
+} // namespace Ui
+
 class sysConfig_Maintenance : public QWidget
 {
     Q_OBJECT
 public:
     explicit sysConfig_Maintenance(QWidget* parent = nullptr);
+    ~sysConfig_Maintenance() override;
 
     // The chosen name with ".zip" unless it ends so already (case matters).
     static QString WithZipSuffix(const QString& path);
@@ -17,4 +22,7 @@ public:
 public slots:
     void on_btnImport_clicked();
     void on_btnExport_clicked();
+
+private:
+    Ui::sysConfig_Maintenance* ui;
 };

@@ -21,11 +21,21 @@ class CustomBaseComboBox;
 class CustomCheck;
 class CustomEdit;
 
+namespace Ui {
+class SysConfigVideo;
+class SysConfigPic;
+class SysConfigLog;
+class SysConfigService;
+class SysConfigAttribute;
+class SysConfigAudio;
+} // namespace Ui
+
 class SysConfigVideo : public QWidget
 {
     Q_OBJECT
 public:
     explicit SysConfigVideo(QWidget* parent = nullptr);
+    ~SysConfigVideo() override;
     int SaveConfig();
     void RestoreDefaults();
     const CVideoParam& Kept() const { return m_kept; }
@@ -37,20 +47,8 @@ public slots:
 private:
     void LoadConfig();
 
+    Ui::SysConfigVideo* ui;
     CVideoParam m_kept;
-    CustomBaseComboBox* cbxProcess = nullptr;
-    QRadioButton* radAdaptionStream = nullptr;
-    QRadioButton* radDefaultStream = nullptr;
-    CustomBaseComboBox* cbxStreamtype = nullptr;
-    CustomBaseComboBox* cbxDisplay = nullptr;
-    CustomBaseComboBox* cbxProto = nullptr;
-    CustomBaseComboBox* cbxPolicy = nullptr;
-    QLabel* labelPolicy = nullptr;
-    CustomCheck* cbxMain = nullptr;
-    CustomCheck* cbxPTZ = nullptr;
-    CustomCheck* cbxIVA = nullptr;
-    CustomCheck* cbxGPU = nullptr;
-    QList<QLabel*> m_gpuLabels;
 };
 
 class SysConfigPic : public QWidget
@@ -58,6 +56,7 @@ class SysConfigPic : public QWidget
     Q_OBJECT
 public:
     explicit SysConfigPic(QWidget* parent = nullptr);
+    ~SysConfigPic() override;
     int SaveConfig();
     void RestoreDefaults();
 
@@ -67,12 +66,10 @@ public slots:
 private:
     void LoadConfig();
 
+    Ui::SysConfigPic* ui;
     CSnapshotParam m_kept;
     QButtonGroup* m_modeGroup = nullptr;
     QButtonGroup* m_formatGroup = nullptr;
-    CustomBaseComboBox* SnapInterval = nullptr;
-    CustomBaseComboBox* SnapNumber = nullptr;
-    CustomEdit* oImgPath = nullptr;
 };
 
 class SysConfigLog : public QWidget
@@ -80,14 +77,14 @@ class SysConfigLog : public QWidget
     Q_OBJECT
 public:
     explicit SysConfigLog(QWidget* parent = nullptr);
+    ~SysConfigLog() override;
     void LoadConfig();
     int SaveConfig();
     void RestoreDefaults();
 
 private:
+    Ui::SysConfigLog* ui;
     CLogParam m_kept;
-    CustomBaseComboBox* oOpLog = nullptr;
-    CustomBaseComboBox* oAlarmLog = nullptr;
 };
 
 class SysConfigService : public QWidget
@@ -95,6 +92,7 @@ class SysConfigService : public QWidget
     Q_OBJECT
 public:
     explicit SysConfigService(QWidget* parent = nullptr);
+    ~SysConfigService() override;
     void LoadConfig();
     int SaveConfig();
     void RestoreDefaults();
@@ -103,9 +101,8 @@ public slots:
     void EnableSync_clicked();
 
 private:
+    Ui::SysConfigService* ui;
     CServiceParam m_kept;
-    CustomCheck* EnableSync = nullptr;
-    CustomBaseComboBox* oInterval = nullptr;
 };
 
 class SysConfigAttribute : public QWidget
@@ -113,6 +110,7 @@ class SysConfigAttribute : public QWidget
     Q_OBJECT
 public:
     explicit SysConfigAttribute(QWidget* parent = nullptr);
+    ~SysConfigAttribute() override;
     void LoadConfig();
     int SaveConfig();
     void RestoreDefaults();
@@ -120,6 +118,7 @@ public:
     const std::array<QPushButton*, 15>& Buttons() const { return m_buttons; }
 
 private:
+    Ui::SysConfigAttribute* ui;
     CAttributeParam m_kept;
     std::array<QPushButton*, 15> m_buttons{};
 };
@@ -129,6 +128,7 @@ class SysConfigAudio : public QWidget
     Q_OBJECT
 public:
     explicit SysConfigAudio(QWidget* parent = nullptr);
+    ~SysConfigAudio() override;
     void LoadConfig();
     int SaveConfig();
 
@@ -137,7 +137,6 @@ public slots:
     void changeRateState(int);
 
 private:
+    Ui::SysConfigAudio* ui;
     CAudioParam m_kept;
-    CustomBaseComboBox* oEncode = nullptr;
-    CustomBaseComboBox* oSample = nullptr;
 };

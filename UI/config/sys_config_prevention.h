@@ -8,16 +8,16 @@
 
 #include <QWidget>
 
-class QLabel;
-class QRadioButton;
-class CustomCheck;
-class TemperatureEdit;
+namespace Ui {
+class SysConfigPrevention;
+} // namespace Ui
 
 class SysConfigPrevention : public QWidget
 {
     Q_OBJECT
 public:
     explicit SysConfigPrevention(QWidget* parent = nullptr);
+    ~SysConfigPrevention() override;
     void LoadConfig();
     void ApplyTemperatureUnit();
     int SaveConfig();
@@ -29,14 +29,6 @@ public slots:
     void slotTempEditFinished();
 
 private:
+    Ui::SysConfigPrevention* ui;
     CPreventionParam m_kept;
-    QRadioButton* radioBtnCelsius = nullptr;
-    QRadioButton* radioBtnFahrenheit = nullptr;
-    CustomCheck* cbxMaskStatus = nullptr;
-    CustomCheck* cbxTemperature = nullptr;
-    TemperatureEdit* oTempEdit = nullptr;
-    QLabel* labelUnit = nullptr;
-    CustomCheck* cbxVoiceAlarm = nullptr;
-    CustomCheck* cbxCPMAlarm = nullptr;
-    CustomCheck* cbxSendEmail = nullptr;
 };

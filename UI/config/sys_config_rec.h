@@ -11,10 +11,9 @@
 #include <functional>
 #include <string>
 
-class QLabel;
-class QRadioButton;
-class CustomBaseComboBox;
-class CustomEdit;
+namespace Ui {
+class SysConfigRec;
+} // namespace Ui
 
 // Where the page measures disks and folders: the library by default; tests
 // put figures of their own in its place.
@@ -31,6 +30,7 @@ class SysConfigRec : public QWidget
     Q_OBJECT
 public:
     explicit SysConfigRec(QWidget* parent = nullptr);
+    ~SysConfigRec() override;
     void LoadConfig();
     int SaveConfig();
     void RestoreDefaults();
@@ -47,15 +47,6 @@ public slots:
     void on_btnDownBrowse_clicked();
 
 private:
+    Ui::SysConfigRec* ui;
     CRecordParam m_kept;
-    CustomEdit* oDownPath = nullptr;
-    CustomBaseComboBox* oDownFmt = nullptr;
-    CustomEdit* oLocalPath = nullptr;
-    CustomBaseComboBox* oLocalFmt = nullptr;
-    QRadioButton* rbtnFullCover = nullptr;
-    QRadioButton* rbtnFullStop = nullptr;
-    CustomEdit* oStorageSpace = nullptr;
-    QLabel* labelTotal = nullptr;
-    QLabel* labelAvailable = nullptr;
-    CustomEdit* oFileSize = nullptr;
 };

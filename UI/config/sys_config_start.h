@@ -7,15 +7,16 @@
 
 #include <QWidget>
 
-class QFrame;
-class CustomCheck;
-class CustomEdit;
+namespace Ui {
+class SysConfigStart;
+} // namespace Ui
 
 class SysConfigStart : public QWidget
 {
     Q_OBJECT
 public:
     explicit SysConfigStart(QWidget* parent = nullptr);
+    ~SysConfigStart() override;
     void LoadConfig();
     int SaveConfig();
     void RestoreDefaults();
@@ -27,12 +28,8 @@ public slots:
     void changeSysInfoState();
 
 private:
+    Ui::SysConfigStart* ui;
     CStartupParam m_kept;
-    CustomCheck* EnableAutoLogin = nullptr;
-    CustomCheck* EnableAutoLoginSys = nullptr;
-    QFrame* frameWinSysInfo = nullptr;
-    CustomEdit* userNameEdit = nullptr;
-    CustomEdit* passWordEdit = nullptr;
     // The operator typed a new password; otherwise the stored one is kept.
     bool m_bPasswordEdited = false;
 };

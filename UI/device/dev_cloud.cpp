@@ -12,6 +12,9 @@
 #include "widgets/custom_menu.h"
 #include "widgets/widget_title.h"
 
+#include "ui_dev_cloud.h"
+#include "ui_dev_cloud_detail.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -31,26 +34,6 @@ void ShowError(int code)
 bool IgnoredKind(long long kind)
 {
     return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
-}
-
-// The divider with its collapse button between two lists.
-QFrame* Divider(QWidget* parent, QPushButton*& toggle)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QStringLiteral("SearchDivider"));
-    frame->setFrameShape(QFrame::NoFrame);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    toggle = new QPushButton(frame);
-    toggle->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
-    toggle->setFixedSize(80, 10);
-    toggle->setCheckable(true);
-    toggle->setChecked(true);
-    row->addStretch();
-    row->addWidget(toggle);
-    row->addStretch();
-    return frame;
 }
 
 } // namespace
@@ -86,61 +69,61 @@ void DevBatchMenu::popupMenu()
 
 DevCloudDetail::DevCloudDetail(QWidget* parent)
     : WaitTaskDialog(parent)
+    , ui(new Ui::DevCloudDetail)
 {
+    ui->setupUi(this);
+    ui->Divider->setObjectName(QStringLiteral("SearchDivider"));
+    ui->pushButton->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
+    ui->widgetTitle->SetTitle(tr("Device Details"));
     setWindowTitle(tr("Device Details"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setContentsMargins(1, 1, 1, 1);
-    resize(1058, 600);
-    setMinimumSize(960, 550);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* title = new WidgetTitle(this);
-    title->setObjectName(QStringLiteral("widgetTitle"));
-    title->setFixedHeight(30);
-    title->SetTitle(tr("Device Details"));
-    layout->addWidget(title);
-    m_pMine = new DevCloudMineManage(this);
-    m_pMine->setObjectName(QStringLiteral("oMineM"));
-    layout->addWidget(m_pMine, 1);
-    layout->addWidget(Divider(this, m_pToggle));
-    m_pShare = new DevCloudShareManage(this);
-    m_pShare->setObjectName(QStringLiteral("oShareM"));
-    layout->addWidget(m_pShare, 1);
     ShowShareTable(true);
 
-    connect(m_pToggle, &QPushButton::clicked, this, &DevCloudDetail::on_pushButton_clicked);
-    connect(m_pShare, &DevCloudList::click_title, this, &DevCloudDetail::on_pushButton_clicked);
-    connect(m_pMine, &DevCloudList::devManage_sig, this, &DevCloudDetail::OnDevManage);
-    connect(m_pShare, &DevCloudList::devManage_sig, this, &DevCloudDetail::OnDevManage);
-    connect(title, &WidgetTitle::closeWdtSig, this, &QDialog::close);
-    connect(title, &WidgetTitle::maxWdtSig, this, &DevCloudDetail::showMax);
+    connect(ui->oShareM, &DevCloudList::click_title, this, &DevCloudDetail::on_pushButton_clicked);
+    connect(ui->oMineM, &DevCloudList::devManage_sig, this, &DevCloudDetail::OnDevManage);
+    connect(ui->oShareM, &DevCloudList::devManage_sig, this, &DevCloudDetail::OnDevManage);
+    connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &QDialog::close);
+    connect(ui->widgetTitle, &WidgetTitle::maxWdtSig, this, &DevCloudDetail::showMax);
 }
 
-DevCloudDetail::~DevCloudDetail() = default;
+DevCloudDetail::~DevCloudDetail()
+{
+    delete ui;
+}
+
+DevCloudMineManage* DevCloudDetail::MineView() const
+{
+    return ui->oMineM;
+}
+
+DevCloudShareManage* DevCloudDetail::ShareView() const
+{
+    return ui->oShareM;
+}
 
 void DevCloudDetail::RefreshDevList()
 {
-    m_pMine->LoadDevices();
-    m_pShare->LoadDevices();
+    ui->oMineM->LoadDevices();
+    ui->oShareM->LoadDevices();
 }
 
 void DevCloudDetail::SetDevLists(const std::list<CDeviceBean>& mine,
                                  const std::list<CDeviceBean>& shared, int managed)
 {
-    m_pMine->SetDevices(mine, false, managed);
-    m_pShare->SetDevices(shared, false, managed);
+    ui->oMineM->SetDevices(mine, false, managed);
+    ui->oShareM->SetDevices(shared, false, managed);
 }
 
 void DevCloudDetail::ShowShareTable(bool show)
 {
-    m_pShare->SetTableVisible(show);
-    m_pToggle->setChecked(show);
+    ui->oShareM->SetTableVisible(show);
+    ui->pushButton->setChecked(show);
 }
 
 void DevCloudDetail::on_pushButton_clicked()
 {
-    ShowShareTable(!m_pShare->IsTableVisible());
+    ShowShareTable(!ui->oShareM->IsTableVisible());
 }
 
 void DevCloudDetail::showMax()
@@ -168,100 +151,28 @@ void DevCloudDetail::OnTaskFinished(int result, TaskThread* pThread)
 
 DevCloud::DevCloud(QWidget* parent)
     : WaitTaskWidget(parent, false, false)
+    , ui(new Ui::DevCloud)
 {
     RegisterQueuedTypes();
-    resize(693, 402);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_pUnreg = new QWidget(this);
-    m_pUnreg->setObjectName(QStringLiteral("oUnregPanel"));
-    auto* unreg = new QVBoxLayout(m_pUnreg);
-    unreg->setContentsMargins(0, 0, 0, 0);
-    auto* loginRow = new QHBoxLayout;
-    loginRow->setSpacing(10);
-    loginRow->setContentsMargins(1, 8, 9, 9);
-    auto* loginBtn = new CustomMainBtn(m_pUnreg);
-    loginBtn->setObjectName(QStringLiteral("oLoginBtn"));
-    loginBtn->setText(tr("Login"));
-    loginBtn->setFixedSize(100, 25);
-    auto* regBtn = new CustomSecBtn(m_pUnreg);
-    regBtn->setObjectName(QStringLiteral("oRegBtn"));
-    regBtn->setText(tr("Register"));
-    regBtn->setFixedSize(100, 25);
-    loginRow->addWidget(loginBtn);
-    loginRow->addWidget(regBtn);
-    loginRow->addStretch();
-    unreg->addLayout(loginRow);
-    unreg->addStretch();
-    layout->addWidget(m_pUnreg);
-
-    m_pReg = new QWidget(this);
-    m_pReg->setObjectName(QStringLiteral("oRegPanel"));
-    auto* reg = new QVBoxLayout(m_pReg);
-    reg->setContentsMargins(0, 0, 0, 0);
-    reg->setSpacing(0);
-    auto* account = new QFrame(m_pReg);
-    account->setObjectName(QStringLiteral("ToolPanel3"));
-    account->setMinimumHeight(27);
-    auto* accountRow = new QHBoxLayout(account);
-    accountRow->setContentsMargins(9, 0, 9, 0);
-    accountRow->setSpacing(10);
-    accountRow->addWidget(new QLabel(tr("Cloud Account:"), account));
-    m_pAccount = new QLabel(account);
-    m_pAccount->setObjectName(QStringLiteral("lblAccount"));
-    accountRow->addWidget(m_pAccount);
-    auto* links = new QHBoxLayout;
-    links->setSpacing(20);
-    links->setContentsMargins(15, 0, 0, 0);
-    const struct
-    {
-        const char* name;
-        QString text;
-        void (DevCloud::*slot)();
-    } kLinks[] = {
-        {"btnRefresh", tr("Refresh"), &DevCloud::on_btnRefresh_clicked},
-        {"btnSwitchUser", tr("Switch Account"), &DevCloud::on_btnSwitchUser_clicked},
-        {"btnDevDetails", tr("Device Details"), &DevCloud::on_btnDevDetails_clicked},
-        {"btnLogout", tr("Exit"), &DevCloud::on_btnLogout_clicked},
-    };
-    for (const auto& l : kLinks) {
-        auto* b = new CustomLinkBtn(account);
-        b->setObjectName(QLatin1String(l.name));
-        b->setText(l.text);
-        links->addWidget(b);
-        connect(b, &QPushButton::clicked, this, l.slot);
-    }
-    accountRow->addLayout(links);
-    accountRow->addStretch();
-    reg->addWidget(account);
-    m_pMine = new DevCloudMine(m_pReg);
-    m_pMine->setObjectName(QStringLiteral("oMine"));
-    reg->addWidget(m_pMine, 1);
-    reg->addWidget(Divider(m_pReg, m_pToggle));
-    m_pShare = new DevCloudShare(m_pReg);
-    m_pShare->setObjectName(QStringLiteral("oShare"));
-    reg->addWidget(m_pShare, 1);
-    layout->addWidget(m_pReg);
+    ui->setupUi(this);
+    ui->oAccount->setObjectName(QStringLiteral("ToolPanel3"));
+    ui->Divider->setObjectName(QStringLiteral("SearchDivider"));
+    ui->pushButton->setObjectName(QStringLiteral("DeviceLiveHideBtn"));
 
     m_pDetail = new DevCloudDetail(nullptr);
     m_bLoggedIn = false;
-    m_pUnreg->show();
-    m_pReg->hide();
-    m_pShare->SetTableVisible(true);
-    m_pToggle->setChecked(true);
+    ui->oUnregPanel->show();
+    ui->oRegPanel->hide();
+    ui->oShare->SetTableVisible(true);
+    ui->pushButton->setChecked(true);
 
-    connect(loginBtn, &QPushButton::clicked, this, &DevCloud::on_oLoginBtn_clicked);
-    connect(regBtn, &QPushButton::clicked, this, &DevCloud::on_oRegBtn_clicked);
-    connect(m_pToggle, &QPushButton::clicked, this, &DevCloud::on_pushButton_clicked);
-    connect(m_pShare, &DevCloudList::click_title, this, &DevCloud::on_pushButton_clicked);
+    connect(ui->oShare, &DevCloudList::click_title, this, &DevCloud::on_pushButton_clicked);
     connect(this, &DevCloud::update_sig, this, &DevCloud::OnUpdate, Qt::QueuedConnection);
-    connect(m_pMine, &DevCloudList::click_AddBtn, this, &DevCloud::OnAddElement);
-    connect(m_pMine, &DevCloudList::devManage_sig, this, &DevCloud::OnDevManage);
-    connect(m_pShare, &DevCloudList::devManage_sig, this, &DevCloud::OnDevManage);
-    connect(this, &DevCloud::devDelete_sig, m_pMine, &DevCloudList::upateCheckedList);
-    connect(this, &DevCloud::devDelete_sig, m_pShare, &DevCloudList::upateCheckedList);
+    connect(ui->oMine, &DevCloudList::click_AddBtn, this, &DevCloud::OnAddElement);
+    connect(ui->oMine, &DevCloudList::devManage_sig, this, &DevCloud::OnDevManage);
+    connect(ui->oShare, &DevCloudList::devManage_sig, this, &DevCloud::OnDevManage);
+    connect(this, &DevCloud::devDelete_sig, ui->oMine, &DevCloudList::upateCheckedList);
+    connect(this, &DevCloud::devDelete_sig, ui->oShare, &DevCloudList::upateCheckedList);
     m_events.Attach({EVENT_GROUP_DEVICE});
 
     m_bRefreshPending = false;
@@ -280,12 +191,38 @@ DevCloud::~DevCloud()
 {
     m_events.Detach();
     delete m_pDetail;
+    delete ui;
+}
+
+DevCloudMine* DevCloud::MineList() const
+{
+    return ui->oMine;
+}
+
+DevCloudShare* DevCloud::ShareList() const
+{
+    return ui->oShare;
+}
+
+QWidget* DevCloud::LoginPanel() const
+{
+    return ui->oUnregPanel;
+}
+
+QWidget* DevCloud::AccountPanel() const
+{
+    return ui->oRegPanel;
+}
+
+QLabel* DevCloud::AccountLabel() const
+{
+    return ui->lblAccount;
 }
 
 void DevCloud::UpdatePermission()
 {
-    m_pMine->UpdatePermission();
-    m_pShare->UpdatePermission();
+    ui->oMine->UpdatePermission();
+    ui->oShare->UpdatePermission();
     m_pDetail->MineView()->UpdatePermission();
     m_pDetail->ShareView()->UpdatePermission();
 }
@@ -293,13 +230,13 @@ void DevCloud::UpdatePermission()
 void DevCloud::SetLoginState(bool loggedIn)
 {
     m_bLoggedIn = loggedIn;
-    m_pUnreg->setVisible(!loggedIn);
-    m_pReg->setVisible(loggedIn);
+    ui->oUnregPanel->setVisible(!loggedIn);
+    ui->oRegPanel->setVisible(loggedIn);
     if (!loggedIn)
         return;
     m_pDetail->RefreshDevList();
-    m_pMine->LoadDevices();
-    m_pShare->LoadDevices();
+    ui->oMine->LoadDevices();
+    ui->oShare->LoadDevices();
     UpdatePermission();
 }
 
@@ -317,7 +254,7 @@ void DevCloud::Login()
         return;
     }
     SetLoginState(true);
-    m_pAccount->setText(QString::fromStdString(name));
+    ui->lblAccount->setText(QString::fromStdString(name));
 }
 
 void DevCloud::on_oLoginBtn_clicked()
@@ -352,9 +289,9 @@ void DevCloud::on_btnDevDetails_clicked()
 
 void DevCloud::on_pushButton_clicked()
 {
-    const bool visible = m_pShare->IsTableVisible();
-    m_pShare->SetTableVisible(!visible);
-    m_pToggle->setChecked(!visible);
+    const bool visible = ui->oShare->IsTableVisible();
+    ui->oShare->SetTableVisible(!visible);
+    ui->pushButton->setChecked(!visible);
 }
 
 void DevCloud::OnAddElement()
@@ -362,7 +299,7 @@ void DevCloud::OnAddElement()
     DevCloudInfo dlg(this);
     dlg.SetDevice(nullptr);
     if (dlg.exec() == QDialog::Accepted)
-        m_pMine->LoadDevices();
+        ui->oMine->LoadDevices();
 }
 
 void DevCloud::OnDevManage(const std::list<DEV_ID>& devices, bool manage)
@@ -382,7 +319,7 @@ void DevCloud::OnTaskFinished(int result, TaskThread* pThread)
         std::string name;
         svc()->MyCloudGetLoginUser(name);
         SetLoginState(true);
-        m_pAccount->setText(QString::fromStdString(name));
+        ui->lblAccount->setText(QString::fromStdString(name));
     } else if (qobject_cast<DevCloudLogoutThread*>(pThread)) {
         if (result != 0) {
             ShowError(result);
@@ -394,8 +331,8 @@ void DevCloud::OnTaskFinished(int result, TaskThread* pThread)
             ShowError(result);
             return;
         }
-        m_pMine->LoadDevices();
-        m_pShare->LoadDevices();
+        ui->oMine->LoadDevices();
+        ui->oShare->LoadDevices();
     } else if (qobject_cast<DevCloudManageThread*>(pThread)) {
         if (result != 0)
             ShowError(result);
@@ -434,6 +371,6 @@ void DevCloud::OnRefreshDevStatus()
     svc()->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged);
     const int managed = int(mineManaged.size() + sharedManaged.size());
     m_pDetail->SetDevLists(mine, shared, managed);
-    m_pMine->SetDevices(mineManaged, false, managed);
-    m_pShare->SetDevices(sharedManaged, false, managed);
+    ui->oMine->SetDevices(mineManaged, false, managed);
+    ui->oShare->SetDevices(sharedManaged, false, managed);
 }

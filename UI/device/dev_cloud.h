@@ -24,6 +24,11 @@ class DevCloudShare;
 class DevCloudShareManage;
 class QLabel;
 
+namespace Ui {
+class DevCloud;
+class DevCloudDetail;
+} // namespace Ui
+
 class DevCloudLogoutThread : public TaskThread
 {
     Q_OBJECT
@@ -73,8 +78,8 @@ public:
                      int managed);
     void ShowShareTable(bool show);
 
-    DevCloudMineManage* MineView() const { return m_pMine; }
-    DevCloudShareManage* ShareView() const { return m_pShare; }
+    DevCloudMineManage* MineView() const;
+    DevCloudShareManage* ShareView() const;
 
 public slots:
     void on_pushButton_clicked();
@@ -85,9 +90,7 @@ protected:
     void OnTaskFinished(int result, TaskThread* pThread) override;
 
 private:
-    DevCloudMineManage* m_pMine = nullptr;
-    DevCloudShareManage* m_pShare = nullptr;
-    QPushButton* m_pToggle = nullptr;
+    Ui::DevCloudDetail* ui;
     bool m_bMaximized = false;
 };
 
@@ -104,12 +107,12 @@ public:
     bool IsLoggedIn() const { return m_bLoggedIn; }
     void SetLoginState(bool loggedIn);
 
-    DevCloudMine* MineList() const { return m_pMine; }
-    DevCloudShare* ShareList() const { return m_pShare; }
+    DevCloudMine* MineList() const;
+    DevCloudShare* ShareList() const;
     DevCloudDetail* Detail() const { return m_pDetail; }
-    QWidget* LoginPanel() const { return m_pUnreg; }
-    QWidget* AccountPanel() const { return m_pReg; }
-    QLabel* AccountLabel() const { return m_pAccount; }
+    QWidget* LoginPanel() const;
+    QWidget* AccountPanel() const;
+    QLabel* AccountLabel() const;
     ClockTimer* RefreshTimer() const { return m_pTimer; }
 
 signals:
@@ -136,12 +139,7 @@ private:
     void OnReportEvent(const ServiceEvent& event);
     void Login();
 
-    QWidget* m_pUnreg = nullptr;
-    QWidget* m_pReg = nullptr;
-    QLabel* m_pAccount = nullptr;
-    QPushButton* m_pToggle = nullptr;
-    DevCloudMine* m_pMine = nullptr;
-    DevCloudShare* m_pShare = nullptr;
+    Ui::DevCloud* ui;
     DevCloudDetail* m_pDetail = nullptr;
     ClockTimer* m_pTimer = nullptr;
     bool m_bLoggedIn = false;

@@ -21,6 +21,12 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
+namespace Ui {
+class DevCloudInfo;
+class DevCloudShareInfo;
+class DevCloudShareList;
+} // namespace Ui
+
 class DevCloudInfo : public DialogEx
 {
     Q_OBJECT
@@ -33,20 +39,16 @@ public:
     bool IsAddMode() const { return m_bAdd; }
     const CDeviceBean& Device() const { return m_device; }
 
-    CustomEdit* NameEdit() const { return m_pName; }
-    CustomEdit* RegCodeEdit() const { return m_pRegCode; }
-    CustomCheck* SyncBox() const { return m_pSync; }
+    CustomEdit* NameEdit() const;
+    CustomEdit* RegCodeEdit() const;
+    CustomCheck* SyncBox() const;
 
 public slots:
     void on_oAddOk_clicked();
     void on_oAddCancel_clicked();
 
 private:
-    CustomEdit* m_pName = nullptr;
-    CustomEdit* m_pRegCode = nullptr;
-    QLabel* m_pRegLabel = nullptr;
-    CustomCheck* m_pSync = nullptr;
-    QPushButton* m_pOk = nullptr;
+    Ui::DevCloudInfo* ui;
     CDeviceBean m_device;
     bool m_bAdd = true;
 };
@@ -60,22 +62,18 @@ public:
 
     void SetDevice(const CDeviceBean* device);
 
-    CustomEdit* NameEdit() const { return m_pName; }
-    CustomEdit* ShareToEdit() const { return m_pShareTo; }
-    CustomDateTimeEdit* ValidUntilEdit() const { return m_pValid; }
+    CustomEdit* NameEdit() const;
+    CustomEdit* ShareToEdit() const;
+    CustomDateTimeEdit* ValidUntilEdit() const;
     QComboBox* RightsBox() const;
-    MulitLineEdit* RemarksEdit() const { return m_pRemarks; }
+    MulitLineEdit* RemarksEdit() const;
 
 public slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();
 
 private:
-    CustomEdit* m_pName = nullptr;
-    CustomEdit* m_pShareTo = nullptr;
-    CustomDateTimeEdit* m_pValid = nullptr;
-    CustomBaseComboBox* m_pRights = nullptr;
-    MulitLineEdit* m_pRemarks = nullptr;
+    Ui::DevCloudShareInfo* ui;
     DEV_ID m_devId = -1;
 };
 
@@ -87,7 +85,7 @@ public:
     ~DevCloudShareList() override;
 
     void LoadShares();
-    QTableWidget* Table() const { return m_pTable; }
+    QTableWidget* Table() const;
     const QList<CShareDevInfo>& Shares() const { return m_shares; }
 
 public slots:
@@ -95,6 +93,6 @@ public slots:
     void CancelShare(int row);
 
 private:
-    QTableWidget* m_pTable = nullptr;
+    Ui::DevCloudShareList* ui;
     QList<CShareDevInfo> m_shares;
 };

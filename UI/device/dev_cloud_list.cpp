@@ -15,6 +15,12 @@
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
+#include "widgets/tableview_ex.h"
+
+#include "ui_dev_cloud_mine.h"
+#include "ui_dev_cloud_mine_manage.h"
+#include "ui_dev_cloud_share.h"
+#include "ui_dev_cloud_share_manage.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -270,58 +276,60 @@ void CloudStatusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 // ---------------------------------------------------------------------------
 // The lists
 
+namespace {
+
+template<class Form> std::shared_ptr<void> setUpForm(QWidget* list)
+{
+    auto form = std::make_shared<Form>();
+    form->setupUi(list);
+    return form;
+}
+
+} // namespace
+
 DevCloudList::DevCloudList(tagDevCloudType kind, QWidget* parent)
     : QWidget(parent)
     , m_kind(kind)
 {
     qRegisterMetaType<std::list<DEV_ID>>("std::list<DEV_ID>");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("ToolPanel"));
-    auto* tools = new QHBoxLayout(panel);
-    tools->setContentsMargins(20, 0, 10, 0);
-    tools->setSpacing(6);
-    m_pCount = new QLabel(panel);
-    m_pCount->setObjectName(QStringLiteral("lblNum"));
+    // The form connects the buttons to the slots of their names.
+    switch (m_kind) {
+    case DEV_CLOUD_MINE_MANAGED: m_form = setUpForm<Ui::DevCloudMine>(this); break;
+    case DEV_CLOUD_MINE: m_form = setUpForm<Ui::DevCloudMineManage>(this); break;
+    case DEV_CLOUD_SHARED_MANAGED: m_form = setUpForm<Ui::DevCloudShare>(this); break;
+    case DEV_CLOUD_SHARED: m_form = setUpForm<Ui::DevCloudShareManage>(this); break;
+    }
+    m_pCount = findChild<QLabel*>(QStringLiteral("lblNum"));
     m_pCount->installEventFilter(this);
-    tools->addWidget(m_pCount);
-    layout->addWidget(panel);
-
-    m_pView = new TableViewEx(this);
-    m_pView->setObjectName(QStringLiteral("oTableView"));
-    m_pView->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(m_pView, 1);
-
-    auto* row = tools;
-    auto addTo = [&](CustomIconBtn* b) { row->addWidget(b); };
+    m_pView = findChild<TableViewEx*>(QStringLiteral("oTableView"));
+    // Each form holds every button the slots name, so that none is left
+    // unconnected; a kind shows only its own.
+    QStringList shown = {QStringLiteral("oCancelManageBtn")};
     if (Manage())
-        addTo(AddButton("oBatchManageBtn", tr("Add Manage"), 62, 63, 671));
-    addTo(AddButton("oCancelManageBtn", tr("Cancel"), 62, 63, 671));
-    if (Mine() && Manage()) {
-        addTo(AddButton("oAddBtn", tr("Add"), 12, 13, 14));
-        addTo(AddButton("oDelBtn", tr("Delete"), 18, 19, 20));
-        addTo(AddButton("oShareBtn", tr("Share"), 59, 60, 671));
-        addTo(AddButton("oRecordBtn", tr("Sharing Records"), 65, 66, 671));
-    }
+        shown << QStringLiteral("oBatchManageBtn");
+    if (Mine() && Manage())
+        shown << QStringLiteral("oAddBtn") << QStringLiteral("oDelBtn")
+              << QStringLiteral("oShareBtn") << QStringLiteral("oRecordBtn");
     if (!Mine() && Manage())
-        addTo(AddButton("oUnshareBtn", tr("Cancel Sharing"), 65, 66, 671));
+        shown << QStringLiteral("oUnshareBtn");
     if (!Manage())
-        addTo(AddButton("btnTimeSync", tr("Time Sync"), 56, 57, 671));
-    tools->addStretch();
-    if (Manage()) {
-        m_pStatus = new CustomBaseComboBox(panel);
-        m_pStatus->setObjectName(QStringLiteral("oStatusCombo"));
-        m_pStatus->addItems({tr("All"), tr("Online"), tr("Offline")});
-        m_pStatus->setFixedWidth(120);
-        tools->addWidget(m_pStatus);
-    } else {
-        m_pSearch = new SearchEdit(panel);
-        m_pSearch->setObjectName(QStringLiteral("oSearchWidget"));
-        m_pSearch->setFixedWidth(180);
-        tools->addWidget(m_pSearch);
+        shown << QStringLiteral("btnTimeSync");
+    for (CustomIconBtn* b : findChildren<CustomIconBtn*>()) {
+        if (!shown.contains(b->objectName())) {
+            b->hide();
+            continue;
+        }
+        SetUpButton(b);
     }
+    m_pStatus = findChild<QComboBox*>(QStringLiteral("oStatusCombo"));
+    if (m_pStatus)
+        m_pStatus->addItems({tr("All"), tr("Online"), tr("Offline")});
+    m_pSearch = findChild<SearchEdit*>(QStringLiteral("oSearchWidget"));
+    // A double click opens the configuration on the lists only, not in the
+    // management views.
+    if (Manage())
+        disconnect(m_pView, &QAbstractItemView::doubleClicked, this,
+                   &DevCloudList::on_oTableView_doubleClicked);
 
     QVector<int> widths;
     switch (m_kind) {
@@ -355,8 +363,6 @@ DevCloudList::DevCloudList(tagDevCloudType kind, QWidget* parent)
         connect(m_pView, &TableViewEx::sigOpenCfgDlg, this, &DevCloudList::doConfig);
         connect(m_pView, &TableViewEx::sigRemote, this, &DevCloudList::doRemoteConfig);
         connect(m_pView, &TableViewEx::sigRestart, this, &DevCloudList::doRestart);
-        connect(m_pView, &QAbstractItemView::doubleClicked, this,
-                &DevCloudList::on_oTableView_doubleClicked);
     } else {
         m_pMenu = new CustomMenu(this);
         m_pMenu->addAction(tr("Configuration"), this, &DevCloudList::doRemoteConfig);
@@ -386,23 +392,34 @@ DevCloudList::~DevCloudList()
     delete m_pModel;
 }
 
-CustomIconBtn* DevCloudList::AddButton(const char* name, const QString& text, int normal, int hover,
-                                       int disabled)
+void DevCloudList::SetUpButton(CustomIconBtn* b)
 {
-    auto* b = new CustomIconBtn(this);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setFixedHeight(30);
-    b->setIconSize(QSize(24, 24));
-    b->SetIcons(normal, hover, disabled);
-    const QByteArray slot = QByteArray("on_") + name + "_clicked";
-    // Every button changes devices, so each asks for the device right.
-    if (qstrcmp(name, "oRecordBtn") != 0 && qstrcmp(name, "oAddBtn") != 0)
-        m_rightButtons.append(b);
-    const int index = metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot + "()"));
-    if (index >= 0)
-        connect(b, SIGNAL(clicked()), this, QByteArray("1" + slot + "()").constData());
-    return b;
+    const struct
+    {
+        const char* name;
+        QString text;
+        int normal, hover, disabled;
+    } kButtons[] = {
+        {"oBatchManageBtn", tr("Add Manage"), 62, 63, 671},
+        {"oCancelManageBtn", tr("Cancel"), 62, 63, 671},
+        {"oAddBtn", tr("Add"), 12, 13, 14},
+        {"oModifyBtn", tr("Edit"), 15, 16, 17},
+        {"oDelBtn", tr("Delete"), 18, 19, 20},
+        {"oShareBtn", tr("Share"), 59, 60, 671},
+        {"oRecordBtn", tr("Sharing Records"), 65, 66, 671},
+        {"oUnshareBtn", tr("Cancel Sharing"), 65, 66, 671},
+        {"btnTimeSync", tr("Time Sync"), 56, 57, 671},
+    };
+    for (const auto& k : kButtons) {
+        if (b->objectName() != QLatin1String(k.name))
+            continue;
+        b->setText(k.text);
+        b->SetIcons(k.normal, k.hover, k.disabled);
+        // Every button changes devices, so each asks for the device right.
+        if (qstrcmp(k.name, "oRecordBtn") != 0 && qstrcmp(k.name, "oAddBtn") != 0)
+            m_rightButtons.append(b);
+        return;
+    }
 }
 
 bool DevCloudList::HasRight() const

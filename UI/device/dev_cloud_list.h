@@ -19,6 +19,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 #include <list>
 
 class CustomIconBtn;
@@ -198,10 +200,12 @@ private:
     // The one checked device, or nullptr after the warning.
     const CDeviceBean* SingleChecked();
     void UpdateCount();
-    CustomIconBtn* AddButton(const char* name, const QString& text, int normal, int hover,
-                             int disabled);
+    // Gives a button of the form its text and pictures.
+    void SetUpButton(CustomIconBtn* button);
 
     tagDevCloudType m_kind;
+    // The Designer form of the list's kind (one per derived class).
+    std::shared_ptr<void> m_form;
     QList<CDeviceBean> m_rows;
     CloudTableModel* m_pModel = nullptr;
     TableViewEx* m_pView = nullptr;

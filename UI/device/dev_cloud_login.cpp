@@ -11,6 +11,8 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/widget_title.h"
 
+#include "ui_dev_cloud_login.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -79,97 +81,64 @@ void DevCloudAccount::Save(const QString& user, const QString& password, bool re
 
 DevCloudLogin::DevCloudLogin(QWidget* parent)
     : WaitTaskDialog(parent)
+    , ui(new Ui::DevCloudLogin)
 {
+    ui->setupUi(this);
     setWindowTitle(tr("Cloud Login"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setContentsMargins(1, 1, 1, 1);
-    resize(366, 270);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* title = new WidgetTitle(this);
-    title->setObjectName(QStringLiteral("widgetTitle"));
-    title->setFixedHeight(30);
-    title->SetTitle(tr("Cloud Login"));
-    connect(title, &WidgetTitle::closeWdtSig, this, &QDialog::close);
-    layout->addWidget(title);
-
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(20, 20, 20, 0);
-    grid->setColumnMinimumWidth(0, 22);
-    auto* lblName = new QLabel(tr("Username"), frame);
-    lblName->setObjectName(QStringLiteral("lblName"));
-    m_pName = new CustomEdit(frame);
-    m_pName->setObjectName(QStringLiteral("oNameEdit"));
-    m_pName->setFixedHeight(25);
-    m_pName->SetInputType(1, kMaxUser, 1);
-    auto* lblPassword = new QLabel(tr("Password"), frame);
-    lblPassword->setObjectName(QStringLiteral("lblPassword"));
-    m_pPassword = new CustomEdit(frame);
-    m_pPassword->setObjectName(QStringLiteral("oPasswordEdit"));
-    m_pPassword->setFixedHeight(25);
-    m_pPassword->SetInputType(5, kMaxPassword, 1);
-    m_pRemember = new CustomCheck(frame);
-    m_pRemember->setObjectName(QStringLiteral("cbRemember"));
-    m_pRemember->SetText(tr("Auto Login"));
-    auto* reg = new CustomLinkBtn(frame);
-    reg->setObjectName(QStringLiteral("btnReg"));
-    reg->setText(tr("Apply for a new account"));
-    auto* forget = new CustomLinkBtn(frame);
-    forget->setObjectName(QStringLiteral("btnForget"));
-    forget->setText(tr("Forgot Password?"));
-    forget->setMinimumHeight(20);
-    grid->addWidget(lblName, 0, 1);
-    grid->addWidget(m_pName, 0, 2);
-    grid->addWidget(lblPassword, 1, 1);
-    grid->addWidget(m_pPassword, 1, 2);
-    grid->addWidget(m_pRemember, 2, 0, 1, 3);
-    grid->addWidget(reg, 3, 1, 1, 2);
-    grid->addWidget(forget, 4, 1, 1, 2);
-    layout->addWidget(frame, 1);
-
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* row = new QHBoxLayout(bottom);
-    row->setContentsMargins(10, 10, 10, 10);
-    row->addStretch();
-    m_pLogin = new CustomMainBtn(bottom);
-    m_pLogin->setObjectName(QStringLiteral("oLogin"));
-    m_pLogin->setText(tr("Login"));
-    m_pLogin->setMinimumWidth(65);
-    row->addWidget(m_pLogin);
-    layout->addWidget(bottom);
-
-    connect(reg, &QPushButton::clicked, this, &DevCloudLogin::on_btnReg_clicked);
-    connect(forget, &QPushButton::clicked, this, &DevCloudLogin::on_btnForget_clicked);
-    connect(m_pLogin, &QPushButton::clicked, this, &DevCloudLogin::on_oLogin_clicked);
+    ui->widgetTitle->SetTitle(tr("Cloud Login"));
+    ui->widgetTitle->HideMaxButton();
+    connect(ui->widgetTitle, &WidgetTitle::closeWdtSig, this, &QDialog::close);
+    ui->frameBottom->setObjectName(QStringLiteral("BottomFrame"));
+    ui->oNameEdit->setTextMargins(6, 0, 0, 0);
+    ui->oNameEdit->SetInputType(1, kMaxUser, 1);
+    ui->oPasswordEdit->setTextMargins(6, 0, 0, 0);
+    ui->oPasswordEdit->SetInputType(5, kMaxPassword, 1);
+    ui->cbRemember->SetText(tr("Auto Login"));
     LoadAccount();
 }
 
-DevCloudLogin::~DevCloudLogin() = default;
+DevCloudLogin::~DevCloudLogin()
+{
+    delete ui;
+}
+
+CustomEdit* DevCloudLogin::NameEdit() const
+{
+    return ui->oNameEdit;
+}
+
+CustomEdit* DevCloudLogin::PasswordEdit() const
+{
+    return ui->oPasswordEdit;
+}
+
+CustomCheck* DevCloudLogin::RememberBox() const
+{
+    return ui->cbRemember;
+}
 
 void DevCloudLogin::LoadAccount()
 {
     const DevCloudAccount a = DevCloudAccount::Load();
-    m_pName->setText(a.user);
-    m_pPassword->setText(a.password.left(kMaxPassword));
-    m_pRemember->SetChecked(a.remember);
+    ui->oNameEdit->setText(a.user);
+    ui->oPasswordEdit->setText(a.password.left(kMaxPassword));
+    ui->cbRemember->SetChecked(a.remember);
 }
 
 void DevCloudLogin::SaveAccount()
 {
-    DevCloudAccount::Save(m_pName->text(), m_pPassword->text(), m_pRemember->IsChecked());
+    DevCloudAccount::Save(ui->oNameEdit->text(), ui->oPasswordEdit->text(),
+                          ui->cbRemember->IsChecked());
 }
 
 void DevCloudLogin::showEvent(QShowEvent* event)
 {
     WaitTaskDialog::showEvent(event);
     activateWindow();
-    m_pLogin->setFocus();
-    SetDefaultButton(m_pLogin);
+    ui->oLogin->setFocus();
+    SetDefaultButton(ui->oLogin);
 }
 
 void DevCloudLogin::keyPressEvent(QKeyEvent* event)
@@ -185,15 +154,15 @@ void DevCloudLogin::keyPressEvent(QKeyEvent* event)
 
 void DevCloudLogin::on_oLogin_clicked()
 {
-    if (m_pName->text().isEmpty()) {
+    if (ui->oNameEdit->text().isEmpty()) {
         Warn(tr("Please enter the username."));
         return;
     }
-    if (m_pPassword->text().isEmpty()) {
+    if (ui->oPasswordEdit->text().isEmpty()) {
         Warn(tr("Please enter the password."));
         return;
     }
-    StartTask(new DevCloudLoginThread(m_pName->text(), m_pPassword->text()));
+    StartTask(new DevCloudLoginThread(ui->oNameEdit->text(), ui->oPasswordEdit->text()));
 }
 
 void DevCloudLogin::OnTaskFinished(int result, TaskThread* pThread)

@@ -12,8 +12,10 @@
 
 class CustomCheck;
 class CustomEdit;
-class CustomMainBtn;
-class CustomLinkBtn;
+
+namespace Ui {
+class DevCloudLogin;
+} // namespace Ui
 
 class DevCloudLoginThread : public TaskThread
 {
@@ -55,9 +57,9 @@ public:
     explicit DevCloudLogin(QWidget* parent = nullptr);
     ~DevCloudLogin() override;
 
-    CustomEdit* NameEdit() const { return m_pName; }
-    CustomEdit* PasswordEdit() const { return m_pPassword; }
-    CustomCheck* RememberBox() const { return m_pRemember; }
+    CustomEdit* NameEdit() const;
+    CustomEdit* PasswordEdit() const;
+    CustomCheck* RememberBox() const;
 
 signals:
     void sig_Finish(int result, TaskThread* thread);
@@ -66,6 +68,10 @@ public slots:
     void on_btnForget_clicked();
     void on_btnReg_clicked();
     void on_oLogin_clicked();
+
+public:
+    // Ends the dialog without a login. Not a slot: the form has no Cancel
+    // button, and a slot of that name would have no signal to take.
     void on_oCancel_clicked();
 
 protected:
@@ -77,8 +83,5 @@ private:
     void LoadAccount();
     void SaveAccount();
 
-    CustomEdit* m_pName = nullptr;
-    CustomEdit* m_pPassword = nullptr;
-    CustomCheck* m_pRemember = nullptr;
-    CustomMainBtn* m_pLogin = nullptr;
+    Ui::DevCloudLogin* ui;
 };

@@ -8,22 +8,34 @@
 #include "device/dev_cloud_info.h"
 #include "device/dev_cloud_list.h"
 #include "device/dev_cloud_login.h"
+#include "device/dev_manage_form.h"
 #include "fake_clock.h"
 #include "library_events.h"
 #include "message_answerer.h"
 #include "pop_text.h"
 #include "service_manager.h"
+#include "task/multi_download_chn_panel.h"
+#include "task/multi_download_window.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/treemodel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 using DeviceTest::popText;
 
@@ -75,6 +87,38 @@ CDeviceBean device(DEV_ID id, bool managed, int online = 1)
     d.cloudOnline = online;
     d.status = online ? 0 : 2019;
     return d;
+}
+
+// Runs act on the dialog of type D once it shows (the callers open it with
+// exec()); a dialog still open 15 s later is closed so that a failure ends.
+template<class D> void whenShown(std::function<void(D*)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dlg = qobject_cast<D*>(w);
+            if (!dlg || !dlg->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            QTimer::singleShot(15000, dlg, &QDialog::reject);
+            act(dlg);
+            return;
+        }
+    });
+    poll->start();
+}
+
+// Logs in through the page's login dialog as a new operator would.
+void loginThroughDialog(QPushButton* opener, const QString& user)
+{
+    whenShown<DevCloudLogin>([user](DevCloudLogin* dlg) {
+        dlg->NameEdit()->setText(user);
+        dlg->PasswordEdit()->setText(HalvernTest::adminPassword());
+        dlg->findChild<QPushButton*>(QStringLiteral("oLogin"))->click();
+    });
+    opener->click();
 }
 
 } // namespace
@@ -495,6 +539,97 @@ private slots:
         view.Model()->SetStatusFilter(1);
         QVERIFY(!view.View()->isRowHidden(0));
         QVERIFY(view.View()->isRowHidden(1));
+    }
+    // A new operator's first round: log in to a cloud account from the device
+    // page, take a device into management, find its camera in the recording
+    // download window, share the device with the second account and find it
+    // there after switching accounts.
+    void triedAsANewUser()
+    {
+        remember(QString(), QString(), false);
+        DevManageForm devices;
+        devices.resize(1000, 700);
+        devices.show();
+        QListWidgetItem* cloudRow = nullptr;
+        for (int i = 0; i < devices.KindList()->count(); ++i)
+            if (devices.KindList()->item(i)->text() == QLatin1String("Cloud Device"))
+                cloudRow = devices.KindList()->item(i);
+        QVERIFY(cloudRow);
+        devices.KindList()->setCurrentItem(cloudRow);
+        emit devices.KindList()->itemClicked(cloudRow);
+        auto* page = qobject_cast<DevCloud*>(devices.KindPages()->currentWidget());
+        QVERIFY(page);
+        QVERIFY(page->LoginPanel()->isVisible());
+
+        loginThroughDialog(page->findChild<QPushButton*>(QStringLiteral("oLoginBtn")), kOperator);
+        QTRY_VERIFY(page->IsLoggedIn());
+        QCOMPARE(page->AccountLabel()->text(), QString(kOperator));
+        QVERIFY(page->AccountPanel()->isVisible());
+
+        // Device Details: take an online device that is not managed yet.
+        CDeviceBean chosen;
+        bool managedIt = false;
+        bool sharedIt = false;
+        whenShown<DevCloudDetail>([&](DevCloudDetail* detail) {
+            for (const CDeviceBean& d : detail->MineView()->Rows())
+                if (d.managed == 0 && d.cloudOnline == 1 && chosen.code.empty())
+                    chosen = d;
+            if (chosen.code.empty()) {
+                detail->close();
+                return;
+            }
+            detail->MineView()->Model()->SetCheckedIds({chosen.id});
+            detail->MineView()->findChild<QPushButton*>(QStringLiteral("oBatchManageBtn"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (const CDeviceBean& d : detail->MineView()->Rows())
+                        if (d.code == chosen.code)
+                            return d.managed == 1;
+                    return false;
+                }(),
+                10000);
+            managedIt = true;
+            // Share it with the second account through the share dialog.
+            whenShown<DevCloudShareInfo>([&](DevCloudShareInfo* share) {
+                share->ShareToEdit()->setText(QString(kGuard));
+                share->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+                sharedIt = share->result() == QDialog::Accepted;
+            });
+            detail->MineView()->Model()->SetCheckedIds({chosen.id});
+            detail->MineView()->findChild<QPushButton*>(QStringLiteral("oShareBtn"))->click();
+            detail->close();
+        });
+        page->findChild<QPushButton*>(QStringLiteral("btnDevDetails"))->click();
+        QVERIFY2(!chosen.code.empty(), "the account has no unmanaged online device");
+        QVERIFY(managedIt);
+        QVERIFY(sharedIt);
+        QCOMPARE(popText(), QString());
+        // The managed device is on the page's own list.
+        QTRY_VERIFY([&] {
+            for (const CDeviceBean& d : page->MineList()->Rows())
+                if (d.code == chosen.code)
+                    return true;
+            return false;
+        }());
+
+        // Its camera is in the channel tree of the recording download window.
+        MultiDownloadWindow download(nullptr);
+        download.show();
+        QList<qint64> channels;
+        download.ChannelPanel()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, channels);
+        QVERIFY(std::any_of(channels.cbegin(), channels.cend(),
+                            [&](qint64 chn) { return SvcDeviceOfChannel(chn) == chosen.id; }));
+        download.close();
+
+        // Switch to the second account: the shared device is listed there.
+        loginThroughDialog(page->findChild<QPushButton*>(QStringLiteral("btnSwitchUser")), kGuard);
+        QTRY_COMPARE(page->AccountLabel()->text(), QString(kGuard));
+        QTRY_VERIFY([&] {
+            for (const CDeviceBean& d : page->Detail()->ShareView()->Rows())
+                if (d.code == chosen.code)
+                    return true;
+            return false;
+        }());
     }
 };
 

@@ -2,8 +2,9 @@
 // login to the embedded default site: the alarm records page on both tabs with
 // the details of a stored alarm and the alarm output dialog, the alarm
 // configuration page, the device page on its device and group tabs, the users,
-// recording schedule and operation log pages, and the playback page with four
-// cameras playing. In the Black skin no page leaves
+// recording schedule and operation log pages, the device page's cloud tab
+// logged in (own and shared lists) with its device details window, and the
+// playback page with four cameras playing. In the Black skin no page leaves
 // a light bar or strip unpainted. Writes into HALVERN_SCREENSHOT_DIR when set
 // (scripts/screenshot.sh), else into the test's data folder.
 
@@ -18,6 +19,9 @@
 #include "alarm/alarmhost_point_form.h"
 #include "alarm/alarmrecord_form.h"
 #include "app/single_application.h"
+#include "device/dev_cloud.h"
+#include "device/dev_cloud_list.h"
+#include "device/dev_cloud_login.h"
 #include "device/dev_manage_form.h"
 #include "device/guide_adddev.h"
 #include "dialogs/pop_info.h"
@@ -40,8 +44,11 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 using HalvernTest::lightBand;
@@ -82,6 +89,55 @@ class TestPagesScreenshot : public QObject
             if (auto* form = qobject_cast<T*>(frame()->GetPage(page)); form && form->isVisible())
                 return form;
         return nullptr;
+    }
+
+    // The device page's cloud tab logged in through its login dialog, with
+    // devices of both lists under local management, and the details window.
+    void cloud(DevManageForm* devices, int skin)
+    {
+        QListWidget* kinds = devices->KindList();
+        QListWidgetItem* row = nullptr;
+        for (int i = 0; i < kinds->count(); ++i)
+            if (kinds->item(i)->type() == 2)
+                row = kinds->item(i);
+        QVERIFY(row);
+        kinds->setCurrentItem(row);
+        emit kinds->itemClicked(row);
+        auto* page = qobject_cast<DevCloud*>(devices->KindPages()->currentWidget());
+        QVERIFY(page);
+        if (!page->IsLoggedIn()) {
+            QTimer::singleShot(100, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* login = qobject_cast<DevCloudLogin*>(w);
+                        login && login->isVisible()) {
+                        login->NameEdit()->setText(QStringLiteral("operator@halvern.cloud"));
+                        login->PasswordEdit()->setText(HalvernTest::adminPassword());
+                        login->findChild<QPushButton*>(QStringLiteral("oLogin"))->click();
+                        QTimer::singleShot(15000, login, &QDialog::reject);
+                    }
+            });
+            page->on_oLoginBtn_clicked();
+            QVERIFY(page->IsLoggedIn());
+            std::list<CDeviceBean> mine, shared;
+            svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, mine);
+            svc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared);
+            std::list<DEV_ID> ids;
+            for (const auto* list : {&mine, &shared})
+                for (const CDeviceBean& d : *list)
+                    if (ids.size() < 6)
+                        ids.push_back(d.id);
+            QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !page->MineList()->Rows().isEmpty() && !page->ShareList()->Rows().isEmpty(), 10000);
+        save(frame(), QStringLiteral("device_cloud"), skin);
+        DevCloudDetail* detail = page->Detail();
+        detail->show();
+        QVERIFY(QTest::qWaitForWindowExposed(detail));
+        save(detail, QStringLiteral("device_cloud_details"), skin);
+        detail->close();
+        kinds->setCurrentRow(0);
+        emit kinds->itemClicked(kinds->item(0));
     }
 
 private slots:
@@ -216,6 +272,9 @@ private slots:
         devices->Tabs()->setCurrentIndex(groupTab);
         save(frame(), QStringLiteral("device_groups"), skin);
         devices->Tabs()->setCurrentIndex(0);
+        cloud(devices, skin);
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(open<PageForm>(PAGE_BTN_USER));
         save(frame(), QStringLiteral("users"), skin);
