@@ -1696,6 +1696,7 @@ ImageEnhance #btnCancel {
 ImageEnhance #btnCancel:hover {
     border: 1px solid @accent_hover@;
     color: @accent_hover@;
+}
 /* Playback page: the side bar's strip, the picture panel and the recording lists. */
 #oSidebarframe {
     background-color: @panel@;

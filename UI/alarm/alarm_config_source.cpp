@@ -164,7 +164,7 @@ void AlarmConfigSource::InitAlarmType()
             g.iconPath = QStringLiteral(":/piccommon/tree/folder_expand.png");
             g.expanded = true;
             if (group == 5005 || group == 5006)
-                g.SetButtons({{100, QStringLiteral(":/piccommon/button/add_normal.png")}});
+                g.SetButtons({{100, StyleSheet::GetInstance()->GetStyle(12)}});
             parent = m_model->AddItem(g, nullptr);
         }
         std::list<long long> types;

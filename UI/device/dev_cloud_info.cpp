@@ -157,7 +157,7 @@ DevCloudShareInfo::DevCloudShareInfo(QWidget* parent)
     ui->dateTimeEdit->SetTimeType(1);
     // The library keeps the expiry in 32 bits.
     ui->dateTimeEdit->setMaximumDateTime(QDateTime(QDate(2106, 2, 7), QTime(0, 0)));
-    ui->dateTimeEdit->setDateTime(QDateTime(QDate::currentDate()).addMonths(1));
+    ui->dateTimeEdit->setDateTime(QDate::currentDate().startOfDay().addMonths(1));
     ui->cbxUsers->setView(new QListView(this));
     ui->oDesc->SetLengthRange(30, 0);
     SetDefaultButton(ui->btnOk);

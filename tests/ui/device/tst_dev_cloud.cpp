@@ -417,7 +417,7 @@ private slots:
                 camera = d;
         camera.permissionChoices = choices.toStdString();
         DevCloudShareInfo dlg;
-        QCOMPARE(dlg.ValidUntilEdit()->dateTime(), QDateTime(QDate::currentDate()).addMonths(1));
+        QCOMPARE(dlg.ValidUntilEdit()->dateTime(), QDate::currentDate().startOfDay().addMonths(1));
         dlg.SetDevice(&camera);
         dlg.RightsBox()->setCurrentIndex(choice);
         dlg.ShareToEdit()->setText(to);
@@ -595,6 +595,11 @@ private slots:
                 share->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
                 sharedIt = share->result() == QDialog::Accepted;
             });
+            // Taking the device into management gives it a local id: check
+            // the row again as it is listed now.
+            for (const CDeviceBean& d : detail->MineView()->Rows())
+                if (d.code == chosen.code)
+                    chosen = d;
             detail->MineView()->Model()->SetCheckedIds({chosen.id});
             detail->MineView()->findChild<QPushButton*>(QStringLiteral("oShareBtn"))->click();
             detail->close();

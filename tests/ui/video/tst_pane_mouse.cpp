@@ -520,7 +520,7 @@ private slots:
     void toolCommands()
     {
         auto pane = playingPane(ptz);
-        QSignalSpy start(pane.get(), &VideoPlay::start_intercom);
+        QSignalSpy start(pane.get(), qOverload<N_HWND>(&VideoPlay::start_intercom));
         QSignalSpy stop(pane.get(), &VideoPlay::stop_intercom);
         pane->OnSetIntercom(true);
         QCOMPARE(start.count(), 1);
