@@ -4,6 +4,7 @@
 #include "device/dev_manage_group.h"
 #include "device/group_dev_model.h"
 #include "device/group_import.h"
+#include "device/group_info.h"
 #include "device/group_show_dev.h"
 #include "library_events.h"
 #include "message_answerer.h"
@@ -124,6 +125,59 @@ private slots:
         }
         QCOMPARE(svc()->GroupGetElement(added.id, still), 8);
         QCOMPARE(topNames(model), QStringList{"Default Group"});
+    }
+
+    // Names typed into the group dialog: an empty one stays in the dialog, the
+    // default group's shown name is refused in any case, 64 characters pass.
+    void groupNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("empty") << QString() << "The name cannot be empty." << false;
+        QTest::newRow("default, lower case") << "default group"
+                                             << "The name already exists." << false;
+        QTest::newRow("default, upper case") << "DEFAULT GROUP"
+                                             << "The name already exists." << false;
+        QTest::newRow("64 characters") << QString(64, QLatin1Char('g')) << QString() << true;
+    }
+
+    void groupNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(bool, added);
+        DevManageGroup panel;
+        std::list<CGroupBean> before;
+        svc()->GroupQueryElement(before, 1);
+        QString said;
+        QTimer typist;
+        connect(&typist, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dlg = qobject_cast<GroupInfo*>(w);
+                if (!dlg || !dlg->isVisible())
+                    continue;
+                typist.stop();
+                dlg->findChild<QLineEdit*>(QStringLiteral("oGroupInfoAddEdit"))->setText(name);
+                dlg->on_oOkBtn_clicked();
+                if (dlg->isVisible()) {
+                    said = popText();
+                    dlg->reject();
+                }
+            }
+        });
+        typist.start(10);
+        panel.on_oAddGroupBtn_clicked();
+        if (said.isEmpty())
+            said = popText();
+        QCOMPARE(said, message);
+        std::list<CGroupBean> after;
+        svc()->GroupQueryElement(after, 1);
+        QCOMPARE(after.size(), before.size() + (added ? 1 : 0));
+        if (added)
+            QVERIFY(std::any_of(after.cbegin(), after.cend(), [&](const CGroupBean& g) {
+                return QString::fromStdString(g.name) == name;
+            }));
     }
 
     void groupChangesNeedTheDeviceRight()
