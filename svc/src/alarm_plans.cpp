@@ -6,6 +6,7 @@
 #include "alarm_plan_rules.h"
 #include "core/core.h"
 #include "service_manager.h"
+#include "store/batch_delete.h"
 #include "store/store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -500,23 +501,10 @@ int SvcAlarmPlans::AlarmDelPlan(std::list<CBatchTaskResult>& items)
         return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(kRightAlarmConfig))
         return rc;
-    std::list<CBatchTaskResult> answered = items;
     bool any = false;
-    const int rc = core().store().write([&](sqlite3* db) -> int {
-        Statement del(db, "DELETE FROM alarm_plans WHERE id = ?");
-        for (CBatchTaskResult& item : answered) {
-            del.reset();
-            del.bind(1, item.lId);
-            if (!del.exec())
-                return int(SvcErr::DB_OPERATION_FAILED);
-            item.nResult = sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
-            any = any || item.nResult == 0;
-        }
-        return 0;
-    });
-    if (rc != 0)
+    if (const int rc = deleteBatchById(core().store(), "DELETE FROM alarm_plans WHERE id = ?",
+                                       items, any))
         return rc;
-    items.swap(answered);
     if (any)
         announcePlans();
     return 0;

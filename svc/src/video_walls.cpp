@@ -4,6 +4,7 @@
 #include "svc_video_walls.h"
 
 #include "core/core.h"
+#include "store/batch_delete.h"
 #include "store/store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -508,23 +509,10 @@ int SvcVideoWalls::AlarmDelTask(std::list<CBatchTaskResult>& items)
         return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(kRightAlarmConfig))
         return rc;
-    std::list<CBatchTaskResult> answered = items;
     bool any = false;
-    const int rc = core().store().write([&](sqlite3* db) -> int {
-        Statement del(db, "DELETE FROM wall_tasks WHERE id = ?");
-        for (CBatchTaskResult& item : answered) {
-            del.reset();
-            del.bind(1, item.lId);
-            if (!del.exec())
-                return int(SvcErr::DB_OPERATION_FAILED);
-            item.nResult = sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
-            any = any || item.nResult == 0;
-        }
-        return 0;
-    });
-    if (rc != 0)
+    if (const int rc = deleteBatchById(core().store(), "DELETE FROM wall_tasks WHERE id = ?", items,
+                                       any))
         return rc;
-    items.swap(answered);
     if (any)
         announceTasks();
     return 0;
