@@ -605,6 +605,87 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigDialog</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Basic Info</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select one time template.</source>
+        <translation>请选择一个时间模板。</translation>
+    </message>
+    <message>
+        <source>Please add at least one alarm source.</source>
+        <translation>请至少添加一个报警源。</translation>
+    </message>
+    <message>
+        <source>The time template has been deleted.</source>
+        <translation>该时间模板已被删除。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigForm</name>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警上墙任务</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkAction</name>
+    <message>
+        <source>Trigger Actions</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实况</translation>
+    </message>
+    <message>
+        <source>Goto Preset</source>
+        <translation>调用预置位</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Alarm to Video Wall</source>
+        <translation>报警上墙</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigLinkCfg</name>
     <message>
         <source>Alarm Type</source>
@@ -712,6 +793,252 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigLinkInfo</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>报警声音</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Alarm Content</source>
+        <translation>报警内容</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表达式</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Enable Alarm Plan</source>
+        <translation>启用报警预案</translation>
+    </message>
+    <message>
+        <source>Please enter text or select expression</source>
+        <translation>请输入文本或选择表达式</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Please enter alarm plan name.</source>
+        <translation>请输入报警预案名称。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkLive</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation>播放时长(秒)</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkPreset</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置位</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkSwitch</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkTable</name>
+    <message>
+        <source>Up to %1 triggered actions are allowed.</source>
+        <translation>最多允许%1个联动动作。</translation>
+    </message>
+    <message>
+        <source>Up to %1 triggered actions of the same type (live view, goto preset, or alarm output) are allowed in one alarm plan.</source>
+        <translation>一个报警预案中同一类型（实况、调用预置位或报警输出）的联动动作最多允许%1个。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigLinkWall</name>
+    <message>
+        <source>Alarm to Video Wall Task</source>
+        <translation>报警上墙任务</translation>
+    </message>
+    <message>
+        <source>Play Time(s)</source>
+        <translation>播放时长(秒)</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlan</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the plan(s) may affect existing services. Continue?</source>
+        <translation>删除预案可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>已禁用</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSource</name>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Up to %1 alarm sources are allowed.</source>
+        <translation>最多允许%1个报警源。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigSrcList</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>关键字</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSubType</name>
     <message>
         <source>Alarm Type</source>
@@ -748,6 +1075,95 @@
     <message>
         <source>Select All</source>
         <translation>全选</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWall</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the task(s) may affect existing services. Continue?</source>
+        <translation>删除任务可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallDlg</name>
+    <message>
+        <source>Alarm to Video Wall Task Info</source>
+        <translation>报警上墙任务信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>在电视墙上播放</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation>请选择一个电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1289,10 @@
     <message>
         <source>Device Alarm</source>
         <translation>设备报警</translation>
+    </message>
+    <message>
+        <source>Alarm Plan</source>
+        <translation>报警预案</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +2066,21 @@
     </message>
 </context>
 <context>
+    <name>AlarmSrcModel</name>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+</context>
+<context>
     <name>AlarmSubType</name>
     <message>
         <source>Alarm Sub Type</source>
@@ -2177,6 +2612,22 @@
         <source>Area%1</source>
         <translation>区域%1</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Overlay OSD Content</source>
+        <translation>叠加字符内容</translation>
+    </message>
+    <message>
+        <source>Overlay Area%1</source>
+        <translation>叠加区域%1</translation>
+    </message>
 </context>
 <context>
     <name>CDoubleCalendar</name>
@@ -2263,6 +2714,77 @@
     <message>
         <source>Dec</source>
         <translation>12月</translation>
+    </message>
+</context>
+<context>
+    <name>CFisheyeEx</name>
+    <message>
+        <source>Fisheye Mode</source>
+        <translation>鱼眼模式</translation>
+    </message>
+    <message>
+        <source>Mount</source>
+        <translation>安装方式</translation>
+    </message>
+    <message>
+        <source>Ceiling</source>
+        <translation>顶装</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>壁装</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>地装</translation>
+    </message>
+    <message>
+        <source>Display Mode</source>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>Original Image</source>
+        <translation>原始图像</translation>
+    </message>
+    <message>
+        <source>180° Panoramic</source>
+        <translation>180°全景</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 1PTZ</source>
+        <translation>360°全景 + 1PTZ</translation>
+    </message>
+    <message>
+        <source>360° Panoramic + 6PTZ</source>
+        <translation>360°全景 + 6PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 3PTZ</source>
+        <translation>鱼眼 + 3PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 4PTZ</source>
+        <translation>鱼眼 + 4PTZ</translation>
+    </message>
+    <message>
+        <source>Fisheye + 8PTZ</source>
+        <translation>鱼眼 + 8PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic</source>
+        <translation>全景</translation>
+    </message>
+    <message>
+        <source>Panoramic + 3PTZ</source>
+        <translation>全景 + 3PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 4PTZ</source>
+        <translation>全景 + 4PTZ</translation>
+    </message>
+    <message>
+        <source>Panoramic + 8PTZ</source>
+        <translation>全景 + 8PTZ</translation>
     </message>
 </context>
 <context>
@@ -3177,6 +3699,10 @@
     <message>
         <source>Restart the device now?</source>
         <translation>确定立即重启设备吗？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>
@@ -4292,6 +4818,28 @@
     </message>
 </context>
 <context>
+    <name>FileTreeViewEx</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>FileTreeViewHeader</name>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Time Span</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Recording Type</source>
+        <translation>录像类型</translation>
+    </message>
+</context>
+<context>
     <name>Frame</name>
     <message>
         <source>The attendance management program is running.</source>
@@ -4631,6 +5179,37 @@
     <message>
         <source>History</source>
         <translation>历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>ImageEnhance</name>
+    <message>
+        <source>Video Settings</source>
+        <translation>视频设置</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>锐度</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -5999,6 +6578,112 @@
     </message>
 </context>
 <context>
+    <name>PatrolPlanDlg</name>
+    <message>
+        <source>Plan Name</source>
+        <translation>计划名称</translation>
+    </message>
+    <message>
+        <source>Sequence By</source>
+        <translation>轮巡方式</translation>
+    </message>
+    <message>
+        <source>24H Plan</source>
+        <translation>24小时计划</translation>
+    </message>
+    <message>
+        <source>Interval(s)</source>
+        <translation>间隔(秒)</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>场景</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>备注：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>View Sequence Plan</source>
+        <translation>视图轮巡计划</translation>
+    </message>
+    <message>
+        <source>Scene Sequence Plan</source>
+        <translation>场景轮巡计划</translation>
+    </message>
+    <message>
+        <source>Please enter the plan name.</source>
+        <translation>请输入计划名称。</translation>
+    </message>
+    <message>
+        <source>Please add at least one item.</source>
+        <translation>请至少添加一项。</translation>
+    </message>
+    <message>
+        <source>Please enter a valid start time.</source>
+        <translation>请输入有效的开始时间。</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolPlanList</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation>视图名称</translation>
+    </message>
+    <message>
+        <source>Scene Name</source>
+        <translation>场景名称</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Please select one or more items.</source>
+        <translation>请选择一项或多项。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolPointTable</name>
     <message>
         <source>Go to Preset</source>
@@ -6167,6 +6852,41 @@
     <message>
         <source>Default</source>
         <translation>默认</translation>
+    </message>
+</context>
+<context>
+    <name>PlaySelectStream</name>
+    <message>
+        <source>Select Stream</source>
+        <translation>选择码流</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select a stream.</source>
+        <translation>请选择码流。</translation>
     </message>
 </context>
 <context>
@@ -6480,6 +7200,14 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>普通</translation>
     </message>
 </context>
 <context>
@@ -7010,6 +7738,13 @@
     <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>SoundTextEdit</name>
+    <message>
+        <source>%1 to %2 characters, excluding %3</source>
+        <translation>%1~%2 个字符，不能包含 %3</translation>
     </message>
 </context>
 <context>
@@ -7678,6 +8413,109 @@
     <message>
         <source>Note: The changed Display Mode takes effect after the program restarts.</source>
         <translation>注：显示模式的更改在程序重启后生效。</translation>
+    </message>
+</context>
+<context>
+    <name>TableRowDataOsd</name>
+    <message>
+        <source>&lt;Custom&gt;</source>
+        <translation>&lt;自定义&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date &amp; Time&gt;</source>
+        <translation>&lt;日期和时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Controller&gt;</source>
+        <translation>&lt;云台控制器&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;PTZ Coordinates&gt;</source>
+        <translation>&lt;云台坐标&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Patrol&gt;</source>
+        <translation>&lt;巡航&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Zoom&gt;</source>
+        <translation>&lt;变倍&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Preset&gt;</source>
+        <translation>&lt;预置位&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation>&lt;报警&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Encode&gt;</source>
+        <translation>&lt;编码&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Serial Port&gt;</source>
+        <translation>&lt;串口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Direction&gt;</source>
+        <translation>&lt;方向&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Debug&gt;</source>
+        <translation>&lt;调试&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;People Counting&gt;</source>
+        <translation>&lt;客流统计&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Network Port&gt;</source>
+        <translation>&lt;网口&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation>&lt;时间&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Date&gt;</source>
+        <translation>&lt;日期&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Smart Content&gt;</source>
+        <translation>&lt;智能内容&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Battery&gt;</source>
+        <translation>&lt;电池&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Scroll OSD&gt;</source>
+        <translation>&lt;滚动字符&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Picture Overlay&gt;</source>
+        <translation>&lt;图片叠加&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Vehicle Flow&gt;</source>
+        <translation>&lt;机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Non-Vehicle Flow&gt;</source>
+        <translation>&lt;非机动车流量&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Pedestrian Flow&gt;</source>
+        <translation>&lt;行人流量&gt;</translation>
+    </message>
+    <message>
+        <source>Area%1</source>
+        <translation>区域%1</translation>
     </message>
 </context>
 <context>
@@ -9946,6 +10784,50 @@
         <source>No recording for the specified time.</source>
         <translation>指定时间没有录像。</translation>
     </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在进行语音对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Audio is playing. Stop now?</source>
+        <translation>正在播放声音，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Audio is playing for %1, Stop now?</source>
+        <translation>%1正在播放声音，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>开启声音</translation>
+    </message>
+    <message>
+        <source>Switched to main stream successfully.</source>
+        <translation>已成功切换到主码流。</translation>
+    </message>
+    <message>
+        <source>Switched to sub stream successfully.</source>
+        <translation>已成功切换到子码流。</translation>
+    </message>
+    <message>
+        <source>Switched to third stream successfully.</source>
+        <translation>已成功切换到第三码流。</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -10769,6 +11651,69 @@
     </message>
 </context>
 <context>
+    <name>ViewPlanPanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Failed to start view sequence.</source>
+        <translation>启动视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to stop view sequence.</source>
+        <translation>停止视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to resume view sequence.</source>
+        <translation>继续视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to pause view sequence.</source>
+        <translation>暂停视图轮巡失败。</translation>
+    </message>
+    <message>
+        <source>View sequence is already started.</source>
+        <translation>视图轮巡已启动。</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>No more view sequence plans allowed.</source>
+        <translation>视图轮巡计划数已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>ViewSaveDlg</name>
     <message>
         <source>Save View</source>
@@ -10801,6 +11746,88 @@
     <message>
         <source>The name cannot be empty.</source>
         <translation>名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlPanel</name>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>Splice Screens</source>
+        <translation>屏幕拼接</translation>
+    </message>
+    <message>
+        <source>Renumber Windows</source>
+        <translation>窗口重新编号</translation>
+    </message>
+    <message>
+        <source>1 Pane</source>
+        <translation>1画面</translation>
+    </message>
+    <message>
+        <source>4 Panes</source>
+        <translation>4画面</translation>
+    </message>
+    <message>
+        <source>9 Panes</source>
+        <translation>9画面</translation>
+    </message>
+    <message>
+        <source>16 Panes</source>
+        <translation>16画面</translation>
+    </message>
+    <message>
+        <source>Window Split</source>
+        <translation>窗口分割</translation>
+    </message>
+    <message>
+        <source>LEDs of the wall are set in the wall operation.</source>
+        <translation>电视墙的 LED 在电视墙操作中设置。</translation>
+    </message>
+    <message>
+        <source>Clear Pane</source>
+        <translation>清除画面</translation>
+    </message>
+</context>
+<context>
+    <name>WallSplitDlg</name>
+    <message>
+        <source>Splice Screens</source>
+        <translation>屏幕拼接</translation>
+    </message>
+    <message>
+        <source>Select the screens to join, then click Splice.</source>
+        <translation>选择要拼接的屏幕，然后单击“拼接”。</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Cancel Splicing</source>
+        <translation>取消拼接</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least two screens.</source>
+        <translation>请至少选择两个屏幕。</translation>
+    </message>
+    <message>
+        <source>The selection cuts through spliced screens.</source>
+        <translation>所选区域跨越了已拼接的屏幕。</translation>
     </message>
 </context>
 <context>
