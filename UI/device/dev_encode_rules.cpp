@@ -13,7 +13,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("CDevEncodeCfg", text);
+    return QCoreApplication::translate("EncodeRules", text);
 }
 
 struct NamedResolution

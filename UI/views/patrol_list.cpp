@@ -1,5 +1,7 @@
 #include "views/patrol_list.h"
 
+#include "skin/stream_type_text.h"
+
 #include "views/views_notice.h"
 
 #include "service_manager.h"
@@ -44,16 +46,6 @@ bool offersStream(CChannelBean& channel, int stream)
 
 } // namespace
 
-QString PatrolStreamText(int type)
-{
-    switch (type) {
-    case 0: return tr("Main");
-    case 1: return tr("Sub");
-    case 2: return tr("Third");
-    default: return QString();
-    }
-}
-
 // PatrolModelEx
 
 PatrolModelEx::PatrolModelEx(TableViewEx* view, QList<PatrolListRow*>* rows, QObject* parent)
@@ -89,7 +81,7 @@ QVariant PatrolModelEx::data(const QModelIndex& index, int role) const
     case TEXT_ROLE:
         switch (index.column()) {
         case COL_NAME: return row->name;
-        case COL_STREAM: return PatrolStreamText(row->streamType);
+        case COL_STREAM: return StreamTypeText(row->streamType);
         case COL_PRESET: return row->preset > 0 ? QString::number(row->preset) : QString();
         default: return QString();
         }
@@ -183,7 +175,7 @@ QWidget* PatrolItemDelegate::createEditor(QWidget* parent, const QStyleOptionVie
         svc()->ReserveSupportStream(channel);
         for (int type : channel.streams)
             if (type >= 0 && type <= 2)
-                box->addItem(PatrolStreamText(type), type);
+                box->addItem(StreamTypeText(type), type);
     } else {
         box->addItem(QString(), 0);
         for (int preset = 1; preset <= 255; ++preset)
@@ -441,7 +433,7 @@ bool PatrolList::CheckStreams()
         if (!offersStream(channel, row->streamType)) {
             tableWidget->verticalScrollBar()->setValue(i);
             ViewsNotice::ShowPop(0, tr("Channel [%1] does not offer the %2 stream.")
-                                        .arg(row->name, PatrolStreamText(row->streamType)));
+                                        .arg(row->name, StreamTypeText(row->streamType)));
             return false;
         }
     }

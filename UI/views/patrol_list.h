@@ -164,6 +164,3 @@ private:
     PatrolModelEx* model;
     PatrolItemDelegate* delegate;
 };
-
-// The text of a stream type: "Main", "Sub", "Third"; empty for others.
-QString PatrolStreamText(int type);

@@ -6,6 +6,7 @@
 
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/stream_type_text.h"
 #include "test_env.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
@@ -171,8 +172,7 @@ void PatrolsTest::addedChannelStream()
     list.AddItem(item(channelOf(camera.toLatin1().constData()), stream));
     QCOMPARE(list.RowCount(), 1);
     QCOMPARE(list.Rows()[0]->streamType, shown);
-    QCOMPARE(list.Model()->index(0, 2).data(ModelEx::TEXT_ROLE).toString(),
-             PatrolStreamText(shown));
+    QCOMPARE(list.Model()->index(0, 2).data(ModelEx::TEXT_ROLE).toString(), StreamTypeText(shown));
 }
 
 void PatrolsTest::moves_data()
