@@ -436,6 +436,84 @@ def state_colour(pal, state):
         return pal['disabled'], (DISABLED_OPACITY if pal is PALETTES['piccommon'] else 1.0)
     return pal['normal'], 1.0
 
+# ---- the PTZ panels' buttons ----------------------------------------------
+
+# Picture base name of each PTZ panel button, by the selector the skins give
+# it (scripts/gen_qss.py writes the rules from the same names). A switch's
+# "on" selector sits on the accent colour, so its pictures are white.
+PTZ_DIRECTIONS = {'north': 0, 'north_east': 45, 'east': 90, 'south_east': 135, 'south': 180,
+                  'south_west': 225, 'west': 270, 'north_west': 315}
+PTZ_GLYPHS = {'light': 'flashlight-off', 'light_on': 'flashlight-on',
+              'heat': 'temperature-normal', 'heat_on': 'temperature-warm',
+              'add': 'list-add', 'goto': 'go-jump', 'del': 'edit-delete',
+              'patrol_start': 'media-playback-start', 'patrol_stop': 'media-playback-stop',
+              'patrol_record': 'media-record', 'patrol_record_stop': 'media-playback-stop',
+              'edit': 'document-edit', 'plan': 'view-calendar', 'focus': 'crosshairs'}
+PTZ_ON_ACCENT = ('light_on', 'heat_on', 'wiper_on', 'ir_on', 'snow_on', 'pos3d_on',
+                 'patrol_stop', 'patrol_record_stop')
+PTZ_BUTTONS = (list(PTZ_DIRECTIONS) + list(PTZ_GLYPHS)
+               + ['stop', 'zoom', 'increase', 'decrease', 'pos3d', 'pos3d_on', 'wiper', 'wiper_on',
+                  'ir', 'ir_on', 'snow', 'snow_on', 'expand', 'collapse', 'speed_de',
+                  'speed_in'])
+
+
+def ptz_button(base, state, pal):
+    """Returns (width, height, svg body) of a PTZ panel button's picture."""
+    if base in PTZ_ON_ACCENT and state != 'disabled':
+        colour = '#FFFFFF'
+    else:
+        colour = state_colour(pal, state)[0]
+    line = 'fill="none" stroke="%s" stroke-width="%%s" stroke-linecap="round" ' \
+           'stroke-linejoin="round"' % colour
+    if base in PTZ_DIRECTIONS:
+        # The triangle of "north" turned about the centre; the points are
+        # turned here, as the renderer turns rotate() with a centre wrongly.
+        a = math.radians(PTZ_DIRECTIONS[base])
+        points = []
+        # A notched arrowhead, so that the diagonals read as directions.
+        for x, y in ((12, 3.5), (19, 16), (12, 12.5), (5, 16)):
+            dx, dy = x - 12, y - 12
+            points.append('%.2f %.2f' % (12 + dx * math.cos(a) - dy * math.sin(a),
+                                         12 + dx * math.sin(a) + dy * math.cos(a)))
+        return 24, 24, ('<path d="M%s L%s L%s L%s Z" fill="%s" stroke="%s" stroke-width="1.2" '
+                        'stroke-linejoin="round"/>' % (tuple(points) + (colour, colour)))
+    if base in PTZ_GLYPHS:
+        size = 16 if base in ('zoom', 'focus') else 22
+        return size, size, centred(PTZ_GLYPHS[base], size, colour, box=16 if size == 16 else 20)
+    if base == 'stop':
+        return 24, 24, '<rect x="7" y="7" width="10" height="10" rx="2" fill="%s"/>' % colour
+    if base in ('increase', 'decrease', 'speed_de', 'speed_in'):
+        size = 12 if base.startswith('speed') else 14
+        mid, end = size / 2.0, size - 2
+        body = '<path d="M2 %.1f H%d" %s/>' % (mid, end, line % 2)
+        if base in ('increase', 'speed_in'):
+            body += '<path d="M%.1f 2 V%d" %s/>' % (mid, end, line % 2)
+        return size, size, body
+    if base in ('pos3d', 'pos3d_on', 'ir', 'ir_on'):
+        text = '3D' if base.startswith('pos3d') else 'IR'
+        return 28, 16, ('<text x="14" y="13" text-anchor="middle" font-family="DejaVu Sans" '
+                        'font-size="12" font-weight="bold" fill="%s">%s</text>' % (colour, text))
+    if base == 'zoom':
+        # A magnifier; the lens rows around it say in or out.
+        return 16, 16, ('<circle cx="6.5" cy="6.5" r="4.5" %s/>' % (line % 1.5)
+                        + '<path d="M10 10 L14.5 14.5" %s/>' % (line % 2))
+    if base in ('wiper', 'wiper_on'):
+        # A windscreen with the blade standing on its pivot.
+        return 24, 24, ('<path d="M2.5 19 Q12 1 21.5 19 Z" %s/>' % (line % 1.5)
+                        + '<path d="M12 19 L7 9" %s/>' % (line % 2.2)
+                        + '<circle cx="12" cy="19" r="1.8" fill="%s"/>' % colour)
+    if base in ('snow', 'snow_on'):
+        arms = ''
+        for angle in (0, 60, 120):
+            arms += ('<g transform="rotate(%d 12 12)"><path d="M12 3 V21 M9.5 5 L12 7.5 L14.5 5 '
+                     'M9.5 19 L12 16.5 L14.5 19" %s/></g>' % (angle, line % 1.5))
+        return 24, 24, arms
+    if base in ('expand', 'collapse'):
+        d = 'M3 2 L8 7 L13 2' if base == 'expand' else 'M3 7 L8 2 L13 7'
+        return 16, 9, '<path d="%s" %s/>' % (d, line % 1.8)
+    raise SystemExit('unknown PTZ picture: %s' % base)
+
+
 
 # The fisheye dialog's mount and display-mode buttons (40 x 40): the mount as a
 # lens against a ceiling, desk or wall line; a layout as its cells, a round
@@ -508,6 +586,8 @@ def draw(root, folder, filename):
             # are light, as the Black skin's are.
             colour = TITLE_TOOL_HOVER if state == 'hover' else TITLE_TOOL_NORMAL
         return 24, 24, centred(BUTTON_GLYPHS[base], 24, colour, opacity=opacity)
+    if folder == 'ptzbtn':
+        return ptz_button(base, state, pal)
     if folder == 'bigbtn':
         return 32, 32, centred(BIGBTN_GLYPHS[base], 32, colour, box=24, opacity=opacity)
     if folder == 'ptz':
@@ -743,6 +823,7 @@ SKIN_PICTURES = {
                'view_menu_disabled', 'view_menu_hover', 'view_menu_normal'],
     'bigbtn': ['download_play_normal', 'download_stop_normal', 'open_folder_normal', 'reload'],
     'face': ['face_unknown_snap_detail'],
+    'ptzbtn': ['%s_%s' % (b, st) for b in PTZ_BUTTONS for st in ('normal', 'hover', 'disabled')],
     'minibtn': ['play_recording_hover', 'play_recording_normal'],
     'tab': ['dev_cfg_disable', 'dev_cfg_normal', 'dev_remote_active', 'dev_remote_disabled',
             'dev_remote_normal', 'dev_restart_normal'],

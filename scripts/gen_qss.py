@@ -588,50 +588,7 @@ CustomPicBtn:disabled, CustomTranPicBtn:disabled {
 #SpilitLabel {
     background-color: @border@;
 }
-#CloseBtn4, #PtzPopupBtn, #PtzFixedBtn {
-    min-height: 0px;
-    min-width: 0px;
-    padding: 2px;
-    background-color: transparent;
-    border: none;
-}
-#PtzPopupBtn, #PtzFixedBtn {
-    image: url(@pic@widget/page_next_normal.png);
-}
-#CloseBtn4 {
-    image: url(@pic@widget/title_close_normal.png);
-}
-#CloseBtn4:hover {
-    background-color: @close_hover@;
-    image: url(@pic@widget/title_close_hover.png);
-}
-#North, #NorthEast, #East, #SouthEast, #South, #SouthWest, #West, #NorthWest, #PtzStop,
-#PtzIncrease, #PtzDecrease, #PtzFocus, #PtzZoom, #3DPosition, #3DPositionOff,
-#LightOn, #LightOff, #WiperOn, #WiperOff, #IROn, #IROff, #HeatOn, #HeatOff,
-#WipeSnowOn, #WipeSnowOff, #PtzAdd, #PtzDel, #PtzEdit, #GotoPreset, #PatrolStart,
-#PatrolStop, #PatrolRecord, #PatrolRecordStop, #btnShowPtz, #btnHidePtz,
-#btnSpeedDe, #btnSpeedIn {
-    min-height: 0px;
-    min-width: 0px;
-    padding: 0px;
-    color: @text@;
-    background-color: @header@;
-    border: 1px solid @border@;
-    border-radius: 2px;
-}
-#North:pressed, #NorthEast:pressed, #East:pressed, #SouthEast:pressed, #South:pressed,
-#SouthWest:pressed, #West:pressed, #NorthWest:pressed, #PtzStop:pressed,
-#PtzIncrease:pressed, #PtzDecrease:pressed {
-    background-color: @accent_soft@;
-}
-#PtzStop {
-    border-radius: 28px;
-}
-#LightOn, #WiperOn, #IROn, #HeatOn, #WipeSnowOn, #3DPositionOff, #PatrolStop,
-#PatrolRecordStop {
-    background-color: @accent@;
-}
-#PageBtn, #PrePageBtn, #NextPageBtn {
+@ptz_panel@@ptz_buttons@#PageBtn, #PrePageBtn, #NextPageBtn {
     min-width: 26px;
     padding: 0px 4px;
 }
@@ -777,6 +734,11 @@ QComboBox {
     border-radius: 2px;
     padding: 0px 6px;
     color: @text@;
+}
+/* The PTZ panels' preset and patrol lists keep their 20-px rows. */
+#PatrolComboBoxInPtz {
+    min-height: 18px;
+    max-height: 18px;
 }
 QComboBox:hover {
     border: 1px solid @accent_hover@;
@@ -1727,9 +1689,150 @@ def layout_buttons():
     return ''.join(rule.format(suffix) for suffix in LAYOUT_SUFFIXES)
 
 
+# The PTZ panels' buttons. The panels are popup windows ("#PopWindBackgroud"),
+# whose generic button rule (the layout chooser's) would otherwise win over
+# these by specificity and resize the buttons, so each selector also comes
+# inside "#PopWindBackgroud".
+PTZ_PANEL_RULES = """
+#CloseBtn4, #PtzPopupBtn, #PtzFixedBtn {
+    min-height: 16px;
+    max-height: 16px;
+    min-width: 16px;
+    max-width: 16px;
+    padding: 2px;
+    background-color: transparent;
+    border: none;
+}
+#PtzPopupBtn, #PtzFixedBtn {
+    image: url(@pic@widget/page_next_normal.png);
+}
+#CloseBtn4 {
+    image: url(@pic@widget/title_close_normal.png);
+}
+#CloseBtn4:hover {
+    background-color: @close_hover@;
+    image: url(@pic@widget/title_close_hover.png);
+}
+#North, #NorthEast, #East, #SouthEast, #South, #SouthWest, #West, #NorthWest, #PtzStop,
+#PtzIncrease, #PtzDecrease, #PtzFocus, #PtzZoom, #3DPosition, #3DPositionOff,
+#LightOn, #LightOff, #WiperOn, #WiperOff, #IROn, #IROff, #HeatOn, #HeatOff,
+#WipeSnowOn, #WipeSnowOff, #PtzAdd, #PtzDel, #PtzEdit, #GotoPreset, #PatrolStart,
+#PatrolStop, #PatrolRecord, #PatrolRecordStop, #PatrolPlan, #btnShowPtz, #btnHidePtz,
+#btnSpeedDe, #btnSpeedIn {
+    min-height: 0px;
+    min-width: 0px;
+    padding: 0px;
+    color: @text@;
+    background-color: @header@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+}
+#North:pressed, #NorthEast:pressed, #East:pressed, #SouthEast:pressed, #South:pressed,
+#SouthWest:pressed, #West:pressed, #NorthWest:pressed, #PtzStop:pressed,
+#PtzIncrease:pressed, #PtzDecrease:pressed {
+    background-color: @accent_soft@;
+}
+#PtzStop {
+    border-radius: 28px;
+}
+#LightOn, #WiperOn, #IROn, #HeatOn, #WipeSnowOn, #3DPositionOff, #PatrolStop,
+#PatrolRecordStop {
+    background-color: @accent@;
+}
+#btnPreset, #btnPresetOff, #btnPatrol, #btnPatrolOff, #btnWatch {
+    min-height: 0px;
+    min-width: 0px;
+    padding: 0px 2px;
+    color: @text2@;
+    background-color: @header@;
+    border: 1px solid @border@;
+    border-radius: 2px;
+}
+#btnPresetOff, #btnPatrolOff {
+    color: #FFFFFF;
+    background-color: @accent@;
+    border: 1px solid @accent@;
+}
+"""
+
+
+def inside_popup(selectors):
+    out = []
+    for sel in selectors.split(','):
+        sel = sel.strip()
+        out += [sel, '#PopWindBackgroud ' + sel]
+    return ', '.join(out)
+
+
+def ptz_panel():
+    def rule(match):
+        return inside_popup(match.group(1).replace('\n', ' ')) + ' {\n'
+    return re.sub(r'^([#\w:, \n-]+?) \{\n', rule, PTZ_PANEL_RULES, flags=re.M)
+
+
+# The PTZ panels' buttons by selector, and the base names of their pictures
+# in resources/picwhite|picblack/ptzbtn/ (scripts/gen_icons.py draws them).
+PTZ_BUTTON_PICTURES = [
+    ('North', 'north'), ('NorthEast', 'north_east'), ('East', 'east'),
+    ('SouthEast', 'south_east'), ('South', 'south'), ('SouthWest', 'south_west'),
+    ('West', 'west'), ('NorthWest', 'north_west'), ('PtzStop', 'stop'),
+    ('PtzIncrease', 'increase'), ('PtzDecrease', 'decrease'), ('PtzZoom', 'zoom'),
+    ('PtzFocus', 'focus'), ('3DPosition', 'pos3d'), ('3DPositionOff', 'pos3d_on'),
+    ('LightOff', 'light'), ('LightOn', 'light_on'), ('WiperOff', 'wiper'),
+    ('WiperOn', 'wiper_on'), ('IROff', 'ir'), ('IROn', 'ir_on'), ('HeatOff', 'heat'),
+    ('HeatOn', 'heat_on'), ('WipeSnowOff', 'snow'), ('WipeSnowOn', 'snow_on'),
+    ('PtzAdd', 'add'), ('GotoPreset', 'goto'), ('PtzDel', 'del'),
+    ('PatrolStart', 'patrol_start'), ('PatrolStop', 'patrol_stop'),
+    ('PatrolRecord', 'patrol_record'), ('PatrolRecordStop', 'patrol_record_stop'),
+    ('PtzEdit', 'edit'), ('PatrolPlan', 'plan'), ('btnShowPtz', 'expand'),
+    ('btnHidePtz', 'collapse'), ('btnSpeedDe', 'speed_de'), ('btnSpeedIn', 'speed_in'),
+]
+
+
+# Their sizes in the panels' forms. The skins' generic button rules carry
+# minimum sizes, so these rules pin each button to its form size again
+# (contents box: the 1-px border and the padding come on top).
+PTZ_BUTTON_SIZES = [
+    (('North', 'NorthEast', 'East', 'SouthEast', 'South', 'SouthWest', 'West', 'NorthWest'),
+     39, 39, 0),
+    (('PtzStop',), 56, 56, 0),
+    (('PtzIncrease', 'PtzDecrease'), 21, 21, 0),
+    (('PtzFocus', 'PtzZoom'), 41, 21, 0),
+    (('3DPosition', '3DPositionOff'), 83, 21, 0),
+    (('LightOn', 'LightOff', 'WiperOn', 'WiperOff', 'IROn', 'IROff', 'HeatOn', 'HeatOff',
+      'WipeSnowOn', 'WipeSnowOff'), 32, 32, 0),
+    (('PtzAdd', 'PtzDel', 'PtzEdit', 'GotoPreset', 'PatrolStart', 'PatrolStop', 'PatrolRecord',
+      'PatrolRecordStop', 'PatrolPlan'), 24, 24, 0),
+    (('btnShowPtz', 'btnHidePtz'), 68, 12, 0),
+    (('btnSpeedDe', 'btnSpeedIn'), 18, 18, 0),
+    (('btnPreset', 'btnPresetOff', 'btnPatrol', 'btnPatrolOff', 'btnWatch'), 48, 23, 2),
+]
+
+
+def ptz_sizes():
+    rule = ('{0} {{\n    min-width: {1}px;\n    max-width: {1}px;\n'
+            '    min-height: {2}px;\n    max-height: {2}px;\n}}\n')
+    return ''.join(rule.format(inside_popup(', '.join('#' + n for n in names)),
+                               w - 2 - 2 * pad, h - 2)
+                   for names, w, h, pad in PTZ_BUTTON_SIZES)
+
+
+def ptz_buttons():
+    rule = ('{0} {{\n    image: url(@pic@ptzbtn/{3}_normal.png);\n}}\n'
+            '{1} {{\n    image: url(@pic@ptzbtn/{3}_hover.png);\n}}\n'
+            '{2} {{\n    image: url(@pic@ptzbtn/{3}_disabled.png);\n}}\n')
+    return ptz_sizes() + ''.join(
+        rule.format(inside_popup('#%s' % sel),
+                    inside_popup('#%s:hover, #%s:pressed' % (sel, sel)),
+                    inside_popup('#%s:disabled' % sel), base)
+        for sel, base in PTZ_BUTTON_PICTURES)
+
+
 def render(skin):
     pal = PALETTES[skin]
     text = TEMPLATE.replace('@layout_buttons@', layout_buttons())
+    text = text.replace('@ptz_panel@', ptz_panel())
+    text = text.replace('@ptz_buttons@', ptz_buttons())
     for key in sorted(pal, key=len, reverse=True):
         text = text.replace('@%s@' % key, pal[key])
     left = re.findall(r'@\w+@', text)

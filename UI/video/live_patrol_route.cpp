@@ -1,5 +1,7 @@
 #include "video/live_patrol_route.h"
 
+#include "ui_live_patrol_route.h"
+
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -13,12 +15,9 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/widget_title.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 namespace {
 // The editor's pane belongs to a screen of its own.
@@ -38,105 +37,34 @@ void LivePatrolRoute::SetSysConfigOpener(std::function<void(QWidget*)> opener)
 
 LivePatrolRoute::LivePatrolRoute(QWidget* parent)
     : QDialog(parent)
+    , ui(new Ui::LivePatrolRoute)
 {
+    ui->setupUi(this);
+    m_title = ui->widgetTitle;
+    m_number = ui->oNumber;
+    m_name = ui->oName;
+    m_numLbl = ui->oNumLbl;
+    m_nameLbl = ui->oNameLbl;
+    m_btnAddRoute = ui->btnAddRoute;
+    m_btnDelRoute = ui->btnDelRoute;
+    m_btnNewPreset = ui->btnNewPreset;
+    m_btnPrev = ui->btnPrev;
+    m_btnOk = ui->btnOk;
+    m_btnCancel = ui->btnCancel;
     setObjectName(QStringLiteral("DialogBK"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(tr("Add Patrol"));
-    resize(1057, 567);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_title = new WidgetTitle(this);
-    m_title->setObjectName(QStringLiteral("widgetTitle"));
-    m_title->setFixedHeight(30);
     m_title->SetTitle(tr("Add Patrol"));
-    outer->addWidget(m_title);
-
-    auto* body = new QHBoxLayout();
-    body->setContentsMargins(10, 10, 10, 10);
-    auto* left = new QWidget(this);
-    left->setObjectName(QStringLiteral("frame_left"));
-    auto* leftCol = new QVBoxLayout(left);
-    auto* idRow = new QHBoxLayout();
-    m_numLbl = new QLabel(tr("Route Number"), left);
-    m_numLbl->setObjectName(QStringLiteral("oNumLbl"));
-    m_number = new CustomEdit(left);
-    m_number->setObjectName(QStringLiteral("oNumber"));
-    m_number->setFixedWidth(160);
     m_number->SetNumberRange(PtzRecords::kMaxRoute, PtzRecords::kMinRoute);
-    m_nameLbl = new QLabel(tr("Route Name"), left);
-    m_nameLbl->setObjectName(QStringLiteral("oNameLbl"));
-    m_name = new CustomEdit(left);
-    m_name->setObjectName(QStringLiteral("oName"));
-    m_name->setFixedWidth(160);
     m_name->SetInputType(2, PtzRecords::kMaxRouteNameChars, 1);
-    idRow->addWidget(m_numLbl);
-    idRow->addWidget(m_number);
-    idRow->addWidget(m_nameLbl);
-    idRow->addWidget(m_name);
-    idRow->addStretch(1);
-    leftCol->addLayout(idRow);
-    auto* tableButtons = new QHBoxLayout();
-    m_btnAddRoute = new CustomComBtn(left);
-    m_btnAddRoute->setObjectName(QStringLiteral("btnAddRoute"));
-    m_btnAddRoute->setText(tr("Add"));
-    m_btnDelRoute = new CustomComBtn(left);
-    m_btnDelRoute->setObjectName(QStringLiteral("btnDelRoute"));
-    m_btnDelRoute->setText(tr("Delete"));
-    tableButtons->addWidget(m_btnAddRoute);
-    tableButtons->addWidget(m_btnDelRoute);
-    tableButtons->addStretch(1);
-    leftCol->addLayout(tableButtons);
-    m_table = new PatrolPointTable(left);
-    leftCol->addWidget(m_table, 1);
-    body->addWidget(left, 1);
+    // The style registry's add and delete pictures.
+    m_btnAddRoute->SetIcons(12, 13, 14);
+    m_btnDelRoute->SetIcons(18, 19, 20);
+    m_btnNewPreset->SetIcons(12, 13, 14);
+    m_table = new PatrolPointTable(ui->tableWidget);
+    m_pane = new VideoPlay(true, 0, kEditorScreen, ui->splitter);
+    ui->splitter->addWidget(m_pane);
 
-    auto* right = new QWidget(this);
-    right->setObjectName(QStringLiteral("frame_right"));
-    right->setMinimumSize(480, 320);
-    auto* rightCol = new QVBoxLayout(right);
-    m_btnNewPreset = new CustomComBtn(right);
-    m_btnNewPreset->setObjectName(QStringLiteral("btnNewPreset"));
-    m_btnNewPreset->setText(tr("New Preset"));
-    rightCol->addWidget(m_btnNewPreset, 0, Qt::AlignLeft);
-    auto* splitter = new QSplitter(Qt::Vertical, right);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    splitter->setMinimumSize(480, 320);
-    m_pane = new VideoPlay(true, 0, kEditorScreen, splitter);
-    splitter->addWidget(m_pane);
-    rightCol->addWidget(splitter, 1);
-    auto* tip = new QLabel(tr("Tip: When the mouse pointer has changed the shape, you may click "
-                              "or hold down the button to rotate the camera."),
-                           right);
-    tip->setObjectName(QStringLiteral("label_tip"));
-    tip->setFixedSize(480, 30);
-    tip->setWordWrap(true);
-    rightCol->addWidget(tip);
-    body->addWidget(right);
-    outer->addLayout(body, 1);
-
-    auto* oper = new QWidget(this);
-    oper->setObjectName(QStringLiteral("OperPanelFrm"));
-    auto* operRow = new QHBoxLayout(oper);
-    operRow->setSpacing(8);
-    operRow->addStretch(1);
-    m_btnPrev = new CustomSecBtn(oper);
-    m_btnPrev->setObjectName(QStringLiteral("btnPrev"));
-    m_btnPrev->setText(tr("Preview"));
-    m_btnPrev->setCheckable(true);
-    m_btnOk = new CustomMainBtn(oper);
-    m_btnOk->setObjectName(QStringLiteral("btnOk"));
-    m_btnOk->setText(tr("OK"));
-    m_btnCancel = new CustomComBtn(oper);
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnCancel->setText(tr("Cancel"));
-    operRow->addWidget(m_btnPrev);
-    operRow->addWidget(m_btnOk);
-    operRow->addWidget(m_btnCancel);
-    outer->addWidget(oper);
-
-    QMetaObject::connectSlotsByName(this);
     connect(m_title, &WidgetTitle::closeWdtSig, m_btnCancel, &QPushButton::click);
     connect(m_title, &WidgetTitle::maxWdtSig, this, &LivePatrolRoute::OnMaxDialog);
     connect(m_btnAddRoute, &QPushButton::clicked, m_table, &PatrolPointTable::AddRow);
@@ -168,6 +96,7 @@ LivePatrolRoute::~LivePatrolRoute()
 {
     if (m_pane)
         m_pane->StopPlay();
+    delete ui;
 }
 
 void LivePatrolRoute::Notice(const QString& text)
@@ -351,9 +280,9 @@ void LivePatrolRoute::OnStopPreview(int lPreviewId)
 
 void LivePatrolRoute::SetEditingEnabled(bool on)
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_btnAddRoute, m_btnDelRoute, m_btnCancel, m_btnOk, m_name,
-                                         m_number, m_table, m_btnNewPreset, m_numLbl, m_nameLbl})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_btnAddRoute, m_btnDelRoute, m_btnCancel,
+                                                      m_btnOk, m_name, m_number, ui->tableWidget,
+                                                      m_btnNewPreset, m_numLbl, m_nameLbl})
         w->setEnabled(on);
 }
 

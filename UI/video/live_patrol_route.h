@@ -15,12 +15,16 @@
 #include <list>
 
 class CustomEdit;
+class CustomIconBtn;
 class PatrolPointTable;
 class QLabel;
 class QPushButton;
 class VideoCameraInfo;
 class VideoPlay;
 class WidgetTitle;
+namespace Ui {
+class LivePatrolRoute;
+}
 
 class LivePatrolRoute : public QDialog
 {
@@ -86,15 +90,16 @@ private:
     void Notice(const QString& text);
     void Finish();
 
+    Ui::LivePatrolRoute* ui;
     WidgetTitle* m_title = nullptr;
     CustomEdit* m_number = nullptr;
     CustomEdit* m_name = nullptr;
     QLabel* m_numLbl = nullptr;
     QLabel* m_nameLbl = nullptr;
     PatrolPointTable* m_table = nullptr;
-    QPushButton* m_btnAddRoute = nullptr;
-    QPushButton* m_btnDelRoute = nullptr;
-    QPushButton* m_btnNewPreset = nullptr;
+    CustomIconBtn* m_btnAddRoute = nullptr;
+    CustomIconBtn* m_btnDelRoute = nullptr;
+    CustomIconBtn* m_btnNewPreset = nullptr;
     QPushButton* m_btnPrev = nullptr;
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;

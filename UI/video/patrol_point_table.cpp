@@ -4,6 +4,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "video/ptz_records.h"
+#include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"
 
@@ -13,7 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 PresetCmbInTabWgt::PresetCmbInTabWgt(QWidget* parent)
     : CustomBaseComboBox(parent)
@@ -74,14 +74,10 @@ void TableRowData::getPresetList()
     FillPresetCombo(presets);
 }
 
-PatrolPointTable::PatrolPointTable(QWidget* parent)
-    : QWidget(parent)
+PatrolPointTable::PatrolPointTable(CustomTableWdt* tableWidget)
+    : QObject(tableWidget)
+    , table(tableWidget)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    table = new CustomTableWdt(this);
-    table->setObjectName(QStringLiteral("tableWidget"));
-    table->setMinimumSize(514, 326);
     table->SetCheckable(true);
     table->setColumnCount(4);
     table->SetHeaderLabels(
@@ -91,7 +87,6 @@ PatrolPointTable::PatrolPointTable(QWidget* parent)
     table->setColumnWidth(2, 122);
     table->setColumnWidth(3, 180);
     table->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(table);
 }
 
 PatrolPointTable::~PatrolPointTable()
@@ -142,21 +137,22 @@ void PatrolPointTable::InsertRow(int row, TableRowData* record)
     ops->setAlignment(Qt::AlignLeft);
     const struct
     {
-        const char* glyph;
+        int normal;
+        int hover;
+        int disabled;
         const char* tip;
         void (PatrolPointTable::*action)(int);
     } buttons[] = {
-        {"\u25B6", QT_TR_NOOP("Start Patrol"), &PatrolPointTable::GotoRowPreset},
-        {"\u2191", QT_TR_NOOP("Up"), &PatrolPointTable::MoveUp},
-        {"\u2193", QT_TR_NOOP("Down"), &PatrolPointTable::MoveDown},
-        {"\u21C8", QT_TR_NOOP("Top"), &PatrolPointTable::MoveTop},
-        {"\u21CA", QT_TR_NOOP("Bottom"), &PatrolPointTable::MoveBottom},
-        {"\u00D7", QT_TR_NOOP("Delete"), &PatrolPointTable::DeleteRow},
+        {290, 291, 292, QT_TR_NOOP("Start Patrol"), &PatrolPointTable::GotoRowPreset},
+        {308, 313, 318, QT_TR_NOOP("Up"), &PatrolPointTable::MoveUp},
+        {309, 314, 319, QT_TR_NOOP("Down"), &PatrolPointTable::MoveDown},
+        {310, 315, 320, QT_TR_NOOP("Top"), &PatrolPointTable::MoveTop},
+        {311, 316, 321, QT_TR_NOOP("Bottom"), &PatrolPointTable::MoveBottom},
+        {312, 317, 322, QT_TR_NOOP("Delete"), &PatrolPointTable::DeleteRow},
     };
     for (const auto& b : buttons) {
-        auto* btn = new QPushButton(QString::fromUtf8(b.glyph), record->operationWidget);
-        btn->setObjectName(QStringLiteral("PtzRowBtn"));
-        btn->setFixedSize(22, 22);
+        auto* btn = new CustomTranPicBtn(record->operationWidget);
+        btn->SetPictures(b.normal, b.hover, b.disabled);
         btn->setToolTip(tr(b.tip));
         const auto action = b.action;
         connect(btn, &QPushButton::clicked, this, [this, action] {

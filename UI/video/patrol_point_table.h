@@ -54,12 +54,14 @@ public slots:
     void getPresetList();
 };
 
-class PatrolPointTable : public QWidget
+// Runs the route editor's points table: the form owns the table widget, this
+// sets it up and keeps one row record per row.
+class PatrolPointTable : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit PatrolPointTable(QWidget* parent = nullptr);
+    explicit PatrolPointTable(CustomTableWdt* table);
     ~PatrolPointTable() override;
 
     // The channel whose presets the rows offer, and its device kind (short

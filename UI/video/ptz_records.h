@@ -32,8 +32,4 @@ QString ItemText(int number, const QString& name);
 // next "]". False when the text has no number before a "[".
 bool ParseItemText(const QString& text, int& number, QString& name);
 
-// The glyph a PTZ panel's button of that object name shows until the skins
-// carry pictures for it; empty for other buttons. Both panels share it.
-QString ButtonGlyph(const QString& objectName);
-
 } // namespace PtzRecords

@@ -1,5 +1,7 @@
 #include "video/video_ptz.h"
 
+#include "ui_video_ptz.h"
+
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -12,19 +14,15 @@
 #include "widgets/slider_display.h"
 
 #include <QCoreApplication>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -39,27 +37,6 @@ void ptzLog(unsigned int level, unsigned int line, const QString& text)
     CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
                             reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
                             "UI/video_ptz", line, text);
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, int w, int h,
-                        const QString& tip = QString())
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setFixedSize(w, h);
-    b->setFocusPolicy(Qt::NoFocus);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QLabel* separator(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setMaximumHeight(2);
-    l->setFrameShape(QFrame::HLine);
-    return l;
 }
 
 // The style names the skins give the panel's widgets, by form name.
@@ -111,6 +88,7 @@ const char* const kStyleNames[][2] = {
 
 VideoPtz::VideoPtz(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::VideoPtz)
 {
     BuildForm();
     setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint
@@ -132,178 +110,58 @@ VideoPtz::~VideoPtz()
 {
     m_events.Detach();
     delete m_routeDlg;
+    delete ui;
 }
 
 void VideoPtz::BuildForm()
 {
-    setMinimumWidth(411);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    m_head = new QWidget(this);
-    m_head->setMaximumHeight(20);
-    auto* headRow = new QHBoxLayout(m_head);
-    headRow->setContentsMargins(2, 0, 0, 0);
-    headRow->setSpacing(2);
-    m_titleName = new QLabel(m_head);
-    m_titleName->setObjectName(QStringLiteral("titleName"));
-    m_btnPtzMode = makeButton(m_head, QStringLiteral("btnPtzMode"), 20, 20, tr("Dock"));
-    m_btnClose = makeButton(m_head, QStringLiteral("btnClose"), 20, 20, tr("Close"));
-    headRow->addWidget(m_titleName, 1);
-    headRow->addWidget(m_btnPtzMode);
-    headRow->addWidget(m_btnClose);
-    m_buttons.insert(QStringLiteral("btnPtzMode"), m_btnPtzMode);
-    m_buttons.insert(QStringLiteral("btnClose"), m_btnClose);
-
-    // Direction pad, lens rows and 3D at fixed places, as on the device's
-    // own keypad.
-    m_ptzWidget = new QWidget(this);
-    m_ptzWidget->setMaximumSize(kWidth, 121);
-    m_ptzWidget->setMinimumHeight(119);
-    auto place = [this](const QString& name, int x, int y, int w, int h, const QString& tip = {}) {
-        QPushButton* b = makeButton(m_ptzWidget, name, w, h, tip);
-        b->move(x, y);
-        m_buttons.insert(name, b);
-        return b;
-    };
-    place(QStringLiteral("btnNW"), 4, 2, 39, 39);
-    place(QStringLiteral("btnN"), 43, 2, 39, 39);
-    place(QStringLiteral("btnNE"), 82, 2, 39, 39);
-    place(QStringLiteral("btnW"), 4, 41, 39, 39);
-    place(QStringLiteral("btnStop"), 43 - 8, 41 - 8, 56, 56)->move(35, 33);
-    place(QStringLiteral("btnE"), 82, 41, 39, 39);
-    place(QStringLiteral("btnSW"), 4, 80, 39, 39);
-    place(QStringLiteral("btnS"), 43, 80, 39, 39);
-    place(QStringLiteral("btnSE"), 82, 80, 39, 39);
-    m_buttons.value(QStringLiteral("btnStop"))->raise();
-    place(QStringLiteral("btnFocusPlus"), 132, 10, 21, 21, tr("Focus +"));
-    place(QStringLiteral("btnFocus"), 153, 10, 41, 21)->setText(tr("Focus"));
-    place(QStringLiteral("btnFocusSub"), 194, 10, 21, 21, tr("Focus -"));
-    place(QStringLiteral("btnZoomPlus"), 132, 45, 21, 21, tr("Zoom +"));
-    place(QStringLiteral("btnZoom"), 153, 45, 41, 21)->setText(tr("Zoom"));
-    place(QStringLiteral("btnZoomSub"), 194, 45, 21, 21, tr("Zoom -"));
-    place(QStringLiteral("btn3D"), 132, 80, 83, 21, tr("3D Positioning"));
-    place(QStringLiteral("btn3DOff"), 132, 80, 83, 21, tr("3D Positioning"));
-
-    m_widgetShow = new QWidget(this);
-    m_widgetShow->setMaximumSize(kWidth, 12);
-    auto* showRow = new QHBoxLayout(m_widgetShow);
-    showRow->setContentsMargins(0, 0, 0, 0);
-    QPushButton* showBtn = makeButton(m_widgetShow, QStringLiteral("btnShowPtz"), 68, 12);
-    showRow->addWidget(showBtn, 0, Qt::AlignHCenter);
-    m_buttons.insert(QStringLiteral("btnShowPtz"), showBtn);
-
-    m_ptzWidget2 = new QWidget(this);
-    m_ptzWidget2->setMaximumSize(kWidth, 90);
-    auto* lower = new QVBoxLayout(m_ptzWidget2);
-    lower->setContentsMargins(4, 2, 4, 2);
-    lower->setSpacing(2);
-    auto* speedRow = new QHBoxLayout();
-    auto* speedLabel = new QLabel(tr("Speed:"), m_ptzWidget2);
-    speedLabel->setObjectName(QStringLiteral("speedLabel"));
-    QPushButton* speedDe = makeButton(m_ptzWidget2, QStringLiteral("btnSpeedDe"), 18, 18);
-    QPushButton* speedIn = makeButton(m_ptzWidget2, QStringLiteral("btnSpeedIn"), 18, 18);
-    m_sldSpeed = new SliderDisplay(m_ptzWidget2, true);
-    m_sldSpeed->setObjectName(QStringLiteral("sldSpeed"));
-    m_sldSpeed->setOrientation(Qt::Horizontal);
-    m_sldSpeed->setFixedSize(180, 12);
-    m_sldSpeed->setRange(1, 9);
-    m_sldSpeed->setPageStep(1);
+    ui->setupUi(this);
+    m_head = ui->widgetHead;
+    m_titleName = ui->titleName;
+    m_btnPtzMode = ui->btnPtzMode;
+    m_btnClose = ui->btnClose;
+    m_ptzWidget = ui->ptzwidget;
+    m_ptzWidget2 = ui->ptzwidget_2;
+    m_widgetShow = ui->widget_show;
+    m_widgetHide = ui->widget_hide;
+    m_sldSpeed = ui->sldSpeed;
+    m_cbxPreset = ui->cbxPreset;
+    m_cbxPatrol = ui->cbxPatrol;
+    // Keyed by the form's names, which the skins' names replace below.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        m_buttons.insert(b->objectName(), b);
     m_sldSpeed->setValue(5);
-    speedRow->addWidget(speedLabel);
-    speedRow->addWidget(speedDe);
-    speedRow->addWidget(m_sldSpeed);
-    speedRow->addWidget(speedIn);
-    speedRow->addStretch(1);
-    lower->addLayout(speedRow);
-    lower->addWidget(separator(m_ptzWidget2, QStringLiteral("label_2")));
-    auto* switchRow = new QHBoxLayout();
-    const struct
-    {
-        const char* on;
-        const char* off;
-        const char* onTip;
-        const char* offTip;
-    } switches[] = {
-        {"btnLightOn_2", "btnLightOff_2", QT_TR_NOOP("Light On"), QT_TR_NOOP("Light Off")},
-        {"btnWiperOn_2", "btnWiperOff_2", QT_TR_NOOP("Wiper On"), QT_TR_NOOP("Wiper Off")},
-        {"btnIROn_2", "btnIROff_2", QT_TR_NOOP("IR On"), QT_TR_NOOP("IR Off")},
-        {"btnHeatOn_2", "btnHeatOff_2", QT_TR_NOOP("Heater On"), QT_TR_NOOP("Heater Off")},
-        {"btnSnowOn_2", "btnSnowOff_2", QT_TR_NOOP("Snow Removal On"),
-         QT_TR_NOOP("Snow Removal Off")},
-    };
-    for (const auto& s : switches) {
-        QPushButton* on = makeButton(m_ptzWidget2, QString::fromLatin1(s.on), 32, 32, tr(s.onTip));
-        QPushButton* off = makeButton(m_ptzWidget2, QString::fromLatin1(s.off), 32, 32,
-                                      tr(s.offTip));
-        m_buttons.insert(on->objectName(), on);
-        m_buttons.insert(off->objectName(), off);
-        switchRow->addWidget(on);
-        switchRow->addWidget(off);
-    }
-    switchRow->addStretch(1);
-    lower->addLayout(switchRow);
-    lower->addWidget(separator(m_ptzWidget2, QStringLiteral("label_4")));
-    m_buttons.insert(QStringLiteral("btnSpeedDe"), speedDe);
-    m_buttons.insert(QStringLiteral("btnSpeedIn"), speedIn);
-
-    m_widgetHide = new QWidget(this);
-    m_widgetHide->setMaximumSize(kWidth, 12);
-    auto* hideRow = new QHBoxLayout(m_widgetHide);
-    hideRow->setContentsMargins(0, 0, 0, 0);
-    QPushButton* hideBtn = makeButton(m_widgetHide, QStringLiteral("btnHidePtz"), 68, 12);
-    hideRow->addWidget(hideBtn, 0, Qt::AlignHCenter);
-    m_buttons.insert(QStringLiteral("btnHidePtz"), hideBtn);
-
-    outer->addWidget(m_head);
-    outer->addWidget(m_ptzWidget);
-    outer->addWidget(separator(this, QStringLiteral("label_3")));
-    outer->addWidget(m_widgetShow);
-    outer->addWidget(m_ptzWidget2);
-    outer->addWidget(m_widgetHide);
 
     BuildPresetPatrolArea();
 
-    // Slots by form name, then the style names the skins address.
-    QMetaObject::connectSlotsByName(this);
     for (QPushButton* b :
-         {m_buttons.value(QStringLiteral("btnN")), m_buttons.value(QStringLiteral("btnS")),
-          m_buttons.value(QStringLiteral("btnE")), m_buttons.value(QStringLiteral("btnW")),
-          m_buttons.value(QStringLiteral("btnNE")), m_buttons.value(QStringLiteral("btnNW")),
-          m_buttons.value(QStringLiteral("btnSE")), m_buttons.value(QStringLiteral("btnSW")),
-          m_buttons.value(QStringLiteral("btnZoomPlus")),
-          m_buttons.value(QStringLiteral("btnZoomSub")),
-          m_buttons.value(QStringLiteral("btnFocusPlus")),
-          m_buttons.value(QStringLiteral("btnFocusSub"))})
+         {ui->btnN, ui->btnS, ui->btnE, ui->btnW, ui->btnNE, ui->btnNW, ui->btnSE, ui->btnSW,
+          ui->btnZoomPlus, ui->btnZoomSub, ui->btnFocusPlus, ui->btnFocusSub})
         connect(b, &QPushButton::released, this, &VideoPtz::OnBtnReleased);
     connect(m_sldSpeed, &QSlider::valueChanged, this, &VideoPtz::OnSetSpeed);
     connect(m_btnPtzMode, &QPushButton::clicked, this, &VideoPtz::slotBtnPtzPopup);
     // The speed buttons step the slider.
-    connect(speedDe, &QPushButton::clicked, this,
+    connect(ui->btnSpeedDe, &QPushButton::clicked, this,
             [this] { m_sldSpeed->setValue(m_sldSpeed->value() - 1); });
-    connect(speedIn, &QPushButton::clicked, this,
+    connect(ui->btnSpeedIn, &QPushButton::clicked, this,
             [this] { m_sldSpeed->setValue(m_sldSpeed->value() + 1); });
 
     // The skins paint these plain widgets' backgrounds.
     for (QWidget* w : {static_cast<QWidget*>(this), m_head, m_ptzWidget, m_ptzWidget2, m_widgetShow,
                        m_widgetHide})
         w->setAttribute(Qt::WA_StyledBackground, true);
+    // The form connected its slots by name; from here on the widgets carry
+    // the names the skins' style sheets select.
     setObjectName(QStringLiteral("PopWindBackgroud"));
     m_ptzWidget->setObjectName(QStringLiteral("PopWindBackgroud"));
     m_head->setObjectName(QStringLiteral("PopWindTitle"));
     m_ptzWidget2->setObjectName(QStringLiteral("PopWindBackgroud01"));
     m_widgetShow->setObjectName(QStringLiteral("PopWindBackgroud02"));
     m_widgetHide->setObjectName(QStringLiteral("PopWindBackgroud02"));
-    for (QLabel* l : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^label_[234]$"))))
+    for (QLabel* l : {ui->label_2, ui->label_3, ui->label_4})
         l->setObjectName(QStringLiteral("SpilitLabel"));
     m_cbxPreset->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
     m_cbxPatrol->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
-    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it) {
-        const QString glyph = PtzRecords::ButtonGlyph(it.key());
-        if (!glyph.isEmpty())
-            it.value()->setText(glyph);
-    }
     for (const auto& pair : kStyleNames) {
         if (QPushButton* b = m_buttons.value(QString::fromLatin1(pair[0])))
             b->setObjectName(QString::fromLatin1(pair[1]));
@@ -628,48 +486,16 @@ void VideoPtz::resizeEvent(QResizeEvent* event)
 
 void VideoPtz::BuildPresetPatrolArea()
 {
-    auto place = [this](const char* name, int x, int y, int w, int h, const QString& tip) {
-        QPushButton* b = makeButton(m_ptzWidget, QString::fromLatin1(name), w, h, tip);
-        b->move(x, y);
-        m_buttons.insert(b->objectName(), b);
-        return b;
-    };
-    constexpr int left = 232;
-    place("btnPreset", left, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
-    place("btnPresetOff", left, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
-    place("btnPatrol", left + 52, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
-    place("btnPatrolOff", left + 52, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
-    place("btnWatch", left + 104, 4, 48, 23, tr("Auto Guard"))->setText(tr("Guard"));
-
-    m_cbxPreset = new PresetComboBoxInPtz(m_ptzWidget);
-    m_cbxPatrol = new PatrolComboBoxInPtz(m_ptzWidget);
     m_patrolModel = new QStandardItemModel(this);
     m_cbxPatrol->setModel(m_patrolModel);
     for (QComboBox* c :
          {static_cast<QComboBox*>(m_cbxPreset), static_cast<QComboBox*>(m_cbxPatrol)}) {
-        c->setFixedSize(163, 20);
-        c->move(left, 38);
-        c->setMaxVisibleItems(8);
         auto* view = new QListView(this);
         view->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
         c->setView(view);
     }
-    m_cbxPreset->setObjectName(QStringLiteral("cbxPreset"));
-    m_cbxPatrol->setObjectName(QStringLiteral("cbxPatrol"));
-
-    constexpr int row = 72;
-    place("btnAddPreset", left, row, 24, 24, tr("Add Preset"));
-    place("btnGotoPreset", left + 30, row, 24, 24, tr("Go to Preset"));
-    place("btnDelPreset", left + 60, row, 24, 24, tr("Delete Preset"));
-    place("btnStartPatrol", left, row, 24, 24, tr("Start Patrol"));
-    place("stopBtn", left, row, 24, 24, tr("Stop Patrol"));
-    place("btnRec", left + 30, row, 24, 24, tr("Record Patrol"));
-    place("stopRecordBtn", left + 30, row, 24, 24, tr("Finish Recording"));
-    place("btnAddPatrol", left + 60, row, 24, 24, tr("Add Patrol"));
-    place("btnDelPatrol", left + 90, row, 24, 24, tr("Delete Patrol Route"));
-    place("btnPatrolEdit", left + 120, row, 24, 24, tr("Edit Preset Patrol"));
     // Patrol plans are not offered on this panel.
-    place("btnPlan", left + 90, row, 24, 24, tr("Set Patrol"))->hide();
+    ui->btnPlan->hide();
 
     connect(m_cbxPreset, &PresetComboBoxInPtz::showPresetList, this, &VideoPtz::OnGetPresetList);
     connect(m_cbxPatrol, &PatrolComboBoxInPtz::showPatrolList, this, &VideoPtz::OnGetPatrolList);

@@ -20,6 +20,9 @@
 #include <list>
 
 class LivePatrolRoute;
+namespace Ui {
+class VideoPtz;
+}
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -168,6 +171,7 @@ private:
     QWidget* Named(const char* name) const;
     void OpenRouteEditor(const QString& routeText);
 
+    Ui::VideoPtz* ui;
     QWidget* m_head = nullptr;
     QLabel* m_titleName = nullptr;
     QPushButton* m_btnPtzMode = nullptr;

@@ -1,5 +1,7 @@
 #include "video/video_ptzfixed.h"
 
+#include "ui_video_ptzfixed.h"
+
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -11,8 +13,6 @@
 #include "widgets/slider_display.h"
 
 #include <QCoreApplication>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -20,9 +20,7 @@
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QThread>
-#include <QVBoxLayout>
 
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -34,27 +32,6 @@ void ptzLog(unsigned int level, unsigned int line, const QString& text)
     CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
                             reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
                             "UI/video_ptzfixed", line, text);
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, int w, int h,
-                        const QString& tip = QString())
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(w, h);
-    b->setFocusPolicy(Qt::NoFocus);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QLabel* separator(QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("SpilitLabel"));
-    l->setFixedHeight(2);
-    l->setFrameShape(QFrame::HLine);
-    return l;
 }
 
 const char* const kStyleNames[][2] = {
@@ -104,6 +81,7 @@ const char* const kStyleNames[][2] = {
 
 VideoPtzFixed::VideoPtzFixed(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::VideoPtzFixed)
 {
     m_trackBean.trackNo = 0;
     m_trackBean.name = "Recorded Patrol";
@@ -127,155 +105,35 @@ VideoPtzFixed::~VideoPtzFixed()
 {
     m_events.Detach();
     delete m_routeDlg;
+    delete ui;
 }
 
 void VideoPtzFixed::BuildForm()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto keep = [this](QWidget* w) {
-        m_named.insert(w->objectName(), w);
-        return w;
-    };
-
-    auto* head = new QWidget(this);
-    head->setObjectName(QStringLiteral("PopWindTitle"));
-    head->setMaximumHeight(20);
-    auto* headRow = new QHBoxLayout(head);
-    headRow->setContentsMargins(2, 0, 0, 0);
-    m_titleName = new QLabel(head);
-    m_titleName->setObjectName(QStringLiteral("titleName"));
-    headRow->addWidget(m_titleName, 1);
-    headRow->addWidget(keep(makeButton(head, "btnPtzMode", 20, 20, tr("Floating Panel"))));
-    headRow->addWidget(keep(makeButton(head, "btnClose", 20, 20, tr("Close"))));
-
-    auto* ptz = new QWidget(this);
-    ptz->setFixedHeight(121);
-    auto place = [&](QWidget* parent, const char* name, int x, int y, int w, int h,
-                     const QString& tip = QString()) {
-        QPushButton* b = makeButton(parent, name, w, h, tip);
-        b->move(x, y);
-        keep(b);
-        return b;
-    };
-    for (const auto& d : {std::make_tuple("btnNW", 4, 2), std::make_tuple("btnN", 43, 2),
-                          std::make_tuple("btnNE", 82, 2), std::make_tuple("btnW", 4, 41),
-                          std::make_tuple("btnE", 82, 41), std::make_tuple("btnSW", 4, 80),
-                          std::make_tuple("btnS", 43, 80), std::make_tuple("btnSE", 82, 80)})
-        place(ptz, std::get<0>(d), std::get<1>(d), std::get<2>(d), 39, 39)
-            ->setCursor(Qt::PointingHandCursor);
-    place(ptz, "btnStop", 35, 33, 56, 56)->setCursor(Qt::PointingHandCursor);
-    place(ptz, "btnZoomSub", 132, 10, 21, 21, tr("Zoom -"));
-    place(ptz, "btnZoom", 153, 10, 41, 21)->setText(tr("Zoom"));
-    place(ptz, "btnZoomPlus", 194, 10, 21, 21, tr("Zoom +"));
-    place(ptz, "btnFocusSub", 132, 45, 21, 21, tr("Focus -"));
-    place(ptz, "btnFocus", 153, 45, 41, 21)->setText(tr("Focus"));
-    place(ptz, "btnFocusPlus", 194, 45, 21, 21, tr("Focus +"));
-    place(ptz, "btn3D", 132, 80, 83, 21, tr("3D Positioning"));
-    place(ptz, "btn3DOff", 132, 80, 83, 21, tr("3D Positioning"));
-
-    // Presets and patrols.
-    auto* down = new QWidget(this);
-    down->setFixedHeight(100);
-    place(down, "btnPreset", 4, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
-    place(down, "btnPresetOff", 4, 4, 48, 23, tr("Preset"))->setText(tr("Preset"));
-    place(down, "btnPatrol", 56, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
-    place(down, "btnPatrolOff", 56, 4, 48, 23, tr("Patrol"))->setText(tr("Patrol"));
-    place(down, "btnWatch", 108, 4, 48, 23, tr("Auto Guard"))->setText(tr("Guard"));
-    m_cbxPreset = new PresetComboBoxInPtz(down);
-    m_cbxPatrol = new PatrolComboBoxInPtz(down);
-    m_patrolModel = new QStandardItemModel(this);
-    m_cbxPatrol->setModel(m_patrolModel);
+    ui->setupUi(this);
+    m_titleName = ui->titleName;
+    m_framePtz2 = ui->frame_ptz_2;
+    m_widgetShow = ui->widget_show;
+    m_widgetHide = ui->widget_hide;
+    m_sldSpeed = ui->sldSpeed;
+    m_cbxPreset = ui->cbxPreset;
+    m_cbxPatrol = ui->cbxPatrol;
+    // Keyed by the form's names, which the skins' names replace below.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        m_named.insert(b->objectName(), b);
     m_named.insert(QStringLiteral("cbxPreset"), m_cbxPreset);
     m_named.insert(QStringLiteral("cbxPatrol"), m_cbxPatrol);
+    m_sldSpeed->setValue(5);
+    m_patrolModel = new QStandardItemModel(this);
+    m_cbxPatrol->setModel(m_patrolModel);
     for (QComboBox* c :
          {static_cast<QComboBox*>(m_cbxPreset), static_cast<QComboBox*>(m_cbxPatrol)}) {
-        c->setFixedSize(163, 20);
-        c->move(4, 36);
-        c->setMaxVisibleItems(8);
         auto* view = new QListView(this);
         view->verticalScrollBar()->setObjectName(QStringLiteral("TimelineScrollbarVertical"));
         c->setView(view);
-        c->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
     }
-    place(down, "btnAddPreset", 4, 66, 24, 24, tr("Add Preset"));
-    place(down, "btnGotoPreset", 34, 66, 24, 24, tr("Go to Preset"));
-    place(down, "btnDelPreset", 64, 66, 24, 24, tr("Delete Preset"));
-    place(down, "btnStartPatrol", 4, 66, 24, 24, tr("Start Patrol"));
-    place(down, "stopBtn", 4, 66, 24, 24, tr("Stop Patrol"));
-    place(down, "btnRec", 34, 66, 24, 24, tr("Record Patrol"));
-    place(down, "stopRecordBtn", 34, 66, 24, 24, tr("Finish Recording"));
-    place(down, "btnAddPatrol", 64, 66, 24, 24, tr("Add Patrol"));
-    place(down, "btnDelPatrol", 94, 66, 24, 24, tr("Delete Patrol Route"));
-    place(down, "btnPatrolEdit", 124, 66, 24, 24, tr("Edit Preset Patrol"));
-    place(down, "btnPlan", 94, 66, 24, 24, tr("Set Patrol"));
-
-    m_widgetShow = new QWidget(this);
-    m_widgetShow->setFixedHeight(12);
-    auto* showRow = new QHBoxLayout(m_widgetShow);
-    showRow->setContentsMargins(0, 0, 0, 0);
-    showRow->addWidget(keep(makeButton(m_widgetShow, "btnShowPtz", 68, 12)), 0, Qt::AlignHCenter);
-
-    m_framePtz2 = new QWidget(this);
-    m_framePtz2->setMaximumHeight(90);
-    auto* lower = new QVBoxLayout(m_framePtz2);
-    lower->setContentsMargins(4, 2, 4, 2);
-    lower->setSpacing(2);
-    auto* switchRow = new QHBoxLayout();
-    const struct
-    {
-        const char* on;
-        const char* off;
-        const char* onTip;
-        const char* offTip;
-    } switches[] = {
-        {"btnLightOn_2", "btnLightOff_2", QT_TR_NOOP("Light On"), QT_TR_NOOP("Light Off")},
-        {"btnIROn_2", "btnIROff_2", QT_TR_NOOP("IR On"), QT_TR_NOOP("IR Off")},
-        {"btnWiperOn_2", "btnWiperOff_2", QT_TR_NOOP("Wiper On"), QT_TR_NOOP("Wiper Off")},
-        {"btnHeatOn_2", "btnHeatOff_2", QT_TR_NOOP("Heater On"), QT_TR_NOOP("Heater Off")},
-        {"btnSnowOn_2", "btnSnowOff_2", QT_TR_NOOP("Snow Removal On"),
-         QT_TR_NOOP("Snow Removal Off")},
-    };
-    for (const auto& s : switches) {
-        switchRow->addWidget(keep(makeButton(m_framePtz2, s.on, 32, 32, tr(s.onTip))));
-        switchRow->addWidget(keep(makeButton(m_framePtz2, s.off, 32, 32, tr(s.offTip))));
-    }
-    switchRow->addStretch(1);
-    lower->addLayout(switchRow);
-    lower->addWidget(separator(m_framePtz2));
-    auto* speedRow = new QHBoxLayout();
-    auto* speedLabel = new QLabel(tr("Speed:"), m_framePtz2);
-    speedLabel->setObjectName(QStringLiteral("speedLabel"));
-    m_sldSpeed = new SliderDisplay(m_framePtz2, true);
-    m_sldSpeed->setOrientation(Qt::Horizontal);
-    m_sldSpeed->setFixedSize(126, 12);
-    m_sldSpeed->setRange(1, 9);
-    m_sldSpeed->setPageStep(1);
-    m_sldSpeed->setValue(5);
-    QPushButton* speedDe = makeButton(m_framePtz2, "btnSpeedDe", 18, 18);
-    QPushButton* speedIn = makeButton(m_framePtz2, "btnSpeedIn", 18, 18);
-    speedRow->addWidget(speedLabel);
-    speedRow->addWidget(speedDe);
-    speedRow->addWidget(m_sldSpeed);
-    speedRow->addWidget(speedIn);
-    speedRow->addStretch(1);
-    lower->addLayout(speedRow);
-
-    m_widgetHide = new QWidget(this);
-    m_widgetHide->setFixedHeight(12);
-    auto* hideRow = new QHBoxLayout(m_widgetHide);
-    hideRow->setContentsMargins(0, 0, 0, 0);
-    hideRow->addWidget(keep(makeButton(m_widgetHide, "btnHidePtz", 68, 12)), 0, Qt::AlignHCenter);
-
-    outer->addWidget(head);
-    outer->addWidget(ptz);
-    outer->addWidget(down);
-    outer->addWidget(m_widgetShow);
-    outer->addWidget(separator(this));
-    outer->addWidget(m_framePtz2);
-    outer->addWidget(m_widgetHide);
-    outer->addStretch(1);
+    QPushButton* speedDe = ui->btnSpeedDe;
+    QPushButton* speedIn = ui->btnSpeedIn;
 
     // Steering only signals; the live page routes it to the floating panel.
     auto btn = [this](const char* name) { return Button(QString::fromLatin1(name)); };
@@ -356,23 +214,23 @@ void VideoPtzFixed::BuildForm()
     connect(m_cbxPatrol, qOverload<int>(&QComboBox::activated), this,
             [this](int) { ReadSelectedPatrol(); });
 
-    // The skins' selectors; the map keeps the form names.
     // The skins paint these plain widgets' backgrounds.
-    for (QWidget* w :
-         {static_cast<QWidget*>(this), head, ptz, down, m_framePtz2, m_widgetShow, m_widgetHide})
+    for (QWidget* w : {static_cast<QWidget*>(this), ui->widgetHead, ui->ptzwidget,
+                       ui->ptzwidget_down, m_framePtz2, m_widgetShow, m_widgetHide})
         w->setAttribute(Qt::WA_StyledBackground, true);
+    // The form connected its slots by name; from here on the widgets carry
+    // the names the skins' style sheets select, and the map keeps the form's.
     setObjectName(QStringLiteral("PopWindBackgroud"));
-    ptz->setObjectName(QStringLiteral("PopWindBackgroud"));
-    down->setObjectName(QStringLiteral("PopWindBackgroud"));
+    ui->widgetHead->setObjectName(QStringLiteral("PopWindTitle"));
+    ui->ptzwidget->setObjectName(QStringLiteral("PopWindBackgroud"));
+    ui->ptzwidget_down->setObjectName(QStringLiteral("PopWindBackgroud"));
     m_framePtz2->setObjectName(QStringLiteral("PopWindBackgroud01"));
     m_widgetShow->setObjectName(QStringLiteral("PopWindBackgroud02"));
     m_widgetHide->setObjectName(QStringLiteral("PopWindBackgroud02"));
-    for (auto it = m_named.cbegin(); it != m_named.cend(); ++it) {
-        auto* b = qobject_cast<QPushButton*>(it.value());
-        const QString glyph = PtzRecords::ButtonGlyph(it.key());
-        if (b && !glyph.isEmpty())
-            b->setText(glyph);
-    }
+    for (QLabel* l : {ui->label, ui->label_2})
+        l->setObjectName(QStringLiteral("SpilitLabel"));
+    m_cbxPreset->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
+    m_cbxPatrol->setObjectName(QStringLiteral("PatrolComboBoxInPtz"));
     for (const auto& pair : kStyleNames) {
         if (QWidget* w = m_named.value(QString::fromLatin1(pair[0])))
             w->setObjectName(QString::fromLatin1(pair[1]));

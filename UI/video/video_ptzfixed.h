@@ -33,6 +33,9 @@
 class LivePatrolRoute;
 class QLabel;
 class QPushButton;
+namespace Ui {
+class VideoPtzFixed;
+}
 class QStandardItemModel;
 class PatrolComboBoxInPtz;
 class PresetComboBoxInPtz;
@@ -142,6 +145,7 @@ private:
     void OpenRouteEditor(const QString& routeText);
     void AddPresetOver(QWidget* parent);
 
+    Ui::VideoPtzFixed* ui;
     QWidget* m_framePtz2 = nullptr;
     QWidget* m_widgetShow = nullptr;
     QWidget* m_widgetHide = nullptr;

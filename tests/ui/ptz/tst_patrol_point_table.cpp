@@ -106,7 +106,8 @@ void PatrolPointTableTest::moves()
     QFETCH(QString, move);
     QFETCH(int, row);
     QFETCH(QList<int>, result);
-    PatrolPointTable t(&m_host);
+    CustomTableWdt tableWidget(&m_host);
+    PatrolPointTable t(&tableWidget);
     t.SetChannel(m_ptz);
     t.LoadPoints(routeOf(start));
     QCOMPARE(order(t), start);
@@ -123,7 +124,8 @@ void PatrolPointTableTest::moves()
 
 void PatrolPointTableTest::movesCarryDwellAndCheck()
 {
-    PatrolPointTable t(&m_host);
+    CustomTableWdt tableWidget(&m_host);
+    PatrolPointTable t(&tableWidget);
     t.SetChannel(m_ptz);
     t.LoadPoints(routeOf({1, 2}));
     t.Row(0)->checkBox->setChecked(true);
@@ -151,7 +153,8 @@ void PatrolPointTableTest::movesCarryDwellAndCheck()
 void PatrolPointTableTest::rowLimitAndCollecting()
 {
     resetPop(&m_host);
-    PatrolPointTable t(&m_host);
+    CustomTableWdt tableWidget(&m_host);
+    PatrolPointTable t(&tableWidget);
     t.SetChannel(m_ptz);
     QCOMPARE(t.RowLimit(), 32);
     t.AddRow();
@@ -191,7 +194,8 @@ void PatrolPointTableTest::rowLimitAndCollecting()
 
 void PatrolPointTableTest::deleteCheckedRows()
 {
-    PatrolPointTable t(&m_host);
+    CustomTableWdt tableWidget(&m_host);
+    PatrolPointTable t(&tableWidget);
     t.SetChannel(m_ptz);
     resetPop(&m_host);
     t.LoadPoints(routeOf({1, 2, 3, 4, 5}));
