@@ -4,10 +4,10 @@
 // configuration page, the device page on its device and group tabs, the users,
 // recording schedule and operation log pages, the device page's cloud tab
 // logged in (own and shared lists) with its device details window and the
-// sharing records, and the
-// playback page with four cameras playing. In the Black skin no page leaves
-// a light bar or strip unpainted. Writes into HALVERN_SCREENSHOT_DIR when set
-// (scripts/screenshot.sh), else into the test's data folder.
+// sharing records, and the playback page with four cameras playing. In the
+// Black skin no page leaves a light bar or strip unpainted. Writes into
+// HALVERN_SCREENSHOT_DIR when set (scripts/screenshot.sh), else into the
+// test's data folder.
 
 #include "alarm/alarm_config_dialog.h"
 #include "alarm/alarm_config_form.h"
