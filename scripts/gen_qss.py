@@ -942,8 +942,14 @@ QTreeView::branch:has-children:open {
     border-top: 1px solid @border@;
 }
 QPushButton#btnAttribute {
+    /* 95 x 25 in all: the general button minimum would widen and clip them */
+    min-width: 89px;
+    max-width: 89px;
+    min-height: 23px;
+    max-height: 23px;
     border: 1px solid @border@;
     border-radius: 2px;
+    padding: 0px 2px;
     background-color: @input@;
     color: @text2@;
 }
@@ -956,6 +962,12 @@ QPushButton#btnTest {
     border: none;
     background-color: transparent;
     image: url(@pic@video/sound_on_normal.png);
+}
+/* The cloud management views carry seven tool buttons in one strip: tighter
+   than the general button, so that each keeps its whole text. */
+DevCloudMineManage CustomIconBtn, DevCloudShareManage CustomIconBtn {
+    min-width: 0px;
+    padding: 0px 6px;
 }
 #SubCustomTabBar {
     border-bottom: 1px solid @border@;

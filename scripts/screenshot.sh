@@ -9,7 +9,7 @@
 # (task_*), then the settings dialog's pages and the module pages (alarm
 # records, alarm configuration with the alarm plan window and each step of its
 # wizard, devices and groups, the cloud device tab logged in with its device
-# details window, users, recording schedules,
+# details window and sharing records, users, recording schedules,
 # operation logs). Usage: scripts/screenshot.sh [output folder] (default
 # build/screenshots). Needs the build (scripts/build.sh or ninja).
 set -euo pipefail

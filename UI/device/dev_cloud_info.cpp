@@ -1,10 +1,10 @@
 #include "device/dev_cloud_info.h"
 
 #include "common_util.h"
-#include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"
@@ -24,6 +24,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -239,22 +241,117 @@ void DevCloudShareInfo::on_btnCancel_clicked()
     reject();
 }
 
+CloudShareTableWidgetEx::CloudShareTableWidgetEx(QWidget* parent)
+    : CustomTableWdt(parent)
+{
+    setMouseTracking(true);
+}
+
+void CloudShareTableWidgetEx::SetOperationRect(int row, const QRect& rect)
+{
+    if (row < 0)
+        return;
+    if (row >= m_operationRects.size())
+        m_operationRects.resize(row + 1);
+    m_operationRects[row] = rect;
+}
+
+void CloudShareTableWidgetEx::mousePressEvent(QMouseEvent* event)
+{
+    CustomTableWdt::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->pos();
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) {
+        selectionModel()->clearCurrentIndex();
+        return;
+    }
+    if (index.column() == kOperationColumn && InIconBand(OperationRect(index.row()), pos.x())) {
+        m_hoverRow = -1;
+        emit sigCancelShare(index.row());
+    }
+}
+
+void CloudShareTableWidgetEx::mouseMoveEvent(QMouseEvent* event)
+{
+    CustomTableWdt::mouseMoveEvent(event);
+    const int before = m_hoverRow;
+    m_hoverRow = -1;
+    const QPoint pos = event->pos();
+    const QModelIndex index = indexAt(pos);
+    if (!currentIndex().isValid())
+        viewport()->setCursor(Qt::ArrowCursor);
+    if (index.isValid() && index.column() == kOperationColumn) {
+        const QRect cell = OperationRect(index.row());
+        if (InIconBand(cell, pos.x()) && pos.y() > cell.top() && pos.y() < cell.bottom()) {
+            viewport()->setCursor(Qt::PointingHandCursor);
+            m_hoverRow = index.row();
+        } else {
+            viewport()->setCursor(Qt::ArrowCursor);
+        }
+    } else if (index.isValid()) {
+        viewport()->setCursor(Qt::ArrowCursor);
+    }
+    // Repaint the icons that change: the one left and the one entered.
+    if (before == m_hoverRow)
+        return;
+    for (int row : {before, m_hoverRow})
+        if (row >= 0)
+            viewport()->update(visualRect(model()->index(row, kOperationColumn)));
+}
+
+CloudShareDelegate::CloudShareDelegate(CloudShareTableWidgetEx* table)
+    : NoFocusDelegate(table)
+    , m_pTable(table)
+{}
+
+void CloudShareDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    NoFocusDelegate::paint(painter, option, index);
+    if (index.column() != CloudShareTableWidgetEx::kOperationColumn || !index.isValid())
+        return;
+    const QRect cell = option.rect;
+    m_pTable->SetOperationRect(index.row(), cell);
+    const int x = cell.left() + 20;
+    const int y = cell.top() + (cell.bottom() - cell.top() - 23) / 2;
+    StyleSheet* styles = StyleSheet::GetInstance();
+    const bool hover = index.row() == m_pTable->HoverRow();
+    if (hover) {
+        painter->save();
+        painter->setPen(
+            QPen(styles->GetColor(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter->setBrush(styles->GetColor(658));
+        painter->drawRect(QRect(QPoint(x, y), QPoint(x + 23, y + 23)));
+        painter->restore();
+    }
+    painter->drawPixmap(x, y, QPixmap(styles->GetStyle(hover ? 69 : 68)));
+}
+
 DevCloudShareList::DevCloudShareList(QWidget* parent)
     : DialogEx(parent)
     , ui(new Ui::DevCloudShareList)
 {
     setObjectName(QStringLiteral("DevCloudShareList"));
     ui->setupUi(this);
-    setWindowTitle(tr("Sharing Records"));
-    ui->oShareTable->setColumnCount(6);
-    ui->oShareTable->setHorizontalHeaderLabels({tr("Device Name"), tr("Shared To"),
-                                                tr("User Permissions"), tr("Valid Until"),
-                                                tr("Remarks"), tr("Operation")});
-    ui->oShareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->oShareTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ui->oShareTable->verticalHeader()->hide();
-    ui->oShareTable->horizontalHeader()->setStretchLastSection(true);
-    LoadShares();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(tr("My Sharing Records"));
+    ui->frame->setObjectName(QStringLiteral("BottomFrame"));
+    CloudShareTableWidgetEx* table = ui->tableWidget;
+    table->setColumnCount(6);
+    table->SetHeaderLabels({tr("Device Name"), tr("Share To"), tr("User Permissions"),
+                            tr("Valid Until"), tr("Description"), tr("Operation")});
+    const int widths[] = {100, 80, 110, 125, 120};
+    for (int c = 0; c < 5; ++c)
+        table->setColumnWidth(c, widths[c]);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setItemDelegate(new CloudShareDelegate(table));
+    connect(table, &CloudShareTableWidgetEx::sigCancelShare, this,
+            &DevCloudShareList::UnCloudShareDevice, Qt::DirectConnection);
+    SetDefaultButton(ui->btnClose);
+    RefreshShareList();
 }
 
 DevCloudShareList::~DevCloudShareList()
@@ -262,49 +359,44 @@ DevCloudShareList::~DevCloudShareList()
     delete ui;
 }
 
-QTableWidget* DevCloudShareList::Table() const
+CloudShareTableWidgetEx* DevCloudShareList::Table() const
 {
-    return ui->oShareTable;
+    return ui->tableWidget;
 }
 
-void DevCloudShareList::LoadShares()
+void DevCloudShareList::RefreshShareList()
 {
+    ui->tableWidget->clearContents();
+    ui->tableWidget->setRowCount(0);
+    m_shares.clear();
     std::list<CShareDevInfo> shares;
     CServiceManager::GetInstance()->MyCloudGetShareList(shares);
-    m_shares = QList<CShareDevInfo>(shares.begin(), shares.end());
-    ui->oShareTable->setRowCount(0);
-    ui->oShareTable->setRowCount(m_shares.size());
-    for (int row = 0; row < m_shares.size(); ++row) {
-        const CShareDevInfo& s = m_shares[row];
+    for (const CShareDevInfo& s : shares) {
+        const int row = m_shares.size();
+        ui->tableWidget->setRowCount(row + 1);
         const QStringList texts = {QString::fromStdString(s.name), QString::fromStdString(s.user),
                                    QString::fromStdString(s.permissions),
                                    CCommonUtil::GetLocalTimeString(int(s.validUntil)),
                                    QString::fromStdString(s.remarks)};
         for (int c = 0; c < texts.size(); ++c)
-            ui->oShareTable->setItem(row, c, new QTableWidgetItem(texts[c]));
-        // Each row owns its button, so any number of records gets one.
-        auto* cancel = new CustomLinkBtn(ui->oShareTable);
-        cancel->setObjectName(QStringLiteral("btnCancelShare"));
-        cancel->setText(tr("Cancel Sharing"));
-        connect(cancel, &QPushButton::clicked, this, [this, cancel] {
-            for (int r = 0; r < ui->oShareTable->rowCount(); ++r)
-                if (ui->oShareTable->cellWidget(r, 5) == cancel) {
-                    CancelShare(r);
-                    return;
-                }
-        });
-        ui->oShareTable->setCellWidget(row, 5, cancel);
+            ui->tableWidget->setItem(row, c, new TableWidgetItemEx(texts[c]));
+        m_shares.append(s);
     }
 }
 
-void DevCloudShareList::CancelShare(int row)
+void DevCloudShareList::on_btnClose_clicked()
+{
+    reject();
+}
+
+void DevCloudShareList::UnCloudShareDevice(int row)
 {
     if (row < 0 || row >= m_shares.size())
         return;
-    if (MyMessagBox::ShowMessage(1, tr("Cancel sharing the device?")) != 1)
-        return;
     const int rc = CServiceManager::GetInstance()->MyCloudUnShareDevice(m_shares[row]);
-    if (rc != 0)
+    if (rc != 0) {
         Warn(ErrText(rc));
-    LoadShares();
+        return;
+    }
+    RefreshShareList();
 }

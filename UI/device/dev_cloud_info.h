@@ -8,8 +8,12 @@
 
 #include "dialogs/dialog_ex.h"
 #include "svc_beans_device.h"
+#include "widgets/custom_table_wdt.h"
+#include "widgets/tableview_ex.h"
 
 #include <QList>
+#include <QRect>
+#include <QVector>
 
 class CustomBaseComboBox;
 class CustomCheck;
@@ -77,6 +81,53 @@ private:
     DEV_ID m_devId = -1;
 };
 
+// The sharing records' table: a press on a row's cancel-sharing icon asks
+// for that sharing to be cancelled.
+class CloudShareTableWidgetEx : public CustomTableWdt
+{
+    Q_OBJECT
+public:
+    static constexpr int kOperationColumn = 5;
+
+    explicit CloudShareTableWidgetEx(QWidget* parent = nullptr);
+
+    int HoverRow() const { return m_hoverRow; }
+    // The operation cell of a row as last painted; null before that. Kept
+    // for every row, however many records there are.
+    QRect OperationRect(int row) const { return m_operationRects.value(row); }
+    void SetOperationRect(int row, const QRect& rect);
+    // The icon's band in the operation cell, open at both ends.
+    static bool InIconBand(const QRect& cell, int x)
+    {
+        return x > cell.left() + 20 && x < cell.left() + 44;
+    }
+
+signals:
+    void sigCancelShare(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int m_hoverRow = -1;
+    QVector<QRect> m_operationRects;
+};
+
+// Draws the cancel-sharing icon of each row and tells the table where it is.
+class CloudShareDelegate : public NoFocusDelegate
+{
+    Q_OBJECT
+public:
+    explicit CloudShareDelegate(CloudShareTableWidgetEx* table);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    CloudShareTableWidgetEx* m_pTable;
+};
+
 class DevCloudShareList : public DialogEx
 {
     Q_OBJECT
@@ -84,13 +135,14 @@ public:
     explicit DevCloudShareList(QWidget* parent = nullptr);
     ~DevCloudShareList() override;
 
-    void LoadShares();
-    QTableWidget* Table() const;
+    void RefreshShareList();
+    CloudShareTableWidgetEx* Table() const;
     const QList<CShareDevInfo>& Shares() const { return m_shares; }
 
 public slots:
-    // Cancels the sharing of one row.
-    void CancelShare(int row);
+    void on_btnClose_clicked();
+    // Cancels the sharing of one row at once.
+    void UnCloudShareDevice(int row);
 
 private:
     Ui::DevCloudShareList* ui;

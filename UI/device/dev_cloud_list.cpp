@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -292,44 +293,56 @@ DevCloudList::DevCloudList(tagDevCloudType kind, QWidget* parent)
     , m_kind(kind)
 {
     qRegisterMetaType<std::list<DEV_ID>>("std::list<DEV_ID>");
-    // The form connects the buttons to the slots of their names.
-    switch (m_kind) {
-    case DEV_CLOUD_MINE_MANAGED: m_form = setUpForm<Ui::DevCloudMine>(this); break;
-    case DEV_CLOUD_MINE: m_form = setUpForm<Ui::DevCloudMineManage>(this); break;
-    case DEV_CLOUD_SHARED_MANAGED: m_form = setUpForm<Ui::DevCloudShare>(this); break;
-    case DEV_CLOUD_SHARED: m_form = setUpForm<Ui::DevCloudShareManage>(this); break;
-    }
+}
+
+DevCloudMine::DevCloudMine(QWidget* parent)
+    : DevCloudList(DEV_CLOUD_MINE_MANAGED, parent)
+{
+    Build(setUpForm<Ui::DevCloudMine>(this));
+}
+
+DevCloudShare::DevCloudShare(QWidget* parent)
+    : DevCloudList(DEV_CLOUD_SHARED_MANAGED, parent)
+{
+    Build(setUpForm<Ui::DevCloudShare>(this));
+}
+
+DevCloudMineManage::DevCloudMineManage(QWidget* parent)
+    : DevCloudList(DEV_CLOUD_MINE, parent)
+{
+    Build(setUpForm<Ui::DevCloudMineManage>(this));
+}
+
+DevCloudShareManage::DevCloudShareManage(QWidget* parent)
+    : DevCloudList(DEV_CLOUD_SHARED, parent)
+{
+    Build(setUpForm<Ui::DevCloudShareManage>(this));
+}
+
+void DevCloudList::Build(std::shared_ptr<void> form)
+{
+    m_form = std::move(form);
     m_pCount = findChild<QLabel*>(QStringLiteral("lblNum"));
-    m_pCount->installEventFilter(this);
+    // A press on the tool strip (its empty parts and the count) folds the
+    // list; the buttons and the search box take their presses themselves.
+    if (QWidget* strip = findChild<QWidget*>(QStringLiteral("ToolPanel")))
+        strip->installEventFilter(this);
     m_pView = findChild<TableViewEx*>(QStringLiteral("oTableView"));
-    // Each form holds every button the slots name, so that none is left
-    // unconnected; a kind shows only its own.
-    QStringList shown = {QStringLiteral("oCancelManageBtn")};
-    if (Manage())
-        shown << QStringLiteral("oBatchManageBtn");
-    if (Mine() && Manage())
-        shown << QStringLiteral("oAddBtn") << QStringLiteral("oDelBtn")
-              << QStringLiteral("oShareBtn") << QStringLiteral("oRecordBtn");
-    if (!Mine() && Manage())
-        shown << QStringLiteral("oUnshareBtn");
-    if (!Manage())
-        shown << QStringLiteral("btnTimeSync");
-    for (CustomIconBtn* b : findChildren<CustomIconBtn*>()) {
-        if (!shown.contains(b->objectName())) {
-            b->hide();
-            continue;
-        }
+    for (CustomIconBtn* b : findChildren<CustomIconBtn*>())
         SetUpButton(b);
-    }
-    m_pStatus = findChild<QComboBox*>(QStringLiteral("oStatusCombo"));
-    if (m_pStatus)
+    // The lists on the cloud page leave adding, editing, deleting and sharing
+    // to the details window and renaming to the rows' edit button.
+    if (!Manage())
+        for (const char* name : {"oAddBtn", "oModifyBtn", "oDelBtn", "oShareBtn", "oRecordBtn",
+                                 "oRenameBtn", "oCancelShareBtn"})
+            if (QWidget* b = findChild<QWidget*>(QLatin1String(name)))
+                b->hide();
+    m_pStatus = findChild<QComboBox*>(QStringLiteral("filterBox"));
+    if (m_pStatus) {
+        m_pStatus->setView(new QListView(this));
         m_pStatus->addItems({tr("All"), tr("Online"), tr("Offline")});
+    }
     m_pSearch = findChild<SearchEdit*>(QStringLiteral("oSearchWidget"));
-    // A double click opens the configuration on the lists only, not in the
-    // management views.
-    if (Manage())
-        disconnect(m_pView, &QAbstractItemView::doubleClicked, this,
-                   &DevCloudList::on_oTableView_doubleClicked);
 
     QVector<int> widths;
     switch (m_kind) {
@@ -359,15 +372,20 @@ DevCloudList::DevCloudList(tagDevCloudType kind, QWidget* parent)
     if (!Manage()) {
         m_pView->SetOperationButtons({OPERAT_EDIT, OPERAT_CONFIG, OPERAT_REMOTE, OPERAT_RESTART},
                                      m_pModel->columnCount() - 1);
-        connect(m_pView, &TableViewEx::sigDevEdit, this, &DevCloudList::on_oModifyBtn_clicked);
+        connect(m_pView, &TableViewEx::sigDevEdit, this, &DevCloudList::EditChecked);
         connect(m_pView, &TableViewEx::sigOpenCfgDlg, this, &DevCloudList::doConfig);
         connect(m_pView, &TableViewEx::sigRemote, this, &DevCloudList::doRemoteConfig);
         connect(m_pView, &TableViewEx::sigRestart, this, &DevCloudList::doRestart);
+        m_pSyncThread = new CloudTimeSyncThread;
+        connect(m_pSyncThread, &QThread::finished, this, &DevCloudList::TimeSyncfinished,
+                Qt::QueuedConnection);
     } else {
         m_pMenu = new CustomMenu(this);
         m_pMenu->addAction(tr("Configuration"), this, &DevCloudList::doRemoteConfig);
         m_pMenu->addAction(tr("Restart"), this, &DevCloudList::doRestart);
-        m_pView->viewport()->installEventFilter(this);
+        m_pView->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_pView, &QWidget::customContextMenuRequested, this,
+                &DevCloudList::show_ViewContextMenu);
         connect(m_pStatus, &QComboBox::currentTextChanged, this, &DevCloudList::onFilter);
     }
     if (m_pSearch)
@@ -375,19 +393,17 @@ DevCloudList::DevCloudList(tagDevCloudType kind, QWidget* parent)
     connect(m_pView, &QAbstractItemView::entered, this, &DevCloudList::mouseEnterView);
     connect(m_pView->horizontalHeader(), &QHeaderView::sectionPressed, this,
             &DevCloudList::onTableViewHeaderClicked);
-
-    m_pSyncThread = new CloudTimeSyncThread;
-    connect(m_pSyncThread, &QThread::finished, this, &DevCloudList::TimeSyncfinished,
-            Qt::QueuedConnection);
-    UpdateCount();
+    UpdateCount(false);
     UpdatePermission();
 }
 
 DevCloudList::~DevCloudList()
 {
-    m_pSyncThread->Stop();
-    m_pSyncThread->wait();
-    delete m_pSyncThread;
+    if (m_pSyncThread) {
+        m_pSyncThread->Stop();
+        m_pSyncThread->wait();
+        delete m_pSyncThread;
+    }
     m_pView->setModel(nullptr);
     delete m_pModel;
 }
@@ -399,24 +415,25 @@ void DevCloudList::SetUpButton(CustomIconBtn* b)
         const char* name;
         QString text;
         int normal, hover, disabled;
+        bool needsRight;
     } kButtons[] = {
-        {"oBatchManageBtn", tr("Add Manage"), 62, 63, 671},
-        {"oCancelManageBtn", tr("Cancel"), 62, 63, 671},
-        {"oAddBtn", tr("Add"), 12, 13, 14},
-        {"oModifyBtn", tr("Edit"), 15, 16, 17},
-        {"oDelBtn", tr("Delete"), 18, 19, 20},
-        {"oShareBtn", tr("Share"), 59, 60, 671},
-        {"oRecordBtn", tr("Sharing Records"), 65, 66, 671},
-        {"oUnshareBtn", tr("Cancel Sharing"), 65, 66, 671},
-        {"btnTimeSync", tr("Time Sync"), 56, 57, 671},
+        {"oBatchManageBtn", tr("Add Manage"), 400, 401, 671, true},
+        {"oCancelManageBtn", tr("Cancel"), 62, 63, 671, true},
+        {"oAddBtn", tr("Add"), 12, 13, 14, false},
+        {"oModifyBtn", tr("Edit"), 15, 16, 17, false},
+        {"oRenameBtn", tr("Edit"), 15, 16, 671, false},
+        {"oDelBtn", tr("Delete"), 18, 19, 20, true},
+        {"oShareBtn", tr("Share"), 59, 60, 671, true},
+        {"oRecordBtn", tr("Sharing Records"), 65, 66, 671, false},
+        {"oCancelShareBtn", tr("Cancel Sharing"), 68, 69, 671, true},
+        {"btnTimeSync", tr("Time Sync"), 56, 57, 671, true},
     };
     for (const auto& k : kButtons) {
         if (b->objectName() != QLatin1String(k.name))
             continue;
         b->setText(k.text);
         b->SetIcons(k.normal, k.hover, k.disabled);
-        // Every button changes devices, so each asks for the device right.
-        if (qstrcmp(k.name, "oRecordBtn") != 0 && qstrcmp(k.name, "oAddBtn") != 0)
+        if (k.needsRight)
             m_rightButtons.append(b);
         return;
     }
@@ -444,15 +461,15 @@ bool DevCloudList::IsTableVisible() const
     return !m_pView->isHidden();
 }
 
-void DevCloudList::UpdateCount()
+void DevCloudList::UpdateCount(bool refreshed)
 {
     QString text;
-    switch (m_kind) {
-    case DEV_CLOUD_MINE_MANAGED: text = tr("My Cloud Device(%1)"); break;
-    case DEV_CLOUD_SHARED_MANAGED: text = tr("Shared Cloud Device(%1)"); break;
-    case DEV_CLOUD_MINE: text = tr("All My Cloud Devices(%1)"); break;
-    case DEV_CLOUD_SHARED: text = tr("All Shared Cloud Devices(%1)"); break;
-    }
+    if (Manage())
+        text = Mine() ? tr("My Cloud Device(%1)") : tr("Shared Cloud Device(%1)");
+    else if (refreshed)
+        text = Mine() ? tr("My Cloud Device(Added %1)") : tr("Shared Cloud Device(Added %1)");
+    else
+        text = Mine() ? tr("My Cloud Device(%1)") : tr("Shared Cloud Device(%1)");
     m_pCount->setText(text.arg(m_rows.size()));
 }
 
@@ -461,6 +478,7 @@ void DevCloudList::LoadDevices()
     std::list<CDeviceBean> devices;
     svc()->DevGetCloudDeviceList(m_kind, devices);
     SetDevices(devices, true, m_nManaged);
+    UpdateCount(false);
 }
 
 void DevCloudList::SetDevices(const std::list<CDeviceBean>& devices, bool clearChecked, int managed)
@@ -473,7 +491,7 @@ void DevCloudList::SetDevices(const std::list<CDeviceBean>& devices, bool clearC
     m_pModel->SetFilter(m_pModel->GetFilterKeyword());
     // Checks of devices no longer listed are dropped.
     m_pModel->SetCheckedIds(m_pModel->GetCheckedIds());
-    UpdateCount();
+    UpdateCount(true);
 }
 
 const CDeviceBean* DevCloudList::SingleChecked()
@@ -491,20 +509,18 @@ const CDeviceBean* DevCloudList::SingleChecked()
 
 bool DevCloudList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pCount && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == "ToolPanel")
         emit click_title();
-        return false;
-    }
-    if (m_pMenu && watched == m_pView->viewport() && event->type() == QEvent::ContextMenu) {
-        auto* e = static_cast<QContextMenuEvent*>(event);
-        const QModelIndex index = m_pView->indexAt(e->pos());
-        if (QMenu* menu = ContextMenuFor(index.row())) {
-            m_pModel->SetCheckedRows({index.row()});
-            menu->exec(e->globalPos());
-        }
-        return true;
-    }
     return QWidget::eventFilter(watched, event);
+}
+
+void DevCloudList::show_ViewContextMenu(const QPoint& pos)
+{
+    const QModelIndex index = m_pView->indexAt(pos);
+    if (QMenu* menu = ContextMenuFor(index.row())) {
+        m_pModel->SetCheckedRows({index.row()});
+        menu->exec(m_pView->viewport()->mapToGlobal(pos));
+    }
 }
 
 QMenu* DevCloudList::ContextMenuFor(int row)
@@ -515,14 +531,14 @@ QMenu* DevCloudList::ContextMenuFor(int row)
     return m_pMenu;
 }
 
-void DevCloudList::on_oAddBtn_clicked()
+void DevCloudList::AddDevice()
 {
     if (m_kind != DEV_CLOUD_MINE) {
         emit click_AddBtn();
         return;
     }
     if (m_rows.size() >= kMaxCloudDevices) {
-        Warn(tr("The number of cloud devices reached the upper limit."));
+        Inform(tr("The number of cloud devices reached the upper limit."));
         return;
     }
     DevCloudInfo dlg(this);
@@ -531,7 +547,7 @@ void DevCloudList::on_oAddBtn_clicked()
         LoadDevices();
 }
 
-void DevCloudList::on_oModifyBtn_clicked()
+void DevCloudList::EditChecked()
 {
     const CDeviceBean* d = SingleChecked();
     if (!d)
@@ -546,11 +562,13 @@ void DevCloudList::on_oTableView_doubleClicked(const QModelIndex& index)
 {
     if (!index.isValid() || index.column() == 0)
         return;
+    if (QWidget* add = findChild<QWidget*>(QStringLiteral("oAddBtn")); add && !add->isEnabled())
+        return;
     m_pModel->SetCheckedRows({index.row()});
-    on_oModifyBtn_clicked();
+    EditChecked();
 }
 
-void DevCloudList::on_oDelBtn_clicked()
+void DevCloudList::DeleteChecked()
 {
     if (!DevList::RequireRight(HasRight()))
         return;
@@ -572,7 +590,7 @@ void DevCloudList::on_oDelBtn_clicked()
     LoadDevices();
 }
 
-void DevCloudList::on_oShareBtn_clicked()
+void DevCloudList::ShareChecked()
 {
     if (!DevList::RequireRight(HasRight()))
         return;
@@ -587,31 +605,40 @@ void DevCloudList::on_oShareBtn_clicked()
         LoadDevices();
 }
 
-void DevCloudList::on_oRecordBtn_clicked()
+void DevCloudList::ShowShareRecords()
 {
     DevCloudShareList dlg(this);
     dlg.exec();
 }
 
-void DevCloudList::on_oUnshareBtn_clicked()
+void DevCloudList::CancelShareChecked()
 {
     if (!DevList::RequireRight(HasRight()))
         return;
-    const CDeviceBean* d = SingleChecked();
-    if (!d)
+    QList<qint64> ids = m_pModel->GetCheckedIds();
+    if (Manage()) {
+        // The management view cancels one share and reports its failure.
+        const CDeviceBean* d = SingleChecked();
+        if (!d)
+            return;
+        ids = {d->id};
+    } else if (ids.isEmpty()) {
+        Warn(tr("Please select one or more devices."));
         return;
-    const DEV_ID id = d->id;
+    }
     if (MyMessagBox::ShowMessage(1, tr("Cancel sharing the device?")) != 1)
         return;
-    const int rc = svc()->MyCloudUnShareDevice(id);
-    if (rc != 0) {
-        Warn(ErrText(rc));
-        return;
+    for (qint64 id : qAsConst(ids)) {
+        const int rc = svc()->MyCloudUnShareDevice(id);
+        if (rc != 0 && Manage()) {
+            Warn(ErrText(rc));
+            return;
+        }
     }
     LoadDevices();
 }
 
-void DevCloudList::on_oBatchManageBtn_clicked()
+void DevCloudList::BatchManage()
 {
     if (!DevList::RequireRight(HasRight()))
         return;
@@ -621,17 +648,18 @@ void DevCloudList::on_oBatchManageBtn_clicked()
         return;
     }
     // Devices already under management do not count again.
-    std::list<DEV_ID> fresh;
+    int fresh = 0;
     for (qint64 id : ids)
         for (const CDeviceBean& d : qAsConst(m_rows))
             if (d.id == id && !d.managed)
-                fresh.push_back(id);
-    if (m_nManaged + int(fresh.size()) > kMaxManaged) {
-        Warn(tr("The number of managed cloud devices reached the upper limit."));
+                ++fresh;
+    if (m_nManaged + fresh > kMaxManaged) {
+        Inform(tr("The number of managed cloud devices reached the upper limit."));
         return;
     }
-    if (!fresh.empty())
-        emit devManage_sig(fresh, true);
+    emit devManage_sig(std::list<DEV_ID>(ids.begin(), ids.end()), true);
+    m_pModel->ClearChecked();
+    m_pModel->RefreshModel();
 }
 
 void DevCloudList::on_oCancelManageBtn_clicked()
@@ -643,16 +671,16 @@ void DevCloudList::on_oCancelManageBtn_clicked()
         Warn(tr("Please select one or more devices."));
         return;
     }
-    std::list<DEV_ID> managed;
-    for (qint64 id : ids)
-        for (const CDeviceBean& d : qAsConst(m_rows))
-            if (d.id == id && d.managed)
-                managed.push_back(id);
-    if (!managed.empty())
-        emit devManage_sig(managed, false);
+    emit devManage_sig(std::list<DEV_ID>(ids.begin(), ids.end()), false);
+    // The management views start afresh; the lists keep their checks until
+    // the devices leave them at the next status refresh.
+    if (Manage()) {
+        m_pModel->ClearChecked();
+        m_pModel->RefreshModel();
+    }
 }
 
-void DevCloudList::on_btnTimeSync_clicked()
+void DevCloudList::TimeSync()
 {
     if (!DevList::RequireRight(HasRight()))
         return;
@@ -661,6 +689,8 @@ void DevCloudList::on_btnTimeSync_clicked()
         Warn(tr("Please select one or more devices."));
         return;
     }
+    if (!m_pSyncThread)
+        return;
     if (m_pSyncThread->isRunning()) {
         Warn(tr("Time sync is in progress."));
         return;

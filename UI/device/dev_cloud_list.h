@@ -147,9 +147,10 @@ public:
     tagDevCloudType Kind() const { return m_kind; }
     // Reloads the rows from the library; the checked devices are dropped.
     void LoadDevices();
-    // Shows a list read by the caller; clearChecked false keeps the checks.
-    // managed: the number of cloud devices under local management (the
-    // management views compare it with their limit).
+    // Shows a list read by the caller (the page's status refresh);
+    // clearChecked false keeps the checks. managed: the number of cloud
+    // devices under local management, which the management views compare
+    // with their limit.
     void SetDevices(const std::list<CDeviceBean>& devices, bool clearChecked, int managed = 0);
     void UpdatePermission();
     void SetTableVisible(bool visible);
@@ -160,6 +161,7 @@ public:
     const QList<CDeviceBean>& Rows() const { return m_rows; }
     QLabel* CountLabel() const { return m_pCount; }
     int ManagedCount() const { return m_nManaged; }
+    // nullptr in the management views, which have no time synchronisation.
     CloudTimeSyncThread* SyncThread() const { return m_pSyncThread; }
     // The context menu a row gets (management views); nullptr when none.
     QMenu* ContextMenuFor(int row);
@@ -170,17 +172,11 @@ signals:
     void devManage_sig(const std::list<DEV_ID>& devices, bool manage);
 
 public slots:
-    void on_oAddBtn_clicked();
-    void on_oModifyBtn_clicked();
-    void on_oDelBtn_clicked();
-    void on_oShareBtn_clicked();
-    void on_oRecordBtn_clicked();
-    void on_oUnshareBtn_clicked();
-    void on_oBatchManageBtn_clicked();
+    // Every form has these two; the buttons of one kind only are connected
+    // by the slots of the derived classes.
     void on_oCancelManageBtn_clicked();
-    void on_btnTimeSync_clicked();
-    void TimeSyncfinished();
     void on_oTableView_doubleClicked(const QModelIndex& index);
+    void TimeSyncfinished();
     void doConfig();
     void doRemoteConfig();
     void doRestart();
@@ -188,10 +184,24 @@ public slots:
     void onTableViewHeaderClicked(int section);
     void onFilter(const QString& keyword);
     void upateCheckedList(CHN_ID device);
+    void show_ViewContextMenu(const QPoint& pos);
 
 protected:
     DevCloudList(tagDevCloudType kind, QWidget* parent);
+    // Finishes the construction once the derived class has laid out its
+    // form, so that the form finds the derived class's slots.
+    void Build(std::shared_ptr<void> form);
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The actions behind the buttons.
+    void AddDevice();
+    void EditChecked();
+    void DeleteChecked();
+    void ShareChecked();
+    void ShowShareRecords();
+    void CancelShareChecked();
+    void BatchManage();
+    void TimeSync();
 
 private:
     bool Mine() const { return m_kind == DEV_CLOUD_MINE || m_kind == DEV_CLOUD_MINE_MANAGED; }
@@ -199,7 +209,8 @@ private:
     bool HasRight() const;
     // The one checked device, or nullptr after the warning.
     const CDeviceBean* SingleChecked();
-    void UpdateCount();
+    // refreshed: the lists' count reads "Added" after a status refresh.
+    void UpdateCount(bool refreshed);
     // Gives a button of the form its text and pictures.
     void SetUpButton(CustomIconBtn* button);
 
@@ -223,9 +234,15 @@ class DevCloudMine : public DevCloudList
 {
     Q_OBJECT
 public:
-    explicit DevCloudMine(QWidget* parent = nullptr)
-        : DevCloudList(DEV_CLOUD_MINE_MANAGED, parent)
-    {}
+    explicit DevCloudMine(QWidget* parent = nullptr);
+
+public slots:
+    void on_oAddBtn_clicked() { AddDevice(); }
+    void on_oModifyBtn_clicked() { EditChecked(); }
+    void on_oDelBtn_clicked() { DeleteChecked(); }
+    void on_oShareBtn_clicked() { ShareChecked(); }
+    void on_oRecordBtn_clicked() { ShowShareRecords(); }
+    void on_btnTimeSync_clicked() { TimeSync(); }
 };
 
 // The devices shared to the account under local management.
@@ -233,9 +250,12 @@ class DevCloudShare : public DevCloudList
 {
     Q_OBJECT
 public:
-    explicit DevCloudShare(QWidget* parent = nullptr)
-        : DevCloudList(DEV_CLOUD_SHARED_MANAGED, parent)
-    {}
+    explicit DevCloudShare(QWidget* parent = nullptr);
+
+public slots:
+    void on_oRenameBtn_clicked() { EditChecked(); }
+    void on_oCancelShareBtn_clicked() { CancelShareChecked(); }
+    void on_btnTimeSync_clicked() { TimeSync(); }
 };
 
 // All of the account's own devices, to take into or out of local management.
@@ -243,9 +263,15 @@ class DevCloudMineManage : public DevCloudList
 {
     Q_OBJECT
 public:
-    explicit DevCloudMineManage(QWidget* parent = nullptr)
-        : DevCloudList(DEV_CLOUD_MINE, parent)
-    {}
+    explicit DevCloudMineManage(QWidget* parent = nullptr);
+
+public slots:
+    void on_oBatchManageBtn_clicked() { BatchManage(); }
+    void on_oAddBtn_clicked() { AddDevice(); }
+    void on_oModifyBtn_clicked() { EditChecked(); }
+    void on_oDelBtn_clicked() { DeleteChecked(); }
+    void on_oShareBtn_clicked() { ShareChecked(); }
+    void on_oRecordBtn_clicked() { ShowShareRecords(); }
 };
 
 // All devices shared to the account.
@@ -253,7 +279,10 @@ class DevCloudShareManage : public DevCloudList
 {
     Q_OBJECT
 public:
-    explicit DevCloudShareManage(QWidget* parent = nullptr)
-        : DevCloudList(DEV_CLOUD_SHARED, parent)
-    {}
+    explicit DevCloudShareManage(QWidget* parent = nullptr);
+
+public slots:
+    void on_oBatchManageBtn_clicked() { BatchManage(); }
+    void on_oRenameBtn_clicked() { EditChecked(); }
+    void on_oCancelShareBtn_clicked() { CancelShareChecked(); }
 };

@@ -293,6 +293,67 @@ private slots:
         QVERIFY(!log.contains(HalvernTest::adminPassword()));
         QCOMPARE(run.process.state(), QProcess::Running);
     }
+
+    // A configuration package imported while the client runs waits for the
+    // next start of the built client, which applies it before the library
+    // starts and keeps the stored passwords.
+    void importedPackageAppliesAtTheNextStart()
+    {
+        QTemporaryDir runtime;
+        ClientRun run;
+        const QString staged = run.data.path() + QStringLiteral("/config_import.zip");
+        const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        CVideoParam video;
+        svc->GetSysConfig(SysConfigId::VIDEO, &video);
+        video.processMode = 3;
+        QCOMPARE(svc->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        CEmailParam mail;
+        svc->GetSysConfig(SysConfigId::EMAIL, &mail);
+        mail.smtpServer = "mail.example.org";
+        mail.password = "Exported-Mail-1";
+        QCOMPARE(svc->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
+        const QString package = run.data.path() + QStringLiteral("/package.zip");
+        QCOMPARE(svc->ExportSysConfig(package), 0);
+        // Changed after the export, the password too.
+        video.processMode = 1;
+        QCOMPARE(svc->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        mail.smtpServer = "other.example.org";
+        mail.password = "Newer-Mail-2";
+        QCOMPARE(svc->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
+        QCOMPARE(svc->ImportSysConfig(package), 0);
+        QVERIFY(QFile::exists(staged));
+        CVideoParam running;
+        svc->GetSysConfig(SysConfigId::VIDEO, &running);
+        QCOMPARE(running.processMode, 1); // nothing changes in the running client
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        qputenv("HALVERN_DATA_DIR", ownDir);
+
+        run.start(runtime.path());
+        QVERIFY(run.process.waitForStarted(10000));
+        // The skin is loaded after the package is applied.
+        QTRY_VERIFY_WITH_TIMEOUT(skinSummary(readLog(run.data.path())).pictures >= 0, 60000);
+        QVERIFY(!QFile::exists(staged));
+        run.process.kill();
+        QVERIFY(run.process.waitForFinished(10000));
+
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        CVideoParam applied;
+        svc->GetSysConfig(SysConfigId::VIDEO, &applied);
+        CEmailParam kept;
+        svc->GetSysConfig(SysConfigId::EMAIL, &kept);
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        qputenv("HALVERN_DATA_DIR", ownDir);
+        QCOMPARE(applied.processMode, 3);
+        QCOMPARE(kept.smtpServer, std::string("mail.example.org"));
+        QCOMPARE(kept.password, std::string("Newer-Mail-2"));
+    }
 };
 
 HALVERN_TEST_MAIN(TestStartup)

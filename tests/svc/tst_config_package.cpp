@@ -146,13 +146,14 @@ private slots:
 
         QCOMPARE(svc()->ExportSysConfig(m_exported), 0);
 
+        // scripts/setup.sh installs unzip: a package it cannot test is a failure.
         const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
-        if (!unzip.isEmpty()) {
-            QProcess p;
-            p.start(unzip, {QStringLiteral("-t"), m_exported});
-            QVERIFY(p.waitForFinished(10000));
-            QCOMPARE(p.exitCode(), 0);
-        }
+        QVERIFY2(!unzip.isEmpty(), "unzip is not installed");
+        QProcess p;
+        p.start(unzip, {QStringLiteral("-t"), m_exported});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
 
         const QList<Entry> entries = readZip(m_exported);
         QStringList names;

@@ -18,6 +18,7 @@
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 #include "test_env.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -358,8 +359,13 @@ private slots:
                                              << "/data/Record/";
         QTest::newRow("other folder") << "/data/videos"
                                       << "/data/videos/Record/";
-        QTest::newRow("120 characters plus Record is too long")
+        // With "/Record/" the path reaches 129 characters; 128 still passes.
+        QTest::newRow("121 characters plus Record is too long")
             << QString(QStringLiteral("/") + QString(120, QLatin1Char('a'))) << QString();
+        QTest::newRow("120 characters plus Record fits")
+            << QString(QStringLiteral("/") + QString(119, QLatin1Char('a')))
+            << QString(QStringLiteral("/") + QString(119, QLatin1Char('a'))
+                       + QStringLiteral("/Record/"));
     }
     void localFolderChoice()
     {
@@ -572,9 +578,18 @@ private slots:
         QCOMPARE(pops.all(), QStringList{message});
     }
 
+    void testMailsGoToEachRecipientInTurn_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused by the server") << true;
+    }
     void testMailsGoToEachRecipientInTurn()
     {
+        QFETCH(bool, refused);
         SmtpListener smtp;
+        if (refused)
+            smtp.refuseSubject(QStringLiteral("Test Mail"));
         PopCollector pops(&m_host);
         SysConfigMail page;
         child<QLineEdit>(&page, "SMTPSvr")->setText(QStringLiteral("127.0.0.1"));
@@ -585,13 +600,23 @@ private slots:
         child<QLineEdit>(&page, "Receiver3")->setText(QStringLiteral("three@example.com"));
         page.SendButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 2, 20000);
-        QCOMPARE(pops.all(),
-                 (QStringList{QStringLiteral("Successfully sent mail to [one@example.com]."),
-                              QStringLiteral("Successfully sent mail to [three@example.com].")}));
-        QCOMPARE(smtp.messages().size(), 2);
-        QCOMPARE(smtp.messages()[0].recipients, QStringList{QStringLiteral("<one@example.com>")});
-        QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("Test Mail"));
-        QCOMPARE(smtp.messages()[1].recipients, QStringList{QStringLiteral("<three@example.com>")});
+        QStringList expected;
+        for (const QString to :
+             {QStringLiteral("one@example.com"), QStringLiteral("three@example.com")})
+            expected << (refused ? QStringLiteral("Failed to send mail to [%1].(%2)")
+                                       .arg(to, TxtErrCode::GetInstance()->GetErrText(
+                                                    SvcErr::OPERATION_FAILED))
+                                 : QStringLiteral("Successfully sent mail to [%1].").arg(to));
+        QCOMPARE(pops.all(), expected);
+        QCOMPARE(smtp.refused(), refused ? 2 : 0);
+        if (!refused) {
+            QCOMPARE(smtp.messages().size(), 2);
+            QCOMPARE(smtp.messages()[0].recipients,
+                     QStringList{QStringLiteral("<one@example.com>")});
+            QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("Test Mail"));
+            QCOMPARE(smtp.messages()[1].recipients,
+                     QStringList{QStringLiteral("<three@example.com>")});
+        }
         // Nothing was saved.
         QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).recipient1, std::string());
     }
@@ -730,12 +755,17 @@ private slots:
     // Regression: a stored interval the list does not offer was saved as 0.
     void unofferedIntervalIsKept()
     {
+        CServiceParam stored;
+        stored.autoTimeSync = 1;      // turned off below, so the page writes
+        stored.syncIntervalMin = 240; // not the default, so keeping it shows
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::SERVICE, &stored), 0);
         SysConfigService page;
         auto* interval = child<QComboBox>(&page, "oInterval");
         interval->setCurrentIndex(-1);
         child<CustomCheck>(&page, "EnableSync")->SetChecked(false);
         QCOMPARE(page.SaveConfig(), 0);
-        QCOMPARE(record<CServiceParam>(SysConfigId::SERVICE).syncIntervalMin, 60);
+        QCOMPARE(record<CServiceParam>(SysConfigId::SERVICE).autoTimeSync, 0);
+        QCOMPARE(record<CServiceParam>(SysConfigId::SERVICE).syncIntervalMin, 240);
     }
 
     void syncAsksBeforeItIsOn()

@@ -10,7 +10,9 @@
 #include "service_manager.h"
 #include "test_env.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -65,6 +67,20 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
             QCoreApplication::sendPostedEvents();
             QCOMPARE(dlg.Pages()->currentIndex(), page);
+            // No text of the page is cut: every labelled button and label is
+            // as wide as its text asks and lies inside the dialog.
+            for (QWidget* w : dlg.Pages()->currentWidget()->findChildren<QWidget*>()) {
+                auto* button = qobject_cast<QAbstractButton*>(w);
+                auto* label = qobject_cast<QLabel*>(w);
+                const QString text = button ? button->text() : label ? label->text() : QString();
+                if (text.isEmpty() || !w->isVisibleTo(&dlg) || (label && label->wordWrap()))
+                    continue;
+                const QString what =
+                    QStringLiteral("page %1, %2 \"%3\"").arg(page).arg(w->objectName(), text);
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(what));
+                QVERIFY2(dlg.rect().contains(QRect(w->mapTo(&dlg, QPoint()), w->size())),
+                         qPrintable(what));
+            }
             const QPixmap picture = dlg.grab();
             QCOMPARE(picture.size(), dlg.size());
             QVERIFY(picture.save(

@@ -14,9 +14,11 @@
 #include "message_answerer.h"
 #include "pop_text.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 #include "task/multi_download_chn_panel.h"
 #include "task/multi_download_window.h"
 #include "test_env.h"
+#include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/line_edit_ex.h"
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using DeviceTest::popText;
 
@@ -301,6 +304,8 @@ private slots:
         QVERIFY(!popText().isEmpty());
         QVERIFY(dlg.isVisible());
         QCOMPARE(stored("User").toString(), QString("old@halvern.cloud"));
+        QCOMPARE(stored("RememberPassword").toBool(), true);
+        QCOMPARE(DevCloudAccount::Load().password, QString("old-password"));
 
         // Without "Auto Login" the name is kept, the password not.
         dlg.PasswordEdit()->setText(HalvernTest::adminPassword());
@@ -434,47 +439,88 @@ private slots:
         }
     }
 
-    // The sharing records list the account's sharings; a cancelled one leaves
-    // the list and the other account's shared devices.
+    // The sharing records list the account's sharings; a press on a row's
+    // icon cancels that one at once, and it leaves the list and the other
+    // account's shared devices.
     void sharingRecords()
     {
         loginOperator();
         DevCloudShareList dlg;
-        const int before = dlg.Table()->rowCount();
+        dlg.resize(713, 318);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        CloudShareTableWidgetEx* table = dlg.Table();
+        const int before = table->rowCount();
         QVERIFY(before >= 1);
-        QCOMPARE(dlg.Table()->item(0, 1)->text(), QString(kGuard));
-        QVERIFY(dlg.Table()->cellWidget(before - 1, 5));
+        QCOMPARE(table->item(0, 1)->text().trimmed(), QString(kGuard));
+        QCOMPARE(table->horizontalHeaderItem(1)->text().trimmed(), QString("Share To"));
+        QCOMPARE(table->horizontalHeaderItem(4)->text().trimmed(), QString("Description"));
         const std::string serial = dlg.Shares().first().text2;
+        table->grab(); // the delegate places each row's icon as it paints
+        const QRect cell = table->OperationRect(0);
+        QVERIFY(!cell.isNull());
         HalvernTest::MessageAnswerer yes;
-        dlg.CancelShare(0);
-        QCOMPARE(yes.texts, QStringList{"Cancel sharing the device?"});
-        QCOMPARE(dlg.Table()->rowCount(), before - 1);
+        // The band's edges are outside the icon.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + 20, cell.center().y()));
+        QCOMPARE(table->rowCount(), before);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + 30, cell.center().y()));
+        QCOMPARE(yes.texts, QStringList()); // no question
+        QCOMPARE(table->rowCount(), before - 1);
+        QCOMPARE(popText(), QString());
         QCOMPARE(svc()->MyCloudLogin(kGuard, HalvernTest::adminPassword()), 0);
         for (const CDeviceBean& d : cloudList(DEV_CLOUD_SHARED))
             QVERIFY(d.code != serial);
+
+        // "Close" closes the dialog.
+        dlg.findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // Every row has its icon, however many records there are.
+    void sharingTableServesManyRows()
+    {
+        CloudShareTableWidgetEx table;
+        table.setItemDelegate(new CloudShareDelegate(&table));
+        table.setColumnCount(6);
+        table.setRowCount(70);
+        table.resize(713, 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.scrollToBottom();
+        table.grab();
+        const QRect cell = table.OperationRect(69);
+        QVERIFY(!cell.isNull());
+        QSignalSpy cancels(&table, &CloudShareTableWidgetEx::sigCancelShare);
+        QTest::mouseMove(table.viewport(), QPoint(cell.left() + 30, cell.center().y()));
+        QCOMPARE(table.HoverRow(), 69);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + 30, cell.center().y()));
+        QCOMPARE(cancels.count(), 1);
+        QCOMPARE(cancels.first().first().toInt(), 69);
     }
 
     void addManageLimit_data()
     {
         QTest::addColumn<int>("managed");
         QTest::addColumn<QList<qint64>>("checked");
-        QTest::addColumn<int>("sent");
         QTest::addColumn<QString>("message");
         const QString limit = "The number of managed cloud devices reached the upper limit.";
-        QTest::newRow("63 and one") << 63 << QList<qint64>{1} << 1 << "";
-        QTest::newRow("63 and two") << 63 << QList<qint64>{1, 2} << 0 << limit;
+        QTest::newRow("63 and one") << 63 << QList<qint64>{1} << "";
+        QTest::newRow("63 and two") << 63 << QList<qint64>{1, 2} << limit;
         // A device already managed does not count again.
-        QTest::newRow("64 and one already managed") << 64 << QList<qint64>{3} << 0 << "";
-        QTest::newRow("63, one new, one managed") << 63 << QList<qint64>{1, 3} << 1 << "";
+        QTest::newRow("64 and one already managed") << 64 << QList<qint64>{3} << "";
+        QTest::newRow("63, one new, one managed") << 63 << QList<qint64>{1, 3} << "";
         QTest::newRow("none checked")
-            << 0 << QList<qint64>{} << 0 << "Please select one or more devices.";
+            << 0 << QList<qint64>{} << "Please select one or more devices.";
     }
 
     void addManageLimit()
     {
         QFETCH(int, managed);
         QFETCH(QList<qint64>, checked);
-        QFETCH(int, sent);
         QFETCH(QString, message);
         DevCloudMineManage view;
         view.SetDevices({device(1, false), device(2, false), device(3, true)}, true, managed);
@@ -482,11 +528,14 @@ private slots:
         QSignalSpy requests(&view, &DevCloudList::devManage_sig);
         view.on_oBatchManageBtn_clicked();
         QCOMPARE(popText(), message);
-        QCOMPARE(requests.count(), sent > 0 ? 1 : 0);
-        if (sent > 0) {
+        QCOMPARE(requests.count(), message.isEmpty() ? 1 : 0);
+        if (message.isEmpty()) {
             const auto ids = requests.first().first().value<std::list<DEV_ID>>();
-            QCOMPARE(int(ids.size()), sent);
+            QCOMPARE(QList<qint64>(ids.begin(), ids.end()), checked);
             QCOMPARE(requests.first().at(1).toBool(), true);
+            QVERIFY(view.Model()->GetCheckedIds().isEmpty());
+        } else {
+            QCOMPARE(view.Model()->GetCheckedIds(), checked);
         }
     }
 
@@ -494,18 +543,83 @@ private slots:
     {
         DevCloudMineManage view;
         std::list<CDeviceBean> many;
-        for (int i = 1; i <= DevCloudList::kMaxCloudDevices; ++i)
+        for (int i = 1; i < DevCloudList::kMaxCloudDevices; ++i)
             many.push_back(device(i, false));
+        view.SetDevices(many, true, 0);
+        // One below the limit the add dialog opens.
+        bool opened = false;
+        whenShown<DevCloudInfo>([&opened](DevCloudInfo* dlg) {
+            opened = dlg->IsAddMode();
+            dlg->reject();
+        });
+        view.on_oAddBtn_clicked();
+        QVERIFY(opened);
+        many.push_back(device(DevCloudList::kMaxCloudDevices, false));
         view.SetDevices(many, true, 0);
         view.on_oAddBtn_clicked();
         QCOMPARE(popText(), QString("The number of cloud devices reached the upper limit."));
+    }
+
+    // Each list carries the buttons of its kind under their own names, and
+    // shows those it offers.
+    void listButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("own devices")
+            << int(DEV_CLOUD_MINE_MANAGED)
+            << QStringList{"oCancelManageBtn", "oAddBtn",   "oModifyBtn", "oDelBtn",
+                           "btnTimeSync",      "oShareBtn", "oRecordBtn"}
+            << QStringList{"oCancelManageBtn", "btnTimeSync"};
+        QTest::newRow("own devices' management")
+            << int(DEV_CLOUD_MINE)
+            << QStringList{"oBatchManageBtn", "oCancelManageBtn", "oAddBtn",   "oModifyBtn",
+                           "oDelBtn",         "oShareBtn",        "oRecordBtn"}
+            << QStringList{"oBatchManageBtn", "oCancelManageBtn", "oAddBtn",   "oModifyBtn",
+                           "oDelBtn",         "oShareBtn",        "oRecordBtn"};
+        QTest::newRow("shared devices")
+            << int(DEV_CLOUD_SHARED_MANAGED)
+            << QStringList{"oCancelManageBtn", "oRenameBtn", "btnTimeSync", "oCancelShareBtn"}
+            << QStringList{"oCancelManageBtn", "btnTimeSync"};
+        QTest::newRow("shared devices' management")
+            << int(DEV_CLOUD_SHARED)
+            << QStringList{"oBatchManageBtn", "oCancelManageBtn", "oRenameBtn", "oCancelShareBtn"}
+            << QStringList{"oBatchManageBtn", "oCancelManageBtn", "oRenameBtn", "oCancelShareBtn"};
+    }
+
+    void listButtons()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, shown);
+        std::unique_ptr<DevCloudList> list;
+        switch (kind) {
+        case DEV_CLOUD_MINE_MANAGED: list.reset(new DevCloudMine); break;
+        case DEV_CLOUD_MINE: list.reset(new DevCloudMineManage); break;
+        case DEV_CLOUD_SHARED_MANAGED: list.reset(new DevCloudShare); break;
+        default: list.reset(new DevCloudShareManage); break;
+        }
+        QStringList names;
+        QStringList visible;
+        for (auto* b : list->findChildren<CustomIconBtn*>()) {
+            names << b->objectName();
+            if (!b->isHidden())
+                visible << b->objectName();
+            QVERIFY2(!b->text().isEmpty(), qPrintable(b->objectName()));
+        }
+        QCOMPARE(names, buttons);
+        QCOMPARE(visible, shown);
+        const bool manage = kind == DEV_CLOUD_MINE || kind == DEV_CLOUD_SHARED;
+        QCOMPARE(list->findChild<QComboBox*>("filterBox") != nullptr, manage);
+        QCOMPARE(list->SyncThread() == nullptr, manage);
     }
 
     void selectionRules()
     {
         DevCloudMine list;
         list.SetDevices({device(1, true), device(2, true)}, true);
-        QCOMPARE(list.CountLabel()->text(), QString("My Cloud Device(2)"));
+        QCOMPARE(list.CountLabel()->text(), QString("My Cloud Device(Added 2)"));
         list.Model()->SetCheckedIds({1, 2});
         list.doRestart();
         QCOMPARE(popText(), QString("Please select a device."));
@@ -519,7 +633,114 @@ private slots:
 
         DevCloudShare shared;
         shared.SetDevices({device(5, true)}, true);
-        QCOMPARE(shared.CountLabel()->text(), QString("Shared Cloud Device(1)"));
+        QCOMPARE(shared.CountLabel()->text(), QString("Shared Cloud Device(Added 1)"));
+        DeviceTest::resetPop(&host);
+        shared.on_oRenameBtn_clicked();
+        QCOMPARE(popText(), QString("Please select a device."));
+    }
+
+    // The lists' titles carry their counts: a load gives the plain title, the
+    // page's status refresh the one with "Added"; the management views keep
+    // the plain one.
+    void listTitles()
+    {
+        loginOperator();
+        DevCloudMine mine;
+        mine.LoadDevices();
+        const int own = int(cloudList(DEV_CLOUD_MINE_MANAGED).size());
+        QCOMPARE(mine.CountLabel()->text(), QString("My Cloud Device(%1)").arg(own));
+        DevCloudShare shared;
+        shared.LoadDevices();
+        const int sharedCount = int(cloudList(DEV_CLOUD_SHARED_MANAGED).size());
+        QCOMPARE(shared.CountLabel()->text(), QString("Shared Cloud Device(%1)").arg(sharedCount));
+        DevCloudMineManage allMine;
+        allMine.SetDevices(cloudList(DEV_CLOUD_MINE), false, 0);
+        QCOMPARE(allMine.CountLabel()->text(),
+                 QString("My Cloud Device(%1)").arg(cloudList(DEV_CLOUD_MINE).size()));
+        DevCloudShareManage allShared;
+        allShared.LoadDevices();
+        QCOMPARE(allShared.CountLabel()->text(),
+                 QString("Shared Cloud Device(%1)").arg(cloudList(DEV_CLOUD_SHARED).size()));
+    }
+
+    // "Restart" asks first and shows a failure with the library's text.
+    void restartAsksFirst()
+    {
+        loginOperator();
+        DevCloudMine list;
+        list.SetDevices({device(990001, true)}, true);
+        list.Model()->SetCheckedIds({990001});
+        {
+            HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
+            list.doRestart();
+            QCOMPARE(no.texts, QStringList{"Restart the device now?"});
+            QCOMPARE(popText(), QString());
+        }
+        std::list<long long> unknown{990001};
+        const int rc = svc()->DevRebootSystem(unknown);
+        QVERIFY(rc != 0);
+        HalvernTest::MessageAnswerer yes;
+        list.doRestart();
+        QCOMPARE(yes.texts, QStringList{"Restart the device now?"});
+        QCOMPARE(popText(), TxtErrCode::GetInstance()->GetErrText(rc));
+    }
+
+    // The management view of shared devices cancels one share after asking.
+    void cancelSharingAsksFirst()
+    {
+        loginOperator();
+        // Two of the operator's devices shared with the second account.
+        std::vector<CDeviceBean> sharedOnes;
+        for (CDeviceBean d : cloudList(DEV_CLOUD_MINE)) {
+            if (sharedOnes.size() == 2)
+                break;
+            svc()->GetShareDevInfoByName(&d);
+            CShareDevInfo info;
+            info.name = d.name;
+            info.user = kGuard;
+            info.permissions = QString::fromStdString(d.permissionChoices)
+                                   .split(QLatin1Char(';'))
+                                   .first()
+                                   .toStdString();
+            info.validUntil = static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch() + 86400);
+            QCOMPARE(svc()->MyCloudShareDevice(d.id, info), 0);
+            sharedOnes.push_back(d);
+        }
+        QCOMPARE(int(sharedOnes.size()), 2);
+        const CDeviceBean camera = sharedOnes.front();
+
+        QCOMPARE(svc()->MyCloudLogin(kGuard, HalvernTest::adminPassword()), 0);
+        DevCloudShareManage view;
+        view.LoadDevices();
+        auto listed = [&view, &camera]() -> qint64 {
+            for (const CDeviceBean& d : view.Rows())
+                if (d.code == camera.code)
+                    return d.id;
+            return -1;
+        };
+        const qint64 id = listed();
+        QVERIFY(id != -1);
+        QVERIFY(view.Rows().size() >= 2);
+        // Two checked: refused before any question.
+        view.Model()->SetCheckedIds({view.Rows().at(0).id, view.Rows().at(1).id});
+        {
+            HalvernTest::MessageAnswerer yes;
+            view.on_oCancelShareBtn_clicked();
+            QCOMPARE(popText(), QString("Please select a device."));
+            QCOMPARE(yes.texts, QStringList());
+        }
+        view.Model()->SetCheckedIds({id});
+        {
+            HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
+            view.on_oCancelShareBtn_clicked();
+            QCOMPARE(no.texts, QStringList{"Cancel sharing the device?"});
+            QVERIFY(listed() != -1);
+        }
+        HalvernTest::MessageAnswerer yes;
+        view.on_oCancelShareBtn_clicked();
+        QCOMPARE(yes.texts, QStringList{"Cancel sharing the device?"});
+        QCOMPARE(listed(), qint64(-1));
+        QVERIFY(view.Model()->GetCheckedIds().isEmpty());
     }
 
     // The management views open their menu by the online flag they show.

@@ -3,10 +3,11 @@
 // the details of a stored alarm and the alarm output dialog, the alarm
 // configuration page, the device page on its device and group tabs, the users,
 // recording schedule and operation log pages, the device page's cloud tab
-// logged in (own and shared lists) with its device details window, and the
-// playback page with four cameras playing. In the Black skin no page leaves
-// a light bar or strip unpainted. Writes into HALVERN_SCREENSHOT_DIR when set
-// (scripts/screenshot.sh), else into the test's data folder.
+// logged in (own and shared lists) with its device details window and the
+// sharing records, and the playback page with four cameras playing. In the
+// Black skin no page leaves a light bar or strip unpainted. Writes into
+// HALVERN_SCREENSHOT_DIR when set (scripts/screenshot.sh), else into the
+// test's data folder.
 
 #include "alarm/alarm_config_dialog.h"
 #include "alarm/alarm_config_form.h"
@@ -20,6 +21,7 @@
 #include "alarm/alarmrecord_form.h"
 #include "app/single_application.h"
 #include "device/dev_cloud.h"
+#include "device/dev_cloud_info.h"
 #include "device/dev_cloud_list.h"
 #include "device/dev_cloud_login.h"
 #include "device/dev_manage_form.h"
@@ -136,6 +138,33 @@ class TestPagesScreenshot : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(detail));
         save(detail, QStringLiteral("device_cloud_details"), skin);
         detail->close();
+        // The sharing records with at least one sharing to show.
+        std::list<CShareDevInfo> shares;
+        svc()->MyCloudGetShareList(shares);
+        if (shares.empty()) {
+            std::list<CDeviceBean> own;
+            svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own);
+            QVERIFY(!own.empty());
+            CDeviceBean device = own.front();
+            svc()->GetShareDevInfoByName(&device);
+            CShareDevInfo share;
+            share.name = device.name;
+            share.user = "guard@halvern.cloud";
+            share.permissions = QString::fromStdString(device.permissionChoices)
+                                    .split(QLatin1Char(';'))
+                                    .first()
+                                    .toStdString();
+            share.validUntil = static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch()
+                                                         + 30 * 86400);
+            share.remarks = "Front desk";
+            QCOMPARE(svc()->MyCloudShareDevice(device.id, share), 0);
+        }
+        DevCloudShareList records(frame());
+        records.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&records));
+        QVERIFY(records.Table()->rowCount() > 0);
+        save(&records, QStringLiteral("device_cloud_sharing_records"), skin);
+        records.close();
         kinds->setCurrentRow(0);
         emit kinds->itemClicked(kinds->item(0));
     }
