@@ -361,6 +361,24 @@ private slots:
 
         page.OnDeleteView(int(id));
         QCOMPARE(page.CurrentViewId(), qint64(-1));
+
+        // A default view current: it is never overwritten, only "Save As".
+        CViewBean four;
+        QCOMPARE(svc()->ViewGetElement(2, four), 0);
+        QCOMPARE(four.kind, 0);
+        page.OnPlayView(four);
+        QCOMPARE(page.CurrentViewId(), qint64(2));
+        bool saveOffered = true;
+        whenDialogOpens([&saveOffered](ViewSaveDlg* dlg) {
+            saveOffered = dlg->btnSave->isEnabled();
+            QVERIFY(dlg->btnSaveAs->isChecked());
+            QVERIFY(dlg->oViewName->isEnabled());
+            dlg->btnCancel->click();
+        });
+        page.onSaveAsView();
+        QVERIFY(!saveOffered);
+        QCOMPARE(svc()->ViewGetElement(2, four), 0);
+        QCOMPARE(four.kind, 0);
     }
 
     void saveDialogChoices()
@@ -451,6 +469,12 @@ private slots:
         QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
         page.slotSidebarClick(SIDEBAR_BTN_ALARMINPUT);
         QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        // The view plan panel is never reached through the side bar: its item
+        // stays hidden and a press on it changes nothing.
+        QVERIFY(!bar->Info(SIDEBAR_BTN_VIEWPLAN).visible);
+        page.slotSidebarClick(SIDEBAR_BTN_VIEWPLAN);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        QCOMPARE(page.Stack()->indexOf(page.ViewPlans()), 5);
         page.OnHideShowCollectPanel(true);
         QVERIFY(bar->Info(SIDEBAR_BTN_COLLECT).visible);
         page.slotSidebarClick(SIDEBAR_BTN_COLLECT);
