@@ -95,6 +95,13 @@ private slots:
     void playBarButtonsFollowTheirState()
     {
         LivePlayCtrl bar;
+        // The skins know the buttons by other names than the form's.
+        const QList<QPair<QPushButton*, QString>> looks{
+            {bar.btnLayout, "btnSplitPanel"}, {bar.btnSaveAs, "btnSaveViewAs"},
+            {bar.btnStop, "btnClosePanel"},   {bar.btnPrev, "liveBtnPrevious"},
+            {bar.btnNext, "liveBtnNext"},     {bar.btnFull, "btnFullScreen"}};
+        for (const auto& look : looks)
+            QCOMPARE(look.first->objectName(), look.second);
         bar.show();
         QVERIFY(!bar.LayoutChooser()->isVisible());
         bar.btnLayout->click();
