@@ -3,18 +3,15 @@
 #include "app/app_log.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
+#include "ui_history_panel.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
 #include "service_manager.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -35,46 +32,17 @@ bool isOnline(int state)
 
 HistoryPanel::HistoryPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::HistoryPanel)
 {
-    setObjectName(QStringLiteral("HistoryPanel"));
-    resize(435, 413);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("framePanel"));
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setObjectName(QStringLiteral("verticalLayout_4"));
-    panelLayout->setSpacing(0);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto* top = new QFrame(panel);
-    top->setObjectName(QStringLiteral("ScenePanelFrame"));
-    auto* topLayout = new QHBoxLayout(top);
-    topLayout->setSpacing(0);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    topLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_delAll = new QPushButton(top);
+    ui->setupUi(this);
+    m_delAll = ui->delAll;
+    m_search = ui->oSearchEdit;
+    m_tree = ui->treeView;
+    // The names the skins style these by.
+    ui->frame11->setObjectName(QStringLiteral("ScenePanelFrame"));
     m_delAll->setObjectName(QStringLiteral("ScenebtnDel"));
-    m_delAll->setToolTip(tr("Clear History"));
-    topLayout->addWidget(m_delAll);
-    panelLayout->addWidget(top);
-    auto* body = new QFrame(panel);
-    body->setObjectName(QStringLiteral("frame"));
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    bodyLayout->setSpacing(5);
-    bodyLayout->setContentsMargins(7, 7, 7, bodyLayout->contentsMargins().bottom());
-    m_search = new SearchEdit(body);
-    m_search->setObjectName(QStringLiteral("oSearchEdit"));
-    m_search->SetInGroup(true);
-    bodyLayout->addWidget(m_search);
-    m_tree = new TreeViewEx(body);
     m_tree->setObjectName(QStringLiteral("TreeShowLine"));
-    m_tree->setFrameShape(QFrame::NoFrame);
-    bodyLayout->addWidget(m_tree, 1);
-    panelLayout->addWidget(body, 1);
-    outer->addWidget(panel);
+    m_search->SetInGroup(true);
 
     m_model = new TreeModel(m_tree, false);
     m_tree->EnableHorizontalScroll();
@@ -91,6 +59,7 @@ HistoryPanel::~HistoryPanel()
 {
     m_tree->setModel(nullptr);
     delete m_model;
+    delete ui;
 }
 
 void HistoryPanel::GetHistoryList(std::list<CHN_ID>& channels)

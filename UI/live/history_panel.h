@@ -16,6 +16,10 @@ class SearchEdit;
 class TreeModel;
 class TreeViewEx;
 
+namespace Ui {
+class HistoryPanel;
+}
+
 class HistoryPanel : public QWidget
 {
     Q_OBJECT
@@ -43,6 +47,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    Ui::HistoryPanel* ui;
     QPushButton* m_delAll = nullptr;
     SearchEdit* m_search = nullptr;
     TreeViewEx* m_tree = nullptr;

@@ -11,9 +11,11 @@
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
 #include "live/view_save_dlg.h"
+#include "skin/style_name.h"
 #include "skin/txt_err_code.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
+#include "ui_live_form.h"
 #include "video/live_playing.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -30,7 +32,6 @@
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaMethod>
@@ -38,7 +39,6 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -91,116 +91,38 @@ void LiveForm::SetPtzModeStore(PtzModeReader reader, PtzModeWriter writer)
 LiveForm::LiveForm(int screen, QWidget* parent)
     : PageForm(parent)
     , m_screen(screen)
+    , ui(new Ui::LiveForm)
 {
-    setObjectName(QStringLiteral("LiveForm"));
-    resize(321, 512);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout_6"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_splitter->setHandleWidth(1);
-    m_splitter->setFrameShape(QFrame::NoFrame);
-    m_splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    outer->addWidget(m_splitter);
-
-    // Left column: side bar, panels, docked PTZ panel.
-    m_leftPanel = new QWidget(m_splitter);
-    m_leftPanel->setObjectName(QStringLiteral("oLeftPanel"));
-    auto* leftRow = new QHBoxLayout(m_leftPanel);
-    leftRow->setObjectName(QStringLiteral("horizontalLayout_6"));
-    leftRow->setSpacing(0);
-    leftRow->setContentsMargins(0, 0, 0, 0);
-    auto* sideFrame = new QFrame(m_leftPanel);
-    sideFrame->setObjectName(QStringLiteral("oSidebarframe"));
-    sideFrame->setFrameShape(QFrame::StyledPanel);
-    sideFrame->setFrameShadow(QFrame::Raised);
-    sideFrame->setFixedWidth(40);
-    auto* sideLayout = new QHBoxLayout(sideFrame);
-    sideLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    sideLayout->setSpacing(6);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    leftRow->addWidget(sideFrame);
-    auto* leftFrame = new QFrame(m_leftPanel);
-    leftFrame->setObjectName(QStringLiteral("LiveLeftPanel"));
-    auto* leftCol = new QVBoxLayout(leftFrame);
-    leftCol->setObjectName(QStringLiteral("verticalLayout_2"));
-    leftCol->setSpacing(10);
-    leftCol->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(leftFrame);
-    m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    m_stack->setMinimumWidth(226);
-    m_viewPage = new ViewPanel(m_stack);
-    m_viewPage->setObjectName(QStringLiteral("oView"));
-    m_patrolPage = new PatrolPanel(m_stack);
-    m_patrolPage->setObjectName(QStringLiteral("oPatrol"));
-    m_historyPage = new HistoryPanel(m_stack);
-    m_historyPage->setObjectName(QStringLiteral("oHistory"));
-    m_collect = new CollectPanel(m_stack);
-    m_collect->setObjectName(QStringLiteral("oCollect"));
-    m_tree = new LiveVideoChnPanel(m_stack);
-    m_tree->setObjectName(QStringLiteral("oGroup"));
-    m_viewPlanPage = new ViewPlanPanel(m_stack);
-    m_viewPlanPage->setObjectName(QStringLiteral("oViewPlan"));
+    ui->setupUi(this);
+    m_splitter = ui->splitter;
+    m_leftPanel = ui->oLeftPanel;
+    m_stack = ui->stackedWidget;
+    m_viewPage = ui->oView;
+    m_patrolPage = ui->oPatrol;
+    m_historyPage = ui->oHistory;
+    m_collect = ui->oCollect;
+    m_tree = ui->oGroup;
+    m_viewPlanPage = ui->oViewPlan;
     m_viewPlanPage->screenId = m_screen;
-    const QList<QWidget*> pages{m_viewPage, m_patrolPage, m_historyPage,
-                                m_collect,  m_tree,       m_viewPlanPage};
-    for (QWidget* page : pages)
-        m_stack->addWidget(page);
-    leftCol->addWidget(m_stack, 1);
-    m_ptzFrame = new QFrame(leftFrame);
-    m_ptzFrame->setObjectName(QStringLiteral("ptz_frame"));
-    m_ptzFrame->setFrameShape(QFrame::StyledPanel);
-    m_ptzFrame->setFrameShadow(QFrame::Raised);
-    auto* ptzLayout = new QHBoxLayout(m_ptzFrame);
-    ptzLayout->setObjectName(QStringLiteral("horizontalLayout_5"));
-    ptzLayout->setSpacing(0);
-    ptzLayout->setContentsMargins(0, 0, 0, 0);
-    m_fixedPtz = new VideoPtzFixed(m_ptzFrame);
-    m_fixedPtz->setObjectName(QStringLiteral("oVideoPtzFixed"));
-    ptzLayout->addWidget(m_fixedPtz);
-    leftCol->addWidget(m_ptzFrame);
-    leftRow->addWidget(leftFrame, 1);
-
-    // Right column: sequence title, video grid, play bar.
-    auto* right = new QWidget(m_splitter);
-    right->setObjectName(QStringLiteral("LivePanelBackgroud"));
-    auto* rightCol = new QVBoxLayout(right);
-    rightCol->setObjectName(QStringLiteral("verticalLayout"));
-    rightCol->setSpacing(0);
-    rightCol->setContentsMargins(0, 0, 0, 0);
-    m_title = new QWidget(right);
-    m_title->setObjectName(QStringLiteral("LiveTitle"));
+    m_ptzFrame = ui->ptz_frame;
+    m_fixedPtz = ui->oVideoPtzFixed;
+    m_title = ui->oTitle;
+    m_titleText = ui->oTitleText;
+    m_liveFrm = ui->LiveFrm;
+    m_grid = ui->oVideoPlay;
+    m_blankFrame = ui->blankFrame;
+    m_playCtrl = ui->oPlayCtrl;
+    // The skins address these by the names they get now, not the form's.
     m_title->setAttribute(Qt::WA_StyledBackground);
-    auto* titleLayout = new QVBoxLayout(m_title);
-    titleLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    m_titleText = new QLabel(m_title);
-    m_titleText->setObjectName(QStringLiteral("LiveTitleText"));
-    titleLayout->addWidget(m_titleText);
+    SetStyleName(ui->oLeftframe, QStringLiteral("LiveLeftPanel"));
+    SetStyleName(ui->oRightPanel, QStringLiteral("LivePanelBackgroud"));
+    SetStyleName(m_title, QStringLiteral("LiveTitle"));
+    SetStyleName(m_titleText, QStringLiteral("LiveTitleText"));
+    SetStyleName(m_blankFrame, QStringLiteral("LiveFormPlayCtrl"));
     m_title->hide();
-    rightCol->addWidget(m_title);
-    m_liveFrm = new QFrame(right);
-    m_liveFrm->setObjectName(QStringLiteral("LiveFrm"));
-    auto* frmLayout = new QVBoxLayout(m_liveFrm);
-    frmLayout->setObjectName(QStringLiteral("verticalLayout_7"));
-    frmLayout->setSpacing(0);
-    frmLayout->setContentsMargins(0, 0, 0, 0);
-    m_grid = new LiveVideoManager(m_liveFrm);
-    m_grid->setObjectName(QStringLiteral("oVideoPlay"));
-    frmLayout->addWidget(m_grid, 1);
-    m_blankFrame = new QFrame(m_liveFrm);
-    m_blankFrame->setObjectName(QStringLiteral("LiveFormPlayCtrl"));
-    m_blankFrame->setFixedHeight(2);
-    frmLayout->addWidget(m_blankFrame);
-    rightCol->addWidget(m_liveFrm, 1);
-    m_playCtrl = new LivePlayCtrl(right);
-    m_playCtrl->setObjectName(QStringLiteral("oPlayCtrl"));
-    rightCol->addWidget(m_playCtrl);
-    setWindowTitle(QString());
 
     m_sidebar = new Sidebar(m_leftPanel);
-    sideLayout->addWidget(m_sidebar);
+    ui->oSidebarframe->layout()->addWidget(m_sidebar);
     m_stack->setCurrentIndex(kPageGroup);
     m_tree->setVisible(true);
     m_sidebar->SelectItem(SIDEBAR_BTN_GROUP);
@@ -302,6 +224,7 @@ LiveForm::~LiveForm()
         g_ptzWriter(g_ptzFloating);
     RemoveLivePlayingTree(m_tree);
     m_events.Detach();
+    delete ui;
 }
 
 void LiveForm::ApplyFrameState(bool active)

@@ -34,6 +34,10 @@ class VideoPtzFixed;
 class ViewPanel;
 class ViewPlanPanel;
 
+namespace Ui {
+class LiveForm;
+}
+
 class LiveForm : public PageForm
 {
     Q_OBJECT
@@ -126,6 +130,7 @@ private:
     void ConnectFixedPtz();
 
     int m_screen;
+    Ui::LiveForm* ui;
     bool m_fullScreen = false;
     qint64 m_curViewId = -1;
     QString m_viewSeqName;

@@ -13,6 +13,10 @@
 class PlayCtrlLayout;
 class QHideEvent;
 
+namespace Ui {
+class LivePlayCtrl;
+}
+
 class LivePlayCtrl : public QWidget
 {
     Q_OBJECT
@@ -49,6 +53,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    Ui::LivePlayCtrl* ui;
     PlayCtrlLayout* m_layout = nullptr;
     bool m_paused = false;
 };

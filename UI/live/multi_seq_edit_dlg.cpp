@@ -1,14 +1,9 @@
 #include "live/multi_seq_edit_dlg.h"
 
 #include "skin/txt_rc.h"
+#include "ui_multi_seq_edit_dlg.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
-
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QSpacerItem>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -22,49 +17,22 @@ constexpr int kDefaultInterval = 20;
 
 MultiSeqEditDlg::MultiSeqEditDlg(QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::MultiSeqEditDlg)
 {
-    setObjectName(QStringLiteral("MultiSeqEditDlg"));
-    setFixedSize(354, 188);
-    setWindowTitle(QString());
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, kTitleHeight, 0, 0);
-    outer->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(20, 0, 20, 0);
-    auto* label = new QLabel(tr("Sequence Display Interval(s)"), this);
-    label->setObjectName(QStringLiteral("lblInterval"));
-    row->addWidget(label);
-    oInterval = new CustomEdit(this);
-    oInterval->setObjectName(QStringLiteral("oInterval"));
-    row->addWidget(oInterval);
-    outer->addLayout(row);
-    outer->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("OperPanelFrm"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setSpacing(10);
-    buttons->setContentsMargins(0, 10, 10, 10);
-    buttons->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnOK = new CustomMainBtn(bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnOK->setFixedHeight(30);
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    btnCancel->setFixedHeight(30);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    outer->addWidget(bottom);
-
+    // OK and Cancel connect by their names here.
+    ui->setupUi(this);
+    oInterval = ui->oInterval;
+    btnOK = ui->btnOK;
+    btnCancel = ui->btnCancel;
     oInterval->SetNumberRange(kMaxInterval, kMinInterval);
     oInterval->setText(QString::number(kDefaultInterval));
     SetDefaultButton(btnOK);
-    connect(btnOK, &QPushButton::clicked, this, &MultiSeqEditDlg::on_btnOK_clicked);
-    connect(btnCancel, &QPushButton::clicked, this, &MultiSeqEditDlg::on_btnCancel_clicked);
 }
 
-MultiSeqEditDlg::~MultiSeqEditDlg() = default;
+MultiSeqEditDlg::~MultiSeqEditDlg()
+{
+    delete ui;
+}
 
 int MultiSeqEditDlg::GetInterval() const
 {

@@ -8,6 +8,10 @@
 class CustomEdit;
 class QPushButton;
 
+namespace Ui {
+class MultiSeqEditDlg;
+}
+
 class MultiSeqEditDlg : public DialogEx
 {
     Q_OBJECT
@@ -25,4 +29,7 @@ public:
 public slots:
     void on_btnOK_clicked();
     void on_btnCancel_clicked();
+
+private:
+    Ui::MultiSeqEditDlg* ui;
 };

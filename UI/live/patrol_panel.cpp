@@ -7,6 +7,7 @@
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "ui_patrol_panel.h"
 #include "widgets/custom_btn.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
@@ -15,12 +16,8 @@
 #include "service_manager.h"
 
 #include <QCursor>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QSpacerItem>
 #include <QTimer>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -53,54 +50,24 @@ void PatrolPanel::SetPatrolEditor(PatrolEditor editor)
 
 PatrolPanel::PatrolPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PatrolPanel)
 {
-    setObjectName(QStringLiteral("PatrolPanel"));
-    resize(434, 300);
-    setMinimumWidth(225);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    m_bar = new QFrame(this);
-    m_bar->setObjectName(QStringLiteral("LivePanelFrame"));
-    auto* barLayout = new QHBoxLayout(m_bar);
-    barLayout->setSpacing(20);
-    barLayout->setContentsMargins(20, 5, 20, 5);
-    barLayout->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto makeBtn = [this, barLayout](const char* name, const QString& tip, int first) {
-        auto* b = new CustomTranPicBtn(m_bar);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(tip);
-        b->SetPictures(first, first + 1, first + 2);
-        barLayout->addWidget(b);
-        return b;
-    };
-    btnAdd = makeBtn("btnAdd", tr("Add"), 12);
-    btnEdit = makeBtn("btnEdit", tr("Edit"), 15);
-    btnDel = makeBtn("btnDel", tr("Delete"), 18);
-    btnPatrolToSel = makeBtn("btnPatrolToSel", tr("Play on Screen"), 21);
-    btnPatrolToAll = makeBtn("btnPatrolToAll", tr("Play on Wall"), 24);
-    outer->addWidget(m_bar);
-
-    m_treeFrame = new QFrame(this);
-    m_treeFrame->setObjectName(QStringLiteral("LiveLeftPanel"));
-    auto* treeLayout = new QVBoxLayout(m_treeFrame);
-    treeLayout->setSpacing(5);
-    treeLayout->setContentsMargins(0, 6, 0, 0);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(10, 0, 10, 0);
-    m_search = new SearchEdit(m_treeFrame);
-    m_search->setObjectName(QStringLiteral("oSearchEdit"));
+    ui->setupUi(this);
+    m_bar = ui->LivePanelFrame;
+    btnAdd = ui->btnAdd;
+    btnEdit = ui->btnEdit;
+    btnDel = ui->btnDel;
+    btnPatrolToSel = ui->btnPatrolToSel;
+    btnPatrolToAll = ui->btnPatrolToAll;
+    m_treeFrame = ui->LiveLeftPanel;
+    m_search = ui->oSearchEdit;
+    m_tree = ui->treeView;
+    btnAdd->SetPictures(12, 13, 14);
+    btnEdit->SetPictures(15, 16, 17);
+    btnDel->SetPictures(18, 19, 20);
+    btnPatrolToSel->SetPictures(21, 22, 23);
+    btnPatrolToAll->SetPictures(24, 25, 26);
     m_search->SetInGroup(true);
-    searchRow->addWidget(m_search);
-    treeLayout->addLayout(searchRow);
-    m_tree = new TreeViewEx(m_treeFrame);
-    m_tree->setObjectName(QStringLiteral("treeView"));
-    m_tree->setFrameShape(QFrame::NoFrame);
-    m_tree->setTabKeyNavigation(false);
-    m_tree->setDropIndicatorShown(false);
-    m_tree->setRootIsDecorated(true);
-    treeLayout->addWidget(m_tree, 1);
-    outer->addWidget(m_treeFrame, 1);
 
     connect(m_tree, &TreeViewEx::click_left_button, this, &PatrolPanel::on_pushTreeItemButton);
     connect(m_tree, &TreeViewEx::mouse_double_click, this, &PatrolPanel::OnDoubleClickItem);
@@ -126,6 +93,7 @@ PatrolPanel::~PatrolPanel()
     m_events.Detach();
     m_tree->setModel(nullptr);
     delete m_model;
+    delete ui;
 }
 
 void PatrolPanel::SetEditButtonsVisible(bool visible)

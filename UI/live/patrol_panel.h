@@ -22,6 +22,10 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
+namespace Ui {
+class PatrolPanel;
+}
+
 class PatrolPanel : public QWidget
 {
     Q_OBJECT
@@ -81,6 +85,7 @@ private:
     void AddPatrolItem(const CPatrolBean& patrol);
     int CurrentId(bool& found) const;
 
+    Ui::PatrolPanel* ui;
     QFrame* m_bar = nullptr;
     QFrame* m_treeFrame = nullptr;
     SearchEdit* m_search = nullptr;

@@ -9,6 +9,7 @@
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "ui_view_panel.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
@@ -19,12 +20,8 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QSpacerItem>
 #include <QStyle>
 #include <QToolTip>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -95,53 +92,20 @@ void ViewPanel::SetIntervalAsker(IntervalAsker asker)
 
 ViewPanel::ViewPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ViewPanel)
 {
-    setObjectName(QStringLiteral("ViewPanel"));
-    setMinimumWidth(225);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    m_bar = new QFrame(this);
-    m_bar->setObjectName(QStringLiteral("LivePanelFrame"));
-    auto* barLayout = new QHBoxLayout(m_bar);
-    barLayout->setSpacing(20);
-    barLayout->setContentsMargins(20, 5, 20, 0);
-    barLayout->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto makeBtn = [this, barLayout](const char* name, const QString& tip, int first) {
-        auto* b = new CustomTranPicBtn(m_bar);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(tip);
-        b->SetPictures(first, first + 1, first + 2);
-        barLayout->addWidget(b);
-        return b;
-    };
-    m_btnAdd = makeBtn("btnAdd", tr("Add"), 12);
-    m_btnEdit = makeBtn("btnEdit", tr("Edit"), 15);
-    m_btnDel = makeBtn("btnDel", tr("Delete"), 18);
-    outer->addWidget(m_bar);
-
-    auto* treePart = new QFrame(this);
-    treePart->setObjectName(QStringLiteral("LiveLeftPanel"));
-    auto* treeLayout = new QVBoxLayout(treePart);
-    treeLayout->setSpacing(5);
-    treeLayout->setContentsMargins(0, 5, 0, 0);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(10, 0, 10, 0);
-    m_search = new SearchEdit(treePart);
-    m_search->setObjectName(QStringLiteral("oSearchEdit"));
+    // The bar's buttons and the tree's clicks connect by their names here.
+    ui->setupUi(this);
+    m_bar = ui->LivePanelFrame;
+    m_btnAdd = ui->btnAdd;
+    m_btnEdit = ui->btnEdit;
+    m_btnDel = ui->btnDel;
+    m_search = ui->oSearchEdit;
+    m_tree = ui->treeView;
+    m_btnAdd->SetPictures(12, 13, 14);
+    m_btnEdit->SetPictures(15, 16, 17);
+    m_btnDel->SetPictures(18, 19, 20);
     m_search->SetInGroup(true);
-    searchRow->addWidget(m_search);
-    treeLayout->addLayout(searchRow);
-    m_tree = new TreeViewEx(treePart);
-    m_tree->setObjectName(QStringLiteral("treeView"));
-    m_tree->setFrameShape(QFrame::NoFrame);
-    m_tree->setTabKeyNavigation(false);
-    m_tree->setDropIndicatorShown(false);
-    m_tree->setDragEnabled(false);
-    m_tree->setRootIsDecorated(true);
-    treeLayout->addWidget(m_tree, 1);
-    outer->addWidget(treePart, 1);
 
     m_model = new TreeModel(m_tree, false);
     m_tree->setModel(m_model);
@@ -154,11 +118,7 @@ ViewPanel::ViewPanel(QWidget* parent)
     connect(m_tree, &TreeViewEx::click_left_button, this, &ViewPanel::on_pushTreeItemButton);
     connect(m_tree, &TreeViewEx::mouse_over_button, this, &ViewPanel::OnMouseOverTreeButton);
     connect(m_tree, &TreeViewEx::mouse_double_click, this, &ViewPanel::OnPlayView);
-    connect(m_tree, &QAbstractItemView::clicked, this, &ViewPanel::on_treeView_clicked);
     connect(m_search, &SearchEdit::input_changed, this, &ViewPanel::on_Filter);
-    connect(m_btnAdd, &QPushButton::clicked, this, &ViewPanel::on_btnAdd_clicked);
-    connect(m_btnEdit, &QPushButton::clicked, this, &ViewPanel::on_btnEdit_clicked);
-    connect(m_btnDel, &QPushButton::clicked, this, &ViewPanel::on_btnDel_clicked);
 
     mode = 0;
     Reload();
@@ -170,6 +130,7 @@ ViewPanel::~ViewPanel()
     m_events.Detach();
     m_tree->setModel(nullptr);
     delete m_model;
+    delete ui;
 }
 
 void ViewPanel::Reload()

@@ -22,6 +22,10 @@ class TreeModel;
 class TreeViewEx;
 class CustomTranPicBtn;
 
+namespace Ui {
+class ViewPanel;
+}
+
 class ViewPanel : public QWidget
 {
     Q_OBJECT
@@ -82,6 +86,7 @@ private:
     TreeItem* EditableCurrent();
     bool AskInterval(int& seconds);
 
+    Ui::ViewPanel* ui;
     QFrame* m_bar = nullptr;
     CustomTranPicBtn* m_btnAdd = nullptr;
     CustomTranPicBtn* m_btnEdit = nullptr;

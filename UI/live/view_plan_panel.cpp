@@ -6,6 +6,7 @@
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "ui_view_plan_panel.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -13,13 +14,10 @@
 #include "service_manager.h"
 
 #include <QCursor>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QToolTip>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <list>
 
 namespace {
@@ -38,6 +36,7 @@ constexpr int kButtonPlay = 0;
 constexpr int kButtonStop = 1;
 
 constexpr int kMaxPlans = 999999;
+int g_planLimit = kMaxPlans;
 
 ViewPlanPanel::PlanEditor g_editor;
 
@@ -63,55 +62,33 @@ void ViewPlanPanel::SetPlanEditor(PlanEditor editor)
     g_editor = std::move(editor);
 }
 
+int ViewPlanPanel::PlanLimit()
+{
+    return g_planLimit;
+}
+
+void ViewPlanPanel::SetPlanLimit(int limit)
+{
+    g_planLimit = limit;
+}
+
 ViewPlanPanel::ViewPlanPanel(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ViewPlanPanel)
 {
-    setObjectName(QStringLiteral("ViewPlanPanel"));
-    resize(400, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    m_bar = new QFrame(this);
+    ui->setupUi(this);
+    m_bar = ui->frame;
+    m_btnAdd = ui->btnAdd;
+    m_btnEdit = ui->btnEdit;
+    m_btnDel = ui->btnDel;
+    m_search = ui->oSearchEdit;
+    m_tree = ui->treeView;
+    // The names the skins style the bar by.
     m_bar->setObjectName(QStringLiteral("ScenePanelFrame"));
-    m_bar->setFrameShape(QFrame::NoFrame);
-    auto* barLayout = new QHBoxLayout(m_bar);
-    barLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    barLayout->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto makeBtn = [this, barLayout](const char* name, const QString& tip) {
-        auto* b = new QPushButton(m_bar);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(tip);
-        b->setFocusPolicy(Qt::NoFocus);
-        barLayout->addWidget(b);
-        return b;
-    };
-    m_btnAdd = makeBtn("ScenebtnAdd", tr("Add"));
-    m_btnEdit = makeBtn("ScenebtnEdit", tr("Edit"));
-    m_btnDel = makeBtn("ScenebtnDel", tr("Delete"));
-    outer->addWidget(m_bar);
-
-    auto* listFrame = new QFrame(this);
-    listFrame->setObjectName(QStringLiteral("framePanel"));
-    listFrame->setFrameShape(QFrame::NoFrame);
-    auto* listLayout = new QVBoxLayout(listFrame);
-    listLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    listLayout->setSpacing(2);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    m_search = new SearchEdit(listFrame);
-    m_search->setObjectName(QStringLiteral("oSearchEdit"));
-    m_search->setMinimumHeight(25);
+    m_btnAdd->setObjectName(QStringLiteral("ScenebtnAdd"));
+    m_btnEdit->setObjectName(QStringLiteral("ScenebtnEdit"));
+    m_btnDel->setObjectName(QStringLiteral("ScenebtnDel"));
     m_search->SetInGroup(true);
-    listLayout->addWidget(m_search);
-    m_tree = new TreeViewEx(listFrame);
-    m_tree->setObjectName(QStringLiteral("treeView"));
-    m_tree->setFrameShape(QFrame::NoFrame);
-    m_tree->setTabKeyNavigation(false);
-    m_tree->setDropIndicatorShown(false);
-    m_tree->setRootIsDecorated(true);
-    listLayout->addWidget(m_tree, 1);
-    outer->addWidget(listFrame, 1);
 
     m_model = new TreeModel(m_tree, false);
     m_tree->setModel(m_model);
@@ -140,6 +117,7 @@ ViewPlanPanel::~ViewPlanPanel()
     m_events.Detach();
     m_tree->setModel(nullptr);
     delete m_model;
+    delete ui;
 }
 
 void ViewPlanPanel::onLibraryEvent(const ServiceEvent& event)
@@ -339,7 +317,7 @@ void ViewPlanPanel::OnMouseOverTreeButtonItem(int kind, const QModelIndex& index
 
 void ViewPlanPanel::OnAdd()
 {
-    if (m_plans.size() >= static_cast<size_t>(kMaxPlans)) {
+    if (m_plans.size() >= static_cast<size_t>(std::max(g_planLimit, 0))) {
         notify(tr("No more view sequence plans allowed."));
         return;
     }

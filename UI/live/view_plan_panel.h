@@ -24,6 +24,10 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
+namespace Ui {
+class ViewPlanPanel;
+}
+
 class ViewPlanPanel : public QWidget
 {
     Q_OBJECT
@@ -47,6 +51,10 @@ public:
     using PlanEditor =
         std::function<bool(QWidget* parent, const CPatrolPlanInfo* plan, CPatrolPlanInfo& saved)>;
     static void SetPlanEditor(PlanEditor editor);
+    // Add is refused once the panel holds this many plans: 999999, as many
+    // as the library stores. Tests lower it rather than store a million.
+    static int PlanLimit();
+    static void SetPlanLimit(int limit);
 
     TreeModel* Model() const { return m_model; }
     TreeViewEx* TreeView() const { return m_tree; }
@@ -82,6 +90,7 @@ private:
     QString m_keyword;
     int m_runningPlanId = -1;
 
+    Ui::ViewPlanPanel* ui;
     QFrame* m_bar = nullptr;
     QPushButton* m_btnAdd = nullptr;
     QPushButton* m_btnEdit = nullptr;

@@ -10,6 +10,10 @@ class QButtonGroup;
 class QRadioButton;
 class QPushButton;
 
+namespace Ui {
+class ViewSaveDlg;
+}
+
 class ViewSaveDlg : public DialogEx
 {
     Q_OBJECT
@@ -33,5 +37,6 @@ public slots:
     void on_btnCancel_clicked();
 
 private:
+    Ui::ViewSaveDlg* ui;
     QButtonGroup* m_group = nullptr;
 };

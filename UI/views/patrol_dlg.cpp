@@ -1,6 +1,7 @@
 #include "views/patrol_dlg.h"
 
 #include "skin/txt_rc.h"
+#include "ui_patrol_dlg.h"
 #include "views/patrol_chn_panel.h"
 #include "views/patrol_list.h"
 #include "views/views_notice.h"
@@ -9,110 +10,37 @@
 
 #include "service_manager.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 PatrolDlg::PatrolDlg(CPatrolBean* source, QWidget* parent, bool showPreset)
     : DialogEx(parent)
     , addMode(source == nullptr)
+    , ui(new Ui::PatrolDlg)
 {
-    setObjectName(QStringLiteral("PatrolDlg"));
-    setWindowTitle(tr("Sequence Resource Info"));
-    SetTitle(tr("Sequence Resource Info"));
-    resize(1120, 650);
+    // OK, Cancel and the shuttle button connect by the form's names here,
+    // before the frames and buttons take the names the skins style them by.
+    ui->setupUi(this);
+    SetTitle(windowTitle());
     if (source)
         bean = *source;
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 10 + kTitleHeight, 20, 20);
-    column->setSpacing(10);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(10);
-    top->addWidget(new QLabel(tr("Name"), this));
-    oNameEdit = new CustomEdit(this);
-    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
-    oNameEdit->setMinimumWidth(229);
-    oNameEdit->setMaximumWidth(275);
-    oNameEdit->SetInputType(1, 64, 1);
-    top->addWidget(oNameEdit);
-    top->addSpacing(20);
-    top->addWidget(new QLabel(tr("Interval(s)"), this));
-    oInterval = new CustomEdit(this);
-    oInterval->setObjectName(QStringLiteral("oInterval"));
-    oInterval->setFixedWidth(80);
-    oInterval->SetNumberRange(300, 5);
-    top->addWidget(oInterval);
-    oDeleteBtn = new CustomIconBtn(this);
-    oDeleteBtn->setObjectName(QStringLiteral("oDeleteBtn"));
-    oDeleteBtn->setText(tr("Delete"));
-    oDeleteBtn->SetIcons(18, 19, 20);
-    oDeleteBtn->setIconSize(QSize(24, 24));
-    top->addWidget(oDeleteBtn);
-    top->addStretch();
-    column->addLayout(top);
-
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(0);
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("PatrolDlgBackgroud"));
-    left->setMinimumWidth(280);
-    left->setMaximumWidth(330);
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(0);
-    auto* caption = new QPushButton(tr("Video Channel"), left);
-    caption->setObjectName(QStringLiteral("PatrolVideoBtn"));
-    leftColumn->addWidget(caption);
-    oChn = new PatrolChnPanel(left);
-    oChn->setObjectName(QStringLiteral("oChn"));
-    leftColumn->addWidget(oChn, 1);
-    middle->addWidget(left);
-    auto* shuttle = new QFrame(this);
-    shuttle->setObjectName(QStringLiteral("PatrolDlgBackgroud"));
-    auto* shuttleColumn = new QVBoxLayout(shuttle);
-    shuttleColumn->addStretch();
-    btnAdd = new QPushButton(shuttle);
+    oNameEdit = ui->oNameEdit;
+    oInterval = ui->oInterval;
+    oDeleteBtn = ui->oDeleteBtn;
+    oChn = ui->oChn;
+    btnAdd = ui->btnAdd;
+    oList = ui->oList;
+    oDescEdit = ui->oDescEdit;
+    btnOK = ui->btnOK;
+    btnCancel = ui->btnCancel;
+    ui->frameChannels->setObjectName(QStringLiteral("PatrolDlgBackgroud"));
+    ui->frameShuttle->setObjectName(QStringLiteral("PatrolDlgBackgroud"));
+    ui->frameRemarks->setObjectName(QStringLiteral("PatrolDlgEdit"));
+    ui->btnChnTitle->setObjectName(QStringLiteral("PatrolVideoBtn"));
     btnAdd->setObjectName(QStringLiteral("btnLeftToRightInShuttle"));
-    btnAdd->setFixedSize(40, 30);
-    btnAdd->setIconSize(QSize(60, 24));
-    btnAdd->setToolTip(tr("Add"));
-    shuttleColumn->addWidget(btnAdd);
-    shuttleColumn->addStretch();
-    middle->addWidget(shuttle);
-    oList = new PatrolList(this);
-    oList->setObjectName(QStringLiteral("oList"));
-    oList->setMinimumWidth(758);
-    middle->addWidget(oList, 1);
-    column->addLayout(middle, 1);
-
-    auto* remarksFrame = new QFrame(this);
-    remarksFrame->setObjectName(QStringLiteral("PatrolDlgEdit"));
-    remarksFrame->setFrameShape(QFrame::NoFrame);
-    auto* remarksRow = new QHBoxLayout(remarksFrame);
-    remarksRow->setContentsMargins(0, 0, 0, 0);
-    remarksRow->addWidget(new QLabel(tr("Remarks:"), remarksFrame), 0, Qt::AlignTop);
-    oDescEdit = new MulitLineEdit(remarksFrame);
-    oDescEdit->setObjectName(QStringLiteral("oDescEdit"));
-    oDescEdit->setFixedHeight(60);
+    oNameEdit->SetInputType(1, 64, 1);
+    oInterval->SetNumberRange(300, 5);
+    oDeleteBtn->SetIcons(18, 19, 20);
     oDescEdit->SetLengthRange(128, 0);
-    remarksRow->addWidget(oDescEdit, 1);
-    column->addWidget(remarksFrame);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    column->addLayout(buttons);
 
     oList->SetStyle(true, 0);
     oList->SetPresetColumnHidden(!showPreset);
@@ -122,9 +50,11 @@ PatrolDlg::PatrolDlg(CPatrolBean* source, QWidget* parent, bool showPreset)
     btnAdd->setEnabled(false);
     connect(oChn, &DevicePanel::check_changed, this, &PatrolDlg::slotChangebtnAddType);
     connect(oDeleteBtn, &QPushButton::clicked, oList, &PatrolList::on_btnDel_clicked);
-    connect(btnAdd, &QPushButton::clicked, this, &PatrolDlg::on_btnAdd_clicked);
-    connect(btnOK, &QPushButton::clicked, this, &PatrolDlg::on_btnOK_clicked);
-    connect(btnCancel, &QPushButton::clicked, this, &PatrolDlg::on_btnCancel_clicked);
+}
+
+PatrolDlg::~PatrolDlg()
+{
+    delete ui;
 }
 
 void PatrolDlg::LoadBean()

@@ -20,12 +20,17 @@ class PatrolChnPanel;
 class PatrolList;
 class QPushButton;
 
+namespace Ui {
+class PatrolDlg;
+}
+
 class PatrolDlg : public DialogEx
 {
     Q_OBJECT
 public:
     // bean null: a new record; otherwise a copy of it is edited.
     PatrolDlg(CPatrolBean* bean, QWidget* parent, bool showPreset);
+    ~PatrolDlg() override;
 
     bool IsAddMode() const { return addMode; }
     const CPatrolBean& Bean() const { return bean; }
@@ -51,6 +56,7 @@ private:
     bool CollectBean();
 
     bool addMode;
+    Ui::PatrolDlg* ui;
     CPatrolBean bean;
     CustomEdit* oNameEdit;
     CustomEdit* oInterval;

@@ -1,5 +1,7 @@
 #include "views/patrol_form.h"
 
+#include "ui_patrol_form.h"
+
 #include "views/patrol_dlg.h"
 #include "views/views_notice.h"
 #include "widgets/custom_btn.h"
@@ -8,11 +10,8 @@
 
 #include "service_manager.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -66,43 +65,19 @@ void PatrolModel::OnChangePos(int a, int b)
 
 PatrolForm::PatrolForm(QWidget* parent)
     : PageForm(parent)
+    , ui(new Ui::PatrolForm)
 {
-    setObjectName(QStringLiteral("PatrolForm"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("PanelBackgroud"));
-    outer->addWidget(frame);
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->setContentsMargins(10, 10, 10, 10);
-    const auto button = [&](const char* name, const QString& text, int pic) {
-        auto* b = new CustomIconBtn(frame);
-        b->setObjectName(QLatin1String(name));
-        b->setText(text);
-        b->setFixedHeight(30);
-        b->SetIcons(pic, pic + 1, pic + 2);
-        row->addWidget(b);
-        return b;
-    };
-    btnAdd = button("btnAdd", tr("Add"), 12);
-    btnEdit = button("btnEdit", tr("Edit"), 15);
-    btnDel = button("btnDel", tr("Delete"), 18);
-    row->addStretch();
-    oSearchEdit = new SearchEdit(frame);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
-    oSearchEdit->setMinimumWidth(180);
-    row->addWidget(oSearchEdit);
-    column->addLayout(row);
-    oTableView = new TableViewEx(frame);
-    oTableView->setObjectName(QStringLiteral("oTableView"));
-    oTableView->setFrameShape(QFrame::NoFrame);
-    oTableView->setSortingEnabled(false);
-    column->addWidget(oTableView, 1);
+    // The tool bar's buttons connect by their names here.
+    ui->setupUi(this);
+    ui->TablePanelFrame->setObjectName(QStringLiteral("PanelBackgroud"));
+    btnAdd = ui->btnAdd;
+    btnEdit = ui->btnEdit;
+    btnDel = ui->btnDel;
+    oSearchEdit = ui->oSearchEdit;
+    oTableView = ui->oTableView;
+    btnAdd->SetIcons(12, 13, 14);
+    btnEdit->SetIcons(15, 16, 17);
+    btnDel->SetIcons(18, 19, 20);
 
     model = new PatrolModel(oTableView, &records);
     oTableView->setModel(model);
@@ -111,9 +86,6 @@ PatrolForm::PatrolForm(QWidget* parent)
     oTableView->setColumnWidth(1, 300);
     oTableView->setColumnWidth(2, 200);
 
-    connect(btnAdd, &QPushButton::clicked, this, &PatrolForm::on_btnAdd_clicked);
-    connect(btnEdit, &QPushButton::clicked, this, &PatrolForm::on_btnEdit_clicked);
-    connect(btnDel, &QPushButton::clicked, this, &PatrolForm::on_btnDel_clicked);
     connect(oSearchEdit, &SearchEdit::input_changed, this, &PatrolForm::onFilter);
     connect(oTableView, &QAbstractItemView::entered, this, &PatrolForm::mouseEnterEncView);
     ReloadList();
@@ -125,6 +97,7 @@ PatrolForm::~PatrolForm()
     m_events.Detach();
     oTableView->setModel(nullptr);
     delete model;
+    delete ui;
 }
 
 void PatrolForm::ReloadList()

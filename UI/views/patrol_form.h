@@ -18,6 +18,10 @@ class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;
 
+namespace Ui {
+class PatrolForm;
+}
+
 class PatrolModel : public ModelEx
 {
     Q_OBJECT
@@ -69,6 +73,7 @@ private:
 
     QList<CPatrolBean> records;
     PatrolModel* model;
+    Ui::PatrolForm* ui;
     TableViewEx* oTableView;
     CustomIconBtn* btnAdd;
     CustomIconBtn* btnEdit;

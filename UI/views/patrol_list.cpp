@@ -1,5 +1,7 @@
 #include "views/patrol_list.h"
 
+#include "ui_patrol_list.h"
+
 #include "skin/stream_type_text.h"
 
 #include "views/views_notice.h"
@@ -12,7 +14,6 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -227,18 +228,10 @@ void PatrolItemDelegate::OnCommit()
 
 PatrolList::PatrolList(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PatrolList)
 {
-    setObjectName(QStringLiteral("PatrolList"));
-    resize(629, 321);
-    auto* layout = new QVBoxLayout(this);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    layout->setSpacing(10);
-    layout->setContentsMargins(0, 0, 0, 0);
-    tableWidget = new PatrolManagerViewEx(this);
-    tableWidget->setObjectName(QStringLiteral("tableWidget"));
-    tableWidget->setFrameShape(QFrame::NoFrame);
-    tableWidget->verticalHeader()->setCascadingSectionResizes(true);
-    layout->addWidget(tableWidget);
+    ui->setupUi(this);
+    tableWidget = ui->tableWidget;
 
     model = new PatrolModelEx(tableWidget, &rows, this);
     tableWidget->setModel(model);
@@ -273,6 +266,7 @@ PatrolList::~PatrolList()
 {
     tableWidget->setModel(nullptr);
     qDeleteAll(rows);
+    delete ui;
 }
 
 void PatrolList::SetStyle(bool on, int style)

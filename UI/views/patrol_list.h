@@ -32,6 +32,10 @@ struct PatrolListRow
 };
 
 // The list's table; style 1 is the video-wall look.
+namespace Ui {
+class PatrolList;
+}
+
 class PatrolManagerViewEx : public TableViewEx
 {
     Q_OBJECT
@@ -160,6 +164,7 @@ private:
     bool isSequence = true;
     bool wallMode = false;
     bool streamsEnabled = true;
+    Ui::PatrolList* ui;
     PatrolManagerViewEx* tableWidget;
     PatrolModelEx* model;
     PatrolItemDelegate* delegate;

@@ -1,5 +1,7 @@
 #include "views/patrol_plan_check_panel.h"
 
+#include "ui_patrol_plan_check_panel.h"
+
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "views/view_display_name.h"
@@ -9,48 +11,16 @@
 
 #include "service_manager.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 PatrolPlanCheckPanel::PatrolPlanCheckPanel(QWidget* parent, int kind)
     : QWidget(parent)
+    , ui(new Ui::PatrolPlanCheckPanel)
     , m_kind(kind)
 {
-    setObjectName(QStringLiteral("PatrolPlanCheckPanel"));
-    resize(400, 300);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("ScenePanelFrame"));
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setFrameShadow(QFrame::Raised);
-    auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
-    frameLayout->setSpacing(0);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("framePanel"));
-    panel->setFrameShape(QFrame::NoFrame);
-    panel->setFrameShadow(QFrame::Raised);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setObjectName(QStringLiteral("verticalLayout_3"));
-    panelLayout->setSpacing(2);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    m_search = new SearchEdit(panel);
-    m_search->setObjectName(QStringLiteral("oSearchEdit"));
-    m_search->setMinimumHeight(25);
-    panelLayout->addWidget(m_search);
-    m_tree = new TreeViewEx(panel);
-    m_tree->setObjectName(QStringLiteral("treeView"));
-    m_tree->setFrameShape(QFrame::NoFrame);
-    m_tree->setTabKeyNavigation(false);
-    m_tree->setDropIndicatorShown(false);
-    m_tree->setRootIsDecorated(true);
-    panelLayout->addWidget(m_tree, 1);
-    outer->addWidget(panel, 1);
+    ui->setupUi(this);
+    m_search = ui->oSearchEdit;
+    m_tree = ui->treeView;
+    // The skins style the empty bar by this name.
+    ui->frame->setObjectName(QStringLiteral("ScenePanelFrame"));
 
     m_search->SetInGroup(true);
     connect(m_search, &SearchEdit::input_changed, this, &PatrolPlanCheckPanel::on_Filter);
@@ -66,6 +36,7 @@ PatrolPlanCheckPanel::~PatrolPlanCheckPanel()
 {
     m_tree->setModel(nullptr);
     delete m_model;
+    delete ui;
 }
 
 void PatrolPlanCheckPanel::SetWallId(long long wallId)

@@ -13,6 +13,10 @@ class SearchEdit;
 class TreeModel;
 class TreeViewEx;
 
+namespace Ui {
+class PatrolPlanCheckPanel;
+}
+
 struct PlanSourceItem
 {
     int id = -1;
@@ -45,6 +49,7 @@ public slots:
     void on_Filter(QString keyword);
 
 private:
+    Ui::PatrolPlanCheckPanel* ui;
     long long m_wallId = -1;
     int m_kind = 0;
     QString m_keyword;

@@ -5,6 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "ui_patrol_plan_dlg.h"
 #include "views/patrol_plan_check_panel.h"
 #include "views/patrol_plan_list.h"
 #include "widgets/custom_btn.h"
@@ -13,13 +14,8 @@
 #include "service_manager.h"
 
 #include <QButtonGroup>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
-#include <QSpacerItem>
 #include <QTime>
-#include <QVBoxLayout>
 
 #include <list>
 #include <vector>
@@ -33,13 +29,6 @@ void notify(const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
 
-QFrame* bottomFrame(QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setObjectName(QStringLiteral("BottomFrame"));
-    return f;
-}
-
 } // namespace
 
 PatrolPlanDlg::PatrolPlanDlg(CPatrolPlanInfo* plan, qint64 wallId, QWidget* parent, int kind,
@@ -47,100 +36,33 @@ PatrolPlanDlg::PatrolPlanDlg(CPatrolPlanInfo* plan, qint64 wallId, QWidget* pare
     : DialogEx(parent)
     , m_wallId(wallId)
     , m_kind(kind)
+    , ui(new Ui::PatrolPlanDlg)
 {
-    setObjectName(QStringLiteral("PatrolPlanDlg"));
-    setFixedSize(920, 700);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, kTitleHeight, 0, 0);
-    outer->setSpacing(0);
-
-    // Name and sequence mode.
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(20, 10, 20, 10);
-    auto* nameFrame = new QFrame(this);
-    nameFrame->setMaximumWidth(280);
-    auto* nameRow = new QHBoxLayout(nameFrame);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(new QLabel(tr("Plan Name"), nameFrame));
-    oNameEdit = new CustomEdit(nameFrame);
-    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
-    nameRow->addWidget(oNameEdit, 1);
-    top->addWidget(nameFrame);
-    top->addSpacing(60);
-    top->addWidget(new QLabel(tr("Sequence By"), this));
-    radioDay = new QRadioButton(tr("24H Plan"), this);
-    radioDay->setObjectName(QStringLiteral("radioButton_2"));
-    radioInterval = new QRadioButton(tr("Interval(s)"), this);
-    radioInterval->setObjectName(QStringLiteral("radioButton"));
+    // OK, Cancel and the add button connect by the form's names here, before
+    // the frames and buttons take the names the skins style them by.
+    ui->setupUi(this);
+    oNameEdit = ui->oNameEdit;
+    radioInterval = ui->radioButton;
+    radioDay = ui->radioButton_2;
+    oInterval = ui->lineEdit_2;
+    oChn = ui->oChn;
+    oList = ui->oList;
+    btnAdd = ui->btnAdd;
+    oDescEdit = ui->oDescEdit;
+    btnOK = ui->btnOK;
+    btnCancel = ui->btnCancel;
     auto* modes = new QButtonGroup(this);
     modes->addButton(radioDay);
     modes->addButton(radioInterval);
-    top->addWidget(radioDay);
-    top->addWidget(radioInterval);
-    oInterval = new CustomEdit(this);
-    oInterval->setObjectName(QStringLiteral("lineEdit_2"));
-    top->addWidget(oInterval);
-    top->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    outer->addLayout(top);
-
-    // Source views, the add button, the item list.
-    auto* middle = bottomFrame(this);
-    auto* midRow = new QHBoxLayout(middle);
-    midRow->setContentsMargins(10, 0, 10, 0);
-    auto* sourceFrame = new QFrame(middle);
-    sourceFrame->setMaximumWidth(280);
-    auto* sourceCol = new QVBoxLayout(sourceFrame);
-    sourceCol->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QPushButton(m_kind != 0 ? tr("View") : tr("Scene"), sourceFrame);
-    heading->setObjectName(QStringLiteral("WallPatrolVideoBtn"));
-    sourceCol->addWidget(heading);
-    oChn = new PatrolPlanCheckPanel(sourceFrame, 0);
-    oChn->setObjectName(QStringLiteral("oChn"));
-    sourceCol->addWidget(oChn, 1);
-    midRow->addWidget(sourceFrame);
-    auto* port = new QFrame(middle);
-    port->setObjectName(QStringLiteral("FrameLeftRightBorder"));
-    auto* portCol = new QVBoxLayout(port);
-    portCol->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    btnAdd = new QPushButton(port);
-    btnAdd->setObjectName(QStringLiteral("btnLeftToRightInShuttle"));
-    btnAdd->setFixedSize(40, 30);
+    ui->frameTop->setObjectName(QStringLiteral("BottomFrame"));
+    ui->frame_2->setObjectName(QStringLiteral("BottomFrame"));
+    ui->frameBottomPanel->setObjectName(QStringLiteral("BottomFrame"));
+    ui->framePort->setObjectName(QStringLiteral("FrameLeftRightBorder"));
+    ui->btnVideoChannel->setObjectName(QStringLiteral("WallPatrolVideoBtn"));
     // The skin draws the arrow of the shuttle button.
-    portCol->addWidget(btnAdd);
-    portCol->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    midRow->addWidget(port);
-    oList = new PatrolPlanList(middle);
-    oList->setObjectName(QStringLiteral("oList"));
-    midRow->addWidget(oList, 1);
-    outer->addWidget(middle, 1);
-
-    // Remarks.
-    auto* remarks = bottomFrame(this);
-    auto* remarkRow = new QHBoxLayout(remarks);
-    remarkRow->setContentsMargins(20, 10, 20, 10);
-    remarkRow->addWidget(new QLabel(tr("Remarks:"), remarks));
-    oDescEdit = new MulitLineEdit(remarks);
-    oDescEdit->setObjectName(QStringLiteral("oDescEdit"));
-    oDescEdit->setFixedHeight(60);
-    remarkRow->addWidget(oDescEdit, 1);
-    outer->addWidget(remarks);
-
-    auto* bar = bottomFrame(this);
-    auto* barRow = new QHBoxLayout(bar);
-    barRow->setSpacing(10);
-    barRow->setContentsMargins(0, 10, 10, 10);
-    barRow->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    btnOK = new CustomMainBtn(bar);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnOK->setFixedHeight(30);
-    btnCancel = new CustomComBtn(bar);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    btnCancel->setFixedHeight(30);
-    barRow->addWidget(btnOK);
-    barRow->addWidget(btnCancel);
-    outer->addWidget(bar);
+    btnAdd->setObjectName(QStringLiteral("btnLeftToRightInShuttle"));
+    if (m_kind != 0)
+        ui->btnVideoChannel->setText(tr("View"));
 
     oDescEdit->SetLengthRange(128, 0);
     radioInterval->setChecked(true);
@@ -164,12 +86,12 @@ PatrolPlanDlg::PatrolPlanDlg(CPatrolPlanInfo* plan, qint64 wallId, QWidget* pare
     ShowPlanInfo();
     btnAdd->setEnabled(false);
     connect(oChn, &PatrolPlanCheckPanel::check_changed, this, &PatrolPlanDlg::slotChangebtnAddType);
-    connect(btnOK, &QPushButton::clicked, this, &PatrolPlanDlg::on_btnOK_clicked);
-    connect(btnCancel, &QPushButton::clicked, this, &PatrolPlanDlg::on_btnCancel_clicked);
-    connect(btnAdd, &QPushButton::clicked, this, &PatrolPlanDlg::on_btnAdd_clicked);
 }
 
-PatrolPlanDlg::~PatrolPlanDlg() = default;
+PatrolPlanDlg::~PatrolPlanDlg()
+{
+    delete ui;
+}
 
 void PatrolPlanDlg::ShowPlanInfo()
 {

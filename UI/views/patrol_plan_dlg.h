@@ -15,6 +15,10 @@ class PatrolPlanList;
 class QPushButton;
 class QRadioButton;
 
+namespace Ui {
+class PatrolPlanDlg;
+}
+
 class PatrolPlanDlg : public DialogEx
 {
     Q_OBJECT
@@ -55,4 +59,5 @@ private:
     bool m_adding = true;
     qint64 m_wallId = -1;
     int m_kind = 1;
+    Ui::PatrolPlanDlg* ui;
 };

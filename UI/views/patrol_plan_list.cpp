@@ -1,5 +1,7 @@
 #include "views/patrol_plan_list.h"
 
+#include "ui_patrol_plan_list.h"
+
 #include "views/view_display_name.h"
 
 #include "dialogs/pop_info.h"
@@ -12,12 +14,9 @@
 #include "service_manager.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
-#include <QSpacerItem>
 #include <QTime>
-#include <QVBoxLayout>
 
 #include <list>
 
@@ -36,39 +35,21 @@ void notify(const QString& text)
 
 PatrolPlanList::PatrolPlanList(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::PatrolPlanList)
 {
-    setObjectName(QStringLiteral("PatrolPlanList"));
-    resize(629, 321);
-    auto* outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("widget"));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(10, 6, 10, 6);
-    m_btnDel = new CustomComBtn(bar);
-    m_btnDel->setObjectName(QStringLiteral("btnDel"));
-    m_btnDel->setText(tr("Delete"));
+    // Delete connects by its name here.
+    ui->setupUi(this);
+    m_btnDel = ui->btnDel;
+    m_table = ui->tableWidget;
     m_btnDel->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(18)));
-    m_btnDel->setIconSize(QSize(24, 24));
-    m_btnDel->setMinimumWidth(75);
-    barLayout->addWidget(m_btnDel);
-    barLayout->addItem(new QSpacerItem(40, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    outer->addWidget(bar);
-    m_table = new CustomTableWdt(this);
-    m_table->setObjectName(QStringLiteral("tableWidget"));
     m_table->SetCheckable(true);
-    m_table->setFrameShape(QFrame::NoFrame);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->hide();
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    outer->addWidget(m_table, 1);
-    connect(m_btnDel, &QPushButton::clicked, this, &PatrolPlanList::on_btnDel_clicked);
     InitHeader();
 }
 
-PatrolPlanList::~PatrolPlanList() = default;
+PatrolPlanList::~PatrolPlanList()
+{
+    delete ui;
+}
 
 void PatrolPlanList::SetSelectMode(int mode)
 {

@@ -15,6 +15,10 @@
 class CustomTableWdt;
 class QPushButton;
 
+namespace Ui {
+class PatrolPlanList;
+}
+
 class PatrolPlanList : public QWidget
 {
     Q_OBJECT
@@ -74,6 +78,7 @@ private:
     int m_colTime = -1;
     int m_colOper = 2;
 
+    Ui::PatrolPlanList* ui;
     QPushButton* m_btnDel = nullptr;
     CustomTableWdt* m_table = nullptr;
 };

@@ -3,8 +3,10 @@
 #include "dialogs/play_select_stream.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
+#include "ui_view_config_dlg.h"
 #include "video/play_ctrl_layout.h"
 #include "views/patrol_dlg.h"
+#include "views/patrol_drag_list.h"
 #include "views/patrol_list.h"
 #include "views/view_config_pane.h"
 #include "views/view_layout.h"
@@ -17,15 +19,9 @@
 #include "service_manager.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -41,38 +37,13 @@ std::string linkCode(const CDeviceBean& device)
     return device.regCode.empty() ? device.code : device.regCode;
 }
 
-constexpr int kPatrolIdRole = Qt::UserRole;
+constexpr int kPatrolIdRole = PatrolDragList::kIdRole;
 
 ViewConfigDlg::StreamChooser& streamChooser()
 {
     static ViewConfigDlg::StreamChooser chooser;
     return chooser;
 }
-
-// The sequence resources of the dialog; one dragged onto a window carries its
-// id the way a sequence node of a resource tree does.
-class PatrolDragList : public QListWidget
-{
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    QStringList mimeTypes() const override
-    {
-        return {QStringLiteral("application/x-halvern-sequence")};
-    }
-    QMimeData* mimeData(const QList<QListWidgetItem*> items) const override
-    {
-        if (items.isEmpty())
-            return nullptr;
-        auto* data = new QMimeData;
-        data->setData(QStringLiteral("application/x-halvern-sequence"), QByteArray());
-        data->setProperty("type", int(TreeViewEx::DRAG_TYPE_NODE));
-        data->setProperty("lNodeType", int(TREE_NODE_SEQUENCE));
-        data->setProperty("id", items.first()->data(kPatrolIdRole));
-        return data;
-    }
-};
 
 // The stream of a batch, asked in the stream chooser; -1 when refused.
 int chooseStream(QWidget* anchor)
@@ -147,128 +118,37 @@ void ViewConfigPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& ch
 ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     : DialogEx(parent)
     , addMode(view == nullptr)
+    , ui(new Ui::ViewConfigDlg)
 {
-    setObjectName(QStringLiteral("ViewConfigDlg"));
-    setWindowTitle(tr("View Info"));
-    SetTitle(tr("View Info"));
-    resize(970, 750);
+    // OK and Cancel connect by their names here.
+    ui->setupUi(this);
+    SetTitle(windowTitle());
     if (view)
         working = *view;
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, kTitleHeight, 0, 0);
-    column->setSpacing(0);
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(10);
-    top->setContentsMargins(20, 0, 9, 10);
-    top->addWidget(new QLabel(tr("Name"), this));
-    oNameEdit = new CustomEdit(this);
-    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
+    oNameEdit = ui->oNameEdit;
+    oChn = ui->oChn;
+    oPatrol = ui->oPatrol;
+    btnToAll = ui->btnToAll;
+    btnAdd = ui->btnAdd;
+    btnEdit = ui->btnEdit;
+    btnDel = ui->btnDel;
+    oLayoutCtrl = ui->oLayoutCtrl;
+    oPatrolList = ui->oPatrolList;
+    oDescEdit = ui->oDescEdit;
+    btnOK = ui->btnOK;
+    btnCancel = ui->btnCancel;
+    // The names the skins style these by.
+    ui->frameLeft->setObjectName(QStringLiteral("PatrolDlgBackgroud"));
+    ui->btnChnTitle->setObjectName(QStringLiteral("PatrolVideoBtn"));
+    ui->btnPatrolTitle->setObjectName(QStringLiteral("PatrolVideoBtn"));
+    ui->oEditFrm->setObjectName(QStringLiteral("PatrolDlgEdit"));
     oNameEdit->SetInputType(1, 64, 1);
-    oNameEdit->setFixedWidth(200);
-    top->addWidget(oNameEdit);
-    top->addStretch();
-    column->addLayout(top);
-
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(0);
-    auto* left = new QFrame(this);
-    left->setObjectName(QStringLiteral("PatrolDlgBackgroud"));
-    left->setFixedWidth(280);
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    auto* chnTitle = new QHBoxLayout;
-    chnTitle->setSpacing(6);
-    chnTitle->setContentsMargins(9, 0, 9, 0);
-    auto* chnCaption = new QPushButton(tr("Video Channel"), left);
-    chnCaption->setObjectName(QStringLiteral("PatrolVideoBtn"));
-    chnTitle->addWidget(chnCaption);
-    chnTitle->addStretch();
-    auto* toAll = new CustomTranPicBtn(left);
-    toAll->setObjectName(QStringLiteral("btnToAll"));
-    toAll->SetIcons(24, 25, 26);
-    toAll->setToolTip(tr("Batch Add"));
-    btnToAll = toAll;
-    chnTitle->addWidget(btnToAll);
-    leftColumn->addLayout(chnTitle);
-    oChn = new ViewConfigPanel(left);
-    oChn->setObjectName(QStringLiteral("oChn"));
-    oChn->SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
-    leftColumn->addWidget(oChn, 3);
-
-    auto* patrolTitle = new QHBoxLayout;
-    patrolTitle->setSpacing(10);
-    patrolTitle->setContentsMargins(9, 0, 9, 0);
-    auto* patrolCaption = new QPushButton(tr("Sequence Resource"), left);
-    patrolCaption->setObjectName(QStringLiteral("PatrolVideoBtn"));
-    patrolTitle->addWidget(patrolCaption);
-    patrolTitle->addStretch();
-    const auto picButton = [&](const char* name, const QString& tip, int pic) {
-        auto* b = new CustomTranPicBtn(left);
-        b->setObjectName(QLatin1String(name));
-        b->SetIcons(pic, pic + 1, pic + 2);
-        b->setToolTip(tip);
-        patrolTitle->addWidget(b);
-        return b;
-    };
-    btnAdd = picButton("btnAdd", tr("Add"), 12);
-    btnEdit = picButton("btnEdit", tr("Edit"), 15);
-    btnDel = picButton("btnDel", tr("Delete"), 18);
-    leftColumn->addLayout(patrolTitle);
-    oPatrol = new PatrolDragList(left);
-    oPatrol->setDragEnabled(true);
-    oPatrol->setDragDropMode(QAbstractItemView::DragOnly);
-    oPatrol->setObjectName(QStringLiteral("oPatrol"));
-    oPatrol->setFrameShape(QFrame::NoFrame);
-    leftColumn->addWidget(oPatrol, 2);
-    middle->addWidget(left);
-
-    auto* area = new QFrame(this);
-    area->setObjectName(QStringLiteral("frame_2"));
-    auto* areaColumn = new QVBoxLayout(area);
-    areaColumn->setContentsMargins(9, 0, 9, 0);
-    auto* grid = new QFrame(area);
-    grid->setObjectName(QStringLiteral("frame_3"));
-    auto* gridLayout = new QGridLayout(grid);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSpacing(2);
-    areaColumn->addWidget(grid, 1);
-    oLayoutCtrl = new ViewLayout(area);
-    oLayoutCtrl->setObjectName(QStringLiteral("oLayoutCtrl"));
-    oLayoutCtrl->setFixedHeight(42);
-    areaColumn->addWidget(oLayoutCtrl);
-    oPatrolList = new PatrolList(area);
-    oPatrolList->setObjectName(QStringLiteral("oPatrolList"));
-    oPatrolList->setFixedHeight(150);
-    areaColumn->addWidget(oPatrolList);
-    middle->addWidget(area, 1);
-    column->addLayout(middle, 1);
-
-    auto* remarks = new QFrame(this);
-    remarks->setObjectName(QStringLiteral("PatrolDlgEdit"));
-    auto* remarksRow = new QHBoxLayout(remarks);
-    remarksRow->addWidget(new QLabel(tr("Remarks:"), remarks), 0, Qt::AlignTop);
-    oDescEdit = new MulitLineEdit(remarks);
-    oDescEdit->setObjectName(QStringLiteral("oDescEdit"));
     oDescEdit->SetLengthRange(128, 0);
-    oDescEdit->setFixedHeight(60);
-    remarksRow->addWidget(oDescEdit, 1);
-    column->addWidget(remarks);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->setContentsMargins(9, 8, 12, 8);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    column->addLayout(buttons);
+    oChn->SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
+    ui->btnToAll->SetIcons(24, 25, 26);
+    ui->btnAdd->SetIcons(12, 13, 14);
+    ui->btnEdit->SetIcons(15, 16, 17);
+    ui->btnDel->SetIcons(18, 19, 20);
 
     oPatrolList->SetStyle(false, 0);
     SetDefaultButton(btnOK);
@@ -276,7 +156,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     // Sequence resources are shown with right 12 and changed only with 11.
     const bool showPatrols = svc()->SessionQueryUserPermission(12) != 0;
     patrolRights = svc()->SessionQueryUserPermission(11) != 0;
-    patrolCaption->setVisible(showPatrols);
+    ui->btnPatrolTitle->setVisible(showPatrols);
     oPatrol->setVisible(showPatrols);
     for (QPushButton* b : {btnAdd, btnEdit, btnDel})
         b->setVisible(showPatrols && patrolRights);
@@ -290,7 +170,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
         connect(pane, &ViewConfigPane::batch_add, this, &ViewConfigDlg::OnDragAdd);
         panes.append(pane);
     }
-    layouts = std::make_unique<LayoutManager>(gridLayout);
+    layouts = std::make_unique<LayoutManager>(ui->gridLayout);
     layouts->setPanes(QList<QWidget*>(panes.begin(), panes.end()));
 
     connect(oLayoutCtrl, &ViewLayout::OnClickLayout, this, &ViewConfigDlg::OnSetLayout);
@@ -304,8 +184,6 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     connect(btnAdd, &QPushButton::clicked, this, &ViewConfigDlg::OnPatrolAdd);
     connect(btnEdit, &QPushButton::clicked, this, &ViewConfigDlg::OnPatrolEdit);
     connect(btnDel, &QPushButton::clicked, this, &ViewConfigDlg::OnPatrolDelete);
-    connect(btnOK, &QPushButton::clicked, this, &ViewConfigDlg::on_btnOK_clicked);
-    connect(btnCancel, &QPushButton::clicked, this, &ViewConfigDlg::on_btnCancel_clicked);
 
     LoadView();
     ReloadPatrols();
@@ -315,6 +193,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
 ViewConfigDlg::~ViewConfigDlg()
 {
     m_events.Detach();
+    delete ui;
 }
 
 void ViewConfigDlg::Log(unsigned int level, unsigned int line, const QString& text) const

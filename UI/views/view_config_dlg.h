@@ -31,6 +31,10 @@ class QPushButton;
 class ViewConfigPane;
 class ViewLayout;
 
+namespace Ui {
+class ViewConfigDlg;
+}
+
 using N_LPVOID = void*;
 
 // The channel tree of the dialog: video channels only, each channel that a
@@ -119,6 +123,7 @@ private:
     void Log(unsigned int level, unsigned int line, const QString& text) const;
 
     bool addMode;
+    Ui::ViewConfigDlg* ui;
     CViewBean working;
     ViewConfigPane* selected = nullptr;
     QList<ViewConfigPane*> panes;

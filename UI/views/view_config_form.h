@@ -18,6 +18,10 @@ class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;
 
+namespace Ui {
+class ViewConfigForm;
+}
+
 class ViewConfigModel : public ModelEx
 {
     Q_OBJECT
@@ -69,6 +73,7 @@ private:
 
     QList<CViewBean> records;
     ViewConfigModel* model;
+    Ui::ViewConfigForm* ui;
     TableViewEx* oTableView;
     CustomIconBtn* btnAdd;
     CustomIconBtn* btnEdit;

@@ -1,6 +1,7 @@
 #include "views/view_config_pane.h"
 
 #include "skin/style_sheet.h"
+#include "ui_view_config_pane.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -14,7 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,29 +28,13 @@ QString skinText(int id, const char* fallback)
 
 ViewConfigPane::ViewConfigPane(QWidget* parent)
     : QWidget(parent)
+    , ui(new Ui::ViewConfigPane)
 {
-    setObjectName(QStringLiteral("ViewConfigPane"));
-    setMinimumSize(20, 20);
-    setAcceptDrops(true);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setLineWidth(2);
-    frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* inner = new QVBoxLayout(frame);
-    inner->setSpacing(6);
-    inner->setContentsMargins(9, 9, 9, 9);
-    inner->addStretch();
-    label = new QLabel(frame);
+    ui->setupUi(this);
+    frame = ui->frame;
+    label = ui->label;
+    // The skins colour the window's text by this name.
     label->setObjectName(QStringLiteral("label_textcolor"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumSize(20, 20);
-    inner->addWidget(label);
-    inner->addStretch();
-    outer->addWidget(frame);
 
     closeBtn = new QPushButton(this);
     closeBtn->setObjectName(QStringLiteral("VideoCloseBtn"));
@@ -59,6 +43,11 @@ ViewConfigPane::ViewConfigPane(QWidget* parent)
     closeBtn->hide();
     connect(closeBtn, &QPushButton::clicked, this, &ViewConfigPane::OnClose);
     RefreshLook();
+}
+
+ViewConfigPane::~ViewConfigPane()
+{
+    delete ui;
 }
 
 void ViewConfigPane::SetRes(const CViewRes& res)

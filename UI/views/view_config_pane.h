@@ -16,11 +16,16 @@ class QLabel;
 class QMimeData;
 class QPushButton;
 
+namespace Ui {
+class ViewConfigPane;
+}
+
 class ViewConfigPane : public QWidget
 {
     Q_OBJECT
 public:
     explicit ViewConfigPane(QWidget* parent = nullptr);
+    ~ViewConfigPane() override;
 
     void SetRes(const CViewRes& res);
     const CViewRes& Res() const { return resource; }
@@ -65,6 +70,7 @@ private:
     bool selected = false;
     int number = 0;
     bool bound = false;
+    Ui::ViewConfigPane* ui;
     QFrame* frame;
     QLabel* label;
     QPushButton* closeBtn;

@@ -2,6 +2,7 @@
 
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
+#include "ui_view_custom_layout_dlg.h"
 #include "video/play_ctrl_layout.h"
 #include "views/view_custom_lay_widget.h"
 #include "views/views_notice.h"
@@ -10,13 +11,9 @@
 #include "common_util.h"
 #include "service_manager.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -73,92 +70,23 @@ void ViewCustomLayoutDelegate::paint(QPainter* painter, const QStyleOptionViewIt
 
 ViewCustomLayoutdlg::ViewCustomLayoutdlg(QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::ViewCustomLayoutdlg)
 {
     Q_UNUSED(g_registered);
-    setObjectName(QStringLiteral("ViewCustomLayoutdlg"));
-    setWindowTitle(tr("Custom Layout"));
-    SetTitle(tr("Custom Layout"));
-    setFixedSize(743, 619);
-    auto* column = new QVBoxLayout(this);
-    column->setSpacing(0);
-    column->setContentsMargins(0, 40, 0, 0);
-
-    auto* tools = new QHBoxLayout;
-    tools->setContentsMargins(9, 0, 9, 9);
-    tools->setSpacing(10);
-    btnAdd = new CustomIconBtn(this);
-    btnAdd->setObjectName(QStringLiteral("btnAdd"));
-    btnAdd->setText(tr("Add"));
-    btnAdd->setIconSize(QSize(24, 24));
-    btnDel = new CustomIconBtn(this);
-    btnDel->setObjectName(QStringLiteral("btnDel"));
-    btnDel->setText(tr("Delete"));
-    btnDel->setIconSize(QSize(24, 24));
-    tools->addWidget(btnAdd);
-    tools->addWidget(btnDel);
-    auto* split = new QLabel(tr("Layout"), this);
-    split->setObjectName(QStringLiteral("label_Split"));
-    split->setMaximumHeight(23);
-    tools->addWidget(split);
-    spinRow = new QSpinBox(this);
-    spinRow->setObjectName(QStringLiteral("spinbox_Row"));
-    tools->addWidget(spinRow);
-    tools->addWidget(new QLabel(tr("X"), this));
-    spinCol = new QSpinBox(this);
-    spinCol->setObjectName(QStringLiteral("spinbox_Col"));
-    tools->addWidget(spinCol);
-    for (QSpinBox* box : {spinRow, spinCol}) {
-        box->setRange(1, 8);
-        box->setToolTip(tr("1 to 8"));
-    }
-    tools->addStretch();
-    btnJoin = new CustomComBtn(this);
-    btnJoin->setObjectName(QStringLiteral("btn_Join"));
-    btnJoin->setText(tr("Combine"));
-    btnUndo = new CustomComBtn(this);
-    btnUndo->setObjectName(QStringLiteral("btn_SpliceCancel"));
-    btnUndo->setText(tr("Undo"));
-    tools->addWidget(btnJoin);
-    tools->addWidget(btnUndo);
-    column->addLayout(tools);
-
-    auto* middle = new QHBoxLayout;
-    auto* listFrame = new QFrame(this);
-    listFrame->setObjectName(QStringLiteral("LatyoutListtFrm"));
-    listFrame->setFrameShape(QFrame::StyledPanel);
-    listFrame->setFrameShadow(QFrame::Raised);
-    auto* listColumn = new QVBoxLayout(listFrame);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    list = new QListWidget(listFrame);
-    list->setObjectName(QStringLiteral("CustomLayoutListWgt"));
-    list->setFixedWidth(190);
-    list->setIconSize(QSize(36, 36));
+    // OK, Cancel, Combine and Undo connect by their names here.
+    ui->setupUi(this);
+    SetTitle(windowTitle());
+    btnAdd = ui->btnAdd;
+    btnDel = ui->btnDel;
+    spinRow = ui->spinbox_Row;
+    spinCol = ui->spinbox_Col;
+    btnJoin = ui->btn_Join;
+    btnUndo = ui->btn_SpliceCancel;
+    list = ui->CustomLayoutListWgt;
+    grid = ui->Layoutwidget;
+    btnOk = ui->btn_Ok;
+    btnCancel = ui->btn_Cancel;
     list->setItemDelegate(new ViewCustomLayoutDelegate(list));
-    listColumn->addWidget(list);
-    middle->addWidget(listFrame);
-    auto* right = new QVBoxLayout;
-    grid = new ViewCustomLayWidget(this);
-    right->addWidget(grid, 10);
-    auto* tip = new QLabel(tr("Note: Drag your mouse to select."), this);
-    tip->setObjectName(QStringLiteral("TipText"));
-    right->addWidget(tip);
-    middle->addLayout(right, 6);
-    column->addLayout(middle, 1);
-
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("OperPanelFrm"));
-    bottom->setFixedHeight(50);
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->addStretch();
-    btnOk = new CustomMainBtn(bottom);
-    btnOk->setObjectName(QStringLiteral("btn_Ok"));
-    btnOk->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btn_Cancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    column->addWidget(bottom);
     SetDefaultButton(btnOk);
 
     CServiceManager::GetInstance()->CustomLayoutGetElement(layouts);
@@ -197,11 +125,11 @@ ViewCustomLayoutdlg::ViewCustomLayoutdlg(QWidget* parent)
             &ViewCustomLayoutdlg::OnCurrentLayoutChange);
     connect(btnAdd, &QPushButton::clicked, this, &ViewCustomLayoutdlg::slotBtnAddClicked);
     connect(btnDel, &QPushButton::clicked, this, &ViewCustomLayoutdlg::slotBtnDelClicked);
-    connect(btnJoin, &QPushButton::clicked, this, &ViewCustomLayoutdlg::on_btn_Join_clicked);
-    connect(btnUndo, &QPushButton::clicked, this,
-            &ViewCustomLayoutdlg::on_btn_SpliceCancel_clicked);
-    connect(btnOk, &QPushButton::clicked, this, &ViewCustomLayoutdlg::on_btn_Ok_clicked);
-    connect(btnCancel, &QPushButton::clicked, this, &ViewCustomLayoutdlg::on_btn_Cancel_clicked);
+}
+
+ViewCustomLayoutdlg::~ViewCustomLayoutdlg()
+{
+    delete ui;
 }
 
 CCustomLayout* ViewCustomLayoutdlg::Find(int id)

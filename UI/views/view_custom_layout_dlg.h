@@ -20,6 +20,10 @@ class QListWidgetItem;
 class QSpinBox;
 class ViewCustomLayWidget;
 
+namespace Ui {
+class ViewCustomLayoutdlg;
+}
+
 // Keeps the layout's icon visible on the selection colour.
 class ViewCustomLayoutDelegate : public QStyledItemDelegate
 {
@@ -35,6 +39,7 @@ class ViewCustomLayoutdlg : public DialogEx
     Q_OBJECT
 public:
     explicit ViewCustomLayoutdlg(QWidget* parent = nullptr);
+    ~ViewCustomLayoutdlg() override;
 
     const QList<CCustomLayout>& Layouts() const { return layouts; }
     QListWidget* List() const { return list; }
@@ -62,6 +67,7 @@ private:
     void SetEditing(bool on);
     void ShowInGrid(const CCustomLayout& layout);
 
+    Ui::ViewCustomLayoutdlg* ui;
     QList<CCustomLayout> layouts;
     CustomIconBtn* btnAdd;
     CustomIconBtn* btnDel;

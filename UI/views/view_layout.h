@@ -12,6 +12,10 @@
 class PlayCtrlLayout;
 class QPushButton;
 
+namespace Ui {
+class ViewLayout;
+}
+
 class ViewLayout : public QWidget
 {
     Q_OBJECT
@@ -30,4 +34,7 @@ public slots:
     void on_btn9_clicked() { emit OnClickLayout(11); }
     void on_btn16_clicked() { emit OnClickLayout(15); }
     void on_btnLayout_clicked();
+
+private:
+    Ui::ViewLayout* ui;
 };

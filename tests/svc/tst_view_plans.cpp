@@ -5,6 +5,7 @@
 #include "event_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "store_sql.h"
 #include "test_env.h"
 
 #include "../../svc/src/session_hooks.h"
@@ -79,6 +80,7 @@ private slots:
     void deletingARunningPlanStopsIt();
     void dayPlanShowsTheViewOfTheHour();
     void newObserverHearsOfThePlans();
+    void storeStopsAt999999Plans();
     void cleanupTestCase();
 
 private:
@@ -96,6 +98,28 @@ void ViewPlansTest::cleanup()
     for (const CPatrolPlanInfo& p : plans())
         lib()->ViewPlanDeleteElement(int(p.id));
     svc::setClockForTests(nullptr);
+}
+
+// The store keeps at most 999999 view plans: the one over is refused with
+// RANGE_EXCEEDED and nothing stored, and a deletion makes room.
+void ViewPlansTest::storeStopsAt999999Plans()
+{
+    QVERIFY(
+        HalvernTest::runOnStore("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                                "WHERE x < 999998) INSERT INTO view_plans(name, timer_items) "
+                                "SELECT 'Filler ' || x, '[\"1\"]' FROM n"));
+    CPatrolPlanInfo last = intervalPlan("Last", {1});
+    QCOMPARE(lib()->ViewPlanAddElement(last), 0);
+    CPatrolPlanInfo over = intervalPlan("Over", {1});
+    over.id = -1;
+    QCOMPARE(lib()->ViewPlanAddElement(over), int(SvcErr::RANGE_EXCEEDED));
+    QCOMPARE(over.id, -1LL);
+    QCOMPARE(lib()->ViewPlanDeleteElement(int(last.id)), 0);
+    QCOMPARE(lib()->ViewPlanAddElement(over), 0);
+    QVERIFY(over.id > last.id);
+    QCOMPARE(lib()->ViewPlanGetRunningPlan(0, over.id), 1);
+    // Empty again for the next test, without listing a million plans.
+    QVERIFY(HalvernTest::runOnStore("DELETE FROM view_plans"));
 }
 
 void ViewPlansTest::cleanupTestCase()

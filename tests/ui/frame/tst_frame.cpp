@@ -91,6 +91,33 @@ private slots:
         CServiceManager::DelInstance();
     }
 
+    // The live pages keep their PTZ show mode in "config.ini" through the
+    // main window: none stored means the floating panel; the page of
+    // screen 0 writes the operator's choice when it closes.
+    void ptzShowModeLivesInConfigIni()
+    {
+        const QString path = HalvernTest::dataDir() + "config.ini";
+        QSettings(path, QSettings::IniFormat).remove("PtzShowModeInfo");
+        const auto stored = [&path] {
+            return QSettings(path, QSettings::IniFormat)
+                .value("PtzShowModeInfo/LivePtzShowMode")
+                .toString();
+        };
+        LiveForm::SetPtzShowModeFloating(false);
+        {
+            LiveForm page(0);
+            QVERIFY(LiveForm::PtzShowModeFloating());
+            page.slotUpdatePtzMode(false);
+        }
+        QCOMPARE(stored(), QString("false"));
+        {
+            LiveForm page(0);
+            QVERIFY(!LiveForm::PtzShowModeFloating());
+            page.slotUpdatePtzMode(true);
+        }
+        QCOMPARE(stored(), QString("true"));
+    }
+
     void pagesByCapability()
     {
         QSignalSpy steps(frame, &Frame::loginProgress);

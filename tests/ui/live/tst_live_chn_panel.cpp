@@ -12,6 +12,7 @@
 
 #include "sim_site.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -101,10 +102,16 @@ private slots:
         QCOMPARE(streams.at(0).at(2).toBool(), false);
         QCOMPARE(streams.at(0).at(3).toBool(), true);
 
-        // An offline camera plays nothing.
-        tree.onTreeItemDoubleClicked(indexOf(tree, offline, TREE_NODE_CHANNEL));
+        // An offline camera plays nothing; the log says which node it was.
+        const QModelIndex off = indexOf(tree, offline, TREE_NODE_CHANNEL);
+        tree.onTreeItemDoubleClicked(off);
         tree.onTreeItemDoubleClicked(QModelIndex());
         QCOMPARE(streams.count(), 1);
+        QFile log(HalvernTest::dataDir() + "log/halvern.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString line = QStringLiteral("Node [%1] status is offline ")
+                                 .arg(tree.Model()->ItemOf(off)->bean.name);
+        QVERIFY2(QString::fromUtf8(log.readAll()).contains(line), qPrintable(line));
 
         std::list<CHN_ID> played;
         connect(&tree, &LiveVideoChnPanel::play_group, this,

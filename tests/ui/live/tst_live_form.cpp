@@ -95,6 +95,13 @@ private slots:
     void playBarButtonsFollowTheirState()
     {
         LivePlayCtrl bar;
+        // The skins know the buttons by other names than the form's.
+        const QList<QPair<QPushButton*, QString>> looks{
+            {bar.btnLayout, "btnSplitPanel"}, {bar.btnSaveAs, "btnSaveViewAs"},
+            {bar.btnStop, "btnClosePanel"},   {bar.btnPrev, "liveBtnPrevious"},
+            {bar.btnNext, "liveBtnNext"},     {bar.btnFull, "btnFullScreen"}};
+        for (const auto& look : looks)
+            QCOMPARE(look.first->objectName(), look.second);
         bar.show();
         QVERIFY(!bar.LayoutChooser()->isVisible());
         bar.btnLayout->click();
@@ -361,6 +368,24 @@ private slots:
 
         page.OnDeleteView(int(id));
         QCOMPARE(page.CurrentViewId(), qint64(-1));
+
+        // A default view current: it is never overwritten, only "Save As".
+        CViewBean four;
+        QCOMPARE(svc()->ViewGetElement(2, four), 0);
+        QCOMPARE(four.kind, 0);
+        page.OnPlayView(four);
+        QCOMPARE(page.CurrentViewId(), qint64(2));
+        bool saveOffered = true;
+        whenDialogOpens([&saveOffered](ViewSaveDlg* dlg) {
+            saveOffered = dlg->btnSave->isEnabled();
+            QVERIFY(dlg->btnSaveAs->isChecked());
+            QVERIFY(dlg->oViewName->isEnabled());
+            dlg->btnCancel->click();
+        });
+        page.onSaveAsView();
+        QVERIFY(!saveOffered);
+        QCOMPARE(svc()->ViewGetElement(2, four), 0);
+        QCOMPARE(four.kind, 0);
     }
 
     void saveDialogChoices()
@@ -451,6 +476,12 @@ private slots:
         QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
         page.slotSidebarClick(SIDEBAR_BTN_ALARMINPUT);
         QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        // The view plan panel is never reached through the side bar: its item
+        // stays hidden and a press on it changes nothing.
+        QVERIFY(!bar->Info(SIDEBAR_BTN_VIEWPLAN).visible);
+        page.slotSidebarClick(SIDEBAR_BTN_VIEWPLAN);
+        QCOMPARE(page.Stack()->currentWidget()->objectName(), QString("oPatrol"));
+        QCOMPARE(page.Stack()->indexOf(page.ViewPlans()), 5);
         page.OnHideShowCollectPanel(true);
         QVERIFY(bar->Info(SIDEBAR_BTN_COLLECT).visible);
         page.slotSidebarClick(SIDEBAR_BTN_COLLECT);

@@ -5,6 +5,7 @@
 #include "library_events.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
+#include "store_sql.h"
 #include "test_env.h"
 
 #include "live/multi_seq_edit_dlg.h"
@@ -73,6 +74,10 @@ private slots:
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}});
         QCOMPARE(svc()->StartupService(), 0);
+        // A default-kind record beyond the five default views, as an older
+        // store may hold: the panel leaves it out.
+        QVERIFY(HalvernTest::runOnStore(
+            "INSERT INTO views(id, layout, name, kind) VALUES(6, 3, 'Stray', 0)"));
         ViewPanel::SetIntervalAsker([](QWidget*, int& seconds) {
             seconds = 42;
             return true;
@@ -93,6 +98,8 @@ private slots:
         QCOMPARE(childNames(panel.Model(), -1),
                  QStringList({"1-Split", "4-Split", "9-Split", "16-Split", "25-Split"}));
         QVERIFY(childNames(panel.Model(), -2).contains("Lobby"));
+        QVERIFY(!childNames(panel.Model(), -2).contains("Stray"));
+        QVERIFY(!viewIndex(panel, 6).isValid());
 
         // Playback mode: custom views only, without the edit bar.
         panel.mode = 1;

@@ -264,6 +264,52 @@ private slots:
         QCOMPARE(itemOf(panel, id)->bean.name, QString("Renamed"));
         ViewPlanPanel::SetPlanEditor(nullptr);
     }
+
+    // At the limit Add says so and opens no editor; a deleted plan makes
+    // room again. The library holds to the same count (tst_view_plans).
+    void addStopsAtThePlanLimit()
+    {
+        QCOMPARE(ViewPlanPanel::PlanLimit(), 999999);
+        struct Restore
+        {
+            ~Restore()
+            {
+                ViewPlanPanel::SetPlanLimit(999999);
+                ViewPlanPanel::SetPlanEditor(nullptr);
+            }
+        } restore;
+        int opened = 0;
+        ViewPlanPanel::SetPlanEditor(
+            [&opened](QWidget*, const CPatrolPlanInfo*, CPatrolPlanInfo& saved) {
+                ++opened;
+                saved.name = "Extra";
+                saved.timer.itemIds = {1};
+                return svc()->ViewPlanAddElement(saved) == 0;
+            });
+        ViewPlanPanel::SetPlanLimit(2);
+        addPlan("Lobby");
+        const long long yard = addPlan("Yard", 2);
+        ViewPlanPanel panel;
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(panel.Plans().size(), size_t(2));
+        {
+            HalvernTest::PopCollector pops(&host);
+            panel.AddButton()->click();
+            QCOMPARE(pops.all(), QStringList{"No more view sequence plans allowed."});
+        }
+        QCOMPARE(opened, 0);
+        std::list<CPatrolPlanInfo> stored;
+        QCOMPARE(svc()->ViewPlanGetList(stored), 0);
+        QCOMPARE(stored.size(), size_t(2));
+
+        QCOMPARE(svc()->ViewPlanDeleteElement(int(yard)), 0);
+        HalvernTest::deliverLibraryEvents();
+        HalvernTest::PopCollector pops(&host);
+        panel.AddButton()->click();
+        QCOMPARE(opened, 1);
+        QVERIFY(pops.all().isEmpty());
+        QCOMPARE(panel.Plans().size(), size_t(2));
+    }
 };
 
 HALVERN_TEST_MAIN(TestViewPlanPanel)

@@ -150,6 +150,15 @@ private slots:
         // Checked items come in ascending id order; the checks are cleared.
         QCOMPARE(rows(*dlg.oList), (QStringList{QString::number(a), QString::number(c)}));
         QVERIFY(!dlg.btnAdd->isEnabled());
+        {
+            // The list's own Delete, connected by its name, wants checked rows.
+            HalvernTest::PopCollector listPops(&host);
+            auto* del = dlg.oList->findChild<QPushButton*>(QStringLiteral("btnDel"));
+            QVERIFY(del);
+            del->click();
+            QCOMPARE(listPops.all(), QStringList{"Please select one or more items."});
+            QCOMPARE(dlg.oList->GetRowCount(), 2);
+        }
         dlg.oInterval->clear();
         dlg.on_btnOK_clicked();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
