@@ -111,6 +111,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
             [this] { emit show_camera_info(m_paneIndex); });
     connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
     ConnectToolCommands();
+    ConnectCaptureCommands();
     connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
     connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
     connect(m_centralStrip, &video_playmanualstatus::size_changed, this,

@@ -56,6 +56,15 @@ public:
     // Ends the handle's local recording; its file is reported by event 69.
     int AvStopRecord(N_HWND hWnd);
 
+    // Manual recording on the centre of the channel the handle plays live
+    // (capability 0x2000), until stopped or until the handle stops playing
+    // it (reported by event 70). The span then joins the centre's
+    // recordings of the channel. 8 = nothing plays live in the handle, 4 =
+    // the play offers no central recording; a second start is no error.
+    int AvStartManualRec(N_HWND hWnd);
+    // 8 = no central recording runs from the handle.
+    int AvStopManualRec(N_HWND hWnd);
+
     // Recorded video of a channel in the handle: the recorded minutes of
     // [begin, end] played from start at the request's speed. The end of the
     // span is reported by event 68 (p3 the time). 8 = no such channel or

@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "media/frame_engine.h"
 #include "media/local_recording.h"
+#include "media/picture_looks.h"
 #include "media/play_registry.h"
 #include "media/test_picture.h"
 #include "media/video_file.h"
@@ -37,6 +38,8 @@ using namespace svc;
 using namespace svc::media;
 
 namespace {
+
+constexpr unsigned int kCapFisheye = 0x1;
 
 // Below this a recording does not start, and a running one ends.
 constexpr qint64 kMinFreeBytes = 64LL * 1024 * 1024;
@@ -218,6 +221,22 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("Snapshot %1 not written: %2").arg(file, writer.errorString()));
         return SvcErr::IO_FAILED;
+    }
+    // A fisheye shown dewarped also gets the dewarped picture beside the
+    // round one, named as the pane announces it; both files or neither.
+    if ((ctrl.caps & kCapFisheye) && ctrl.fisheyeMode != 0) {
+        const int dot = file.lastIndexOf(QLatin1Char('.'));
+        const QString dewarped = file.left(dot) + QStringLiteral("_fisheye") + file.mid(dot);
+        QImageWriter second(dewarped, jpeg ? "jpg" : "bmp");
+        if (jpeg)
+            second.setQuality(90);
+        if (!second.write(fisheyeLayout(img, ctrl.fisheyeMount, ctrl.fisheyeMode))) {
+            svcLog(
+                4, "svc/media", __LINE__,
+                QStringLiteral("Snapshot %1 not written: %2").arg(dewarped, second.errorString()));
+            QFile::remove(file);
+            return SvcErr::IO_FAILED;
+        }
     }
     if (review)
         svcLog(2, "svc/media", __LINE__, QStringLiteral("Snapshot %1 for review").arg(file));
