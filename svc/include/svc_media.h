@@ -45,7 +45,10 @@ public:
     // Writes the picture the handle shows, at its stream's size, into the
     // folder of configuration record 2 as JPEG (format 1) or BMP (0); path
     // gets the file. review: the operator reviews the picture first (kept
-    // with the others). 8 = nothing plays in the handle.
+    // with the others). A fisheye shown dewarped also gets the dewarped
+    // picture, and a tracking view (area status 9) the part its dome
+    // follows, in a second file named with "_fisheye" or "_ptz" before the
+    // suffix. 8 = nothing plays in the handle.
     int AvSnapshot(N_HWND hWnd, int review, QString& path);
 
     // Local recording of the live video into the folder of record 3 as MP4

@@ -105,6 +105,7 @@ private slots:
     void snapshotOfAnIdlePane();
     void fisheyeSnapshot_data();
     void fisheyeSnapshot();
+    void trackingSnapshot();
     void centralRecording();
     void centralRecordingRefusals();
     void localRecording_data();
@@ -268,6 +269,40 @@ void MediaFilesTest::fisheyeSnapshot()
             if (qAbs(qGray(whole.pixel(x, y)) - qGray(laidOut.pixel(x, y))) > 40)
                 ++differing;
     QVERIFY2(differing > 100, qPrintable(QString::number(differing)));
+}
+
+// A tracking view: the part the dome follows, enlarged, beside the whole
+// picture; around the middle until the operator points elsewhere.
+void MediaFilesTest::trackingSnapshot()
+{
+    setSnapshot(1);
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_TRACKING), 0);
+    QString path;
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
+    svc()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_NORMAL);
+    const int dot = path.lastIndexOf('.');
+    const QImage whole(path);
+    QImageReader reader(path.left(dot) + QStringLiteral("_ptz") + path.mid(dot));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage followed = reader.read();
+    QCOMPARE(followed.size(), whole.size());
+    // The middle third of the whole picture, three times as large: its
+    // centre is the whole picture's centre.
+    const QPoint mid(whole.width() / 2, whole.height() / 2);
+    QVERIFY(qAbs(qGray(whole.pixel(mid)) - qGray(followed.pixel(mid))) < 40);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); y += 9)
+        for (int x = 0; x < whole.width(); x += 9)
+            if (qAbs(qGray(whole.pixel(x, y)) - qGray(followed.pixel(x, y))) > 40)
+                ++differing;
+    QVERIFY2(differing > 100, qPrintable(QString::number(differing)));
+    // Without the tracking view, a single file.
+    QString plain;
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, plain), 0);
+    const int pdot = plain.lastIndexOf('.');
+    QVERIFY(!QFile::exists(plain.left(pdot) + QStringLiteral("_ptz") + plain.mid(pdot)));
 }
 
 // Central recording: started and stopped from a live pane, shown in the

@@ -223,6 +223,19 @@ struct MediaWatch : FamilyState
         devices.stop();
         std::list<N_HWND> stopped;
         {
+            // Central recordings running at the end are kept as far as they got.
+            std::list<N_HWND> recording;
+            {
+                PlayRegistry& reg = core.family<PlayRegistry>();
+                std::lock_guard<std::mutex> lock(reg.mutex());
+                for (const auto& c : reg.ctrlsLocked())
+                    if (c.second.centerRecord)
+                        recording.push_back(c.first);
+            }
+            for (N_HWND h : recording)
+                endCentralRecording(h);
+        }
+        {
             PlayRegistry& reg = core.family<PlayRegistry>();
             std::lock_guard<std::mutex> lock(reg.mutex());
             for (const auto& c : reg.ctrlsLocked())

@@ -257,40 +257,47 @@ private slots:
         setSnapshot(1, 3, 1, 0, folder);
     }
 
-    // A dewarped fisheye pane announces the library's picture, then the
-    // dewarped one beside it; both are real pictures. Shown round (display
-    // mode 0), only the first.
-    void fisheyeSnapshot_data()
+    // A dewarped fisheye pane, and a tracking view, announce the library's
+    // picture, then the one the view shows beside it; all are real pictures.
+    // A fisheye shown round (display mode 0) gives only the first.
+    void viewSnapshots_data()
     {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("area");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("pictures");
-        QTest::newRow("round") << 0 << 1;
-        QTest::newRow("dewarped") << 2 << 2;
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("round fisheye") << "Camera 02" << int(VIDEO_AREA_FISHEYE) << 0 << "";
+        QTest::newRow("dewarped fisheye")
+            << "Camera 02" << int(VIDEO_AREA_FISHEYE) << 2 << "_fisheye";
+        QTest::newRow("tracking view") << "Camera 01" << int(VIDEO_AREA_TRACKING) << -1 << "_ptz";
     }
-    void fisheyeSnapshot()
+    void viewSnapshots()
     {
+        QFETCH(QString, device);
+        QFETCH(int, area);
         QFETCH(int, mode);
-        QFETCH(int, pictures);
+        QFETCH(QString, variant);
         setSnapshot(1, 3, 1, 0, folder);
-        auto pane = livePane(1, PLAY_TYPE_LIVE, channelOf("Camera 02"));
+        auto pane = livePane(1, PLAY_TYPE_LIVE, channelOf(device.toStdString()));
         const N_HWND h = pane->GetHwnd();
-        QCOMPARE(svc()->AvSetVideoAreaStatus(h, VIDEO_AREA_FISHEYE), 0);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, tagFisheyePlayerPtzMode(mode),
-                                               tagFisheyePlayerfFixMode(0)),
-                 0);
+        QCOMPARE(svc()->AvSetVideoAreaStatus(h, tagVideoAreaStatus(area)), 0);
+        if (mode >= 0)
+            QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, tagFisheyePlayerPtzMode(mode),
+                                                   tagFisheyePlayerfFixMode(0)),
+                     0);
         pane->RefreshPlayStatus();
         QStringList done;
         connect(pane.get(), &VideoPlay::snap_finished, this, [&](QString& p) { done << p; });
         pane->GetPlayCtrl()->btnSnap->click();
-        QCOMPARE(done.size(), pictures);
+        svc()->AvSetVideoAreaStatus(h, VIDEO_AREA_NORMAL);
+        QCOMPARE(done.size(), variant.isEmpty() ? 1 : 2);
         for (const QString& path : done) {
             QImageReader reader(path);
             QCOMPARE(reader.format(), QByteArray("jpeg"));
             QCOMPARE(reader.read().size(), QSize(640, 360));
         }
-        if (pictures == 2)
-            QCOMPARE(done[1], QString(done[0]).replace(".jpg", "_fisheye.jpg"));
-        svc()->AvSetVideoAreaStatus(h, VIDEO_AREA_NORMAL);
+        if (!variant.isEmpty())
+            QCOMPARE(done[1], QString(done[0]).replace(".jpg", variant + ".jpg"));
     }
 
     // Central recording from the context menu: started, then stopped by the
