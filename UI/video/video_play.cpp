@@ -353,7 +353,11 @@ void VideoPlay::OnReportEvent(const ServiceEvent& event)
         if (!event.path.isEmpty())
             OnRecordingFinished(event.path);
         break;
-    case kCentralRecordStopped: ShowPopup(1, tr("Central recording stopped.")); break;
+    case kCentralRecordStopped:
+        // The library ended it (the play stopped or the camera went away).
+        m_statusBean->SetCentralRecording(false);
+        ShowPopup(1, tr("Central recording stopped."));
+        break;
     case kRecordSpaceLow:
         if (static_cast<int>(event.p2) == 1)
             ShowPopup(0, tr("Insufficient recording space. Please clean up the disk."));

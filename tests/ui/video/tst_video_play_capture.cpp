@@ -328,6 +328,7 @@ private slots:
         PopKinds ended(&host);
         pane->StopPlay();
         QTRY_VERIFY(ended.texts().contains(QStringLiteral("Central recording stopped.")));
+        QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 0);
 
         VideoPlay idle(true, 1, 0);
         PopKinds refused(&host);
