@@ -4,6 +4,7 @@
 #include "skin/style_sheet.h"
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"
+#include "video/manual_snap.h"
 #include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
@@ -15,6 +16,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 namespace {
 
@@ -179,6 +182,7 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::full_screen, this, &VideoManager::sig_full_screen);
     connect(pane, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
     connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
+    connect(pane, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
     connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
     connect(pane, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
     connect(pane, &VideoPlay::view_CameraInfo, this, &VideoManager::OnViewCameraInfo);
@@ -298,8 +302,42 @@ void VideoManager::FillViewResources(CViewBean& view)
 
 void VideoManager::OnClickSnapAll()
 {
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CSnapshotParam param;
+    svc->GetSysConfig(SysConfigId::SNAPSHOT, &param);
+    if (param.mode != 1) {
+        SnapAll();
+        return;
+    }
+    // The dialog converts what it keeps; the library writes BMP meanwhile.
+    CSnapshotParam during = param;
+    during.format = 0;
+    svc->SetSysConfig(SysConfigId::SNAPSHOT, &during);
+    {
+        ManualSnap dialog(param.format, nullptr);
+        connect(&dialog, &ManualSnap::start_Snap, this, &VideoManager::SnapAll);
+        std::vector<QMetaObject::Connection> links;
+        for (VideoPlay* pane : m_panes) {
+            if (!pane)
+                continue;
+            links.push_back(
+                connect(pane, &VideoPlay::snap_finished, &dialog, &ManualSnap::OnGetSnapItem));
+            pane->SetSnapReview(true);
+        }
+        dialog.exec();
+        for (const QMetaObject::Connection& link : links)
+            disconnect(link);
+        for (VideoPlay* pane : m_panes)
+            if (pane)
+                pane->SetSnapReview(false);
+    }
+    svc->SetSysConfig(SysConfigId::SNAPSHOT, &param);
+}
+
+void VideoManager::SnapAll()
+{
     for (VideoPlay* pane : m_panes)
-        if (pane && pane->GetStatusInfo()->nPlayStatus != 0)
+        if (pane && pane->GetStatusInfo()->nPlaying != 0)
             pane->Snap();
 }
 

@@ -103,8 +103,10 @@ public slots:
     void SetSelPane(int nPaneId);
     void OnDoubleClickPane(int index);
     void OnCloseAllInThread();
-    // A snapshot of every pane that plays.
+    // Every playing pane takes a snapshot; with manual review (record 2)
+    // inside the Manual Snapshot dialog, which starts them.
     void OnClickSnapAll();
+    void SnapAll();
     void SetPaneLayout(VIDEO_LAYOUT_E id);
     void OnSwapWnd(int a, int b);
     void OnCloseWnd(int nWndId);

@@ -111,6 +111,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
             [this] { emit show_camera_info(m_paneIndex); });
     connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
     ConnectToolCommands();
+    ConnectCaptureCommands();
     connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
     connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
     connect(m_centralStrip, &video_playmanualstatus::size_changed, this,
@@ -352,7 +353,11 @@ void VideoPlay::OnReportEvent(const ServiceEvent& event)
         if (!event.path.isEmpty())
             OnRecordingFinished(event.path);
         break;
-    case kCentralRecordStopped: ShowPopup(1, tr("Central recording stopped.")); break;
+    case kCentralRecordStopped:
+        // The library ended it (the play stopped or the camera went away).
+        m_statusBean->SetCentralRecording(false);
+        ShowPopup(1, tr("Central recording stopped."));
+        break;
     case kRecordSpaceLow:
         if (static_cast<int>(event.p2) == 1)
             ShowPopup(0, tr("Insufficient recording space. Please clean up the disk."));

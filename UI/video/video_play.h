@@ -134,6 +134,9 @@ public:
     void StartSoundOnHandle();
     // A snapshot of the shown picture; its path, empty on failure.
     QString SnapshotPath();
+    // The review flag of the pane's snapshots, for a review of all panes run
+    // by the screen manager.
+    void SetSnapReview(bool on);
     // --- end of mouse, overlays and tool commands ---
     // --- Audio and two-way audio (video_play_audio.cpp) ---
     // True when a voice start or stop request is still being processed (the
@@ -177,6 +180,11 @@ signals:
     // Snapshots, recordings and playback of the pane (video_play_capture.cpp,
     // video_play_playback.cpp).
     void snap_finished(QString& path);
+    // The pane's "Snapshot All" action; the screen manager answers it.
+    void snap_all();
+    // Start (true) or end (false) of a clip span in the pane with this
+    // index; the playback page that owns the screen answers it.
+    void record_cut(bool cutting, int paneIndex);
     void instant_playback(N_HWND hWnd, CHN_ID nChnId, qint32 nSpeed);
     void play_file(N_HWND hWnd, QString path);
     void play_record(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, quint32 enSrc,
@@ -233,6 +241,8 @@ public slots:
     void ClickConSnap();
     void onClickRec(bool checked);
     void OnRec();
+    // Starts or stops central recording by the status record.
+    void OnManualRec();
 
     // Instant playback and local files (video_play_playback.cpp).
     void OnClickPlayback();
@@ -264,6 +274,8 @@ public slots:
     void OnRefreshSlider(int value);
     // The clip button: starts or ends marking a clip of the playing recording.
     void onClickCut(bool checked);
+    // The context menu's clip actions: the opposite of what the pane does.
+    void OnCut();
     // A marked clip: the "Clip" dialog turns it into a download task.
     void OnRecordCut(N_TIME_T begin, N_TIME_T end);
     // The recording clock's text ("hh:mm:ss").
@@ -320,6 +332,8 @@ private:
     void InitMouseInput();
     // Connects the tool commands of the bar and the context actions.
     void ConnectToolCommands();
+    // The same for snapshots, recordings and clips (video_play_capture.cpp).
+    void ConnectCaptureCommands();
     // Places the overlays (the pane's size or a strip's changed).
     void PlaceOverlays(bool statusStripLayout);
     void ReportCtrlPanel(bool mouseOverStrip);

@@ -1,6 +1,7 @@
-// Snapshots and local recording of a pane: the library writes the picture or
-// the recording; the pane asks for them, repeats a continuous series, lets
-// the operator review snapshots first, and reports the outcome.
+// Snapshots and recordings of a pane: the library writes the picture or the
+// recording (locally, or on the centre); the pane asks for them, repeats a
+// continuous series, lets the operator review snapshots first, marks clips
+// of recorded video, and reports the outcome.
 
 #include "video/video_play.h"
 
@@ -8,8 +9,15 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "ui_video_play.h"
+#include "video/action_manager.h"
 #include "video/manual_snap.h"
+#include "video/video_play_ctrl.h"
+#include "video/video_play_status_bean.h"
+#include "video/video_playbackmgr.h"
 #include "video/video_ptz_manager.h"
+
+#include <QAction>
+#include <QMetaMethod>
 
 #include <QImage>
 #include <QPainter>
@@ -20,6 +28,7 @@
 namespace {
 
 constexpr int kSnapshotMode_Review = 1;
+constexpr int kMouseFisheye = 8;
 constexpr int kMouseTracking = 9;
 constexpr int kRefusedInSequence = 4;
 
@@ -160,6 +169,16 @@ void VideoPlay::Snap()
     if (area == VIDEO_AREA_ZOOMED)
         composeZoomedSnapshot(path, ui->oVideoPlayArea->size(), m_ptzMgr->GetZoomRect());
     emit snap_finished(path);
+    // A dewarped fisheye view: the library wrote the dewarped picture too.
+    if (m_status.nMouseMode == kMouseFisheye) {
+        tagFisheyePlayerPtzMode ptz = tagFisheyePlayerPtzMode(0);
+        tagFisheyePlayerfFixMode fix = tagFisheyePlayerfFixMode(0);
+        svc->AvGetFishEyePtzFixMode(m_hWnd, ptz, fix);
+        if (ptz != 0) {
+            QString variant = insertBeforeSuffix(path, QStringLiteral("_fisheye"));
+            emit snap_finished(variant);
+        }
+    }
     // A tracking view also has the dome's picture next to the first one.
     if (m_status.nMouseMode == kMouseTracking) {
         QString variant = insertBeforeSuffix(path, QStringLiteral("_ptz"));
@@ -183,8 +202,10 @@ void VideoPlay::onClickRec(bool checked)
         svc->AvStopRecord(m_hWnd);
         return;
     }
-    if (svc->AvStartRecord(m_hWnd) == kRefusedInSequence)
+    if (svc->AvStartRecord(m_hWnd) == kRefusedInSequence) {
         ShowPopup(1, tr("Local recording is not supported in sequence display."));
+        m_ctrl->btnRec->setChecked(false);
+    }
 }
 
 void VideoPlay::OnRec()
@@ -193,6 +214,56 @@ void VideoPlay::OnRec()
         onClickRec(true);
     else
         CServiceManager::GetInstance()->AvStopRecord(m_hWnd);
+}
+
+void VideoPlay::OnManualRec()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const bool stop = m_statusBean->status.nCenterRecord != 0;
+    const int code = stop ? svc->AvStopManualRec(m_hWnd) : svc->AvStartManualRec(m_hWnd);
+    if (code != 0) {
+        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
+        return;
+    }
+    m_statusBean->SetCentralRecording(!stop);
+    ShowPopup(1, stop ? tr("Central recording stopped.") : tr("Central recording started."));
+}
+
+void VideoPlay::onClickCut(bool checked)
+{
+    // Live panes clip through their own recording; here only recordings.
+    if (m_live || m_status.nPlayStatus < 3)
+        return;
+    emit record_cut(checked, m_paneIndex);
+    // A pane on a screen without an owner that answers marks the clip on
+    // its own engine, so that the clip button always does something.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&VideoPlay::record_cut)))
+        m_playback->MarkClip(checked, false, false, 0);
+    m_statusBean->SetClipping(m_statusBean->clipping);
+}
+
+void VideoPlay::OnCut()
+{
+    onClickCut(!m_statusBean->clipping);
+}
+
+void VideoPlay::SetSnapReview(bool on)
+{
+    m_snapReview = on;
+}
+
+void VideoPlay::ConnectCaptureCommands()
+{
+    connect(m_ctrl->btnSnap, &QPushButton::clicked, this, &VideoPlay::onClickSnap);
+    connect(m_ctrl->btnRec, &QPushButton::clicked, this, &VideoPlay::onClickRec);
+    connect(m_actions->actSnapshot, &QAction::triggered, this, &VideoPlay::onClickSnap);
+    connect(m_actions->actContinuousSnapshot, &QAction::triggered, this,
+            &VideoPlay::onClickContinuousSnap);
+    connect(m_actions->actSnapshotAll, &QAction::triggered, this, &VideoPlay::snap_all);
+    connect(m_actions->actLocalRecord, &QAction::triggered, this, &VideoPlay::OnRec);
+    connect(m_actions->actCentralRecord, &QAction::triggered, this, &VideoPlay::OnManualRec);
+    connect(m_actions->actStartClip, &QAction::triggered, this, &VideoPlay::OnCut);
+    connect(m_actions->actStopClip, &QAction::triggered, this, &VideoPlay::OnCut);
 }
 
 QString VideoPlay::RecordingClockText() const

@@ -220,15 +220,6 @@ void VideoPlay::OnNoRecord()
     ShowPopup(1, tr("No recording for the specified time."));
 }
 
-void VideoPlay::onClickCut(bool checked)
-{
-    // Live panes clip through their own recording; here only recordings.
-    if (m_live || m_status.nPlayStatus < 3)
-        return;
-    m_playback->MarkClip(checked, false, false, 0);
-    m_statusBean->SetClipping(m_statusBean->clipping);
-}
-
 void VideoPlay::OnRecordCut(N_TIME_T begin, N_TIME_T end)
 {
     const CHN_ID channel = m_playback->Channel() > 0 ? m_playback->Channel() : m_status.lChnId;

@@ -45,7 +45,10 @@ public:
     // Writes the picture the handle shows, at its stream's size, into the
     // folder of configuration record 2 as JPEG (format 1) or BMP (0); path
     // gets the file. review: the operator reviews the picture first (kept
-    // with the others). 8 = nothing plays in the handle.
+    // with the others). A fisheye shown dewarped also gets the dewarped
+    // picture, and a tracking view (area status 9) the part its dome
+    // follows, in a second file named with "_fisheye" or "_ptz" before the
+    // suffix. 8 = nothing plays in the handle.
     int AvSnapshot(N_HWND hWnd, int review, QString& path);
 
     // Local recording of the live video into the folder of record 3 as MP4
@@ -55,6 +58,15 @@ public:
     int AvStartRecord(N_HWND hWnd);
     // Ends the handle's local recording; its file is reported by event 69.
     int AvStopRecord(N_HWND hWnd);
+
+    // Manual recording on the centre of the channel the handle plays live
+    // (capability 0x2000), until stopped or until the handle stops playing
+    // it (reported by event 70). The span then joins the centre's
+    // recordings of the channel. 8 = nothing plays live in the handle, 4 =
+    // the play offers no central recording; a second start is no error.
+    int AvStartManualRec(N_HWND hWnd);
+    // 8 = no central recording runs from the handle.
+    int AvStopManualRec(N_HWND hWnd);
 
     // Recorded video of a channel in the handle: the recorded minutes of
     // [begin, end] played from start at the request's speed. The end of the

@@ -103,6 +103,11 @@ private slots:
     void snapshots_data();
     void snapshots();
     void snapshotOfAnIdlePane();
+    void fisheyeSnapshot_data();
+    void fisheyeSnapshot();
+    void trackingSnapshot();
+    void centralRecording();
+    void centralRecordingRefusals();
     void localRecording_data();
     void localRecording();
     void localRecordingRefusals();
@@ -211,6 +216,182 @@ void MediaFilesTest::snapshotOfAnIdlePane()
     QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), int(SvcErr::NOT_FOUND));
     QVERIFY(path.isEmpty());
     QCOMPARE(svc()->AvSnapshot(nullptr, 0, path), int(SvcErr::INVALID_PARAM));
+}
+
+void MediaFilesTest::fisheyeSnapshot_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("reader"); // what QImageReader names the format
+    QTest::newRow("round picture: one file") << 1 << 0 << QByteArray("jpeg");
+    QTest::newRow("dewarped JPEG") << 1 << 3 << QByteArray("jpeg");
+    QTest::newRow("dewarped BMP") << 0 << 1 << QByteArray("bmp");
+}
+
+// A fisheye shown dewarped: the library writes the round picture and, named
+// with "_fisheye" before the suffix, the dewarped one the pane shows.
+void MediaFilesTest::fisheyeSnapshot()
+{
+    QFETCH(int, format);
+    QFETCH(int, mode);
+    QFETCH(QByteArray, reader);
+    setSnapshot(format);
+    const CHN_ID fisheye = HalvernTest::firstChannelOf("Camera 02");
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    unsigned int caps = 0;
+    svc()->AvPlayGetCapability(pane.handle(), &caps);
+    QVERIFY(caps & 0x1);
+    QCOMPARE(svc()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(mode),
+                                           tagFisheyePlayerfFixMode(0)),
+             0);
+    QString path;
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
+    const int dot = path.lastIndexOf('.');
+    const QString dewarped = path.left(dot) + QStringLiteral("_fisheye") + path.mid(dot);
+    QImageReader round(path);
+    QCOMPARE(round.format(), reader);
+    const QImage whole = round.read();
+    QCOMPARE(whole.size(), QSize(640, 360));
+    if (mode == 0) {
+        QVERIFY(!QFile::exists(dewarped));
+        return;
+    }
+    QImageReader second(dewarped);
+    QCOMPARE(second.format(), reader);
+    const QImage laidOut = second.read();
+    QCOMPARE(laidOut.size(), whole.size());
+    // The dewarped layout is another picture: its cells have dark frames
+    // and the round picture's corners are black where the layout is not.
+    int differing = 0;
+    for (int y = 0; y < whole.height(); y += 9)
+        for (int x = 0; x < whole.width(); x += 9)
+            if (qAbs(qGray(whole.pixel(x, y)) - qGray(laidOut.pixel(x, y))) > 40)
+                ++differing;
+    QVERIFY2(differing > 100, qPrintable(QString::number(differing)));
+}
+
+// A tracking view: the part the dome follows, enlarged, beside the whole
+// picture; around the middle until the operator points elsewhere.
+void MediaFilesTest::trackingSnapshot()
+{
+    setSnapshot(1);
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_TRACKING), 0);
+    QString path;
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
+    svc()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_NORMAL);
+    const int dot = path.lastIndexOf('.');
+    const QImage whole(path);
+    QImageReader reader(path.left(dot) + QStringLiteral("_ptz") + path.mid(dot));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage followed = reader.read();
+    QCOMPARE(followed.size(), whole.size());
+    // The middle third of the whole picture, three times as large: its
+    // centre is the whole picture's centre.
+    const QPoint mid(whole.width() / 2, whole.height() / 2);
+    QVERIFY(qAbs(qGray(whole.pixel(mid)) - qGray(followed.pixel(mid))) < 40);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); y += 9)
+        for (int x = 0; x < whole.width(); x += 9)
+            if (qAbs(qGray(whole.pixel(x, y)) - qGray(followed.pixel(x, y))) > 40)
+                ++differing;
+    QVERIFY2(differing > 100, qPrintable(QString::number(differing)));
+    // Without the tracking view, a single file.
+    QString plain;
+    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, plain), 0);
+    const int pdot = plain.lastIndexOf('.');
+    QVERIFY(!QFile::exists(plain.left(pdot) + QStringLiteral("_ptz") + plain.mid(pdot)));
+}
+
+// Central recording: started and stopped from a live pane, shown in the
+// play status, kept as a span of the centre's recordings that plays back;
+// the pane's play ending ends it with event 70.
+void MediaFilesTest::centralRecording()
+{
+    // Nothing is recorded on a schedule without periods: only the manual
+    // recording fills the centre from now on.
+    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    CLocalRecordPlanBean none;
+    none.enabled = 1;
+    QCOMPARE(svc()->CameraSetLocalRecordPlan(m_camera, none), 0);
+    const auto centre = [&](tagRecordSrc src) {
+        const int now = int(QDateTime::currentSecsSinceEpoch());
+        std::list<CRecordBean> found;
+        svc()->AvSearchRecord(m_camera, src, RECORD_TYPE_ALL, now - 86400, now + 86400, found);
+        return found;
+    };
+    QTest::qWait(1100);
+    const std::list<CRecordBean> before = centre(SVC_RECORD_SRC_CENTER);
+
+    Pane pane;
+    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(svc()->AvStartManualRec(pane.handle()), 0);
+    QCOMPARE(svc()->AvStartManualRec(pane.handle()), 0); // already running
+    CPlayStatusBean st;
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nCenterRecord, 1);
+    QTest::qWait(2100);
+    QCOMPARE(svc()->AvStopManualRec(pane.handle()), 0);
+    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nCenterRecord, 0);
+    QCOMPARE(svc()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    // Stopped by the pane: no event 70 for it.
+    QTest::qWait(200);
+    QVERIFY(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).empty());
+
+    const std::list<CRecordBean> after = centre(SVC_RECORD_SRC_CENTER);
+    QCOMPARE(after.size(), before.size() + 1);
+    const CRecordBean span = after.back();
+    QCOMPARE(span.src, int(SVC_RECORD_SRC_CENTER));
+    QVERIFY2(span.end - span.begin >= 2 && span.end - span.begin <= 4,
+             qPrintable(QStringLiteral("%1-%2").arg(span.begin).arg(span.end)));
+    // Only the centre recorded it.
+    QCOMPARE(centre(SVC_RECORD_SRC_DEVICE).size(), before.size());
+
+    // The span plays back from the centre.
+    Pane player;
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.src = SVC_RECORD_SRC_CENTER;
+    rp.begin = span.begin;
+    rp.end = span.end;
+    rp.start = span.begin;
+    QCOMPARE(svc()->AvRecordPlay(player.handle(), rp), 0);
+
+    // Stopping the play ends a running central recording, told by event 70.
+    QCOMPARE(svc()->AvStartManualRec(pane.handle()), 0);
+    QTest::qWait(1100);
+    QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
+    QTRY_COMPARE(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).size(), size_t(1));
+    // Kept as well (joined to the first span when it follows it at once).
+    QVERIFY(centre(SVC_RECORD_SRC_CENTER).back().end >= span.end + 1);
+
+    CLocalRecordPlanBean allDay;
+    QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(m_camera, allDay), 0);
+    QCOMPARE(svc()->CameraSetLocalRecordPlan(m_camera, allDay), 0);
+}
+
+void MediaFilesTest::centralRecordingRefusals()
+{
+    Pane pane;
+    QCOMPARE(svc()->AvStartManualRec(nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->AvStopManualRec(nullptr), int(SvcErr::INVALID_PARAM));
+    // Nothing plays, or recorded video plays: nothing to record.
+    QCOMPARE(svc()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600);
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.begin = base;
+    rp.end = base + 119;
+    rp.start = base;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(svc()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    CPlayStatusBean st;
+    svc()->AvPlayGetStatus(pane.handle(), st);
+    QCOMPARE(st.nCenterRecord, 0);
 }
 
 void MediaFilesTest::localRecording_data()

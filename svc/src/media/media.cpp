@@ -199,7 +199,7 @@ public:
         }
         for (N_HWND h : dropped) {
             syncDrawing(h);
-            endLocalRecording(h);
+            endPaneRecordings(h);
         }
     }
 
@@ -222,6 +222,19 @@ struct MediaWatch : FamilyState
     {
         devices.stop();
         std::list<N_HWND> stopped;
+        {
+            // Central recordings running at the end are kept as far as they got.
+            std::list<N_HWND> recording;
+            {
+                PlayRegistry& reg = core.family<PlayRegistry>();
+                std::lock_guard<std::mutex> lock(reg.mutex());
+                for (const auto& c : reg.ctrlsLocked())
+                    if (c.second.centerRecord)
+                        recording.push_back(c.first);
+            }
+            for (N_HWND h : recording)
+                endCentralRecording(h);
+        }
         {
             PlayRegistry& reg = core.family<PlayRegistry>();
             std::lock_guard<std::mutex> lock(reg.mutex());
@@ -307,7 +320,7 @@ int SvcMedia::DetachPlayCtrl(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    endLocalRecording(hWnd);
+    endPaneRecordings(hWnd);
     stopPlayer(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {
@@ -342,7 +355,7 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
     const int rc = playableCode(readChannelFacts(chnId, facts), facts);
     core().family<MediaWatch>().devices.ensure();
     // A new play ends the recording of the one it replaces.
-    endLocalRecording(hWnd);
+    endPaneRecordings(hWnd);
     stopPlayer(hWnd);
 
     PlayRegistry& reg = PlayRegistry::instance();
@@ -382,7 +395,7 @@ int SvcMedia::AvStopPlay(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    endLocalRecording(hWnd);
+    endPaneRecordings(hWnd);
     stopPlayer(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {
@@ -440,6 +453,7 @@ int SvcMedia::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status)
     status.lChnId = ctrl.chnId;
     status.nStream = ctrl.stream;
     status.nLocalRecord = ctrl.localRecord ? 1 : 0;
+    status.nCenterRecord = ctrl.centerRecord ? 1 : 0;
     status.nPause = ctrl.paused ? 1 : 0;
     status.nPlaySpeed = ctrl.speed;
     status.nBeginTime = ctrl.recBegin;

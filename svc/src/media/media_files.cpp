@@ -10,9 +10,12 @@
 #include "core/log.h"
 #include "media/frame_engine.h"
 #include "media/local_recording.h"
+#include "media/pane_view.h"
+#include "media/picture_looks.h"
 #include "media/play_registry.h"
 #include "media/test_picture.h"
 #include "media/video_file.h"
+#include "ptz_view.h"
 #include "store/store.h"
 #include "svc_config.h"
 #include "svc_errors.h"
@@ -37,6 +40,10 @@ using namespace svc;
 using namespace svc::media;
 
 namespace {
+
+constexpr unsigned int kCapFisheye = 0x1;
+// How far a tracking view's dome zooms in on the point it follows.
+constexpr int kTrackingZoom = 3;
 
 // Below this a recording does not start, and a running one ends.
 constexpr qint64 kMinFreeBytes = 64LL * 1024 * 1024;
@@ -76,6 +83,21 @@ PictureInfo pictureOf(const PlayCtrl& ctrl, const SimStream& st)
     info.streamHeight = st.height;
     info.timeMs = FrameEngine::deviceNowMs();
     return info;
+}
+
+// What the dome of a tracking view shows: the part of the picture around
+// the point the view follows (the middle until the operator points),
+// enlarged to the picture's size.
+QImage trackedPart(N_HWND hWnd, const QImage& img)
+{
+    CPaneViewState view;
+    paneViewState(hWnd, view);
+    const QPoint at = view.mouseMode >= 0 ? view.mousePoint : QPoint(5000, 5000);
+    const int w = img.width() / kTrackingZoom;
+    const int h = img.height() / kTrackingZoom;
+    const int x = qBound(0, int(qint64(at.x()) * img.width() / 10000) - w / 2, img.width() - w);
+    const int y = qBound(0, int(qint64(at.y()) * img.height() / 10000) - h / 2, img.height() - h);
+    return img.copy(x, y, w, h).scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // One local recording: a thread draws the live picture at the recording's
@@ -211,13 +233,36 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
                              .arg(fileNamePart(ctrl.chnName), stamp,
                                   jpeg ? QStringLiteral("jpg") : QStringLiteral("bmp"));
     const QString file = folder + CCommonUtil::GenSameFileName(folder, base);
-    QImageWriter writer(file, jpeg ? "jpg" : "bmp");
-    if (jpeg)
-        writer.setQuality(90);
-    if (!writer.write(img)) {
+    const auto write = [jpeg](const QString& path, const QImage& picture) {
+        QImageWriter writer(path, jpeg ? "jpg" : "bmp");
+        if (jpeg)
+            writer.setQuality(90);
+        if (writer.write(picture))
+            return true;
         svcLog(4, "svc/media", __LINE__,
-               QStringLiteral("Snapshot %1 not written: %2").arg(file, writer.errorString()));
+               QStringLiteral("Snapshot %1 not written: %2").arg(path, writer.errorString()));
+        return false;
+    };
+    if (!write(file, img))
         return SvcErr::IO_FAILED;
+    // A fisheye shown dewarped, and a tracking view, also get the picture
+    // the view shows beside the whole one, named as the pane announces it;
+    // both files or neither.
+    QString variant;
+    QImage shown;
+    if ((ctrl.caps & kCapFisheye) && ctrl.fisheyeMode != 0) {
+        variant = QStringLiteral("_fisheye");
+        shown = fisheyeLayout(img, ctrl.fisheyeMount, ctrl.fisheyeMode);
+    } else if (ptzAreaStatus(hWnd) == VIDEO_AREA_TRACKING) {
+        variant = QStringLiteral("_ptz");
+        shown = trackedPart(hWnd, img);
+    }
+    if (!variant.isEmpty()) {
+        const int dot = file.lastIndexOf(QLatin1Char('.'));
+        if (!write(file.left(dot) + variant + file.mid(dot), shown)) {
+            QFile::remove(file);
+            return SvcErr::IO_FAILED;
+        }
     }
     if (review)
         svcLog(2, "svc/media", __LINE__, QStringLiteral("Snapshot %1 for review").arg(file));

@@ -31,7 +31,7 @@ constexpr int kRecordedState = 4;
 // Starts the player and records the play; the state event follows.
 int startRecorded(N_HWND hWnd, const PlayRequest& req, const PlayCtrl& ctrlIn)
 {
-    endLocalRecording(hWnd);
+    endPaneRecordings(hWnd);
     stopPlayer(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {

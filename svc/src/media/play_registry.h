@@ -34,6 +34,10 @@ struct PlayCtrl
     int closeRecord = 0;
     unsigned int caps = 0;
     bool localRecord = false; // a local recording of the play runs
+    // A manual recording of the channel on the centre, asked for from this
+    // handle, runs since centerBegin (device seconds).
+    bool centerRecord = false;
+    long long centerBegin = 0;
     // Recorded video (state 4): the span, and how it plays.
     int recBegin = 0;
     int recEnd = 0;

@@ -19,6 +19,58 @@ namespace {
 constexpr int kSegmentSec = 3600;
 constexpr int kEventSegmentSec = 300;
 
+// The centre's manual recordings of the channel within [start, end), where
+// the continuous recording already found leaves gaps; found stays in order.
+void addCentralSpans(CHN_ID chnId, long long start, long long end, RECORD_LIST& found)
+{
+    std::vector<std::pair<long long, long long>> spans;
+    core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT begin, end FROM central_records WHERE chn_id = ? AND end > ? "
+                         "AND begin < ? ORDER BY begin");
+        st.bind(1, chnId).bind(2, start).bind(3, end);
+        while (st.next()) {
+            const long long b = std::max(st.int64(0), start);
+            const long long e = std::min(st.int64(1), end);
+            if (e <= b)
+                continue;
+            if (!spans.empty() && b <= spans.back().second)
+                spans.back().second = std::max(spans.back().second, e);
+            else
+                spans.emplace_back(b, e);
+        }
+        return 0;
+    });
+    if (spans.empty())
+        return;
+    for (const CRecordBean& r : found) {
+        std::vector<std::pair<long long, long long>> left;
+        for (const auto& s : spans) {
+            if (r.end <= s.first || r.begin >= s.second) {
+                left.push_back(s);
+                continue;
+            }
+            if (s.first < r.begin)
+                left.emplace_back(s.first, r.begin);
+            if (r.end < s.second)
+                left.emplace_back(r.end, s.second);
+        }
+        spans.swap(left);
+    }
+    for (const auto& s : spans) {
+        CRecordBean r;
+        r.chnId = chnId;
+        r.begin = int(s.first);
+        r.end = int(s.second);
+        r.src = SVC_RECORD_SRC_CENTER;
+        r.type = RECORD_TYPE_NORMAL;
+        r.segmentId = s.first / kSegmentSec;
+        found.push_back(r);
+    }
+    found.sort([](const CRecordBean& a, const CRecordBean& b) { return a.begin < b.begin; });
+}
+
+} // namespace
+
 // The present in the time base of the channel's device: its clock's offset
 // and its time zone on top of the system clock.
 long long deviceNow(CHN_ID chnId)
@@ -37,8 +89,6 @@ long long deviceNow(CHN_ID chnId)
     });
     return QDateTime::currentSecsSinceEpoch() + shift;
 }
-
-} // namespace
 
 RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start, long long end)
 {
@@ -83,6 +133,8 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
             found.push_back(r);
         }
     }
+    if (src == SVC_RECORD_SRC_CENTER && type != RECORD_TYPE_EVENT)
+        addCentralSpans(chnId, start, end, found);
     return found;
 }
 

@@ -3,7 +3,8 @@
 // What the simulated cameras have recorded: continuous recording in hour
 // segments up to the present (from the time a recording schedule was stored,
 // only within its periods), event recordings in the first five minutes of
-// each hour, nothing from analytics and nothing on backup storage.
+// each hour, nothing from analytics and nothing on backup storage. The
+// centre also holds the finished manual recordings started from panes.
 
 #include "svc_beans_media.h"
 #include "svc_beans_plan.h"
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace svc {
+
+// The present in the time base of the channel's device (seconds).
+long long deviceNow(CHN_ID chnId);
 
 RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start, long long end);
 

@@ -510,6 +510,15 @@ CREATE TABLE IF NOT EXISTS wall_tasks (
 );
 CREATE INDEX IF NOT EXISTS wall_tasks_by_wall ON wall_tasks(wall_id);
 )SQL"},
+    {19, R"SQL(
+CREATE TABLE IF NOT EXISTS central_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    begin INTEGER NOT NULL,
+    end INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS central_records_by_time ON central_records(chn_id, begin);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -562,6 +571,7 @@ const SchemaTable kSchemaTables[] = {
     {"view_plans", 17},
     {"video_walls", 18},
     {"wall_tasks", 18},
+    {"central_records", 19},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -7,13 +7,19 @@
 #include "video_test_util.h"
 
 #include "dialogs/pop_info.h"
+#include "skin/txt_err_code.h"
+#include "video/action_manager.h"
 #include "video/manual_snap.h"
+#include "video/video_manager.h"
 #include "video/video_play.h"
+#include "video/video_play_ctrl.h"
 #include "video/video_play_dlg.h"
+#include "video/video_play_status_bean.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -115,14 +121,15 @@ class TestVideoPlayCapture : public QObject
     CHN_ID camera = -1;
     QString folder;
 
-    std::unique_ptr<VideoPlay> livePane(int stream = 1, PLAY_TYPE_E type = PLAY_TYPE_LIVE)
+    std::unique_ptr<VideoPlay> livePane(int stream = 1, PLAY_TYPE_E type = PLAY_TYPE_LIVE,
+                                        CHN_ID channel = -1)
     {
         auto pane = std::make_unique<VideoPlay>(true, 0, 0);
         pane->resize(320, 180);
         pane->show();
         if (!QTest::qWaitForWindowExposed(pane.get()))
             qWarning("pane not shown");
-        pane->PlayLive(camera, stream, false, false, type);
+        pane->PlayLive(channel > 0 ? channel : camera, stream, false, false, type);
         const N_HWND h = pane->GetHwnd();
         if (!QTest::qWaitFor([&] { return pane->GetStatusInfo()->nPlaying != 0; }, 10000))
             qWarning("pane does not play");
@@ -250,6 +257,156 @@ private slots:
         setSnapshot(1, 3, 1, 0, folder);
     }
 
+    // A dewarped fisheye pane, and a tracking view, announce the library's
+    // picture, then the one the view shows beside it; all are real pictures.
+    // A fisheye shown round (display mode 0) gives only the first.
+    void viewSnapshots_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("round fisheye") << "Camera 02" << int(VIDEO_AREA_FISHEYE) << 0 << "";
+        QTest::newRow("dewarped fisheye")
+            << "Camera 02" << int(VIDEO_AREA_FISHEYE) << 2 << "_fisheye";
+        QTest::newRow("tracking view") << "Camera 01" << int(VIDEO_AREA_TRACKING) << -1 << "_ptz";
+    }
+    void viewSnapshots()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, area);
+        QFETCH(int, mode);
+        QFETCH(QString, variant);
+        setSnapshot(1, 3, 1, 0, folder);
+        auto pane = livePane(1, PLAY_TYPE_LIVE, channelOf(device.toStdString()));
+        const N_HWND h = pane->GetHwnd();
+        QCOMPARE(svc()->AvSetVideoAreaStatus(h, tagVideoAreaStatus(area)), 0);
+        if (mode >= 0)
+            QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, tagFisheyePlayerPtzMode(mode),
+                                                   tagFisheyePlayerfFixMode(0)),
+                     0);
+        pane->RefreshPlayStatus();
+        QStringList done;
+        connect(pane.get(), &VideoPlay::snap_finished, this, [&](QString& p) { done << p; });
+        pane->GetPlayCtrl()->btnSnap->click();
+        svc()->AvSetVideoAreaStatus(h, VIDEO_AREA_NORMAL);
+        QCOMPARE(done.size(), variant.isEmpty() ? 1 : 2);
+        for (const QString& path : done) {
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), QByteArray("jpeg"));
+            QCOMPARE(reader.read().size(), QSize(640, 360));
+        }
+        if (!variant.isEmpty())
+            QCOMPARE(done[1], QString(done[0]).replace(".jpg", variant + ".jpg"));
+    }
+
+    // Central recording from the context menu: started, then stopped by the
+    // status record; a pane that plays nothing shows the library's reason.
+    void centralRecording()
+    {
+        auto pane = livePane();
+        PopKinds pops(&host);
+        QAction* act = pane->GetActions()->actCentralRecord;
+        act->trigger();
+        QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 1);
+        CPlayStatusBean st;
+        svc()->AvPlayGetStatus(pane->GetHwnd(), st);
+        QCOMPARE(st.nCenterRecord, 1);
+        act->trigger();
+        QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 0);
+        svc()->AvPlayGetStatus(pane->GetHwnd(), st);
+        QCOMPARE(st.nCenterRecord, 0);
+        const QList<Shown> shown = pops.all();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].type, 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Central recording started."));
+        QCOMPARE(shown[1].type, 1);
+        QCOMPARE(shown[1].text, QStringLiteral("Central recording stopped."));
+
+        // Stopping the video ends it; the library's event says so.
+        act->trigger();
+        PopKinds ended(&host);
+        pane->StopPlay();
+        QTRY_VERIFY(ended.texts().contains(QStringLiteral("Central recording stopped.")));
+        QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 0);
+
+        VideoPlay idle(true, 1, 0);
+        PopKinds refused(&host);
+        idle.OnManualRec();
+        const QList<Shown> failed = refused.all();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed[0].type, 0);
+        QCOMPARE(failed[0].text, TxtErrCode::GetInstance()->GetErrText(8));
+        QCOMPARE(idle.GetStatusBean()->status.nCenterRecord, 0);
+    }
+
+    // The clip actions ask the owner for the opposite of what the pane
+    // does, with the pane's index.
+    void clipActions()
+    {
+        auto pane = std::make_unique<VideoPlay>(false, 3, 1);
+        pane->resize(320, 180);
+        pane->show();
+        const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600);
+        CVideoRecordParam rp;
+        rp.chnId = camera;
+        rp.begin = base;
+        rp.end = base + 119;
+        rp.start = base;
+        QCOMPARE(svc()->AvRecordPlay(pane->GetHwnd(), rp), 0);
+        pane->RefreshPlayStatus();
+        QSignalSpy cuts(pane.get(), &VideoPlay::record_cut);
+        pane->GetActions()->actStartClip->trigger();
+        pane->GetStatusBean()->SetClipping(true);
+        pane->GetActions()->actStopClip->trigger();
+        QCOMPARE(cuts.size(), 2);
+        QCOMPARE(cuts[0], (QList<QVariant>{true, 3}));
+        QCOMPARE(cuts[1], (QList<QVariant>{false, 3}));
+    }
+
+    // Snapshot All with manual review: every playing pane's picture reaches
+    // the dialog, idle panes take none, record 2 holds BMP meanwhile and the
+    // operator's format afterwards.
+    void snapshotAllReviewed()
+    {
+        setSnapshot(1, 3, 1, 1, folder);
+        VideoManager screen;
+        screen.Init(0, true, 0);
+        screen.resize(640, 360);
+        screen.show();
+        QVERIFY(screen.Pane(0) && screen.Pane(1));
+        screen.Pane(0)->PlayLive(camera, 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_VERIFY(screen.Pane(0)->GetStatusInfo()->nPlaying != 0);
+        PopKinds pops(&host);
+        int formatDuring = -1;
+        int cards = -1;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<ManualSnap*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<ManualSnap*>(QApplication::activeModalWidget());
+            CSnapshotParam p;
+            svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
+            formatDuring = p.format;
+            QTRY_COMPARE(dialog->Items().size(), 1);
+            cards = dialog->Items().size();
+            dialog->reject();
+        });
+        // The pane's context action reaches the screen.
+        screen.Pane(0)->GetActions()->actSnapshotAll->trigger();
+        QCOMPARE(formatDuring, 0);
+        QCOMPARE(cards, 1);
+        CSnapshotParam after;
+        svc()->GetSysConfig(SysConfigId::SNAPSHOT, &after);
+        QCOMPARE(after.format, 1);
+        QVERIFY(pops.all().isEmpty());
+        // Without review every playing pane reports its picture itself.
+        setSnapshot(1, 3, 1, 0, folder);
+        screen.OnClickSnapAll();
+        const QList<Shown> shown = pops.all();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].type, 2);
+        screen.Pane(0)->StopPlay();
+    }
+
     // Local recording: the clock runs from the start event to the finished
     // file, which is real video and plays back in a pane; a sequence pane
     // refuses with its text.
@@ -285,9 +442,11 @@ private slots:
 
         auto sequence = livePane(1, PLAY_TYPE_SEQUENCE_ITEM);
         PopKinds refused(&host);
+        sequence->GetPlayCtrl()->btnRec->setChecked(true);
         sequence->onClickRec(true);
         QCOMPARE(refused.texts(), QStringList{QStringLiteral(
                                       "Local recording is not supported in sequence display.")});
+        QVERIFY(!sequence->GetPlayCtrl()->btnRec->isChecked());
     }
 
     // A file that is not playable video gives an error text; other
