@@ -28,14 +28,6 @@ bool onlineStatus(int status)
     return status == 0 || status == SvcErr::ONLINE || status == SvcErr::ONLINE_SUBSCRIBED;
 }
 
-// Making a device act is an operator's act.
-bool operatorLoggedIn()
-{
-    SessionState& ss = core().session();
-    std::lock_guard<std::mutex> lock(ss.mutex);
-    return ss.loggedIn;
-}
-
 struct OutputRow
 {
     bool known = false;
@@ -93,7 +85,8 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
 {
     if (outputs.empty() || action < ALARM_OUT_ACTION_TRIGGER || action > ALARM_OUT_ACTION_OTHER)
         return SvcErr::INVALID_PARAM;
-    if (!operatorLoggedIn())
+    // Switching an output is an operator's act.
+    if (!core().session().isLoggedIn())
         return SvcErr::NO_PERMISSION;
     Store& st = core().store();
     if (!st.isOpen())
@@ -150,7 +143,8 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
 
 int SvcAlarms::AlarmTriggerEmergency(long long dev)
 {
-    if (!operatorLoggedIn())
+    // Making a device act is an operator's act.
+    if (!core().session().isLoggedIn())
         return SvcErr::NO_PERMISSION;
     // A channel id names its device in its low 32 bits.
     const long long device = static_cast<int>(static_cast<unsigned int>(dev & 0xffffffffLL));

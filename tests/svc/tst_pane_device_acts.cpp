@@ -153,6 +153,10 @@ private slots:
         play(m_offlineDoor, 2019);
         QCOMPARE(lib()->AvRemoteOpenDoor(pane()), 2019);
         QCOMPARE(lib()->AvRemoteOpenDoor(nullptr), 2);
+        play(m_door);
+        lib()->SessionLogout();
+        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), 2025);
+        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         QTest::qWait(50);
         QCOMPARE(alarms.count(), 0);
     }

@@ -278,6 +278,9 @@ int SvcMedia::AvRemoteOpenDoor(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
+    // Opening a door is an operator's act.
+    if (!core().session().isLoggedIn())
+        return SvcErr::NO_PERMISSION;
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || ctrl.chnId <= 0)
         return SvcErr::NOT_FOUND;

@@ -181,6 +181,7 @@ private slots:
         QTest::newRow("door of a camera without one") << 0 << true << true << 4;
         QTest::newRow("alarm of an offline camera") << 1 << true << false << 2019;
         QTest::newRow("alarm without a session") << 0 << false << false << 2025;
+        QTest::newRow("door without a session") << 0 << false << true << 2025;
     }
     void refusalsShowTheErrorText()
     {
