@@ -4,6 +4,7 @@
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "video/pane_hand_offs.h"
 #include "widgets/custom_btn.h"
 
 #include "service_manager.h"
@@ -17,9 +18,21 @@
 
 #include <list>
 
+namespace {
+
+// A video pane's alarm output control: the panes do not include this folder.
+const bool g_paneRunner = (PaneHandOffs::SetAlarmOutRunner([](int deviceId, QWidget* parent) {
+                               AlarmOutCtrlDlg dialog(deviceId, parent);
+                               dialog.exec();
+                           }),
+                           true);
+
+} // namespace
+
 AlarmOutCtrlDlg::AlarmOutCtrlDlg(qint64 id, QWidget* parent)
     : DialogEx(parent)
 {
+    Q_UNUSED(g_paneRunner);
     setObjectName(QStringLiteral("AlarmOutCtrlDlg"));
     resize(725, 500);
     auto* layout = new QVBoxLayout(this);

@@ -15,7 +15,6 @@
 #include "playback/playback_right_panel.h"
 #include "playback/playback_tag_view.h"
 #include "playback/playback_timeline_form.h"
-#include "playback/smart_search.h"
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
@@ -25,6 +24,7 @@
 #include "trees/sidebar.h"
 #include "video/layout_manager.h"
 #include "video/play_ctrl_layout.h"
+#include "video/smart_search.h"
 #include "video/video_play.h"
 #include "video/video_play_status_bean.h"
 #include "video/video_playbackmgr.h"
@@ -217,6 +217,9 @@ PlayBackForm::~PlayBackForm()
         delete p;
         p = nullptr;
     }
+    // The pane outlives this body: it must not keep the drawer.
+    if (VideoPlay* pane = m_video ? m_video->Pane(0) : nullptr)
+        pane->SetSmartSearch(false, m_smart);
     delete m_smart;
 }
 
@@ -490,11 +493,6 @@ void PlayBackForm::ConnectPanes()
         connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
                 &PlaybackPlayctrl::OnSetBtnLockStatus);
     }
-    // A smart-search play in pane 0 opens the drawing of its area.
-    connect(Engine(0), &VideoPlaybackMgr::smartplay_success, this, [this] {
-        if (m_smart->Layer())
-            m_smart->OpenDrawing(true);
-    });
 }
 
 VideoPlaybackMgr* PlayBackForm::Engine(int pane) const
@@ -1269,14 +1267,19 @@ void PlayBackForm::RefreshCtrlBar()
 
 void PlayBackForm::AttachSmartDrawer(bool attach)
 {
+    // Pane 0 plays the smart search: it holds the drawer, and opens its
+    // drawing when a smart play succeeds.
+    VideoPlay* pane = m_video->Pane(0);
     if (!attach && m_smart->IsEnabled()) {
-        m_smart->SetEnabled(false);
+        if (pane)
+            pane->ShowSmartArea(false);
+        else
+            m_smart->SetEnabled(false);
         m_smart->OpenDrawing(false);
     }
-    VideoPlay* pane = m_video->Pane(0);
-    if (attach && pane)
-        m_smart->SetPane(pane->GetStatusBean(), pane);
-    else
+    if (pane)
+        pane->SetSmartSearch(attach, m_smart);
+    if (!attach || !pane)
         m_smart->SetPane(nullptr, nullptr);
 }
 
@@ -1297,7 +1300,10 @@ void PlayBackForm::OnDrawSmartArea(bool on)
 {
     if (m_family != 300)
         return;
-    m_smart->SetEnabled(on);
+    if (VideoPlay* pane = m_video->Pane(0))
+        pane->ShowSmartArea(on);
+    else
+        m_smart->SetEnabled(on);
 }
 
 void PlayBackForm::OnClearOrFullScreenDraw(bool set)

@@ -89,6 +89,11 @@ void VideoBackground::OnChangeStream(N_HWND pPlayWnd, qint32 nStream, bool bTip)
         emit finish_changestream(nStream);
 }
 
+void VideoBackground::OnGotoPreset(CHN_ID chnId, qint32 preset)
+{
+    CServiceManager::GetInstance()->PtzGotoPreset(chnId, preset);
+}
+
 void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean event)
 {
     CServiceManager::GetInstance()->AvOnReportEvent(pPlayWnd, &event);

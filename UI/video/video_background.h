@@ -142,6 +142,8 @@ public slots:
                     bool bStopRecord, PLAY_TYPE_E enPlayType);
     void OnStopPlay(N_HWND pPlayWnd);
     void OnChangeStream(N_HWND pPlayWnd, qint32 nStream, bool bTip);
+    // The camera goes to the preset; nothing is reported back.
+    void OnGotoPreset(CHN_ID chnId, qint32 preset);
     // Hands a pane's event back to the library, on this worker's thread.
     void OnPlayEvent(N_HWND pPlayWnd, CEventBean event);
     // The pane's sound and two-way audio; the two-way audio calls report

@@ -605,8 +605,11 @@ void VideoManager::UpdatePaneSelStatus(int nPaneId)
     if (!IsValidPane(nPaneId))
         return;
     StyleSheet* skin = StyleSheet::GetInstance();
-    if (VideoPlay* old = Pane(m_selPane))
+    if (VideoPlay* old = Pane(m_selPane)) {
         old->setStyleSheet(skin->GetStyle(kStyleNormal));
+        // A fisheye drag must not go on in a pane that lost the selection.
+        old->ReleaseFisheyeMouse();
+    }
     m_selPane = nPaneId;
     const int mouse = m_panes[nPaneId]->GetStatusInfo()->nMouseMode;
     // Fisheye display modes keep the plain frame.

@@ -102,8 +102,6 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     connect(m_actions->actClose, &QAction::triggered, this, &VideoPlay::OnClickClose);
     connect(m_actions->actCloseAll, &QAction::triggered, this, &VideoPlay::close_all_inthread);
     connect(m_actions->actFullScreen, &QAction::triggered, this, &VideoPlay::full_screen);
-    connect(m_actions->actMaximize, &QAction::triggered, this,
-            [this] { emit double_click_pane(m_paneIndex); });
     connect(m_actions->actMainStream, &QAction::triggered, this, &VideoPlay::OnClickMainStream);
     connect(m_actions->actSubStream, &QAction::triggered, this, &VideoPlay::OnClickSubStream);
     connect(m_actions->actThirdStream, &QAction::triggered, this, &VideoPlay::OnClickThirdStream);
@@ -149,6 +147,7 @@ VideoPlay::~VideoPlay()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     m_events.Detach();
+    SetSmartSearch(false, nullptr);
     // A pane that goes away no longer shows its channel anywhere.
     RemoveLivePlayingPane(m_hWnd);
     m_thread->quit();
@@ -199,8 +198,10 @@ void VideoPlay::StopPlay()
     StopSequence();
     // The library's status event that follows the stop refreshes the pane. A play
     // still on its way has no status yet, and must be stopped all the same.
-    if (m_status.nPlayStatus != 0 || m_playRequested)
+    if (m_status.nPlayStatus != 0 || m_playRequested) {
         emit stop_play(m_hWnd);
+        ForgetMissingDevice();
+    }
     m_playRequested = false;
     m_errText.clear();
     ui->label->clear();

@@ -23,6 +23,7 @@ class QLabel;
 class QTime;
 class QTimer;
 class ActionManager;
+class CSmartSearch;
 class QMenu;
 class VideoBackground;
 class VideoBackThread;
@@ -156,6 +157,20 @@ public:
     void SetScreenMenu(bool on) { m_screenMenu = on; }
     // Copies of a hosting wall's audio settings (wall panes, screen 14).
     void SetWallAudio(bool audioPane, bool audioOn, int wallType, bool audioEnabled);
+    // The playback page's smart-search drawer, bound to this pane (on) or
+    // forgotten (off); the status record's smart-search flag follows.
+    void SetSmartSearch(bool on, CSmartSearch* drawer);
+    CSmartSearch* SmartSearch() const { return m_smart; }
+    // Shows or hides the grid of the bound drawer over the picture.
+    void ShowSmartArea(bool on);
+    // Ends a fisheye drag when the pane loses the selection.
+    void ReleaseFisheyeMouse();
+    // After a stop: forgets a channel whose device is gone from the site.
+    void ForgetMissingDevice();
+    // A saved view's channel that cannot play yet, named as offline.
+    void SetOfflineViewRes(const CViewRes& res);
+    // The channel's camera goes to the preset on the pane's worker.
+    void GotoPreset(CHN_ID channel, int preset);
 
 signals:
     void close_wnd(int paneIndex);
@@ -294,6 +309,18 @@ public slots:
     void OnImageEnhance();
     void OnClickIva();
     void OnFinishChangeStream(int stream);
+    void OnMaximize();
+    void OnAlarmOut();
+    // The emergency alarm of the pane's device.
+    void onClickAlarm();
+    // Opens the door of the door station the pane shows.
+    void slotBtnAccessClicked();
+    // A 3D zoom drawn from one point to another, as if by the mouse.
+    void do3DZoom(QPoint from, QPoint to);
+    // The pane's live stream to a wall window the operator chooses.
+    void OnPlayToVideoWall();
+    // A smart-search play succeeded: its area drawing opens.
+    void OnOpenSmartAreaDrea();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -391,6 +418,7 @@ private:
     bool m_wallAudioOn = false;
     int m_wallType = 0;
     bool m_wallAudioEnabled = false;
+    CSmartSearch* m_smart = nullptr; // the playback page's, not owned
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,

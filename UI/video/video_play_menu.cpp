@@ -1,19 +1,25 @@
 // The pane's right-click menu and what its display and tool actions hand on:
 // the display ratio, the PTZ and fisheye tool windows of the screen manager,
-// the tracking mode, the fisheye layout, the image adjustment dialog, the VCA
-// rule overlay and the result of a stream change.
+// the tracking mode, the fisheye layout, the image adjustment and alarm
+// output dialogs, the VCA rule overlay, the emergency alarm, the door of a
+// door station, the smart-search grid of playback, the offline view channel
+// and the result of a stream change.
 
 #include "video/video_play.h"
 
+#include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "video/action_manager.h"
 #include "video/image_adjust_dlg.h"
+#include "video/pane_hand_offs.h"
+#include "video/smart_search.h"
 #include "video/video_background.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status_bean.h"
+#include "video/video_playbackmgr.h"
 #include "video/video_ptz_manager.h"
 #include "widgets/custom_menu.h"
 
@@ -26,6 +32,8 @@ namespace {
 constexpr int kWallScreen = 14;
 constexpr int kAudioPageScreen = 6;
 constexpr int kDecodingCardWall = 2;
+constexpr int kCameraOffline = 2019;
+const char kLogSrc[] = "UI/video_play";
 
 QString errorText(int code)
 {
@@ -59,6 +67,10 @@ void VideoPlay::ConnectPaneTools()
             Qt::QueuedConnection);
     connect(m_worker, &VideoBackground::finish_changestream, this, &VideoPlay::OnFinishChangeStream,
             Qt::QueuedConnection);
+    connect(this, &VideoPlay::goto_preset, m_worker, &VideoBackground::OnGotoPreset,
+            Qt::QueuedConnection);
+    connect(m_playback, &VideoPlaybackMgr::smartplay_success, this,
+            &VideoPlay::OnOpenSmartAreaDrea);
 
     // Display and tool hand-offs of the context menu and the control bar.
     connect(m_actions->actStretch, &QAction::triggered, this, &VideoPlay::OnStretch);
@@ -68,6 +80,12 @@ void VideoPlay::ConnectPaneTools()
     connect(m_actions->actTracking, &QAction::triggered, this, &VideoPlay::onClick5ePTZ);
     connect(m_actions->actVideoSettings, &QAction::triggered, this, &VideoPlay::OnImageEnhance);
     connect(m_actions->actVcaRule, &QAction::triggered, this, &VideoPlay::OnClickIva);
+    connect(m_actions->actMaximize, &QAction::triggered, this, &VideoPlay::OnMaximize);
+    connect(m_actions->actAlarmOut, &QAction::triggered, this, &VideoPlay::OnAlarmOut);
+    connect(m_actions->actManualAlarm, &QAction::triggered, this, &VideoPlay::onClickAlarm);
+    connect(m_actions->actOpenDoor, &QAction::triggered, this, &VideoPlay::slotBtnAccessClicked);
+    connect(m_ctrl->btnAlarmOut, &QPushButton::clicked, this, &VideoPlay::OnAlarmOut);
+    connect(m_ctrl->btnAccess, &QPushButton::clicked, this, &VideoPlay::slotBtnAccessClicked);
     connect(m_ctrl->btnPtz, &QPushButton::clicked, this, &VideoPlay::onClickPtz);
     connect(m_ctrl->btnFisheye, &QPushButton::clicked, this, &VideoPlay::onClickFisheye);
     connect(m_ctrl->btn5ePTZ, &QPushButton::clicked, this, &VideoPlay::onClick5ePTZ);
@@ -101,6 +119,9 @@ void VideoPlay::ShowContextMenu(const QPoint& global)
         if (m_live && m_screenId == kAudioPageScreen)
             return;
         if (!m_live && m_screenId != 1 && m_screenId != 11 && m_screenId != 15)
+            return;
+        // The right button belongs to the drawing of the search area.
+        if (!m_live && m_smart && m_smart->IsEnabled())
             return;
         menu = CreateContextMenu();
         if (m_screenMenu)
@@ -195,4 +216,137 @@ void VideoPlay::OnFinishChangeStream(int stream)
     case 2: ShowPopup(0, tr("Switched to third stream successfully.")); break;
     default: break;
     }
+}
+
+void VideoPlay::OnMaximize()
+{
+    emit double_click_pane(m_paneIndex);
+}
+
+void VideoPlay::OnAlarmOut()
+{
+    const PaneHandOffs::AlarmOutRunner& run = PaneHandOffs::AlarmOut();
+    if (!run) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Alarm output control is not available"));
+        return;
+    }
+    run(deviceIdOf(m_status.lChnId), this);
+}
+
+void VideoPlay::onClickAlarm()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CPlayStatusBean status;
+    if (const int rc = svc->AvPlayGetStatus(m_hWnd, status)) {
+        ShowPopup(0, errorText(rc));
+        return;
+    }
+    if (const int rc = svc->AlarmTriggerEmergency(deviceIdOf(status.lChnId)))
+        ShowPopup(0, errorText(rc));
+}
+
+void VideoPlay::slotBtnAccessClicked()
+{
+    const int rc = CServiceManager::GetInstance()->AvRemoteOpenDoor(m_hWnd);
+    if (rc == 0)
+        ShowPopup(1, tr("Door opened successfully."));
+    else
+        ShowPopup(0, errorText(rc));
+}
+
+void VideoPlay::do3DZoom(QPoint from, QPoint to)
+{
+    m_ptzMgr->OnMousePress(from);
+    m_ptzMgr->OnMouseRelease(to);
+}
+
+void VideoPlay::OnPlayToVideoWall()
+{
+    const PaneHandOffs::WallPlayRunner& run = PaneHandOffs::WallPlay();
+    if (!run) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Video wall selection is not available"));
+        return;
+    }
+    run(m_hWnd);
+}
+
+void VideoPlay::SetSmartSearch(bool on, CSmartSearch* drawer)
+{
+    if (on && drawer) {
+        m_smart = drawer;
+        drawer->SetPane(m_statusBean, this);
+    } else {
+        // A drawer still bound here would keep taking the pane's mouse.
+        if (m_smart && m_smart->Hwnd() == m_hWnd)
+            m_smart->SetPane(nullptr, nullptr);
+        m_smart = nullptr;
+    }
+    m_statusBean->smartSearch = m_smart != nullptr;
+}
+
+void VideoPlay::ShowSmartArea(bool on)
+{
+    if (!m_smart) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        return;
+    }
+    m_smart->SetEnabled(on);
+    CServiceManager::GetInstance()->AvSetSmartAreaStatus(m_hWnd, on ? 1 : 0);
+    m_smart->UpdateVideoAreaStatus();
+    if (on)
+        m_smart->SetPaneRect(QRect(0, 0, width(), height()));
+}
+
+void VideoPlay::OnOpenSmartAreaDrea()
+{
+    if (!m_smart) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        return;
+    }
+    m_smart->OpenDrawing(true);
+}
+
+void VideoPlay::ReleaseFisheyeMouse()
+{
+    const int mouse = m_statusBean->status.nMouseMode;
+    if (mouse != VIDEO_AREA_FISHEYE && mouse != VIDEO_AREA_TRACKING)
+        return;
+    QPoint point(0, 0);
+    CServiceManager::GetInstance()->AvMoveMouseEvent(m_hWnd, MOUSE_MOVE_MOVE, 0, 0, point);
+}
+
+void VideoPlay::SetOfflineViewRes(const CViewRes& res)
+{
+    for (CPlayStatusBean* st : {&m_status, &m_statusBean->status}) {
+        st->lChnId = res.chnId;
+        st->strRegCode = res.regCode;
+        st->nStream = res.streamType;
+        st->lReserved = res.enableRecord;
+        st->nPlayStatus = 1;
+    }
+    setErrMsg(kCameraOffline);
+}
+
+void VideoPlay::ForgetMissingDevice()
+{
+    const std::string key = m_statusBean->status.strRegCode;
+    if (key.empty())
+        return;
+    // The library finds the device by its key; a key it no longer finds
+    // names a device deleted from the site.
+    long long channel = m_statusBean->status.lChnId;
+    if (CServiceManager::GetInstance()->ViewCheckLinkChannel(false, key, channel) == 1)
+        return;
+    for (CPlayStatusBean* st : {&m_status, &m_statusBean->status}) {
+        st->lChnId = -1;
+        st->strRegCode.clear();
+        st->nPlayStatus = 0;
+        st->nStream = 255;
+    }
+    RefreshPlayStatus(0);
+}
+
+void VideoPlay::GotoPreset(CHN_ID channel, int preset)
+{
+    emit goto_preset(channel, preset);
 }

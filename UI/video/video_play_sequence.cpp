@@ -7,10 +7,6 @@
 
 #include <QLabel>
 
-namespace {
-constexpr int kCameraOffline = 2019;
-}
-
 VideoSeqDisplay* VideoPlay::GetSeqDisplay()
 {
     if (!m_seq)
@@ -47,13 +43,8 @@ void VideoPlay::PlayViewRes(const CViewRes& res, PLAY_TYPE_E type)
     }
     // Not playable yet: the pane names the channel as offline, and the idle
     // tick of its sequence tries again.
-    m_status.lChnId = channel;
-    m_status.strRegCode = res.regCode;
-    m_status.nPlayStatus = 1;
-    m_status.nStream = res.streamType;
-    m_status.lReserved = res.enableRecord;
     GetSeqDisplay();
-    setErrMsg(kCameraOffline);
+    SetOfflineViewRes(res);
 }
 
 void VideoPlay::GetViewRes(CViewRes& res) const

@@ -1,7 +1,8 @@
 // The small commands of a pane that its control bar and context actions
 // trigger: digital zoom on and off, the box-dome linkage modes, two-way
-// audio, the instant-playback toggle, the shown day's download and the
-// relays to the pane's owner (camera and window information, wall audio).
+// audio, the instant-playback toggle, the stream sent to a wall window, the
+// shown day's download and the relays to the pane's owner (camera and window
+// information, wall audio).
 
 #include "video/video_play.h"
 
@@ -50,6 +51,7 @@ void VideoPlay::ConnectToolCommands()
     connect(m_actions->actCameraInfo, &QAction::triggered, this, &VideoPlay::OnViewCameraInfo);
     connect(m_actions->actWindowInfo, &QAction::triggered, this, &VideoPlay::OnWndInfo);
     connect(m_actions->actAudio, &QAction::triggered, this, &VideoPlay::OnAudio);
+    connect(m_actions->actPlayToWall, &QAction::triggered, this, &VideoPlay::OnPlayToVideoWall);
 }
 
 void VideoPlay::onClickZoom()

@@ -1,5 +1,9 @@
 #include "wall/wall_scene.h"
 
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
+
 #include "service_manager.h"
 
 #include <QGridLayout>
@@ -45,6 +49,11 @@ void WallPane::BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly)
 void WallPane::PlayLive(CHN_ID channel, int stream, int channelType)
 {
     emit play_live(m_wndId, m_index, channel, stream, channelType);
+}
+
+void WallPane::PlayTransByWnd(N_HWND handle)
+{
+    emit play_trans(m_wndId, m_index, handle);
 }
 
 void WallPane::SetContent(CHN_ID channel, int stream, const QString& text)
@@ -113,6 +122,7 @@ void WallScreen::RebuildPanes()
         connect(pane, &WallPane::pane_pressed, this, &WallScreen::pane_pressed);
         connect(pane, &WallPane::batch_play, this, &WallScreen::batch_play);
         connect(pane, &WallPane::play_live, this, &WallScreen::play_live);
+        connect(pane, &WallPane::play_trans, this, &WallScreen::play_trans);
         grid->addWidget(pane, i / side, i % side);
         m_panes.append(pane);
     }
@@ -245,6 +255,7 @@ void WallScene::RebuildWindows()
         connect(w, &WallScreen::pane_pressed, this, &WallScene::SelectPane);
         connect(w, &WallScreen::batch_play, this, &WallScene::OnBatchPlay);
         connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
+        connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
         m_windows.append(w);
         w->show();
     }
@@ -323,6 +334,27 @@ void WallScene::OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int
             StorePane(w, index, channel, stream, channelType);
     if (wndId == m_selWnd && index == m_selPane)
         emit sel_chn(channel);
+}
+
+void WallScene::OnPlayTrans(int wndId, int index, N_HWND handle)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    unsigned int taskNo = 0;
+    const int rc = svc->AvPlayTransByWnd(handle, m_wall.lWallId, wndId, index, taskNo);
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    // The pane shows what the library now decodes there.
+    CPlayStatusBean status;
+    svc->AvPlayGetStatus(handle, status);
+    for (WallScreen* w : qAsConst(m_windows))
+        if (w->WndId() == wndId) {
+            StorePane(w, index, status.lChnId, status.nStream, 0);
+            w->Window().mapSubWnd[index].nTaskNo = static_cast<int>(taskNo);
+        }
+    if (wndId == m_selWnd && index == m_selPane)
+        emit sel_chn(status.lChnId);
 }
 
 void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int stream,

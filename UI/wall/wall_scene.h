@@ -33,6 +33,9 @@ public:
     void BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly);
     // Stops the pane and starts the channel in it.
     void PlayLive(CHN_ID channel, int stream, int channelType);
+    // The live stream of the local pane with the native handle goes on in
+    // this pane's decoding window, through the canvas.
+    void PlayTransByWnd(N_HWND handle);
 
     void SetContent(CHN_ID channel, int stream, const QString& text);
     void SetSelected(bool on);
@@ -40,6 +43,7 @@ public:
 signals:
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
     void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
+    void play_trans(int wndId, int index, N_HWND handle);
     void pane_pressed(int wndId, int index);
 
 protected:
@@ -74,6 +78,7 @@ signals:
     void pane_pressed(int wndId, int index);
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
     void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
+    void play_trans(int wndId, int index, N_HWND handle);
 
 private:
     CVideoWallSceneWndBean m_window;
@@ -123,6 +128,9 @@ protected:
 private slots:
     void OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
     void OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int channelType);
+    // The library hands the local pane's stream to the wall window; a
+    // refusal is shown with its error text.
+    void OnPlayTrans(int wndId, int index, N_HWND handle);
 
 private:
     void RebuildWindows();

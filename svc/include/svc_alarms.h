@@ -64,6 +64,11 @@ public:
     // others are switched all the same); INVALID_PARAM for an empty list.
     int GetAlarmOutputStatus(std::list<CChannelBean>& outputs);
     int SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs); // tagAlarmOutAction
+    // The emergency alarm of a device (or of the device of a channel id): the
+    // device raises alarm 1200 ("Manual Alarm") at level 0, reported to the
+    // alarm observers. NO_PERMISSION without a session, NOT_FOUND for an
+    // unknown device, DEVICE_OFFLINE while the device does not answer.
+    int AlarmTriggerEmergency(long long dev);
 
     // Alarm linkage of one device (or a cloud device's second id), alarm type
     // and, for types 601 and 602, alarm input name. A linkage never stored

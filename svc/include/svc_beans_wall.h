@@ -90,6 +90,16 @@ public:
     int bMute = 0;
 };
 
+// One entry of the change list that a wall event carries in p1 (events 46,
+// 48, 49): v1 the wall (46) or the window or LED changed, v2 its wall.
+class CVideoWallChange
+{
+public:
+    long long v1 = 0;
+    long long v2 = 0;
+    long long v3 = 0;
+};
+
 // One pane of a window.
 class CVideoWallSceneSubWndInfo
 {

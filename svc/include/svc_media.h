@@ -41,6 +41,11 @@ public:
     int AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status);
     // Capability bits of what plays in the handle (0x80 PTZ).
     int AvPlayGetCapability(N_HWND hWnd, unsigned int* caps);
+    // Opens the door of the door station whose live video the handle shows;
+    // the station reports it as door event 801, sub-type 100416 ("Remote
+    // Door Open"). 2025 = nobody is logged in, 8 = no live video in the
+    // handle, 4 = the channel has no door, 2019 = the station does not answer.
+    int AvRemoteOpenDoor(N_HWND hWnd);
 
     // Writes the picture the handle shows, at its stream's size, into the
     // folder of configuration record 2 as JPEG (format 1) or BMP (0); path

@@ -1,9 +1,11 @@
 // Alarm outputs of the simulated recorders: each output channel keeps its
 // state (triggered or cleared) in the store; an output of an off-line device
-// reads "unknown", and cannot be switched.
+// reads "unknown", and cannot be switched. Also the emergency alarm that an
+// operator makes a door or intercom device raise.
 
 #include "svc_alarms.h"
 
+#include "alarm_hooks.h"
 #include "core/core.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -16,6 +18,10 @@
 using namespace svc;
 
 namespace {
+
+// Alarm type "Manual Alarm", raised at the highest level.
+constexpr int kManualAlarmType = 1200;
+constexpr int kManualAlarmLevel = 0;
 
 bool onlineStatus(int status)
 {
@@ -79,13 +85,9 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
 {
     if (outputs.empty() || action < ALARM_OUT_ACTION_TRIGGER || action > ALARM_OUT_ACTION_OTHER)
         return SvcErr::INVALID_PARAM;
-    {
-        // Switching an output is an operator's act.
-        SessionState& ss = core().session();
-        std::lock_guard<std::mutex> lock(ss.mutex);
-        if (!ss.loggedIn)
-            return SvcErr::NO_PERMISSION;
-    }
+    // Switching an output is an operator's act.
+    if (!core().session().isLoggedIn())
+        return SvcErr::NO_PERMISSION;
     Store& st = core().store();
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;
@@ -137,4 +139,26 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
     for (long long dev : changedDevices)
         core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, dev, 0, 0));
     return result;
+}
+
+int SvcAlarms::AlarmTriggerEmergency(long long dev)
+{
+    // Making a device act is an operator's act.
+    if (!core().session().isLoggedIn())
+        return SvcErr::NO_PERMISSION;
+    // A channel id names its device in its low 32 bits.
+    const long long device = static_cast<int>(static_cast<unsigned int>(dev & 0xffffffffLL));
+    Store& st = core().store();
+    if (!st.isOpen())
+        return SvcErr::DB_CONNECT_FAILED;
+    const int rc = st.read([&](sqlite3* db) -> int {
+        Statement s(db, "SELECT status FROM devices WHERE id = ?");
+        s.bind(1, device);
+        if (!s.next())
+            return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        return onlineStatus(s.int32(0)) ? 0 : int(SvcErr::DEVICE_OFFLINE);
+    });
+    if (rc != 0)
+        return rc;
+    return raiseAlarm(kManualAlarmType, device, kManualAlarmLevel);
 }

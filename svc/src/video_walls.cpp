@@ -4,6 +4,7 @@
 #include "svc_video_walls.h"
 
 #include "core/core.h"
+#include "media/play_registry.h"
 #include "store/batch_delete.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -18,6 +19,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <set>
 
@@ -26,6 +29,9 @@ using namespace svc;
 namespace {
 
 constexpr int kRightAlarmConfig = 2;
+constexpr int kRightVideoWall = 8;
+constexpr int kLivePlayState = 2;
+constexpr int kLivePlayType = 2; // a pane's play type: live video
 constexpr int kMaxWindows = 64;
 
 int requireRight(int right)
@@ -83,6 +89,7 @@ QJsonObject encodeWindow(const CVideoWallSceneWndBean& w)
         po["chnType"] = p.nChnType;
         po["stream"] = p.nStream;
         po["playType"] = p.nPlayType;
+        po["taskNo"] = p.nTaskNo;
         panes.append(po);
     }
     o["panes"] = panes;
@@ -113,6 +120,7 @@ CVideoWallSceneWndBean decodeWindow(const QJsonObject& o)
         p.nChnType = po["chnType"].toInt();
         p.nStream = po["stream"].toInt();
         p.nPlayType = po["playType"].toInt();
+        p.nTaskNo = po["taskNo"].toInt();
         w.mapSubWnd[po["index"].toInt()] = p;
     }
     return w;
@@ -279,6 +287,22 @@ int checkTaskInStore(sqlite3* db, const CVideoWallScene& task, long long except)
     return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
 }
 
+// The decoders' task numbers of the streams handed to wall panes this run.
+class WallStreamTasks : public FamilyState
+{
+public:
+    explicit WallStreamTasks(Core&) {}
+    std::atomic<unsigned int> last{0};
+};
+
+void announceScene(long long wallId)
+{
+    auto* changes = new std::list<CVideoWallChange>(1);
+    changes->front().v1 = wallId;
+    core().bus().postKept(
+        CEventBean(SvcEvent::WALL_SCENES, reinterpret_cast<long long>(changes), 2, 0), changes);
+}
+
 void announceTasks()
 {
     core().bus().post(CEventBean(SvcEvent::ALARM_WALL_TASKS, 0, 0, 0));
@@ -398,6 +422,54 @@ int SvcVideoWalls::VideoWallGetCurScene(long long wallId, int wallType, CVideoWa
     if (rc == 0)
         scene = found;
     return rc;
+}
+
+int SvcVideoWalls::AvPlayTransByWnd(N_HWND hWnd, long long wallId, int wndId, int subWnd,
+                                    unsigned int& taskNo)
+{
+    if (const int rc = requireRight(kRightVideoWall))
+        return rc;
+    media::PlayCtrl play;
+    if (!hWnd || !media::PlayRegistry::instance().snapshot(hWnd, play) || play.chnId <= 0)
+        return SvcErr::NOT_FOUND;
+    // A recording has no stream of the device that a decoder could take over.
+    if (play.state != kLivePlayState || !play.playing)
+        return SvcErr::NOT_SUPPORTED;
+    ensureSimulatedWalls();
+    const unsigned int task = ++core().family<WallStreamTasks>().last;
+    const int rc = core().store().write([&](sqlite3* db) -> int {
+        CVideoWallInfo wall;
+        int usable = 0;
+        std::string json;
+        if (const int r = readWallRow(db, wallId, wall, &usable, nullptr, &json))
+            return r;
+        if (!usable)
+            return SvcErr::NOT_SUPPORTED;
+        std::list<CVideoWallSceneWndBean> windows;
+        decodeWindows(json, windows);
+        auto window = std::find_if(
+            windows.begin(), windows.end(),
+            [&](const CVideoWallSceneWndBean& w) { return w.nWndId == wndId; });
+        if (window == windows.end())
+            return SvcErr::NOT_FOUND;
+        if (subWnd < 0 || subWnd >= paneCount(window->nLayout))
+            return SvcErr::INVALID_PARAM;
+        CVideoWallSceneSubWndInfo& pane = window->mapSubWnd[subWnd];
+        pane.nSubWndId = subWnd;
+        pane.lChnId = play.chnId;
+        pane.nChnType = 0;
+        pane.nStream = play.stream;
+        pane.nPlayType = kLivePlayType;
+        pane.nTaskNo = static_cast<int>(task);
+        Statement up(db, "UPDATE video_walls SET scene = ? WHERE id = ?");
+        up.bind(1, encodeWindows(windows)).bind(2, wallId);
+        return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+    if (rc != 0)
+        return rc;
+    taskNo = task;
+    announceScene(wallId);
+    return 0;
 }
 
 int SvcVideoWalls::AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& tasks)

@@ -30,6 +30,13 @@ struct SessionState
     // even when that attempt failed.
     int lastLockMinutes = 0;
     int lastRemainingAttempts = 0;
+
+    // Whether an operator is logged in now; takes the mutex.
+    bool isLoggedIn() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return loggedIn;
+    }
 };
 
 } // namespace svc

@@ -7,6 +7,7 @@
 
 #include "svc_media.h"
 
+#include "alarm_hooks.h"
 #include "core/core.h"
 #include "core/log.h"
 #include "device_store.h"
@@ -51,6 +52,11 @@ constexpr unsigned int kCapImageEnhance = 0x4000;
 constexpr unsigned int kCapTracking = 0x8000;
 constexpr unsigned int kCapLinkBall = 0x10000;
 constexpr unsigned int kCapDoor = 0x20000;
+// What a door station reports when its door is opened from a pane: a
+// door-access event, sub-type "Remote Door Open", at the lowest level.
+constexpr int kDoorAccessAlarm = 801;
+constexpr int kRemoteDoorOpen = 100416;
+constexpr int kDoorEventLevel = 4;
 // Recorded video: what a picture of a recording offers.
 constexpr unsigned int kRecordedCaps = kCapSnapshot | kCapZoom | kCapClip | kCapAudio;
 
@@ -279,6 +285,27 @@ int SvcMedia::DetachVideoPlayEvent(N_HWND hWnd)
     if (Core* c = existingCore())
         c->family<PlayRegistry>().detach(hWnd);
     return SvcErr::OK;
+}
+
+int SvcMedia::AvRemoteOpenDoor(N_HWND hWnd)
+{
+    if (!hWnd)
+        return SvcErr::INVALID_PARAM;
+    // Opening a door is an operator's act.
+    if (!core().session().isLoggedIn())
+        return SvcErr::NO_PERMISSION;
+    PlayCtrl ctrl;
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || ctrl.chnId <= 0)
+        return SvcErr::NOT_FOUND;
+    ChannelFacts facts;
+    if (const int rc = readChannelFacts(ctrl.chnId, facts))
+        return rc;
+    if (!(facts.channel.ability & CHN_ABILITY_DOOR))
+        return SvcErr::NOT_SUPPORTED;
+    if (!SvcIsOnlineStatus(facts.deviceStatus))
+        return SvcErr::DEVICE_OFFLINE;
+    // The station reports the opening like any door event of its own.
+    return raiseAlarm(kDoorAccessAlarm, ctrl.chnId, kDoorEventLevel, kRemoteDoorOpen);
 }
 
 int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)

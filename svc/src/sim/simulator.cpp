@@ -218,8 +218,16 @@ int Simulator::seed(Store& store, const SiteSettings& s)
                 chans.front().ability |= kFisheyeAbility;
             if (s.linkedCameras.count(i))
                 chans.front().ability |= kLinkBallAbility | kTrackingAbility;
-            if (s.doorStationCameras.count(i))
+            if (s.doorStationCameras.count(i)) {
                 chans.front().ability |= kDoorAbility | kIntercomAbility | kAlarmOutAbility;
+                // The station's own alarm output, which its pane offers to switch.
+                CChannelBean out;
+                out.type = CHANNEL_TYPE_ALARM_OUT;
+                out.number = 1;
+                out.name = d.name + " Alarm Output 01";
+                out.stateCode = kOnlineStatus;
+                chans.push_back(out);
+            }
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
                 return rc;

@@ -4,10 +4,10 @@
 
 #include "test_env.h"
 
-#include "playback/smart_search.h"
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "svc_smart_area.h"
+#include "video/smart_search.h"
 #include "video/video_play.h"
 #include "video/video_play_status_bean.h"
 

@@ -23,6 +23,7 @@
 
 using HalvernTest::MessageAnswerer;
 using VideoTest::channelOf;
+using VideoTest::rightClick;
 
 namespace {
 
@@ -43,28 +44,6 @@ CVoiceStateInfo voice()
     CVoiceStateInfo info;
     lib()->AvGetVoiceStatus(info);
     return info;
-}
-
-// Right-clicks the pane; the texts of the menu it showed, or null when it
-// showed none.
-std::unique_ptr<QStringList> rightClick(VideoPlay& pane)
-{
-    std::unique_ptr<QStringList> texts;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&texts] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            texts = std::make_unique<QStringList>();
-            for (QAction* a : menu->actions())
-                if (!a->isSeparator())
-                    *texts << a->text();
-            menu->close();
-        }
-    });
-    closer.start(20);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
-                            pane.mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(&pane, &event);
-    return texts;
 }
 
 } // namespace

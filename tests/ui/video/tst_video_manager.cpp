@@ -8,6 +8,7 @@
 
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
+#include "video/video_play_status_bean.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -145,6 +146,22 @@ private slots:
         QCOMPARE(m.GetSelPane(), -1);
         QVERIFY(!m.IsValidPane(-1));
         QVERIFY(m.GetSelPaneWidget() == nullptr);
+    }
+
+    // The pane that loses the selection ends a fisheye drag; others are left.
+    void deselectedFisheyePaneReleasesTheMouse()
+    {
+        VideoManager m;
+        m.Init(0, true, 0);
+        m.SetSelPane(0);
+        m.Pane(0)->GetStatusBean()->status.nMouseMode = VIDEO_AREA_FISHEYE;
+        m.SetSelPane(1);
+        m.SetSelPane(2);
+        CPaneViewState view;
+        svc()->AvGetPaneViewState(m.Pane(0)->GetHwnd(), view);
+        QCOMPARE(view.mouseMode, 0);
+        svc()->AvGetPaneViewState(m.Pane(1)->GetHwnd(), view);
+        QCOMPARE(view.mouseMode, -1);
     }
 
     void singleWindowStepping()

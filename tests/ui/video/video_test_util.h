@@ -6,9 +6,17 @@
 #include "service_manager.h"
 #include "sim_site.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QSet>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace VideoTest {
 
@@ -35,6 +43,28 @@ inline int playState(N_HWND h)
     CPlayStatusBean st;
     CServiceManager::GetInstance()->AvPlayGetStatus(h, st);
     return st.nPlayStatus;
+}
+
+// Right-clicks the pane; the texts of the menu it showed, or null when it
+// showed none.
+inline std::unique_ptr<QStringList> rightClick(QWidget& pane)
+{
+    std::unique_ptr<QStringList> texts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            texts = std::make_unique<QStringList>();
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    *texts << a->text();
+            menu->close();
+        }
+    });
+    closer.start(20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                            pane.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&pane, &event);
+    return texts;
 }
 
 } // namespace VideoTest

@@ -1,5 +1,8 @@
-#include "playback/smart_search.h"
+#include "video/smart_search.h"
 
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
 #include "video/video_play.h"
 #include "video/video_play_status_bean.h"
 
@@ -115,6 +118,23 @@ void CSmartSearch::SetEnabled(bool on)
         CServiceManager::GetInstance()->AvSetSmartAreaStatus(m_hWnd, on ? 1 : 0);
         SendArea();
     }
+}
+
+void CSmartSearch::UpdateVideoAreaStatus()
+{
+    if (!m_hWnd)
+        return;
+    CServiceManager* library = CServiceManager::GetInstance();
+    // A pane the library no longer knows is reported, not drawn on.
+    tagVideoAreaStatus current = VIDEO_AREA_NORMAL;
+    if (const int rc = library->AvGetVideoAreaStatus(m_hWnd, current)) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    const int mouse = m_status ? m_status->status.nMouseMode : VIDEO_AREA_NORMAL;
+    const bool draw = m_enabled && mouse != VIDEO_AREA_ZOOM_ON && mouse != VIDEO_AREA_ZOOMED;
+    // Set whatever it was: an area enabled twice stays in drawing.
+    library->AvSetVideoAreaStatus(m_hWnd, draw ? VIDEO_AREA_SMART_DRAW : VIDEO_AREA_NORMAL);
 }
 
 void CSmartSearch::OpenDrawing(bool open)

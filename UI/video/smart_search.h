@@ -1,7 +1,7 @@
 #pragma once
 
 // The motion-search area of the playback page's smart search: a grid of 22
-// columns by 18 rows over pane 0's picture, each cell inside (1) or outside
+// columns by 18 rows over the picture of the pane it is bound to, each cell inside (1) or outside
 // (0) the searched area. A click flips one cell; a drag paints the spanned
 // block with the new state of the cell where it started. The library draws
 // the grid and the drag into the pane's video from what the drawer hands it;
@@ -54,6 +54,9 @@ public:
     void SetPaneRect(const QRect& rect);
     void SetEnabled(bool on);
     bool IsEnabled() const { return m_enabled; }
+    // Puts the pane's mouse into area drawing while the area is enabled and
+    // the picture is not digitally zoomed, else back to normal.
+    void UpdateVideoAreaStatus();
     void OpenDrawing(bool open);
     void FillArea(bool value);
     const std::array<N_BOOL, kCells>& GetArea() const { return m_area; }

@@ -1,0 +1,115 @@
+#include "wall/wall_select_dlg.h"
+
+#include "app/app_log.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+#include "video/pane_hand_offs.h"
+#include "wall/wall_scene.h"
+#include "widgets/custom_btn.h"
+
+#include "service_manager.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <list>
+
+namespace {
+
+const char kLogSrc[] = "UI/wall_select_dlg";
+
+// A video pane's "Play To Video Wall": the chosen wall pane takes the stream.
+void playOnWall(N_HWND handle)
+{
+    WallSelectDlg dialog(nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (WallPane* pane = dialog.GetSelectedPane())
+        pane->PlayTransByWnd(handle);
+    else
+        AppLog(4, kLogSrc, __LINE__, QStringLiteral("Select pane is null"));
+}
+
+// The panes ask for the dialog without including this folder.
+const bool g_registered = (PaneHandOffs::SetWallPlayRunner(playOnWall), true);
+
+} // namespace
+
+WallSelectDlg::WallSelectDlg(QWidget* parent)
+    : DialogEx(parent)
+{
+    Q_UNUSED(g_registered);
+    setObjectName(QStringLiteral("WallSelectDlg"));
+    setWindowTitle(tr("Select Video Wall"));
+    SetTitle(tr("Select Video Wall"));
+    resize(720, 500);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(20, 45, 20, 20);
+    outer->setSpacing(10);
+    auto* top = new QHBoxLayout;
+    auto* label = new QLabel(tr("Video Wall"), this);
+    m_walls = new QComboBox(this);
+    m_walls->setObjectName(QStringLiteral("cbxWall"));
+    m_walls->setMinimumWidth(240);
+    top->addWidget(label);
+    top->addWidget(m_walls);
+    top->addStretch();
+    outer->addLayout(top);
+    m_scene = new WallScene(true, this);
+    m_scene->setObjectName(QStringLiteral("oWallArea"));
+    m_scene->nWorkMode = 0;
+    outer->addWidget(m_scene, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    m_ok = new CustomMainBtn(this);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setText(tr("OK"));
+    auto* cancel = new CustomComBtn(this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setText(tr("Cancel"));
+    row->addWidget(m_ok);
+    row->addWidget(cancel);
+    outer->addLayout(row);
+    SetDefaultButton(m_ok);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Only walls whose decoder this client can work take a stream.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CVideoWallInfo> walls;
+    if (const int rc = svc->VideoWallGetList(walls))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    for (CVideoWallInfo& wall : walls) {
+        CADUCapability cap;
+        if (svc->VideoWallGetCap(wall, cap) != 0 || !cap.bUsable || !cap.bSupportDecode)
+            continue;
+        m_walls->addItem(QString::fromStdString(wall.strName), wall.lWallId);
+    }
+    connect(m_walls, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &WallSelectDlg::OnWallChosen);
+    OnWallChosen(m_walls->currentIndex());
+}
+
+WallPane* WallSelectDlg::GetSelectedPane() const
+{
+    return m_scene->HasWall() ? m_scene->GetCurPane() : nullptr;
+}
+
+void WallSelectDlg::OnWallChosen(int index)
+{
+    if (index < 0)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallInfo wall;
+    CADUCapability cap;
+    if (svc->VideoWallGetWall(m_walls->itemData(index).toLongLong(), wall) != 0)
+        return;
+    svc->VideoWallGetCap(wall, cap);
+    m_scene->SetWall(wall, cap);
+    m_scene->RefreshScene();
+}

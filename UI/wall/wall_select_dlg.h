@@ -1,0 +1,34 @@
+#pragma once
+
+// "Select Video Wall": the operator picks a wall that this client can work
+// and, on its canvas, one pane of a window of the wall's current scene. A
+// video pane's "Play To Video Wall" sends its live stream there.
+
+#include "dialogs/dialog_ex.h"
+
+class QComboBox;
+class QPushButton;
+class WallPane;
+class WallScene;
+
+class WallSelectDlg : public DialogEx
+{
+    Q_OBJECT
+public:
+    explicit WallSelectDlg(QWidget* parent = nullptr);
+
+    // The chosen pane of the shown wall; null while none is chosen.
+    WallPane* GetSelectedPane() const;
+
+    QComboBox* WallBox() const { return m_walls; }
+    WallScene* Canvas() const { return m_scene; }
+    QPushButton* OkButton() const { return m_ok; }
+
+private slots:
+    void OnWallChosen(int index);
+
+private:
+    QComboBox* m_walls = nullptr;
+    WallScene* m_scene = nullptr;
+    QPushButton* m_ok = nullptr;
+};
