@@ -1443,10 +1443,8 @@ QTabWidget {
     border: none;
 }
 #AlarmCfgFrameTitle QPushButton {
-    color: @text@;
-    background-color: @panel2@;
-    border: 1px solid @border@;
-    border-radius: 16px;
+    background-color: transparent;
+    border: none;
 }
 #btnStep, #btnStep1 {
     color: @text@;
