@@ -1444,7 +1444,14 @@ QTabWidget {
 }
 #AlarmCfgFrameTitle QPushButton {
     background-color: transparent;
+    background-repeat: no-repeat;
+    background-position: center;
     border: none;
+    padding: 0px;
+    min-width: 33px;
+    max-width: 33px;
+    min-height: 33px;
+    max-height: 33px;
 }
 #btnStep, #btnStep1 {
     color: @text@;
