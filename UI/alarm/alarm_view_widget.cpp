@@ -277,8 +277,11 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
             VideoPlay* pane = ui->oVideoPlay->Pane(i);
             if (!pane)
                 continue;
-            const CPlayStatusBean* status = pane->GetStatusInfo();
-            if (status->nPlayStatus != 2 || status->lChnId != channels.at(i))
+            // The library's own state: the pane learns of a close only later.
+            CPlayStatusBean status;
+            const bool playing = svc()->AvPlayGetStatus(pane->GetHwnd(), status) == 0
+                                 && status.nPlayStatus == 2 && status.lChnId == channels.at(i);
+            if (!playing)
                 pane->PlayLive(channels.at(i), 255, false, true, PLAY_TYPE_LIVE);
         }
     } else {

@@ -360,7 +360,7 @@ private slots:
         clock->advance(1000); // the refresh that folds a burst
         QCOMPARE(view->LinkChannels(), QList<CHN_ID>{cams.at(1)});
         QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
-        QCOMPARE(pane(0)->GetStatusInfo()->lChnId, cams.at(1));
+        QTRY_COMPARE(pane(0)->GetStatusInfo()->lChnId, cams.at(1));
         clock->advance(29999);
         QCOMPARE(playState(pane(0)->GetHwnd()), 2);
         clock->advance(1);
