@@ -10,6 +10,7 @@
 // Every run uses a new temporary data folder.
 
 #include "../svc/src/alarm_hooks.h"
+#include "alarm_plan_load.h"
 #include "service_manager.h"
 #include "svc_alarm_plans.h"
 #include "svc_video_walls.h"
@@ -30,21 +31,11 @@ namespace {
 
 const char* const kAdminPassword = "Bench-Admin-Pw1";
 constexpr int kCameras = 128;
-constexpr int kPlans = 20;
 
-std::vector<long long> cameraChannels(CServiceManager* svc)
+double median(std::vector<double> ms)
 {
-    std::vector<long long> out;
-    std::list<long long> devices;
-    svc->DevGetDeviceList(tagDeviceType(0), devices);
-    for (long long id : devices) {
-        std::list<CChannelBean> chans;
-        svc->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
-        for (const CChannelBean& c : chans)
-            if (c.stateCode == 0)
-                out.push_back(c.chnId);
-    }
-    return out;
+    std::sort(ms.begin(), ms.end());
+    return ms.empty() ? 0 : ms[ms.size() / 2];
 }
 
 // Milliseconds per alarm: median and 99th percentile.
@@ -66,6 +57,25 @@ void timeAlarms(const char* what, const std::vector<long long>& sources, int cou
     std::printf("%s: %d alarms (%d refused)\n", what, count, refused);
     std::printf("  %-40s %8.3f ms\n", "per alarm, median", ms[ms.size() / 2]);
     std::printf("  %-40s %8.3f ms\n", "per alarm, 99th percentile", ms[ms.size() * 99 / 100]);
+}
+
+// The linkage's share of an alarm: motion alarms, which linkage and plans
+// answer, and alarms of a type nothing answers, raised in turn on the same
+// cameras; the two medians apart.
+void timeLinkage(const std::vector<long long>& sources, int count)
+{
+    std::vector<double> linked;
+    std::vector<double> plain;
+    for (int i = 0; i < 2 * count; ++i) {
+        const bool link = i % 2 == 0;
+        QElapsedTimer t;
+        t.start();
+        svc::raiseAlarm(link ? 501 : 502, sources[size_t(i / 2) % sources.size()], 2);
+        (link ? linked : plain).push_back(double(t.nsecsElapsed()) / 1e6);
+        if (i % 200 == 0)
+            QCoreApplication::processEvents();
+    }
+    std::printf("  %-40s %8.3f ms\n", "linkage per alarm, median", median(linked) - median(plain));
 }
 
 } // namespace
@@ -98,7 +108,7 @@ int main(int argc, char** argv)
         std::printf("login failed (%d)\n", rc);
         return rc;
     }
-    const std::vector<long long> cameras = cameraChannels(svc);
+    const std::vector<long long> cameras = BenchAlarmLoad::onlineCameras(svc);
     if (cameras.size() < 2) {
         std::printf("too few cameras on line\n");
         return 1;
@@ -106,44 +116,14 @@ int main(int argc, char** argv)
 
     timeAlarms("no plans, no linkage", cameras, count);
 
-    // Every camera's motion alarm shows the next camera for 30 s.
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        CAlarmLinkActCfg cfg;
-        CAlarmLinkActBean b;
-        const long long other = cameras[(i + 1) % cameras.size()];
-        b.id = other;
-        b.liveSeconds = 30;
-        cfg.links[other] = b;
-        const long long device = cameras[i] & 0xffffffffLL;
-        if (const int rc = svc->AlarmSetLink(device, 501, "", cfg)) {
-            std::printf("linkage refused (%d)\n", rc);
-            return rc;
-        }
-    }
+    if (const int rc = BenchAlarmLoad::linkEveryCamera(svc, cameras))
+        return rc;
     timeAlarms("linkage on every camera, no plans", cameras, count);
 
-    // 20 enabled all-day plans, each with 128 sources (the cameras' motion and
-    // further alarm types), one live view per source.
-    SvcAlarmPlans* plans = CServiceManager::GetInstance();
-    for (int p = 0; p < kPlans; ++p) {
-        CAlarmPlanBean plan;
-        plan.name = "Bench plan " + std::to_string(p + 1);
-        plan.templateId = 1;
-        for (int r = 0; r < SvcAlarmPlans::kMaxSources; ++r) {
-            CAlarmLinkRule rule;
-            rule.source.alarmType = r < int(cameras.size()) ? 501 : 503;
-            rule.source.sourceId = cameras[size_t(r) % cameras.size()];
-            CLinkLiveBean live;
-            live.channelId = cameras[size_t(r + p + 1) % cameras.size()];
-            rule.liveList.push_back(live);
-            plan.rules.push_back(rule);
-        }
-        if (const int rc = plans->AlarmAddPlan(plan)) {
-            std::printf("plan refused (%d)\n", rc);
-            return rc;
-        }
-    }
+    if (const int rc = BenchAlarmLoad::addPlans(svc, cameras))
+        return rc;
     timeAlarms("20 plans of 128 sources, linkage on every camera", cameras, count);
+    timeLinkage(cameras, count);
 
     // The same plans, each source also calling an alarm-to-video-wall task of
     // four channels: each channel of the task goes to the wall.
@@ -172,6 +152,7 @@ int main(int argc, char** argv)
         std::printf("no video wall\n");
         return 1;
     }
+    SvcAlarmPlans* plans = svc;
     std::list<CAlarmPlanInfo> heads;
     plans->AlarmGetAllPlans(heads);
     for (const CAlarmPlanInfo& h : heads) {

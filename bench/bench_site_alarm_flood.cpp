@@ -1,10 +1,13 @@
 // Alarm flood: 10,000 alarms in 10 s through the library's own alarm path
 // while the alarm records page (latest list shown), the status-bar pop-up
-// with its alarm list and the alarm-triggered view are attached. Prints the
-// worst and 99th-percentile lateness of a 10 ms GUI timer, resident memory
-// before and after, how many alarms were stored, and the time the history
-// search takes to count the 10,000 and show their first page. Asserts
-// nothing.
+// with its alarm list and the alarm-triggered view are attached, on a site of
+// 128 cameras with linkage on every camera and 20 enabled plans of 128
+// sources. Prints the worst and 99th-percentile lateness of a 10 ms GUI
+// timer, resident memory before and after, how many alarms were stored, the
+// time the history search takes to count the 10,000 and show their first
+// page, and the median time of the linkage per alarm: the motion alarms,
+// which linkage and plans answer, against the others, which nothing answers.
+// Asserts nothing.
 //
 //   bench_site_alarm_flood [count] [seconds]    default 10000 alarms in 10 s
 //
@@ -17,6 +20,7 @@
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/frame_pop.h"
+#include "alarm_plan_load.h"
 #include "app/client_types.h"
 #include "service_manager.h"
 
@@ -88,6 +92,8 @@ int main(int argc, char** argv)
         QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
         ini.setValue(QStringLiteral("Site/AlarmIntervalSeconds"), 0);
         ini.setValue(QStringLiteral("Site/ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("Site/Cameras"), 128);
+        ini.setValue(QStringLiteral("Site/OfflineCameras"), QString());
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterQueuedTypes();
@@ -110,6 +116,11 @@ int main(int argc, char** argv)
         std::printf("no camera on line\n");
         return 1;
     }
+    const std::vector<long long> cameras = BenchAlarmLoad::onlineCameras(svc);
+    if (const int rc = BenchAlarmLoad::linkEveryCamera(svc, cameras))
+        return rc;
+    if (const int rc = BenchAlarmLoad::addPlans(svc, cameras))
+        return rc;
 
     int result = 0;
     {
@@ -141,12 +152,18 @@ int main(int argc, char** argv)
 
         std::atomic<int> raised{0};
         std::atomic<int> failed{0};
+        std::vector<double> alarmMs(size_t(count), 0.0); // the producer's own
         const auto start = std::chrono::steady_clock::now();
         std::thread producer([&] {
             for (int i = 0; i < count; ++i) {
                 std::this_thread::sleep_until(
                     start + std::chrono::microseconds((long long)seconds * 1000000 * i / count));
-                if (svc::raiseAlarm(501 + 2 * (i % 3), camera, i % 5) == 0)
+                const auto before = std::chrono::steady_clock::now();
+                const int rc = svc::raiseAlarm(501 + 2 * (i % 3), camera, i % 5);
+                alarmMs[size_t(i)] = std::chrono::duration<double, std::milli>(
+                                         std::chrono::steady_clock::now() - before)
+                                         .count();
+                if (rc == 0)
                     ++raised;
                 else
                     ++failed;
@@ -206,6 +223,19 @@ int main(int argc, char** argv)
                     (long long)searchMs, history->RecordInfo()->Total(),
                     int(history->RecordInfo()->Records().size()));
         std::printf("  %-40s %8d\n", "latest list kept", int(page.Latest()->Alarms().size()));
+        std::vector<double> linked;
+        std::vector<double> plain;
+        for (int i = 0; i < count; ++i)
+            (i % 3 == 0 ? linked : plain).push_back(alarmMs[size_t(i)]);
+        const auto median = [](std::vector<double>& ms) {
+            std::sort(ms.begin(), ms.end());
+            return ms.empty() ? 0.0 : ms[ms.size() / 2];
+        };
+        const double linkedMs = median(linked);
+        const double plainMs = median(plain);
+        std::printf("  %-40s %8.3f ms\n", "alarm answered by linkage, median", linkedMs);
+        std::printf("  %-40s %8.3f ms\n", "alarm answered by nothing, median", plainMs);
+        std::printf("  %-40s %8.3f ms\n", "linkage per alarm, median", linkedMs - plainMs);
     }
     svc->SessionLogout();
     svc->CleanupService();

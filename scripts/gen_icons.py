@@ -51,6 +51,8 @@ LINK_BALL_GLYPHS = {'link_manual': 'crosshairs', 'link_click': 'input-mouse',
 # Alarm levels 1 (highest) to 5, as the alarm record tables colour them.
 ALARM_LEVEL_COLOURS = ['#F80000', '#FFB452', '#FFD739', '#01C5FE', '#017DFE']
 RED = '#E5484D'
+# The current step of a wizard: the colour of its caption too.
+WIZARD_CURRENT = '#FF9933'
 CTRL = dict(normal='#C7C7C7', hover='#3D8BFF', disabled='#5C6066')   # dark control bars
 # The tool buttons of the main window's title strip (lock, switch user,
 # customer service, appearance, menu), which is dark in both skins.
@@ -590,6 +592,17 @@ def draw(root, folder, filename):
         return ptz_button(base, state, pal)
     if folder == 'bigbtn':
         return 32, 32, centred(BIGBTN_GLYPHS[base], 32, colour, box=24, opacity=opacity)
+    if folder == 'wizard':
+        # A wizard's step marker: the step's number on a disc, filled for the
+        # current (and the hovered) step, quiet for the others.
+        if state == 'hover':
+            fill, ring, digit = WIZARD_CURRENT, WIZARD_CURRENT, '#FFFFFF'
+        else:
+            fill, ring, digit = pal['panel'], pal['line'], pal['normal']
+        return 33, 33, ('<circle cx="16.5" cy="16.5" r="15.75" fill="%s" stroke="%s" '
+                        'stroke-width="1.5"/><text x="16.5" y="22.6" text-anchor="middle" '
+                        'font-family="DejaVu Sans" font-size="17" font-weight="bold" '
+                        'fill="%s">%s</text>' % (fill, ring, digit, base))
     if folder == 'ptz':
         # The mouse cursors of mouse PTZ: an arrow to the border the camera
         # turns to, outlined so that it shows on any picture.
@@ -825,6 +838,8 @@ SKIN_PICTURES = {
     'face': ['face_unknown_snap_detail'],
     'ptzbtn': ['%s_%s' % (b, st) for b in PTZ_BUTTONS for st in ('normal', 'hover', 'disabled')],
     'minibtn': ['play_recording_hover', 'play_recording_normal'],
+    # The alarm plan wizard's three steps.
+    'wizard': ['%d_%s' % (n, state) for n in (1, 2, 3) for state in ('active', 'normal')],
     'tab': ['dev_cfg_disable', 'dev_cfg_normal', 'dev_remote_active', 'dev_remote_disabled',
             'dev_remote_normal', 'dev_restart_normal'],
     'tree': ['location_normal', 'pause_viewplan_active', 'pause_viewplan_disable',

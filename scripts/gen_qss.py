@@ -1417,10 +1417,15 @@ QTabWidget {
     border: none;
 }
 #AlarmCfgFrameTitle QPushButton {
-    color: @text@;
-    background-color: @panel2@;
-    border: 1px solid @border@;
-    border-radius: 16px;
+    background-color: transparent;
+    background-repeat: no-repeat;
+    background-position: center;
+    border: none;
+    padding: 0px;
+    min-width: 33px;
+    max-width: 33px;
+    min-height: 33px;
+    max-height: 33px;
 }
 #btnStep, #btnStep1 {
     color: @text@;

@@ -4,6 +4,7 @@
 #include "alarm/alarm_config_link_info.h"
 #include "alarm/alarm_config_source.h"
 #include "dialogs/my_messag_box.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "ui_alarm_config_dialog.h"
 #include "views/views_notice.h"
@@ -171,25 +172,25 @@ void AlarmConfigDialog::GoToStep(int step)
 
 void AlarmConfigDialog::ShowStepLooks(int step)
 {
-    static const QString kDisc = QStringLiteral(
-        "min-width:33px;max-width:33px;min-height:33px;max-height:33px;padding:0px;");
-    // The steps are numbered discs: the current one in the accent colour,
-    // the others grey until hovered.
+    // Each step shows its number on the skin's step markers: the current one
+    // filled, the others quiet until hovered.
+    constexpr int kFirstStepPicture = 690; // then per step: current, quiet
+    StyleSheet* styles = StyleSheet::GetInstance();
     QPushButton* buttons[3] = {btnGlobal, btnSrc, btnLink};
     for (int i = 0; i < 3; ++i) {
         const QString name = buttons[i]->objectName();
+        const QString current = styles->GetStyle(kFirstStepPicture + 2 * i);
         if (i == step) {
             buttons[i]->setStyleSheet(
-                QStringLiteral("QPushButton#%1{background-color:#FF9933;color:#FFFFFF;"
-                               "border:none;border-radius:16px;%2}")
-                    .arg(name, kDisc));
+                QStringLiteral("QPushButton#%1{background-image:url(%2);border:none;}")
+                    .arg(name, current));
             m_captions[i]->setStyleSheet(QStringLiteral("QLabel{color:#FF9933;}"));
         } else {
+            const QString quiet = styles->GetStyle(kFirstStepPicture + 2 * i + 1);
             buttons[i]->setStyleSheet(
-                QStringLiteral("QPushButton#%1{background-color:#C2C2C2;color:#FFFFFF;"
-                               "border:none;border-radius:16px;%2} #%1:hover{background-color:"
-                               "#FF9933;border:none;}")
-                    .arg(name, kDisc));
+                QStringLiteral("QPushButton#%1{background-image:url(%2);border:none;} "
+                               "#%1:hover{background-image:url(%3);border:none;}")
+                    .arg(name, quiet, current));
             m_captions[i]->setStyleSheet(QString());
         }
     }

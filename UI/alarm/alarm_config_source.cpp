@@ -49,11 +49,19 @@ AlarmSrcPanel::AlarmSrcPanel(QWidget* parent)
     InitPanel(true, false, false, false);
 }
 
-void AlarmSrcPanel::Configure(const QSet<int>& kinds, int channelType)
+void AlarmSrcPanel::Configure(const QSet<int>& kinds, int channelType, int bellKind)
 {
     m_kinds = kinds;
     m_channelType = channelType;
+    m_bellKind = bellKind;
     Reload();
+}
+
+void AlarmSrcPanel::KeepBellKind(std::list<CChannelBean>& channels) const
+{
+    if (m_channelType != CHANNEL_TYPE_DOORBELL || m_bellKind == kAnyBell)
+        return;
+    channels.remove_if([this](const CChannelBean& c) { return c.extAlarmKind != m_bellKind; });
 }
 
 bool AlarmSrcPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
@@ -74,7 +82,10 @@ void AlarmSrcPanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
     if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(
             deviceIds, tagChannelType(m_channelType), mask, channelsByDevice)) {
         ViewsNotice::ShowError(rc);
+        return;
     }
+    for (auto& entry : channelsByDevice)
+        KeepBellKind(entry.second);
 }
 
 void AlarmSrcPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels)
@@ -83,8 +94,11 @@ void AlarmSrcPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean
     if (m_channelType == AlarmConfigSource::kDeviceMode)
         return;
     const unsigned int mask = m_channelType == CHANNEL_TYPE_VIDEO ? 1 : 0;
-    CServiceManager::GetInstance()->OrgGetExtChnList(organisationId, tagChannelType(m_channelType),
-                                                     mask, channels);
+    if (CServiceManager::GetInstance()->OrgGetExtChnList(
+            organisationId, tagChannelType(m_channelType), mask, channels)
+        == 0) {
+        KeepBellKind(channels);
+    }
 }
 
 AlarmConfigSource::AlarmConfigSource(QWidget* parent)
@@ -203,9 +217,11 @@ void AlarmConfigSource::ShowGroup(int group, int type)
     case 5004: m_resources->Configure(kindsAllWithSystem(), CHANNEL_TYPE_ALARM_IN); break;
     case 5005: m_resources->Configure({64, 4096}, CHANNEL_TYPE_ACCESS_POINT); break;
     case 5006: m_resources->Configure({64, 8192}, CHANNEL_TYPE_DOOR); break;
-    case 5007: m_resources->Configure(kindsAllWithSystem(), CHANNEL_TYPE_DOORBELL); break;
+    case 5007:
+        // The clicked item is the emergency-bell kind.
+        m_resources->Configure(kindsAllWithSystem(), CHANNEL_TYPE_DOORBELL, type);
+        break;
     default:
-        Q_UNUSED(type);
         AlarmLog(4, __FILE__, __LINE__, QStringLiteral("Invalid alarm group %1").arg(group));
         break;
     }

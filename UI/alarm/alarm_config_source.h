@@ -33,10 +33,14 @@ class AlarmSrcPanel : public DevicePanel
 public:
     explicit AlarmSrcPanel(QWidget* parent = nullptr);
 
+    static constexpr int kAnyBell = 2;
+
     // kinds: the device kinds offered; channelType 14: the devices themselves
-    // are the sources.
-    void Configure(const QSet<int>& kinds, int channelType);
+    // are the sources; bellKind: the only emergency-bell kind offered among
+    // external-alarm channels, kAnyBell for all.
+    void Configure(const QSet<int>& kinds, int channelType, int bellKind = kAnyBell);
     int ChannelType() const { return m_channelType; }
+    int BellKind() const { return m_bellKind; }
 
 protected:
     void GetDeviceChannels(const QSet<qint64>& deviceIds,
@@ -45,8 +49,12 @@ protected:
     void GetExtChannels(qint64 organisationId, std::list<CChannelBean>& channels) override;
 
 private:
+    // Drops the external-alarm channels of other bell kinds than the one asked.
+    void KeepBellKind(std::list<CChannelBean>& channels) const;
+
     QSet<int> m_kinds;
     int m_channelType = 14;
+    int m_bellKind = kAnyBell;
 };
 
 class AlarmConfigSource : public QWidget

@@ -21,17 +21,9 @@
 #include <list>
 
 WallTaskChnPanel::WallTaskChnPanel(QWidget* parent)
-    : DevicePanel(parent)
+    : LinkChannelPanel(CHANNEL_TYPE_VIDEO, 1, false, parent)
 {
     InitPanel(true, true, true, false);
-}
-
-bool WallTaskChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
-{
-    alwaysShow = false;
-    // Only devices whose channels a decoder can pull: encoders and the two
-    // platform kinds.
-    return device.devClass == 0 || device.devClass == 4 || device.devClass == 5;
 }
 
 AlarmConfigWallDlg::AlarmConfigWallDlg(qint64 taskId, qint64 wallId, QWidget* parent)

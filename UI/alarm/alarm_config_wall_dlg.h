@@ -4,8 +4,8 @@
 // task, the windows and channels an alarm calls up on one wall, laid out
 // offline on the wall canvas and stored when the operator confirms.
 
+#include "alarm/alarm_config_link_panels.h"
 #include "dialogs/dialog_ex.h"
-#include "trees/device_panel.h"
 
 #include "svc_types.h"
 
@@ -16,15 +16,14 @@ class AlarmConfigWallDlg;
 class WallScene;
 class WallCtrlPanel;
 
-// The checkable channel tree of the task editor: encoding devices only.
-class WallTaskChnPanel : public DevicePanel
+// The checkable channel tree of the task editor: the video channels of
+// encoding devices, as the live-view linkage offers them, which can also be
+// dragged onto the canvas.
+class WallTaskChnPanel : public LinkChannelPanel
 {
     Q_OBJECT
 public:
     explicit WallTaskChnPanel(QWidget* parent = nullptr);
-
-protected:
-    bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override;
 };
 
 class AlarmConfigWallDlg : public DialogEx

@@ -269,9 +269,26 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
     if (!m_bLayoutLocked)
         ui->oVideoPlay->SetLayoutByPaneCount(channels.size());
     m_elapsed = 0;
-    m_linkChannels = channels;
-    m_linkModel->RefreshModel();
-    ui->oVideoPlay->PlayChannelList(channels);
+    if (channels == m_linkChannels) {
+        // The panes show these channels already: a burst of alarms with the
+        // same links opens again only what their times closed, instead of
+        // restarting every stream once a second.
+        for (int i = 0; i < channels.size() && i < ui->oVideoPlay->PaneCount(); ++i) {
+            VideoPlay* pane = ui->oVideoPlay->Pane(i);
+            if (!pane)
+                continue;
+            // The library's own state: the pane learns of a close only later.
+            CPlayStatusBean status;
+            const bool playing = svc()->AvPlayGetStatus(pane->GetHwnd(), status) == 0
+                                 && status.nPlayStatus == 2 && status.lChnId == channels.at(i);
+            if (!playing)
+                pane->PlayLive(channels.at(i), 255, false, true, PLAY_TYPE_LIVE);
+        }
+    } else {
+        m_linkChannels = channels;
+        m_linkModel->RefreshModel();
+        ui->oVideoPlay->PlayChannelList(channels);
+    }
     m_playTimer->start(kTickMs);
 }
 

@@ -310,6 +310,13 @@ const StyleEntry kWhiteEntries[] = {
           "color:#C2C2C2;}"},
     {669, ":/picwhite/widget/custom_action_check_normal.png"},
     {670, "res/custom_pic/svg/custom_action_check_hover.svg"},
+    // The alarm plan wizard's step markers: step 1, 2, 3, each current then quiet.
+    {690, ":/picwhite/wizard/1_active.png"},
+    {691, ":/picwhite/wizard/1_normal.png"},
+    {692, ":/picwhite/wizard/2_active.png"},
+    {693, ":/picwhite/wizard/2_normal.png"},
+    {694, ":/picwhite/wizard/3_active.png"},
+    {695, ":/picwhite/wizard/3_normal.png"},
 };
 
 const StyleEntry kBlackEntries[] = {
@@ -605,6 +612,13 @@ const StyleEntry kBlackEntries[] = {
           "color:#666666;}"},
     {669, ":/picblack/widget/custom_action_check_normal.png"},
     {670, ":/picblack/widget/custom_action_check_hover.png"},
+    // The alarm plan wizard's step markers: step 1, 2, 3, each current then quiet.
+    {690, ":/picblack/wizard/1_active.png"},
+    {691, ":/picblack/wizard/1_normal.png"},
+    {692, ":/picblack/wizard/2_active.png"},
+    {693, ":/picblack/wizard/2_normal.png"},
+    {694, ":/picblack/wizard/3_active.png"},
+    {695, ":/picblack/wizard/3_normal.png"},
 };
 
 } // namespace

@@ -100,6 +100,9 @@ public:
     int alarmOutState = 2; // 0 triggered, 1 cleared, 2 unknown
     std::string regCode;
     int deviceKind = 0; // tagDevSubType of the owning device
+    // The emergency-bell kind of an external-alarm channel (type 10): 0 Seho,
+    // 1 Hitec; -1 on every other channel.
+    int extAlarmKind = -1;
 };
 
 // An organisation folder: organisations, favourites folders, channel

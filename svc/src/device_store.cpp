@@ -92,6 +92,8 @@ std::string channelExtra(const CChannelBean& c)
         o.insert(QStringLiteral("counting"), c.counting);
     if (!c.regCode.empty())
         o.insert(QStringLiteral("regCode"), QString::fromStdString(c.regCode));
+    if (c.extAlarmKind >= 0)
+        o.insert(QStringLiteral("extAlarmKind"), c.extAlarmKind);
     return toText(o);
 }
 
@@ -184,6 +186,7 @@ CChannelBean readChannel(const Statement& st)
         c.smart = x.value(QStringLiteral("smart")).toInt();
         c.counting = x.value(QStringLiteral("counting")).toInt();
         c.regCode = x.value(QStringLiteral("regCode")).toString().toStdString();
+        c.extAlarmKind = x.value(QStringLiteral("extAlarmKind")).toInt(-1);
     }
     c.deviceKind = st.int32(9);
     return c;

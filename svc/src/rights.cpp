@@ -5,10 +5,13 @@
 
 #include "common_util.h"
 #include "core/core.h"
+#include "store/store.h"
 #include "svc_errors.h"
 #include "user_accounts.h"
 
 #include <QDir>
+
+#include <sqlite3.h>
 
 using namespace svc;
 
@@ -88,8 +91,17 @@ int SvcRights::GetDevVersion(CDeviceVerInfo& info)
         e.version = cfg.serverVersion;
         info.entries.push_back(e);
     }
-    // The embedded site has no external alarm devices and no service line.
-    info.externalAlarm = 0;
+    // External alarms are offered once the site holds an emergency bell; the
+    // embedded site has no service line.
+    int bells = 0;
+    core().store().read([&bells](sqlite3* db) {
+        Statement st(db, "SELECT EXISTS(SELECT 1 FROM channels WHERE type = ?)");
+        st.bind(1, int(CHANNEL_TYPE_DOORBELL));
+        if (st.next())
+            bells = st.int32(0);
+        return 0;
+    });
+    info.externalAlarm = bells != 0 ? 1 : 0;
     info.customerService = 0;
     const QStringList manuals = QDir(CCommonUtil::GetModulePath())
                                     .entryList({QStringLiteral("User_Manual_*.pdf")}, QDir::Files);

@@ -24,6 +24,7 @@ private slots:
     void brokenSettingsFallBackToDefaults();
     void statusFlapPostsStatusThenChannels();
     void alarmsComeFromOnlineSources();
+    void emergencyBellsAreExternalAlarms();
     void tenThousandCamerasListed();
     void cleanupTestCase();
 
@@ -251,17 +252,19 @@ void SimulatorTest::alarmsComeFromOnlineSources()
                          {"OfflineCameras", "2"},
                          {"OfflineRecorderChannels", "2"},
                          {"AlarmPanels", 1},
+                         {"EmergencyBells", 2},
                          {"AlarmIntervalSeconds", 1}}),
              0);
     CServiceManager* svc = CServiceManager::GetInstance();
-    // Sources that may raise alarms: on-line video channels and alarm inputs.
+    // Sources that may raise alarms: on-line video channels, alarm inputs and
+    // emergency bells.
     std::map<long long, int> online;
     std::list<long long> devices;
     svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     for (long long dev : devices) {
         CDeviceBean d;
         svc->DevGetElement(dev, d);
-        for (int type : {CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_ALARM_IN}) {
+        for (int type : {CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_ALARM_IN, CHANNEL_TYPE_DOORBELL}) {
             std::list<CChannelBean> chans;
             svc->DevGetChannelList(dev, tagChannelType(type), 0, chans);
             for (const CChannelBean& c : chans)
@@ -269,7 +272,8 @@ void SimulatorTest::alarmsComeFromOnlineSources()
                     online[c.chnId] = type;
         }
     }
-    QCOMPARE(int(online.size()), 3); // camera 1, recorder channel 1, recorder input
+    // Camera 1, recorder channel 1, the recorder's input and the two bells.
+    QCOMPARE(int(online.size()), 5);
     // The zones of alarm control panels that answer and are not bypassed.
     std::list<long long> panels;
     svc->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), panels);
@@ -280,13 +284,15 @@ void SimulatorTest::alarmsComeFromOnlineSources()
         if (p.point.kind == 0 && p.point.state != ALARM_POINT_BYPASSED
             && SvcIsOnlineStatus(p.channel.stateCode))
             online[p.channel.chnId] = CHANNEL_TYPE_ALARM_POINT;
-    QCOMPARE(int(online.size()), 3 + 4); // zones 1, 3, 4 and 5
+    QCOMPARE(int(online.size()), 5 + 4); // zones 1, 3, 4 and 5
 
     AlarmRecorder alarms;
     QTRY_VERIFY_WITH_TIMEOUT(alarms.count() >= 3, 10000);
     for (const CAlarmBean& a : alarms.alarms()) {
         QVERIFY2(online.count(a.sourceId), a.sourceName.c_str());
-        const bool input = online[a.sourceId] == CHANNEL_TYPE_ALARM_IN;
+        // A pressed bell reports as an alarm input does.
+        const bool input = online[a.sourceId] == CHANNEL_TYPE_ALARM_IN
+                           || online[a.sourceId] == CHANNEL_TYPE_DOORBELL;
         if (online[a.sourceId] == CHANNEL_TYPE_ALARM_POINT)
             QVERIFY(a.type == 701 && a.subType == 100100);
         else
@@ -303,6 +309,43 @@ void SimulatorTest::alarmsComeFromOnlineSources()
     const int seen = alarms.count();
     QTest::qWait(2000);
     QCOMPARE(alarms.count(), seen);
+}
+
+// Emergency bells are the site's external alarms: their kinds take turns and
+// are read back with the channels, and the site offers external alarms only
+// while it holds a bell.
+void SimulatorTest::emergencyBellsAreExternalAlarms()
+{
+    QCOMPARE(startFresh({{"Recorders", 1}, {"Cameras", 1}}), 0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CDeviceVerInfo version;
+    QCOMPARE(svc->GetDevVersion(version), 0);
+    QCOMPARE(version.externalAlarm, 0);
+
+    QCOMPARE(startFresh({{"Recorders", 1}, {"Cameras", 1}, {"EmergencyBells", 3}}), 0);
+    svc = CServiceManager::GetInstance();
+    QCOMPARE(svc->GetDevVersion(version), 0);
+    QCOMPARE(version.externalAlarm, 1);
+    QList<CDeviceBean> hosts;
+    QCOMPARE(svc->DevQueryListByType({0}, {4}, hosts), 0);
+    QCOMPARE(hosts.size(), 1);
+    std::list<CChannelBean> bells;
+    QCOMPARE(svc->DevGetChannelList(hosts.front().id, CHANNEL_TYPE_DOORBELL, 0, bells), 0);
+    QList<int> kinds;
+    for (const CChannelBean& b : bells)
+        kinds << b.extAlarmKind;
+    QCOMPARE(kinds, (QList<int>{0, 1, 0}));
+    CChannelBean one;
+    QCOMPARE(svc->GetChnInfo(bells.back().chnId, one), 0);
+    QCOMPARE(one.extAlarmKind, 0);
+    // Other channels carry no bell kind.
+    std::list<CChannelBean> video;
+    QCOMPARE(svc->DevGetChannelList(hosts.front().id, CHANNEL_TYPE_VIDEO, 0, video), 0);
+    QVERIFY(video.empty());
+    QList<CDeviceBean> cameras;
+    QCOMPARE(svc->DevQueryListByType({0}, {2}, cameras), 0);
+    QCOMPARE(svc->DevGetChannelList(cameras.front().id, CHANNEL_TYPE_VIDEO, 0, video), 0);
+    QCOMPARE(video.front().extAlarmKind, -1);
 }
 
 // A site of 10,000 cameras is seeded whole and listed the three ways the trees

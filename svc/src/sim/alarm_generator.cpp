@@ -72,7 +72,7 @@ int AlarmGenerator::raiseOne()
     const int rc = m_core.store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT c.id, c.type FROM channels c JOIN devices d ON d.id = "
                          "c.device_id LEFT JOIN alarm_points p ON p.chn_id = c.id "
-                         "WHERE ((c.type IN (0, 2) AND d.dev_class = 0) OR (c.type = 7 AND "
+                         "WHERE ((c.type IN (0, 2, 10) AND d.dev_class = 0) OR (c.type = 7 AND "
                          "d.dev_class IN (3, 6) AND p.kind = 0 AND p.state <> 2)) "
                          "AND c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) "
                          "ORDER BY c.id");
@@ -88,7 +88,8 @@ int AlarmGenerator::raiseOne()
     const Source& s = sources[rnd->bounded(int(sources.size()))];
     if (s.type == 7)
         return raiseAlarmIn(m_core, kZoneKind.type, s.id, kZoneKind.level, kZoneAlarmSubType);
-    const Kind k = s.type == CHANNEL_TYPE_ALARM_IN
+    // A pressed emergency bell reports like an alarm input.
+    const Kind k = s.type == CHANNEL_TYPE_ALARM_IN || s.type == CHANNEL_TYPE_DOORBELL
                        ? kInputKind
                        : kVideoKinds[rnd->bounded(int(sizeof(kVideoKinds) / sizeof(Kind)))];
     return raiseAlarmIn(m_core, k.type, s.id, k.level);

@@ -16,6 +16,10 @@
 namespace svc {
 namespace {
 
+// Device kind of the emergency-bell host: one of the kinds whose alarm inputs
+// the alarm configuration offers, and neither a camera nor a recorder.
+constexpr int kBellHostKind = 4;
+
 // Addresses of the simulated devices are texts only; nothing contacts them.
 std::string cameraAddress(int index)
 {
@@ -99,6 +103,50 @@ int seedAlarmPanels(sqlite3* db, DeviceWriter& writer, long long org, int count)
         }
     }
     return 0;
+}
+
+// A device on line at port 8000 that the site reaches with its own account.
+CDeviceBean onlineDevice(int devClass, int kind, const char* name, const char* address,
+                         const char* model, const char* version, std::string code, int channelCount)
+{
+    CDeviceBean d;
+    d.devClass = devClass;
+    d.kind = kind;
+    d.name = name;
+    d.address = address;
+    d.port = 8000;
+    d.user = "admin";
+    d.password = randomPassword(12);
+    d.status = kOnlineStatus;
+    d.model = model;
+    d.version = version;
+    d.code = std::move(code);
+    d.channelCount = channelCount;
+    return d;
+}
+
+// One bell host holding the emergency bells; their kinds take turns.
+int seedEmergencyBells(DeviceWriter& writer, long long org, int count)
+{
+    if (count <= 0)
+        return 0;
+    CDeviceBean d = onlineDevice(DEVICE_TYPE_ENCODER, kBellHostKind, "Emergency Bell Host",
+                                 "192.168.1.95", "HN-EB16", "V1.0.4 build 260615", serial("HVE", 1),
+                                 count);
+    std::vector<CChannelBean> bells;
+    for (int n = 1; n <= count; ++n) {
+        CChannelBean c;
+        c.type = CHANNEL_TYPE_DOORBELL;
+        c.number = n;
+        c.name = QStringLiteral("Emergency Bell %1").arg(n, 2, 10, QLatin1Char('0')).toStdString();
+        c.stateCode = kOnlineStatus;
+        c.ability = 0;
+        c.extAlarmKind = (n - 1) % 2;
+        bells.push_back(c);
+    }
+    DeviceClock clock;
+    clock.zoneIndex = localZoneIndex();
+    return writer.add(d, org, bells, clock);
 }
 
 long long addOrg(sqlite3* db, long long parent, int type, const std::string& name, int sort)
@@ -250,20 +298,12 @@ int Simulator::seed(Store& store, const SiteSettings& s)
 
         if (const int rc = seedAlarmPanels(db, writer, building, s.alarmPanels))
             return rc;
+        if (const int rc = seedEmergencyBells(writer, perimeter, s.emergencyBells))
+            return rc;
 
-        CDeviceBean door;
-        door.devClass = DEVICE_TYPE_ACCESS;
-        door.kind = DEV_SUB_ACCESS_TERMINAL;
-        door.name = "Door Controller";
-        door.address = "192.168.1.90";
-        door.port = 8000;
-        door.user = "admin";
-        door.password = randomPassword(12);
-        door.status = kOnlineStatus;
-        door.model = "HN-AC2D";
-        door.version = "V1.3.0 build 260812";
-        door.code = serial("HVA", 1);
-        door.channelCount = 2;
+        CDeviceBean door = onlineDevice(DEVICE_TYPE_ACCESS, DEV_SUB_ACCESS_TERMINAL,
+                                        "Door Controller", "192.168.1.90", "HN-AC2D",
+                                        "V1.3.0 build 260812", serial("HVA", 1), 2);
         door.capability = DEV_CAPABILITY_ACCESS_FACE;
         std::vector<CChannelBean> doors = channelsForDevice(door);
         clock.offsetSec = 0;

@@ -148,6 +148,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("DoorStationCameras"), joinSet(d.doorStationCameras));
     s.setValue(QStringLiteral("ThermalCameras"), joinSet(d.thermalCameras));
     s.setValue(QStringLiteral("AlarmPanels"), d.alarmPanels);
+    s.setValue(QStringLiteral("EmergencyBells"), d.emergencyBells);
     s.setValue(QStringLiteral("VideoWalls"), d.videoWalls);
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
@@ -496,6 +497,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.thermalCameras = intSet(QStringLiteral("ThermalCameras"),
                               s.value(QStringLiteral("ThermalCameras")), d.thermalCameras);
     d.alarmPanels = boundedInt(s, QStringLiteral("AlarmPanels"), d.alarmPanels, 0, 64);
+    d.emergencyBells = boundedInt(s, QStringLiteral("EmergencyBells"), d.emergencyBells, 0, 64);
     d.videoWalls = boundedInt(s, QStringLiteral("VideoWalls"), d.videoWalls, 0, 16);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),

@@ -113,6 +113,10 @@ struct SiteSettings
     // Alarm control panels, each with two partitions and six zones; the
     // second and every even one is of the extended class (6).
     int alarmPanels = 1;
+    // Emergency bells wired to one bell host: external-alarm channels whose
+    // kinds take turns (0 Seho, 1 Hitec). A pressed bell raises an
+    // alarm-input alarm.
+    int emergencyBells = 0;
     // Video walls of the site's decoders ([Site] VideoWalls): walls 1, 4, ...
     // are decoder walls of 2 x 2 screens whose windows are opened freely,
     // walls 2, 5, ... KV walls of 2 x 3 screens with one window per screen,

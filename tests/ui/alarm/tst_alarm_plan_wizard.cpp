@@ -14,6 +14,7 @@
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 #include "views/views_notice.h"
 #include "widgets/combo_box_ex.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -89,6 +91,7 @@ private slots:
         HalvernTest::writeSite({{"Recorders", 2},
                                 {"RecorderChannels", 8},
                                 {"Cameras", 4},
+                                {"EmergencyBells", 4},
                                 {"OfflineCameras", QString()}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
@@ -408,6 +411,61 @@ private slots:
         QVERIFY(pops.isEmpty());
     }
 
+    // The external-alarm group lists emergency-bell kinds: a kind narrows the
+    // resource tree to the bells of that kind, and every bell is kept as an
+    // alarm-input source without sub-type.
+    void externalAlarmGroupOffersTheClickedBellKind()
+    {
+        QList<CDeviceBean> hosts;
+        QCOMPARE(svc()->DevQueryListByType({0}, {4}, hosts), 0);
+        QCOMPARE(hosts.size(), 1);
+        std::list<CChannelBean> bells;
+        QCOMPARE(svc()->DevGetChannelList(hosts.front().id, CHANNEL_TYPE_DOORBELL, 0, bells), 0);
+        QMap<int, QList<qint64>> byKind;
+        QList<qint64> all;
+        for (const CChannelBean& b : bells) {
+            byKind[b.extAlarmKind] << b.chnId;
+            all << b.chnId;
+        }
+        QCOMPARE(byKind.keys(), (QList<int>{0, 1}));
+        for (QList<qint64>& ids : byKind)
+            std::sort(ids.begin(), ids.end());
+
+        AlarmConfigSource step;
+        step.SetAlarmSrcList({});
+        TreeModel* types = step.TypeModel();
+        const QModelIndex group = types->FindIndexById(qlonglong(5007), TREE_NODE_ORG);
+        QVERIFY(group.isValid());
+        QCOMPARE(types->rowCount(group), 2);
+        QList<CAlarmSrcBean> expected;
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex type = types->index(row, 0, group);
+            const int kind = int(TreeIdToInt64(types->ItemOf(type)->bean.id));
+            step.OnClickAlarmTypeTree(-1, type);
+            QCOMPARE(step.CurrentGroup(), 5007);
+            QCOMPARE(step.CurrentType(), kind);
+            // Every bell asked for: only those of the clicked kind are there.
+            step.ResourceTree()->SetCheckedItems(all, TREE_NODE_ALARM_IN);
+            QList<qint64> offered;
+            QVERIFY(step.ResourceTree()->GetCheckedChannels(offered, false));
+            std::sort(offered.begin(), offered.end());
+            QCOMPARE(offered, byKind[kind]);
+            step.on_btnAdd_clicked();
+            for (qint64 id : qAsConst(offered))
+                expected << src(601, id);
+        }
+        QList<CAlarmSrcBean> sources;
+        step.GetAlarmSrcList(sources);
+        QCOMPARE(sources.size(), 4);
+        for (const CAlarmSrcBean& s : qAsConst(expected))
+            QVERIFY(sources.contains(s));
+
+        // Any other group shows every bell kind's channels again.
+        step.OnClickAlarmTypeTree(-1, types->FindIndexById(qlonglong(601), TREE_NODE_ALARM_TYPE));
+        QCOMPARE(step.CurrentGroup(), 5004);
+        QCOMPARE(step.ResourceTree()->BellKind(), int(AlarmSrcPanel::kAnyBell));
+    }
+
     void wizardAddsAPlanThroughItsChecks()
     {
         clearPlans();
@@ -456,6 +514,48 @@ private slots:
         again.on_btnSrc_clicked();
         QCOMPARE(again.CurrentStep(), 0);
         QCOMPARE(pops.size(), 1);
+    }
+
+    void stepMarkersAreTheSkinsPictures_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("White") << "White";
+        QTest::newRow("Black") << "Black";
+    }
+
+    // The current step shows its filled marker, the others their quiet one
+    // with the filled one on hover: pictures the skin compiles in.
+    void stepMarkersAreTheSkinsPictures()
+    {
+        QFETCH(QString, skin);
+        CCustomMainColor look;
+        look.skinName = skin.toStdString();
+        StyleSheet::GetInstance()->Build(look);
+        AlarmConfigDialog wizard(-1);
+        wizard.GlobalStep()->NameEdit()->setText("Markers");
+        const QRegularExpression url(QStringLiteral(R"(url\(([^)]+)\))"));
+        const QStringList buttons{"btnGlobal", "btnSrc", "btnLink"};
+        const QString folder = QStringLiteral(":/pic%1/wizard/").arg(skin.toLower());
+        for (int step : {0, 1}) {
+            if (step == 1)
+                wizard.on_btnSrc_clicked();
+            QCOMPARE(wizard.CurrentStep(), step);
+            for (int i = 0; i < 3; ++i) {
+                QStringList pictures;
+                auto urls = url.globalMatch(
+                    wizard.findChild<QPushButton*>(buttons[i])->styleSheet());
+                while (urls.hasNext())
+                    pictures << urls.next().captured(1);
+                const QString filled = folder + QStringLiteral("%1_active.png").arg(i + 1);
+                const QString quiet = folder + QStringLiteral("%1_normal.png").arg(i + 1);
+                const QStringList expected = i == step ? QStringList{filled}
+                                                       : QStringList{quiet, filled};
+                QCOMPARE(pictures, expected);
+                for (const QString& p : qAsConst(pictures))
+                    QCOMPARE(QImage(p).size(), QSize(33, 33));
+            }
+        }
+        StyleSheet::GetInstance()->Init();
     }
 
     void wizardInsistsOnATemplate()

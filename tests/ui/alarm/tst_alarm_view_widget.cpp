@@ -4,9 +4,11 @@
 // panes (on a clock the test moves, or ticks driven directly), the view locks, the link-view switch,
 // "Locate on Map" and ClearAll. Play states come from the simulated site.
 
+#include "../../../svc/src/alarm_hooks.h"
 #include "../video/video_test_util.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include "alarm/alarm_view_widget.h"
@@ -28,7 +30,7 @@ using VideoTest::playState;
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* mgr()
 {
     return CServiceManager::GetInstance();
 }
@@ -80,7 +82,9 @@ class TestAlarmViewWidget : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        // The site raises no alarm of its own: those the test raises are all.
+        HalvernTest::writeSite({});
+        QCOMPARE(mgr()->StartupService(), 0);
         for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
             cams << channelOf(name);
         QVERIFY(cams.at(0) > 0 && cams.at(1) > 0 && cams.at(2) > 0);
@@ -91,7 +95,7 @@ private slots:
     {
         view.reset();
         PopInfo::Release();
-        svc()->CleanupService();
+        mgr()->CleanupService();
         CServiceManager::DelInstance();
     }
     void init()
@@ -227,6 +231,39 @@ private slots:
         QCOMPARE(view->Elapsed(), 0);
     }
 
+    // Alarms with the same links keep the streams that still play and open
+    // again only what their times closed: a burst does not restart every
+    // pane once a second.
+    void sameLinksKeepTheirStreams()
+    {
+        const CAlarmBean a = alarmOf(35);
+        report(*view, a, linksOf({cams.at(0), cams.at(1)}, {10, 30}));
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        view->OnRefresh();
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
+        QTRY_COMPARE(playState(pane(1)->GetHwnd()), 2);
+        for (int s = 0; s < 10; ++s)
+            view->OnTimeout();
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 0);
+
+        QSignalSpy restarted(pane(1), &VideoPlay::play_live);
+        QSignalSpy stopped(pane(1), &VideoPlay::stop_play);
+        QSignalSpy reopened(pane(0), &VideoPlay::play_live);
+        const CAlarmBean b = alarmOf(36);
+        report(*view, b, linksOf({cams.at(0), cams.at(1)}, {10, 30}));
+        QTRY_COMPARE(view->Alarms().size(), 2);
+        view->OnRefresh();
+        QCOMPARE(view->CurrentAlarm().id, 36LL);
+        QCOMPARE(reopened.count(), 1);
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
+        QCOMPARE(restarted.count(), 0);
+        QCOMPARE(stopped.count(), 0);
+        QCOMPARE(playState(pane(1)->GetHwnd()), 2);
+        // The times count again from the new alarm.
+        QCOMPARE(view->Elapsed(), 0);
+        QVERIFY(view->TimerRunning());
+    }
+
     void noPositiveTimeKeepsTicking()
     {
         const CAlarmBean a = alarmOf(41);
@@ -295,6 +332,44 @@ private slots:
         view->OnMaximize();
         QVERIFY(!max->isChecked());
         QTRY_COMPARE(view->size(), normal);
+    }
+
+    // End to end on the simulated site: Camera 01's motion is linked to a
+    // live view of Camera 02 for 30 s. The library's alarm opens it in the
+    // view, which closes it 30 s on; another type of the camera, linked to
+    // nothing, brings nothing.
+    void linkedCameraAlarmPlaysItsLiveViewForItsTime()
+    {
+        QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        CAlarmLinkActCfg cfg;
+        CAlarmLinkActBean live;
+        live.id = cams.at(1);
+        live.liveSeconds = 30;
+        cfg.links[live.id] = live;
+        const long long camera = SvcDeviceOfChannel(cams.at(0));
+        QCOMPARE(mgr()->AlarmSetLink(camera, 501, "", cfg), 0);
+
+        QCOMPARE(svc::raiseAlarm(502, cams.at(0), 2), 0);
+        long long alarmId = -1;
+        QCOMPARE(svc::raiseAlarm(501, cams.at(0), 2, 0, &alarmId), 0);
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        QCOMPARE(view->Alarms().first().id, alarmId);
+        QCOMPARE(view->LinksOf(alarmId).size(), 1);
+        QCOMPARE(view->LinksOf(alarmId).first().playTime, 30);
+
+        clock->advance(1000); // the refresh that folds a burst
+        QCOMPARE(view->LinkChannels(), QList<CHN_ID>{cams.at(1)});
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
+        QTRY_COMPARE(pane(0)->GetStatusInfo()->lChnId, cams.at(1));
+        clock->advance(29999);
+        QCOMPARE(playState(pane(0)->GetHwnd()), 2);
+        clock->advance(1);
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 0);
+        QCOMPARE(view->Alarms().size(), 1);
+
+        CAlarmLinkActCfg none;
+        QCOMPARE(mgr()->AlarmSetLink(camera, 501, "", none), 0);
+        mgr()->SessionLogout();
     }
 };
 

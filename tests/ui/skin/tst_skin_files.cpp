@@ -190,7 +190,7 @@ void SkinFilesTest::everyPictureIdLoads()
     StyleSheet* s = StyleSheet::GetInstance();
     QStringList errors;
     int pictures = 0;
-    for (int id = 0; id <= 670; ++id) {
+    for (int id = 0; id <= 700; ++id) {
         const QString text = s->GetStyle(id);
         const bool isPath = text.startsWith(QLatin1String(":/"))
                             || relativePath(text).startsWith(QLatin1String("res/"));

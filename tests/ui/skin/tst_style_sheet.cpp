@@ -31,7 +31,7 @@ bool unregistered(int id)
     static const std::pair<int, int> ranges[] = {{5, 11},    {78, 85},   {96, 99},
                                                  {102, 104}, {119, 150}, {159, 165},
                                                  {245, 249}, {434, 454}, {472, 486}};
-    if (id < 0 || id > 670 || singles.count(id))
+    if (id < 0 || (id > 670 && id < 690) || id > 695 || singles.count(id))
         return true;
     for (const auto& r : ranges) {
         if (id >= r.first && id <= r.second)
@@ -154,7 +154,7 @@ void StyleSheetTest::everyTableIdRegistered()
         QVERIFY2(!text.contains(QLatin1String(":/$pic$/")), qPrintable(text));
         count += expected ? 1 : 0;
     }
-    QCOMPARE(count, skin == "White" ? 557 : 544);
+    QCOMPARE(count, skin == "White" ? 563 : 550);
 }
 
 void StyleSheetTest::colourKeysFilledIn()

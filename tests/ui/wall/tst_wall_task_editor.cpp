@@ -99,15 +99,20 @@ private slots:
         host.resize(1200, 800);
     }
 
-    // Whether checks set on the editor's channel tree read back: the tests that
-    // play checked channels stand on it.
-    bool channelTreeChecks()
+    // Regression: the editor's tree asked for no channels, so it listed no
+    // camera and took no check marks.
+    void treeOffersTheCamerasChannels()
     {
         AlarmConfigWallDlg dlg(-1, -1, &host);
         auto* tree = dlg.findChild<WallTaskChnPanel*>("oDevicePanel");
-        tree->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+        QList<qint64> shown;
+        tree->Model()->GetVisibleIds(TREE_NODE_CHANNEL, shown);
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, (QList<qint64>{m_cam1, m_cam2}));
+        tree->SetCheckedItems({m_cam2}, TREE_NODE_CHANNEL);
         QList<qint64> ids;
-        return tree->GetCheckedChannels(ids, false);
+        QVERIFY(tree->GetCheckedChannels(ids, false));
+        QCOMPARE(ids, QList<qint64>{m_cam2});
     }
 
     void okChecksNameThenWall_data()
@@ -187,8 +192,6 @@ private slots:
 
     void playNeedsChannelsAndAWindow()
     {
-        if (!channelTreeChecks())
-            QSKIP("the channel tree of the editor takes no check marks from SetCheckedItems here");
         HalvernTest::PopCollector pops(&host);
         AlarmConfigWallDlg dlg(-1, m_dc, &host);
         WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) { s->reject(); });
@@ -207,8 +210,6 @@ private slots:
 
     void cancelledStreamChooserPlaysNothing()
     {
-        if (!channelTreeChecks())
-            QSKIP("the channel tree of the editor takes no check marks from SetCheckedItems here");
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
         dlg.findChild<WallTaskChnPanel*>("oDevicePanel")
             ->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
@@ -222,8 +223,6 @@ private slots:
 
     void playOnWallFillsFollowingWindowsAndSaves()
     {
-        if (!channelTreeChecks())
-            QSKIP("the channel tree of the editor takes no check marks from SetCheckedItems here");
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
         dlg.findChild<QLineEdit*>("oNameEdit")->setText("Gate alarm");
         dlg.findChild<QTextEdit*>("oDescEdit")->setPlainText("north side");
