@@ -83,19 +83,24 @@ private slots:
     void rights();
 
 private:
-    void flush();
+    void flush(const EventRecorder* seen = nullptr);
 
     long long m_door = -1; // online access face terminal of the site
     long long m_camera = -1;
 };
 
-void AccessLibsTest::flush()
+void AccessLibsTest::flush(const EventRecorder* seen)
 {
-    // Events are delivered on the bus thread; a probe event posted after them
-    // arrives last.
+    // Each observer has its own queue, served in order: a probe event posted
+    // after the others reaches an observer after them. The probe is waited for
+    // on the recorder the test reads, since another observer's queue may run
+    // ahead of it.
     EventRecorder probe(EVENT_GROUP_ACCESS_FACE_LIB);
-    svc()->ReportEvent(CEventBean(SvcEvent::ACCESS_LIB_OTHER, -7));
-    QTRY_VERIFY(probe.has(CEventBean(SvcEvent::ACCESS_LIB_OTHER, -7)));
+    const CEventBean marker(SvcEvent::ACCESS_LIB_OTHER, -7);
+    svc()->ReportEvent(marker);
+    QTRY_VERIFY(probe.has(marker));
+    if (seen)
+        QTRY_VERIFY(seen->has(marker));
 }
 
 void AccessLibsTest::initTestCase()
@@ -145,7 +150,7 @@ void AccessLibsTest::libraryLifecycle()
     QCOMPARE(svc()->GetAccessLibInfo(guests.id, read), 8);
     QCOMPARE(entries(m_door), (Entries{{"Door Controller", 0}, {"Lobby(North)", 0}}));
 
-    flush();
+    flush(&events);
     QVERIFY(events.indexOf(CEventBean(83, staff.id, 0))
             < events.indexOf(CEventBean(83, guests.id, 0)));
     QVERIFY(events.has(CEventBean(83, staff.id, 2)));
@@ -232,7 +237,7 @@ void AccessLibsTest::addingPersons()
     CFaceLibCapacity after;
     QCOMPARE(svc()->GetAccessLibCap(m_door, after), 0);
     QCOMPARE(after.free, before.free - 2);
-    flush();
+    flush(&events);
     QCOMPARE(events.count(84), 1);
     QVERIFY(events.has(CEventBean(84, lib.id)));
 
@@ -347,7 +352,7 @@ void AccessLibsTest::editingPersons()
     eve.picture.bytes.clear();
     QCOMPARE(svc()->AccessFaceEditInfo(eve), 0);
 
-    flush();
+    flush(&events);
     QCOMPARE(events.count(84), 4);
     QVERIFY(events.has(CEventBean(84, lib.id)));
 
