@@ -343,6 +343,8 @@ PLAYCTRL_GLYPHS = {
     'botton': 'go-bottom', 'audio_mang': 'speaker',
     'full_screen': 'view-fullscreen', 'exit_full_screen': 'view-restore',
     'locate_map': 'find-location', 'zoom_in': 'zoom-in', 'zoom_out': 'zoom-out',
+    'pause': 'media-playback-pause', 'snap_all': 'camera-photo',
+    'record_all': 'media-record', 'record_all_stop': 'media-playback-stop',
 }
 # The layout chooser's built-in layouts, by the suffix of their picture names:
 # rows, columns and the panes as (row, column, row span, column span); a
@@ -768,6 +770,11 @@ PICTURES = {
                       'screen4_disable', 'screen4_normal', 'screen9_disable', 'screen9_normal',
                       'sort_disable', 'sort_normal', 'stop_disable', 'stop_normal',
                       'top_disable', 'top_normal', 'unlock_disable', 'unlock_normal',
+                      'pause_normal', 'pause_active', 'pause_disable', 'snap_all_normal',
+                      'snap_all_active', 'snap_all_disable', 'record_all_normal',
+                      'record_all_active', 'record_all_disable', 'record_all_stop_normal',
+                      'record_all_stop_active', 'record_all_stop_disable', 'play_active',
+                      'close_all_active', 'saveas_view_active',
                       'zoom_in_normal', 'zoom_out_normal'],
         'status': ['cloud_sign', 'face_snap_nomatch', 'intercom_sign', 'monitor_sign', 'msg_alarm',
                    'msg_info',

@@ -1561,10 +1561,147 @@ ViewLayout #btnSplitPanel:hover {
 #LiveForm #splitter::handle {
     background-color: @line@;
 }
-/* Live page: the play bar under the panes. */
+/* Live page: the play bar under the panes, dark like the playback bar in
+   both skins, with the control bars' pictures. */
 #LiveFormPlayCtrl {
-    background-color: @panel@;
+    background-color: #1F2327;
     border: none;
+}
+#LiveFormPlayCtrl #btnSplitPanel,
+#LiveFormPlayCtrl #btnSaveViewAs,
+#LiveFormPlayCtrl #btnClosePanel,
+#LiveFormPlayCtrl #btnSnapAll,
+#LiveFormPlayCtrl #btnRecAllOpen,
+#LiveFormPlayCtrl #btnRecAllClose,
+#LiveFormPlayCtrl #liveBtnPrevious,
+#LiveFormPlayCtrl #btnResume,
+#LiveFormPlayCtrl #btnPause,
+#LiveFormPlayCtrl #liveBtnNext,
+#LiveFormPlayCtrl #btnFullScreen {
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+    border: none;
+    border-radius: 2px;
+    min-width: 32px;
+    max-width: 32px;
+    min-height: 32px;
+    max-height: 32px;
+}
+#LiveFormPlayCtrl #btnSplitPanel:hover,
+#LiveFormPlayCtrl #btnSaveViewAs:hover,
+#LiveFormPlayCtrl #btnClosePanel:hover,
+#LiveFormPlayCtrl #btnSnapAll:hover,
+#LiveFormPlayCtrl #btnRecAllOpen:hover,
+#LiveFormPlayCtrl #btnRecAllClose:hover,
+#LiveFormPlayCtrl #liveBtnPrevious:hover,
+#LiveFormPlayCtrl #btnResume:hover,
+#LiveFormPlayCtrl #btnPause:hover,
+#LiveFormPlayCtrl #liveBtnNext:hover,
+#LiveFormPlayCtrl #btnFullScreen:hover {
+    background-color: #2C3238;
+}
+#LiveFormPlayCtrl #btnSplitPanel {
+    background-image: url(:/piccommon/play_ctrl/layout_normal.png);
+}
+#LiveFormPlayCtrl #btnSplitPanel:hover {
+    background-image: url(:/piccommon/play_ctrl/layout_active.png);
+}
+#LiveFormPlayCtrl #btnSplitPanel:disabled {
+    background-image: url(:/piccommon/play_ctrl/layout_disable.png);
+}
+#LiveFormPlayCtrl #btnSaveViewAs {
+    background-image: url(:/piccommon/play_ctrl/saveas_view_normal.png);
+}
+#LiveFormPlayCtrl #btnSaveViewAs:hover {
+    background-image: url(:/piccommon/play_ctrl/saveas_view_active.png);
+}
+#LiveFormPlayCtrl #btnSaveViewAs:disabled {
+    background-image: url(:/piccommon/play_ctrl/saveas_view_disable.png);
+}
+#LiveFormPlayCtrl #btnClosePanel {
+    background-image: url(:/piccommon/play_ctrl/close_all_normal.png);
+}
+#LiveFormPlayCtrl #btnClosePanel:hover {
+    background-image: url(:/piccommon/play_ctrl/close_all_active.png);
+}
+#LiveFormPlayCtrl #btnClosePanel:disabled {
+    background-image: url(:/piccommon/play_ctrl/close_all_disable.png);
+}
+#LiveFormPlayCtrl #btnSnapAll {
+    background-image: url(:/piccommon/play_ctrl/snap_all_normal.png);
+}
+#LiveFormPlayCtrl #btnSnapAll:hover {
+    background-image: url(:/piccommon/play_ctrl/snap_all_active.png);
+}
+#LiveFormPlayCtrl #btnSnapAll:disabled {
+    background-image: url(:/piccommon/play_ctrl/snap_all_disable.png);
+}
+#LiveFormPlayCtrl #btnRecAllOpen {
+    background-image: url(:/piccommon/play_ctrl/record_all_normal.png);
+}
+#LiveFormPlayCtrl #btnRecAllOpen:hover {
+    background-image: url(:/piccommon/play_ctrl/record_all_active.png);
+}
+#LiveFormPlayCtrl #btnRecAllOpen:disabled {
+    background-image: url(:/piccommon/play_ctrl/record_all_disable.png);
+}
+#LiveFormPlayCtrl #btnRecAllClose {
+    background-image: url(:/piccommon/play_ctrl/record_all_stop_normal.png);
+}
+#LiveFormPlayCtrl #btnRecAllClose:hover {
+    background-image: url(:/piccommon/play_ctrl/record_all_stop_active.png);
+}
+#LiveFormPlayCtrl #btnRecAllClose:disabled {
+    background-image: url(:/piccommon/play_ctrl/record_all_stop_disable.png);
+}
+#LiveFormPlayCtrl #liveBtnPrevious {
+    background-image: url(:/piccommon/play_ctrl/previous_normal.png);
+}
+#LiveFormPlayCtrl #liveBtnPrevious:hover {
+    background-image: url(:/piccommon/play_ctrl/previous_active.png);
+}
+#LiveFormPlayCtrl #liveBtnPrevious:disabled {
+    background-image: url(:/piccommon/play_ctrl/previous_disabled.png);
+}
+#LiveFormPlayCtrl #btnResume {
+    background-image: url(:/piccommon/play_ctrl/play_normal.png);
+}
+#LiveFormPlayCtrl #btnResume:hover {
+    background-image: url(:/piccommon/play_ctrl/play_active.png);
+}
+#LiveFormPlayCtrl #btnResume:disabled {
+    background-image: url(:/piccommon/play_ctrl/play_disable.png);
+}
+#LiveFormPlayCtrl #btnPause {
+    background-image: url(:/piccommon/play_ctrl/pause_normal.png);
+}
+#LiveFormPlayCtrl #btnPause:hover {
+    background-image: url(:/piccommon/play_ctrl/pause_active.png);
+}
+#LiveFormPlayCtrl #btnPause:disabled {
+    background-image: url(:/piccommon/play_ctrl/pause_disable.png);
+}
+#LiveFormPlayCtrl #liveBtnNext {
+    background-image: url(:/piccommon/play_ctrl/next_normal.png);
+}
+#LiveFormPlayCtrl #liveBtnNext:hover {
+    background-image: url(:/piccommon/play_ctrl/next_active.png);
+}
+#LiveFormPlayCtrl #liveBtnNext:disabled {
+    background-image: url(:/piccommon/play_ctrl/next_disabled.png);
+}
+#LiveFormPlayCtrl #btnFullScreen {
+    background-image: url(:/piccommon/play_ctrl/full_screen_normal.png);
+}
+#LiveFormPlayCtrl #btnFullScreen:hover {
+    background-image: url(:/piccommon/play_ctrl/full_screen_active.png);
+}
+#LiveFormPlayCtrl #btnFullScreen:checked {
+    background-image: url(:/piccommon/play_ctrl/exit_full_screen_normal.png);
+}
+#LiveFormPlayCtrl #btnFullScreen:checked:hover {
+    background-image: url(:/piccommon/play_ctrl/exit_full_screen_active.png);
 }
 /* View plan panel: picture buttons over the plan list. */
 #ScenebtnAdd, #ScenebtnEdit, #ScenebtnDel {
