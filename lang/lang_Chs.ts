@@ -3649,14 +3649,6 @@
         <translation>分享的云设备(%1)</translation>
     </message>
     <message>
-        <source>All My Cloud Devices(%1)</source>
-        <translation>我的全部云设备(%1)</translation>
-    </message>
-    <message>
-        <source>All Shared Cloud Devices(%1)</source>
-        <translation>全部分享的云设备(%1)</translation>
-    </message>
-    <message>
         <source>Please select a device.</source>
         <translation>请选择一台设备。</translation>
     </message>
@@ -3704,6 +3696,14 @@
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation>我的云设备(已添加%1)</translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation>分享的云设备(已添加%1)</translation>
+    </message>
 </context>
 <context>
     <name>DevCloudLogin</name>
@@ -3742,6 +3742,13 @@
     <message>
         <source>Please enter the password.</source>
         <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -3794,16 +3801,8 @@
 <context>
     <name>DevCloudShareList</name>
     <message>
-        <source>Sharing Records</source>
-        <translation>分享记录</translation>
-    </message>
-    <message>
         <source>Device Name</source>
         <translation>设备名称</translation>
-    </message>
-    <message>
-        <source>Shared To</source>
-        <translation>分享给</translation>
     </message>
     <message>
         <source>User Permissions</source>
@@ -3814,20 +3813,31 @@
         <translation>有效期至</translation>
     </message>
     <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
-    </message>
-    <message>
         <source>Operation</source>
         <translation>操作</translation>
     </message>
     <message>
-        <source>Cancel Sharing</source>
-        <translation>取消分享</translation>
+        <source>My Sharing Records</source>
+        <translation>我的分享记录</translation>
     </message>
     <message>
-        <source>Cancel sharing the device?</source>
-        <translation>确定取消分享该设备吗？</translation>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation>分享给</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareManage</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -10828,6 +10838,14 @@
         <source>Switched to third stream successfully.</source>
         <translation>已成功切换到第三码流。</translation>
     </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation>中心录像已开始。</translation>
+    </message>
+    <message>
+        <source>Door opened successfully.</source>
+        <translation>开门成功。</translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -11044,20 +11062,12 @@
         <translation>聚焦+</translation>
     </message>
     <message>
-        <source>Focus</source>
-        <translation>聚焦</translation>
-    </message>
-    <message>
         <source>Focus -</source>
         <translation>聚焦-</translation>
     </message>
     <message>
         <source>Zoom +</source>
         <translation>变倍+</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>变倍</translation>
     </message>
     <message>
         <source>Zoom -</source>
@@ -11211,20 +11221,12 @@
         <translation>变倍-</translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation>变倍</translation>
-    </message>
-    <message>
         <source>Zoom +</source>
         <translation>变倍+</translation>
     </message>
     <message>
         <source>Focus -</source>
         <translation>聚焦-</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>聚焦</translation>
     </message>
     <message>
         <source>Focus +</source>
@@ -11793,6 +11795,25 @@
     <message>
         <source>Clear Pane</source>
         <translation>清除画面</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation>选择电视墙</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

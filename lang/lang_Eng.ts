@@ -3649,14 +3649,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All My Cloud Devices(%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All Shared Cloud Devices(%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please select a device.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3704,6 +3696,14 @@
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>My Cloud Device(Added %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared Cloud Device(Added %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DevCloudLogin</name>
@@ -3741,6 +3741,13 @@
     </message>
     <message>
         <source>Please enter the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudMineManage</name>
+    <message>
+        <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3794,15 +3801,7 @@
 <context>
     <name>DevCloudShareList</name>
     <message>
-        <source>Sharing Records</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shared To</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3814,19 +3813,30 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remarks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Operation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel Sharing</source>
+        <source>My Sharing Records</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel sharing the device?</source>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevCloudShareManage</name>
+    <message>
+        <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10828,6 +10838,14 @@
         <source>Switched to third stream successfully.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door opened successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoPlayCtrl</name>
@@ -11044,19 +11062,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Focus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Focus -</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11211,19 +11221,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zoom +</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Focus -</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Focus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11792,6 +11794,25 @@
     </message>
     <message>
         <source>Clear Pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSelectDlg</name>
+    <message>
+        <source>Select Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
