@@ -8,6 +8,7 @@
 #include "config/sys_config_dlg.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "skin_switch.h"
 #include "test_env.h"
 
 #include <QAbstractButton>
@@ -45,22 +46,13 @@ private slots:
         CServiceManager::DelInstance();
     }
 
-    void shots_data()
-    {
-        QTest::addColumn<int>("skin");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("White") << 0 << "white";
-        QTest::newRow("Black") << 1 << "black";
-    }
+    void shots_data() { HalvernTest::addSkinRows(); }
 
     void shots()
     {
         QFETCH(int, skin);
         QFETCH(QString, name);
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
-        app->LoadStyleSheet();
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        HalvernTest::deliverLibraryEvents();
+        QVERIFY(HalvernTest::switchSkin(app, skin));
         for (int page = 0; page < SysConfigDlg::PAGE_COUNT; ++page) {
             SysConfigDlg dlg(page, nullptr);
             dlg.show();

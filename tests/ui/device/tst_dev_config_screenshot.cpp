@@ -12,6 +12,7 @@
 #include "library_events.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin_switch.h"
 #include "test_env.h"
 #include "widgets/custom_table_wdt.h"
 
@@ -76,21 +77,12 @@ private slots:
         svc()->CleanupService();
         CServiceManager::DelInstance();
     }
-    void shots_data()
-    {
-        QTest::addColumn<int>("skin");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("White") << 0 << "white";
-        QTest::newRow("Black") << 1 << "black";
-    }
+    void shots_data() { HalvernTest::addSkinRows(); }
     void shots()
     {
         QFETCH(int, skin);
         QFETCH(QString, name);
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
-        app->LoadStyleSheet();
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        HalvernTest::deliverLibraryEvents();
+        QVERIFY(HalvernTest::switchSkin(app, skin));
         {
             CDevEncodeCfg dlg;
             dlg.SetDevice(device("Camera 01"));

@@ -29,6 +29,7 @@
 #include "login/login_dlg.h"
 #include "screen_looks.h"
 #include "service_manager.h"
+#include "skin_switch.h"
 #include "task/multi_download_window.h"
 #include "task/task_window.h"
 #include "test_env.h"
@@ -105,11 +106,8 @@ class TestFrameScreenshot : public QObject
             HalvernTest::deliverLibraryEvents();
             return;
         }
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
-        app->LoadStyleSheet();
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
         // Every window restyles on the event before the pictures are taken.
-        HalvernTest::deliverLibraryEvents();
+        QVERIFY(HalvernTest::switchSkin(app, skin));
     }
 
     void save(QWidget* w, const QString& name, int skin)

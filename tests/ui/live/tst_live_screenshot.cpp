@@ -10,6 +10,7 @@
 #include "library_events.h"
 #include "screen_looks.h"
 #include "service_manager.h"
+#include "skin_switch.h"
 #include "test_env.h"
 
 #include "live/live_form.h"
@@ -114,10 +115,7 @@ private slots:
     void shots()
     {
         QFETCH(int, skin);
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
-        app->LoadStyleSheet();
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        HalvernTest::deliverLibraryEvents();
+        QVERIFY(HalvernTest::switchSkin(app, skin));
         {
             LiveForm page(0);
             page.resize(1280, 720);

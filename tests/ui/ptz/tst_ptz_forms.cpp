@@ -7,6 +7,7 @@
 #include "library_events.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin_switch.h"
 #include "test_env.h"
 
 #include "video/live_patrol_route.h"
@@ -292,10 +293,7 @@ private slots:
     {
         QFETCH(int, skin);
         QFETCH(QString, folder);
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
-        app->LoadStyleSheet();
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        HalvernTest::deliverLibraryEvents();
+        QVERIFY(HalvernTest::switchSkin(app, skin));
         QVERIFY(app->styleSheet().contains(folder + QStringLiteral("ptzbtn/")));
 
         VideoPtz floating;

@@ -10,6 +10,7 @@
 #include "library_events.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin_switch.h"
 #include "test_env.h"
 #include "video/live_add_preset.h"
 #include "video/live_patrol_route.h"
@@ -71,21 +72,12 @@ private slots:
         svc()->CleanupService();
         CServiceManager::DelInstance();
     }
-    void shots_data()
-    {
-        QTest::addColumn<int>("skin");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("White") << 0 << "white";
-        QTest::newRow("Black") << 1 << "black";
-    }
+    void shots_data() { HalvernTest::addSkinRows(); }
     void shots()
     {
         QFETCH(int, skin);
         QFETCH(QString, name);
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
-        app->LoadStyleSheet();
-        svc()->ReportEvent(CEventBean(134, 0, 0, -1));
-        HalvernTest::deliverLibraryEvents();
+        QVERIFY(HalvernTest::switchSkin(app, skin));
         {
             VideoPtz panel;
             panel.SetInfo(QStringLiteral("Window1"), ptz, 0, &paneStandIn);
