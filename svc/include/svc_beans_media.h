@@ -9,6 +9,25 @@
 #include <list>
 #include <string>
 
+// Capability bits of what plays in a pane (AvPlayGetCapability).
+enum PaneCapability : unsigned int {
+    PANE_CAP_FISHEYE = 0x1,
+    PANE_CAP_ZOOM = 0x4,
+    PANE_CAP_SNAPSHOT = 0x20,
+    PANE_CAP_LOCAL_RECORD = 0x40,
+    PANE_CAP_PTZ = 0x80,
+    PANE_CAP_CLIP = 0x100,
+    PANE_CAP_INTERCOM = 0x200,
+    PANE_CAP_ALARM_OUT = 0x400,
+    PANE_CAP_AUDIO = 0x800,
+    PANE_CAP_INSTANT_PLAYBACK = 0x1000,
+    PANE_CAP_CENTRAL_RECORD = 0x2000,
+    PANE_CAP_IMAGE_ENHANCE = 0x4000,
+    PANE_CAP_TRACKING = 0x8000,
+    PANE_CAP_LINK_BALL = 0x10000,
+    PANE_CAP_DOOR = 0x20000
+};
+
 // A month query: the channels, the record source, the month and the asker.
 class CRecMonthInfo
 {

@@ -34,8 +34,6 @@ using namespace svc::media;
 
 namespace {
 
-constexpr unsigned int kCapFisheye = 0x1;
-
 // The video channels of a device, by slot.
 std::vector<CHN_ID> videoChannelsOf(long long devId)
 {
@@ -138,7 +136,7 @@ int SvcVideoFrames::AvGetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode&
     fixMode = FISHEYE_FIX_CEIL;
     PlayCtrl ctrl;
     if (!hWnd || !PlayRegistry::instance().snapshot(hWnd, ctrl) || !ctrl.playing || ctrl.state != 2
-        || !(ctrl.caps & kCapFisheye))
+        || !(ctrl.caps & PANE_CAP_FISHEYE))
         return SvcErr::NOT_FOUND;
     ptzMode = tagFisheyePlayerPtzMode(ctrl.fisheyeMode);
     fixMode = tagFisheyePlayerfFixMode(ctrl.fisheyeMount);
@@ -151,7 +149,7 @@ int SvcVideoFrames::AvSetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode 
     if (!modeSuitsMount(fixMode, ptzMode))
         return SvcErr::INVALID_PARAM;
     const int rc = changePlay(hWnd, [&](PlayCtrl& c) -> int {
-        if (c.state != 2 || !(c.caps & kCapFisheye))
+        if (c.state != 2 || !(c.caps & PANE_CAP_FISHEYE))
             return SvcErr::NOT_FOUND;
         c.fisheyeMount = fixMode;
         c.fisheyeMode = ptzMode;

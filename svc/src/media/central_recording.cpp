@@ -21,7 +21,6 @@ using namespace svc::media;
 
 namespace {
 
-constexpr unsigned int kCapCentralRecord = 0x2000;
 constexpr int kLiveState = 2;
 
 // Keeps the span with the centre's recordings; a span of no length is
@@ -83,7 +82,7 @@ int SvcMedia::AvStartManualRec(N_HWND hWnd)
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != kLiveState || !ctrl.playing)
         return SvcErr::NOT_FOUND;
-    if (!(ctrl.caps & kCapCentralRecord))
+    if (!(ctrl.caps & PANE_CAP_CENTRAL_RECORD))
         return SvcErr::NOT_SUPPORTED;
     if (const int rc = checkRecordingChannel(ctrl.chnId))
         return rc;

@@ -37,28 +37,14 @@ using namespace svc::media;
 namespace {
 
 constexpr int kAnyStream = 255;
-constexpr unsigned int kCapFisheye = 0x1;
-constexpr unsigned int kCapZoom = 0x4;
-constexpr unsigned int kCapSnapshot = 0x20;
-constexpr unsigned int kCapLocalRecord = 0x40;
-constexpr unsigned int kCapPtz = 0x80;
-constexpr unsigned int kCapClip = 0x100;
-constexpr unsigned int kCapIntercom = 0x200;
-constexpr unsigned int kCapAlarmOut = 0x400;
-constexpr unsigned int kCapAudio = 0x800;
-constexpr unsigned int kCapInstantPlayback = 0x1000;
-constexpr unsigned int kCapCentralRecord = 0x2000;
-constexpr unsigned int kCapImageEnhance = 0x4000;
-constexpr unsigned int kCapTracking = 0x8000;
-constexpr unsigned int kCapLinkBall = 0x10000;
-constexpr unsigned int kCapDoor = 0x20000;
 // What a door station reports when its door is opened from a pane: a
 // door-access event, sub-type "Remote Door Open", at the lowest level.
 constexpr int kDoorAccessAlarm = 801;
 constexpr int kRemoteDoorOpen = 100416;
 constexpr int kDoorEventLevel = 4;
 // Recorded video: what a picture of a recording offers.
-constexpr unsigned int kRecordedCaps = kCapSnapshot | kCapZoom | kCapClip | kCapAudio;
+constexpr unsigned int kRecordedCaps = PANE_CAP_SNAPSHOT | PANE_CAP_ZOOM | PANE_CAP_CLIP
+                                       | PANE_CAP_AUDIO;
 
 struct ChannelFacts
 {
@@ -101,28 +87,28 @@ constexpr long long kInstantPlaybackSpan = 330;
 // offers, then what the channel's kind adds.
 unsigned int capabilitiesOf(const CChannelBean& c)
 {
-    unsigned int caps = kCapSnapshot | kCapLocalRecord | kCapCentralRecord | kCapZoom
-                        | kCapImageEnhance;
+    unsigned int caps = PANE_CAP_SNAPSHOT | PANE_CAP_LOCAL_RECORD | PANE_CAP_CENTRAL_RECORD
+                        | PANE_CAP_ZOOM | PANE_CAP_IMAGE_ENHANCE;
     if (c.ability & CHN_ABILITY_AUDIO)
-        caps |= kCapAudio;
+        caps |= PANE_CAP_AUDIO;
     if (c.ability & kIntercomAbility)
-        caps |= kCapIntercom;
+        caps |= PANE_CAP_INTERCOM;
     if (c.ability & CHN_ABILITY_PTZ)
-        caps |= kCapPtz;
+        caps |= PANE_CAP_PTZ;
     if (c.ability & kFisheyeAbility)
-        caps |= kCapFisheye;
+        caps |= PANE_CAP_FISHEYE;
     if (c.ability & kTrackingAbility)
-        caps |= kCapTracking;
+        caps |= PANE_CAP_TRACKING;
     if (c.ability & kLinkBallAbility)
-        caps |= kCapLinkBall;
+        caps |= PANE_CAP_LINK_BALL;
     if (c.ability & kAlarmOutAbility)
-        caps |= kCapAlarmOut;
+        caps |= PANE_CAP_ALARM_OUT;
     if (c.ability & CHN_ABILITY_DOOR)
-        caps |= kCapDoor;
+        caps |= PANE_CAP_DOOR;
     const long long now = QDateTime::currentSecsSinceEpoch();
     if (!simulatedRecordings(c.chnId, SVC_RECORD_SRC_DEVICE, 21, now - kInstantPlaybackSpan, now)
              .empty())
-        caps |= kCapInstantPlayback;
+        caps |= PANE_CAP_INSTANT_PLAYBACK;
     return caps;
 }
 
@@ -505,6 +491,6 @@ int SvcMedia::AvPlayGetCapability(N_HWND hWnd, unsigned int* caps)
     else if (ctrl.state == 2)
         *caps = ctrl.caps;
     else
-        *caps = ctrl.filePlay ? (kRecordedCaps & ~kCapClip) : kRecordedCaps;
+        *caps = ctrl.filePlay ? (kRecordedCaps & ~PANE_CAP_CLIP) : kRecordedCaps;
     return SvcErr::OK;
 }

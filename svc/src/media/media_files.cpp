@@ -41,7 +41,6 @@ using namespace svc::media;
 
 namespace {
 
-constexpr unsigned int kCapFisheye = 0x1;
 // How far a tracking view's dome zooms in on the point it follows.
 constexpr int kTrackingZoom = 3;
 
@@ -250,7 +249,7 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
     // both files or neither.
     QString variant;
     QImage shown;
-    if ((ctrl.caps & kCapFisheye) && ctrl.fisheyeMode != 0) {
+    if ((ctrl.caps & PANE_CAP_FISHEYE) && ctrl.fisheyeMode != 0) {
         variant = QStringLiteral("_fisheye");
         shown = fisheyeLayout(img, ctrl.fisheyeMount, ctrl.fisheyeMode);
     } else if (ptzAreaStatus(hWnd) == VIDEO_AREA_TRACKING) {
