@@ -136,9 +136,15 @@ AlarmConfigSource::~AlarmConfigSource()
 
 void AlarmConfigSource::SetAlarmSrcList(const std::list<CAlarmLinkRule>& rules)
 {
+    // A plan may use sub-types the operator has since dropped from the offered
+    // sets; they are offered again so that its sources show under their group.
+    CServiceManager* svc = CServiceManager::GetInstance();
     QList<CAlarmSrcBean> sources;
-    for (const CAlarmLinkRule& r : rules)
+    for (const CAlarmLinkRule& r : rules) {
         sources.append(r.source);
+        if (r.source.subType > 0)
+            svc->CheckAlarmSubType(r.source.subType);
+    }
     m_list->SetAlarmSrcList(sources);
     InitAlarmType();
 }
@@ -235,14 +241,7 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long buttonId, const QModelIndex& i
     const qint64 id = TreeIdToInt64(item->bean.id);
     CServiceManager* svc = CServiceManager::GetInstance();
     if (buttonId == 101) {
-        // The sets are the library's: drop the sub-type from whichever holds it.
-        std::list<long long> panel;
-        std::list<long long> door;
-        svc->GetAlarmType(5005, panel);
-        svc->GetAlarmType(5006, door);
-        panel.remove(id);
-        door.remove(id);
-        if (const int rc = svc->InitAlarmSubType(panel, door))
+        if (const int rc = svc->RemoveAlarmSubType(id))
             ViewsNotice::ShowError(rc);
         QTimer::singleShot(kRebuildDelayMs, this, &AlarmConfigSource::InitAlarmType);
         return;

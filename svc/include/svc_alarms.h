@@ -32,6 +32,12 @@ public:
     int AlarmInitSubType();
     int GetAlarmType(int group, std::list<long long>& types); // group 5000-5008
     int InitAlarmSubType(std::list<long long>& panelSet, std::list<long long>& doorSet);
+    // Offers a sub-type a stored plan uses, so that its sources show under
+    // their group even after the operator dropped it from the offered set.
+    // Unknown ids: NOT_FOUND; a full set (16 together): RANGE_EXCEEDED.
+    int CheckAlarmSubType(long long subType);
+    // Drops a sub-type from whichever offered set holds it (NOT_FOUND if none).
+    int RemoveAlarmSubType(long long subType);
     int IsDeviceAlarm(int alarmType, long long sourceId); // non-zero: device source
     int IsRecoverAlarm(int alarmType);                    // non-zero: a recovery type
     // Every alarm-control-panel and door-access (100400-100999) sub-type id.

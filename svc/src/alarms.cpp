@@ -233,6 +233,33 @@ int SvcAlarms::InitAlarmSubType(std::list<long long>& panelSet, std::list<long l
     return s.panel.size() + s.door.size() == given ? 0 : int(SvcErr::INVALID_PARAM);
 }
 
+int SvcAlarms::CheckAlarmSubType(long long subType)
+{
+    SubTypes& s = subTypes();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ensureCatalogueLocked(s);
+    if (!knownLocked(s, subType))
+        return SvcErr::NOT_FOUND;
+    std::vector<long long>& set = isDoorSubType(subType) ? s.door : s.panel;
+    if (std::find(set.begin(), set.end(), subType) != set.end())
+        return 0;
+    if (s.panel.size() + s.door.size() >= kMaxSubTypes)
+        return SvcErr::RANGE_EXCEEDED;
+    set.push_back(subType);
+    return 0;
+}
+
+int SvcAlarms::RemoveAlarmSubType(long long subType)
+{
+    SubTypes& s = subTypes();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ensureCatalogueLocked(s);
+    const size_t before = s.panel.size() + s.door.size();
+    s.panel.erase(std::remove(s.panel.begin(), s.panel.end(), subType), s.panel.end());
+    s.door.erase(std::remove(s.door.begin(), s.door.end(), subType), s.door.end());
+    return s.panel.size() + s.door.size() < before ? 0 : int(SvcErr::NOT_FOUND);
+}
+
 int SvcAlarms::IsDeviceAlarm(int alarmType, long long sourceId)
 {
     if (isChannelSourceType(alarmType))

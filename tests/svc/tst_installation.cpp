@@ -5,6 +5,7 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_errors.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -149,6 +150,24 @@ private slots:
         QCOMPARE(svc->InitAlarmSubType(none, none), 0);
         svc->GetAlarmType(5005, p);
         QVERIFY(p.empty());
+
+        // A plan's sub-type is offered again; unknown ids and a full set refuse.
+        QCOMPARE(svc->CheckAlarmSubType(100402), 0);
+        QCOMPARE(svc->CheckAlarmSubType(100402), 0);
+        QCOMPARE(svc->CheckAlarmSubType(100101), 0);
+        svc->GetAlarmType(5006, d);
+        QCOMPARE(d, std::list<long long>{100402});
+        svc->GetAlarmType(5005, p);
+        QCOMPARE(p, std::list<long long>{100101});
+        QCOMPARE(svc->CheckAlarmSubType(7), int(SvcErr::NOT_FOUND));
+        QCOMPARE(svc->RemoveAlarmSubType(100402), 0);
+        QCOMPARE(svc->RemoveAlarmSubType(100402), int(SvcErr::NOT_FOUND));
+        svc->GetAlarmType(5006, d);
+        QVERIFY(d.empty());
+        svc->InitAlarmSubType(manyPanel, manyDoor);
+        QCOMPARE(svc->CheckAlarmSubType(100412), int(SvcErr::RANGE_EXCEEDED));
+        QCOMPARE(svc->RemoveAlarmSubType(100100), 0);
+        QCOMPARE(svc->CheckAlarmSubType(100412), 0);
     }
 
     void deviceOrChannelSource()

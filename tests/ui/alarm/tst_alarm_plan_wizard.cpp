@@ -411,6 +411,31 @@ private slots:
         QVERIFY(pops.isEmpty());
     }
 
+    // A plan's door-access sub-type that the operator has dropped from the
+    // offered set is offered again when the plan is loaded; the tree's delete
+    // button drops it from the library's set.
+    void planSubTypesAreOfferedAgain()
+    {
+        std::list<long long> none;
+        QCOMPARE(svc()->InitAlarmSubType(none, none), 0);
+        AlarmConfigSource step;
+        CAlarmLinkRule rule;
+        rule.source.alarmType = 801;
+        rule.source.subType = 100402;
+        rule.source.sourceId = m_channels[0];
+        step.SetAlarmSrcList({rule});
+        std::list<long long> door;
+        QCOMPARE(svc()->GetAlarmType(5006, door), 0);
+        QCOMPARE(door, std::list<long long>{100402});
+        const QModelIndex item = step.TypeModel()->FindIndexById(qlonglong(100402),
+                                                                 TREE_NODE_ALARM_TYPE);
+        QVERIFY(item.isValid());
+        step.OnClickAlarmTypeTree(101, item);
+        QCOMPARE(svc()->GetAlarmType(5006, door), 0);
+        QVERIFY(door.empty());
+        QCOMPARE(pops, QStringList());
+    }
+
     // The external-alarm group lists emergency-bell kinds: a kind narrows the
     // resource tree to the bells of that kind, and every bell is kept as an
     // alarm-input source without sub-type.
