@@ -366,6 +366,7 @@ void VideoPlay::OnReportEvent(const ServiceEvent& event)
             MyMessagBox::ShowMessage(2, tr("Insufficient recording space."));
         break;
     case kLocalRecordState: OnRecordingState(event.p3, event.p2); break;
+    case kSnapshotRequest: OnSnapshotRequested(event.p1); break;
     default: break;
     }
 }

@@ -344,6 +344,10 @@ private:
     void ShowPopup(int kind, const QString& text, const QString& folder = QString(),
                    const QString& file = QString());
     void OnRecordingFinished(const QString& path);
+    // The success pop-up of a snapshot; "$" gets a blank before it.
+    void AnnounceSnapshot(const QString& path);
+    // The library asks for a picture of a handle (pane event 71).
+    void OnSnapshotRequested(long long handle);
     void OnRecordingState(long long result, long long silent);
     // Ends a running sequence (video_play_sequence.cpp).
     void StopSequence();
@@ -423,7 +427,7 @@ private:
         this,
         {SvcEvent::PLAY_STATE, SvcEvent::PLAY_ERROR, SvcEvent::PLAYBACK_CHANNEL,
          SvcEvent::PLAY_HAND_BACK, SvcEvent::PLAYBACK_CONTINUE, SvcEvent::LOCAL_RECORD_DONE,
-         SvcEvent::CENTRAL_RECORD_STOPPED, SvcEvent::PANE_RECORD_SPACE_LOW,
-         SvcEvent::PANE_RECORD_STATE},
+         SvcEvent::CENTRAL_RECORD_STOPPED, SvcEvent::SNAPSHOT_REQUEST,
+         SvcEvent::PANE_RECORD_SPACE_LOW, SvcEvent::PANE_RECORD_STATE},
         &VideoPlay::OnReportEvent};
 };

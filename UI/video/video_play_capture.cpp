@@ -186,12 +186,32 @@ void VideoPlay::Snap()
     }
     if (m_snapReview)
         return;
+    AnnounceSnapshot(path);
+}
+
+void VideoPlay::AnnounceSnapshot(const QString& path)
+{
     const QString name = CCommonUtil::GetFileName(path);
     QString text = tr("Snapshot succeeded (%1).").arg(name);
     text.replace(QLatin1String("$"), QLatin1String(" $"));
     QString converted;
     CCommonUtil::ConvertFolderPath(path, converted);
     ShowPopup(2, text, CCommonUtil::GetFilePath(path), converted);
+}
+
+void VideoPlay::OnSnapshotRequested(long long handle)
+{
+    // The library names the handle it wants a picture of; none, nothing.
+    if (handle == 0)
+        return;
+    QString path;
+    const int code = CServiceManager::GetInstance()->AvSnapshot(
+        reinterpret_cast<N_HWND>(static_cast<quintptr>(handle)), 0, path);
+    if (code != 0) {
+        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
+        return;
+    }
+    AnnounceSnapshot(path);
 }
 
 void VideoPlay::onClickRec(bool checked)

@@ -2,6 +2,7 @@
 // dialog), its local recording, instant playback, recordings handed to the
 // pane and local files, against the simulated site.
 
+#include "library_events.h"
 #include "pop_reader.h"
 #include "test_env.h"
 #include "video_test_util.h"
@@ -188,6 +189,40 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].type, 2);
         QCOMPARE(shown[0].text, text);
+    }
+
+    // The library may ask a pane for a picture of a handle: a null handle is
+    // ignored, a refused one shows the error, a taken one its name.
+    void snapshotRequestedByTheLibrary()
+    {
+        setSnapshot(1, 3, 1, 0, folder);
+        PopKinds pops(&host);
+        auto pane = livePane();
+        HalvernTest::deliverEvent(pane.get(), CEventBean(71, 0, 0, 0));
+        QTest::qWait(50);
+        QVERIFY(pops.all().isEmpty());
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        HalvernTest::deliverEvent(
+            pane.get(), CEventBean(71, reinterpret_cast<long long>(pane->GetHwnd()), 0, 0));
+        QTRY_COMPARE(pops.all().size(), 1);
+        const QStringList after = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(after.size(), before.size() + 1);
+        QString taken;
+        for (const QString& f : after)
+            if (!before.contains(f))
+                taken = f;
+        QVERIFY2(identify(folder + taken).startsWith(QLatin1String("640x360 JPEG")),
+                 qPrintable(taken));
+        QCOMPARE(pops.all()[0].type, 2);
+        QCOMPARE(pops.all()[0].text, QStringLiteral("Snapshot succeeded (%1).")
+                                         .arg(taken)
+                                         .replace(QLatin1String("$"), QLatin1String(" $")));
+        // A handle that plays nothing: the library's refusal is shown.
+        QWidget idle;
+        HalvernTest::deliverEvent(pane.get(),
+                                  CEventBean(71, static_cast<long long>(idle.winId()), 0, 0));
+        QTRY_COMPARE(pops.all().size(), 2);
+        QCOMPARE(pops.all()[1].type, 0);
     }
 
     // A continuous series takes the number asked at the interval asked and
