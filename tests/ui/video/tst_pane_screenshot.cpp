@@ -1,0 +1,114 @@
+// Pictures of a playing pane in the White and in the Black skin: the pane
+// recording locally, with its control bar and strips shown as the mouse over
+// it shows them; the stream statistics window bound to it; and the manual
+// snapshot dialog holding two of its snapshots. The pictures go to
+// HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh), else to the
+// test's own data folder.
+
+#include "app/single_application.h"
+#include "library_events.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "skin_switch.h"
+#include "test_env.h"
+#include "video/manual_snap.h"
+#include "video/video_camera_info.h"
+#include "video/video_play.h"
+#include "video/video_play_ctrl.h"
+#include "video/video_play_status.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestPaneScreenshot : public QObject
+{
+    Q_OBJECT
+    SingleApplication* app = nullptr;
+    QString outDir;
+    CHN_ID camera = -1;
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    void save(QWidget& w, const QString& file)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        HalvernTest::deliverLibraryEvents();
+        QCoreApplication::sendPostedEvents();
+        const QPixmap picture = w.grab();
+        QCOMPARE(picture.size(), w.size());
+        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+    }
+
+public:
+    explicit TestPaneScreenshot(SingleApplication* application)
+        : app(application)
+    {}
+
+private slots:
+    void initTestCase()
+    {
+        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
+        QVERIFY(QDir().mkpath(outDir));
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(camera > 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+    void shots_data() { HalvernTest::addSkinRows(); }
+    void shots()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QVERIFY(HalvernTest::switchSkin(app, skin));
+        VideoPlay pane(true, 0, 0);
+        pane.resize(640, 360);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.PlayLive(camera, 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_VERIFY_WITH_TIMEOUT(pane.GetStatusInfo()->nPlaying != 0, 10000);
+        pane.onClickRec(true);
+        QTRY_VERIFY(pane.GetStatusInfo()->nLocalRecord != 0);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&pane, &enter);
+        QTRY_VERIFY(pane.GetPlayCtrl()->isVisible());
+        QVERIFY(pane.GetStatusStrip()->isVisible());
+        QTest::qWait(500); // a few frames drawn
+        save(pane, QStringLiteral("pane_playing_%1.png").arg(name));
+
+        VideoCameraInfo info;
+        info.show();
+        info.ShowPaneInfo(camera, pane.GetHwnd(), 0, 1);
+        save(info, QStringLiteral("pane_stream_statistics_%1.png").arg(name));
+
+        ManualSnap dialog(1);
+        QStringList taken;
+        connect(&pane, &VideoPlay::snap_finished, &dialog, [&](QString& path) { taken << path; });
+        pane.SetSnapReview(true);
+        pane.onClickSnap();
+        pane.onClickSnap();
+        pane.SetSnapReview(false);
+        QCOMPARE(taken.size(), 2);
+        for (QString& path : taken)
+            dialog.OnGetSnapItem(path);
+        save(dialog, QStringLiteral("pane_manual_snapshot_%1.png").arg(name));
+        pane.onClickRec(false);
+        pane.StopPlay();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPaneScreenshot tc(&app);
+    return QTest::qExec(&tc, argc, argv);
+}
+#include "tst_pane_screenshot.moc"
