@@ -37,4 +37,11 @@ inline int playState(N_HWND h)
     return st.nPlayStatus;
 }
 
+// The time the handle shows; -1 when it plays no recording.
+inline int playTime(N_HWND h)
+{
+    int t = 0;
+    return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 ? t : -1;
+}
+
 } // namespace VideoTest
