@@ -14,6 +14,12 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace svc {
 namespace media {
 
@@ -28,6 +34,12 @@ QString RecordedVideo::cacheFolder()
 
 namespace {
 
+// The start of the recorded minute that holds t, for times before 1970 too.
+qint64 minuteOf(qint64 t)
+{
+    return t - ((t % kSegmentSeconds) + kSegmentSeconds) % kSegmentSeconds;
+}
+
 // A whole minute: the file opens as video and lasts the minute.
 bool segmentIntact(const QString& path)
 {
@@ -39,35 +51,124 @@ bool segmentIntact(const QString& path)
 
 } // namespace
 
+RecordedVideo::~RecordedVideo()
+{
+    stop();
+}
+
+void RecordedVideo::stop()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_stopping = true;
+        m_ahead.clear();
+    }
+    m_aheadWake.notify_all();
+    if (m_aheadThread.joinable())
+        m_aheadThread.join();
+    // The family outlives a stop of the library: a later start reads again.
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_stopping = false;
+}
+
+std::shared_ptr<std::mutex> RecordedVideo::makerLock(const QString& path)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    std::shared_ptr<std::mutex>& m = m_making[path];
+    if (!m)
+        m = std::make_shared<std::mutex>();
+    return m;
+}
+
 int RecordedVideo::segment(CHN_ID chnId, qint64 minuteStart, QString& path)
 {
     if (minuteStart % kSegmentSeconds != 0)
         return SvcErr::INVALID_PARAM;
     path = QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
-    // One maker per minute; other minutes are made at the same time.
-    std::shared_ptr<std::mutex> lock;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     {
         std::lock_guard<std::mutex> guard(m_mutex);
-        std::shared_ptr<std::mutex>& m = m_making[path];
-        if (!m)
-            m = std::make_shared<std::mutex>();
-        lock = m;
+        auto known = m_intact.find(path);
+        if (known != m_intact.end()) {
+            if (QFileInfo::exists(path)) {
+                // Used now: the last to go when the cache is full. Marked at
+                // most once a minute, not on every seek.
+                if (now - known->second >= 60) {
+                    known->second = now;
+                    QFile f(path);
+                    if (f.open(QIODevice::ReadWrite))
+                        f.setFileTime(QDateTime::currentDateTime(),
+                                      QFileDevice::FileModificationTime);
+                }
+                return SvcErr::OK;
+            }
+            m_intact.erase(known); // removed from outside
+        }
     }
+    // One maker per minute; other minutes are made at the same time.
+    const std::shared_ptr<std::mutex> lock = makerLock(path);
     int rc = SvcErr::OK;
+    bool made = false;
     {
         std::lock_guard<std::mutex> making(*lock);
         if (segmentIntact(path)) {
-            // Used now: the last to go when the cache is full.
             QFile f(path);
             if (f.open(QIODevice::ReadWrite))
                 f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
         } else {
             rc = make(chnId, minuteStart, path);
+            made = rc == SvcErr::OK;
+        }
+        if (rc == SvcErr::OK) {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_intact[path] = now;
         }
     }
-    if (rc == SvcErr::OK)
+    if (made)
         prune(path);
     return rc;
+}
+
+void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
+{
+    if (minuteStart % kSegmentSeconds != 0)
+        return;
+    const QString path =
+        QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_stopping || m_intact.count(path))
+        return;
+    for (const auto& queued : m_ahead)
+        if (queued.first == chnId && queued.second == minuteStart)
+            return;
+    // The newest wish first: it is the minute a player reaches soonest.
+    m_ahead.emplace_front(chnId, minuteStart);
+    while (m_ahead.size() > 64)
+        m_ahead.pop_back();
+    if (!m_aheadThread.joinable())
+        m_aheadThread = std::thread([this] { runAhead(); });
+    m_aheadWake.notify_all();
+}
+
+void RecordedVideo::runAhead()
+{
+#ifdef Q_OS_LINUX
+    // Below the players: a pane that draws now goes before a minute that
+    // is only needed later.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+#endif
+    std::unique_lock<std::mutex> guard(m_mutex);
+    for (;;) {
+        m_aheadWake.wait(guard, [this] { return m_stopping || !m_ahead.empty(); });
+        if (m_stopping)
+            return;
+        const std::pair<CHN_ID, qint64> next = m_ahead.front();
+        m_ahead.pop_front();
+        guard.unlock();
+        QString path;
+        segment(next.first, next.second, path);
+        guard.lock();
+    }
 }
 
 int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
@@ -93,6 +194,10 @@ int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
     QImage img(st.width, st.height, QImage::Format_RGB32);
     const int frames = kSegmentSeconds * st.fps;
     for (int i = 0; rc == SvcErr::OK && i < frames; ++i) {
+        if (m_stopping) {
+            rc = SvcErr::FAILED;
+            break;
+        }
         info.timeMs = minuteStart * 1000 + qint64(i) * 1000 / st.fps;
         drawTestPicture(img, info);
         rc = writer.write(img);
@@ -150,8 +255,10 @@ void RecordedVideo::prune(const QString& keep)
         auto busy = m_making.find(e.path);
         if (busy != m_making.end() && busy->second.use_count() > 1)
             continue;
-        if (QFile::remove(e.path))
+        if (QFile::remove(e.path)) {
             total -= e.size;
+            m_intact.erase(e.path);
+        }
     }
 }
 
@@ -159,25 +266,46 @@ int RecordedVideo::writeSpans(CHN_ID chnId, const std::vector<std::pair<qint64, 
                               Container container, const QString& outPath,
                               const std::function<bool()>& cancelled)
 {
-    std::vector<CopySpan> copies;
+    return streamSpans(chnId, spans, container, outPath,
+                       [&](qint64) { return !cancelled || !cancelled(); }, {});
+}
+
+int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
+                               Container container, const QString& outPath,
+                               const std::function<bool(qint64 bytes)>& writing,
+                               const std::function<void(double seconds)>& copied)
+{
+    // The spans cut at minute boundaries, in order.
+    std::vector<std::pair<qint64, qint64>> pieces;
     for (const auto& span : spans) {
         for (qint64 t = span.first; t < span.second;) {
-            const qint64 minute = t - ((t % kSegmentSeconds) + kSegmentSeconds) % kSegmentSeconds;
-            const qint64 stop = std::min(span.second, minute + kSegmentSeconds);
-            CopySpan c;
-            if (const int rc = segment(chnId, minute, c.path))
-                return rc;
-            if (cancelled && cancelled())
-                return SvcErr::FAILED;
-            c.fromSec = double(t - minute);
-            c.toSec = double(stop - minute);
-            copies.push_back(c);
+            const qint64 stop = std::min(span.second, minuteOf(t) + kSegmentSeconds);
+            pieces.emplace_back(t, stop);
             t = stop;
         }
     }
-    if (copies.empty())
+    if (pieces.empty())
         return SvcErr::NOT_FOUND;
-    return copyVideo(copies, container, outPath, cancelled);
+    size_t at = 0;
+    CopyStream stream;
+    stream.next = [&](CopySpan& c) -> int {
+        if (at == pieces.size())
+            return SvcErr::NOT_FOUND;
+        const auto piece = pieces[at++];
+        const qint64 minute = minuteOf(piece.first);
+        if (at < pieces.size())
+            makeAhead(chnId, minuteOf(pieces[at].first));
+        if (writing && !writing(0))
+            return SvcErr::FAILED;
+        if (const int rc = segment(chnId, minute, c.path))
+            return rc;
+        c.fromSec = double(piece.first - minute);
+        c.toSec = double(piece.second - minute);
+        return SvcErr::OK;
+    };
+    stream.writing = writing;
+    stream.copied = copied;
+    return streamVideo(stream, container, outPath);
 }
 
 } // namespace media

@@ -12,10 +12,14 @@
 
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace svc {
@@ -33,20 +37,43 @@ public:
     // The file of the minute starting at minuteStart (device seconds, a
     // multiple of 60), made when missing or damaged. 0 or a code.
     int segment(CHN_ID chnId, qint64 minuteStart, QString& path);
+    // Has the minute made on a background thread, unless it is made already
+    // or asked for: a player reading ahead, so that playing on into the next
+    // minute does not wait for it to be made.
+    void makeAhead(CHN_ID chnId, qint64 minuteStart);
+
+    void stop() override;
 
     // Copies the channel's video of the spans [begin, end) (device seconds)
     // into one file, without encoding again. 0 or a code.
     int writeSpans(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
                    Container container, const QString& outPath,
                    const std::function<bool()>& cancelled = {});
+    // The same as a stream (media::streamVideo): each recorded minute is
+    // made when the copy reaches it, and the file grows as it goes.
+    int streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
+                    Container container, const QString& outPath,
+                    const std::function<bool(qint64 bytes)>& writing,
+                    const std::function<void(double seconds)>& copied);
+
+    ~RecordedVideo() override;
 
 private:
     int make(CHN_ID chnId, qint64 minuteStart, const QString& path);
     void prune(const QString& keep);
+    std::shared_ptr<std::mutex> makerLock(const QString& path);
+    void runAhead();
 
     Core& m_core;
-    std::mutex m_mutex; // guards m_making
+    std::mutex m_mutex; // guards the members below
     std::map<QString, std::shared_ptr<std::mutex>> m_making;
+    // Minutes known whole, and when each was last marked as used: a read
+    // of one costs a look at the file, not a decode of it.
+    std::map<QString, qint64> m_intact;
+    std::deque<std::pair<CHN_ID, qint64>> m_ahead;
+    std::condition_variable m_aheadWake;
+    std::thread m_aheadThread;
+    std::atomic<bool> m_stopping{false};
 };
 
 } // namespace media
