@@ -364,7 +364,8 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
     StreamFile sink;
     sink.writing = stream.writing;
     sink.file.setFileName(outPath);
-    if (!sink.file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+    // Unbuffered: each block is in the file once it is written, as announced.
+    if (!sink.file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
         svcLog(4, "svc/media", __LINE__, QStringLiteral("Cannot write %1").arg(outPath));
         return SvcErr::IO_FAILED;
     }
