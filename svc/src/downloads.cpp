@@ -81,7 +81,8 @@ struct Downloads : FamilyState
     quintptr lastHandle = 0;
     bool stopping = false;
 
-    explicit Downloads(Core&) {}
+    // Made first, so that it stops after the downloads that read it.
+    explicit Downloads(Core& c) { c.family<media::RecordedVideo>(); }
     ~Downloads() override { stopAll(); }
     void stop() override { stopAll(); }
 

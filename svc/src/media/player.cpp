@@ -61,6 +61,7 @@ struct Player
     VideoReader reader;
     QString readerPath;
     qint64 readerBase = 0;
+    qint64 readerLength = kSegmentSeconds; // seconds the open file holds
     double frameSec = 0.04;
 
     ~Player() = default;
@@ -68,7 +69,10 @@ struct Player
 
 struct Players : FamilyState
 {
-    explicit Players(Core&) {}
+    // The recorded minutes' family is made first, so that it stops after
+    // the players: a player that reads ahead while it ends finds it still
+    // taking wishes, and they are dropped when it stops.
+    explicit Players(Core& c) { c.family<RecordedVideo>(); }
     ~Players() override { stop(); }
     void stop() override
     {
@@ -79,6 +83,8 @@ struct Players : FamilyState
         }
         for (auto& p : all)
             end(p.second);
+        if (Core* c = existingCore())
+            c->family<RecordedVideo>().dropAhead();
     }
     static void end(const std::shared_ptr<Player>& p)
     {
@@ -115,8 +121,10 @@ void readAhead(const Player& p, qint64 base, double factor)
     if (p.req.file || !c)
         return;
     const int count = std::fabs(factor) >= 4 ? 2 : 1;
+    const qint64 minute = qint64(std::floor(double(base) / kSegmentSeconds)) * kSegmentSeconds;
     for (int i = 1; i <= count; ++i) {
-        const qint64 next = factor > 0 ? base + i * kSegmentSeconds : base - i * kSegmentSeconds;
+        const qint64 next = factor > 0 ? minute + i * kSegmentSeconds
+                                       : minute - i * kSegmentSeconds;
         if (next >= p.req.end || next + kSegmentSeconds <= p.req.begin)
             return;
         c->family<RecordedVideo>().makeAhead(p.req.chnId, next);
@@ -130,17 +138,21 @@ bool openFor(Player& p, double t, double factor)
 {
     QString path;
     qint64 base = 0;
+    qint64 length = kSegmentSeconds;
     if (p.req.file) {
         path = p.req.path;
+    } else if (!p.readerPath.isEmpty() && t >= p.readerBase && t < p.readerBase + p.readerLength) {
+        path = p.readerPath;
+        base = p.readerBase;
+        length = p.readerLength;
     } else {
-        base = qint64(std::floor(t / kSegmentSeconds)) * kSegmentSeconds;
-        if (!p.readerPath.isEmpty() && base == p.readerBase) {
-            path = p.readerPath;
-        } else {
-            Core* c = existingCore();
-            if (!c || c->family<RecordedVideo>().segment(p.req.chnId, base, path) != SvcErr::OK)
-                return false;
-        }
+        // A minute not made yet gives a piece of a few seconds at once.
+        Core* c = existingCore();
+        if (!c
+            || c->family<RecordedVideo>().playable(p.req.chnId, qint64(std::floor(t)), path, base,
+                                                   length)
+                   != SvcErr::OK)
+            return false;
     }
     if (path != p.readerPath || base != p.readerBase) {
         if (p.reader.open(path) != SvcErr::OK) {
@@ -149,7 +161,15 @@ bool openFor(Player& p, double t, double factor)
         }
         p.readerPath = path;
         p.readerBase = base;
+        p.readerLength = length;
         readAhead(p, base, factor);
+        if (!p.req.file && length < kSegmentSeconds) {
+            // A piece: its own minute is made before the ones after it.
+            if (Core* c = existingCore())
+                c->family<RecordedVideo>().makeAhead(
+                    p.req.chnId,
+                    qint64(std::floor(double(base) / kSegmentSeconds)) * kSegmentSeconds);
+        }
     }
     if (p.reader.seek(t - base) == SvcErr::OK)
         return true;
@@ -169,7 +189,7 @@ bool nextPicture(Player& p, double& t, double factor)
     }
     if (p.req.file)
         return false;
-    const double next = p.readerBase + kSegmentSeconds;
+    const double next = double(p.readerBase + p.readerLength);
     if (next >= p.req.end || !openFor(p, next, factor))
         return false;
     if (!p.reader.decode(sec))
@@ -378,6 +398,7 @@ void stopPlayer(N_HWND hWnd)
     if (!all)
         return;
     std::shared_ptr<Player> p;
+    bool last = false;
     {
         std::lock_guard<std::mutex> lock(all->mutex);
         auto it = all->running.find(hWnd);
@@ -385,8 +406,13 @@ void stopPlayer(N_HWND hWnd)
             return;
         p = it->second;
         all->running.erase(it);
+        last = all->running.empty();
     }
     Players::end(p);
+    // Nothing plays: the minutes wished for ahead are not made.
+    if (last)
+        if (Core* c = existingCore())
+            c->family<RecordedVideo>().dropAhead();
 }
 
 namespace {

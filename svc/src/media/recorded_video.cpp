@@ -14,12 +14,6 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace svc {
 namespace media {
 
@@ -33,6 +27,9 @@ QString RecordedVideo::cacheFolder()
 }
 
 namespace {
+
+// Set on the thread that makes minutes ahead of the players.
+thread_local bool t_aheadThread = false;
 
 // The start of the recorded minute that holds t, for times before 1970 too.
 qint64 minuteOf(qint64 t)
@@ -124,9 +121,54 @@ int RecordedVideo::segment(CHN_ID chnId, qint64 minuteStart, QString& path)
             m_intact[path] = now;
         }
     }
-    if (made)
+    if (made) {
+        dropPieces(chnId, minuteStart);
         prune(path);
+    }
     return rc;
+}
+
+QString RecordedVideo::pieceFolder(CHN_ID chnId)
+{
+    return QStringLiteral("%1pieces/%2/").arg(cacheFolder()).arg(chnId);
+}
+
+int RecordedVideo::playable(CHN_ID chnId, qint64 t, QString& path, qint64& base, qint64& length)
+{
+    const qint64 minute = minuteOf(t);
+    const QString minutePath =
+        QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minute);
+    bool known = false;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        known = m_intact.count(minutePath) != 0;
+    }
+    if (known || QFileInfo::exists(minutePath)) {
+        base = minute;
+        length = kSegmentSeconds;
+        return segment(chnId, minute, path);
+    }
+    // Not made yet: it goes first on the background thread, and the seconds
+    // asked for are made at once as a piece of their own.
+    makeAhead(chnId, minute);
+    base = t;
+    length = std::min<qint64>(kPieceSeconds, minute + kSegmentSeconds - t);
+    path = QStringLiteral("%1%2-%3.mp4").arg(pieceFolder(chnId)).arg(base).arg(length);
+    const std::shared_ptr<std::mutex> lock = makerLock(path);
+    std::lock_guard<std::mutex> making(*lock);
+    if (QFileInfo::exists(path))
+        return SvcErr::OK;
+    return make(chnId, base, int(length), path);
+}
+
+void RecordedVideo::dropPieces(CHN_ID chnId, qint64 minuteStart)
+{
+    QDir folder(pieceFolder(chnId));
+    for (const QString& name : folder.entryList({QStringLiteral("*.mp4")}, QDir::Files)) {
+        const qint64 start = name.section(QLatin1Char('-'), 0, 0).toLongLong();
+        if (start >= minuteStart && start < minuteStart + kSegmentSeconds)
+            folder.remove(name); // a player reading it keeps it open
+    }
 }
 
 void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
@@ -138,11 +180,14 @@ void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_stopping || m_intact.count(path))
         return;
-    for (const auto& queued : m_ahead)
-        if (queued.first == chnId && queued.second == minuteStart)
-            return;
+    for (auto it = m_ahead.begin(); it != m_ahead.end(); ++it)
+        if (it->first == chnId && it->second == minuteStart) {
+            m_ahead.erase(it);
+            break;
+        }
     // The newest wish first: it is the minute a player reaches soonest.
     m_ahead.emplace_front(chnId, minuteStart);
+    m_dropAhead = false;
     while (m_ahead.size() > 64)
         m_ahead.pop_back();
     if (!m_aheadThread.joinable())
@@ -150,13 +195,19 @@ void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
     m_aheadWake.notify_all();
 }
 
+void RecordedVideo::dropAhead()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_ahead.clear();
+    m_dropAhead = true;
+}
+
 void RecordedVideo::runAhead()
 {
-#ifdef Q_OS_LINUX
-    // Below the players: a pane that draws now goes before a minute that
-    // is only needed later.
-    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
-#endif
+    // At the players' own priority: a player that needs the minute being
+    // made here waits for it, and must not wait behind the rest of the
+    // machine.
+    t_aheadThread = true;
     std::unique_lock<std::mutex> guard(m_mutex);
     for (;;) {
         m_aheadWake.wait(guard, [this] { return m_stopping || !m_ahead.empty(); });
@@ -172,6 +223,11 @@ void RecordedVideo::runAhead()
 }
 
 int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
+{
+    return make(chnId, minuteStart, kSegmentSeconds, path);
+}
+
+int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& path)
 {
     QString name;
     if (const int rc = checkRecordingChannel(chnId, &name))
@@ -192,13 +248,14 @@ int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
     info.streamHeight = st.height;
     info.recorded = true;
     QImage img(st.width, st.height, QImage::Format_RGB32);
-    const int frames = kSegmentSeconds * st.fps;
+    const int frames = seconds * st.fps;
     for (int i = 0; rc == SvcErr::OK && i < frames; ++i) {
-        if (m_stopping) {
+        if (m_stopping || (t_aheadThread && m_dropAhead)) {
             rc = SvcErr::FAILED;
             break;
         }
-        info.timeMs = minuteStart * 1000 + qint64(i) * 1000 / st.fps;
+        // The instants of the minute's own pictures: a piece shows the same.
+        info.timeMs = from * 1000 + qint64(i) * 1000 / st.fps;
         drawTestPicture(img, info);
         rc = writer.write(img);
     }
@@ -212,8 +269,8 @@ int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
     if (rc != SvcErr::OK) {
         QFile::remove(scratch);
         svcLog(4, "svc/media", __LINE__,
-               QStringLiteral("Recorded minute %1 of channel [%2] not made (%3)")
-                   .arg(minuteStart)
+               QStringLiteral("Recorded video from %1 of channel [%2] not made (%3)")
+                   .arg(from)
                    .arg(chnId)
                    .arg(rc));
     }
