@@ -6,11 +6,18 @@
 // frame rate, how far each pane's shown time strays from the common time, and
 // the CPU seconds per pane-second. Asserts nothing.
 //
+// The simulated recorders make a recorded minute when it is first read, as
+// H.264 from the test picture; a real recorder has it on disk. So the minutes
+// the measures read are made first (their making is timed and printed), and
+// two seeks into minutes not made yet are printed apart.
+//
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 60]
 //
 // Every run uses a new temporary data folder.
 
 #include "core/core.h"
+#include "media/player.h"
+#include "media/recorded_video.h"
 #include "service_manager.h"
 
 #include <QApplication>
@@ -82,27 +89,50 @@ int playSpan(N_HWND h, CHN_ID channel, int begin, int end)
 }
 
 // Milliseconds from the seek request until the pane has painted a picture
-// of the asked second; -1 when it did not within 3 s.
-double seek(N_HWND h, const PaintCounter& painted, int t)
+// of the asked second; -1 when it did not within limitMs.
+double seek(N_HWND h, const PaintCounter& painted, int t, int limitMs = 3000)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     QElapsedTimer timer;
     timer.start();
-    const long long before = painted.count;
     if (svc->AvSetPlayTime(h, t) != 0)
         return -1;
-    while (timer.elapsed() < 3000) {
+    long long decoded = -1; // the paint count when the player had the picture
+    while (timer.elapsed() < limitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         int shown = 0;
-        // The shown time is the picture's; a paint after the request that
-        // leaves it on the asked second is the first picture of that second.
-        if (painted.count > before && svc->AvGetPlayTime(h, shown) == 0 && shown == t)
+        if (decoded < 0) {
+            // The player's picture since the request, not one it had before.
+            if (svc::media::playerShownTime(h, shown) == 0) {
+                if (shown != t)
+                    return -1;
+                decoded = painted.count;
+            }
+        } else if (painted.count > decoded) {
             return timer.nsecsElapsed() / 1e6;
+        }
     }
     return -1;
 }
 
-void seeks(CHN_ID channel, int begin, int end)
+// Makes the channel's recorded minutes of [begin, end); the milliseconds of
+// the first.
+double makeMinutes(CHN_ID channel, int begin, int end)
+{
+    auto& recorded = svc::core().family<svc::media::RecordedVideo>();
+    double first = -1;
+    for (int m = begin - begin % 60; m < end; m += 60) {
+        QElapsedTimer t;
+        t.start();
+        QString path;
+        recorded.segment(channel, m, path);
+        if (first < 0)
+            first = t.nsecsElapsed() / 1e6;
+    }
+    return first;
+}
+
+void seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
 {
     QWidget pane;
     pane.resize(704, 576);
@@ -156,6 +186,21 @@ void seeks(CHN_ID channel, int begin, int end)
     report("seeks across segments", across);
     report("all seeks", all);
     std::printf("%-30s %d\n", "seeks not shown within 3 s", missed);
+    // Another channel: two seeks into minutes that nothing has read yet
+    // (playing reads one minute ahead).
+    if (coldChannel > 0 && playSpan(h, coldChannel, begin, end) == 0) {
+        int at = 0;
+        QElapsedTimer started;
+        started.start();
+        while (svc::media::playerShownTime(h, at) != 0 && started.elapsed() < 30000)
+            wait(20);
+        std::vector<double> cold;
+        for (int m : {begin + 180, begin + 300}) {
+            const double ms = seek(h, painted, m + 30, 20000);
+            cold.push_back(ms < 0 ? 20000 : ms);
+        }
+        report("seeks into minutes not made", cold);
+    }
     CServiceManager::GetInstance()->AvStopPlay(h);
     CServiceManager::GetInstance()->DetachPlayCtrl(h);
 }
@@ -268,7 +313,12 @@ int main(int argc, char** argv)
     // Ten recorded minutes an hour ago.
     const int begin = int((QDateTime::currentSecsSinceEpoch() / 60 - 60) * 60);
     const int end = begin + 600;
-    seeks(channels.front(), begin, end);
+    const double made = makeMinutes(channels.front(), begin, end);
+    std::printf("%-30s %7.1f ms\n", "making one recorded minute", made);
+    for (size_t i = 0; i < std::min<size_t>(16, channels.size()); ++i)
+        makeMinutes(channels[i], begin, begin + syncSeconds + 10);
+    // The cold seeks go past the minutes made for the synchronous play.
+    seeks(channels.front(), channels.size() > 1 ? channels[1] : -1, begin, end);
     synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
     svc->CleanupService();
     CServiceManager::DelInstance();

@@ -1207,6 +1207,27 @@ QSlider::handle:vertical {
 QSlider::groove:disabled, QSlider::sub-page:disabled, QSlider::add-page:vertical:disabled {
     background-color: @dis_bg@;
 }
+/* The progress slider over a pane's video: thin, so that it hides little. */
+#playbackInVideoSlider {
+    background: transparent;
+}
+#playbackInVideoSlider::groove:horizontal {
+    height: 3px;
+    background-color: rgba(255, 255, 255, 90);
+    border-radius: 1px;
+}
+#playbackInVideoSlider::sub-page:horizontal {
+    background-color: @accent@;
+    border-radius: 1px;
+}
+#playbackInVideoSlider::handle:horizontal {
+    width: 8px;
+    height: 8px;
+    margin: -3px 0px;
+    background-color: #FFFFFF;
+    border: 1px solid @accent@;
+    border-radius: 4px;
+}
 
 /* ---- group boxes ---------------------------------------------------- */
 QGroupBox {

@@ -464,6 +464,9 @@ void PlayBackForm::ConnectPanes()
         if (!e)
             continue;
         connect(e, &VideoPlaybackMgr::refresh_record, this, &PlayBackForm::OnRefreshRecord);
+        connect(e, &VideoPlaybackMgr::playback_preview, this, &PlayBackForm::OnPlayBackPreview);
+        connect(e, &VideoPlaybackMgr::playback_preview_hide, this,
+                &PlayBackForm::OnBarZoomPreviewHide);
         connect(e, qOverload<QDate, RECORDTAG_LIST&, int>(&VideoPlaybackMgr::refresh_recordTags),
                 this, &PlayBackForm::OnRefreshRecordTag);
         connect(e, qOverload<QDate, RECORDLOCK_LIST&, int>(&VideoPlaybackMgr::refresh_recordLocks),
@@ -1332,6 +1335,19 @@ void PlayBackForm::OnSmartRecordSearch(bool)
 void PlayBackForm::OnBarZoomPreview(QPoint globalPos)
 {
     m_previewPos = globalPos;
+    for (ZoomPreviewWidget* p : m_previews) {
+        p->setStyleSheet(QStringLiteral("border:2px solid #FFD493"));
+        p->SetPaneGeometry(globalPos.x() - 140, globalPos.y() - 180, 280, 160);
+    }
+}
+
+void PlayBackForm::OnPlayBackPreview(N_TIME_T time, QPoint globalPos)
+{
+    ZoomPreviewWidget* p = m_previews[0];
+    p->SetPaneGeometry(globalPos.x() - 140, globalPos.y() - 170, 280, 160);
+    p->setStyleSheet(QStringLiteral("border:1px solid #575757"));
+    p->SetKeepHidden(false);
+    p->PreviewSeek(int(time));
 }
 
 void PlayBackForm::OnBarZoomPreviewHide()
@@ -1356,8 +1372,8 @@ void PlayBackForm::OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source)
         if (i != row)
             m_previews[i]->hide();
     ZoomPreviewWidget* p = m_previews[row];
-    const QPoint at = m_previewPos.isNull() ? QCursor::pos() : m_previewPos;
-    p->SetPaneGeometry(at.x() - 96, at.y() - 108 - 12, 192, 108);
+    if (m_previewPos.isNull()) // no place was given: over the mouse
+        OnBarZoomPreview(QCursor::pos());
     p->SetKeepHidden(false);
     p->PreviewAt(int(time), source);
 }

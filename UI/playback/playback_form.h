@@ -181,6 +181,9 @@ public slots:
     void OnRefreshAlarmRec(ChnRecMap* records);
     void OnRefreshPicture(SnapMap& pictures);
     void OnBarZoomPreviewHide();
+    // An engine's hover over its pane's progress slider: window 0 shows the
+    // picture of the slider's time.
+    void OnPlayBackPreview(N_TIME_T time, QPoint globalPos);
     void OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source);
     // Tags and locks of the selected pane.
     void OnQuickTag();

@@ -31,6 +31,7 @@ ZoomPreviewWidget::ZoomPreviewWidget(QWidget* parent)
             &ZoomPreviewWidget::OnPlayBackFinish);
     connect(e, &VideoPlaybackMgr::finish_setplaypos, this, &ZoomPreviewWidget::OnFinishSetPlayPos);
     connect(&m_timer, &QTimer::timeout, this, &ZoomPreviewWidget::OnTimeOut);
+    connect(m_pane, &VideoPlay::refresh_status, this, &ZoomPreviewWidget::VideoPlayDisSet);
 }
 
 ZoomPreviewWidget::~ZoomPreviewWidget()
@@ -151,4 +152,9 @@ void ZoomPreviewWidget::OnTimeOut()
     if (!m_keepHidden)
         show();
     m_pane->GetPlaybackMgr()->PausePlay(true);
+}
+
+void ZoomPreviewWidget::VideoPlayDisSet()
+{
+    m_pane->HideOverlays();
 }

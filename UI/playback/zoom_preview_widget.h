@@ -44,6 +44,9 @@ public slots:
     void OnPlayBackFinish();
     void OnFinishSetPlayPos(N_TIME_T time);
     void OnTimeOut();
+    // On every status refresh of the preview pane: the bare picture, no
+    // bar, strips or slider over it.
+    void VideoPlayDisSet();
 
 private:
     VideoPlay* m_pane = nullptr;

@@ -15,6 +15,7 @@
 #include "video/video_playbackmgr.h"
 #include "video/video_ptz_manager.h"
 #include "widgets/custom_menu.h"
+#include "widgets/custom_slider.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +92,11 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     m_hWnd = reinterpret_cast<N_HWND>(ui->oVideoPlayArea->winId());
 
     // The tools, in the order the status record needs them.
+    m_slider = new CustomSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("playbackInVideoSlider"));
+    m_slider->setMaximum(1000);
+    m_slider->setPageStep(0);
+    m_slider->hide();
     m_ctrl = new VideoPlayCtrl(m_hWnd, m_live, this);
     m_ctrl->hide();
     m_centralStrip = new video_playmanualstatus(this);

@@ -24,6 +24,7 @@ class QTime;
 class QTimer;
 class ActionManager;
 class CSmartSearch;
+class CustomSlider;
 class QMenu;
 class VideoBackground;
 class VideoBackThread;
@@ -106,6 +107,8 @@ public:
     // The pane's tools: control bar, status and central-recording strips,
     // and the status record that sets them.
     VideoPlayCtrl* GetPlayCtrl() const { return m_ctrl; }
+    // The progress slider over the bottom edge while recordings play.
+    CustomSlider* ProgressSlider() const { return m_slider; }
     VideoPlayStatus* GetStatusStrip() const { return m_statusStrip; }
     video_playmanualstatus* GetCentralStrip() const { return m_centralStrip; }
     VideoPlayStatusBean* GetStatusBean() const { return m_statusBean; }
@@ -358,6 +361,7 @@ private:
     // holds format 0 while it runs.
     void RunManualSnap(void (VideoPlay::*start)());
     void ConnectPlaybackWorker();
+    int CoveredBottom(bool ctrlShown) const;
     void ConnectPlaybackEngine();
     // Creates the mouse handler and routes the children's mouse input.
     void InitMouseInput();
@@ -410,6 +414,7 @@ private:
     VideoPlayStatusBean* m_statusBean = nullptr;
     VideoPlaybackMgr* m_playback = nullptr;
     int m_sliderValue = -1;
+    CustomSlider* m_slider = nullptr;
     ActionManager* m_actions = nullptr;
     // Mouse input: the handler, the press that a pane drag starts from, and
     // the resize of the pane whose video-area size the handler still needs.

@@ -12,6 +12,7 @@
 #include "video/video_play_status_bean.h"
 #include "video/video_playbackmgr.h"
 #include "video/video_ptz_manager.h"
+#include "widgets/custom_slider.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -29,11 +30,22 @@ bool isPlaybackToolScreen(int screen)
 
 } // namespace
 
+namespace {
+
+constexpr int kSliderHeight = 10;
+
+} // namespace
+
+// What covers the bottom of the video: the control bar and the progress
+// slider above it, each while it shows.
+int VideoPlay::CoveredBottom(bool ctrlShown) const
+{
+    return (ctrlShown ? m_ctrl->height() : 0) + (m_slider->isHidden() ? 0 : kSliderHeight);
+}
+
 void VideoPlay::ReportCtrlPanel(bool mouseOverStrip)
 {
-    // No progress slider is laid over the pane: only the bar covers the bottom.
-    const float bottom = (m_ctrl->isHidden() || m_ctrl->IsHidden()) ? 0.0f
-                                                                    : float(m_ctrl->height());
+    const float bottom = float(CoveredBottom(!m_ctrl->isHidden() && !m_ctrl->IsHidden()));
     const float h = mouseOverStrip ? float(m_statusStrip->height()) : 0.0f;
     const float w = mouseOverStrip ? float(m_statusStrip->width()) : 0.0f;
     CServiceManager::GetInstance()->AvSetCtrlPanel(m_hWnd, bottom, h, w, h, 0.0f);
@@ -73,6 +85,7 @@ void VideoPlay::leaveEvent(QEvent* event)
     if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
         m_ctrl->OnLeave();
         m_statusStrip->SetMouseOver(false);
+        PlaceOverlays(true); // the slider goes down to the edge
     }
     m_ptzMgr->OnMouseLeave();
     OnSetCtrlPanel();
@@ -80,7 +93,7 @@ void VideoPlay::leaveEvent(QEvent* event)
 
 void VideoPlay::OnSetCtrlPanel()
 {
-    const float bottom = m_ctrl->IsHidden() ? 0.0f : float(m_ctrl->height());
+    const float bottom = float(CoveredBottom(!m_ctrl->IsHidden()));
     const bool strip = !m_statusStrip->isHidden();
     const float h = strip ? float(m_statusStrip->height()) : 0.0f;
     const float w = strip ? float(m_statusStrip->width()) : 0.0f;
@@ -96,6 +109,11 @@ void VideoPlay::PlaceOverlays(bool statusStripLayout)
     m_ctrl->setGeometry(1, h - b - 1, w, b);
     if (!m_ctrl->IsHidden())
         m_ctrl->raise();
+    // The slider rides on the bar while the bar shows, else on the edge.
+    const int barTop = m_ctrl->isHidden() || m_ctrl->IsHidden() ? h - 1 : h - b - 1;
+    m_slider->setGeometry(1, barTop - kSliderHeight, qMax(0, w - 2), kSliderHeight);
+    if (!m_slider->isHidden())
+        m_slider->raise();
     if (statusStripLayout) {
         m_statusStrip->move(w - m_statusStrip->width() - 3, 2);
         m_statusStrip->raise();
@@ -145,5 +163,6 @@ void VideoPlay::HideOverlays()
     m_statusStrip->SetMouseOver(false);
     m_statusStrip->hide();
     m_centralStrip->hide();
+    m_slider->hide();
     update();
 }

@@ -4,6 +4,7 @@
 // pane's worker; the answers come back here.
 
 #include "video/video_play.h"
+#include "widgets/custom_slider.h"
 
 #include "app/app_log.h"
 #include "dialogs/pop_info.h"
@@ -121,6 +122,12 @@ void VideoPlay::ConnectPlaybackEngine()
     connect(e, &E::reset_panel, this, &VideoPlay::ResetPanel);
     connect(e, &E::sig_norecord, this, &VideoPlay::OnNoRecord);
     connect(e, &E::refresh_slider, this, &VideoPlay::OnRefreshSlider);
+    // The progress slider: a click or drag seeks, a rest asks for a preview.
+    connect(m_slider, &CustomSlider::moveToPos, e, &E::OnSetPlayPos);
+    connect(m_slider, &CustomSlider::sliderMoved, e, &E::OnSetPlayPos);
+    connect(m_slider, &CustomSlider::sliderTimeout, e, &E::SliderTimeOut);
+    connect(m_slider, &CustomSlider::mousemove, e, &E::MouseOnSliderMove);
+    connect(m_slider, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
     connect(e, &E::finish_setchannel, this, qOverload<>(&VideoPlay::RefreshPlayStatus));
     connect(e, &E::record_cut, this, &VideoPlay::OnRecordCut);
     connect(m_ctrl->btnCut, &QPushButton::clicked, this, &VideoPlay::onClickCut);
@@ -148,6 +155,23 @@ void VideoPlay::OnSetPlaySpeed(int speed)
 void VideoPlay::OnRefreshSlider(int value)
 {
     m_sliderValue = value;
+    if (value < 0) {
+        if (!m_slider->isHidden()) {
+            m_slider->hide();
+            OnSetCtrlPanel();
+        }
+        return;
+    }
+    // Set while the operator does not hold it: a drag is not pulled back.
+    if (!m_slider->isSliderDown()) {
+        const QSignalBlocker quiet(m_slider);
+        m_slider->setValue(value);
+    }
+    if (m_slider->isHidden()) {
+        PlaceOverlays(true);
+        m_slider->show();
+        m_slider->raise();
+    }
 }
 
 void VideoPlay::OnClickPlayback()

@@ -4,9 +4,9 @@
 // file lacks its final extension, which it gets when the download ends. What
 // a span holds is what the simulated cameras recorded (sim/recordings.h), as
 // real H.264 video in an MP4 or transport-stream file whose packets are
-// copied from the recorded minutes (media/recorded_video.h). A
-// few worker threads run the tasks oldest first; every change of a task is
-// reported as task event 72.
+// copied from the recorded minutes (media/recorded_video.h) as the file
+// grows: a minute is made when the copy reaches it. A few worker threads run
+// the tasks oldest first; every change of a task is reported as task event 72.
 
 #include "svc_downloads.h"
 
@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -46,7 +45,6 @@ using namespace svc;
 
 namespace {
 
-constexpr qint64 kChunk = 4096;
 // How often a running download checks that its device still answers.
 constexpr auto kStatusCheck = std::chrono::milliseconds(1000);
 constexpr auto kRateWindow = std::chrono::milliseconds(250);
@@ -83,7 +81,8 @@ struct Downloads : FamilyState
     quintptr lastHandle = 0;
     bool stopping = false;
 
-    explicit Downloads(Core&) {}
+    // Made first, so that it stops after the downloads that read it.
+    explicit Downloads(Core& c) { c.family<media::RecordedVideo>(); }
     ~Downloads() override { stopAll(); }
     void stop() override { stopAll(); }
 
@@ -191,11 +190,8 @@ QString freeNameLocked(Downloads& d, const QString& folder, const QString& wante
     return name;
 }
 
-// The task's video: the recorded minutes of its records copied, not encoded
-// again, into one file of its format; written to a scratch file first so that
-// the download can deliver it at the pace of its speed.
-int makeVideo(const CDownloadTaskBean& rec, int format, const QString& scratch,
-              const std::function<bool()>& cancelled)
+// The task's spans: its span cut to what was recorded.
+std::vector<std::pair<qint64, qint64>> spansOf(const CDownloadTaskBean& rec)
 {
     std::vector<std::pair<qint64, qint64>> spans;
     for (const CRecordBean& r : rec.records) {
@@ -204,9 +200,7 @@ int makeVideo(const CDownloadTaskBean& rec, int format, const QString& scratch,
         if (e > b)
             spans.emplace_back(b, e);
     }
-    return core().family<media::RecordedVideo>().writeSpans(
-        rec.chnId, spans, format == 1 ? media::Container::Ts : media::Container::Mp4, scratch,
-        cancelled);
+    return spans;
 }
 
 // Ends a run: the task leaves the worker in the given state.
@@ -268,37 +262,10 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     }
     QDir().mkpath(rec.folder);
     path = partialPath(rec.folder, rec.fileName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        svcLog(
-            4, "svc/downloads", __LINE__,
-            QStringLiteral("Download %1 stopped: %2 cannot be written").arg(rec.taskId).arg(path));
-        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
-        return;
-    }
-
-    QDir().mkpath(media::RecordedVideo::cacheFolder());
-    QTemporaryDir scratchDir(media::RecordedVideo::cacheFolder() + QStringLiteral("copy-XXXXXX"));
-    const QString scratchPath = scratchDir.filePath(format == 1 ? QStringLiteral("video.ts")
-                                                                : QStringLiteral("video.mp4"));
-    const int made = scratchDir.isValid() ? makeVideo(rec, format, scratchPath,
-                                                      [&] {
-                                                          std::lock_guard<std::mutex> lock(d.mutex);
-                                                          return t->stopRequested;
-                                                      })
-                                          : int(SvcErr::IO_FAILED);
-    QFile scratch(scratchPath);
-    if (made != SvcErr::OK || !scratch.open(QIODevice::ReadOnly)) {
-        file.close();
-        file.remove();
-        svcLog(4, "svc/downloads", __LINE__,
-               QStringLiteral("Download %1 stopped: its video was not made (%2)")
-                   .arg(rec.taskId)
-                   .arg(made));
-        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
-        return;
-    }
-    const qint64 total = scratch.size();
+    const std::vector<std::pair<qint64, qint64>> spans = spansOf(rec);
+    qint64 seconds = 0;
+    for (const auto& span : spans)
+        seconds += span.second - span.first;
     const qint64 pace = paceOf(speed);
     // Pace and measured speed follow the installed clock, which tests move themselves.
     const auto begun = SvcClock::Get().Now();
@@ -307,40 +274,41 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     auto rateSince = begun;
     qint64 rateBytes = 0;
     qint64 done = 0;
+    double copied = 0; // seconds of video in the file so far
     int reported = 0;
-    bool failed = false;
-    while (done < total) {
+    bool silent = false;
+    // The file grows block by block while the recorded minutes are copied
+    // into it, each made when the copy reaches it; every block waits for
+    // the pace of the task's speed.
+    auto writing = [&](qint64 n) -> bool {
         {
             std::unique_lock<std::mutex> lock(d.mutex);
-            // Keep to the pace. A run held up (a busy machine) goes on from
-            // now instead of catching up, so it never runs faster than its speed.
+            // A run held up (a busy machine, a minute being made) goes on
+            // from now instead of catching up, so it never runs faster than
+            // its speed, not even for a moment.
             const auto now = SvcClock::Get().Now();
-            if (now - due > kRateWindow)
+            if (now > due)
                 due = now;
             SvcClock::Get().WaitUntil(d.wake, lock, due, [&] { return t->stopRequested; });
             if (t->stopRequested)
-                break;
+                return false;
         }
-        const qint64 n = std::min(kChunk, total - done);
         due += std::chrono::microseconds(n * 1000000 / pace);
-        if (file.write(scratch.read(n)) != n) {
-            failed = true;
-            break;
-        }
         done += n;
         rateBytes += n;
         const auto now = SvcClock::Get().Now();
-        const int percent = int(done * 100 / total);
-        const bool newRate = now - rateSince >= kRateWindow;
         if (now - lastCheck >= kStatusCheck) {
             lastCheck = now;
             if (readChannel(rec.chnId, chn) != 0 || !SvcIsOnlineStatus(chn.state)) {
-                failed = true;
-                break;
+                silent = true;
+                return false;
             }
         }
+        // By the video copied: the file's final size is known only at its end.
+        const int percent = seconds > 0 ? int(std::min<double>(99, copied * 100 / seconds)) : 0;
+        const bool newRate = now - rateSince >= kRateWindow;
         if (!newRate && percent == reported)
-            continue;
+            return true;
         std::lock_guard<std::mutex> lock(d.mutex);
         if (newRate) {
             const auto us =
@@ -351,28 +319,36 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
             rateBytes = 0;
         }
         // 100 is reported with the finished state only.
-        if (percent != reported && percent < 100) {
+        if (percent != reported) {
             reported = percent;
             t->rec.progress = percent;
-            // The recording being written, by its share of the file.
-            t->rec.segIndex = int(qint64(records.size()) * done / total);
+            // The recording being written, by its share of the video.
+            t->rec.segIndex = int(qint64(records.size()) * percent / 100);
             report(t->rec);
         }
-    }
-    file.close();
-    if (failed) {
-        svcLog(4, "svc/downloads", __LINE__,
-               QStringLiteral("Download %1 stopped after %2 of %3 bytes")
-                   .arg(rec.taskId)
-                   .arg(done)
-                   .arg(total));
+        return true;
+    };
+    const int rc = core().family<media::RecordedVideo>().streamSpans(
+        rec.chnId, spans, format == 1 ? media::Container::Ts : media::Container::Mp4, path, writing,
+        [&](double s) { copied = s; });
+    if (rc != SvcErr::OK) {
+        bool stopped = false;
+        {
+            std::lock_guard<std::mutex> lock(d.mutex);
+            stopped = t->stopRequested;
+        }
+        if (!stopped)
+            svcLog(4, "svc/downloads", __LINE__,
+                   QStringLiteral("Download %1 stopped after %2 bytes (%3)")
+                       .arg(rec.taskId)
+                       .arg(done)
+                       .arg(silent ? QStringLiteral("the channel does not answer")
+                                   : QString::number(rc)));
         finishRun(d, t, DOWNLOAD_STATE_STOPPED);
         return;
     }
-    if (done < total) {
-        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
-        return;
-    }
+    const qint64 total = QFileInfo(path).size();
+    bool failed = false;
     {
         // The final name may have been taken meanwhile by a file of the operator.
         std::lock_guard<std::mutex> lock(d.mutex);

@@ -55,6 +55,7 @@ private slots:
     void measuredSpeed_data();
     void measuredSpeed();
     void heldUpRunDoesNotCatchUp();
+    void fileGrowsBeforeLaterMinutesAreMade();
     void limitStopRequeueAndClear();
     void spansWithoutRecordings_data();
     void spansWithoutRecordings();
@@ -310,6 +311,28 @@ void DownloadsTest::heldUpRunDoesNotCatchUp()
     int rate = 0;
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(m_rec->last(id).handle, rate), 0);
     QVERIFY2(rate <= 64 * 1024 * 8, qPrintable(QString::number(rate)));
+    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+}
+
+// The download streams: its file grows from the first recorded minute on,
+// and a later minute is made only when the copy comes near it.
+void DownloadsTest::fileGrowsBeforeLaterMinutesAreMade()
+{
+    const int to = now() / 60 * 60 - 11 * 3600; // minutes nothing has read
+    const unsigned int id = start(m_camera, to - 600, to);
+    QVERIFY(id != 0);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_DOWNLOADING));
+    QVERIFY(m_clock->runThreads(1000, 1));
+    svc()->WaitEventsDelivered();
+    const CDownloadTaskBean running = m_rec->last(id);
+    QCOMPARE(running.state, int(DOWNLOAD_STATE_DOWNLOADING));
+    // A second at 64 KiB a second, in 4 KiB blocks.
+    const qint64 written = QFileInfo(running.folder + running.fileName.chopped(4)).size();
+    QVERIFY2(written >= 60 * 1024 && written <= 72 * 1024, qPrintable(QString::number(written)));
+    QVERIFY(running.progress > 0);
+    const QString cache = HalvernTest::dataDir() + QStringLiteral("RecordCache/%1/").arg(m_camera);
+    QVERIFY(QFile::exists(cache + QStringLiteral("%1.mp4").arg(to - 600)));
+    QVERIFY(!QFile::exists(cache + QStringLiteral("%1.mp4").arg(to - 60)));
     QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
 }
 

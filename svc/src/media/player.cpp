@@ -48,14 +48,20 @@ struct Player
     bool paused = false;
     bool ended = false;
     double factor = 1;
-    double pos = 0;         // the time shown
+    double pos = 0;         // the time shown, or asked for by a seek
     bool reposition = true; // pos was set from outside: read from there
     int steps = 0;
+    quint64 generation = 0; // counts the moves from outside
+    // The time of the picture last drawn, and whether it was drawn since
+    // the last move from outside.
+    double shown = 0;
+    bool shownFresh = false;
 
     // Thread only:
     VideoReader reader;
     QString readerPath;
     qint64 readerBase = 0;
+    qint64 readerLength = kSegmentSeconds; // seconds the open file holds
     double frameSec = 0.04;
 
     ~Player() = default;
@@ -63,7 +69,10 @@ struct Player
 
 struct Players : FamilyState
 {
-    explicit Players(Core&) {}
+    // The recorded minutes' family is made first, so that it stops after
+    // the players: a player that reads ahead while it ends finds it still
+    // taking wishes, and they are dropped when it stops.
+    explicit Players(Core& c) { c.family<RecordedVideo>(); }
     ~Players() override { stop(); }
     void stop() override
     {
@@ -74,6 +83,8 @@ struct Players : FamilyState
         }
         for (auto& p : all)
             end(p.second);
+        if (Core* c = existingCore())
+            c->family<RecordedVideo>().dropAhead();
     }
     static void end(const std::shared_ptr<Player>& p)
     {
@@ -102,17 +113,45 @@ Players* players()
     return c ? &c->family<Players>() : nullptr;
 }
 
-// Opens the file that holds time t (recorded minute or the local file).
-bool openFor(Player& p, double t)
+// Asks for the recorded minutes that playing reaches next, in the direction
+// it goes, to be made while this one plays.
+void readAhead(const Player& p, qint64 base, double factor)
+{
+    Core* c = existingCore();
+    if (p.req.file || !c)
+        return;
+    const int count = std::fabs(factor) >= 4 ? 2 : 1;
+    const qint64 minute = qint64(std::floor(double(base) / kSegmentSeconds)) * kSegmentSeconds;
+    for (int i = 1; i <= count; ++i) {
+        const qint64 next = factor > 0 ? minute + i * kSegmentSeconds
+                                       : minute - i * kSegmentSeconds;
+        if (next >= p.req.end || next + kSegmentSeconds <= p.req.begin)
+            return;
+        c->family<RecordedVideo>().makeAhead(p.req.chnId, next);
+    }
+}
+
+// Opens the file that holds time t (recorded minute or the local file) and
+// seeks there: from the key frame at or before t, decoding up to t. The file
+// that is open already stays open.
+bool openFor(Player& p, double t, double factor)
 {
     QString path;
     qint64 base = 0;
+    qint64 length = kSegmentSeconds;
     if (p.req.file) {
         path = p.req.path;
+    } else if (!p.readerPath.isEmpty() && t >= p.readerBase && t < p.readerBase + p.readerLength) {
+        path = p.readerPath;
+        base = p.readerBase;
+        length = p.readerLength;
     } else {
-        base = qint64(std::floor(t / kSegmentSeconds)) * kSegmentSeconds;
+        // A minute not made yet gives a piece of a few seconds at once.
         Core* c = existingCore();
-        if (!c || c->family<RecordedVideo>().segment(p.req.chnId, base, path) != SvcErr::OK)
+        if (!c
+            || c->family<RecordedVideo>().playable(p.req.chnId, qint64(std::floor(t)), path, base,
+                                                   length)
+                   != SvcErr::OK)
             return false;
     }
     if (path != p.readerPath || base != p.readerBase) {
@@ -122,45 +161,75 @@ bool openFor(Player& p, double t)
         }
         p.readerPath = path;
         p.readerBase = base;
+        p.readerLength = length;
+        readAhead(p, base, factor);
+        if (!p.req.file && length < kSegmentSeconds) {
+            // A piece: its own minute is made before the ones after it.
+            if (Core* c = existingCore())
+                c->family<RecordedVideo>().makeAhead(
+                    p.req.chnId,
+                    qint64(std::floor(double(base) / kSegmentSeconds)) * kSegmentSeconds);
+        }
     }
-    return p.reader.seek(t - base) == SvcErr::OK;
+    if (p.reader.seek(t - base) == SvcErr::OK)
+        return true;
+    p.readerPath.clear(); // opened again by the next try
+    return false;
 }
 
-// The next picture from the reader, at or after the position sought; moves
-// to the next recorded minute at the end of one.
-bool nextPicture(Player& p, QImage& img, double& t)
+// Decodes the next picture, at or after the position sought, and gives its
+// time; moves to the next recorded minute at the end of one. The picture
+// itself is converted only when it is shown.
+bool nextPicture(Player& p, double& t, double factor)
 {
     double sec = 0;
-    if (p.reader.read(img, sec)) {
+    if (p.reader.decode(sec)) {
         t = p.readerBase + sec;
         return true;
     }
     if (p.req.file)
         return false;
-    const double next = p.readerBase + kSegmentSeconds;
-    if (next >= p.req.end || !openFor(p, next))
+    const double next = double(p.readerBase + p.readerLength);
+    if (next >= p.req.end || !openFor(p, next, factor))
         return false;
-    if (!p.reader.read(img, sec))
+    if (!p.reader.decode(sec))
         return false;
     t = p.readerBase + sec;
     return true;
 }
 
-void present(Player& p, const QImage& img)
+QSize drawnSize(Player& p)
 {
-    QSize size;
+    std::lock_guard<std::mutex> lock(p.slot->mutex);
+    return p.slot->size;
+}
+
+// The decoded picture at the size the pane draws; null while it is hidden.
+QImage convert(Player& p)
+{
+    const QSize size = drawnSize(p);
+    return size.isEmpty() ? QImage() : p.reader.picture(size);
+}
+
+// Hands the picture of time at to the pane, unless the player was moved
+// from outside since it was decoded (generation).
+void present(Player& p, QImage img, double at, quint64 generation)
+{
     {
-        std::lock_guard<std::mutex> lock(p.slot->mutex);
-        size = p.slot->size;
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.generation != generation)
+            return;
+        p.pos = at;
+        p.shown = at;
+        p.shownFresh = true;
     }
-    if (size.isEmpty())
+    if (img.isNull())
         return;
-    QImage shown = img.size() == size
-                       ? img
-                       : img.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     {
         std::lock_guard<std::mutex> lock(p.slot->mutex);
-        p.slot->latest = std::move(shown);
+        if (img.size() != p.slot->size && !p.slot->size.isEmpty())
+            img = img.scaled(p.slot->size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        p.slot->latest = std::move(img);
         p.slot->noteDrawn();
     }
     if (Core* c = existingCore())
@@ -180,11 +249,11 @@ void reachedEnd(Player& p, double at)
             p.hWnd, CEventBean(SvcEvent::PLAYBACK_CONTINUE, 0, 0, static_cast<long long>(at)));
 }
 
-// The picture shown at time t (the first at or after it).
-bool pictureAt(Player& p, double t, QImage& img, double& shownAt)
+// Decodes the picture shown at time t (the first at or after it).
+bool pictureAt(Player& p, double t, double& shownAt, double factor)
 {
     t = std::max<double>(p.req.begin, std::min<double>(t, p.req.end - 0.001));
-    return openFor(p, t) && nextPicture(p, img, shownAt);
+    return openFor(p, t, factor) && nextPicture(p, shownAt, factor);
 }
 
 void run(std::shared_ptr<Player> self)
@@ -193,11 +262,13 @@ void run(std::shared_ptr<Player> self)
     auto anchorWall = Clock::now();
     double anchorPos = 0;
     bool fresh = true;
-    std::vector<std::pair<double, QImage>> backward; // pictures of one second, read forward
+    // Backward: the pictures of one second, read forward and shown last first.
+    std::vector<std::pair<double, QImage>> backward;
     for (;;) {
         double pos, factor;
         int steps;
         bool paused;
+        quint64 generation;
         {
             std::unique_lock<std::mutex> lock(p.mutex);
             p.cv.wait(lock, [&] {
@@ -209,32 +280,27 @@ void run(std::shared_ptr<Player> self)
             factor = p.factor;
             steps = p.steps;
             paused = p.paused;
+            generation = p.generation;
             p.steps = 0;
             if (p.reposition) {
                 p.reposition = false;
                 fresh = true;
                 backward.clear();
-                p.readerPath.clear();
             }
         }
         if (paused || steps != 0) {
             // One picture: the one at pos (after a seek) or the step's.
-            QImage img;
             double at = 0;
             const double target = pos + steps * p.frameSec - (steps < 0 ? 0.001 : 0);
-            p.readerPath.clear();
-            if (pictureAt(p, steps == 0 ? pos : target, img, at)) {
-                present(p, img);
-                std::lock_guard<std::mutex> lock(p.mutex);
-                p.pos = at;
-            }
+            if (pictureAt(p, steps == 0 ? pos : target, at, factor))
+                present(p, convert(p), at, generation);
             fresh = true;
             backward.clear();
             if (paused)
                 continue;
         }
         if (fresh) {
-            if (factor > 0 && !openFor(p, pos)) {
+            if (factor > 0 && !openFor(p, pos, factor)) {
                 reachedEnd(p, pos);
                 continue;
             }
@@ -243,56 +309,62 @@ void run(std::shared_ptr<Player> self)
             anchorPos = pos;
             fresh = false;
         }
-        QImage img;
         double at = 0;
+        QImage img;
+        bool decoded = false; // img not converted yet: the reader holds it
         if (factor > 0) {
-            if (!nextPicture(p, img, at) || at >= p.req.end) {
+            if (!nextPicture(p, at, factor) || at >= p.req.end) {
                 reachedEnd(p, p.req.end);
                 continue;
             }
+            decoded = true;
         } else {
             if (backward.empty()) {
-                // The second before pos, read forward and shown last first.
                 const double from = std::floor(pos - 0.001);
                 if (from < p.req.begin) {
                     reachedEnd(p, p.req.begin);
                     continue;
                 }
-                QImage b;
                 double bt = 0;
-                if (openFor(p, from))
-                    while (nextPicture(p, b, bt) && bt < pos - 0.001)
-                        backward.emplace_back(bt, b);
+                if (openFor(p, from, factor))
+                    while (nextPicture(p, bt, factor) && bt < pos - 0.001)
+                        backward.emplace_back(bt, convert(p));
                 if (backward.empty()) {
                     reachedEnd(p, p.req.begin);
                     continue;
                 }
             }
             at = backward.back().first;
-            img = backward.back().second;
+            img = std::move(backward.back().second);
             backward.pop_back();
         }
         const auto due = anchorWall
                          + std::chrono::microseconds(qint64((at - anchorPos) / factor * 1000000.0));
         const auto now = Clock::now();
         // Behind by more than two pictures (a fast speed): the picture is
-        // skipped, not shown late. Far behind (the next recorded minute was
-        // being made): playing goes on from here.
+        // skipped, not converted nor shown late. Far behind (the next
+        // recorded minute was being made): playing goes on from here.
         if (now - due > std::chrono::seconds(1)) {
             anchorWall = now;
             anchorPos = at;
         }
         const bool late = now - due > std::chrono::milliseconds(80)
                           && now - due <= std::chrono::seconds(1);
+        if (late) {
+            std::lock_guard<std::mutex> lock(p.mutex);
+            if (p.generation == generation)
+                p.pos = at;
+            continue;
+        }
+        // Converted before the wait, so that it is shown on time.
+        if (decoded)
+            img = convert(p);
         {
             std::unique_lock<std::mutex> lock(p.mutex);
-            if (!late
-                && p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
+            if (p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
                 continue;
-            p.pos = at;
         }
-        if (!late)
-            present(p, img);
+        present(p, std::move(img), at, generation);
     }
 }
 
@@ -326,6 +398,7 @@ void stopPlayer(N_HWND hWnd)
     if (!all)
         return;
     std::shared_ptr<Player> p;
+    bool last = false;
     {
         std::lock_guard<std::mutex> lock(all->mutex);
         auto it = all->running.find(hWnd);
@@ -333,8 +406,13 @@ void stopPlayer(N_HWND hWnd)
             return;
         p = it->second;
         all->running.erase(it);
+        last = all->running.empty();
     }
     Players::end(p);
+    // Nothing plays: the minutes wished for ahead are not made.
+    if (last)
+        if (Core* c = existingCore())
+            c->family<RecordedVideo>().dropAhead();
 }
 
 namespace {
@@ -364,6 +442,8 @@ int playerSeek(N_HWND hWnd, qint64 time)
         p.pos = double(time);
         p.reposition = true;
         p.ended = false;
+        ++p.generation;
+        p.shownFresh = false;
         return 0;
     });
 }
@@ -371,8 +451,10 @@ int playerSeek(N_HWND hWnd, qint64 time)
 int playerPause(N_HWND hWnd, bool pause)
 {
     return withPlayer(hWnd, [pause](Player& p) {
-        if (p.paused != pause)
+        if (p.paused != pause) {
             p.reposition = true; // playing resumes from the picture shown
+            ++p.generation;
+        }
         p.paused = pause;
         return 0;
     });
@@ -387,6 +469,7 @@ int playerSpeed(N_HWND hWnd, int speed)
         p.factor = f;
         p.reposition = true;
         p.ended = false;
+        ++p.generation;
         return 0;
     });
 }
@@ -397,6 +480,7 @@ int playerStep(N_HWND hWnd, int direction)
         // Stepping pauses: one picture per step.
         p.paused = true;
         p.steps += direction > 0 ? 1 : -1;
+        ++p.generation;
         return 0;
     });
 }
@@ -405,6 +489,16 @@ int playerTime(N_HWND hWnd, int& time)
 {
     return withPlayer(hWnd, [&time](Player& p) {
         time = int(std::floor(p.pos + 1e-6));
+        return 0;
+    });
+}
+
+int playerShownTime(N_HWND hWnd, int& time)
+{
+    return withPlayer(hWnd, [&time](Player& p) {
+        if (!p.shownFresh)
+            return int(SvcErr::NOT_FOUND);
+        time = int(std::floor(p.shown + 1e-6));
         return 0;
     });
 }

@@ -38,6 +38,10 @@ int playerSpeed(N_HWND hWnd, int speed);
 int playerStep(N_HWND hWnd, int direction);
 // The time shown (device seconds; file: seconds from its start).
 int playerTime(N_HWND hWnd, int& time);
+// The time of the picture drawn since the player was last moved from
+// outside (seek, pause, speed, step); NOT_FOUND while that picture is still
+// on its way.
+int playerShownTime(N_HWND hWnd, int& time);
 
 } // namespace media
 } // namespace svc

@@ -28,6 +28,15 @@ QString RecordedVideo::cacheFolder()
 
 namespace {
 
+// Set on the thread that makes minutes ahead of the players.
+thread_local bool t_aheadThread = false;
+
+// The start of the recorded minute that holds t, for times before 1970 too.
+qint64 minuteOf(qint64 t)
+{
+    return t - ((t % kSegmentSeconds) + kSegmentSeconds) % kSegmentSeconds;
+}
+
 // A whole minute: the file opens as video and lasts the minute.
 bool segmentIntact(const QString& path)
 {
@@ -39,38 +48,186 @@ bool segmentIntact(const QString& path)
 
 } // namespace
 
+RecordedVideo::~RecordedVideo()
+{
+    stop();
+}
+
+void RecordedVideo::stop()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_stopping = true;
+        m_ahead.clear();
+    }
+    m_aheadWake.notify_all();
+    if (m_aheadThread.joinable())
+        m_aheadThread.join();
+    // The family outlives a stop of the library: a later start reads again.
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_stopping = false;
+}
+
+std::shared_ptr<std::mutex> RecordedVideo::makerLock(const QString& path)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    std::shared_ptr<std::mutex>& m = m_making[path];
+    if (!m)
+        m = std::make_shared<std::mutex>();
+    return m;
+}
+
 int RecordedVideo::segment(CHN_ID chnId, qint64 minuteStart, QString& path)
 {
     if (minuteStart % kSegmentSeconds != 0)
         return SvcErr::INVALID_PARAM;
     path = QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
-    // One maker per minute; other minutes are made at the same time.
-    std::shared_ptr<std::mutex> lock;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     {
         std::lock_guard<std::mutex> guard(m_mutex);
-        std::shared_ptr<std::mutex>& m = m_making[path];
-        if (!m)
-            m = std::make_shared<std::mutex>();
-        lock = m;
+        auto known = m_intact.find(path);
+        if (known != m_intact.end()) {
+            if (QFileInfo::exists(path)) {
+                // Used now: the last to go when the cache is full. Marked at
+                // most once a minute, not on every seek.
+                if (now - known->second >= 60) {
+                    known->second = now;
+                    QFile f(path);
+                    if (f.open(QIODevice::ReadWrite))
+                        f.setFileTime(QDateTime::currentDateTime(),
+                                      QFileDevice::FileModificationTime);
+                }
+                return SvcErr::OK;
+            }
+            m_intact.erase(known); // removed from outside
+        }
     }
+    // One maker per minute; other minutes are made at the same time.
+    const std::shared_ptr<std::mutex> lock = makerLock(path);
     int rc = SvcErr::OK;
+    bool made = false;
     {
         std::lock_guard<std::mutex> making(*lock);
         if (segmentIntact(path)) {
-            // Used now: the last to go when the cache is full.
             QFile f(path);
             if (f.open(QIODevice::ReadWrite))
                 f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
         } else {
             rc = make(chnId, minuteStart, path);
+            made = rc == SvcErr::OK;
+        }
+        if (rc == SvcErr::OK) {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_intact[path] = now;
         }
     }
-    if (rc == SvcErr::OK)
+    if (made) {
+        dropPieces(chnId, minuteStart);
         prune(path);
+    }
     return rc;
 }
 
+QString RecordedVideo::pieceFolder(CHN_ID chnId)
+{
+    return QStringLiteral("%1pieces/%2/").arg(cacheFolder()).arg(chnId);
+}
+
+int RecordedVideo::playable(CHN_ID chnId, qint64 t, QString& path, qint64& base, qint64& length)
+{
+    const qint64 minute = minuteOf(t);
+    const QString minutePath =
+        QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minute);
+    bool known = false;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        known = m_intact.count(minutePath) != 0;
+    }
+    if (known || QFileInfo::exists(minutePath)) {
+        base = minute;
+        length = kSegmentSeconds;
+        return segment(chnId, minute, path);
+    }
+    // Not made yet: it goes first on the background thread, and the seconds
+    // asked for are made at once as a piece of their own.
+    makeAhead(chnId, minute);
+    base = t;
+    length = std::min<qint64>(kPieceSeconds, minute + kSegmentSeconds - t);
+    path = QStringLiteral("%1%2-%3.mp4").arg(pieceFolder(chnId)).arg(base).arg(length);
+    const std::shared_ptr<std::mutex> lock = makerLock(path);
+    std::lock_guard<std::mutex> making(*lock);
+    if (QFileInfo::exists(path))
+        return SvcErr::OK;
+    return make(chnId, base, int(length), path);
+}
+
+void RecordedVideo::dropPieces(CHN_ID chnId, qint64 minuteStart)
+{
+    QDir folder(pieceFolder(chnId));
+    for (const QString& name : folder.entryList({QStringLiteral("*.mp4")}, QDir::Files)) {
+        const qint64 start = name.section(QLatin1Char('-'), 0, 0).toLongLong();
+        if (start >= minuteStart && start < minuteStart + kSegmentSeconds)
+            folder.remove(name); // a player reading it keeps it open
+    }
+}
+
+void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
+{
+    if (minuteStart % kSegmentSeconds != 0)
+        return;
+    const QString path =
+        QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_stopping || m_intact.count(path))
+        return;
+    for (auto it = m_ahead.begin(); it != m_ahead.end(); ++it)
+        if (it->first == chnId && it->second == minuteStart) {
+            m_ahead.erase(it);
+            break;
+        }
+    // The newest wish first: it is the minute a player reaches soonest.
+    m_ahead.emplace_front(chnId, minuteStart);
+    m_dropAhead = false;
+    while (m_ahead.size() > 64)
+        m_ahead.pop_back();
+    if (!m_aheadThread.joinable())
+        m_aheadThread = std::thread([this] { runAhead(); });
+    m_aheadWake.notify_all();
+}
+
+void RecordedVideo::dropAhead()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_ahead.clear();
+    m_dropAhead = true;
+}
+
+void RecordedVideo::runAhead()
+{
+    // At the players' own priority: a player that needs the minute being
+    // made here waits for it, and must not wait behind the rest of the
+    // machine.
+    t_aheadThread = true;
+    std::unique_lock<std::mutex> guard(m_mutex);
+    for (;;) {
+        m_aheadWake.wait(guard, [this] { return m_stopping || !m_ahead.empty(); });
+        if (m_stopping)
+            return;
+        const std::pair<CHN_ID, qint64> next = m_ahead.front();
+        m_ahead.pop_front();
+        guard.unlock();
+        QString path;
+        segment(next.first, next.second, path);
+        guard.lock();
+    }
+}
+
 int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
+{
+    return make(chnId, minuteStart, kSegmentSeconds, path);
+}
+
+int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& path)
 {
     QString name;
     if (const int rc = checkRecordingChannel(chnId, &name))
@@ -91,9 +248,14 @@ int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
     info.streamHeight = st.height;
     info.recorded = true;
     QImage img(st.width, st.height, QImage::Format_RGB32);
-    const int frames = kSegmentSeconds * st.fps;
+    const int frames = seconds * st.fps;
     for (int i = 0; rc == SvcErr::OK && i < frames; ++i) {
-        info.timeMs = minuteStart * 1000 + qint64(i) * 1000 / st.fps;
+        if (m_stopping || (t_aheadThread && m_dropAhead)) {
+            rc = SvcErr::FAILED;
+            break;
+        }
+        // The instants of the minute's own pictures: a piece shows the same.
+        info.timeMs = from * 1000 + qint64(i) * 1000 / st.fps;
         drawTestPicture(img, info);
         rc = writer.write(img);
     }
@@ -107,8 +269,8 @@ int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
     if (rc != SvcErr::OK) {
         QFile::remove(scratch);
         svcLog(4, "svc/media", __LINE__,
-               QStringLiteral("Recorded minute %1 of channel [%2] not made (%3)")
-                   .arg(minuteStart)
+               QStringLiteral("Recorded video from %1 of channel [%2] not made (%3)")
+                   .arg(from)
                    .arg(chnId)
                    .arg(rc));
     }
@@ -150,8 +312,10 @@ void RecordedVideo::prune(const QString& keep)
         auto busy = m_making.find(e.path);
         if (busy != m_making.end() && busy->second.use_count() > 1)
             continue;
-        if (QFile::remove(e.path))
+        if (QFile::remove(e.path)) {
             total -= e.size;
+            m_intact.erase(e.path);
+        }
     }
 }
 
@@ -159,25 +323,46 @@ int RecordedVideo::writeSpans(CHN_ID chnId, const std::vector<std::pair<qint64, 
                               Container container, const QString& outPath,
                               const std::function<bool()>& cancelled)
 {
-    std::vector<CopySpan> copies;
+    return streamSpans(chnId, spans, container, outPath,
+                       [&](qint64) { return !cancelled || !cancelled(); }, {});
+}
+
+int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
+                               Container container, const QString& outPath,
+                               const std::function<bool(qint64 bytes)>& writing,
+                               const std::function<void(double seconds)>& copied)
+{
+    // The spans cut at minute boundaries, in order.
+    std::vector<std::pair<qint64, qint64>> pieces;
     for (const auto& span : spans) {
         for (qint64 t = span.first; t < span.second;) {
-            const qint64 minute = t - ((t % kSegmentSeconds) + kSegmentSeconds) % kSegmentSeconds;
-            const qint64 stop = std::min(span.second, minute + kSegmentSeconds);
-            CopySpan c;
-            if (const int rc = segment(chnId, minute, c.path))
-                return rc;
-            if (cancelled && cancelled())
-                return SvcErr::FAILED;
-            c.fromSec = double(t - minute);
-            c.toSec = double(stop - minute);
-            copies.push_back(c);
+            const qint64 stop = std::min(span.second, minuteOf(t) + kSegmentSeconds);
+            pieces.emplace_back(t, stop);
             t = stop;
         }
     }
-    if (copies.empty())
+    if (pieces.empty())
         return SvcErr::NOT_FOUND;
-    return copyVideo(copies, container, outPath, cancelled);
+    size_t at = 0;
+    CopyStream stream;
+    stream.next = [&](CopySpan& c) -> int {
+        if (at == pieces.size())
+            return SvcErr::NOT_FOUND;
+        const auto piece = pieces[at++];
+        const qint64 minute = minuteOf(piece.first);
+        if (at < pieces.size())
+            makeAhead(chnId, minuteOf(pieces[at].first));
+        if (writing && !writing(0))
+            return SvcErr::FAILED;
+        if (const int rc = segment(chnId, minute, c.path))
+            return rc;
+        c.fromSec = double(piece.first - minute);
+        c.toSec = double(piece.second - minute);
+        return SvcErr::OK;
+    };
+    stream.writing = writing;
+    stream.copied = copied;
+    return streamVideo(stream, container, outPath);
 }
 
 } // namespace media

@@ -12,16 +12,23 @@
 
 #include <QString>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace svc {
 namespace media {
 
 constexpr int kSegmentSeconds = 60;
+// A seek into a minute not made yet shows a piece of this many seconds,
+// made in a fraction of the time the whole minute takes.
+constexpr int kPieceSeconds = 4;
 
 class RecordedVideo : public FamilyState
 {
@@ -33,20 +40,57 @@ public:
     // The file of the minute starting at minuteStart (device seconds, a
     // multiple of 60), made when missing or damaged. 0 or a code.
     int segment(CHN_ID chnId, qint64 minuteStart, QString& path);
+    // What a player opens to show time t (a whole second): the minute that
+    // holds it when it is made; else a piece of the seconds from t on (up
+    // to kPieceSeconds, within the minute), made at once while the minute
+    // is made on the background thread. 0, with the file and the span it
+    // holds (base and length in seconds), or a code.
+    int playable(CHN_ID chnId, qint64 t, QString& path, qint64& base, qint64& length);
+    // Has the minute made on a background thread, unless it is made already
+    // or asked for: a player reading ahead, so that playing on into the next
+    // minute does not wait for it to be made.
+    void makeAhead(CHN_ID chnId, qint64 minuteStart);
+    // Forgets the wishes and ends the minute being made for them: nothing
+    // plays any more that would read it.
+    void dropAhead();
+
+    void stop() override;
 
     // Copies the channel's video of the spans [begin, end) (device seconds)
     // into one file, without encoding again. 0 or a code.
     int writeSpans(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
                    Container container, const QString& outPath,
                    const std::function<bool()>& cancelled = {});
+    // The same as a stream (media::streamVideo): each recorded minute is
+    // made when the copy reaches it, and the file grows as it goes.
+    int streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
+                    Container container, const QString& outPath,
+                    const std::function<bool(qint64 bytes)>& writing,
+                    const std::function<void(double seconds)>& copied);
+
+    ~RecordedVideo() override;
 
 private:
     int make(CHN_ID chnId, qint64 minuteStart, const QString& path);
+    int make(CHN_ID chnId, qint64 from, int seconds, const QString& path);
+    static QString pieceFolder(CHN_ID chnId);
+    // The pieces of a minute that is made now.
+    void dropPieces(CHN_ID chnId, qint64 minuteStart);
     void prune(const QString& keep);
+    std::shared_ptr<std::mutex> makerLock(const QString& path);
+    void runAhead();
 
     Core& m_core;
-    std::mutex m_mutex; // guards m_making
+    std::mutex m_mutex; // guards the members below
     std::map<QString, std::shared_ptr<std::mutex>> m_making;
+    // Minutes known whole, and when each was last marked as used: a read
+    // of one costs a look at the file, not a decode of it.
+    std::map<QString, qint64> m_intact;
+    std::deque<std::pair<CHN_ID, qint64>> m_ahead;
+    std::condition_variable m_aheadWake;
+    std::thread m_aheadThread;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_dropAhead{false}; // the background minute is not wanted
 };
 
 } // namespace media

@@ -3,6 +3,8 @@
 #include "core/log.h"
 #include "svc_errors.h"
 
+#include <QFile>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -11,6 +13,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -275,22 +278,135 @@ qint64 VideoWriter::bytesWritten() const
 
 // ---------------------------------------------------------------- copying
 
-int copyVideo(const std::vector<CopySpan>& spans, Container container, const QString& outPath,
-              const std::function<bool()>& cancelled)
+namespace {
+
+// The output of a streamed copy: the muxer's writes go out in blocks of
+// kBlock bytes (the last may be shorter), each announced before it is
+// written, whatever sizes the muxer writes in.
+struct StreamFile
+{
+    static constexpr int kBlock = 4096;
+    QFile file;
+    std::function<bool(qint64)> writing;
+    QByteArray pending; // less than a block, not written yet
+    bool stopped = false;
+    bool failed = false;
+
+    bool put(const char* data, int n)
+    {
+        if (writing && !writing(n)) {
+            stopped = true;
+            return false;
+        }
+        if (file.write(data, n) != n) {
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Writes what is pending, a short block included.
+    bool flush()
+    {
+        const bool ok = pending.isEmpty() || put(pending.constData(), pending.size());
+        pending.clear();
+        return ok;
+    }
+
+    static int write(void* opaque, uint8_t* buf, int size)
+    {
+        auto* self = static_cast<StreamFile*>(opaque);
+        self->pending.append(reinterpret_cast<const char*>(buf), size);
+        int off = 0;
+        while (self->pending.size() - off >= kBlock) {
+            if (!self->put(self->pending.constData() + off, kBlock))
+                return self->stopped ? AVERROR_EXIT : AVERROR(EIO);
+            off += kBlock;
+        }
+        self->pending.remove(0, off);
+        return size;
+    }
+
+    static int64_t seek(void* opaque, int64_t offset, int whence)
+    {
+        auto* self = static_cast<StreamFile*>(opaque);
+        // The file holds everything before it is measured or moved in.
+        if (!self->flush())
+            return self->stopped ? AVERROR_EXIT : AVERROR(EIO);
+        if (whence & AVSEEK_SIZE)
+            return self->file.size();
+        qint64 to = offset;
+        switch (whence & ~AVSEEK_FORCE) {
+        case SEEK_SET: break;
+        case SEEK_CUR: to += self->file.pos(); break;
+        case SEEK_END: to += self->file.size(); break;
+        default: return AVERROR(EINVAL);
+        }
+        return self->file.seek(to) ? to : AVERROR(EIO);
+    }
+};
+
+struct IoCloser
+{
+    void operator()(AVIOContext* io) const
+    {
+        if (io)
+            av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+};
+
+} // namespace
+
+int streamVideo(const CopyStream& stream, Container container, const QString& outPath)
 {
     quietLibraries();
-    if (spans.empty())
-        return SvcErr::INVALID_PARAM;
+    StreamFile sink;
+    sink.writing = stream.writing;
+    sink.file.setFileName(outPath);
+    // Unbuffered: each block is in the file once it is written, as announced.
+    if (!sink.file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        svcLog(4, "svc/media", __LINE__, QStringLiteral("Cannot write %1").arg(outPath));
+        return SvcErr::IO_FAILED;
+    }
+    auto* buffer = static_cast<unsigned char*>(av_malloc(StreamFile::kBlock));
+    std::unique_ptr<AVIOContext, IoCloser> io(avio_alloc_context(
+        buffer, StreamFile::kBlock, 1, &sink, nullptr, &StreamFile::write, &StreamFile::seek));
+    if (!io) {
+        av_free(buffer);
+        return SvcErr::FAILED;
+    }
     Output out = openOutput(outPath, container);
     if (!out)
         return SvcErr::FAILED;
+    out->pb = io.get();
+    out->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The muxer gives its context back without closing the custom output.
+    struct Detach
+    {
+        AVFormatContext* c;
+        ~Detach() { c->pb = nullptr; }
+    } detach{out.get()};
+    auto failed = [&](int line, const QString& what, int err) {
+        if (sink.stopped)
+            return int(SvcErr::FAILED);
+        logFailure(line, what, outPath, err);
+        return int(SvcErr::IO_FAILED);
+    };
+
     AVStream* outStream = nullptr;
     AVRational outBase{1, 90000};
     qint64 offset = 0; // in outBase: where the next span starts
     AVPacket* packet = av_packet_alloc();
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packetGuard(
         packet, [](AVPacket* p) { av_packet_free(&p); });
-    for (const CopySpan& span : spans) {
+    for (;;) {
+        CopySpan span;
+        const int rc = stream.next ? stream.next(span) : int(SvcErr::NOT_FOUND);
+        if (rc == SvcErr::NOT_FOUND)
+            break;
+        if (rc != SvcErr::OK)
+            return rc;
         int index = -1;
         Input in = openInput(span.path, index);
         if (!in)
@@ -303,13 +419,9 @@ int copyVideo(const std::vector<CopySpan>& spans, Container container, const QSt
             outStream->codecpar->codec_tag = 0;
             outStream->time_base = outBase;
             outStream->avg_frame_rate = inStream->avg_frame_rate;
-            if (openOutputFile(out.get(), outPath) < 0)
-                return SvcErr::IO_FAILED;
             const int err = avformat_write_header(out.get(), nullptr);
-            if (err < 0) {
-                logFailure(__LINE__, QStringLiteral("Cannot start"), outPath, err);
-                return SvcErr::IO_FAILED;
-            }
+            if (err < 0)
+                return failed(__LINE__, QStringLiteral("Cannot start"), err);
             outBase = outStream->time_base; // the muxer may have chosen its own
         }
         const qint64 from = qint64(std::floor(span.fromSec / av_q2d(inBase)));
@@ -319,8 +431,6 @@ int copyVideo(const std::vector<CopySpan>& spans, Container container, const QSt
         qint64 first = AV_NOPTS_VALUE;
         qint64 spanEnd = 0; // in outBase, from the span's first packet
         while (av_read_frame(in.get(), packet) >= 0) {
-            if (cancelled && cancelled())
-                return SvcErr::FAILED;
             // The copy starts at the key frame at or before the span's start.
             if (packet->stream_index != index || packet->pts == AV_NOPTS_VALUE
                 || (first == AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_KEY))) {
@@ -343,21 +453,39 @@ int copyVideo(const std::vector<CopySpan>& spans, Container container, const QSt
             packet->pos = -1;
             spanEnd = std::max(spanEnd, rel + dur);
             const int err = av_interleaved_write_frame(out.get(), packet);
-            if (err < 0) {
-                logFailure(__LINE__, QStringLiteral("Cannot write"), outPath, err);
-                return SvcErr::IO_FAILED;
-            }
+            if (err < 0)
+                return failed(__LINE__, QStringLiteral("Cannot write"), err);
+            if (stream.copied)
+                stream.copied((offset + spanEnd) * av_q2d(outBase));
         }
         offset += spanEnd;
     }
     if (!outStream)
         return SvcErr::NOT_FOUND;
     const int err = av_write_trailer(out.get());
-    if (err < 0) {
-        logFailure(__LINE__, QStringLiteral("Cannot finish"), outPath, err);
-        return SvcErr::IO_FAILED;
-    }
+    if (err < 0)
+        return failed(__LINE__, QStringLiteral("Cannot finish"), err);
+    avio_flush(io.get());
+    if (!sink.flush() || !sink.file.flush())
+        return sink.stopped ? int(SvcErr::FAILED) : int(SvcErr::IO_FAILED);
     return SvcErr::OK;
+}
+
+int copyVideo(const std::vector<CopySpan>& spans, Container container, const QString& outPath,
+              const std::function<bool()>& cancelled)
+{
+    if (spans.empty())
+        return SvcErr::INVALID_PARAM;
+    size_t at = 0;
+    CopyStream stream;
+    stream.next = [&](CopySpan& span) {
+        if (at == spans.size())
+            return int(SvcErr::NOT_FOUND);
+        span = spans[at++];
+        return int(SvcErr::OK);
+    };
+    stream.writing = [&](qint64) { return !cancelled || !cancelled(); };
+    return streamVideo(stream, container, outPath);
 }
 
 // ---------------------------------------------------------------- reader
@@ -446,31 +574,28 @@ int VideoReader::seek(double sec)
 
 bool VideoReader::read(QImage& picture, double& sec)
 {
+    if (!decode(sec))
+        return false;
+    picture = this->picture();
+    return !picture.isNull();
+}
+
+bool VideoReader::decode(double& sec)
+{
     if (!d->dec)
         return false;
     const AVStream* s = d->in->streams[d->index];
     const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
     for (;;) {
+        av_frame_unref(d->frame);
         const int got = avcodec_receive_frame(d->dec, d->frame);
         if (got == 0) {
             const qint64 pts = d->frame->best_effort_timestamp;
             const double t = pts == AV_NOPTS_VALUE ? 0 : (pts - start) * av_q2d(s->time_base);
-            if (t + 1e-3 < d->skipUntil) {
-                av_frame_unref(d->frame);
+            // From the key frame before a seek's time up to it: decoded only.
+            if (t + 1e-3 < d->skipUntil)
                 continue;
-            }
             d->skipUntil = -1;
-            const int w = d->frame->width;
-            const int h = d->frame->height;
-            d->sws = sws_getCachedContext(d->sws, w, h, AVPixelFormat(d->frame->format), w, h,
-                                          AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
-                                          nullptr);
-            QImage img(w, h, QImage::Format_RGB32);
-            uint8_t* dst[1] = {img.bits()};
-            const int stride[1] = {int(img.bytesPerLine())};
-            sws_scale(d->sws, d->frame->data, d->frame->linesize, 0, h, dst, stride);
-            av_frame_unref(d->frame);
-            picture = img;
             sec = t;
             return true;
         }
@@ -495,6 +620,29 @@ bool VideoReader::read(QImage& picture, double& sec)
         if (err < 0 && err != AVERROR(EAGAIN))
             return false;
     }
+}
+
+QImage VideoReader::picture(const QSize& size)
+{
+    if (!d->frame || !d->frame->data[0] || d->frame->width <= 0 || d->frame->height <= 0)
+        return QImage();
+    const int w = d->frame->width;
+    const int h = d->frame->height;
+    const int ow = size.isEmpty() ? w : size.width();
+    const int oh = size.isEmpty() ? h : size.height();
+    // Converting and scaling in one pass costs less than converting at the
+    // file's size and scaling the picture afterwards.
+    d->sws = sws_getCachedContext(d->sws, w, h, AVPixelFormat(d->frame->format), ow, oh,
+                                  AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!d->sws)
+        return QImage();
+    QImage img(ow, oh, QImage::Format_RGB32);
+    if (img.isNull())
+        return QImage();
+    uint8_t* dst[1] = {img.bits()};
+    const int stride[1] = {int(img.bytesPerLine())};
+    sws_scale(d->sws, d->frame->data, d->frame->linesize, 0, h, dst, stride);
+    return img;
 }
 
 bool isPlayableVideo(const QString& path)

@@ -6,6 +6,7 @@
 // read back picture by picture (playback, local file play).
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -60,6 +61,21 @@ struct CopySpan
 int copyVideo(const std::vector<CopySpan>& spans, Container container, const QString& outPath,
               const std::function<bool()>& cancelled = {});
 
+// The same as a stream: the file grows while the copy runs.
+struct CopyStream
+{
+    // Gives the next span (its source is read only then, so it may be made
+    // just in time): 0, NOT_FOUND after the last span, or another code to
+    // give up.
+    std::function<int(CopySpan& span)> next;
+    // Each block of at most 4 KiB as it goes to the file, before it is
+    // written; false stops the copy (a stop, or a wait for the pace).
+    std::function<bool(qint64 bytes)> writing;
+    // After each packet: the seconds of video copied so far, all spans.
+    std::function<void(double seconds)> copied;
+};
+int streamVideo(const CopyStream& stream, Container container, const QString& outPath);
+
 // Reads a video file picture by picture.
 class VideoReader
 {
@@ -81,6 +97,12 @@ public:
     // The next picture and its time from the file's start; false at the end
     // or on a damaged file.
     bool read(QImage& picture, double& sec);
+    // The same in two steps, so that a picture that will not be shown is
+    // never converted: decode() moves to the next picture and gives its
+    // time; picture() converts the decoded one, scaled to size in the same
+    // pass (the file's own size when size is empty).
+    bool decode(double& sec);
+    QImage picture(const QSize& size = QSize());
 
 private:
     struct Impl;

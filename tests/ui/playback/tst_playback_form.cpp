@@ -24,6 +24,7 @@
 #include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -150,13 +151,17 @@ private slots:
     {
         PlayBackForm form;
         form.ScreenManager()->SetSelPane(12);
-        // Read at the emission: the pane's worker owns the request afterwards.
+        // The test takes the workers' place: a worker deletes the request as
+        // soon as it has it, so no one else may read it once it is posted.
         QMap<int, CHN_ID> searched;
-        for (int i = 0; i < PlayBackForm::kPanes; ++i)
+        for (int i = 0; i < PlayBackForm::kPanes; ++i) {
+            disconnect(form.Engine(i), &VideoPlaybackMgr::search_and_playback, nullptr, nullptr);
             connect(form.Engine(i), &VideoPlaybackMgr::search_and_playback,
                     [&searched, i](CSearchRecordInfo* info, quint32, QDate, N_HWND, qint32) {
                         searched.insert(i, info->channels.front());
+                        delete info;
                     });
+        }
         QList<CHN_ID> channels;
         for (CHN_ID c = 9001; c <= 9008; ++c)
             channels << c;
@@ -165,6 +170,36 @@ private slots:
         for (int i = 12; i < 16; ++i)
             QCOMPARE(searched.value(i), channels.at(i - 12));
         QVERIFY(LayoutManager::paneCountOf(form.ScreenManager()->Layout()) >= 16);
+    }
+
+    // Hovering the timeline places the four preview windows over the mouse;
+    // a hover that rests on a pane's own slider sends window 0 to the
+    // slider's time, and moving on hides every window.
+    void previewWindowsFollowTheMouse()
+    {
+        PlayBackForm form;
+        form.OnBarZoomPreview(QPoint(600, 500));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(form.Preview(i)->geometry(), QRect(460, 320, 280, 160));
+            QCOMPARE(form.Preview(i)->styleSheet(), QStringLiteral("border:2px solid #FFD493"));
+        }
+
+        ZoomPreviewWidget* preview = form.Preview(0);
+        const N_TIME_T at = N_TIME_T(QDateTime::currentSecsSinceEpoch() - 3600);
+        emit form.Engine(5)->playback_preview(at, QPoint(600, 500));
+        QCOMPARE(preview->geometry(), QRect(460, 330, 280, 160));
+        QCOMPARE(preview->styleSheet(), QStringLiteral("border:1px solid #575757"));
+        QCOMPARE(preview->LastTime(), int(at));
+        QVERIFY(preview->IsPending());
+        QCOMPARE(form.Preview(1)->LastTime(), -1);
+
+        preview->show();
+        emit form.Engine(5)->playback_preview_hide();
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(form.Preview(i)->isHidden());
+        // Kept hidden: a late answer of the preview's engine shows nothing.
+        preview->OnTimeOut();
+        QVERIFY(preview->isHidden());
     }
 
     // A checked camera searched by day plays in pane 0 and its records
@@ -224,8 +259,12 @@ private slots:
         // Tags: none while the bar shows device recordings or has no play
         // time; a quick tag on a centre recording goes to the selected pane.
         QList<CPlaybackTagInfo> asked;
+        disconnect(form.Engine(0), &VideoPlaybackMgr::add_tag, nullptr, nullptr);
         connect(form.Engine(0), &VideoPlaybackMgr::add_tag, this,
-                [&asked](CPlaybackTagInfo* tag, quint32) { asked << *tag; });
+                [&asked](CPlaybackTagInfo* tag, quint32) {
+                    asked << *tag;
+                    delete tag;
+                });
         form.Timeline()->SetPlaySource(RECORD_SRC_DEVICE);
         form.Timeline()->SetPlayPos(at);
         form.OnQuickTag();

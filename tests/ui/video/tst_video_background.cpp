@@ -17,6 +17,7 @@
 #include <memory>
 
 using VideoTest::channelOf;
+using VideoTest::playTime;
 
 Q_DECLARE_METATYPE(RECORD_LIST)
 
@@ -56,12 +57,6 @@ CRecordBean record(CHN_ID chn, int begin, int end, int type = 0, long long segme
     r.type = type;
     r.segmentId = segment;
     return r;
-}
-
-int playTime(N_HWND h)
-{
-    int t = 0;
-    return svc()->AvGetPlayTime(h, t) == 0 ? t : -1;
 }
 
 } // namespace

@@ -10,9 +10,13 @@
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "video/video_play.h"
+#include "video/video_playbackmgr.h"
 #include "widgets/custom_height_label.h"
+#include "widgets/custom_slider.h"
 
+#include <QDateTime>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -343,6 +347,58 @@ private slots:
         QCOMPARE(playState(h), 0);
         HalvernTest::deliverLibraryEvents();
         QCOMPARE(playState(h), 0);
+    }
+
+    // A played record shows the progress slider over the pane: resting the
+    // mouse on it asks for a preview of the time under the mouse, a click
+    // seeks there, and stopping takes the slider away.
+    void recordSliderSeeksAndAsksForPreviews()
+    {
+        // Recordings play for a user with the right to them.
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        auto pane = std::make_unique<VideoPlay>(false, 0, 1);
+        pane->resize(640, 360);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        CustomSlider* slider = pane->ProgressSlider();
+        QCOMPARE(slider->objectName(), QStringLiteral("playbackInVideoSlider"));
+        QCOMPARE(slider->maximum(), 1000);
+        QVERIFY(slider->isHidden());
+
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        CRecordBean record;
+        record.chnId = online;
+        record.begin = int(QDateTime(yesterday, QTime(9, 0)).toSecsSinceEpoch());
+        record.end = record.begin + 100;
+        record.src = SVC_RECORD_SRC_DEVICE;
+        VideoPlaybackMgr* engine = pane->GetPlaybackMgr();
+        engine->PlayRecord(record, 0);
+        // The first recorded minute is made before the answer comes.
+        QTRY_VERIFY_WITH_TIMEOUT(!slider->isHidden(), 30000);
+        QVERIFY(slider->y() + slider->height() <= pane->height());
+        QCOMPARE(slider->width(), pane->width() - 2);
+
+        QSignalSpy preview(engine, &VideoPlaybackMgr::playback_preview);
+        QSignalSpy hide(engine, &VideoPlaybackMgr::playback_preview_hide);
+        const QPoint at(slider->width() / 4, slider->height() / 2);
+        QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+        QCOMPARE(hide.count(), 1);
+        QVERIFY(preview.wait(5000));
+        const int position = CustomSlider::PositionAt(at.x(), slider->width());
+        QCOMPARE(preview[0][0].value<N_TIME_T>(), N_TIME_T(record.begin + 100 * position / 1000));
+        QCOMPARE(preview[0][1].toPoint(), slider->mapToGlobal(at));
+
+        // A click three quarters along plays from there.
+        const QPoint click(slider->width() * 3 / 4, slider->height() / 2);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, click);
+        const int wanted = record.begin
+                           + 100 * CustomSlider::PositionAt(click.x(), slider->width()) / 1000;
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(VideoTest::playTime(pane->GetHwnd()) - wanted) <= 2, 20000);
+
+        pane->StopPlay();
+        QTRY_VERIFY_WITH_TIMEOUT(slider->isHidden(), 10000);
     }
 };
 

@@ -67,4 +67,11 @@ inline std::unique_ptr<QStringList> rightClick(QWidget& pane)
     return texts;
 }
 
+// The time the handle shows; -1 when it plays no recording.
+inline int playTime(N_HWND h)
+{
+    int t = 0;
+    return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 ? t : -1;
+}
+
 } // namespace VideoTest
