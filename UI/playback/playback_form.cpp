@@ -495,7 +495,23 @@ void PlayBackForm::ConnectPanes()
         connect(e, &VideoPlaybackMgr::refresh_picture, this, &PlayBackForm::OnRefreshPicture);
         connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
                 &PlaybackPlayctrl::OnSetBtnLockStatus);
+        if (VideoPlay* pane = m_video->Pane(i))
+            connect(pane, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
     }
+}
+
+void PlayBackForm::OnRecordCut(bool cutting, int pane)
+{
+    VideoPlaybackMgr* e = pane >= 0 && pane < kPanes ? Engine(pane) : nullptr;
+    if (!e) {
+        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
+        return;
+    }
+    // In synchronous playback every pane clips on the timeline's common time.
+    int given = 0;
+    if (m_sync)
+        m_timeline->GetPlayPos(given);
+    e->MarkClip(cutting, false, m_sync, given);
 }
 
 VideoPlaybackMgr* PlayBackForm::Engine(int pane) const

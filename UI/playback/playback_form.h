@@ -135,6 +135,8 @@ public:
 
 public slots:
     void on_btnQuery_clicked();
+    // A pane's clip button: its engine starts or ends a clip.
+    void OnRecordCut(bool cutting, int pane);
     void OnChnCheckedChanged();
     void OnColCheckedChanged();
     void slotSidebarClick(SIDEBAR_BTN_E item);

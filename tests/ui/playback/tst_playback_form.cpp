@@ -145,6 +145,22 @@ private slots:
         resetPops();
     }
 
+    // A pane's clip button reaches its own engine: ending a clip that never
+    // started says so; in synchronous play the timeline's time is used, so
+    // an idle pane answers too. A pane index out of range is only logged.
+    void paneClipButtonReachesItsEngine()
+    {
+        PlayBackForm form;
+        resetPops();
+        form.OnSyncPlay(true);
+        emit form.ScreenManager()->Pane(3)->record_cut(false, 3);
+        QTRY_COMPARE(popText(), QStringLiteral("Invalid parameters."));
+        resetPops();
+        form.OnRecordCut(false, 16);
+        QTest::qWait(50);
+        QCOMPARE(popText(), QString());
+    }
+
     // From the selected pane 12, eight channels fill panes 12 to 15 only and
     // the layout grows to show them.
     void dayChannelsFillPanesFromSelected()
