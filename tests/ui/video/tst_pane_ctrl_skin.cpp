@@ -13,20 +13,7 @@
 #include <QLabel>
 #include <QtTest>
 
-namespace {
-
-// Whether the skin draws a picture on the widget: its look with the skin's
-// rules differs from its look with the picture taken away.
-bool drawsPicture(QWidget* w)
-{
-    const QImage with = w->grab().toImage();
-    w->setStyleSheet(QStringLiteral("image: none;"));
-    const QImage without = w->grab().toImage();
-    w->setStyleSheet(QString());
-    return !with.isNull() && with != without;
-}
-
-} // namespace
+using HalvernTest::drawsPicture;
 
 class TestPaneCtrlSkin : public QObject
 {
