@@ -346,6 +346,23 @@ PLAYCTRL_GLYPHS = {
     'pause': 'media-playback-pause', 'snap_all': 'camera-photo',
     'record_all': 'media-record', 'record_all_stop': 'media-playback-stop',
 }
+# The video pane's control bar, dark in both skins: picture base name by
+# glyph. A checkable button's checked look is its "_on" picture, drawn in
+# PANECTRL_ON unless it changes its glyph (play/pause, sound on/off), and the
+# recording button's is red while a recording runs.
+PANECTRL_GLYPHS = {
+    'play': 'media-playback-start', 'pause': 'media-playback-pause',
+    'snapshot': 'camera-photo', 'record': 'media-record', 'record_on': 'media-record',
+    'fisheye': 'camera-web', 'ptz': 'transform-move', 'zoom': 'zoom-select',
+    'zoom_on': 'zoom-select', 'cut': 'edit-cut', 'cut_on': 'edit-cut',
+    'sound': 'audio-volume-muted', 'sound_on': 'audio-volume-high', 'intercom': 'mic-off',
+    'intercom_on': 'mic-on', 'instant_playback': 'document-open-recent',
+    'stop_instant_playback': 'media-playback-stop', 'alarm_out': 'notifications',
+    'image_enhance': 'adjustlevels', 'access': 'object-unlocked',
+    'access_on': 'object-unlocked', 'tracking': 'crosshairs', 'tracking_on': 'crosshairs',
+}
+PANECTRL_ON = dict(normal='#3D8BFF', hover='#8AB8FF')
+PANECTRL_RECORDING = dict(normal=RED, hover='#FF8A8E')
 # The layout chooser's built-in layouts, by the suffix of their picture names:
 # rows, columns and the panes as (row, column, row span, column span); a
 # layout without panes fills its grid. "MN" stands for a grid of any size.
@@ -624,6 +641,14 @@ def draw(root, folder, filename):
             n = int(round(math.sqrt(int(m.group(1)))))
             return 24, 24, '<g transform="translate(3,3)">%s</g>' % grid(18, n, col)
         return 24, 24, centred(PLAYCTRL_GLYPHS[base], 24, col)
+    if folder == 'pane_ctrl':
+        look = CTRL
+        if base == 'record_on':
+            look = PANECTRL_RECORDING
+        elif base.endswith('_on') and PANECTRL_GLYPHS[base] == PANECTRL_GLYPHS[base[:-3]]:
+            look = PANECTRL_ON
+        col = look['hover'] if state == 'hover' else look['normal']
+        return 20, 20, centred(PANECTRL_GLYPHS[base], 20, col, box=18)
     if folder == 'fish_eye':
         return 40, 40, fisheye_button(base, colour)
     if folder == 'layout':
@@ -776,6 +801,8 @@ PICTURES = {
                       'record_all_stop_active', 'record_all_stop_disable', 'play_active',
                       'close_all_active', 'saveas_view_active',
                       'zoom_in_normal', 'zoom_out_normal'],
+        'pane_ctrl': ['%s_%s' % (base, state) for base in sorted(PANECTRL_GLYPHS)
+                      for state in ('normal', 'hover')],
         'status': ['cloud_sign', 'face_snap_nomatch', 'intercom_sign', 'monitor_sign', 'msg_alarm',
                    'msg_info',
                    'playback_playing_sign', 'playing_sign', 'res_bind', 'store_details_hover',

@@ -588,7 +588,7 @@ CustomPicBtn:disabled, CustomTranPicBtn:disabled {
 #SpilitLabel {
     background-color: @border@;
 }
-@ptz_panel@@ptz_buttons@#PageBtn, #PrePageBtn, #NextPageBtn {
+@ptz_panel@@ptz_buttons@@pane_ctrl@#PageBtn, #PrePageBtn, #NextPageBtn {
     min-width: 26px;
     padding: 0px 4px;
 }
@@ -2003,11 +2003,70 @@ def ptz_buttons():
         for sel, base in PTZ_BUTTON_PICTURES)
 
 
+# The video pane's control bar lies over the video and is dark in both skins.
+# Its buttons by the selector names the bar gives them, and the base names of
+# their pictures in resources/piccommon/pane_ctrl/ (scripts/gen_icons.py draws
+# them); a checkable button has a second picture for its checked state. The
+# tracking button's name starts with a digit, which a selector cannot
+# name: it is the only button in its frame.
+PANE_CTRL_BUTTONS = [
+    ('#Resume1', 'play', 'pause'), ('#Snapshot', 'snapshot', None),
+    ('#RecordStart', 'record', 'record_on'), ('#FishEye', 'fisheye', None),
+    ('#Ptz', 'ptz', None), ('#ZoomStart', 'zoom', 'zoom_on'), ('#CutBegin', 'cut', 'cut_on'),
+    ('#Sound', 'sound', 'sound_on'), ('#Intercom', 'intercom', 'intercom_on'),
+    ('#InstantPlayback', 'instant_playback', None),
+    ('#StopInstantPlayback', 'stop_instant_playback', None), ('#AlarmOut', 'alarm_out', None),
+    ('#ImageEnhance', 'image_enhance', None), ('#Access', 'access', 'access_on'),
+    ('#Frm5ePTZ VideoPlayBtn', 'tracking', 'tracking_on'),
+]
+PANE_CTRL_BAR = '#202428'
+PANE_CTRL_TEXT = '#C7C7C7'
+PANE_CTRL_HOVER = '#3D8BFF'
+PANE_CTRL_CHECKED_BG = 'rgba(61, 139, 255, 56)'
+
+
+def pane_ctrl():
+    bar = '#VideoPlayCtrl'
+    pic = ':/piccommon/pane_ctrl/'
+    every = ', '.join('%s %s' % (bar, sel) for sel, _, _ in PANE_CTRL_BUTTONS)
+    out = ['%s {\n    background-color: %s;\n}\n' % (bar, PANE_CTRL_BAR),
+           '%s {\n    min-width: 20px;\n    max-width: 20px;\n    min-height: 20px;\n'
+           '    max-height: 20px;\n    padding: 0px;\n    border: none;\n'
+           '    border-radius: 2px;\n    background-color: transparent;\n}\n' % every,
+           '%s {\n    background-color: %s;\n}\n'
+           % (', '.join('%s %s:checked' % (bar, sel) for sel, _, on in PANE_CTRL_BUTTONS if on),
+              PANE_CTRL_CHECKED_BG)]
+    for sel, base, on in PANE_CTRL_BUTTONS:
+        s = '%s %s' % (bar, sel)
+        out.append('%s {\n    image: url(%s%s_normal.png);\n}\n' % (s, pic, base))
+        out.append('%s:hover, %s:pressed {\n    image: url(%s%s_hover.png);\n}\n'
+                   % (s, s, pic, base))
+        if on:
+            out.append('%s:checked {\n    image: url(%s%s_normal.png);\n}\n' % (s, pic, on))
+            out.append('%s:checked:hover, %s:checked:pressed {\n    image: url(%s%s_hover.png);\n}\n'
+                       % (s, s, pic, on))
+    out.append('%s #PlaybackSpeed {\n    min-width: 0px;\n    min-height: 20px;\n'
+               '    max-height: 20px;\n    padding: 0px 4px;\n    border: none;\n'
+               '    background-color: transparent;\n    color: %s;\n}\n'
+               '%s #PlaybackSpeed:hover, %s #PlaybackSpeed:pressed {\n'
+               '    background-color: transparent;\n    border: none;\n    color: %s;\n}\n'
+               % (bar, PANE_CTRL_TEXT, bar, bar, PANE_CTRL_HOVER))
+    out.append('%s #LabVideoPlayCtrl {\n    color: %s;\n}\n' % (bar, PANE_CTRL_TEXT))
+    # The pane's status strip over the top of the video: the instant-playback
+    # mark in the strip's 16-px cells and the recording clock readable on video.
+    out.append('#VideoFrame #InstantPlayback {\n    min-width: 16px;\n    max-width: 16px;\n'
+               '    min-height: 16px;\n    max-height: 16px;\n'
+               '    image: url(%sinstant_playback_normal.png);\n}\n' % pic)
+    out.append('#VideoFrame #RecTime {\n    color: #FFFFFF;\n    font-size: 11px;\n}\n')
+    return ''.join(out)
+
+
 def render(skin):
     pal = PALETTES[skin]
     text = TEMPLATE.replace('@layout_buttons@', layout_buttons())
     text = text.replace('@ptz_panel@', ptz_panel())
     text = text.replace('@ptz_buttons@', ptz_buttons())
+    text = text.replace('@pane_ctrl@', pane_ctrl())
     for key in sorted(pal, key=len, reverse=True):
         text = text.replace('@%s@' % key, pal[key])
     left = re.findall(r'@\w+@', text)

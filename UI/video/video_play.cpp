@@ -385,6 +385,7 @@ void VideoPlay::ShowPopup(int kind, const QString& text, const QString& folder, 
 void VideoPlay::OnRecordingFinished(const QString& path)
 {
     m_status.nLocalRecord = 0;
+    m_statusBean->SetLocalRecording(false);
     m_recTimer->stop();
     const QString folder = CCommonUtil::GetFilePath(path);
     const QString name = CCommonUtil::GetFileName(path);
@@ -397,12 +398,16 @@ void VideoPlay::OnRecordingState(long long result, long long silent)
 {
     if (result == 0) {
         m_status.nLocalRecord = 1;
+        // The bar's button and the strip's recording icon follow the library.
+        m_statusBean->SetLocalRecording(true);
         *m_recClock = QTime(0, 0, 0, 0);
+        ShowRecordingClock();
         m_recTimer->start(1000);
         return;
     }
     // The clock runs on until the finished recording is reported.
     m_status.nLocalRecord = 0;
+    m_statusBean->SetLocalRecording(false);
     if (silent != 0)
         return;
     switch (result) {
@@ -418,6 +423,12 @@ void VideoPlay::OnRecordingState(long long result, long long silent)
 void VideoPlay::Ondisplay()
 {
     *m_recClock = m_recClock->addSecs(1);
+    ShowRecordingClock();
+}
+
+void VideoPlay::ShowRecordingClock()
+{
+    m_statusStrip->RecTimeLabel()->setText(m_recClock->toString(QStringLiteral("hh:mm:ss")));
 }
 
 void VideoPlay::setErrMsg(int code)

@@ -347,6 +347,8 @@ private:
     void ShowPopup(int kind, const QString& text, const QString& folder = QString(),
                    const QString& file = QString());
     void OnRecordingFinished(const QString& path);
+    // The recording clock in the status strip, as "hh:mm:ss".
+    void ShowRecordingClock();
     // The success pop-up of a snapshot; "$" gets a blank before it.
     void AnnounceSnapshot(const QString& path);
     // The library asks for a picture of a handle (pane event 71).

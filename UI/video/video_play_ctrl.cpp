@@ -36,6 +36,8 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND handle, bool live, QWidget* parent)
     , m_livePlaying(live)
 {
     setObjectName(QStringLiteral("VideoPlayCtrl"));
+    // The skin paints the bar's dark ground under its buttons.
+    setAttribute(Qt::WA_StyledBackground, true);
     resize(741, 22);
     setMinimumHeight(22);
     setMaximumHeight(22);

@@ -8,6 +8,7 @@
 #include "library_events.h"
 #include "service_manager.h"
 
+#include <QWidget>
 #include <QtTest>
 
 namespace HalvernTest {
@@ -29,6 +30,20 @@ inline bool switchSkin(SingleApplication* app, int skin)
     svc->ReportEvent(CEventBean(134, 0, 0, -1));
     deliverLibraryEvents();
     return true;
+}
+
+// Whether the skin draws a picture on the widget: its look with the skin's
+// rules differs from its look with the picture taken away.
+inline bool drawsPicture(QWidget* w)
+{
+    const bool wasHidden = w->isHidden();
+    w->setVisible(true);
+    const QImage with = w->grab().toImage();
+    w->setStyleSheet(QStringLiteral("image: none;"));
+    const QImage without = w->grab().toImage();
+    w->setStyleSheet(QString());
+    w->setHidden(wasHidden);
+    return !with.isNull() && with != without;
 }
 
 } // namespace HalvernTest

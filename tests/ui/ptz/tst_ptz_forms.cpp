@@ -51,19 +51,7 @@ const char* const kPictureButtons[] = {
     "btnSpeedIn",
 };
 
-// Whether the skin draws a picture on the button: its look with the skin's
-// rules differs from its look with the picture taken away.
-bool drawsPicture(QPushButton* b)
-{
-    const bool wasHidden = b->isHidden();
-    b->setVisible(true);
-    const QImage with = b->grab().toImage();
-    b->setStyleSheet(QStringLiteral("image: none;"));
-    const QImage without = b->grab().toImage();
-    b->setStyleSheet(QString());
-    b->setHidden(wasHidden);
-    return !with.isNull() && with != without;
-}
+using HalvernTest::drawsPicture;
 
 // An icon whose picture file is missing still is not null; its pixmap is.
 bool hasPicture(const QIcon& icon, QIcon::Mode mode = QIcon::Normal)

@@ -15,6 +15,7 @@
 #include "video/video_play.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_dlg.h"
+#include "video/video_play_status.h"
 #include "video/video_play_status_bean.h"
 
 #include <QCheckBox>
@@ -456,9 +457,16 @@ private slots:
         auto pane = livePane();
         pane->onClickRec(true);
         QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 1);
+        // The bar's button and the status strip follow the library's events.
+        QVERIFY(pane->GetPlayCtrl()->btnRec->isChecked());
+        QLabel* clock = pane->GetStatusStrip()->RecTimeLabel();
+        QVERIFY(clock->isVisibleTo(pane->GetStatusStrip()));
         QTRY_COMPARE_WITH_TIMEOUT(pane->RecordingClockText(), QStringLiteral("00:00:02"), 5000);
+        QCOMPARE(clock->text(), QStringLiteral("00:00:02"));
         pane->OnRec(); // stops, as the status says it records
         QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 0);
+        QVERIFY(!pane->GetPlayCtrl()->btnRec->isChecked());
+        QVERIFY(!clock->isVisibleTo(pane->GetStatusStrip()));
         QTRY_VERIFY(!pops.all().isEmpty());
         const QList<Shown> shown = pops.all();
         QCOMPARE(shown.last().type, 2);
