@@ -49,6 +49,7 @@ class DownloadsTest : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void refusals_data();
     void refusals();
     void lifeFromWaitingToFinished();
@@ -153,6 +154,18 @@ void DownloadsTest::init()
 {
     // Every test starts with the downloads held where they are.
     m_clock->holdThreads();
+}
+
+void DownloadsTest::cleanup()
+{
+    // A failed test leaves its tasks held on the clock, where they would
+    // keep the later tests' downloads waiting behind them: clear them.
+    if (!QTest::currentTestFailed())
+        return;
+    m_clock->allowThreads(kRunToTheEnd);
+    for (unsigned int id : m_rec->ids())
+        svc()->AvRecordDownloadTaskClear(id);
+    svc()->WaitEventsDelivered();
 }
 
 void DownloadsTest::refusals_data()
@@ -270,11 +283,13 @@ void DownloadsTest::measuredSpeed()
     int rate = -1;
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
     QCOMPARE(rate, 0);
-    // Bits per second over the last quarter of a second; 4 KiB blocks
-    // divide the quarter evenly but at top speed, by a block at most.
+    // Bits per second over the last quarter of a second, counted in 4 KiB
+    // blocks: a block that lands on the window's edge may be counted at
+    // either end, so the rate may be one block off the pace.
     QVERIFY(m_clock->runThreads(1000, 1));
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
-    QVERIFY2(qAbs(rate - pace * 8) <= pace * 8 / 60, qPrintable(QString::number(rate)));
+    const int oneBlock = 4096 * 8 * 4;
+    QVERIFY2(qAbs(rate - pace * 8) <= oneBlock, qPrintable(QString::number(rate)));
     // Everything written so far at that pace, of the file's whole size.
     svc()->WaitEventsDelivered();
     const CDownloadTaskBean running = m_rec->last(id);
