@@ -18,6 +18,7 @@
 #include "core/core.h"
 #include "media/player.h"
 #include "media/recorded_video.h"
+#include "pane_bench_util.h"
 #include "service_manager.h"
 
 #include <QApplication>
@@ -40,35 +41,11 @@
 #include <cstring>
 #include <vector>
 
+using PaneBench::cpuSeconds;
+using PaneBench::PaintCounter;
+using PaneBench::wait;
+
 namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Counts the paint events of one pane.
-class PaintCounter : public QObject
-{
-public:
-    long long count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 N_HWND handleOf(QWidget* w)
 {

@@ -10,6 +10,7 @@
 
 #include "core/core.h"
 #include "media/recorded_video.h"
+#include "pane_bench_util.h"
 #include "service_manager.h"
 
 #include <QApplication>
@@ -31,35 +32,11 @@
 #include <memory>
 #include <vector>
 
+using PaneBench::cpuSeconds;
+using PaneBench::PaintCounter;
+using PaneBench::wait;
+
 namespace {
-
-double cpuSeconds(int who)
-{
-    rusage u{};
-    getrusage(who, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-void wait(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject
-{
-public:
-    long long count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // The baseline pane: blits a prepared picture, asked to repaint 25 times a
 // second by its own timer.
