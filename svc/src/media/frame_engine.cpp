@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace svc {
@@ -141,6 +142,33 @@ void FrameEngine::run()
     }
 }
 
+namespace {
+
+// The next of the slot's two pictures at ms. A picture still shared with
+// the pane (being painted) is copied on its first write, as QImage does.
+QImage nextPicture(FrameSlot& slot, qint64 ms)
+{
+    const int k = slot.nextFrame;
+    slot.nextFrame = 1 - k;
+    QImage& frame = slot.frames[k];
+    if (frame.size() != slot.still.size() || slot.framesStill[k] != slot.stillSerial) {
+        frame = slot.still.copy();
+        slot.framesStill[k] = slot.stillSerial;
+    } else {
+        const int bytes = frame.depth() / 8;
+        for (const QRect& r : qAsConst(slot.framesMotion[k]))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(frame.scanLine(y) + r.left() * bytes,
+                            slot.still.constScanLine(y) + r.left() * bytes,
+                            size_t(r.width() * bytes));
+    }
+    drawMotion(frame, ms);
+    slot.framesMotion[k] = motionRects(frame.size(), ms);
+    return frame;
+}
+
+} // namespace
+
 void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
 {
     PictureInfo info;
@@ -180,12 +208,19 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
             slot->stillTilt = info.tilt;
             slot->stillZoom = info.zoom;
             slot->stillIr = info.ir;
+            ++slot->stillSerial;
         }
-        img = slot->still.copy();
-        drawMotion(img, info.timeMs);
-        if (info.fisheye)
-            img = fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode);
-        adjustPicture(img, info.adjContrast, info.adjSaturation, info.adjSharpness);
+        const bool plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
+                           && info.adjSharpness == 128;
+        if (plain) {
+            img = nextPicture(*slot, info.timeMs);
+        } else {
+            img = slot->still.copy();
+            drawMotion(img, info.timeMs);
+            if (info.fisheye)
+                img = fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode);
+            adjustPicture(img, info.adjContrast, info.adjSaturation, info.adjSharpness);
+        }
     }
     {
         std::lock_guard<std::mutex> lock(slot->mutex);

@@ -10,7 +10,9 @@
 #include "svc_types.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <QVector>
 
 #include <atomic>
 #include <chrono>
@@ -62,6 +64,14 @@ struct FrameSlot
     bool stillPtz = false;
     double stillPan = 0, stillTilt = 0, stillZoom = 1;
     bool stillIr = false;
+    quint64 stillSerial = 0; // counts the redraws of still
+    // Two pictures drawn in turn: while one is shown, the other is brought
+    // from the picture of two frames ago to this one by putting the still
+    // layer back where the moving parts were, instead of copying it whole.
+    QImage frames[2];
+    QVector<QRect> framesMotion[2];
+    quint64 framesStill[2] = {0, 0};
+    int nextFrame = 0;
 };
 
 class FrameEngine : public FamilyState

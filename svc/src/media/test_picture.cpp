@@ -184,6 +184,25 @@ void drawMotion(QImage& img, qint64 ms)
     }
 }
 
+QVector<QRect> motionRects(const QSize& size, qint64 ms)
+{
+    // The same geometry as drawMotion's, with the ball's bounding square
+    // widened by a pixel for rounding.
+    const int w = size.width();
+    const int h = size.height();
+    const int stripH = qMax(4, h / 24);
+    const int barW = qMax(4, w / 40);
+    const int barX = int((ms % 4000) * (w - barW) / 4000);
+    const int d = qMax(6, qMin(w, h) / 6);
+    const int travel = qMax(1, h - d - stripH);
+    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
+    const int top = int(phase < travel ? phase : 2 * travel - phase);
+    const int cx = w * 2 / 3;
+    const QRect bounds(0, 0, w, qMax(0, h - stripH));
+    return {QRect(barX, 0, barW, h).intersected(bounds),
+            QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds)};
+}
+
 void drawTestPicture(QImage& img, const PictureInfo& info)
 {
     drawStill(img, info);

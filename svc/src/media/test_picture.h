@@ -9,6 +9,7 @@
 #include "svc_types.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -56,6 +57,8 @@ void drawTestPicture(QImage& img, const PictureInfo& info);
 // strip), and the moving bar and ball drawn over it for the millisecond.
 void drawStill(QImage& img, const PictureInfo& info);
 void drawMotion(QImage& img, qint64 ms);
+// The rectangles drawMotion paints over the still layer for that millisecond.
+QVector<QRect> motionRects(const QSize& size, qint64 ms);
 
 // The strip: kStripCells black or white cells of equal width across the
 // whole picture, kStripRows of the picture's height tall (at least 4 pixels)

@@ -216,6 +216,44 @@ private slots:
         store(device, 250, 128, 128, 128);
         QTRY_VERIFY(meanLuma() > before + 20);
     }
+
+    // Each picture shows the moving bar once: the parts it and the ball
+    // covered in earlier pictures show the still picture again.
+    void movingPartsLeaveNoTrail()
+    {
+        VideoPlay pane(true, 0, 0);
+        pane.resize(320, 240);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        store(device, 128, 128, 128, 128);
+        pane.PlayLive(camera, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane.GetStatusInfo()->nPlayStatus, 2);
+        int pictures = 0;
+        int most = 0;
+        int widest = 0;
+        for (int i = 0; i < 30; ++i) {
+            QTest::qWait(40);
+            CVideoData d;
+            if (svc()->AvGetVideoData(pane.GetHwnd(), d) != 0 || !d.nValid)
+                continue;
+            ++pictures;
+            // The bar's yellow, between the texts and the strip.
+            const int top = d.nHeight * 2 / 5;
+            const int bottom = d.nHeight * 9 / 10;
+            int bar = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < d.nWidth; ++x) {
+                    const int luma = static_cast<unsigned char>(d.y.at(y * d.nWidth + x));
+                    bar += luma >= 160 && luma <= 215 ? 1 : 0;
+                }
+            most = qMax(most, bar);
+            widest = qMax(4, d.nWidth / 40) * (bottom - top);
+        }
+        QVERIFY(pictures >= 10);
+        QVERIFY(most > 0);
+        QVERIFY2(most <= widest * 3 / 2,
+                 qPrintable(QStringLiteral("%1 > %2").arg(most).arg(widest)));
+    }
 };
 
 HALVERN_TEST_MAIN(TestImageAdjust)
