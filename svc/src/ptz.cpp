@@ -838,25 +838,7 @@ int SvcPtz::PtzGetPosition(CHN_ID chnId, CPtzPosition& position)
 
 int SvcPtz::PtzPositionArea(CHN_ID chnId, double x, double y, double w, double h)
 {
-    if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= 1.0001 && y + h <= 1.0001))
-        return SvcErr::INVALID_PARAM;
-    if (const int rc = prepare(chnId))
-        return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    const TimePoint now = SvcClock::Get().Now();
-    touched(chnId, c, now);
-    hold(c, now);
-    // The picture spans 60 by 34 degrees at zoom 1.
-    Pos target = c.base;
-    target.pan += (x + w / 2 - 0.5) * 60.0 / c.base.zoom;
-    target.tilt -= (y + h / 2 - 0.5) * 34.0 / c.base.zoom;
-    target.zoom = c.base.zoom / std::max(w, h);
-    c.travelling = true;
-    c.travelTo = normalised(target);
-    c.travelSecs = kAreaTravelSecs;
-    return 0;
+    return svc::ptzAreaMove(chnId, x, y, w, h, false);
 }
 
 int SvcPtz::PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes)
