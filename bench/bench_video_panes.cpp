@@ -146,15 +146,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the library did not start\n");
         return 1;
     }
-    std::vector<CHN_ID> channels;
-    std::list<long long> devices;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
-    for (long long d : devices) {
-        std::list<CChannelBean> chans;
-        svc->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
-        for (const CChannelBean& c : chans)
-            channels.push_back(c.chnId);
-    }
+    const std::vector<CHN_ID> channels = PaneBench::siteCameras();
     if (channels.empty()) {
         std::fprintf(stderr, "no cameras\n");
         return 1;

@@ -1,14 +1,20 @@
 #pragma once
 
 // What the pane benchmarks share: CPU time, a wait that keeps the event loop
-// turning, and a count of the paint events of the widgets watched.
+// turning, a count of the paint events of the widgets watched, and the
+// site's cameras.
 
 #include <QEvent>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
 
+#include "service_manager.h"
+
 #include <sys/resource.h>
+
+#include <list>
+#include <vector>
 
 namespace PaneBench {
 
@@ -40,5 +46,21 @@ public:
         return false;
     }
 };
+
+// The video channels of the site's encoding devices, in device order.
+inline std::vector<CHN_ID> siteCameras()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::vector<CHN_ID> channels;
+    std::list<long long> devices;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    for (long long d : devices) {
+        std::list<CChannelBean> chans;
+        svc->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
+        for (const CChannelBean& c : chans)
+            channels.push_back(c.chnId);
+    }
+    return channels;
+}
 
 } // namespace PaneBench
