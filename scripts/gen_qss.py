@@ -1276,7 +1276,7 @@ QTabWidget {
     color: #C7C7C7;
 }
 #PanelBackgroudRight #btnSplitPanel, #PanelBackgroudRight #btnGotoMap,
-#PanelBackgroudRight #btnFullScreen {
+#PanelBackgroudRight #btnFullScreen, #LiveFormPlayCtrl VideoCtrlPanelBtn {
     background-color: transparent;
     background-position: center;
     background-repeat: no-repeat;
@@ -1288,7 +1288,7 @@ QTabWidget {
     max-height: 32px;
 }
 #PanelBackgroudRight #btnSplitPanel:hover, #PanelBackgroudRight #btnGotoMap:hover,
-#PanelBackgroudRight #btnFullScreen:hover {
+#PanelBackgroudRight #btnFullScreen:hover, #LiveFormPlayCtrl VideoCtrlPanelBtn:hover {
     background-color: #2C3238;
 }
 #PanelBackgroudRight #btnSplitPanel {
@@ -1583,44 +1583,11 @@ ViewLayout #btnSplitPanel:hover {
     background-color: @line@;
 }
 /* Live page: the play bar under the panes, dark like the playback bar in
-   both skins, with the control bars' pictures. */
+   both skins, with the control bars' pictures (its buttons are sized with
+   the playback bar's). */
 #LiveFormPlayCtrl {
     background-color: #1F2327;
     border: none;
-}
-#LiveFormPlayCtrl #btnSplitPanel,
-#LiveFormPlayCtrl #btnSaveViewAs,
-#LiveFormPlayCtrl #btnClosePanel,
-#LiveFormPlayCtrl #btnSnapAll,
-#LiveFormPlayCtrl #btnRecAllOpen,
-#LiveFormPlayCtrl #btnRecAllClose,
-#LiveFormPlayCtrl #liveBtnPrevious,
-#LiveFormPlayCtrl #btnResume,
-#LiveFormPlayCtrl #btnPause,
-#LiveFormPlayCtrl #liveBtnNext,
-#LiveFormPlayCtrl #btnFullScreen {
-    background-color: transparent;
-    background-position: center;
-    background-repeat: no-repeat;
-    border: none;
-    border-radius: 2px;
-    min-width: 32px;
-    max-width: 32px;
-    min-height: 32px;
-    max-height: 32px;
-}
-#LiveFormPlayCtrl #btnSplitPanel:hover,
-#LiveFormPlayCtrl #btnSaveViewAs:hover,
-#LiveFormPlayCtrl #btnClosePanel:hover,
-#LiveFormPlayCtrl #btnSnapAll:hover,
-#LiveFormPlayCtrl #btnRecAllOpen:hover,
-#LiveFormPlayCtrl #btnRecAllClose:hover,
-#LiveFormPlayCtrl #liveBtnPrevious:hover,
-#LiveFormPlayCtrl #btnResume:hover,
-#LiveFormPlayCtrl #btnPause:hover,
-#LiveFormPlayCtrl #liveBtnNext:hover,
-#LiveFormPlayCtrl #btnFullScreen:hover {
-    background-color: #2C3238;
 }
 #LiveFormPlayCtrl #btnSplitPanel {
     background-image: url(:/piccommon/play_ctrl/layout_normal.png);
