@@ -35,6 +35,10 @@ using HalvernTest::FakeClock;
 // The longest any test lets the downloads' clock run at once.
 constexpr qint64 kRunToTheEnd = 3600 * 1000;
 
+// A speed is measured over the last quarter of a second in 4 KiB blocks: a
+// block on the window's edge may be counted at either end.
+constexpr int kOneBlockBits = 4096 * 8 * 4;
+
 int now()
 {
     return int(QDateTime::currentSecsSinceEpoch());
@@ -288,8 +292,7 @@ void DownloadsTest::measuredSpeed()
     // either end, so the rate may be one block off the pace.
     QVERIFY(m_clock->runThreads(1000, 1));
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
-    const int oneBlock = 4096 * 8 * 4;
-    QVERIFY2(qAbs(rate - pace * 8) <= oneBlock, qPrintable(QString::number(rate)));
+    QVERIFY2(qAbs(rate - pace * 8) <= kOneBlockBits, qPrintable(QString::number(rate)));
     // Everything written so far at that pace, of the file's whole size.
     svc()->WaitEventsDelivered();
     const CDownloadTaskBean running = m_rec->last(id);
@@ -323,9 +326,11 @@ void DownloadsTest::heldUpRunDoesNotCatchUp()
     const int after = m_rec->last(id).progress;
     // A second's worth (about 2 %), not 21 seconds' (about 40 %).
     QVERIFY2(after - before <= 5, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+    // The pace over the last quarter of a second, give or take the one block
+    // on the window's edge; catching up would show megabytes a second.
     int rate = 0;
     QCOMPARE(svc()->AvGetRecordDownloadSpeed(m_rec->last(id).handle, rate), 0);
-    QVERIFY2(rate <= 64 * 1024 * 8, qPrintable(QString::number(rate)));
+    QVERIFY2(rate <= 64 * 1024 * 8 + kOneBlockBits, qPrintable(QString::number(rate)));
     QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
 }
 
