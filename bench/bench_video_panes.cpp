@@ -152,12 +152,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("%-22s %6s %14s %22s\n", "", "panes", "fps per pane", "CPU s per pane-second");
+    std::printf("%-22s %6s %14s %22s %14s\n", "", "panes", "fps per pane", "CPU s per pane-second",
+                "x baseline");
     for (int n : {1, 16, 64}) {
         const Figures live = measure(n, false, channels);
-        std::printf("%-22s %6d %14.1f %22.4f\n", "live video", n, live.fps, live.cpuPerPaneSecond);
         const Figures bare = measure(n, true, channels);
-        std::printf("%-22s %6d %14.1f %22.4f\n", "bare Qt at 25 fps", n, bare.fps,
+        std::printf("%-22s %6d %14.1f %22.5f %14.2f\n", "live video", n, live.fps,
+                    live.cpuPerPaneSecond, live.cpuPerPaneSecond / bare.cpuPerPaneSecond);
+        std::printf("%-22s %6d %14.1f %22.5f\n", "bare Qt at 25 fps", n, bare.fps,
                     bare.cpuPerPaneSecond);
     }
 

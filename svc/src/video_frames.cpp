@@ -91,10 +91,13 @@ int SvcVideoFrames::AvGetVideoData(N_HWND hWnd, CVideoData& data)
     if (!slot)
         return SvcErr::NOT_FOUND;
     QImage picture;
+    qint64 motionMs = -1;
     {
         std::lock_guard<std::mutex> lock(slot->mutex);
         picture = slot->latest; // shared, copied on write by the drawer
+        motionMs = slot->latestMotionMs;
     }
+    picture = wholePicture(picture, motionMs);
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
         return SvcErr::NOT_FOUND;
     if (picture.format() != QImage::Format_RGB32)

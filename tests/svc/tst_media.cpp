@@ -187,6 +187,18 @@ void MediaTest::livePlayPaintsTheChannel()
     QTRY_VERIFY(colours(pane) > 20);
     const QImage first = pane->grab().toImage();
     QTRY_VERIFY(pane->grab().toImage() != first);
+    // The bar and the ball move over the still layer: the pane paints them.
+    const QImage shown = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int bar = 0;
+    int ball = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            bar += shown.pixel(x, y) == qRgb(230, 200, 40) ? 1 : 0;
+            ball += shown.pixel(x, y) == qRgb(220, 60, 60) ? 1 : 0;
+        }
+    QVERIFY2(bar >= shown.height() / 2 && bar <= qMax(4, shown.width() / 40) * shown.height(),
+             qPrintable(QString::number(bar)));
+    QVERIFY2(ball > 0, qPrintable(QString::number(ball)));
 
     // 255 lets the library choose; a stream the channel lacks falls back too.
     QCOMPARE(svc()->AvPlayLive(m_nvr, h, 255, 1, 1, WND_PLAY_VIEW), 0);

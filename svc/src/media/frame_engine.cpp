@@ -155,12 +155,14 @@ QImage nextPicture(FrameSlot& slot, qint64 ms)
         frame = slot.still.copy();
         slot.framesStill[k] = slot.stillSerial;
     } else {
-        const int bytes = frame.depth() / 8;
+        // A few pixels a row: a plain loop, not a call per row. The pictures
+        // are 32-bit (the still layer is made so).
+        auto* to = reinterpret_cast<QRgb*>(frame.bits());
+        const auto* from = reinterpret_cast<const QRgb*>(slot.still.constBits());
+        const int stride = frame.bytesPerLine() / 4;
         for (const QRect& r : qAsConst(slot.framesMotion[k]))
             for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(frame.scanLine(y) + r.left() * bytes,
-                            slot.still.constScanLine(y) + r.left() * bytes,
-                            size_t(r.width() * bytes));
+                std::copy_n(from + y * stride + r.left(), r.width(), to + y * stride + r.left());
     }
     drawMotion(frame, ms);
     slot.framesMotion[k] = motionRects(frame.size(), ms);
@@ -190,6 +192,8 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
         info.zoom = view.zoom;
         info.ir = view.ir;
     }
+    const bool plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
+                       && info.adjSharpness == 128;
     QImage img;
     if (!size.isEmpty()) {
         const qint64 second = info.timeMs / 1000;
@@ -210,22 +214,29 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
             slot->stillIr = info.ir;
             ++slot->stillSerial;
         }
-        const bool plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
-                           && info.adjSharpness == 128;
         if (plain) {
-            img = nextPicture(*slot, info.timeMs);
+            img = slot->still; // shared: the drawer replaces still, never changes it
         } else {
-            img = slot->still.copy();
-            drawMotion(img, info.timeMs);
+            img = nextPicture(*slot, info.timeMs);
+            // Laid out or adjusted into a picture of its own, so that the
+            // drawn one stays the still layer plus the moving parts.
+            QImage& look = slot->looks[slot->nextLook];
+            slot->nextLook = 1 - slot->nextLook;
             if (info.fisheye)
-                img = fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode);
-            adjustPicture(img, info.adjContrast, info.adjSaturation, info.adjSharpness);
+                fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
+            else if (look.size() != img.size() || look.format() != img.format())
+                look = img.copy();
+            else
+                std::memcpy(look.bits(), img.constBits(), size_t(img.sizeInBytes()));
+            adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
+            img = look;
         }
     }
     {
         std::lock_guard<std::mutex> lock(slot->mutex);
         if (!img.isNull()) {
             slot->latest = std::move(img);
+            slot->latestMotionMs = plain ? info.timeMs : -1;
             slot->noteDrawn();
         }
         slot->busy = false;

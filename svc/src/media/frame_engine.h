@@ -3,7 +3,8 @@
 // The simulated decoders: one clock thread paces every playing handle at its
 // stream's frame rate and has a small pool of library threads draw each
 // handle's next picture at the size of the widget behind the handle. The
-// GUI thread only shows the newest picture (frame_painter.cpp).
+// GUI thread shows the newest picture (frame_painter.cpp): for a plain live
+// picture, the still layer with the moving parts painted over it there.
 
 #include "core/core.h"
 #include "media/test_picture.h"
@@ -33,10 +34,15 @@ namespace media {
 struct FrameSlot
 {
     std::mutex mutex;
-    PictureInfo info;   // what is drawn; its time is set per frame
-    int fps = 25;       // of the stream played
-    QSize size;         // of the widget; empty while it is not shown
-    QImage latest;      // the newest picture
+    PictureInfo info; // what is drawn; its time is set per frame
+    int fps = 25;     // of the stream played
+    QSize size;       // of the widget; empty while it is not shown
+    // The newest picture. For a plain live picture it is the still layer,
+    // and the moving parts of latestMotionMs go over it where it is shown:
+    // the pane paints them (a few rectangles) instead of the engine making a
+    // whole picture for every frame. -1: latest is whole.
+    QImage latest;
+    qint64 latestMotionMs = -1;
     quint64 serial = 0; // counts the pictures made
     // When the pictures of the last two seconds were made (the measured
     // frame rate); under mutex, through noteDrawn().
@@ -72,7 +78,20 @@ struct FrameSlot
     QVector<QRect> framesMotion[2];
     quint64 framesStill[2] = {0, 0};
     int nextFrame = 0;
+    // The same in turn for a picture laid out (fisheye) or adjusted.
+    QImage looks[2];
+    int nextLook = 0;
 };
+
+// A slot's latest picture made whole (see FrameSlot::latestMotionMs).
+inline QImage wholePicture(const QImage& latest, qint64 motionMs)
+{
+    if (motionMs < 0 || latest.isNull())
+        return latest;
+    QImage whole = latest.copy();
+    drawMotion(whole, motionMs);
+    return whole;
+}
 
 class FrameEngine : public FamilyState
 {

@@ -29,8 +29,10 @@ namespace {
 
 // Paints the newest picture of one handle on the paint events of its widget,
 // and goes when the widget goes (not as its child: a widget being destroyed
-// must not be asked to repaint). It only copies pixels: the picture is drawn
-// by the engine's threads.
+// must not be asked to repaint). It copies the picture the engine's threads
+// drew and, over a plain live one, paints the few rectangles of the moving
+// parts: that costs the GUI less than the engine copying a whole picture for
+// every frame.
 class FramePainter : public QObject
 {
 public:
@@ -106,9 +108,11 @@ private:
     void paintLatest()
     {
         QImage img;
+        qint64 motionMs = -1;
         {
             std::lock_guard<std::mutex> lock(m_slot->mutex);
             img = m_slot->latest; // shared, not copied
+            motionMs = m_slot->latestMotionMs;
             m_shown = m_slot->serial;
         }
         QPainter p(m_target);
@@ -120,11 +124,14 @@ private:
         } else if (hasView && !view.shown.isNull()) {
             // Digital zoom: the part shown fills the pane.
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(QRectF(r), img, shownPart(view, QSizeF(img.size())));
+            p.drawImage(QRectF(r), wholePicture(img, motionMs),
+                        shownPart(view, QSizeF(img.size())));
         } else if (img.size() == r.size()) {
             p.drawImage(0, 0, img);
+            if (motionMs >= 0)
+                paintMotion(p, img.size(), motionMs);
         } else { // the pane was resized since: the next picture has its size
-            p.drawImage(r, img);
+            p.drawImage(r, wholePicture(img, motionMs));
         }
         paintSmartArea(m_hWnd, p, r.size());
         if (!hasView)

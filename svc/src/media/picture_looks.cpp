@@ -1,13 +1,14 @@
 #include "media/picture_looks.h"
 
 #include <QColor>
-#include <QPainter>
-#include <QPainterPath>
 #include <QRectF>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace svc {
@@ -151,16 +152,67 @@ void adjustPicture(QImage& img, int contrast, int saturation, int sharpness)
     }
 }
 
-QImage fisheyeLayout(const QImage& img, int mount, int mode)
+namespace {
+
+// What each pixel of a laid-out picture shows: the index of a source pixel
+// (y * source width + x), or one of the layout's own colours. Worked out
+// once per size, mount and mode, so that a frame costs one pass over its
+// pixels instead of clipped and scaled painting.
+enum : qint32 { kBlack = -1, kRing = -2, kFrame = -3 };
+
+struct FisheyeMap
 {
-    if (img.isNull())
-        return img;
-    const QSize size = img.size();
-    QImage out(size, QImage::Format_RGB32);
-    out.fill(Qt::black);
-    QPainter p(&out);
+    QSize size;
+    QSize source;
+    int mount = 0;
+    int mode = 0;
+    std::vector<qint32> at;
+};
+
+std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& source, int mount,
+                                           int mode)
+{
+    auto map = std::make_shared<FisheyeMap>();
+    map->size = size;
+    map->source = source;
+    map->mount = mount;
+    map->mode = mode;
+    const int w = size.width();
+    const int h = size.height();
+    const int sw = source.width();
+    const int sh = source.height();
+    map->at.assign(size_t(w) * size_t(h), kBlack);
+    const QRect image(QPoint(0, 0), size);
     // A desk mount sees the scene upside down compared with a ceiling mount.
-    const QImage source = mount == 1 ? img.mirrored(false, true) : img;
+    const auto sourceAt = [&](int x, int y) {
+        x = qBound(0, x, sw - 1);
+        y = qBound(0, y, sh - 1);
+        if (mount == 1)
+            y = sh - 1 - y;
+        return qint32(y * sw + x);
+    };
+    // The part `from` of the source fills `to`, nearest pixel, where inside
+    // says so.
+    const auto fill = [&](const QRect& to, const QRectF& from, auto inside) {
+        const QRect clipped = to.intersected(image);
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+            const int sy = int(
+                std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height()));
+            qint32* row = map->at.data() + size_t(y) * size_t(w);
+            for (int x = clipped.left(); x <= clipped.right(); ++x)
+                if (inside(x, y))
+                    row[x] = sourceAt(
+                        int(std::floor(from.x()
+                                       + (x - to.left() + 0.5) * from.width() / to.width())),
+                        sy);
+        }
+    };
+    const auto everywhere = [](int, int) { return true; };
+    const auto set = [&](int x, int y, qint32 value) {
+        if (image.contains(x, y))
+            map->at[size_t(y) * size_t(w) + size_t(x)] = value;
+    };
+    const QRectF whole(0, 0, sw, sh);
     for (const Cell& cell : cellsOf(mount, mode)) {
         const QRect target = scaled(cell.where, size);
         if (target.isEmpty())
@@ -169,24 +221,32 @@ QImage fisheyeLayout(const QImage& img, int mount, int mode)
         case Cell::Round: {
             const int d = std::min(target.width(), target.height());
             const QRect circle(target.center().x() - d / 2, target.center().y() - d / 2, d, d);
-            QPainterPath path;
-            path.addEllipse(circle);
-            p.save();
-            p.setClipPath(path);
-            p.drawImage(circle, source);
-            p.restore();
-            p.setPen(QColor(90, 90, 90));
-            p.drawEllipse(circle);
+            const double cx = circle.x() + d / 2.0;
+            const double cy = circle.y() + d / 2.0;
+            const double r2 = d * d / 4.0;
+            const auto inCircle = [&](int x, int y) {
+                const double dx = x + 0.5 - cx;
+                const double dy = y + 0.5 - cy;
+                return dx * dx + dy * dy <= r2;
+            };
+            fill(circle, whole, inCircle);
+            // The lens's rim: the circle's pixels next to the outside.
+            for (int y = circle.top(); y <= circle.bottom(); ++y)
+                for (int x = circle.left(); x <= circle.right(); ++x)
+                    if (inCircle(x, y)
+                        && (!inCircle(x - 1, y) || !inCircle(x + 1, y) || !inCircle(x, y - 1)
+                            || !inCircle(x, y + 1)))
+                        set(x, y, kRing);
             break;
         }
         case Cell::Panorama: {
             // The whole circle unwrapped, or one half of it for 180 degrees.
-            QRect from = source.rect();
+            QRectF from = whole;
             if (cell.view == 1)
-                from.setWidth(source.width() / 2);
+                from.setWidth(sw / 2);
             else if (cell.view == 2)
-                from.setLeft(source.width() / 2);
-            p.drawImage(target, source, from);
+                from.setLeft(sw / 2);
+            fill(target, from, everywhere);
             break;
         }
         case Cell::Ptz: {
@@ -194,15 +254,84 @@ QImage fisheyeLayout(const QImage& img, int mount, int mode)
             const double angle = cell.view * 45.0 * 3.14159265358979 / 180.0;
             const double cx = 0.5 + 0.25 * std::cos(angle);
             const double cy = 0.5 + 0.25 * std::sin(angle);
-            const QRectF f(cx - 0.18, cy - 0.18, 0.36, 0.36);
-            p.drawImage(target, source, scaled(f, source.size()));
+            fill(target, QRectF(scaled(QRectF(cx - 0.18, cy - 0.18, 0.36, 0.36), source)),
+                 everywhere);
             break;
         }
         }
-        p.setPen(QColor(60, 60, 60));
-        p.drawRect(target.adjusted(0, 0, -1, -1));
+        for (int x = target.left(); x <= target.right(); ++x) {
+            set(x, target.top(), kFrame);
+            set(x, target.bottom(), kFrame);
+        }
+        for (int y = target.top(); y <= target.bottom(); ++y) {
+            set(target.left(), y, kFrame);
+            set(target.right(), y, kFrame);
+        }
     }
-    p.end();
+    return map;
+}
+
+// The few layouts in use, newest first: the panes of a fisheye camera share
+// theirs, and a snapshot finds the one its pane uses.
+std::shared_ptr<const FisheyeMap> mapFor(const QSize& size, const QSize& source, int mount,
+                                         int mode)
+{
+    static std::mutex mutex;
+    static std::deque<std::shared_ptr<const FisheyeMap>> maps;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto it = maps.begin(); it != maps.end(); ++it) {
+            const FisheyeMap& m = **it;
+            if (m.size == size && m.source == source && m.mount == mount && m.mode == mode) {
+                auto found = *it;
+                maps.erase(it);
+                maps.push_front(found);
+                return found;
+            }
+        }
+    }
+    auto built = buildMap(size, source, mount, mode); // outside the lock: it takes a while
+    std::lock_guard<std::mutex> lock(mutex);
+    maps.push_front(built);
+    while (maps.size() > 8)
+        maps.pop_back();
+    return built;
+}
+
+} // namespace
+
+void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out)
+{
+    if (img.isNull()) {
+        out = QImage();
+        return;
+    }
+    QImage source = img;
+    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32)
+        source = source.convertToFormat(QImage::Format_RGB32);
+    if (source.bytesPerLine() != source.width() * 4)
+        source = source.copy(); // the map counts pixels without row padding
+    const QSize size = img.size();
+    const std::shared_ptr<const FisheyeMap> map = mapFor(size, source.size(), mount, mode);
+    if (out.size() != size || out.format() != QImage::Format_RGB32)
+        out = QImage(size, QImage::Format_RGB32);
+    const QRgb colours[3] = {qRgb(0, 0, 0), qRgb(90, 90, 90), qRgb(60, 60, 60)};
+    const auto* pixels = reinterpret_cast<const QRgb*>(source.constBits());
+    const int w = size.width();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const qint32* row = map->at.data() + size_t(y) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const qint32 v = row[x];
+            line[x] = v >= 0 ? pixels[v] : colours[-v - 1];
+        }
+    }
+}
+
+QImage fisheyeLayout(const QImage& img, int mount, int mode)
+{
+    QImage out;
+    fisheyeLayout(img, mount, mode, out);
     return out;
 }
 

@@ -17,6 +17,9 @@ void adjustPicture(QImage& img, int contrast, int saturation, int sharpness);
 // the others panoramic strips and PTZ views cut from it. The result has
 // img's size; an unknown mode shows the round picture.
 QImage fisheyeLayout(const QImage& img, int mount, int mode);
+// The same into out, whose pixels are reused when it has img's size and is
+// not shared: a pane's layout every frame.
+void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out);
 
 } // namespace media
 } // namespace svc

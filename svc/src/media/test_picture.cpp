@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -147,41 +148,71 @@ void drawStill(QImage& img, const PictureInfo& info)
     }
 }
 
-void drawMotion(QImage& img, qint64 ms)
+QVector<MotionPart> motionParts(const QSize& size, qint64 ms)
 {
-    if (img.isNull() || img.depth() != 32)
-        return;
-    const int w = img.width();
-    const int h = img.height();
+    const int w = size.width();
+    const int h = size.height();
+    QVector<MotionPart> parts;
+    if (w <= 0 || h <= 0)
+        return parts;
     const int stripH = qMax(4, h / 24);
     // A bar sweeping across once every four seconds and a ball bouncing once
     // every three: the picture changes with every frame, in both directions
-    // of time alike. Both keep off the strip. Written straight into the
-    // pixels: this runs for every picture of every pane.
-    const auto span = [&](int y, int x0, int x1, QRgb colour) {
-        if (y < 0 || y >= h - stripH)
-            return;
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = qMax(0, x0); x < qMin(w, x1); ++x)
-            line[x] = colour;
+    // of time alike. Both keep off the strip.
+    const QRect bounds(0, 0, w, h - stripH);
+    const auto add = [&](const QRect& r, QRgb colour) {
+        const QRect in = r.intersected(bounds);
+        if (!in.isEmpty())
+            parts.push_back({in, colour});
     };
     const int barW = qMax(4, w / 40);
     const int barX = int((ms % 4000) * (w - barW) / 4000);
-    const QRgb bar = qRgb(230, 200, 40);
-    for (int y = 0; y < h - stripH; ++y)
-        span(y, barX, barX + barW, bar);
+    add(QRect(barX, 0, barW, h), qRgb(230, 200, 40));
     const int d = qMax(6, qMin(w, h) / 6);
     const int travel = qMax(1, h - d - stripH);
     const qint64 phase = (ms % 3000) * 2 * travel / 3000;
     const int top = int(phase < travel ? phase : 2 * travel - phase);
     const double r = d / 2.0;
     const double cx = w * 2 / 3;
-    const QRgb ball = qRgb(220, 60, 60);
     for (int i = 0; i < d; ++i) {
         const double dy = i + 0.5 - r;
         const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
-        span(top + i, int(std::lround(cx - half)), int(std::lround(cx + half)), ball);
+        const int x0 = int(std::lround(cx - half));
+        const int x1 = int(std::lround(cx + half));
+        add(QRect(x0, top + i, x1 - x0, 1), qRgb(220, 60, 60));
     }
+    return parts;
+}
+
+void drawMotion(QImage& img, qint64 ms)
+{
+    if (img.isNull() || img.depth() != 32)
+        return;
+    // Written straight into the pixels: this runs for every picture of a
+    // pane whose picture is laid out or adjusted.
+    auto* pixels = reinterpret_cast<QRgb*>(img.bits());
+    const int stride = img.bytesPerLine() / 4;
+    for (const MotionPart& part : motionParts(img.size(), ms))
+        for (int y = part.rect.top(); y <= part.rect.bottom(); ++y)
+            std::fill_n(pixels + y * stride + part.rect.left(), part.rect.width(), part.colour);
+}
+
+void paintMotion(QPainter& p, const QSize& size, qint64 ms)
+{
+    const QVector<MotionPart> parts = motionParts(size, ms);
+    // Runs of one colour in one call: the ball is a rectangle a row.
+    QVarLengthArray<QRect, 256> run;
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < parts.size(); ++i) {
+        run.append(parts[i].rect);
+        if (i + 1 < parts.size() && parts[i + 1].colour == parts[i].colour)
+            continue;
+        p.setBrush(QColor(parts[i].colour));
+        p.drawRects(run.constData(), run.size());
+        run.clear();
+    }
+    p.restore();
 }
 
 QVector<QRect> motionRects(const QSize& size, qint64 ms)

@@ -9,6 +9,7 @@
 #include "svc_types.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -59,6 +60,18 @@ void drawStill(QImage& img, const PictureInfo& info);
 void drawMotion(QImage& img, qint64 ms);
 // The rectangles drawMotion paints over the still layer for that millisecond.
 QVector<QRect> motionRects(const QSize& size, qint64 ms);
+// What drawMotion paints, as solid rectangles in painting order (the bar,
+// then the ball a row at a time), inside the picture: a pane paints them
+// over the still layer itself.
+struct MotionPart
+{
+    QRect rect;
+    QRgb colour;
+};
+QVector<MotionPart> motionParts(const QSize& size, qint64 ms);
+// Paints them with p over a still layer of that size drawn at p's origin:
+// the same pixels as drawMotion.
+void paintMotion(QPainter& p, const QSize& size, qint64 ms);
 
 // The strip: kStripCells black or white cells of equal width across the
 // whole picture, kStripRows of the picture's height tall (at least 4 pixels)

@@ -1,0 +1,172 @@
+// The simulated decoder's picture in its layers: the moving parts a pane
+// paints over the still layer are the pixels the engine would have drawn,
+// and a fisheye camera's layouts put the right part of the lens's picture in
+// each cell. Library internals, reached through svc/src.
+
+#include "media/picture_looks.h"
+#include "media/test_picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "test_env.h"
+
+using namespace svc::media;
+
+namespace {
+
+// A source whose pixel says where it is: red grows left to right, green top
+// to bottom.
+QImage positions(const QSize& size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            img.setPixel(x, y,
+                         qRgb(x * 255 / (size.width() - 1), y * 255 / (size.height() - 1), 77));
+    return img;
+}
+
+QImage still(const QSize& size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    PictureInfo info;
+    info.chnId = 7;
+    info.name = QStringLiteral("Camera 07");
+    info.timeMs = 1700000000000;
+    drawStill(img, info);
+    return img;
+}
+
+const QRgb kRing = qRgb(90, 90, 90);
+const QRgb kFrame = qRgb(60, 60, 60);
+
+} // namespace
+
+class PictureLayersTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void paintedMotionIsTheDrawnOne_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("64-pane size, start") << QSize(199, 112) << qint64(0);
+        QTest::newRow("64-pane size, ball falling") << QSize(199, 112) << qint64(1234);
+        QTest::newRow("64-pane size, ball bouncing") << QSize(199, 112) << qint64(2999);
+        QTest::newRow("one pane, bar at the end") << QSize(1600, 900) << qint64(3999);
+        QTest::newRow("odd size") << QSize(321, 97) << qint64(777);
+        QTest::newRow("smaller than the ball") << QSize(7, 5) << qint64(1500);
+    }
+
+    // The pane paints the bar and the ball itself over the still layer; what
+    // it shows must be the picture snapshots and frame reads make whole.
+    void paintedMotionIsTheDrawnOne()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, ms);
+        const QImage base = still(size);
+        QImage drawn = base.copy();
+        drawMotion(drawn, ms);
+        QVERIFY(drawn != base || size.height() < 6);
+        QImage painted = base.copy();
+        {
+            QPainter p(&painted);
+            paintMotion(p, size, ms);
+        }
+        QCOMPARE(painted, drawn);
+    }
+
+    // The rectangles put back under the moving parts cover all they paint.
+    void restoredRectanglesCoverTheMotion()
+    {
+        const QSize size(199, 112);
+        for (qint64 ms = 0; ms < 4000; ms += 37) {
+            const QVector<QRect> cover = motionRects(size, ms);
+            for (const MotionPart& part : motionParts(size, ms)) {
+                QRegion left(part.rect);
+                for (const QRect& r : cover)
+                    left -= r;
+                QVERIFY2(left.isEmpty(), qPrintable(QString::number(ms)));
+            }
+        }
+    }
+
+    void fisheyeLayouts_data()
+    {
+        QTest::addColumn<int>("mount");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QPoint>("at");        // in the 320x240 layout
+        QTest::addColumn<QPointF>("expected"); // where in the source, 0-1
+        QTest::addColumn<QRgb>("fixed");       // or a colour of the layout's own
+        const QPointF none(-1, -1);
+        QTest::newRow("ceiling, round: the centre")
+            << 0 << 0 << QPoint(160, 120) << QPointF(0.5, 0.5) << QRgb(0);
+        QTest::newRow("ceiling, round: outside the lens is black")
+            << 0 << 0 << QPoint(10, 10) << none << qRgb(0, 0, 0);
+        QTest::newRow("ceiling, round: the frame") << 0 << 0 << QPoint(0, 0) << none << kFrame;
+        QTest::newRow("ceiling, round: the rim") << 0 << 0 << QPoint(39, 119) << none << kRing;
+        QTest::newRow("ceiling, round: near the top")
+            << 0 << 0 << QPoint(160, 12) << QPointF(0.5, 0.05) << QRgb(0);
+        QTest::newRow("desk, round: upside down")
+            << 1 << 0 << QPoint(160, 12) << QPointF(0.5, 0.95) << QRgb(0);
+        QTest::newRow("unknown mode: round")
+            << 0 << 55 << QPoint(160, 120) << QPointF(0.5, 0.5) << QRgb(0);
+        QTest::newRow("ceiling, two 180 panoramas: left half on top")
+            << 0 << 1 << QPoint(240, 60) << QPointF(0.375, 0.5) << QRgb(0);
+        QTest::newRow("ceiling, two 180 panoramas: right half below")
+            << 0 << 1 << QPoint(80, 180) << QPointF(0.625, 0.5) << QRgb(0);
+        QTest::newRow("wall, panorama: the whole picture")
+            << 2 << 9 << QPoint(80, 60) << QPointF(0.25, 0.25) << QRgb(0);
+        QTest::newRow("wall, panorama and 3 PTZ: first view's centre")
+            << 2 << 10 << QPoint(53, 200) << QPointF(0.75, 0.5) << QRgb(0);
+    }
+
+    void fisheyeLayouts()
+    {
+        QFETCH(int, mount);
+        QFETCH(int, mode);
+        QFETCH(QPoint, at);
+        QFETCH(QPointF, expected);
+        QFETCH(QRgb, fixed);
+        const QSize size(320, 240);
+        const QImage source = positions(size);
+        const QImage out = fisheyeLayout(source, mount, mode);
+        QCOMPARE(out.size(), size);
+        const QRgb px = out.pixel(at);
+        if (expected.x() < 0) {
+            QCOMPARE(QColor(px), QColor(fixed));
+            return;
+        }
+        // Within three pixels of the spot, by the colour that names it.
+        const double x = qRed(px) / 255.0 * (size.width() - 1);
+        const double y = qGreen(px) / 255.0 * (size.height() - 1);
+        QCOMPARE(qBlue(px), 77);
+        QVERIFY2(qAbs(x - expected.x() * (size.width() - 1)) <= 3
+                     && qAbs(y - expected.y() * (size.height() - 1)) <= 3,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+    }
+
+    // A pane's layout is reused frame after frame; layouts of other sizes
+    // and modes kept meanwhile do not leak into it.
+    void layoutsKeptApart()
+    {
+        const QImage small = positions(QSize(160, 90));
+        const QImage large = positions(QSize(640, 360));
+        const QImage roundSmall = fisheyeLayout(small, 0, 0);
+        const QImage stripsLarge = fisheyeLayout(large, 0, 3);
+        QImage reused;
+        for (int i = 0; i < 12; ++i) { // more layouts than are kept
+            fisheyeLayout(small, i % 3, 1 + i % 4, reused);
+            QCOMPARE(reused.size(), small.size());
+        }
+        fisheyeLayout(small, 0, 0, reused);
+        QCOMPARE(reused, roundSmall);
+        QCOMPARE(fisheyeLayout(large, 0, 3), stripsLarge);
+        QVERIFY(fisheyeLayout(QImage(), 0, 0).isNull());
+    }
+};
+
+HALVERN_TEST_MAIN(PictureLayersTest)
+#include "tst_picture_layers.moc"
