@@ -469,6 +469,26 @@ private slots:
         pane->OnLinkAuto();
     }
 
+    // A rectangle handed to the pane for 3D zoom goes through the mouse
+    // handler: a press at its one corner, a release at the other.
+    void threeDZoomGoesThroughTheMouseHandler()
+    {
+        auto pane = playingPane(ptz, 0, QSize(400, 300));
+        CPtzPosition before;
+        QTRY_VERIFY([&] {
+            svc()->PtzGetPosition(ptz, before);
+            return before.moving == 0;
+        }());
+        pane->OnSelLinkType(VIDEO_LINK_BALL_TRACK);
+        pane->do3DZoom(QPoint(20, 20), QPoint(120, 95));
+        QTRY_VERIFY([&] {
+            CPtzPosition now;
+            svc()->PtzGetPosition(ptz, now);
+            return now.zoom > before.zoom * 2 && now.pan != before.pan;
+        }());
+        pane->OnLinkAuto();
+    }
+
     void fisheyeInputTurnsAndZoomsTheView()
     {
         int pane = 0;
