@@ -164,6 +164,7 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     connect(m_playTimer, &ClockTimer::timeout, this, &AlarmViewWidget::OnTimeout);
     connect(ui->srcDevTable, &QAbstractItemView::clicked, this, &AlarmViewWidget::RefreshWindow);
     ui->oVideoPlay->SetSelPane(0);
+    ui->oVideoPlay->PreparePanes(kReadyPanes);
 
     m_events.Attach({EVENT_GROUP_ALARM_LIVE, EVENT_GROUP_SKIN});
 }

@@ -61,6 +61,10 @@ class AlarmViewWidget : public QWidget
 public:
     static constexpr int kMaxAlarms = 300;
     static constexpr int kMaxLinks = 64;
+    // Panes kept ready while the page is idle: an alarm that links up to a
+    // 5 x 5 grid of channels then switches the layout without stalling the
+    // screen; more links create the rest when they come.
+    static constexpr int kReadyPanes = 25;
 
     AlarmViewWidget(int screen, QWidget* parent = nullptr);
     ~AlarmViewWidget() override;

@@ -129,7 +129,13 @@ void VideoManager::CreatePane(int index)
     }
     if (m_panes[index])
         return;
-    auto* pane = new VideoPlay(m_live, index, m_screen, nullptr, 3, TAB_PAGE_COUNT);
+    // Made where the layout will hold it: a pane made on its own and moved
+    // in later is a top-level window first and has its whole tree restyled
+    // on the move, which stalls the screen for tens of milliseconds when an
+    // alarm asks for 25 panes at once.
+    auto* pane = new VideoPlay(m_live, index, m_screen, ui->gridLayout->parentWidget(), 3,
+                               TAB_PAGE_COUNT);
+    pane->hide(); // until the layout places it
     m_panes[index] = pane;
     pane->setStyleSheet(StyleSheet::GetInstance()->GetStyle(kStyleNormal));
     m_handles[index] = pane->GetHwnd();
@@ -154,6 +160,33 @@ void VideoManager::EnsurePanes(int n)
 void VideoManager::CreatePanes(int n)
 {
     EnsurePanes(n);
+}
+
+void VideoManager::PreparePanes(int n)
+{
+    m_prepareUpTo = qBound(0, n, kMaxPanes);
+    if (!m_prepareTimer) {
+        m_prepareTimer = new QTimer(this);
+        m_prepareTimer->setInterval(0);
+        connect(m_prepareTimer, &QTimer::timeout, this, &VideoManager::PrepareNextPane);
+    }
+    m_prepareTimer->start();
+}
+
+void VideoManager::PrepareNextPane()
+{
+    for (int i = 0; i < m_prepareUpTo; ++i) {
+        if (m_panes[i])
+            continue;
+        CreatePane(i);
+        // Polished now rather than when first shown: the style sheet's
+        // work on the pane's widgets is most of what showing it costs.
+        m_panes[i]->ensurePolished();
+        SendHandles();
+        HandPanesToLayout();
+        return;
+    }
+    m_prepareTimer->stop();
 }
 
 void VideoManager::SendHandles()

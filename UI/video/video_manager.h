@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -49,6 +50,9 @@ public:
 
     void ResetToStartLayout();
     void CreatePanes(int n);
+    // Makes the missing panes up to n one at a time while the event loop is
+    // idle: a later layout of that many panes then only places them.
+    void PreparePanes(int n);
     void LeaveSingleWindow();
     void RestoreStream(int index, bool tip);
     void ReselectStreams();
@@ -138,6 +142,7 @@ protected:
     void CreatePane(int index);
     // Creates panes 0 to n-1 that are missing; sends the table once if any.
     void EnsurePanes(int n);
+    void PrepareNextPane();
     void SendHandles();
     void HandPanesToLayout();
     void SwitchToMainStream(int index, bool tip);
@@ -151,6 +156,8 @@ protected:
     QPushButton* m_nextBtn = nullptr;
     QLabel* m_posLabel = nullptr;
     LayoutManager* m_layoutMgr = nullptr;
+    QTimer* m_prepareTimer = nullptr;
+    int m_prepareUpTo = 0;
     VideoCameraInfo* m_camInfo = nullptr;
     VideoPlay* m_panes[kMaxPanes] = {};
     N_HWND m_handles[kMaxPanes] = {};

@@ -112,6 +112,38 @@ private slots:
         QVERIFY(m.Handles()[15] != nullptr);
     }
 
+    // Panes made ahead while the loop is idle are made one a turn, inside
+    // the screen and hidden; the layout that needs them later takes them as
+    // they are.
+    void preparedPanesWaitHidden()
+    {
+        VideoManager m;
+        m.resize(800, 600);
+        m.Init(0, true, 0);
+        m.show();
+        QCOMPARE(paneCount(m), 4);
+        m.PreparePanes(16);
+        QCOMPARE(paneCount(m), 4); // nothing before the loop turns
+        QCoreApplication::processEvents();
+        QVERIFY(paneCount(m) <= 5); // one a turn
+        QTRY_COMPARE(paneCount(m), 16);
+        QCOMPARE(shownPanes(m), 4);
+        QVERIFY(m.Handles()[15] == m.Pane(15)->GetHwnd());
+        QWidget* const screen = m.Pane(0)->parentWidget();
+        QList<VideoPlay*> made;
+        for (int i = 4; i < 16; ++i) {
+            QCOMPARE(m.Pane(i)->parentWidget(), screen);
+            QVERIFY(!m.Pane(i)->isVisible());
+            made << m.Pane(i);
+        }
+        m.SetLayoutByPaneCount(16);
+        QCOMPARE(shownPanes(m), 16);
+        for (int i = 4; i < 16; ++i)
+            QCOMPARE(m.Pane(i), made.at(i - 4));
+        m.PreparePanes(80); // at most the screen's 64
+        QTRY_COMPARE(paneCount(m), VideoManager::kMaxPanes);
+    }
+
     void layoutChanges()
     {
         VideoManager m;
