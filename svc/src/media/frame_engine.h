@@ -71,14 +71,15 @@ struct FrameSlot
     double stillPan = 0, stillTilt = 0, stillZoom = 1;
     bool stillIr = false;
     quint64 stillSerial = 0; // counts the redraws of still
-    // Two pictures drawn in turn: while one is shown, the other is brought
-    // from the picture of two frames ago to this one by putting the still
-    // layer back where the moving parts were, instead of copying it whole.
+    // A picture laid out (fisheye) or adjusted needs the whole picture
+    // first: two are drawn in turn, each brought from the picture of two
+    // frames ago to this one by putting the still layer back where the
+    // moving parts were, instead of copying it whole.
     QImage frames[2];
     QVector<QRect> framesMotion[2];
     quint64 framesStill[2] = {0, 0};
     int nextFrame = 0;
-    // The same in turn for a picture laid out (fisheye) or adjusted.
+    // What is shown of them, laid out or adjusted, also in turn.
     QImage looks[2];
     int nextLook = 0;
 };
