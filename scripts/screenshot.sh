@@ -27,9 +27,9 @@ HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA
 # The settings dialog on each of its pages, the module pages with their
 # dialogs, and the view and sequence resource pages, dialogs and the custom
 # layout editor, the live-view page with each side panel and the view plan
-# editor, the device configuration dialog, the PTZ panels and dialogs, and a
-# playing pane with its bars, statistics window and snapshot dialog, in both
-# skins.
+# editor, the device configuration dialog, the PTZ panels and dialogs, a
+# playing pane with its bars, statistics window and snapshot dialog, a live
+# screen of 16 panes and a pane playing a recording, in both skins.
 for more in tst_sys_config_screenshot tst_pages_screenshot tst_views_screenshot \
     tst_live_screenshot tst_dev_config_screenshot tst_ptz_screenshot tst_pane_screenshot; do
     [ -x "$build/bin/$more" ] || continue

@@ -91,6 +91,24 @@ inline long long firstChannelOf(const std::string& deviceName)
     return chans.empty() ? -1 : chans.front().chnId;
 }
 
+// Up to `most` on-line video channels of the encoding devices, in device
+// order.
+inline QList<long long> onlineCameras(int most)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QList<long long> out;
+    std::list<long long> ids;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    for (long long id : ids) {
+        std::list<CChannelBean> chans;
+        svc->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+        for (const CChannelBean& c : chans)
+            if (c.stateCode == 0 && out.size() < most)
+                out << c.chnId;
+    }
+    return out;
+}
+
 // A further online access face terminal; its id, -1 on failure.
 inline long long addTerminal(const std::string& name, const std::string& address)
 {

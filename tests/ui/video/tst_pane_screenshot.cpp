@@ -1,7 +1,8 @@
-// Pictures of a playing pane in the White and in the Black skin: the pane
+// Pictures of playing panes in the White and in the Black skin: a pane
 // recording locally, with its control bar and strips shown as the mouse over
-// it shows them; the stream statistics window bound to it; and the manual
-// snapshot dialog holding two of its snapshots. The pictures go to
+// it shows them; the stream statistics window bound to it; the manual
+// snapshot dialog holding two of its snapshots; a live screen of 16 panes;
+// and a pane playing a recording. The pictures go to
 // HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh), else to the
 // test's own data folder.
 
@@ -11,10 +12,12 @@
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
+#include "video/live_video_manager.h"
 #include "video/manual_snap.h"
 #include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "video/video_play_ctrl.h"
+#include "video/video_play_dlg.h"
 #include "video/video_play_status.h"
 
 #include <QDir>
@@ -49,6 +52,9 @@ private slots:
     {
         outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
         QVERIFY(QDir().mkpath(outDir));
+        // Enough cameras on line for a screen of 16.
+        HalvernTest::writeSite(
+            {{QStringLiteral("Cameras"), 16}, {QStringLiteral("OfflineCameras"), QString()}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         camera = HalvernTest::firstChannelOf("Camera 01");
@@ -98,6 +104,40 @@ private slots:
         save(dialog, QStringLiteral("pane_manual_snapshot_%1.png").arg(name));
         pane.onClickRec(false);
         pane.StopPlay();
+
+        // A live screen of 16 panes, each playing a camera of the site.
+        LiveVideoManager screen;
+        screen.resize(1280, 720);
+        screen.Init(0, true, 16);
+        screen.SetLayoutByPaneCount(16);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QList<CHN_ID> cameras = HalvernTest::onlineCameras(16);
+        QCOMPARE(cameras.size(), 16);
+        screen.PlayChannelList(cameras);
+        for (int i = 0; i < 16; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(screen.Pane(i)->GetStatusInfo()->nPlaying != 0, 10000);
+        QTest::qWait(500);
+        save(screen, QStringLiteral("live_16_panes_%1.png").arg(name));
+        screen.OnCloseAllInThread();
+
+        // A pane playing yesterday's recording.
+        VideoPlayDlg recorded(false);
+        recorded.resize(640, 360);
+        recorded.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&recorded));
+        const QDate day = QDate::currentDate().addDays(-1);
+        const int from = int(QDateTime(day, QTime(9, 0), Qt::UTC).toSecsSinceEpoch());
+        std::list<CRecordBean> records;
+        QCOMPARE(svc()->AvSearchRecord(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, from,
+                                       from + 3600, records),
+                 0);
+        QVERIFY(!records.empty());
+        recorded.PlayRecord(camera, from + 600, from + 1200, records);
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.GetVideoPlay()->GetStatusInfo()->nPlaying != 0, 10000);
+        QTest::qWait(800);
+        save(recorded, QStringLiteral("pane_recording_%1.png").arg(name));
+        recorded.Stop();
     }
 };
 
