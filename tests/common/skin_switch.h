@@ -8,6 +8,8 @@
 #include "library_events.h"
 #include "service_manager.h"
 
+#include <QDir>
+#include <QImage>
 #include <QWidget>
 #include <QtTest>
 
@@ -44,6 +46,22 @@ inline bool drawsPicture(QWidget* w)
     w->setStyleSheet(QString());
     w->setHidden(wasHidden);
     return !with.isNull() && with != without;
+}
+
+// Shows the window, lets it lay itself out with the library's events
+// delivered, and saves its picture as file in dir. The picture taken; a null
+// image when the window was not shown or the file not written.
+inline QImage saveScreenshot(QWidget& w, const QString& dir, const QString& file)
+{
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return QImage();
+    deliverLibraryEvents();
+    QCoreApplication::sendPostedEvents();
+    const QImage picture = w.grab().toImage();
+    if (picture.size() != w.size() || !picture.save(QDir(dir).filePath(file)))
+        return QImage();
+    return picture;
 }
 
 } // namespace HalvernTest

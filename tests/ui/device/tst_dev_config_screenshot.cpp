@@ -36,11 +36,7 @@ class TestDevConfigScreenshot : public QObject
 
     void save(QWidget& w, const QString& file)
     {
-        HalvernTest::deliverLibraryEvents();
-        QCoreApplication::sendPostedEvents();
-        const QPixmap picture = w.grab();
-        QCOMPARE(picture.size(), w.size());
-        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+        QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
     }
 
     // The page of that object name as a tab of its own, made current.

@@ -34,15 +34,10 @@ class TestLiveScreenshot : public QObject
 
     void save(QWidget& w, const QString& name, int skin)
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        HalvernTest::deliverLibraryEvents();
-        QCoreApplication::sendPostedEvents();
-        const QImage picture = w.grab().toImage();
-        QCOMPARE(picture.size(), w.size());
-        const QString path = QDir(outDir).filePath(
-            name + QLatin1Char('_') + HalvernTest::skinName(skin) + QStringLiteral(".png"));
-        QVERIFY2(picture.save(path), qPrintable(path));
+        const QString file = name + QLatin1Char('_') + HalvernTest::skinName(skin)
+                             + QStringLiteral(".png");
+        const QImage picture = HalvernTest::saveScreenshot(w, outDir, file);
+        QVERIFY2(!picture.isNull(), qPrintable(file));
         if (skin == 1) {
             const QString band = HalvernTest::lightBand(picture);
             QVERIFY2(band.isEmpty(), qPrintable(name + QStringLiteral(": ") + band));

@@ -34,13 +34,7 @@ class TestPtzScreenshot : public QObject
 
     void save(QWidget& w, const QString& file)
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        HalvernTest::deliverLibraryEvents();
-        QCoreApplication::sendPostedEvents();
-        const QPixmap picture = w.grab();
-        QCOMPARE(picture.size(), w.size());
-        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+        QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
     }
 
 public:

@@ -33,13 +33,7 @@ class TestPaneScreenshot : public QObject
 
     void save(QWidget& w, const QString& file)
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        HalvernTest::deliverLibraryEvents();
-        QCoreApplication::sendPostedEvents();
-        const QPixmap picture = w.grab();
-        QCOMPARE(picture.size(), w.size());
-        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+        QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
     }
 
 public:

@@ -28,12 +28,7 @@ class TestViewsScreenshot : public QObject
 
     void save(QWidget& w, const QString& file)
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::sendPostedEvents();
-        const QPixmap picture = w.grab();
-        QCOMPARE(picture.size(), w.size());
-        QVERIFY(picture.save(QDir(outDir).filePath(file)));
+        QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
         w.close();
     }
 
