@@ -2,6 +2,7 @@
 
 #include "ui_view_config_form.h"
 
+#include "views/list_page.h"
 #include "views/view_config_dlg.h"
 #include "views/views_notice.h"
 #include "widgets/custom_btn.h"
@@ -10,7 +11,6 @@
 
 #include "service_manager.h"
 
-#include <QHeaderView>
 #include <QScrollBar>
 
 namespace {
@@ -75,16 +75,8 @@ ViewConfigForm::ViewConfigForm(QWidget* parent)
     btnDel = ui->btnDel;
     oSearchEdit = ui->oSearchEdit;
     oTableView = ui->oTableView;
-    btnAdd->SetIcons(12, 13, 14);
-    btnEdit->SetIcons(15, 16, 17);
-    btnDel->SetIcons(18, 19, 20);
-
     model = new ViewConfigModel(oTableView, &records);
-    oTableView->setModel(model);
-    oTableView->horizontalHeader()->setStretchLastSection(true);
-    oTableView->setColumnWidth(0, 28);
-    oTableView->setColumnWidth(1, 300);
-    oTableView->setColumnWidth(2, 200);
+    ListPage::SetUp(btnAdd, btnEdit, btnDel, oTableView, model);
 
     connect(oSearchEdit, &SearchEdit::input_changed, this, &ViewConfigForm::onFilter);
     connect(oTableView, &QAbstractItemView::entered, this, &ViewConfigForm::mouseEnterEncView);

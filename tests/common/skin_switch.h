@@ -7,6 +7,7 @@
 #include "app/single_application.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "test_env.h"
 
 #include <QDir>
 #include <QImage>
@@ -48,6 +49,15 @@ inline bool drawsPicture(QWidget* w)
     return !with.isNull() && with != without;
 }
 
+// Where the pictures go: HALVERN_SCREENSHOT_DIR when set
+// (scripts/screenshot.sh), else the test's own data folder; made if missing,
+// empty when it cannot be.
+inline QString screenshotDir()
+{
+    const QString dir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", dataDir());
+    return QDir().mkpath(dir) ? dir : QString();
+}
+
 // Shows the window, lets it lay itself out with the library's events
 // delivered, and saves its picture as file in dir. The picture taken; a null
 // image when the window was not shown or the file not written.
@@ -65,3 +75,17 @@ inline QImage saveScreenshot(QWidget& w, const QString& dir, const QString& file
 }
 
 } // namespace HalvernTest
+
+// The screenshot programs' main: the Fusion style under the client's own
+// application object at 96 dpi, handed to the test object.
+#define HALVERN_SCREENSHOT_MAIN(TestObject)                                                        \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        HalvernTest::prepareEnvironment();                                                         \
+        QApplication::setStyle(QStringLiteral("Fusion"));                                          \
+        SingleApplication app(argc, argv);                                                         \
+        QGuiApplication::setQuitOnLastWindowClosed(false);                                         \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc(&app);                                                                       \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

@@ -35,8 +35,8 @@ public:
 private slots:
     void initTestCase()
     {
-        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
-        QVERIFY(QDir().mkpath(outDir));
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
         QCOMPARE(svc()->StartupService(), 0);
     }
 
@@ -82,15 +82,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    HalvernTest::prepareEnvironment();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    SingleApplication app(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestSysConfigScreenshot tc(&app);
-    return QTest::qExec(&tc, argc, argv);
-}
+HALVERN_SCREENSHOT_MAIN(TestSysConfigScreenshot)
 
 #include "tst_sys_config_screenshot.moc"

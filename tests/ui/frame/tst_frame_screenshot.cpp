@@ -193,8 +193,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<PopMsg>();
-        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
-        QVERIFY(QDir().mkpath(outDir));
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
         QCOMPARE(svc()->StartupService(), 0);
         applySkin(0);
         dlg = LoginDlg::instance();
@@ -441,15 +441,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    HalvernTest::prepareEnvironment();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    SingleApplication app(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestFrameScreenshot tc(&app);
-    return QTest::qExec(&tc, argc, argv);
-}
+HALVERN_SCREENSHOT_MAIN(TestFrameScreenshot)
 
 #include "tst_frame_screenshot.moc"

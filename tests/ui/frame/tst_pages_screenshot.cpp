@@ -36,6 +36,7 @@
 #include "playback/playback_form.h"
 #include "screen_looks.h"
 #include "service_manager.h"
+#include "skin_switch.h"
 #include "svc_alarm_points.h"
 #include "test_env.h"
 #include "trees/playback_video_chn_panel.h"
@@ -173,8 +174,8 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<PopMsg>();
-        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
-        QVERIFY(QDir().mkpath(outDir));
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
         QCOMPARE(svc()->StartupService(), 0);
         dlg = LoginDlg::instance();
         dlg->show();

@@ -52,8 +52,8 @@ public:
 private slots:
     void initTestCase()
     {
-        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
-        QVERIFY(QDir().mkpath(outDir));
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
         // The main window offers the plan editor to the plan panels.
         ViewPlanPanel::SetPlanEditor(
             [](QWidget*, const CPatrolPlanInfo*, CPatrolPlanInfo&) { return false; });
@@ -151,14 +151,5 @@ private:
     CPatrolPlanInfo plan;
 };
 
-int main(int argc, char** argv)
-{
-    HalvernTest::prepareEnvironment();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    SingleApplication app(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestLiveScreenshot tc(&app);
-    return QTest::qExec(&tc, argc, argv);
-}
+HALVERN_SCREENSHOT_MAIN(TestLiveScreenshot)
 #include "tst_live_screenshot.moc"

@@ -45,8 +45,8 @@ public:
 private slots:
     void initTestCase()
     {
-        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
-        QVERIFY(QDir().mkpath(outDir));
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
         QCOMPARE(svc()->StartupService(), 0);
@@ -113,14 +113,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    HalvernTest::prepareEnvironment();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    SingleApplication app(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestPtzScreenshot tc(&app);
-    return QTest::qExec(&tc, argc, argv);
-}
+HALVERN_SCREENSHOT_MAIN(TestPtzScreenshot)
 #include "tst_ptz_screenshot.moc"

@@ -44,8 +44,8 @@ public:
 private slots:
     void initTestCase()
     {
-        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
-        QVERIFY(QDir().mkpath(outDir));
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
         // Enough cameras on line for a screen of 16.
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 16}, {QStringLiteral("OfflineCameras"), QString()}});
@@ -135,14 +135,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    HalvernTest::prepareEnvironment();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    SingleApplication app(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestPaneScreenshot tc(&app);
-    return QTest::qExec(&tc, argc, argv);
-}
+HALVERN_SCREENSHOT_MAIN(TestPaneScreenshot)
 #include "tst_pane_screenshot.moc"

@@ -40,8 +40,8 @@ public:
 private slots:
     void initTestCase()
     {
-        outDir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", HalvernTest::dataDir());
-        QVERIFY(QDir().mkpath(outDir));
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         std::list<long long> devices;
@@ -121,14 +121,5 @@ private:
     CViewBean view;
 };
 
-int main(int argc, char** argv)
-{
-    HalvernTest::prepareEnvironment();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    SingleApplication app(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestViewsScreenshot tc(&app);
-    return QTest::qExec(&tc, argc, argv);
-}
+HALVERN_SCREENSHOT_MAIN(TestViewsScreenshot)
 #include "tst_views_screenshot.moc"
