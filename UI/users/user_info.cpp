@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -319,6 +320,11 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent)
     m_name = new CustomEdit(this);
     m_name->setObjectName(QStringLiteral("editUsername"));
     m_name->SetInputType(3, 32, 1);
+    // Characters outside the rule stay in the field, so that OK can say why
+    // the name is refused instead of dropping them unseen.
+    m_nameRule = m_name->validator();
+    m_name->setValidator(nullptr);
+    m_name->setMaxLength(32);
     leftForm->addWidget(new QLabel(tr("User Level"), this), 0, 0);
     leftForm->addWidget(m_level, 0, 1);
     leftForm->addWidget(new QLabel(tr("Username"), this), 1, 0);
@@ -446,7 +452,7 @@ void UserInfo::LoadPermissions(int level, bool reset)
 {
     m_adminLevel = level != 2;
     m_rows.clear();
-    const QString tip = tr("%1 to %2 characters").arg(level == 2 ? 0 : 1).arg(32);
+    const QString tip = tr("%1 to %2 characters, including letters and digits").arg(8).arg(32);
     m_password->setToolTip(tip);
     m_confirm->setToolTip(tip);
     if (m_ownAccount) {
@@ -713,6 +719,14 @@ void UserInfo::on_btnOK_clicked()
         PageMessages::ShowPop(1, tr("Please enter a username."));
         return;
     }
+    QString name = m_name->text();
+    int at = 0;
+    if (m_nameRule && m_nameRule->validate(name, at) != QValidator::Acceptable) {
+        PageMessages::ShowPop(1, tr("The username may contain only letters (a-z, A-Z), digits "
+                                    "(0-9), underscores (_), hyphens (-), plus signs (+) and "
+                                    "dots (.)."));
+        return;
+    }
     if (password != m_confirm->text()) {
         PageMessages::ShowPop(1, tr("The passwords entered are not the same. Please try again."));
         return;
@@ -720,6 +734,12 @@ void UserInfo::on_btnOK_clicked()
     // An existing account keeps its password when the field stays empty.
     if (m_adminLevel && password.isEmpty() && m_addMode) {
         PageMessages::ShowPop(1, tr("The admin password must be set."));
+        return;
+    }
+    if ((m_addMode || !password.isEmpty())
+        && !CCommonUtil::IsStrongPassword(password.toStdString())) {
+        PageMessages::ShowPop(1, tr("The password must have at least 8 characters, including "
+                                    "letters and digits."));
         return;
     }
     m_user.level = m_level->currentData().toInt();

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/secrets.h"
+#include "common_util.h"
 #include "core/text_checks.h"
 #include "oplog.h"
 #include "session_hooks.h"
@@ -420,7 +421,7 @@ int SvcSessions::UserAddElement(CUserBean& user)
         return SvcErr::NO_PERMISSION;
     bool ok = false;
     const std::string clear = clearPasswordOf(user.password, &ok);
-    if (!ok)
+    if (!ok || !CCommonUtil::IsStrongPassword(clear))
         return SvcErr::INVALID_PARAM;
     const std::string hash = hashPassword(clear);
     if (hash.empty())
@@ -483,7 +484,7 @@ int SvcSessions::UserModifyElement(CUserBean& user)
     if (!user.password.empty()) {
         bool ok = false;
         const std::string clear = clearPasswordOf(user.password, &ok);
-        if (!ok)
+        if (!ok || !CCommonUtil::IsStrongPassword(clear))
             return SvcErr::INVALID_PARAM;
         hash = hashPassword(clear);
         if (hash.empty())

@@ -19,6 +19,7 @@
 #include "widgets/tableview_ex.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -158,6 +159,62 @@ private slots:
         QVERIFY(add.Rights()->CheckedCodes().isEmpty());
         QVERIFY(add.Record().menuRights.empty() && add.Record().scopedRights.empty());
         QCOMPARE(add.RightRows().size(), PERMISSION_CAPABILITY_COUNT - 5);
+    }
+
+    // Regression: a name typed with quotes and an emoji was silently stored
+    // as "OBrienops", and an administrator could be given the password "abc".
+    void nameAndPasswordRules()
+    {
+        Said said;
+        loginAdmin();
+        UserInfo add(nullptr);
+        add.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&add));
+        QPushButton* ok = HalvernTest::child<QPushButton>(&add, "btnOK");
+        const QString typed = QStringLiteral("O'Brien ops") + QString::fromUtf8("\xF0\x9F\x8E\x89");
+        add.NameEdit()->setFocus();
+        QTest::keyClicks(add.NameEdit(), QStringLiteral("O'Brien ops"));
+        add.NameEdit()->insert(QString::fromUtf8("\xF0\x9F\x8E\x89"));
+        QCOMPARE(add.NameEdit()->text(), typed);
+        add.PasswordEdit()->setText("Pass-Word-9");
+        add.ConfirmEdit()->setText("Pass-Word-9");
+        ok->click();
+        QCOMPARE(said.last(), QString("The username may contain only letters (a-z, A-Z), digits "
+                                      "(0-9), underscores (_), hyphens (-), plus signs (+) and "
+                                      "dots (.)."));
+        QCOMPARE(add.NameEdit()->text(), typed);
+        QVERIFY(add.isVisible());
+
+        // The rule of passwords is on the fields and in the refusal.
+        QVERIFY(add.PasswordEdit()->toolTip().contains("letters and digits"));
+        const QString weak = QStringLiteral("The password must have at least 8 characters, "
+                                            "including letters and digits.");
+        add.NameEdit()->setText("obrien");
+        for (const char* password : {"abc", "abcdefgh", "12345678"}) {
+            add.PasswordEdit()->setText(password);
+            add.ConfirmEdit()->setText(password);
+            ok->click();
+            QCOMPARE(said.last(), weak);
+            QVERIFY(add.isVisible());
+        }
+        std::list<CUserBean> users;
+        svc()->UserQueryElement(users);
+        for (const CUserBean& u : users)
+            QVERIFY(u.name != "obrien" && u.name != "OBrienops");
+
+        add.PasswordEdit()->setText("Night0wl-2");
+        add.ConfirmEdit()->setText("Night0wl-2");
+        ok->click();
+        QCOMPARE(add.result(), int(QDialog::Accepted));
+        login("obrien", "Night0wl-2");
+        loginAdmin();
+        users.clear();
+        svc()->UserQueryElement(users);
+        std::list<long long> added;
+        for (const CUserBean& u : users)
+            if (u.name == "obrien")
+                added.push_back(u.id);
+        QCOMPARE(svc()->UserDelElements(added), 0);
     }
 
     void editingKeepsThePassword()
