@@ -8,6 +8,7 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 
+#include "password_rule.h"
 #include "service_manager.h"
 #include "svc_sys_config.h"
 
@@ -737,7 +738,7 @@ void UserInfo::on_btnOK_clicked()
         return;
     }
     if ((m_addMode || !password.isEmpty())
-        && !CCommonUtil::IsStrongPassword(password.toStdString())) {
+        && !SvcIsStrongPassword(password.toStdString())) {
         PageMessages::ShowPop(1, tr("The password must have at least 8 characters, including "
                                     "letters and digits."));
         return;

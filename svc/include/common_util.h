@@ -53,9 +53,6 @@ public:
     static QString ClearTextDecrypt(const QString& stored);
     static void Encrypt(const std::string& clear, std::string& out);
     static void Decrypt(const std::string& stored, std::string& out);
-    // Whether a clear password (UTF-8) is one an account may get: at least
-    // 8 characters, among them letters and digits.
-    static bool IsStrongPassword(const std::string& clear);
 
     // Playback speeds (tagPlaybackSpeed): 1 when the speed plays forward, 0
     // backward or unknown; and how many times normal speed it plays (0.25

@@ -85,14 +85,12 @@ public:
     int AvSetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode ptzMode,
                                tagFisheyePlayerfFixMode fixMode);
 
-    // Image adjustment of one video channel, kept with its image settings and
-    // applied to its pictures. A device id (the low 32 bits of a channel id,
-    // sign-extended) stands for every video channel of the device: a set
-    // changes each channel it can and returns the first failure. 8 = no such
-    // channel or device, 2 = a value outside 0 to 255 (nothing is changed),
-    // the channel's own code (offline, ...) when it cannot be changed.
-    int GetImageEnhanceInfo(long long id, CImageEnhanceInfo& info);
-    int SetImageEnhanceInfo(long long id, CImageEnhanceInfo& info);
+    // Image adjustment of a video channel (devId a channel id), or of every
+    // video channel of a device (devId the low 32 bits of a channel id): a set
+    // changes each one it can, returns the first failure. 8 = no such channel
+    // or device, 2 = a value outside 0 to 255 (nothing is changed).
+    int GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info);
+    int SetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info);
 
     // 0 stretched to the pane, 1 kept to the picture's ratio.
     int AvSetRenderScale(N_HWND hWnd, int scale);

@@ -168,18 +168,6 @@ void CCommonUtil::Decrypt(const std::string& stored, std::string& out)
     out = svc::decryptSecret(QString::fromStdString(stored)).toStdString();
 }
 
-bool CCommonUtil::IsStrongPassword(const std::string& clear)
-{
-    const QString text = QString::fromUtf8(clear.data(), int(clear.size()));
-    bool letter = false;
-    bool digit = false;
-    for (QChar c : text) {
-        letter = letter || c.isLetter();
-        digit = digit || c.isDigit();
-    }
-    return text.toUcs4().size() >= 8 && letter && digit;
-}
-
 QString CCommonUtil::GetLocalTimeString(int secs)
 {
     return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));

@@ -179,9 +179,9 @@ int SvcVideoFrames::AvSetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode 
     return rc;
 }
 
-int SvcVideoFrames::GetImageEnhanceInfo(long long id, CImageEnhanceInfo& info)
+int SvcVideoFrames::GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info)
 {
-    const std::vector<CHN_ID> channels = videoChannelsFor(id);
+    const std::vector<CHN_ID> channels = videoChannelsFor(devId);
     if (channels.empty())
         return SvcErr::NOT_FOUND;
     CImageBean image;
@@ -195,12 +195,12 @@ int SvcVideoFrames::GetImageEnhanceInfo(long long id, CImageEnhanceInfo& info)
     return SvcErr::OK;
 }
 
-int SvcVideoFrames::SetImageEnhanceInfo(long long id, CImageEnhanceInfo& info)
+int SvcVideoFrames::SetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info)
 {
     if (!validLevel(info.nBrightness) || !validLevel(info.nContrast)
         || !validLevel(info.nSaturation) || !validLevel(info.nSharpness))
         return SvcErr::INVALID_PARAM;
-    const std::vector<CHN_ID> channels = videoChannelsFor(id);
+    const std::vector<CHN_ID> channels = videoChannelsFor(devId);
     if (channels.empty())
         return SvcErr::NOT_FOUND;
     CServiceManager* svc = CServiceManager::GetInstance();
