@@ -94,20 +94,6 @@ std::string localText(const std::string& utc)
     return out;
 }
 
-// The matches of the last query, newest first.
-struct LastQuery : FamilyState
-{
-    explicit LastQuery(Core&) {}
-    std::mutex mutex;
-    std::vector<long long> ids;
-    bool valid = false;
-};
-
-LastQuery& lastQuery()
-{
-    return core().family<LastQuery>();
-}
-
 std::atomic<long long> g_lastPrune{0};
 
 // ---- Condition parsing ------------------------------------------------
@@ -218,6 +204,29 @@ struct Bound
     long long i = 0;
     std::string s;
 };
+
+// The last query: its statement's condition with the values bound to it, the
+// newest record it may see (later records do not shift its pages), and where
+// the page after the last one read starts, so that reading on page by page
+// seeks by id instead of counting past the earlier pages.
+struct LastQuery : FamilyState
+{
+    explicit LastQuery(Core&) {}
+    std::mutex mutex;
+    bool valid = false;
+    long long generation = 0;
+    std::string where;
+    std::vector<Bound> values;
+    // The condition for reading pages: a wide time range read in id order.
+    std::string pageWhere;
+    long long nextStart = -1;
+    long long nextId = 0;
+};
+
+LastQuery& lastQuery()
+{
+    return core().family<LastQuery>();
+}
 
 // The WHERE part and its values, or false for a text outside the grammar.
 class ConditionParser
@@ -532,41 +541,52 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
             return 0;
         });
     }
-    std::string sql = "SELECT id FROM oplog";
-    if (!where.empty() || !rights.empty()) {
-        sql += " WHERE ";
-        if (!where.empty())
-            sql += "(" + where + ")";
-        // A time range that covers much of the log is read faster in table
-        // order than by a lookup of every row through the time index.
-        if (wideRange) {
-            const std::string timed = "time BETWEEN";
-            for (size_t at = sql.find(timed); at != std::string::npos; at = sql.find(timed, at + 2))
-                sql.insert(at, "+");
-        }
-        if (!rights.empty())
-            sql += (where.empty() ? "" : " AND ") + rights;
+    // Records written after the query stay out of its count and its pages.
+    std::string cond = "id <= ?";
+    if (!where.empty())
+        cond += " AND (" + where + ")";
+    if (!rights.empty())
+        cond += " AND " + rights;
+    std::vector<Bound> bound{Bound{true, 0, {}}};
+    bound.insert(bound.end(), values.begin(), values.end());
+    bound.insert(bound.end(), rightValues.begin(), rightValues.end());
+    // Pages are read newest first: a time range that covers much of the log
+    // is read faster in id order than through the time index and a sort.
+    std::string pageCond = cond;
+    if (wideRange) {
+        const std::string timed = "time BETWEEN";
+        for (size_t at = pageCond.find(timed); at != std::string::npos;
+             at = pageCond.find(timed, at + 2))
+            pageCond.insert(at, "+");
     }
-    sql += " ORDER BY id DESC";
 
-    std::vector<long long> ids;
+    long long count = 0;
     const int rc = core().store().read([&](sqlite3* db) {
+        Statement newest(db, "SELECT IFNULL(MAX(id), 0) FROM oplog");
+        if (!newest.next())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        bound.front().i = newest.int64(0);
+        const std::string sql = "SELECT COUNT(*) FROM oplog WHERE " + cond;
         Statement s(db, sql.c_str());
         if (!s.ok())
             return int(SvcErr::DB_OPERATION_FAILED);
-        bindAll(s, values);
-        bindAll(s, rightValues, int(values.size()) + 1);
-        while (s.next())
-            ids.push_back(s.int64(0));
-        return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+        bindAll(s, bound);
+        if (!s.next())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        count = s.int64(0);
+        return 0;
     });
     if (rc != 0)
         return rc;
     if (total)
-        *total = static_cast<unsigned int>(ids.size());
+        *total = static_cast<unsigned int>(count);
     LastQuery& q = lastQuery();
     std::lock_guard<std::mutex> lock(q.mutex);
-    q.ids.swap(ids);
+    ++q.generation;
+    q.where = cond;
+    q.pageWhere = pageCond;
+    q.values = bound;
+    q.nextStart = -1;
     q.valid = true;
     return 0;
 }
@@ -576,29 +596,46 @@ int SvcOpLogs::LogGetElement(int start, unsigned int count, std::list<CLogBean>&
     records.clear();
     if (start < 0)
         return SvcErr::INVALID_PARAM;
-    std::vector<long long> slice;
+    std::string sql = "SELECT id, type, module, result, time, user, operation, p1, p2, devname "
+                      "FROM oplog WHERE ";
+    std::vector<Bound> values;
+    long long generation = 0;
     {
         LastQuery& q = lastQuery();
         std::lock_guard<std::mutex> lock(q.mutex);
         if (!q.valid)
             return SvcErr::NOT_FOUND;
-        const size_t from = static_cast<size_t>(start);
+        generation = q.generation;
+        values = q.values;
         if (start == 0 && count == 0) {
-            slice = q.ids;
-        } else if (from < q.ids.size()) {
-            const size_t to = std::min(q.ids.size(), from + count);
-            slice.assign(q.ids.begin() + from, q.ids.begin() + to);
+            sql += q.where + " ORDER BY id DESC";
+        } else if (start == q.nextStart) {
+            // The page after the one read last: on from its last record.
+            sql += "id < ? AND " + q.pageWhere + " ORDER BY id DESC LIMIT ?";
+            values.insert(values.begin(), Bound{true, q.nextId, {}});
+            values.push_back(Bound{true, count, {}});
+        } else {
+            sql += q.pageWhere + " ORDER BY id DESC LIMIT ? OFFSET ?";
+            values.push_back(Bound{true, count, {}});
+            values.push_back(Bound{true, start, {}});
         }
     }
-    if (slice.empty())
-        return 0;
-    return core().store().read([&](sqlite3* db) {
-        // Read in the order of the matches (newest first).
-        Statement s(db, "SELECT id, type, module, result, time, user, operation, p1, p2, devname "
-                        "FROM oplog WHERE id IN (SELECT value FROM json_each(?)) ORDER BY id DESC");
-        s.bind(1, idArray(slice));
+    const int rc = core().store().read([&](sqlite3* db) {
+        Statement s(db, sql.c_str());
+        if (!s.ok())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        bindAll(s, values);
         while (s.next())
             records.push_back(readLog(s));
         return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
     });
+    if (rc != 0 || count == 0 || records.empty())
+        return rc;
+    LastQuery& q = lastQuery();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.generation == generation) {
+        q.nextStart = start + static_cast<long long>(records.size());
+        q.nextId = records.back().id;
+    }
+    return 0;
 }

@@ -11,6 +11,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 CServiceManager* lib()
@@ -230,6 +233,35 @@ private slots:
         QCOMPARE(lib()->LogGetElement(int(total), 10, past), 0);
         QVERIFY(past.empty());
         QCOMPARE(lib()->LogGetElement(-1, 10, past), 2);
+
+        // A record written after the query shifts none of its pages, read on
+        // in order or in any order.
+        CLogParam p;
+        QCOMPARE(lib()->GetSysConfig(102, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(102, &p), 0);
+        const std::vector<CLogBean> expected(all.begin(), all.end());
+        const auto samePage = [&](int start, unsigned int count) {
+            std::list<CLogBean> page;
+            if (lib()->LogGetElement(start, count, page) != 0)
+                return false;
+            const size_t end = std::min(expected.size(), size_t(start) + count);
+            if (page.size() != end - size_t(start))
+                return false;
+            size_t i = size_t(start);
+            for (const CLogBean& l : page)
+                if (l.id != expected[i++].id)
+                    return false;
+            return true;
+        };
+        QVERIFY(samePage(0, 2));
+        QVERIFY(samePage(2, 2));
+        QVERIFY(samePage(4, 2));
+        QVERIFY(samePage(1, 3));
+        QVERIFY(samePage(4, 100));
+        QVERIFY(samePage(0, 100));
+        std::list<CLogBean> again;
+        QCOMPARE(lib()->LogGetElement(0, 0, again), 0);
+        QCOMPARE(again.size(), all.size());
     }
 
     void retentionPrunesAndAnnounces()

@@ -19,7 +19,9 @@
 #include "widgets/tableview_ex.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -154,11 +156,17 @@ private slots:
         QCOMPARE(add.RightRows().size(), PERMISSION_CAPABILITY_COUNT);
         QCOMPARE(add.Rights()->CheckedCodes().size(), PERMISSION_CAPABILITY_COUNT);
         QVERIFY(add.Record().scopedRights.count(CCommonUtil::ConvertPermToNormal(500, 1)));
-        // Switching to Operator revokes them all.
+        // Switching to Operator revokes them all, and the list shows the
+        // operator's rows: the model announces the new rows as a reset.
+        auto* list = HalvernTest::child<QTableView>(&add, "oPrivilege");
+        QCOMPARE(list->verticalHeader()->count(), PERMISSION_CAPABILITY_COUNT);
+        QSignalSpy reset(list->model(), &QAbstractItemModel::modelReset);
         add.LevelCombo()->setCurrentIndex(1);
         QVERIFY(add.Rights()->CheckedCodes().isEmpty());
         QVERIFY(add.Record().menuRights.empty() && add.Record().scopedRights.empty());
         QCOMPARE(add.RightRows().size(), PERMISSION_CAPABILITY_COUNT - 5);
+        QVERIFY(reset.count() >= 1);
+        QCOMPARE(list->verticalHeader()->count(), PERMISSION_CAPABILITY_COUNT - 5);
     }
 
     // Regression: a name typed with quotes and an emoji was silently stored
