@@ -107,7 +107,9 @@ QVariant PrivilegeModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_rows->size())
         return QVariant();
     const PrivilegeItem& row = m_rows->at(index.row());
-    if (role == TEXT_ROLE || (role == Qt::DisplayRole && index.column() == 2)) {
+    // The list's delegate draws the text role; the name as display text too
+    // was drawn a second time, a few pixels off.
+    if (role == TEXT_ROLE) {
         if (index.column() == 2)
             return row.text;
         return index.column() == 1 ? ModelEx::data(index, role) : QVariant();

@@ -435,6 +435,23 @@ void logOperation(const OpLogEntry& entry)
         pruneOpLogs();
 }
 
+void logVideoOperation(int operation, const std::string& channelName, int result,
+                       const std::string& parameter)
+{
+    const std::string user = sessionUserName();
+    if (user.empty())
+        return;
+    OpLogEntry e;
+    e.type = LOG_TYPE_OPERATION;
+    e.module = LOG_MODULE_VIDEO;
+    e.result = result;
+    e.operation = operation;
+    e.p1 = parameter.empty() ? channelName : parameter;
+    e.devName = channelName;
+    e.user = user;
+    logOperation(e);
+}
+
 int configLogCode(int recordId)
 {
     switch (recordId) {

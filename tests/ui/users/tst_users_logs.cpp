@@ -19,6 +19,8 @@
 #include "widgets/tableview_ex.h"
 
 #include <QComboBox>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -223,6 +225,35 @@ private slots:
             if (u.name == "obrien")
                 added.push_back(u.id);
         QCOMPARE(svc()->UserDelElements(added), 0);
+    }
+
+    // Regression: the name of each right was drawn twice, a few pixels apart.
+    void rightNamesAreDrawnOnce()
+    {
+        loginAdmin();
+        UserInfo add(nullptr);
+        auto* list = HalvernTest::child<QTableView>(&add, "oPrivilege");
+        QImage cell(240, 30, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        {
+            QPainter painter(&cell);
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = cell.rect();
+            list->itemDelegate()->paint(&painter, option, list->model()->index(0, 2));
+        }
+        // The delegate writes the name from 20 pixels in: before that only the
+        // background (the last line is the separator).
+        const QRgb background = cell.pixel(1, 1);
+        int ink = 0;
+        for (int y = 0; y < cell.height() - 1; ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                if (cell.pixel(x, y) == background)
+                    continue;
+                QVERIFY2(x >= 18, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+                ++ink;
+            }
+        QVERIFY(ink > 0);
     }
 
     void editingKeepsThePassword()
