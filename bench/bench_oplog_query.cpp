@@ -92,8 +92,7 @@ bool fill(const QString& dbPath, int records)
 void printPlan(const QString& dbPath, const char* title, const std::string& sql)
 {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr)
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
         != SQLITE_OK) {
         sqlite3_close(db);
         return;
@@ -156,8 +155,8 @@ int main(int argc, char** argv)
     std::printf("filtered query: %u matches counted in %.1f ms (rc %d)\n", total, msSince(t), rc);
     t = Clock::now();
     rc = rc ? rc : svc()->LogGetElement(0, 10, page);
-    std::printf("filtered query: first page of %zu in %.1f ms (rc %d)\n", page.size(),
-                msSince(t), rc);
+    std::printf("filtered query: first page of %zu in %.1f ms (rc %d)\n", page.size(), msSince(t),
+                rc);
 
     // The statements of that query as the library writes them for an
     // administrator (its own records and the operators').
@@ -175,7 +174,8 @@ int main(int argc, char** argv)
     t = Clock::now();
     rc = svc()->LogQueryElement("", &total);
     std::printf("whole log: %u records counted in %.1f ms (rc %d)\n", total, msSince(t), rc);
-    printPlan(dbPath, "the whole log's count", "SELECT COUNT(*) FROM oplog WHERE id <= ? AND " + rights);
+    printPlan(dbPath, "the whole log's count",
+              "SELECT COUNT(*) FROM oplog WHERE id <= ? AND " + rights);
     t = Clock::now();
     for (int start = 0; start < 30 * 20; start += 30) {
         page.clear();

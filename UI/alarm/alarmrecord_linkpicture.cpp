@@ -338,7 +338,8 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
     // One folder per grid: another grid removing its own never takes these
     // pictures away.
     m_pTemp = std::make_unique<QTemporaryDir>(CCommonUtil::GetDefaultDataPath()
-                                              + QString::fromLatin1(kFolderPrefix) + QStringLiteral("XXXXXX"));
+                                              + QString::fromLatin1(kFolderPrefix)
+                                              + QStringLiteral("XXXXXX"));
     m_pCount->setText(tr("Total 0 image(s)"));
     m_pPageLabel->setText(tr("Page 1"));
     UpdatePageButtons();
@@ -349,8 +350,8 @@ AlarmRecordLinkPicture::~AlarmRecordLinkPicture() = default;
 void AlarmRecordLinkPicture::RemoveLeftoverFolders()
 {
     QDir data(CCommonUtil::GetDefaultDataPath());
-    const QStringList left =
-        data.entryList({QString::fromLatin1(kFolderPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks);
+    const QStringList left = data.entryList({QString::fromLatin1(kFolderPrefix) + QLatin1Char('*')},
+                                            QDir::Dirs | QDir::NoSymLinks);
     for (const QString& name : left)
         QDir(data.filePath(name)).removeRecursively();
 }

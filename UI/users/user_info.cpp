@@ -18,8 +18,8 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QTabWidget>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -739,8 +739,7 @@ void UserInfo::on_btnOK_clicked()
         PageMessages::ShowPop(1, tr("The admin password must be set."));
         return;
     }
-    if ((m_addMode || !password.isEmpty())
-        && !SvcIsStrongPassword(password.toStdString())) {
+    if ((m_addMode || !password.isEmpty()) && !SvcIsStrongPassword(password.toStdString())) {
         PageMessages::ShowPop(1, tr("The password must have at least 8 characters, including "
                                     "letters and digits."));
         return;

@@ -128,7 +128,8 @@ void ImageEnhance::Apply()
         const int rc = CServiceManager::GetInstance()->SetImageEnhanceInfo(id, copy);
         // The notice is the GUI thread's, whether or not the dialog is still open.
         if (rc != 0)
-            QMetaObject::invokeMethod(qApp, [rc] { showFailure(rc); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [rc] { showFailure(rc); }, Qt::QueuedConnection);
     });
 }
 

@@ -437,8 +437,8 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     // A text wider than its column ends in an ellipsis rather than in half a
     // character: an address cut that way reads as another address.
     const QString text = index.data(ModelEx::TEXT_ROLE).toString();
-    painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(painter->font())
-                          .elidedText(text, Qt::ElideRight, textArea.width()));
+    painter->drawText(
+        textArea, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, textArea.width()));
     painter->setPen(pen);
 }

@@ -31,7 +31,6 @@ int modeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
-
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();

@@ -19,11 +19,11 @@
 #include "widgets/tableview_ex.h"
 
 #include <QComboBox>
-#include <QPainter>
-#include <QStyleOptionViewItem>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>

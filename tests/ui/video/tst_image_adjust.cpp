@@ -8,15 +8,15 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "skin/txt_err_code.h"
 #include "video/action_manager.h"
 #include "video/image_adjust_dlg.h"
 #include "video/video_play.h"
-#include "skin/txt_err_code.h"
 #include "widgets/slider_display.h"
 
 #include <QLineEdit>
-#include <QTimer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -202,8 +202,8 @@ private slots:
     void paneChangesItsOwnChannelOnly()
     {
         std::list<CChannelBean> chans;
-        QCOMPARE(svc()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO,
-                                          0, chans),
+        QCOMPARE(svc()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
+                                          chans),
                  0);
         QVERIFY(chans.size() >= 3);
         const CHN_ID first = chans.front().chnId;

@@ -167,9 +167,12 @@ private slots:
         QTest::addColumn<int>("stream");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("camera"); // the camera's name for the shot
-        QTest::newRow("JPEG, sub stream") << 1 << 1 << "640x360 JPEG" << "Camera 01";
-        QTest::newRow("BMP, third stream") << 0 << 2 << "320x180 BMP" << "Camera 01";
-        QTest::newRow("a name with $") << 1 << 1 << "640x360 JPEG" << "Cam$01";
+        QTest::newRow("JPEG, sub stream") << 1 << 1 << "640x360 JPEG"
+                                          << "Camera 01";
+        QTest::newRow("BMP, third stream") << 0 << 2 << "320x180 BMP"
+                                           << "Camera 01";
+        QTest::newRow("a name with $") << 1 << 1 << "640x360 JPEG"
+                                       << "Cam$01";
     }
     void singleSnapshot()
     {
