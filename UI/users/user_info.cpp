@@ -724,7 +724,9 @@ void UserInfo::on_btnOK_clicked()
     }
     QString name = m_name->text();
     int at = 0;
-    if (m_nameRule && m_nameRule->validate(name, at) != QValidator::Acceptable) {
+    // An account kept under a name of earlier rules can still be edited.
+    if ((m_addMode || m_name->isModified()) && m_nameRule
+        && m_nameRule->validate(name, at) != QValidator::Acceptable) {
         PageMessages::ShowPop(1, tr("The username may contain only letters (a-z, A-Z), digits "
                                     "(0-9), underscores (_), hyphens (-), plus signs (+) and "
                                     "dots (.)."));

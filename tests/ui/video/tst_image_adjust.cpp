@@ -254,7 +254,9 @@ private slots:
         CImageBean image;
         const int offlineCode = svc()->DevGetImageInfo(offline, image);
         QVERIFY(offlineCode != 0);
-        QTRY_VERIFY(pops.all().contains(TxtErrCode::GetInstance()->GetErrText(offlineCode)));
+        // Once when the dialog read the values, once for the refused write.
+        const QString said = TxtErrCode::GetInstance()->GetErrText(offlineCode);
+        QTRY_COMPARE(pops.all().count(said), 2);
         QCOMPARE(stored(second).nContrast, 60);
     }
 
