@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     const std::string rights = "(user = ? OR user IN (SELECT name FROM users WHERE level = ?))";
     const std::string filtered =
         "id <= ? AND (type = ? AND module = ? AND user LIKE ? AND result != ? AND devname LIKE ? "
-        "AND +time BETWEEN ? AND ? AND user IN (?, ?, ?, ?, ?, ?)) AND "
+        "AND time BETWEEN ? AND ? AND user IN (?, ?, ?, ?, ?, ?)) AND "
         + rights;
     const QString dbPath = data.filePath(QStringLiteral("halvern.db"));
     printPlan(dbPath, "the filtered count",
@@ -183,8 +183,9 @@ int main(int argc, char** argv)
     }
     std::printf("whole log: first 20 pages of 30, one after the other, in %.1f ms (rc %d)\n",
                 msSince(t), rc);
+    // The whole log's matches are most of it: its pages read the table backwards.
     printPlan(dbPath, "the next page",
-              "SELECT * FROM oplog WHERE id < ? AND id <= ? AND " + rights
+              "SELECT * FROM oplog NOT INDEXED WHERE id < ? AND id <= ? AND " + rights
                   + " ORDER BY id DESC LIMIT 30");
     t = Clock::now();
     page.clear();

@@ -217,8 +217,8 @@ struct LastQuery : FamilyState
     long long generation = 0;
     std::string where;
     std::vector<Bound> values;
-    // The condition for reading pages: a wide time range read in id order.
-    std::string pageWhere;
+    // Where pages are read from: the table in id order, or through indexes.
+    std::string pageFrom;
     long long nextStart = -1;
     long long nextId = 0;
 };
@@ -316,8 +316,6 @@ private:
             values.push_back(a);
             values.push_back(b);
             clause = col + " BETWEEN ? AND ?";
-            if (col == "time")
-                timeRanges.emplace_back(a.s, b.s);
             return true;
         }
         if (keyword(m_tok, "IN")) {
@@ -348,10 +346,6 @@ private:
         }
         return false;
     }
-
-public:
-    // The time ranges asked for, which decide how the log is read.
-    std::vector<std::pair<std::string, std::string>> timeRanges;
 
 private:
     Lexer m_lex;
@@ -546,18 +540,6 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         rights = "user = ?";
         rightValues.push_back(Bound{false, 0, me.bean.name});
     }
-    bool wideRange = false;
-    if (!parser.timeRanges.empty()) {
-        const auto& range = parser.timeRanges.front();
-        core().store().read([&](sqlite3* db) {
-            Statement inRange(db, "SELECT COUNT(*) FROM oplog WHERE time BETWEEN ? AND ?");
-            inRange.bind(1, range.first).bind(2, range.second);
-            Statement all(db, "SELECT MAX(id) - MIN(id) + 1 FROM oplog");
-            if (inRange.next() && all.next())
-                wideRange = inRange.int64(0) * 20 > all.int64(0);
-            return 0;
-        });
-    }
     // Records written after the query stay out of its count and its pages.
     std::string cond = "id <= ?";
     if (!where.empty())
@@ -567,17 +549,8 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
     std::vector<Bound> bound{Bound{true, 0, {}}};
     bound.insert(bound.end(), values.begin(), values.end());
     bound.insert(bound.end(), rightValues.begin(), rightValues.end());
-    // Pages are read newest first: a time range that covers much of the log
-    // is read faster in id order than through the time index and a sort.
-    std::string pageCond = cond;
-    if (wideRange) {
-        const std::string timed = "time BETWEEN";
-        for (size_t at = pageCond.find(timed); at != std::string::npos;
-             at = pageCond.find(timed, at + 2))
-            pageCond.insert(at, "+");
-    }
-
     long long count = 0;
+    long long rows = 0;
     const int rc = core().store().read([&](sqlite3* db) {
         Statement newest(db, "SELECT IFNULL(MAX(id), 0) FROM oplog");
         if (!newest.next())
@@ -591,6 +564,9 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         if (!s.next())
             return int(SvcErr::DB_OPERATION_FAILED);
         count = s.int64(0);
+        Statement span(db, "SELECT IFNULL(MAX(id) - MIN(id) + 1, 0) FROM oplog");
+        if (span.next())
+            rows = span.int64(0);
         return 0;
     });
     if (rc != 0)
@@ -601,7 +577,10 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
     std::lock_guard<std::mutex> lock(q.mutex);
     ++q.generation;
     q.where = cond;
-    q.pageWhere = pageCond;
+    // Pages are read newest first. Where the matches are a good part of the
+    // log, reading it backwards in id order finds a page at once; through an
+    // index every match would be collected and sorted first.
+    q.pageFrom = count * 20 > rows ? "oplog NOT INDEXED" : "oplog";
     q.values = bound;
     q.nextStart = -1;
     q.valid = true;
@@ -614,7 +593,7 @@ int SvcOpLogs::LogGetElement(int start, unsigned int count, std::list<CLogBean>&
     if (start < 0)
         return SvcErr::INVALID_PARAM;
     std::string sql = "SELECT id, type, module, result, time, user, operation, p1, p2, devname "
-                      "FROM oplog WHERE ";
+                      "FROM ";
     std::vector<Bound> values;
     long long generation = 0;
     {
@@ -625,14 +604,14 @@ int SvcOpLogs::LogGetElement(int start, unsigned int count, std::list<CLogBean>&
         generation = q.generation;
         values = q.values;
         if (start == 0 && count == 0) {
-            sql += q.where + " ORDER BY id DESC";
+            sql += "oplog WHERE " + q.where + " ORDER BY id DESC";
         } else if (start == q.nextStart) {
             // The page after the one read last: on from its last record.
-            sql += "id < ? AND " + q.pageWhere + " ORDER BY id DESC LIMIT ?";
+            sql += q.pageFrom + " WHERE id < ? AND " + q.where + " ORDER BY id DESC LIMIT ?";
             values.insert(values.begin(), Bound{true, q.nextId, {}});
             values.push_back(Bound{true, count, {}});
         } else {
-            sql += q.pageWhere + " ORDER BY id DESC LIMIT ? OFFSET ?";
+            sql += q.pageFrom + " WHERE " + q.where + " ORDER BY id DESC LIMIT ? OFFSET ?";
             values.push_back(Bound{true, count, {}});
             values.push_back(Bound{true, start, {}});
         }
