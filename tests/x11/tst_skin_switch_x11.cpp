@@ -4,6 +4,7 @@
 // not a check).
 
 #include "frame/frame.h"
+#include "frame/frame_types.h"
 #include "service_manager.h"
 #include "skin_switch.h"
 #include "test_env.h"
