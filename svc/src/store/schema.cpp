@@ -519,6 +519,18 @@ CREATE TABLE IF NOT EXISTS central_records (
 );
 CREATE INDEX IF NOT EXISTS central_records_by_time ON central_records(chn_id, begin);
 )SQL"},
+    {20, R"SQL(
+CREATE TABLE IF NOT EXISTS unfinished_files (
+    path TEXT PRIMARY KEY,
+    final_path TEXT NOT NULL,
+    kind INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS record_cache (
+    name TEXT PRIMARY KEY,
+    size INTEGER NOT NULL,
+    digest TEXT NOT NULL
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -572,6 +584,8 @@ const SchemaTable kSchemaTables[] = {
     {"video_walls", 18},
     {"wall_tasks", 18},
     {"central_records", 19},
+    {"unfinished_files", 20},
+    {"record_cache", 20},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
