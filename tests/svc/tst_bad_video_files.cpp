@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cstring>
 #include <future>
 
 #include <sys/stat.h>

@@ -12,8 +12,8 @@
 #include "test_env.h"
 #include "video_probe.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QWidget>

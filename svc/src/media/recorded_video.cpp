@@ -432,7 +432,8 @@ int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64,
             if (it != m_reading.end() && --it->second == 0)
                 m_reading.erase(it);
         }
-        held = path;
+        // Named as prune() names the files it finds.
+        held = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         if (!held.isEmpty())
             ++m_reading[held];
     };
