@@ -30,14 +30,20 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
+// The data folder, the parent's own in the child too (inherited).
+QString dataFolder()
+{
+    return qEnvironmentVariable("HALVERN_DATA_DIR") + QLatin1Char('/');
+}
+
 QString recordFolder()
 {
-    return HalvernTest::dataDir() + QStringLiteral("files/Record/");
+    return dataFolder() + QStringLiteral("files/Record/");
 }
 
 QString downloadFolder()
 {
-    return HalvernTest::dataDir() + QStringLiteral("files/Download/");
+    return dataFolder() + QStringLiteral("files/Download/");
 }
 
 QStringList filesIn(const QString& folder)
@@ -166,7 +172,7 @@ private slots:
         QVERIFY2(filesIn(downloadFolder()).isEmpty(),
                  qPrintable(filesIn(downloadFolder()).join(QLatin1Char(' '))));
 
-        QFile log(HalvernTest::dataDir() + QStringLiteral("log/halvern.log"));
+        QFile log(dataFolder() + QStringLiteral("log/halvern.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
         QCOMPARE(text.count(QStringLiteral("left unfinished by a stop")), 3);
