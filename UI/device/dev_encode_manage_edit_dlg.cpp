@@ -1,4 +1,5 @@
 #include "device/dev_encode_manage_edit_dlg.h"
+#include "device/remembered_password.h"
 
 #include "ui_dev_encode_manage_edit_dlg.h"
 
@@ -106,8 +107,7 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
     ini.beginGroup(m_bAccess ? QStringLiteral("AccessUserInfo")
                              : QStringLiteral("EncoderUserInfo"));
     ini.setValue(QStringLiteral("User"), ui->userNameEdit->text());
-    ini.setValue(QStringLiteral("Password"),
-                 CCommonUtil::ClearTextEncrypt(ui->passWordEdit->text()));
+    RememberPassword(ini, QStringLiteral("Password"), ui->passWordEdit->text());
     ini.endGroup();
     accept();
 }

@@ -13,6 +13,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "core/unfinished_files.h"
 #include "device_store.h"
 #include "media/recorded_video.h"
 #include "oplog.h"
@@ -263,6 +264,17 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     }
     QDir().mkpath(rec.folder);
     path = partialPath(rec.folder, rec.fileName);
+    // Listed while it is not whole: a kill leaves it to be removed at the
+    // next start instead of lying in the folder as if it were a download.
+    if (svc::beginUnfinished(path, QDir(rec.folder).filePath(rec.fileName),
+                             svc::UnfinishedKind::UnusableWhenCut)
+        != 0) {
+        svcLog(
+            4, "svc/downloads", __LINE__,
+            QStringLiteral("Download %1 stopped: the store cannot list its file").arg(rec.taskId));
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
     const std::vector<std::pair<qint64, qint64>> spans = spansOf(rec);
     qint64 seconds = 0;
     for (const auto& span : spans)
@@ -361,6 +373,8 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
             t->rec.fileName = name;
         }
     }
+    if (!failed)
+        svc::endUnfinished(path);
     if (failed) {
         svcLog(4, "svc/downloads", __LINE__,
                QStringLiteral("Download %1: %2 cannot be renamed").arg(rec.taskId).arg(path));
@@ -563,8 +577,11 @@ int SvcDownloads::AvRecordDownloadTaskClear(unsigned int taskId)
     const bool unfinished = t->rec.state != DOWNLOAD_STATE_FINISHED;
     const QString partial = partialPath(t->rec.folder, t->rec.fileName);
     lock.unlock();
-    if (unfinished && QFileInfo(partial).isFile())
-        QFile::remove(partial);
+    if (unfinished) {
+        if (QFileInfo(partial).isFile())
+            QFile::remove(partial);
+        svc::endUnfinished(partial);
+    }
     return 0;
 }
 
@@ -589,6 +606,7 @@ int SvcDownloads::AvRecordReDownload(CDownloadTaskBean task)
             const QString partial = partialPath(t->rec.folder, t->rec.fileName);
             if (QFileInfo(partial).isFile())
                 QFile::remove(partial);
+            svc::endUnfinished(partial);
         }
         t->rec.fileName = freeNameLocked(d, t->rec.folder, name, t->rec.taskId);
         t->rec.state = DOWNLOAD_STATE_WAITING;

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/private_files.h"
+#include "core/unfinished_files.h"
 #include "default_sounds.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -51,6 +52,8 @@ int SvcLifetime::StartupService()
                QStringLiteral("Service start failed with code %1").arg(rc));
         return rc;
     }
+    // Recordings and downloads a kill cut short are finished or removed.
+    svc::settleUnfinishedFiles();
     // Record 200 names this file by default; without it alarms are silent.
     // A failure is logged inside and does not stop the start.
     svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()

@@ -254,7 +254,7 @@ private slots:
 
         // The client may hand in the stored (encrypted) form of a password.
         std::string stored;
-        CCommonUtil::Encrypt("Enc-Pass-2", stored);
+        QCOMPARE(CCommonUtil::Encrypt("Enc-Pass-2", stored), 0);
         const long long encId = addUser("enc", stored.c_str(), USER_LEVEL_ADMIN);
         QVERIFY(encId > 0);
 

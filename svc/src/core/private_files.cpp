@@ -1,5 +1,8 @@
 #include "core/private_files.h"
 
+#include "core/log.h"
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +74,15 @@ FileCheck checkRegularFile(const QString& path, qint64 maxBytes)
     if (st.st_size > maxBytes)
         return FileCheck::TooLarge;
     return ::access(native(path).constData(), R_OK) == 0 ? FileCheck::Ok : FileCheck::Unreadable;
+}
+
+bool usableIniFile(const QString& path)
+{
+    const FileCheck check = checkRegularFile(path, kMaxIniFileBytes);
+    if (check != FileCheck::Ok && check != FileCheck::Missing)
+        svcLog(4, "svc/files", __LINE__,
+               QStringLiteral("Settings file %1 %2; not read").arg(path, describe(check)));
+    return check == FileCheck::Ok;
 }
 
 FileCheck readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out)
@@ -155,6 +167,16 @@ void restrictTreeToOwner(const QString& folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         restrictToOwner(it.next());
+}
+
+bool makePrivateFolder(const QString& dataFolder, const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString top = QDir::cleanPath(dataFolder) + QLatin1Char('/');
+    for (QString p = QDir::cleanPath(folder); p.startsWith(top); p = QFileInfo(p).path())
+        restrictToOwner(p);
+    return true;
 }
 
 } // namespace svc

@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "core/unfinished_files.h"
 #include "media/frame_engine.h"
 #include "media/local_recording.h"
 #include "media/pane_view.h"
@@ -108,7 +109,8 @@ struct Recording
     std::mutex mutex;
     std::condition_variable cv;
     bool stop = false;
-    QString path;
+    QString path;    // the final name, taken when the file is whole
+    QString scratch; // what is written until then
 };
 
 struct LocalRecordings : FamilyState
@@ -159,7 +161,7 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
                 qint64 maxBytes, N_HWND hWnd)
 {
     VideoWriter writer;
-    int rc = writer.open(r->path, container, st.width, st.height, st.fps, st.kbps);
+    int rc = writer.open(r->scratch, container, st.width, st.height, st.fps, st.kbps);
     QImage img(st.width & ~1, st.height & ~1, QImage::Format_RGB32);
     const auto period = std::chrono::microseconds(1000000 / std::max(1, st.fps));
     auto due = std::chrono::steady_clock::now();
@@ -177,11 +179,26 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
         if (r->cv.wait_until(lock, due, [&] { return r->stop; }))
             break;
     }
-    if (writer.framesWritten() > 0 || rc == SvcErr::OK)
-        rc = writer.close() == SvcErr::OK ? rc : int(SvcErr::IO_FAILED);
+    // What was written before a failure is kept when the file can be closed.
+    bool whole = false;
+    if (writer.framesWritten() > 0 || rc == SvcErr::OK) {
+        const int closed = writer.close();
+        whole = closed == SvcErr::OK && writer.framesWritten() > 0;
+        rc = closed == SvcErr::OK ? rc : int(SvcErr::IO_FAILED);
+    }
+    // Only a whole file takes the final name; its temporary name kept it free.
+    if (whole && !QFile::rename(r->scratch, r->path)) {
+        const QString folder = CCommonUtil::GetFilePath(r->path);
+        r->path = folder + CCommonUtil::GenSameFileName(folder, CCommonUtil::GetFileName(r->path));
+        whole = QFile::rename(r->scratch, r->path);
+        rc = whole ? rc : int(SvcErr::IO_FAILED);
+    }
+    if (!whole)
+        QFile::remove(r->scratch);
     if (rc != SvcErr::OK)
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("Local recording %1 ended with %2").arg(r->path).arg(rc));
+    endUnfinished(r->scratch);
     if (full) {
         // The pane's recording ends as if stopped; the file is reported.
         std::thread([hWnd] { endLocalRecording(hWnd); }).detach();
@@ -322,12 +339,31 @@ int startRecord(N_HWND hWnd, std::string& channel)
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")),
                  container == Container::Ts ? QStringLiteral("ts") : QStringLiteral("mp4"));
     auto r = std::make_shared<Recording>();
-    r->path = folder + CCommonUtil::GenSameFileName(folder, base);
+    // The final name must be free and not being written by another
+    // recording, whose file has only its temporary name so far.
+    QString name = CCommonUtil::GenSameFileName(folder, base);
+    for (int i = 1; i < 100000 && QFileInfo::exists(temporaryNameOf(folder + name)); ++i)
+        name = CCommonUtil::GenSameFileName(folder, QStringLiteral("%1(%2).%3")
+                                                        .arg(QFileInfo(base).completeBaseName())
+                                                        .arg(i)
+                                                        .arg(QFileInfo(base).suffix()));
+    r->path = folder + name;
+    r->scratch = temporaryNameOf(r->path);
     const SimStream st = core().settings().recordStream;
     const qint64 maxBytes = qint64(std::max(1u, param.fileSizeMB)) * 1024 * 1024;
-    // Held open here, so that two starts cannot make the same name.
-    QFile placeholder(r->path);
+    // Listed before it is written, so that a kill leaves nothing unknown.
+    // A transport stream plays up to where it stops; an MP4 lacks its index.
+    if (beginUnfinished(r->scratch, r->path,
+                        container == Container::Ts ? UnfinishedKind::PlayableToTheCut
+                                                   : UnfinishedKind::UnusableWhenCut)
+        != 0) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
+        return SvcErr::DB_OPERATION_FAILED;
+    }
+    // Made here, under the lock, so that two starts cannot take the same name.
+    QFile placeholder(r->scratch);
     if (!placeholder.open(QIODevice::WriteOnly)) {
+        endUnfinished(r->scratch);
         reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
         return SvcErr::IO_FAILED;
     }

@@ -64,7 +64,10 @@ void remember(const QString& user, const QString& password, bool on)
     if (user.isNull())
         return;
     ini.setValue(QStringLiteral("DevCloudUser/User"), user);
-    ini.setValue(QStringLiteral("DevCloudUser/Password"), CCommonUtil::ClearTextEncrypt(password));
+    QString stored;
+    if (CCommonUtil::ClearTextEncrypt(password, stored) != 0)
+        qFatal("the test's key file is unusable");
+    ini.setValue(QStringLiteral("DevCloudUser/Password"), stored);
     ini.setValue(QStringLiteral("DevCloudUser/RememberPassword"), on);
 }
 

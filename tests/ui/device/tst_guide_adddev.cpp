@@ -174,6 +174,26 @@ private slots:
         QCOMPARE(HalvernTest::child<CustomEdit>(&again, "editUserName")->text(), QString("admin"));
     }
 
+    // Regression: with an unusable key file the shipped password was kept as
+    // an empty text, without a word to the operator.
+    void unusableKeyShowsWhyAndKeepsNoPassword()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.path() + "/secret.key")); // a folder: no key
+        const QByteArray previous = qgetenv("HALVERN_DATA_DIR");
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
+        {
+            GuideAddDev guide;
+            QCOMPARE(popText(), QStringLiteral("The password cannot be remembered: the "
+                                               "installation's key file cannot be used (see "
+                                               "the log)."));
+        }
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        qputenv("HALVERN_DATA_DIR", previous);
+        QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
+        QVERIFY(!ini.contains("EncoderUserInfo/Password"));
+    }
+
     void mainWindowRunsTheGuideUntilEncodersExist()
     {
         setAutoProbe(true);
