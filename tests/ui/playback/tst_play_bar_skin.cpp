@@ -65,9 +65,10 @@ private slots:
         QVERIFY(
             !HalvernTest::saveScreenshot(bar, dir, QStringLiteral("playback_bar_%1.png").arg(name))
                  .isNull());
-        for (QPushButton* b : {static_cast<QPushButton*>(bar.btnLayout), bar.btnCloseAll,
-                               bar.btnSnapAll, bar.btnSync, bar.btnStepBack, bar.btnPlay,
-                               bar.btnStop, bar.btnStepForward, bar.btnDownload, bar.btnFull})
+        const QList<QPushButton*> buttons = {
+            bar.btnLayout, bar.btnCloseAll, bar.btnSnapAll,     bar.btnSync,     bar.btnStepBack,
+            bar.btnPlay,   bar.btnStop,     bar.btnStepForward, bar.btnDownload, bar.btnFull};
+        for (QPushButton* b : buttons)
             QVERIFY2(drawsPicture(b), qPrintable(b->objectName()));
         const QImage play = bar.btnPlay->grab().toImage();
         bar.btnPlay->setChecked(true);

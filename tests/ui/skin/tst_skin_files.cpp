@@ -420,7 +420,7 @@ void SkinFilesTest::everyRuleNamesAWidget()
 {
     QFETCH(QString, sheet);
     QSet<QString> carried;
-    const QRegularExpression quoted(QStringLiteral(R"("([A-Za-z_][A-Za-z0-9_]*)")"));
+    const QRegularExpression quoted(QStringLiteral(R"re("([A-Za-z_][A-Za-z0-9_]*)")re"));
     QDirIterator it(kSource + QStringLiteral("UI"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -450,7 +450,8 @@ void SkinFilesTest::everyRuleNamesAWidget()
     }
     QVERIFY(named > 300);
     unknown.removeDuplicates();
-    QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("no widget is named: ") + unknown.join(' ')));
+    QVERIFY2(unknown.isEmpty(),
+             qPrintable(QStringLiteral("no widget is named: ") + unknown.join(' ')));
 }
 
 void SkinFilesTest::titleToolsStandOutFromTheStrip_data()
