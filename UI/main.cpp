@@ -2,6 +2,7 @@
 // copy, loads translation and skin, starts the service library, logs in and
 // runs the event loop, then tears everything down in a fixed order.
 
+#include "alarm/alarmrecord_linkpicture.h"
 #include "app/app_log.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.IsRunning())
         return 0;
+    // This copy alone uses the data folder now: what a killed one left goes.
+    AlarmRecordLinkPicture::RemoveLeftoverFolders();
 
     CServiceManager::GetInstance()->WriteVersionRecord();
     CServiceManager::GetInstance()->TakeImportCfgEffect();

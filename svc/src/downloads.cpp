@@ -15,6 +15,7 @@
 #include "core/log.h"
 #include "device_store.h"
 #include "media/recorded_video.h"
+#include "oplog.h"
 #include "sim/recordings.h"
 #include "svc_clock.h"
 #include "svc_config.h"
@@ -441,8 +442,10 @@ bool mayDownload(CHN_ID chnId)
 
 } // namespace
 
-int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type,
-                                        int start, int end, tagDownloadSpeed speed)
+namespace {
+
+int startDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type, int start, int end,
+                  tagDownloadSpeed speed, std::string& channel)
 {
     if (end <= start || start < 0
         || (src != SVC_RECORD_SRC_CENTER && src != SVC_RECORD_SRC_DEVICE
@@ -457,6 +460,7 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
     ChannelState chn;
     if (const int rc = readChannel(chnId, chn))
         return rc;
+    channel = chn.name;
     if (chn.type != CHANNEL_TYPE_VIDEO)
         return SvcErr::NOT_SUPPORTED;
     if (!mayDownload(chnId)) {
@@ -507,6 +511,18 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
     svcLog(2, "svc/downloads", __LINE__,
            QStringLiteral("Download %1 of channel %2 queued").arg(copy.taskId).arg(chnId));
     return 0;
+}
+
+} // namespace
+
+int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type,
+                                        int start, int end, tagDownloadSpeed speed)
+{
+    std::string channel;
+    const int rc = startDownload(chnId, src, type, start, end, speed, channel);
+    if (!channel.empty())
+        logVideoOperation(OPLOG_START_DOWNLOAD, channel, rc);
+    return rc;
 }
 
 int SvcDownloads::BatchTaskStop(unsigned int taskId)

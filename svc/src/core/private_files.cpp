@@ -1,5 +1,6 @@
 #include "core/private_files.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -145,6 +146,15 @@ void restrictToOwner(const QString& path)
     // Only takes rights away: an owner's own stricter choice stays.
     if ((S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) && (st.st_mode & 077) != 0)
         ::chmod(p.constData(), st.st_mode & 0700);
+}
+
+void restrictTreeToOwner(const QString& folder)
+{
+    restrictToOwner(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        restrictToOwner(it.next());
 }
 
 } // namespace svc

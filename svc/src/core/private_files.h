@@ -30,5 +30,7 @@ int createPrivateFile(const QString& path, const QByteArray& bytes);
 // Takes group and other rights off a file or folder the library keeps;
 // a missing path or one of another owner is left alone.
 void restrictToOwner(const QString& path);
+// The same for a folder and everything below it (links are not followed).
+void restrictTreeToOwner(const QString& folder);
 
 } // namespace svc

@@ -15,6 +15,7 @@
 #include "media/play_registry.h"
 #include "media/test_picture.h"
 #include "media/video_file.h"
+#include "oplog.h"
 #include "ptz_view.h"
 #include "store/store.h"
 #include "svc_config.h"
@@ -207,7 +208,10 @@ void svc::media::endLocalRecording(N_HWND hWnd)
     recs.finish(hWnd, r, true);
 }
 
-int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
+namespace {
+
+// The snapshot of what the handle plays; channel: the name of what it plays.
+int takeSnapshot(N_HWND hWnd, int review, QString& path, std::string& channel)
 {
     path.clear();
     if (!hWnd)
@@ -215,6 +219,7 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || !ctrl.playing)
         return SvcErr::NOT_FOUND;
+    channel = ctrl.chnName;
     CSnapshotParam param;
     SvcConfig{}.GetSysConfig(SysConfigId::SNAPSHOT, &param);
     const QString folder = folderOf(param.folder, CSnapshotParam().folder);
@@ -281,13 +286,14 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
     return SvcErr::OK;
 }
 
-int SvcMedia::AvStartRecord(N_HWND hWnd)
+int startRecord(N_HWND hWnd, std::string& channel)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || !ctrl.playing)
         return SvcErr::NOT_FOUND;
+    channel = ctrl.chnName;
     if (ctrl.playType == WND_PLAY_SEQUENCE_ITEM || ctrl.playType == WND_PLAY_CUSTOM_SEQUENCE
         || ctrl.playType == WND_PLAY_DEFAULT_SEQUENCE)
         return SvcErr::NOT_SUPPORTED;
@@ -337,10 +343,46 @@ int SvcMedia::AvStartRecord(N_HWND hWnd)
     return SvcErr::OK;
 }
 
+} // namespace
+
+int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
+{
+    std::string channel;
+    const int rc = takeSnapshot(hWnd, review, path, channel);
+    if (hWnd && rc != SvcErr::NOT_FOUND)
+        logVideoOperation(OPLOG_SNAPSHOT, channel, rc);
+    return rc;
+}
+
+int SvcMedia::AvStartRecord(N_HWND hWnd)
+{
+    bool recording = false;
+    {
+        LocalRecordings& recs = core().family<LocalRecordings>();
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        recording = recs.running.count(hWnd) > 0;
+    }
+    std::string channel;
+    const int rc = startRecord(hWnd, channel);
+    if (!recording && hWnd && rc != SvcErr::NOT_FOUND)
+        logVideoOperation(OPLOG_START_LOCAL_RECORD, channel, rc);
+    return rc;
+}
+
 int SvcMedia::AvStopRecord(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
+    bool recording = false;
+    {
+        LocalRecordings& recs = core().family<LocalRecordings>();
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        recording = recs.running.count(hWnd) > 0;
+    }
+    PlayCtrl ctrl;
+    PlayRegistry::instance().snapshot(hWnd, ctrl);
     endLocalRecording(hWnd);
+    if (recording)
+        logVideoOperation(OPLOG_STOP_LOCAL_RECORD, ctrl.chnName, SvcErr::OK);
     return SvcErr::OK;
 }

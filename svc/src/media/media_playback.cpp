@@ -12,6 +12,7 @@
 #include "media/play_registry.h"
 #include "media/player.h"
 #include "media/video_file.h"
+#include "oplog.h"
 #include "sim/recordings.h"
 #include "svc_beans_task.h"
 #include "svc_errors.h"
@@ -64,14 +65,15 @@ template<class F> void updateCtrl(N_HWND hWnd, F change)
 
 } // namespace
 
-int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
+namespace {
+
+int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
 {
     if (!hWnd || param.begin >= param.end)
         return SvcErr::INVALID_PARAM;
     const int speed = param.smart ? int(PLAYBACK_SPEED_NORMAL) : param.speed;
     if (speedFactor(speed) == 0)
         return SvcErr::INVALID_PARAM;
-    QString name;
     if (const int rc = checkRecordingChannel(param.chnId, &name))
         return rc;
     // Only what was recorded plays: the span is cut to the recordings.
@@ -94,6 +96,20 @@ int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
     ctrl.recEnd = int(req.end);
     ctrl.speed = speed;
     return startRecorded(hWnd, req, ctrl);
+}
+
+} // namespace
+
+int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
+{
+    QString name;
+    const int rc = recordPlay(hWnd, param, name);
+    // The channel, then the span asked for: "name/b<begin>/e<end>" in seconds.
+    if (!name.isEmpty())
+        logVideoOperation(
+            OPLOG_START_PLAYBACK, name.toStdString(), rc,
+            QStringLiteral("%1/b%2/e%3").arg(name).arg(param.begin).arg(param.end).toStdString());
+    return rc;
 }
 
 int SvcMedia::AvPlayTransByTime(N_HWND hWnd, CHN_ID chnId, int begin, int end, int src,

@@ -519,6 +519,11 @@ CREATE TABLE IF NOT EXISTS central_records (
 );
 CREATE INDEX IF NOT EXISTS central_records_by_time ON central_records(chn_id, begin);
 )SQL"},
+    {20, R"SQL(
+-- The log page's type and module filters over a time range are counted and
+-- read from an index, not from a scan of the whole log.
+CREATE INDEX IF NOT EXISTS oplog_by_type ON oplog(type, module, time);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

@@ -639,6 +639,32 @@ private slots:
         QCOMPARE(popText(), QString("Please select a device."));
     }
 
+    // The device right guards the lists' device actions: without it each one
+    // says so and does nothing else.
+    void actionsNeedTheDeviceRight()
+    {
+        DevCloudMine list;
+        list.SetDevices({device(1, true), device(2, true)}, true);
+        list.Model()->SetCheckedIds({1, 2});
+        QCOMPARE(svc()->SessionLogout(), 0);
+        const std::function<void()> actions[] = {
+            [&] { list.doRestart(); },
+            [&] { list.doRemoteConfig(); },
+            [&] { list.doConfig(); },
+            [&] { list.on_btnTimeSync_clicked(); },
+            [&] { list.on_oCancelManageBtn_clicked(); },
+        };
+        for (const auto& act : actions) {
+            DeviceTest::resetPop(&host);
+            act();
+            QCOMPARE(popText(), QString("You do not have device or operate permission."));
+        }
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        DeviceTest::resetPop(&host);
+        list.doRestart();
+        QCOMPARE(popText(), QString("Please select a device."));
+    }
+
     // The lists' titles carry their counts: a load gives the plain title, the
     // page's status refresh the one with "Added"; the management views keep
     // the plain one.
