@@ -9,6 +9,7 @@
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
+#include "svc_crash_log.h"
 
 #include <QDebug>
 #include <QStyleFactory>
@@ -20,8 +21,11 @@ int main(int argc, char* argv[])
 {
     signal(SIGPIPE, SIG_IGN);
     // Before any thread exists, so that every later thread inherits the mask.
+    // A fatal signal stays deliverable: blocked, it killed the process at
+    // once, past the handler that logs the stack.
     sigset_t all;
     sigfillset(&all);
+    SvcCrashLog::RemoveFatalSignals(&all);
     if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
         qDebug() << "Block SIGPIPE\n";
 
@@ -29,6 +33,8 @@ int main(int argc, char* argv[])
     RegisterQueuedTypes();
 
     SingleApplication app(argc, argv);
+    // A crash leaves its stack in the data folder's log.
+    SvcCrashLog::Install();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.IsRunning())
         return 0;

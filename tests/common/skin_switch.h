@@ -42,7 +42,7 @@ inline bool drawsPicture(QWidget* w)
     const bool wasHidden = w->isHidden();
     w->setVisible(true);
     const QImage with = w->grab().toImage();
-    w->setStyleSheet(QStringLiteral("image: none;"));
+    w->setStyleSheet(QStringLiteral("image: none; background-image: none;"));
     const QImage without = w->grab().toImage();
     w->setStyleSheet(QString());
     w->setHidden(wasHidden);

@@ -487,6 +487,17 @@ int playerStep(N_HWND hWnd, int direction)
     });
 }
 
+int playerRedrawPaused(N_HWND hWnd)
+{
+    return withPlayer(hWnd, [](Player& p) {
+        if (p.paused) {
+            p.reposition = true; // the picture at the position, made again
+            ++p.generation;
+        }
+        return 0;
+    });
+}
+
 int playerTime(N_HWND hWnd, int& time)
 {
     return withPlayer(hWnd, [&time](Player& p) {

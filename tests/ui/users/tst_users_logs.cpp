@@ -3,6 +3,8 @@
 // the rights rows and presets, the log page's condition text (the worked
 // example), paging, details, export and the descriptions.
 
+#include "dialogs/export_path.h"
+#include "mouse_input.h"
 #include "page_said.h"
 #include "schedule/page_messages.h"
 #include "service_manager.h"
@@ -98,6 +100,27 @@ private slots:
         QCOMPARE(page.AddButton()->toolTip(), QString("No Rights"));
         QVERIFY(page.EditButton()->isEnabled());
         loginAdmin();
+    }
+
+    // The header's box checks every user the filter shows, then none.
+    void headerBoxChecksAll()
+    {
+        loginAdmin();
+        UserForm page;
+        QHeaderView* header = page.View()->horizontalHeader();
+        HalvernTest::clickHeader(header, 0);
+        QCOMPARE(page.Model()->GetCheckedIds().size(), page.Users().size());
+        QVERIFY(page.Model()->IsAllChecked());
+        HalvernTest::clickHeader(header, 0);
+        QVERIFY(page.Model()->GetCheckedIds().isEmpty());
+
+        page.onFilter(QStringLiteral("op"));
+        HalvernTest::clickHeader(header, 0);
+        QStringList checked;
+        for (const CUserBean& u : page.Users())
+            if (page.Model()->GetCheckedIds().contains(u.id))
+                checked << QString::fromStdString(u.name);
+        QCOMPARE(checked, QStringList({"op1", "op2"}));
     }
 
     void editAndDeleteMessages()
@@ -348,6 +371,26 @@ private slots:
         page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
         page.on_exportBtn_clicked();
         QCOMPARE(said.last(), QString("Failed to open file."));
+
+        // The save dialog proposes a named CSV file in the download folder,
+        // and a name typed without the extension gets it.
+        page.SetFileChooser(nullptr);
+        CRecordParam record;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &record), 0);
+        CRecordParam before = record;
+        record.downloadFolder = dir.filePath("out") + QLatin1Char('/');
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &record), 0);
+        QString proposed;
+        ExportPath::SetAsker([&](QWidget*, const QString&, const QString& offered, const QString&) {
+            proposed = offered;
+            return dir.filePath("typed");
+        });
+        page.on_exportBtn_clicked();
+        ExportPath::SetAsker(nullptr);
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &before), 0);
+        QCOMPARE(proposed, dir.filePath("out/Log File.csv"));
+        QCOMPARE(said.last(), QString("Logs exported successfully."));
+        QVERIFY(QFile::exists(dir.filePath("typed.csv")));
     }
 
     void descriptions_data()

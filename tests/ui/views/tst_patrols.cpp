@@ -4,6 +4,7 @@
 // on edit) and the page (reload on the library's change event, edit and
 // delete rules, check-all over a filter).
 
+#include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/stream_type_text.h"
@@ -493,7 +494,7 @@ void PatrolsTest::pageCheckAllHonoursFilter()
     QTRY_VERIFY(page.Records().size() >= 3);
     QTRY_COMPARE(page.Records().last().name, std::string("Yard"));
     page.onFilter(QStringLiteral("gate"));
-    page.onTableViewHeaderClicked(0);
+    HalvernTest::clickHeader(page.View()->horizontalHeader(), 0);
     QList<std::string> checked;
     for (qint64 id : page.Model()->GetCheckedIds())
         for (const CPatrolBean& p : page.Records())
@@ -502,7 +503,7 @@ void PatrolsTest::pageCheckAllHonoursFilter()
     std::sort(checked.begin(), checked.end());
     QCOMPARE(checked, (QList<std::string>{"Gate east", "Gate west"}));
     QVERIFY(page.Model()->IsAllChecked());
-    page.onTableViewHeaderClicked(0);
+    HalvernTest::clickHeader(page.View()->horizontalHeader(), 0);
     QVERIFY(page.Model()->GetCheckedIds().isEmpty());
 }
 
