@@ -25,7 +25,7 @@
 #include "frame/frame_statue.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
-#include "frame/ini_store.h"
+#include "common/ini_store.h"
 #include "frame/menu_wdt.h"
 #include "frame/module_rights.h"
 #include "frame/pic_transfer_thread.h"

@@ -14,7 +14,7 @@
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
 #include "playback/playback_tag_view.h"
-#include "playback/playback_timeline_form.h"
+#include "timeline/playback_timeline_form.h"
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"

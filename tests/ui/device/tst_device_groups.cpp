@@ -4,7 +4,7 @@
 #include "device/dev_manage_group.h"
 #include "device/group_dev_model.h"
 #include "device/group_import.h"
-#include "device/group_info.h"
+#include "dialogs/group_info.h"
 #include "device/group_show_dev.h"
 #include "library_events.h"
 #include "message_answerer.h"

@@ -11,7 +11,7 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
-#include "frame/ini_store.h"
+#include "common/ini_store.h"
 #include "frame/plain_page_form.h"
 #include "live/live_form.h"
 #include "playback/playback_form.h"

@@ -5,7 +5,7 @@
 #include "frame/customer_service_dlg.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
-#include "frame/ini_store.h"
+#include "common/ini_store.h"
 #include "frame/menu_wdt.h"
 #include "frame/module_btn.h"
 #include "frame/module_tab.h"

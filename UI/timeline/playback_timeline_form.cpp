@@ -1,8 +1,8 @@
-#include "playback/playback_timeline_form.h"
+#include "timeline/playback_timeline_form.h"
 
-#include "playback/playback_timeline_delegate.h"
-#include "playback/timeline_view.h"
-#include "playback/timeline_view_header.h"
+#include "timeline/playback_timeline_delegate.h"
+#include "timeline/timeline_view.h"
+#include "timeline/timeline_view_header.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_calendar.h"
 
