@@ -49,7 +49,7 @@ QString styleOf(int id)
 
 } // namespace
 
-LiveTreeModel::LiveTreeModel(TreeViewEx* view, const LivePlayingMap* playing)
+LiveTreeModel::LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing)
     : TreeModel(view, false)
     , m_playing(playing)
 {}

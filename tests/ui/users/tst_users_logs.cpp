@@ -3,6 +3,7 @@
 // the rights rows and presets, the log page's condition text (the worked
 // example), paging, details, export and the descriptions.
 
+#include "common/csv_reader.h"
 #include "page_said.h"
 #include "schedule/page_messages.h"
 #include "service_manager.h"
@@ -248,7 +249,12 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray all = f.readAll();
         QVERIFY(all.startsWith("\xEF\xBB\xBFLog Time,Username,Log Description\r\n"));
-        QCOMPARE(all.count('\n'), int(page.Total()) + 1);
+        QList<QStringList> rows;
+        QString error;
+        QVERIFY2(CsvReader::ReadFile(path, rows, error), qPrintable(error));
+        QCOMPARE(rows.size(), int(page.Total()) + 1);
+        for (const QStringList& row : rows)
+            QCOMPARE(row.size(), 3);
         page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
         page.on_exportBtn_clicked();
         QCOMPARE(said.last(), QString("Failed to open file."));
