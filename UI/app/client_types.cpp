@@ -8,7 +8,6 @@ void RegisterQueuedTypes()
     qRegisterMetaType<void*>("N_HWND");
     qRegisterMetaType<qlonglong>("DEV_ID");
     qRegisterMetaType<PLAY_TYPE_E>("PLAY_TYPE_E");
-    qRegisterMetaType<VIDEO_PLAY_TYPE_E>("VIDEO_PLAY_TYPE_E");
     qRegisterMetaType<RECORD_SRC_E>("RECORD_SRC_E");
     qRegisterMetaType<CDeviceBean>("CDeviceBean");
     qRegisterMetaType<TAB_PAGE_E>("TAB_PAGE_E");

@@ -51,16 +51,6 @@ enum PLAY_TYPE_E : int {
     PLAY_TYPE_VIEW = 5
 };
 
-// A pane's play state as it tells its page (the first field of the library's
-// CPlayStatusBean).
-enum VIDEO_PLAY_TYPE_E : int {
-    VIDEO_PLAY_NONE = 0,
-    VIDEO_PLAY_NOT_LINKED = 1, // a saved channel the library cannot reach yet
-    VIDEO_PLAY_LIVE = 2,
-    VIDEO_PLAY_RECORD = 4,
-    VIDEO_PLAY_RECORD_SPEED = 5 // recorded video with the speed control
-};
-
 // Source of recordings; values are bits so that a mask can name several.
 enum RECORD_SRC_E : int {
     RECORD_SRC_CENTER = 1,
@@ -71,13 +61,11 @@ enum RECORD_SRC_E : int {
 
 Q_DECLARE_METATYPE(TAB_PAGE_E)
 Q_DECLARE_METATYPE(PLAY_TYPE_E)
-Q_DECLARE_METATYPE(VIDEO_PLAY_TYPE_E)
 Q_DECLARE_METATYPE(RECORD_SRC_E)
 Q_DECLARE_METATYPE(CDeviceBean)
 // Lists of device or channel ids (DEV_ID, CHN_ID) in queued signals.
 Q_DECLARE_METATYPE(std::list<long long>)
 
 // Registers, in this order, the id aliases CHN_ID, N_TIME_T, COMMON_ID, N_HWND,
-// DEV_ID and the types PLAY_TYPE_E, VIDEO_PLAY_TYPE_E, RECORD_SRC_E, CDeviceBean,
-// TAB_PAGE_E.
+// DEV_ID and the types PLAY_TYPE_E, RECORD_SRC_E, CDeviceBean, TAB_PAGE_E.
 void RegisterQueuedTypes();

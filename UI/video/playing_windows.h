@@ -11,11 +11,23 @@
 #include "svc_types.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
 
 #include <map>
+
+// A pane's play state as it tells its page (the first field of the library's
+// CPlayStatusBean).
+enum VIDEO_PLAY_TYPE_E : int {
+    VIDEO_PLAY_NONE = 0,
+    VIDEO_PLAY_NOT_LINKED = 1, // a saved channel the library cannot reach yet
+    VIDEO_PLAY_LIVE = 2,
+    VIDEO_PLAY_RECORD = 4,
+    VIDEO_PLAY_RECORD_SPEED = 5 // recorded video with the speed control
+};
+Q_DECLARE_METATYPE(VIDEO_PLAY_TYPE_E)
 
 // Channels in ascending id, each with the panes that show it.
 using PlayingChannelMap = std::map<CHN_ID, QSet<N_HWND>>;

@@ -5,10 +5,10 @@
 // layout manager arrange them, keeps one pane selected, shows one pane alone
 // with arrows that step through the layout, swaps and stops panes.
 
-#include "app/client_types.h"
 #include "service_manager.h"
 #include "video/fisheye_ex.h"
 #include "video/layout_manager.h"
+#include "video/playing_windows.h"
 
 #include <QPoint>
 #include <QPointer>

@@ -9,6 +9,7 @@
 #include "app/client_types.h"
 #include "common/observer_bridge.h"
 #include "svc_beans_media.h"
+#include "video/playing_windows.h"
 #include "video/video_link_ball.h"
 
 #include <QMetaType>

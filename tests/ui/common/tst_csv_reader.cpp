@@ -11,7 +11,6 @@
 #include <QtTest>
 
 using Rows = QList<QStringList>;
-Q_DECLARE_METATYPE(Rows)
 
 namespace {
 
