@@ -343,8 +343,8 @@ private slots:
 
         said.clear();
         m->ClosePane(0);
-        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
-        QCOMPARE(listedIn(hwnd), QList<int>{});
+        QTRY_COMPARE(playState(hwnd), 0);
+        QTRY_COMPARE(listedIn(hwnd), QList<int>{});
         if (announces) {
             QVERIFY(!said.isEmpty());
             QCOMPARE(said.last().at(0).value<VIDEO_PLAY_TYPE_E>(), VIDEO_PLAY_NONE);
