@@ -3,7 +3,7 @@
 #include "ui_dev_select_group_dlg.h"
 
 #include "common/std_string_conv.h"
-#include "device/group_info.h"
+#include "dialogs/group_info.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"

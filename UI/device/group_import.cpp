@@ -3,7 +3,7 @@
 #include "ui_group_import.h"
 
 #include "common/std_string_conv.h"
-#include "device/group_info.h"
+#include "dialogs/group_info.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"

@@ -1,7 +1,7 @@
 #include "frame/custom_form.h"
 
+#include "common/ini_store.h"
 #include "common_util.h"
-#include "frame/ini_store.h"
 #include "frame/module_btn.h"
 #include "frame/module_rights.h"
 #include "frame/window_state.h"

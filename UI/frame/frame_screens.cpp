@@ -4,10 +4,10 @@
 
 #include "frame/frame.h"
 
+#include "common/ini_store.h"
 #include "common_util.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/frame_log.h"
-#include "frame/ini_store.h"
 #include "live/live_form.h"
 #include "service_manager.h"
 #include "svc_beans_device.h"

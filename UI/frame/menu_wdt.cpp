@@ -1,9 +1,9 @@
 #include "frame/menu_wdt.h"
 
+#include "common/ini_store.h"
 #include "common_util.h"
 #include "frame/custom_form.h"
 #include "frame/frame_types.h"
-#include "frame/ini_store.h"
 #include "frame/module_btn.h"
 #include "frame/window_state.h"
 #include "service_manager.h"

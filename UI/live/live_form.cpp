@@ -16,9 +16,9 @@
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
 #include "ui_live_form.h"
-#include "video/live_playing.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
+#include "video/playing_windows.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
@@ -131,9 +131,10 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_collect->SetMode(1);
     m_collect->InitPanel(true, false, false);
 
-    m_tree->SetModel(new LiveTreeModel(m_tree->View(), &LivePlayingChannels()));
+    m_tree->SetModel(
+        new LiveTreeModel(m_tree->View(), &PlayingWindowsOf(PlayingPage::Live).Channels()));
     m_tree->Reload();
-    AddLivePlayingTree(m_tree);
+    PlayingWindowsOf(PlayingPage::Live).AddTree(m_tree);
 
     connect(m_tree, &DevicePanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
     connect(m_tree, &DevicePanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
@@ -222,7 +223,7 @@ LiveForm::~LiveForm()
 {
     if (m_screen == 0 && g_ptzWriter)
         g_ptzWriter(g_ptzFloating);
-    RemoveLivePlayingTree(m_tree);
+    PlayingWindowsOf(PlayingPage::Live).RemoveTree(m_tree);
     m_events.Detach();
     delete ui;
 }
@@ -593,7 +594,7 @@ void LiveForm::slotOpenAllRec()
     }
     unsigned int started = 0;
     // A copy: a start may refresh a pane, which updates the registry.
-    const LivePlayingMap playing = LivePlayingChannels();
+    const PlayingChannelMap playing = PlayingWindowsOf(PlayingPage::Live).Channels();
     for (const auto& entry : playing) {
         if (started >= param.maxLocalRecordings)
             break;
@@ -606,7 +607,7 @@ void LiveForm::slotOpenAllRec()
 
 void LiveForm::slotCloseAllRec()
 {
-    const LivePlayingMap playing = LivePlayingChannels();
+    const PlayingChannelMap playing = PlayingWindowsOf(PlayingPage::Live).Channels();
     for (const auto& entry : playing)
         if (!entry.second.isEmpty())
             svc()->AvStopRecord(*entry.second.begin());

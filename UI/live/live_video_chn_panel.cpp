@@ -2,7 +2,7 @@
 
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "app/app_log.h"
-#include "device/group_info.h"
+#include "dialogs/group_info.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/stream_type_text.h"
@@ -49,7 +49,7 @@ QString styleOf(int id)
 
 } // namespace
 
-LiveTreeModel::LiveTreeModel(TreeViewEx* view, const LivePlayingMap* playing)
+LiveTreeModel::LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing)
     : TreeModel(view, false)
     , m_playing(playing)
 {}

@@ -7,7 +7,7 @@
 // offer refresh and alarm-output control on recorders.
 
 #include "trees/logic_device_panel.h"
-#include "video/live_playing.h"
+#include "video/playing_windows.h"
 #include "widgets/treemodel.h"
 
 #include <QPointer>
@@ -23,11 +23,11 @@ class LiveTreeModel : public TreeModel
 {
     Q_OBJECT
 public:
-    LiveTreeModel(TreeViewEx* view, const LivePlayingMap* playing);
+    LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing);
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    const LivePlayingMap* m_playing;
+    const PlayingChannelMap* m_playing;
 };
 
 class LiveVideoChnPanel : public LogicDevicePanel

@@ -1,7 +1,7 @@
 #include "live/view_panel.h"
 
 #include "app/app_log.h"
-#include "device/group_info.h"
+#include "dialogs/group_info.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"

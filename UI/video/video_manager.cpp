@@ -217,6 +217,7 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
     connect(pane, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
     connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
+    connect(pane, &VideoPlay::playstatus_changed, this, &VideoManager::playstatus_changed);
     connect(pane, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
     connect(pane, &VideoPlay::view_CameraInfo, this, &VideoManager::OnViewCameraInfo);
     // The mouse draws for 3D positioning only while the PTZ panel is open.

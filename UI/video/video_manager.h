@@ -8,6 +8,7 @@
 #include "service_manager.h"
 #include "video/fisheye_ex.h"
 #include "video/layout_manager.h"
+#include "video/playing_windows.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -92,6 +93,8 @@ signals:
     void sel_chn(CHN_ID chnId);
     void sel_patrol(int id);
     void sig_full_screen();
+    // Relayed from the panes of the screens that announce their play state.
+    void playstatus_changed(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND hWnd);
     void sel_pane_refresh();
     void close_all_panel();
     void sigCloseFixedPtz();

@@ -7,7 +7,7 @@
 #include "skin/txt_err_code.h"
 #include "ui_video_play.h"
 #include "video/action_manager.h"
-#include "video/live_playing.h"
+#include "video/playing_windows.h"
 #include "video/video_background.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
@@ -155,7 +155,7 @@ VideoPlay::~VideoPlay()
     m_events.Detach();
     SetSmartSearch(false, nullptr);
     // A pane that goes away no longer shows its channel anywhere.
-    RemoveLivePlayingPane(m_hWnd);
+    ForgetPlayingPane(m_hWnd);
     m_thread->quit();
     m_thread->wait();
     svc->AvStopPlay(m_hWnd);
@@ -264,11 +264,11 @@ void VideoPlay::RefreshPlayStatus(int state)
     if (state != -1)
         status.nPlayStatus = state;
     m_status = status;
-    if (IsLiveScreen(m_screenId)) {
-        RemoveLivePlayingPane(m_hWnd);
-        if (status.nPlayStatus != 0 && status.lChnId > 0)
-            AddLivePlayingChannel(status.lChnId, m_hWnd);
-    }
+    if (AnnouncesPlayStatus(m_screenId))
+        emit playstatus_changed(VIDEO_PLAY_TYPE_E(status.nPlayStatus), status.lChnId, m_hWnd);
+    // By the library's playing flag, not by a state an event forced on the
+    // pane: a stream still open keeps the pane in its page's registry.
+    ReportPlayingPane(m_screenId, m_hWnd, status.lChnId, status.nPlaying != 0);
     ResetPanel();
     RefreshToolTip();
     unsigned int caps = 0;

@@ -9,6 +9,7 @@
 #include "app/client_types.h"
 #include "common/observer_bridge.h"
 #include "svc_beans_media.h"
+#include "video/playing_windows.h"
 #include "video/video_link_ball.h"
 
 #include <QMetaType>
@@ -184,6 +185,9 @@ signals:
     void full_screen();
     void close_all_inthread();
     void refresh_status(int paneIndex);
+    // After each status refresh of a pane of the face, mixed-traffic,
+    // vehicle and access pages, which follow their panes by it.
+    void playstatus_changed(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND hWnd);
     void play_event(N_HWND hWnd, CEventBean event);
     void play_live(N_HWND hWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord, bool bCloseRecord,
                    PLAY_TYPE_E enPlayType);

@@ -15,6 +15,7 @@
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_server.h"
 #include "alarm/user_combo_box.h"
+#include "common/csv_reader.h"
 #include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "pop_reader.h"
@@ -378,17 +379,20 @@ private slots:
 
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-        const QString text = QString::fromUtf8(bytes.mid(3));
-        const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 451);
-        QCOMPARE(lines.first(),
-                 QStringLiteral("Alarm Time,Alarm Source,Alarm Type,Alarm Level,Alarm Status,"
-                                "Acknowledged By,Acknowledged At,Remarks"));
+        QVERIFY(f.peek(3) == "\xEF\xBB\xBF");
+        QList<QStringList> rows;
+        QString error;
+        QVERIFY2(CsvReader::ReadFile(path, rows, error), qPrintable(error));
+        QCOMPARE(rows.size(), 451);
+        QCOMPARE(rows.first(),
+                 QStringList({"Alarm Time", "Alarm Source", "Alarm Type", "Alarm Level",
+                              "Alarm Status", "Acknowledged By", "Acknowledged At", "Remarks"}));
+        for (const QStringList& row : rows)
+            QCOMPARE(row.size(), 8);
         // The oldest alarm is the last line; its remark stays one field.
-        QVERIFY(lines.last().startsWith(TimeText(m_base) + QStringLiteral(",Camera 01,")));
-        QVERIFY(lines.last().endsWith(QString::fromUtf8(",\"'=1+1, 已确认\n\"\"ok\"\"\"")));
+        QCOMPARE(rows.last().at(0), TimeText(m_base));
+        QCOMPARE(rows.last().at(1), QStringLiteral("Camera 01"));
+        QCOMPARE(rows.last().at(7), QString::fromUtf8("'=1+1, 已确认\n\"ok\""));
 
         // Pictures of the video alarms, named as the picture grid names them.
         QDir pictures(dir.filePath(QStringLiteral("alarms")));

@@ -4,6 +4,7 @@
 // recognition (18) are switched off in this installation.
 
 #include "app/page_form.h"
+#include "common/ini_store.h"
 #include "config/sys_config_dlg.h"
 #include "device/guide_adddev.h"
 #include "frame/auxiliary_monitor_form.h"
@@ -11,7 +12,6 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
-#include "frame/ini_store.h"
 #include "frame/plain_page_form.h"
 #include "live/live_form.h"
 #include "playback/playback_form.h"

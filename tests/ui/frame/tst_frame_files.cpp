@@ -1,7 +1,6 @@
 // Files the main window keeps: the thumbnail folder mirrored from the picture
-// folder, and INI files written whole.
+// folder.
 
-#include "frame/ini_store.h"
 #include "frame/pic_transfer_thread.h"
 #include "test_env.h"
 
@@ -60,44 +59,6 @@ private slots:
         t.start();
         QVERIFY(t.wait(20000));
         QCOMPARE(QDir(lit).entryList(QDir::Files), QStringList{});
-    }
-
-    void iniWrittenWhole()
-    {
-        QTemporaryDir root;
-        const QString path = root.filePath("config.ini");
-        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_admin",
-                                      {{"HistoryId", "1_2"}, {"LastOpenPage", "0_1%2"}}));
-        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_bob", {{"HistoryId", "9"}}));
-        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_admin", {{"HistoryId", "3"}}));
-        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_admin", "HistoryId"), QString("3"));
-        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_admin", "LastOpenPage"), QString("0_1%2"));
-        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_bob", "HistoryId"), QString("9"));
-        QCOMPARE(IniStore::ReadText(path, "nobody", "HistoryId"), QString());
-        QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{"config.ini"});
-
-        QVERIFY(IniStore::ReplaceGroups(path, "10.0.0.1_", {{"10.0.0.1_eve", {{"k", 1}}}}));
-        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_bob", "HistoryId"), QString());
-        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_eve", "k"), QString("1"));
-    }
-
-    void corruptIniReadsEmpty()
-    {
-        QTemporaryDir root;
-        const QString path = root.filePath("config.ini");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\x01\x02garbage[[[\n=\n[grp]\nHistoryId=5, 6\n");
-        f.close();
-        QCOMPARE(IniStore::ReadText(path, "grp", "HistoryId"), QString("5,6"));
-        QCOMPARE(IniStore::ReadText(path, "grp", "Missing"), QString());
-        QVERIFY(IniStore::WriteValues(path, "grp", {{"CurrentPage", "1"}}));
-        QCOMPARE(IniStore::ReadText(path, "grp", "CurrentPage"), QString("1"));
-    }
-
-    void unwritableFolderFails()
-    {
-        QVERIFY(!IniStore::WriteValues("/proc/no-such-folder/config.ini", "g", {{"k", 1}}));
     }
 };
 

@@ -2,10 +2,10 @@
 // layout and the user's rights, clicks to the main window), its small tiles,
 // the drop frame, the customer-service dialog and the grid tab page.
 
+#include "common/ini_store.h"
 #include "frame/customer_service_dlg.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
-#include "frame/ini_store.h"
 #include "frame/menu_wdt.h"
 #include "frame/module_btn.h"
 #include "frame/module_tab.h"

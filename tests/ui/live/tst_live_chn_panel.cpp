@@ -6,7 +6,7 @@
 
 #include "live/live_video_chn_panel.h"
 #include "skin/stream_type_text.h"
-#include "video/live_playing.h"
+#include "video/playing_windows.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -73,7 +73,8 @@ private slots:
     void modelMarksPlayingCamerasOnly()
     {
         LiveVideoChnPanel tree;
-        tree.SetModel(new LiveTreeModel(tree.View(), &LivePlayingChannels()));
+        tree.SetModel(
+            new LiveTreeModel(tree.View(), &PlayingWindowsOf(PlayingPage::Live).Channels()));
         tree.Reload();
         const QModelIndex cam = indexOf(tree, online, TREE_NODE_CHANNEL);
         QVERIFY(cam.isValid());

@@ -11,9 +11,9 @@
 #include "live/view_plan_panel.h"
 #include "live/view_save_dlg.h"
 #include "trees/sidebar.h"
-#include "video/live_playing.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
+#include "video/playing_windows.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
@@ -135,24 +135,25 @@ private slots:
 
     void cameraStaysMarkedUntilItsLastPaneStops()
     {
+        const PlayingWindows& live = PlayingWindowsOf(PlayingPage::Live);
         int panes[3];
         const CHN_ID ch = 0x700000001LL;
-        const int before = LivePlayingRepaintCount();
+        const int before = live.RepaintCount();
         for (int& p : panes)
             AddLivePlayingChannel(ch, &p);
-        QVERIFY(IsLivePlayingChannel(ch));
-        QCOMPARE(LivePlayingRepaintCount(), before + 1);
+        QVERIFY(live.IsPlaying(ch));
+        QCOMPARE(live.RepaintCount(), before + 1);
         RemoveLivePlayingPane(&panes[0]);
         RemoveLivePlayingPane(&panes[1]);
-        QVERIFY(IsLivePlayingChannel(ch));
-        QCOMPARE(LivePlayingRepaintCount(), before + 1);
+        QVERIFY(live.IsPlaying(ch));
+        QCOMPARE(live.RepaintCount(), before + 1);
         // A pane that plays nothing changes nothing.
         int idle;
         RemoveLivePlayingPane(&idle);
-        QCOMPARE(LivePlayingRepaintCount(), before + 1);
+        QCOMPARE(live.RepaintCount(), before + 1);
         RemoveLivePlayingPane(&panes[2]);
-        QVERIFY(!IsLivePlayingChannel(ch));
-        QCOMPARE(LivePlayingRepaintCount(), before + 2);
+        QVERIFY(!live.IsPlaying(ch));
+        QCOMPARE(live.RepaintCount(), before + 2);
     }
 
     void livePanesFeedTheRegistry()
@@ -162,10 +163,10 @@ private slots:
         page.VideoGrid()->OnPlayStream(cam, 1, false, false);
         VideoPlay* pane = page.VideoGrid()->Pane(0);
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
-        QTRY_VERIFY(IsLivePlayingChannel(cam));
-        QVERIFY(LivePlayingChannels().at(cam).contains(pane->GetHwnd()));
+        QTRY_VERIFY(PlayingWindowsOf(PlayingPage::Live).IsPlaying(cam));
+        QVERIFY(PlayingWindowsOf(PlayingPage::Live).Channels().at(cam).contains(pane->GetHwnd()));
         page.VideoGrid()->OnCloseAllInThread();
-        QTRY_VERIFY(!IsLivePlayingChannel(cam));
+        QTRY_VERIFY(!PlayingWindowsOf(PlayingPage::Live).IsPlaying(cam));
     }
 
     // Four live pages at once: a view sequence showing a view on screen 3

@@ -3,6 +3,7 @@
 // the rights rows and presets, the log page's condition text (the worked
 // example), paging, details, export and the descriptions.
 
+#include "common/csv_reader.h"
 #include "dialogs/export_path.h"
 #include "mouse_input.h"
 #include "page_said.h"
@@ -367,7 +368,12 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray all = f.readAll();
         QVERIFY(all.startsWith("\xEF\xBB\xBFLog Time,Username,Log Description\r\n"));
-        QCOMPARE(all.count('\n'), int(page.Total()) + 1);
+        QList<QStringList> rows;
+        QString error;
+        QVERIFY2(CsvReader::ReadFile(path, rows, error), qPrintable(error));
+        QCOMPARE(rows.size(), int(page.Total()) + 1);
+        for (const QStringList& row : rows)
+            QCOMPARE(row.size(), 3);
         page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
         page.on_exportBtn_clicked();
         QCOMPARE(said.last(), QString("Failed to open file."));

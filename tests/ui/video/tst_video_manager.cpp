@@ -7,6 +7,7 @@
 #include "video_test_util.h"
 
 #include "video/live_video_manager.h"
+#include "video/playing_windows.h"
 #include "video/video_play.h"
 #include "video/video_play_status_bean.h"
 
@@ -274,6 +275,90 @@ private slots:
         QVERIFY(m->Pane(3)->IsFullScreen());
         emit m->Pane(1)->click_pane(1);
         QCOMPARE(m->GetSelPane(), 1);
+    }
+
+    // Each page that shows video keeps its own list of what its panes play:
+    // a pane is listed there, and there alone, while it plays, and the panes
+    // of the face, mixed-traffic, vehicle and access pages announce every
+    // change of state through their screen.
+    void pagesFollowTheirPanes_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page"); // -1: no page keeps the screen's panes
+        QTest::addColumn<bool>("announces");
+        QTest::newRow("live view") << 0 << int(PlayingPage::Live) << false;
+        QTest::newRow("fourth live screen") << 4 << int(PlayingPage::Live) << false;
+        QTest::newRow("people counting") << 7 << int(PlayingPage::PeopleCounting) << false;
+        QTest::newRow("face page") << 9 << int(PlayingPage::Face) << true;
+        QTest::newRow("mixed traffic") << 10 << int(PlayingPage::MixedTraffic) << true;
+        QTest::newRow("vehicle page") << 12 << int(PlayingPage::Vehicle) << true;
+        QTest::newRow("access page") << 16 << int(PlayingPage::Access) << true;
+        QTest::newRow("alarm view") << 5 << -1 << false;
+    }
+    void pagesFollowTheirPanes()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(bool, announces);
+        const CHN_ID cam = cams.at(1);
+        // The pages whose registry lists the pane under the camera.
+        auto listedIn = [cam](N_HWND pane) {
+            QList<int> pages;
+            for (int p = int(PlayingPage::Live); p <= int(PlayingPage::Access); ++p) {
+                const PlayingChannelMap& map = PlayingWindowsOf(PlayingPage(p)).Channels();
+                const auto it = map.find(cam);
+                if (it != map.end() && it->second.contains(pane))
+                    pages << p;
+            }
+            return pages;
+        };
+        const QList<int> own = page < 0 ? QList<int>{} : QList<int>{page};
+
+        auto m = std::make_unique<VideoManager>();
+        m->Init(screen, true, 0);
+        m->resize(800, 600);
+        QSignalSpy said(m.get(), &VideoManager::playstatus_changed);
+        VideoPlay* pane = m->Pane(0);
+        const N_HWND hwnd = pane->GetHwnd();
+        pane->PlayLive(cam, 255, false, true, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(listedIn(hwnd), own);
+        if (announces) {
+            QVERIFY(!said.isEmpty());
+            QCOMPARE(said.last().at(0).value<VIDEO_PLAY_TYPE_E>(), VIDEO_PLAY_LIVE);
+            QCOMPARE(said.last().at(1).value<CHN_ID>(), cam);
+            QCOMPARE(said.last().at(2).value<N_HWND>(), hwnd);
+        } else {
+            QCOMPARE(said.count(), 0);
+        }
+
+        // A state 0 forced on the pane while its stream is open: the bar
+        // goes, the registry keeps following the library's playing flag.
+        said.clear();
+        pane->RefreshPlayStatus(0);
+        QCOMPARE(listedIn(hwnd), own);
+        QCOMPARE(said.count(), announces ? 1 : 0);
+        if (announces)
+            QCOMPARE(said.last().at(0).value<VIDEO_PLAY_TYPE_E>(), VIDEO_PLAY_NONE);
+
+        said.clear();
+        m->ClosePane(0);
+        QTRY_COMPARE(playState(hwnd), 0);
+        QTRY_COMPARE(listedIn(hwnd), QList<int>{});
+        if (announces) {
+            QVERIFY(!said.isEmpty());
+            QCOMPARE(said.last().at(0).value<VIDEO_PLAY_TYPE_E>(), VIDEO_PLAY_NONE);
+            QCOMPARE(said.last().at(2).value<N_HWND>(), hwnd);
+        } else {
+            QCOMPARE(said.count(), 0);
+        }
+
+        // A pane that goes away while it plays leaves no trace behind.
+        pane->PlayLive(cam, 255, false, true, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(listedIn(hwnd), own);
+        m.reset();
+        QCOMPARE(listedIn(hwnd), QList<int>{});
     }
 
     void playChannelListAndCloseAll()

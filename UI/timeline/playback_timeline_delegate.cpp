@@ -1,8 +1,8 @@
-#include "playback/playback_timeline_delegate.h"
+#include "timeline/playback_timeline_delegate.h"
 
 #include "app/app_log.h"
-#include "playback/timeline_view.h"
 #include "skin/style_sheet.h"
+#include "timeline/timeline_view.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "device/group_info.h"
+#include "dialogs/group_info.h"
 
 #include "ui_group_info.h"
 

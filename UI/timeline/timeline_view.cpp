@@ -1,8 +1,8 @@
-#include "playback/timeline_view.h"
+#include "timeline/timeline_view.h"
 
 #include "app/app_log.h"
-#include "playback/playback_timeline_delegate.h"
-#include "playback/timeline_view_header.h"
+#include "timeline/playback_timeline_delegate.h"
+#include "timeline/timeline_view_header.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "playback/timeline_view_header.h"
+#include "timeline/timeline_view_header.h"
 
 #include "skin/style_sheet.h"
 

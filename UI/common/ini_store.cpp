@@ -1,4 +1,4 @@
-#include "frame/ini_store.h"
+#include "common/ini_store.h"
 
 #include <QFile>
 #include <QFileInfo>

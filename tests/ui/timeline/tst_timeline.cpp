@@ -2,11 +2,11 @@
 // days and midnight), the row painter's bars and marks, and the view's
 // requests (play at a pressed time, previews over recordings, lock picking).
 
-#include "playback/playback_timeline_delegate.h"
-#include "playback/timeline_view.h"
-#include "playback/timeline_view_header.h"
 #include "skin/style_sheet.h"
 #include "test_env.h"
+#include "timeline/playback_timeline_delegate.h"
+#include "timeline/timeline_view.h"
+#include "timeline/timeline_view_header.h"
 
 #include <QApplication>
 #include <QDateTime>

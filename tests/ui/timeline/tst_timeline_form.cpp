@@ -2,11 +2,11 @@
 // playback, the synchronous clock's reports, the zoom slider, dates and the
 // calendar, the lock span and the layouts by playback type.
 
-#include "playback/playback_timeline_form.h"
-#include "playback/timeline_view.h"
-#include "playback/timeline_view_header.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
+#include "timeline/playback_timeline_form.h"
+#include "timeline/timeline_view.h"
+#include "timeline/timeline_view_header.h"
 #include "widgets/custom_calendar.h"
 
 #include "common_util.h"

@@ -1,9 +1,9 @@
-#include "playback/playback_timeline_form.h"
+#include "timeline/playback_timeline_form.h"
 
-#include "playback/playback_timeline_delegate.h"
-#include "playback/timeline_view.h"
-#include "playback/timeline_view_header.h"
 #include "skin/txt_rc.h"
+#include "timeline/playback_timeline_delegate.h"
+#include "timeline/timeline_view.h"
+#include "timeline/timeline_view_header.h"
 #include "widgets/custom_calendar.h"
 
 #include "common_util.h"

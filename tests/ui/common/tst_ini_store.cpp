@@ -1,0 +1,58 @@
+// The client's INI files: written whole (no half file after a crash, no
+// stray copy beside it), readable after damage, and failing cleanly where
+// nothing can be written.
+
+#include "common/ini_store.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestIniStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void iniWrittenWhole()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath("config.ini");
+        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_admin",
+                                      {{"HistoryId", "1_2"}, {"LastOpenPage", "0_1%2"}}));
+        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_bob", {{"HistoryId", "9"}}));
+        QVERIFY(IniStore::WriteValues(path, "10.0.0.1_admin", {{"HistoryId", "3"}}));
+        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_admin", "HistoryId"), QString("3"));
+        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_admin", "LastOpenPage"), QString("0_1%2"));
+        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_bob", "HistoryId"), QString("9"));
+        QCOMPARE(IniStore::ReadText(path, "nobody", "HistoryId"), QString());
+        QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{"config.ini"});
+
+        QVERIFY(IniStore::ReplaceGroups(path, "10.0.0.1_", {{"10.0.0.1_eve", {{"k", 1}}}}));
+        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_bob", "HistoryId"), QString());
+        QCOMPARE(IniStore::ReadText(path, "10.0.0.1_eve", "k"), QString("1"));
+    }
+
+    void corruptIniReadsEmpty()
+    {
+        QTemporaryDir root;
+        const QString path = root.filePath("config.ini");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\x01\x02garbage[[[\n=\n[grp]\nHistoryId=5, 6\n");
+        f.close();
+        QCOMPARE(IniStore::ReadText(path, "grp", "HistoryId"), QString("5,6"));
+        QCOMPARE(IniStore::ReadText(path, "grp", "Missing"), QString());
+        QVERIFY(IniStore::WriteValues(path, "grp", {{"CurrentPage", "1"}}));
+        QCOMPARE(IniStore::ReadText(path, "grp", "CurrentPage"), QString("1"));
+    }
+
+    void unwritableFolderFails()
+    {
+        QVERIFY(!IniStore::WriteValues("/proc/no-such-folder/config.ini", "g", {{"k", 1}}));
+    }
+};
+
+HALVERN_TEST_MAIN(TestIniStore)
+#include "tst_ini_store.moc"
