@@ -39,6 +39,7 @@
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "task/record_download.h"
 #include "task/task_window.h"
 #include "users/log_form.h"
@@ -66,8 +67,6 @@
 #include <QWindow>
 
 namespace {
-
-constexpr int kRightExit = 36;
 
 CServiceManager* svc()
 {
@@ -920,7 +919,7 @@ void Frame::OnLockUser()
 
 bool Frame::exitAllowed()
 {
-    if (svc()->SessionQueryUserPermission(kRightExit) != 0)
+    if (svc()->SessionQueryUserPermission(SvcRight::EXIT) != 0)
         return true;
     emit noticeRequested(1, tr("You do not have permission for this operation."));
     return false;

@@ -8,6 +8,7 @@
 #include "widgets/tableview_ex.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -135,7 +136,7 @@ UserForm::~UserForm()
 
 void UserForm::RefreshPage()
 {
-    const bool allowed = svc()->SessionQueryUserPermission(32) == 1;
+    const bool allowed = svc()->SessionQueryUserPermission(SvcRight::USER_MANAGEMENT) == 1;
     TxtRc::SetRightEnabled(m_add, allowed);
     TxtRc::SetRightEnabled(m_del, allowed);
     RefreshUserList();

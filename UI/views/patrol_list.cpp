@@ -7,6 +7,7 @@
 #include "views/views_notice.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -364,9 +365,9 @@ QList<PatrolListRow*> PatrolList::MakeRows(const std::vector<CPatrolRes>& items,
         if (kind == Build::Channel) {
             if (!streamsEnabled) {
                 row->streamType = -1;
-            } else if (source.streamType == 255) {
-                const int proposal = isSequence ? 1 : (wallMode ? 0 : 255);
-                if (proposal != 255) {
+            } else if (source.streamType == SVC_ANY_STREAM) {
+                const int proposal = isSequence ? 1 : (wallMode ? 0 : SVC_ANY_STREAM);
+                if (proposal != SVC_ANY_STREAM) {
                     // The library says which stream the channel will really
                     // send for the proposal.
                     int stream = proposal;
@@ -419,7 +420,7 @@ bool PatrolList::CheckStreams()
         return true;
     for (int i = 0; i < rows.size(); ++i) {
         const PatrolListRow* row = rows.at(i);
-        if (row->streamType < 0 || row->streamType == 255)
+        if (row->streamType < 0 || row->streamType == SVC_ANY_STREAM)
             continue;
         CChannelBean channel;
         if (svc()->GetChnInfo(row->chnId, channel) != 0)

@@ -17,6 +17,7 @@
 #include "widgets/treeviewex.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -154,8 +155,8 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     SetDefaultButton(btnOK);
 
     // Sequence resources are shown with right 12 and changed only with 11.
-    const bool showPatrols = svc()->SessionQueryUserPermission(12) != 0;
-    patrolRights = svc()->SessionQueryUserPermission(11) != 0;
+    const bool showPatrols = svc()->SessionQueryUserPermission(SvcRight::SEQUENCE_USE) != 0;
+    patrolRights = svc()->SessionQueryUserPermission(SvcRight::SEQUENCE_EDIT) != 0;
     ui->btnPatrolTitle->setVisible(showPatrols);
     oPatrol->setVisible(showPatrols);
     for (QPushButton* b : {btnAdd, btnEdit, btnDel})
@@ -321,7 +322,7 @@ void ViewConfigDlg::AdaptStream(CViewRes& res) const
     // A stream the library cannot fit to the channel plays automatically.
     if (svc()->StreamTypeAdapt(res.chnId, res.regCode, layouts->currentLayout(), res.streamType)
         != 0)
-        res.streamType = 255;
+        res.streamType = SVC_ANY_STREAM;
 }
 
 void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int start)

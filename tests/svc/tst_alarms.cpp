@@ -8,6 +8,7 @@
 #include "alarm_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_codes.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -466,7 +467,7 @@ void AlarmsTest::acknowledgeNeedsSessionAndRight()
     QCOMPARE(svc()->SessionLogout(), 0);
     QCOMPARE(svc()->AlarmCheck(ids, "x"), 2025);
     QCOMPARE(svc()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
-    QCOMPARE(svc()->SessionQueryUserPermission(34), 0);
+    QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
     QCOMPARE(svc()->AlarmCheck(ids, "x"), 2025);
     CAlarmBean a;
     QCOMPARE(svc()->AlarmGetElement(id, a), 0);

@@ -5,6 +5,7 @@
 #include "common_util.h"
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -341,7 +342,7 @@ private slots:
         QCOMPARE(svc()->UserAddElement(op), 0);
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(34), 1);
+        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 1);
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         op.menuRights.clear();
@@ -349,7 +350,7 @@ private slots:
         QCOMPARE(svc()->UserModifyElement(op), 0);
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(34), 0);
+        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
 
         // The operator changes their own password without the user right,
         // but never their own name, level or rights.
@@ -358,7 +359,7 @@ private slots:
         self.password = "Ack-Op-2";
         self.menuRights = {34};
         QCOMPARE(svc()->UserModifyElement(self), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(34), 0);
+        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
         self.name = "renamed";
         QCOMPARE(svc()->UserModifyElement(self), 2025);
         self.name = "ackop";

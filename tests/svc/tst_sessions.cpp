@@ -4,6 +4,7 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "test_env.h"
 
 #include "../../svc/src/session_hooks.h"
@@ -477,7 +478,7 @@ private slots:
         QCOMPARE(svc->SessionLoginCloudDev(chosen), 0);
         QCOMPARE(svc->SessionGetLoginStatus(), 1);
         QCOMPARE(chosen.user, std::string("admin"));
-        QCOMPARE(svc->SessionQueryUserPermission(31), 1);
+        QCOMPARE(svc->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT), 1);
 
         // Switching device: the account stays logged in across the logout.
         QCOMPARE(svc->SessionLogout(), 0);

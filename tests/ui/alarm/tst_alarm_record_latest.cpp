@@ -13,6 +13,7 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_codes.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(svc->UserAddElement(viewer), 0);
         svc->SessionLogout();
         QCOMPARE(svc->SessionLogin("viewer", "Viewer-Pw-19", 0), 0);
-        QCOMPARE(svc->SessionQueryUserPermission(34), 0);
+        QCOMPARE(svc->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
         AlarmRecordLatest list;
         list.ResetPage();
         QVERIFY(!list.findChild<QPushButton*>(QStringLiteral("latestConfirmBTN"))->isEnabled());

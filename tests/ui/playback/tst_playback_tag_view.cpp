@@ -4,6 +4,7 @@
 
 #include "../trees/tree_test_util.h"
 #include "app/client_types.h"
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "playback/playback_tag_view.h"
 #include "skin/txt_rc.h"
@@ -139,14 +140,14 @@ void PlaybackTagViewTest::playingByFamily()
     QCOMPARE(byDay.count(), 1);
     QCOMPARE(byDay.first().first().value<N_TIME_T>(), N_TIME_T(m_begin + 100));
 
-    view.SetPlaybackType(100);
+    view.SetPlaybackType(PlaybackFamily::TAGS);
     view.on_pushTreeItemButton(PlaybackTagView::kPlayButton,
                                model->index(0, 0, model->index(0, 0)));
     QCOMPARE(search.count(), 1);
     QCOMPARE(playedId, std::string("1"));
     QCOMPARE(view.CurrentTag().strTagId, std::string("1"));
 
-    view.SetPlaybackType(200);
+    view.SetPlaybackType(PlaybackFamily::LOCKS);
     view.OnTreeDoubleClicked(model->index(0, 0, model->index(0, 0)));
     QCOMPARE(byDay.count() + search.count(), 2);
 

@@ -9,6 +9,7 @@
 #include "test_env.h"
 #include "widgets/custom_calendar.h"
 
+#include "common/playback_family.h"
 #include "common_util.h"
 #include "service_manager.h"
 
@@ -266,7 +267,7 @@ void TimelineFormTest::layoutByPlaybackType()
     QVERIFY(date && smart && backup);
     QVERIFY(!smart->isVisible());
 
-    form.SetPlaybackType(300);
+    form.SetPlaybackType(PlaybackFamily::SMART);
     QVERIFY(!date->isVisible());
     QVERIFY(smart->isVisible());
     QVERIFY(!backup->isVisible());
@@ -274,7 +275,7 @@ void TimelineFormTest::layoutByPlaybackType()
     QVERIFY(form.View()->isRowHidden(0));
     QVERIFY(!form.View()->isRowHidden(1));
 
-    form.SetPlaybackType(2000);
+    form.SetPlaybackType(PlaybackFamily::LOCAL);
     QVERIFY(date->isVisible());
     QVERIFY(form.Header()->freeScroll());
     QVERIFY(!form.View()->isRowHidden(3));

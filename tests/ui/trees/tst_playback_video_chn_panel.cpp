@@ -5,6 +5,7 @@
 
 #include "tree_test_util.h"
 
+#include "common/playback_family.h"
 #include "skin/style_sheet.h"
 #include "task/multi_download_chn_panel.h"
 #include "trees/playback_video_chn_panel.h"
@@ -106,10 +107,10 @@ void PlaybackVideoChnPanelTest::smartFamilyIsSingleChoice()
 {
     // The simulated channels support no smart playback.
     PlaybackVideoChnPanel panel;
-    panel.SetPlaybackFamily(PlaybackVideoChnPanel::kSmartFamily);
+    panel.SetPlaybackFamily(PlaybackFamily::SMART);
     QVERIFY(!panel.Model()->IsCheckable());
     QVERIFY(channelItems(panel).isEmpty());
-    panel.SetPlaybackFamily(0);
+    panel.SetPlaybackFamily(PlaybackFamily::NORMAL);
     QVERIFY(panel.Model()->IsCheckable());
     QCOMPARE(channelItems(panel).size(), 6);
 }

@@ -7,6 +7,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/stream_type_text.h"
+#include "svc_codes.h"
 #include "test_env.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
@@ -129,9 +130,9 @@ void PatrolsTest::rowsFollowTheLibrary()
     // A channel the library no longer describes gives no row; a sequence
     // item keeps its stored stream, even automatic.
     const long long gone = SvcMakeChannelId(9999, 0);
-    list.LoadItems({item(cam1, 255), item(gone), item(cam4, 0, 7)});
+    list.LoadItems({item(cam1, SVC_ANY_STREAM), item(gone), item(cam4, 0, 7)});
     QCOMPARE(ids(list), (QList<qint64>{cam1, cam4}));
-    QCOMPARE(list.Rows()[0]->streamType, 255);
+    QCOMPARE(list.Rows()[0]->streamType, SVC_ANY_STREAM);
     QCOMPARE(list.Rows()[0]->name, QStringLiteral("Camera 01"));
     // Presets only on the PTZ camera.
     QVERIFY(!list.Rows()[0]->presetEnabled);
@@ -283,10 +284,10 @@ void PatrolsTest::windowResource()
     // the owner hears of it; an automatic stream stays automatic.
     CViewRes res;
     res.chnId = cam4;
-    res.streamType = 255;
+    res.streamType = SVC_ANY_STREAM;
     list.LoadResource(&owner, res);
     QCOMPARE(list.RowCount(), 1);
-    QCOMPARE(list.Rows()[0]->streamType, 255);
+    QCOMPARE(list.Rows()[0]->streamType, SVC_ANY_STREAM);
     QVERIFY(list.View()->isColumnHidden(0));
     const QModelIndex stream = list.Model()->index(0, PatrolModelEx::COL_STREAM);
     QVERIFY(stream.flags() & Qt::ItemIsEditable);

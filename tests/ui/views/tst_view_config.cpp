@@ -4,6 +4,7 @@
 
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_codes.h"
 #include "test_env.h"
 #include "views/patrol_list.h"
 #include "views/view_config_dlg.h"
@@ -135,7 +136,7 @@ void ViewConfigTest::paneTextAndDrops()
     connect(&pane, &ViewConfigPane::batch_add, this, [&](QList<CHN_ID>& ids, int s, int n) {
         batches << ids;
         numbers << n;
-        QCOMPARE(s, 255);
+        QCOMPARE(s, SVC_ANY_STREAM);
     });
     connect(&pane, &ViewConfigPane::bind_res, this,
             [&](ViewConfigPane*, CViewRes r) { bound << r; });

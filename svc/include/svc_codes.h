@@ -1,9 +1,11 @@
 #pragma once
 
-// The codes of the user rights that SessionQueryUserPermission tests and the
-// user editor stores (SVC_RIGHT_COUNT in svc_rights.h counts them). A header
-// of its own, so that a page reading a right does not rebuild with the facade.
+// Named codes that the library and the client share: the user rights and the
+// stream the library chooses. A header of its own rather than a part of the
+// facade, so that a page reading one rebuilds only when these change.
 
+// The user rights that SessionQueryUserPermission tests and the user editor
+// stores (SVC_RIGHT_COUNT in svc_rights.h counts them).
 namespace SvcRight {
 enum : int {
     LIVE_VIEW = 0,
