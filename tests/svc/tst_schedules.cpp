@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(workDay.plan.days[1].periods[0].start, std::string("08:00:00"));
         QCOMPARE(workDay.plan.days[6].periods[0].end, std::string("00:00:00"));
         QVERIFY(third.name.empty());
-        QCOMPARE(svc()->TempGetElement(20, third), 8);
+        QCOMPARE(svc()->TempGetElement(20, third), int(SvcErr::NOT_FOUND));
     }
 
     void templateModifiedIsReadBack()
@@ -105,7 +105,7 @@ private slots:
         CPlanTemplateBean allDay;
         svc()->TempGetElement(1, allDay);
         allDay.name = "Mine";
-        QCOMPARE(svc()->TempModifyElement(allDay), 4);
+        QCOMPARE(svc()->TempModifyElement(allDay), int(SvcErr::NOT_SUPPORTED));
     }
 
     void badPlansAreRefused_data()
@@ -147,7 +147,7 @@ private slots:
             break;
         }
         }
-        QCOMPARE(svc()->TempModifyElement(t), 2);
+        QCOMPARE(svc()->TempModifyElement(t), int(SvcErr::INVALID_PARAM));
         CPlanTemplateBean back;
         svc()->TempGetElement(4, back);
         QVERIFY(back == before);
@@ -180,13 +180,13 @@ private slots:
         // Camera 02 keeps a schedule of its own: 4, and storing is refused.
         const CChannelBean ro = channelNamed("Camera 02");
         CLocalRecordPlanBean plan;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(ro.chnId, plan), 4);
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(ro.chnId, plan), 4);
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(svc()->CameraSetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
         // Camera 04 is offline.
         const CChannelBean off = channelNamed("Camera 04");
         QCOMPARE(svc()->CameraGetLocalRecordPlan(off.chnId, plan), 0);
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(off.chnId, plan), 2019);
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(987654321, plan), 8);
+        QCOMPARE(svc()->CameraSetLocalRecordPlan(off.chnId, plan), int(SvcErr::DEVICE_OFFLINE));
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(987654321, plan), int(SvcErr::NOT_FOUND));
     }
 
     void copyRunsAsOneBatchItemPerDevice()
@@ -219,7 +219,7 @@ private slots:
             QCOMPARE(svc()->CameraGetLocalRecordPlan(chn, back), 0);
             QVERIFY(back.plan == plan.plan);
         }
-        QCOMPARE(svc()->CopyRecplan(targets, plan, 1), 2);
+        QCOMPARE(svc()->CopyRecplan(targets, plan, 1), int(SvcErr::INVALID_PARAM));
     }
 
     void recorderFollowsTheStoredSchedule()
@@ -361,10 +361,10 @@ private slots:
         QCOMPARE(svc()->UserModifyElement(self), 0);
         QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
         self.name = "renamed";
-        QCOMPARE(svc()->UserModifyElement(self), 2025);
+        QCOMPARE(svc()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
         self.name = "ackop";
         self.level = USER_LEVEL_ADMIN;
-        QCOMPARE(svc()->UserModifyElement(self), 2025);
+        QCOMPARE(svc()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-2", 0), 0);
         svc()->SessionLogout();

@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(list.Model()->rowCount(), 0);
         QVERIFY(list.Model()->GetCheckedIds().isEmpty());
         CVideoWallScene none;
-        QCOMPARE(mgr()->AlarmGetTask(b, none), 8);
+        QCOMPARE(mgr()->AlarmGetTask(b, none), int(SvcErr::NOT_FOUND));
     }
 
     void declinedDeleteKeepsTasks()

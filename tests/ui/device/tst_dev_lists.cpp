@@ -223,7 +223,7 @@ private slots:
         QVERIFY(list.RebindTimer()->isActive());
         clock.advance(1000);
         QTRY_COMPARE(list.Devices().size(), 1);
-        QCOMPARE(list.Devices().first().status, 5116);
+        QCOMPARE(list.Devices().first().status, int(SvcErr::ONLINE_SUBSCRIBED));
         clock.advance(DevAccess::kRebindMs);
         QTRY_COMPARE(list.Devices().first().status, 0);
         CDeviceBean d;

@@ -123,7 +123,7 @@ private slots:
             HalvernTest::MessageAnswerer yes;
             emit panel.findChild<TreeViewEx*>()->click_left_button(1, model->index(1, 0));
         }
-        QCOMPARE(svc()->GroupGetElement(added.id, still), 8);
+        QCOMPARE(svc()->GroupGetElement(added.id, still), int(SvcErr::NOT_FOUND));
         QCOMPARE(topNames(model), QStringList{"Default Group"});
     }
 
