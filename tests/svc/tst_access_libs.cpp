@@ -107,7 +107,7 @@ void AccessLibsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     QCOMPARE(int(ids.size()), 1);
@@ -431,7 +431,7 @@ void AccessLibsTest::rights()
     QCOMPARE(svc()->AccessFaceEditInfo(gil), int(SvcErr::NO_PERMISSION));
 
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
 }
 

@@ -144,7 +144,7 @@ void AlarmLinkageTest::initTestCase()
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", "3"}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_nvr = deviceOf(channel("NVR 01", CHANNEL_TYPE_VIDEO));
     m_nvrInput = channel("NVR 01", CHANNEL_TYPE_ALARM_IN);
     m_cam1 = channel("Camera 01", CHANNEL_TYPE_VIDEO);
@@ -283,7 +283,7 @@ void AlarmLinkageTest::writesNeedTheAlarmConfigurationRight()
     QCOMPARE(back, CAlarmLinkActCfg());
 
     QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void AlarmLinkageTest::alarmInputs()

@@ -145,7 +145,7 @@ void AlarmPlansTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     CAlarmPlanBean taken = plan("Taken");
     QCOMPARE(plans()->AlarmAddPlan(taken), 0);
 }
@@ -373,7 +373,7 @@ void AlarmPlansTest::writesNeedTheAlarmConfigurationRight()
     QCOMPARE(mgr()->SessionLogout(), 0);
     std::list<CAlarmPlanInfo> heads;
     QVERIFY(plans()->AlarmGetAllPlans(heads) != 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void AlarmPlansTest::timeTemplates()

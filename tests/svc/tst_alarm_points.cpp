@@ -70,7 +70,7 @@ void AlarmPointsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}, {"AlarmPanels", 2}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
     QCOMPARE(mgr()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), ids), 0);
     QCOMPARE(int(ids.size()), 1);
@@ -231,7 +231,7 @@ void AlarmPointsTest::partitionsAndZonesNeedTheirOwnRights()
     items.front().lId = m_ids["Zone 1"];
     QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_UNBYPASS, items),
              int(SvcErr::NO_PERMISSION));
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     const auto all = read(m_panel);
     QCOMPARE(all.at("Partition 2").point.state, int(ALARM_POINT_DISARMED));
     QCOMPARE(all.at("Zone 1").point.state, int(ALARM_POINT_BYPASSED));

@@ -214,7 +214,7 @@ void AlarmsTest::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 
     m_camChannel = firstChannel("Camera 01", CHANNEL_TYPE_VIDEO);
     m_nvrChannel = firstChannel("NVR 01", CHANNEL_TYPE_VIDEO);
@@ -473,7 +473,7 @@ void AlarmsTest::acknowledgeNeedsSessionAndRight()
     QCOMPARE(svc()->AlarmGetElement(id, a), 0);
     QCOMPARE(a.acknowledged, 0);
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void AlarmsTest::mailAnnouncementOnlyWhenMailIsSetUp()

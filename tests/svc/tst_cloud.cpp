@@ -5,6 +5,7 @@
 
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_url_opener.h"
 #include "test_env.h"
 
@@ -70,7 +71,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

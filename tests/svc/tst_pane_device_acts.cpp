@@ -95,7 +95,7 @@ private slots:
                                 {"OfflineCameras", "4"},
                                 {"VideoWalls", 3}});
         QCOMPARE(lib()->StartupService(), 0);
-        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_plain = HalvernTest::firstChannelOf("Camera 01");
         m_door = HalvernTest::firstChannelOf("Camera 02");
         m_offlineDoor = HalvernTest::firstChannelOf("Camera 04");
@@ -156,7 +156,7 @@ private slots:
         play(m_door);
         lib()->SessionLogout();
         QCOMPARE(lib()->AvRemoteOpenDoor(pane()), int(SvcErr::NO_PERMISSION));
-        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QTest::qWait(50);
         QCOMPARE(alarms.count(), 0);
     }
@@ -186,7 +186,7 @@ private slots:
         lib()->SessionLogout();
         QCOMPARE(lib()->AlarmTriggerEmergency(SvcDeviceOfChannel(m_door)),
                  int(SvcErr::NO_PERMISSION));
-        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QTest::qWait(50);
         QCOMPARE(alarms.count(), 0);
     }

@@ -5,6 +5,7 @@
 #include "common_util.h"
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_codes.h"
 #include "test_env.h"
 
@@ -59,7 +60,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
@@ -305,7 +306,7 @@ private slots:
         QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
         QCOMPARE(svc()->SessionQueryUserPermission(right), 1);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         op.scopedRights.clear();
         op.password.clear();
         QCOMPARE(svc()->UserModifyElement(op), 0);
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
         QCOMPARE(svc()->SessionQueryUserPermission(right), 0);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void rightsTableMatchesTheSessionsChecks()
@@ -344,7 +345,7 @@ private slots:
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
         QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 1);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         op.menuRights.clear();
         op.password.clear();
         QCOMPARE(svc()->UserModifyElement(op), 0);
@@ -368,7 +369,7 @@ private slots:
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-2", 0), 0);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 };
 

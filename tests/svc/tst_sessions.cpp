@@ -4,6 +4,7 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_codes.h"
 #include "test_env.h"
 
@@ -66,7 +67,7 @@ class TestSessions : public QObject
         return u;
     }
 
-    void loginAdmin() { QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0); }
+    void loginAdmin() { QCOMPARE(HalvernTest::loginAdmin(), 0); }
 
     long long findUser(const std::string& name)
     {

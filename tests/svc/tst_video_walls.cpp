@@ -89,7 +89,7 @@ void VideoWallsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 2}, {"VideoWalls", 3}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void VideoWallsTest::simulatedWallsAndTheirScenes()
@@ -245,7 +245,7 @@ void VideoWallsTest::writesNeedTheAlarmConfigurationRight()
     QCOMPARE(mgr()->AlarmDelTask(list), int(SvcErr::NO_PERMISSION));
     QCOMPARE(mgr()->SessionLogout(), 0);
     QVERIFY(mgr()->AlarmGetAllTasks(all) != 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void VideoWallsTest::planSendsTheTaskChannelsToTheWall()

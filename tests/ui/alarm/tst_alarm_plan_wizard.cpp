@@ -94,7 +94,7 @@ private slots:
                                 {"EmergencyBells", 4},
                                 {"OfflineCameras", QString()}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name :
              {"NVR 01", "NVR 02", "Camera 01", "Camera 02", "Camera 03", "Camera 04"}) {
             std::list<CChannelBean> chans;
@@ -701,7 +701,7 @@ private slots:
         list.Model()->SetCheckedIds({b});
         QCOMPARE(svc()->SessionLogout(), 0);
         list.LoadPlans();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(list.Plans().isEmpty());
         QVERIFY(list.Model()->GetCheckedIds().isEmpty());
         pops.clear();

@@ -83,7 +83,7 @@ private slots:
         HalvernTest::writeSite({});
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(dlg.AlarmIds().empty());
         QVERIFY(dlg.findChild<QLineEdit*>(QStringLiteral("userEdit"))->text().isEmpty());
         QCOMPARE(pops.total(), 1);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         dlg.SetAlarmIds(ids);
         QVERIFY(ok->isEnabled());
         QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("userEdit"))->text(),
@@ -271,7 +271,7 @@ private slots:
     void withoutTheRightNoAcknowledging()
     {
         HalvernTest::PopCollector pops(&host);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean viewer;
         viewer.name = "viewer";
         viewer.password = "Viewer-Pw-19";
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(pops.first(), QStringLiteral("You do not have permission for this operation."));
         QCOMPARE(list.Alarms().size(), 1);
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void resetAfterLoginEmptiesAndShowsAllLevels()

@@ -78,7 +78,7 @@ private slots:
         ini.setValue("Discovery/BoundElsewhere", "10.60.0.8");
         ini.sync();
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 

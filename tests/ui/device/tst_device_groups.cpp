@@ -76,7 +76,7 @@ private slots:
         HalvernTest::writeSite(
             {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 3}, {"OfflineCameras", "3"}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(popText(), QString("No Rights"));
         CGroupBean read;
         QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         panel.UpdatePermission();
         QVERIFY(add->isEnabled());
         QCOMPARE(svc()->GroupDelElement(g.id), 0);

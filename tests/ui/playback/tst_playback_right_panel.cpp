@@ -9,6 +9,7 @@
 #include "playback/playback_lock_file.h"
 #include "playback/playback_right_panel.h"
 #include "playback/playback_tag_view.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "video/video_background.h"
@@ -49,7 +50,7 @@ void PlaybackRightPanelTest::initTestCase()
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 2, 0, QString(), QStringLiteral("0"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(!m_channels.isEmpty());
 }

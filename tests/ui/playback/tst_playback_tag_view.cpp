@@ -7,6 +7,7 @@
 #include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "playback/playback_tag_view.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "video/video_background.h"
@@ -68,7 +69,7 @@ void PlaybackTagViewTest::initTestCase()
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 4, 0, QString(), QStringLiteral("0"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);
     GetDevDayRange(m_channels[0], m_day, m_begin, m_end, 0);

@@ -5,6 +5,7 @@
 #include "playback/playback_timeline_form.h"
 #include "playback/timeline_view.h"
 #include "playback/timeline_view_header.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "widgets/custom_calendar.h"
@@ -41,8 +42,7 @@ private slots:
 void TimelineFormTest::initTestCase()
 {
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-             0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void TimelineFormTest::clickOutsideSyncAsksToPlay()

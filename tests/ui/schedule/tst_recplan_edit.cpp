@@ -10,6 +10,7 @@
 #include "schedule/recplan_table_view.h"
 #include "schedule/recplan_time_section.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
 
@@ -67,7 +68,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {

@@ -6,6 +6,7 @@
 #include "tree_test_util.h"
 
 #include "common/playback_family.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "task/multi_download_chn_panel.h"
 #include "trees/playback_video_chn_panel.h"
@@ -51,7 +52,7 @@ void PlaybackVideoChnPanelTest::initTestCase()
 {
     TreesTest::writeSite(1, 4, 2);
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QCOMPARE(m_channels.size(), 6);
 }

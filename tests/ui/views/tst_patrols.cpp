@@ -94,7 +94,7 @@ private slots:
                                 {"Cameras", 4},
                                 {"OfflineCameras", QStringLiteral("2")}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         cam1 = channelOf("Camera 01");
         cam2 = channelOf("Camera 02");
         cam4 = channelOf("Camera 04");

@@ -85,7 +85,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 1}, {"RecorderChannels", 8}, {"Cameras", 4}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         chans = videoChannels();
         QVERIFY(chans.size() >= 12);
         CPatrolBean p;
@@ -397,7 +397,7 @@ void ViewConfigTest::sequenceButtonsNeedTheRight()
         QCOMPARE(svc()->PatrolGetElement(patrolId, still), 0);
     }
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 HALVERN_TEST_MAIN(ViewConfigTest)
