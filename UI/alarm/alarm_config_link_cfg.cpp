@@ -2,7 +2,7 @@
 
 #include "alarm/add_alarm_source_dlg.h"
 #include "alarm/alarm_input.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/copy_alarm_cfg_dlg.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"

@@ -3,7 +3,7 @@
 #include "alarm/alarm_config_src_list.h"
 #include "alarm/alarm_config_sub_type.h"
 #include "alarm/alarm_log.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "skin/style_sheet.h"
 #include "ui_alarm_config_source.h"
 #include "views/views_notice.h"

@@ -1,6 +1,6 @@
 #include "alarm/alarm_config_src_list.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/user_combo_box.h"
 #include "ui_alarm_config_src_list.h"
 #include "views/views_notice.h"

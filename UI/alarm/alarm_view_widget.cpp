@@ -1,6 +1,6 @@
 #include "alarm/alarm_view_widget.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"

@@ -6,7 +6,7 @@
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_record_model_ex.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"

@@ -3,6 +3,7 @@
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_host_form.h"
 #include "alarm/alarm_linkage_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/frame_pop.h"
