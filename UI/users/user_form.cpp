@@ -1,6 +1,6 @@
 #include "users/user_form.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "skin/txt_rc.h"
 #include "users/user_info.h"
 #include "widgets/custom_btn.h"

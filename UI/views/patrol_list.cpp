@@ -4,7 +4,7 @@
 
 #include "skin/stream_type_text.h"
 
-#include "views/views_notice.h"
+#include "dialogs/page_messages.h"
 
 #include "service_manager.h"
 #include "svc_codes.h"
@@ -395,7 +395,7 @@ bool PatrolList::GetItems(std::vector<CPatrolRes>& items)
         const PatrolListRow* row = rows.at(i);
         if (row->streamType < 0) {
             tableWidget->verticalScrollBar()->setValue(i);
-            ViewsNotice::ShowPop(0, tr("Please select a stream type."));
+            PageMessages::ShowPop(0, tr("Please select a stream type."));
             return false;
         }
         CPatrolRes item;
@@ -427,8 +427,8 @@ bool PatrolList::CheckStreams()
             continue;
         if (!offersStream(channel, row->streamType)) {
             tableWidget->verticalScrollBar()->setValue(i);
-            ViewsNotice::ShowPop(0, tr("Channel [%1] does not offer the %2 stream.")
-                                        .arg(row->name, StreamTypeText(row->streamType)));
+            PageMessages::ShowPop(0, tr("Channel [%1] does not offer the %2 stream.")
+                                         .arg(row->name, StreamTypeText(row->streamType)));
             return false;
         }
     }
@@ -452,7 +452,7 @@ void PatrolList::on_btnDel_clicked()
             }
         }
         if (!any) {
-            ViewsNotice::ShowPop(0, tr("Please select at least one item."));
+            PageMessages::ShowPop(0, tr("Please select at least one item."));
             return;
         }
     } else {
@@ -491,7 +491,7 @@ int PatrolList::SelectedRow() const
         }
     }
     if (count != 1) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return -1;
     }
     return found;

@@ -1,5 +1,6 @@
 #include "views/view_config_dlg.h"
 
+#include "dialogs/page_messages.h"
 #include "dialogs/play_select_stream.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
@@ -10,7 +11,6 @@
 #include "views/patrol_list.h"
 #include "views/view_config_pane.h"
 #include "views/view_layout.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
@@ -368,7 +368,7 @@ void ViewConfigDlg::OnBatchAdd()
     if (!oChn->GetCheckedChannels(checked, true) || checked.isEmpty())
         return;
     if (!selected) {
-        ViewsNotice::ShowPop(0, tr("Please select a window."));
+        PageMessages::ShowPop(0, tr("Please select a window."));
         return;
     }
     const int stream = chooseStream(btnToAll);
@@ -431,7 +431,7 @@ void ViewConfigDlg::OnPatrolActivated(QListWidgetItem* item)
     if (!item)
         return;
     if (!selected) {
-        ViewsNotice::ShowPop(0, tr("Please select a window."));
+        PageMessages::ShowPop(0, tr("Please select a window."));
         return;
     }
     if (selected->IsBound())
@@ -457,7 +457,7 @@ void ViewConfigDlg::OnPatrolEdit()
     const long long id = CurrentPatrolId();
     CPatrolBean record;
     if (id < 0 || svc()->PatrolGetElement(id, record) != 0) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return;
     }
     PatrolDlg dlg(&record, this, true);
@@ -470,25 +470,25 @@ void ViewConfigDlg::OnPatrolDelete()
         return;
     const long long id = CurrentPatrolId();
     if (id < 0) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return;
     }
-    if (ViewsNotice::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
+    if (PageMessages::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
         != 1) {
         return;
     }
     std::list<CBatchTaskResult> items(1);
     items.front().lId = id;
     if (const int rc = svc()->PatrolDelElements(items))
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     else if (items.front().nResult != 0)
-        ViewsNotice::ShowError(items.front().nResult);
+        PageMessages::ShowError(items.front().nResult);
 }
 
 void ViewConfigDlg::on_btnOK_clicked()
 {
     if (oNameEdit->text().isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please enter the view name."));
+        PageMessages::ShowPop(0, tr("Please enter the view name."));
         return;
     }
     const int visible = layouts->visibleCount();
@@ -499,7 +499,7 @@ void ViewConfigDlg::on_btnOK_clicked()
     working.layout = layouts->currentLayout();
     const int rc = addMode ? svc()->ViewAddElement(working) : svc()->ViewModifyElement(working);
     if (rc != 0) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();

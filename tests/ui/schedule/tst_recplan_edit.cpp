@@ -3,8 +3,8 @@
 // template editor's menu, holidays and change question, and the schedule
 // page's save question, read-only channels and switched-off schedules.
 
+#include "dialogs/page_messages.h"
 #include "page_said.h"
-#include "schedule/page_messages.h"
 #include "schedule/recplan_edit.h"
 #include "schedule/recplan_form.h"
 #include "schedule/recplan_table_view.h"

@@ -3,8 +3,8 @@
 // the rights rows and presets, the log page's condition text (the worked
 // example), paging, details, export and the descriptions.
 
+#include "dialogs/page_messages.h"
 #include "page_said.h"
-#include "schedule/page_messages.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "users/log_form.h"

@@ -4,6 +4,7 @@
 // on edit) and the page (reload on the library's change event, edit and
 // delete rules, check-all over a filter).
 
+#include "dialogs/page_messages.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/stream_type_text.h"
@@ -12,7 +13,6 @@
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
 #include "views/patrol_list.h"
-#include "views/views_notice.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/tableview_ex.h"
 
@@ -34,16 +34,16 @@ struct Said
     int answer = 1;
     Said()
     {
-        ViewsNotice::SetPopSink([this](int, const QString& text) { pops << text; });
-        ViewsNotice::SetAskSink([this](const QString& text) {
+        PageMessages::SetPopSink([this](int, const QString& text) { pops << text; });
+        PageMessages::SetAskSink([this](const QString& text) {
             questions << text;
             return answer;
         });
     }
     ~Said()
     {
-        ViewsNotice::SetPopSink(nullptr);
-        ViewsNotice::SetAskSink(nullptr);
+        PageMessages::SetPopSink(nullptr);
+        PageMessages::SetAskSink(nullptr);
     }
 };
 

@@ -2,6 +2,7 @@
 // what a drop does), the view configuration dialog (batch filling, layout
 // changes, bound marks, saving) and the view configuration page.
 
+#include "dialogs/page_messages.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_codes.h"
@@ -10,7 +11,6 @@
 #include "views/view_config_dlg.h"
 #include "views/view_config_form.h"
 #include "views/view_config_pane.h"
-#include "views/views_notice.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treeviewex.h"
 
@@ -32,13 +32,13 @@ struct Said
     int answer = 1;
     Said()
     {
-        ViewsNotice::SetPopSink([this](int, const QString& text) { pops << text; });
-        ViewsNotice::SetAskSink([this](const QString&) { return answer; });
+        PageMessages::SetPopSink([this](int, const QString& text) { pops << text; });
+        PageMessages::SetAskSink([this](const QString&) { return answer; });
     }
     ~Said()
     {
-        ViewsNotice::SetPopSink(nullptr);
-        ViewsNotice::SetAskSink(nullptr);
+        PageMessages::SetPopSink(nullptr);
+        PageMessages::SetAskSink(nullptr);
     }
 };
 
