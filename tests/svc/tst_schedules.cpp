@@ -317,6 +317,30 @@ private slots:
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
+    // Regression: "Access Control Realtime Monitoring" was stored as the right
+    // the access page reads for its records tab, and the records right as
+    // its realtime tab.
+    void editorRightsAreTheOnesThePagesRead_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("right");
+        QTest::newRow("Device Management") << 605 << int(SvcRight::DEVICE_MANAGEMENT);
+        QTest::newRow("Alarm Acknowledgement") << 801 << int(SvcRight::ALARM_ACK);
+        QTest::newRow("User Management") << 1000 << int(SvcRight::USER_MANAGEMENT);
+        QTest::newRow("Exit") << 1101 << int(SvcRight::EXIT);
+        QTest::newRow("Face Realtime Monitoring") << 1403 << int(SvcRight::FACE_LIVE);
+        QTest::newRow("Access Library Management") << 1501 << int(SvcRight::ACCESS_LIBRARIES);
+        QTest::newRow("Access Realtime Monitoring") << 1502 << int(SvcRight::ACCESS_LIVE);
+        QTest::newRow("Access Entry/Exit Records") << 1503 << int(SvcRight::ACCESS_RECORDS);
+    }
+
+    void editorRightsAreTheOnesThePagesRead()
+    {
+        QFETCH(int, code);
+        QFETCH(int, right);
+        QCOMPARE(CCommonUtil::ConvertPermToNormal(code, 0), right);
+    }
+
     void rightsTableMatchesTheSessionsChecks()
     {
         // Every listed right has a camera form; the menu rights are the ones
