@@ -2,7 +2,7 @@
 #include "common/csv_writer.h"
 #include "dialogs/export_path.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_log_str.h"
 #include "skin/txt_rc.h"

@@ -5,9 +5,9 @@
 
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
+#include "dialogs/page_messages.h"
 #include "mouse_input.h"
 #include "page_said.h"
-#include "schedule/page_messages.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "users/log_form.h"
