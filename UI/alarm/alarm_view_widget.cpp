@@ -429,3 +429,5 @@ void AlarmViewWidget::ClearAll()
     ui->btnGotoMap->setVisible(svc()->SessionQueryUserPermission(SvcRight::EMAP_EDIT) != 0
                                || svc()->SessionQueryUserPermission(SvcRight::EMAP_PREVIEW) != 0);
 }
+
+#include "moc_alarm_view_widget.cpp"

@@ -462,3 +462,5 @@ void SysConfigAudio::on_btnDefault_clicked()
 {
     RestoreRecord(SysConfigId::AUDIO, [this] { LoadConfig(); });
 }
+
+#include "moc_sys_config_pages.cpp"

@@ -369,3 +369,5 @@ void DevAccess::slotFilterCondition(QString text)
 {
     m_pModel->SetFilter(text);
 }
+
+#include "moc_dev_access.cpp"

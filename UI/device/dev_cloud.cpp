@@ -374,3 +374,5 @@ void DevCloud::OnRefreshDevStatus()
     ui->oMine->SetDevices(mineManaged, false, managed);
     ui->oShare->SetDevices(sharedManaged, false, managed);
 }
+
+#include "moc_dev_cloud.cpp"

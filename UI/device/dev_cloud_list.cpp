@@ -789,3 +789,5 @@ void DevCloudList::upateCheckedList(CHN_ID device)
     ids.removeAll(device);
     m_pModel->SetCheckedIds(ids);
 }
+
+#include "moc_dev_cloud_list.cpp"

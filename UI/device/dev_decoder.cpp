@@ -280,3 +280,5 @@ void DevDecoder::on_pushButton_clicked()
     ui->oSearch->SetTableVisible(!visible);
     ui->pushButton->setChecked(!visible);
 }
+
+#include "moc_dev_decoder.cpp"

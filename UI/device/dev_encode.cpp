@@ -416,3 +416,5 @@ void DevEncode::onFilter(QString text)
 {
     m_pModel->SetFilter(text);
 }
+
+#include "moc_dev_encode.cpp"

@@ -1486,3 +1486,5 @@ void CDevEncodeCfg::onStyleChanged()
     if (svc()->DevSetOsdContentStyleInfo(curChannelId, osdStyle) != 0)
         Pop(0, tr("Configuration Failed."));
 }
+
+#include "moc_dev_encode_cfg.cpp"

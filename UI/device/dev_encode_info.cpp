@@ -293,3 +293,5 @@ void DevEncodeInfo::showEvent(QShowEvent* event)
     activateWindow();
     SetDefaultButton(ui->addBtn);
 }
+
+#include "moc_dev_encode_info.cpp"

@@ -226,3 +226,5 @@ void DevManageGroup::OnEventReport(const ServiceEvent& event)
     if (event.code == SvcEvent::CHANNELS_CHANGED || event.code == SvcEvent::ORG_STRUCTURE_CHANGED)
         refreshGroupList();
 }
+
+#include "moc_dev_manage_group.cpp"

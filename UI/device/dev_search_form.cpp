@@ -662,3 +662,5 @@ QUrl DevSearchForm::WebPageUrl(const QString& address, int port)
     url.setPort(port);
     return url;
 }
+
+#include "moc_dev_search_form.cpp"

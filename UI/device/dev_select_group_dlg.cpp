@@ -118,3 +118,5 @@ void DevSelectGroupDlg::on_addBtn_clicked()
     }
     RefreshGroupTree();
 }
+
+#include "moc_dev_select_group_dlg.cpp"

@@ -361,3 +361,5 @@ void GroupImport::on_addBtn_clicked()
     }
     RefreshGroupTree();
 }
+
+#include "moc_group_import.cpp"

@@ -262,3 +262,5 @@ void GroupShowDev::OnEventReport(const ServiceEvent& event)
         showCamera(m_groupId);
     }
 }
+
+#include "moc_group_show_dev.cpp"

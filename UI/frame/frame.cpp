@@ -1125,3 +1125,5 @@ int Frame::fillAlarmVoiceValues(const CAlarmBean& alarm, QString& type, QString&
     source = QString::fromUtf8(alarm.sourceName.c_str());
     return 0;
 }
+
+#include "moc_frame.cpp"

@@ -465,3 +465,5 @@ void FrameTitle::mouseMoveEvent(QMouseEvent* event)
     }
     m_lastPos = global;
 }
+
+#include "moc_frame_title.cpp"

@@ -149,3 +149,5 @@ void HistoryPanel::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     Refresh();
 }
+
+#include "moc_history_panel.cpp"

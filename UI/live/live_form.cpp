@@ -668,3 +668,5 @@ void LiveForm::updatePlayCtrl()
     }
     m_playCtrl->UpdateSeqButtons(enabled, paused);
 }
+
+#include "moc_live_form.cpp"

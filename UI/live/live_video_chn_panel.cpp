@@ -382,3 +382,5 @@ void LiveVideoChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& 
     if (rc != 0)
         ShowError(rc);
 }
+
+#include "moc_live_video_chn_panel.cpp"

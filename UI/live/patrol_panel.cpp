@@ -281,3 +281,5 @@ void PatrolPanel::OnEventReport(const ServiceEvent& event)
     Q_UNUSED(event);
     ResetModel();
 }
+
+#include "moc_patrol_panel.cpp"

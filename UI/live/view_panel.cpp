@@ -452,3 +452,5 @@ void ViewPanel::OnEdit()
     else
         notify(1, tr("View modified successfully."));
 }
+
+#include "moc_view_panel.cpp"

@@ -371,3 +371,5 @@ void ViewPlanPanel::OnDelete()
     }
     m_runningPlanId = -1;
 }
+
+#include "moc_view_plan_panel.cpp"

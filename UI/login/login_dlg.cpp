@@ -1112,3 +1112,5 @@ void LoginDlg::showEvent(QShowEvent* event)
         }
     }
 }
+
+#include "moc_login_dlg.cpp"

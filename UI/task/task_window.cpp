@@ -584,3 +584,5 @@ void TaskWindow::UpdateBatchItemResult(int batchId, long long deviceId, int resu
         ui->treeView_device->setExpanded(m_treeModel->index(row, 0), shown.at(row));
     }
 }
+
+#include "moc_task_window.cpp"

@@ -552,3 +552,5 @@ void LogForm::on_exportBtn_clicked()
     }
     PageMessages::ShowPop(1, tr("Logs exported successfully."));
 }
+
+#include "moc_log_form.cpp"

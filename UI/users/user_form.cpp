@@ -249,3 +249,5 @@ void UserForm::onFilter(const QString& keyword)
     m_model->SetFilter(keyword);
     m_model->UpdateAllChecked();
 }
+
+#include "moc_user_form.cpp"

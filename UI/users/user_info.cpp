@@ -763,3 +763,5 @@ void UserInfo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_user_info.cpp"

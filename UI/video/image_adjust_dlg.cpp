@@ -187,3 +187,5 @@ bool ImageEnhance::eventFilter(QObject* watched, QEvent* event)
     }
     return DialogEx::eventFilter(watched, event);
 }
+
+#include "moc_image_adjust_dlg.cpp"

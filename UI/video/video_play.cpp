@@ -475,3 +475,5 @@ void VideoPlay::ResetPanel()
     }
     update();
 }
+
+#include "moc_video_play.cpp"

@@ -595,3 +595,5 @@ void VideoPtzManager::ShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
+
+#include "moc_video_ptz_manager.cpp"

@@ -819,3 +819,5 @@ void VideoPtzFixed::UpdateCruiseStatus()
             SetEnabled({"btnPatrolEdit"}, false);
     }
 }
+
+#include "moc_video_ptzfixed.cpp"

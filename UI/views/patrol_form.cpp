@@ -191,3 +191,5 @@ void PatrolForm::mouseEnterEncView(const QModelIndex& index)
 {
     model->SetHoverRow(index.row());
 }
+
+#include "moc_patrol_form.cpp"

@@ -557,3 +557,5 @@ void PatrolList::mouseEnterView(const QModelIndex& index)
 {
     model->SetHoverRow(index.row());
 }
+
+#include "moc_patrol_list.cpp"

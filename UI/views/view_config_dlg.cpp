@@ -509,3 +509,5 @@ void ViewConfigDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_view_config_dlg.cpp"

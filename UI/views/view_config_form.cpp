@@ -193,3 +193,5 @@ void ViewConfigForm::mouseEnterEncView(const QModelIndex& index)
 {
     model->SetHoverRow(index.row());
 }
+
+#include "moc_view_config_form.cpp"

@@ -448,3 +448,5 @@ void CDoubleMonth::hideEvent(QHideEvent* event)
     emit closed(true);
     QWidget::hideEvent(event);
 }
+
+#include "moc_custom_doublemonth.cpp"
