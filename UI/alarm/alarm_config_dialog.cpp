@@ -4,10 +4,10 @@
 #include "alarm/alarm_config_link_info.h"
 #include "alarm/alarm_config_source.h"
 #include "dialogs/my_messag_box.h"
+#include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "ui_alarm_config_dialog.h"
-#include "views/views_notice.h"
 
 #include "service_manager.h"
 
@@ -49,7 +49,7 @@ AlarmConfigDialog::AlarmConfigDialog(qint64 planId, QWidget* parent)
         if (const int rc = CServiceManager::GetInstance()->AlarmGetPlan(planId, m_plan)) {
             // Without the plan there are no steps for the buttons to use:
             // say why, and let exec() close the wizard.
-            ViewsNotice::ShowError(rc);
+            PageMessages::ShowError(rc);
             m_loaded = false;
             for (QPushButton* b : {btnGlobal, btnSrc, btnLink, btnPrev, btnNext, btnOK})
                 b->setEnabled(false);
@@ -128,7 +128,7 @@ bool AlarmConfigDialog::CheckSources()
     QList<CAlarmSrcBean> sources;
     m_source->GetAlarmSrcList(sources);
     if (sources.isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please add at least one alarm source."));
+        PageMessages::ShowPop(0, tr("Please add at least one alarm source."));
         return false;
     }
     m_link->SetAlarmSources(sources);
@@ -209,7 +209,7 @@ void AlarmConfigDialog::on_btnOK_clicked()
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<CPlanTemplateInfo> templates;
     if (const int rc = svc->TemplateGetAll(templates)) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     bool found = false;
@@ -225,7 +225,7 @@ void AlarmConfigDialog::on_btnOK_clicked()
     }
     const int rc = m_add ? svc->AlarmAddPlan(m_plan) : svc->AlarmModifyPlan(m_plan.id, m_plan);
     if (rc != 0) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();

@@ -2,7 +2,7 @@
 
 #include "alarm/add_alarm_source_dlg.h"
 #include "alarm/alarm_input.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/copy_alarm_cfg_dlg.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -16,6 +16,7 @@
 #include "widgets/treeviewex.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -768,7 +769,7 @@ void AlarmConfigLinkCfg::LoadLinkConfig()
         }
     }
     ShowLinkConfig();
-    if (svc->SessionQueryUserPermission(35) == 0)
+    if (svc->SessionQueryUserPermission(SvcRight::SYSTEM_CONFIG) == 0)
         m_mailBtn->setEnabled(false);
     CChannelBean caps;
     const qint64 capsId = m_deviceMode ? m_deviceId : m_channelId;

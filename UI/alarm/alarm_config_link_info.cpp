@@ -1,8 +1,8 @@
 #include "alarm/alarm_config_link_info.h"
 
 #include "alarm/alarm_log.h"
+#include "dialogs/page_messages.h"
 #include "ui_alarm_config_link_info.h"
-#include "views/views_notice.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_menu.h"
@@ -231,7 +231,7 @@ void AlarmConfigLinkInfo::LoadPlan(const CAlarmPlanInfo& plan)
     cbxTemplate->clear();
     std::list<CPlanTemplateInfo> templates;
     if (const int rc = CServiceManager::GetInstance()->TemplateGetAll(templates)) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     } else {
         for (const CPlanTemplateInfo& t : templates)
             cbxTemplate->addItem(QString::fromStdString(t.name), QVariant::fromValue<qint64>(t.id));
@@ -264,7 +264,7 @@ void AlarmConfigLinkInfo::SavePlan(CAlarmPlanInfo& plan) const
 bool AlarmConfigLinkInfo::CheckInput()
 {
     if (oNameEdit->text().isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please enter alarm plan name."));
+        PageMessages::ShowPop(0, tr("Please enter alarm plan name."));
         return false;
     }
     return true;
@@ -276,7 +276,7 @@ bool AlarmConfigLinkInfo::CheckNameExists(qint64 planId)
     probe.id = planId;
     probe.name = oNameEdit->text().toStdString();
     if (const int rc = CServiceManager::GetInstance()->CheckAlarmNameExit(probe)) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return true;
     }
     return false;

@@ -3,7 +3,7 @@
 #include "ui_alarm_config_link_preset.h"
 #include "ui_alarm_config_link_switch.h"
 
-#include "views/views_notice.h"
+#include "dialogs/page_messages.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/line_edit_ex.h"
 
@@ -62,7 +62,7 @@ void LinkChannelPanel::GetDeviceChannels(
 {
     if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(deviceIds, m_type, m_mask,
                                                                          channelsByDevice)) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     }
 }
 
@@ -190,12 +190,12 @@ void AlarmConfigLinkTable::on_btnAdd_clicked()
     if (checked.isEmpty())
         return;
     if (rows + checked.size() > kMaxPerSource)
-        ViewsNotice::ShowPop(0, tr("Up to %1 triggered actions are allowed.").arg(kMaxPerSource));
+        PageMessages::ShowPop(0, tr("Up to %1 triggered actions are allowed.").arg(kMaxPerSource));
     const qint32 other = OtherSourcesCount();
     if (rows + other + checked.size() > kMaxPerPlan) {
-        ViewsNotice::ShowPop(0, tr("Up to %1 triggered actions of the same type (live view, goto "
-                                   "preset, or alarm output) are allowed in one alarm plan.")
-                                    .arg(kMaxPerPlan));
+        PageMessages::ShowPop(0, tr("Up to %1 triggered actions of the same type (live view, goto "
+                                    "preset, or alarm output) are allowed in one alarm plan.")
+                                     .arg(kMaxPerPlan));
     }
     for (qint64 channel : qAsConst(checked)) {
         if (rows >= kMaxPerSource || rows + other >= kMaxPerPlan)

@@ -1,8 +1,8 @@
 #include "alarm/alarm_config_plan.h"
 
 #include "alarm/alarm_config_dialog.h"
+#include "dialogs/page_messages.h"
 #include "ui_alarm_config_plan.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
@@ -114,7 +114,7 @@ void AlarmConfigPlan::LoadPlans()
     if (rc != 0) {
         m_model->RefreshModel();
         m_model->UpdateAllChecked();
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     for (const CAlarmPlanInfo& p : list)
@@ -142,7 +142,7 @@ void AlarmConfigPlan::on_btnEdit_clicked()
 {
     const QList<qint64> checked = m_model->GetCheckedIds();
     if (checked.size() != 1) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return;
     }
     for (const CAlarmPlanInfo& p : qAsConst(m_plans)) {
@@ -158,7 +158,7 @@ bool AlarmConfigPlan::CheckedItems(std::list<CBatchTaskResult>& items)
 {
     const QList<qint64> checked = m_model->GetCheckedIds();
     if (checked.isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please select at least one item."));
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
         return false;
     }
     for (qint64 id : checked) {
@@ -174,14 +174,14 @@ void AlarmConfigPlan::on_btnDel_clicked()
     std::list<CBatchTaskResult> items;
     if (!CheckedItems(items))
         return;
-    if (ViewsNotice::AskYesNo(tr("Deleting the plan(s) may affect existing services. Continue?"))
+    if (PageMessages::AskYesNo(tr("Deleting the plan(s) may affect existing services. Continue?"))
         != 1) {
         return;
     }
     if (const int rc = CServiceManager::GetInstance()->AlarmDelPlan(items))
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     else
-        ViewsNotice::ShowBatchResult(items);
+        PageMessages::ShowBatchResult(items);
     LoadPlans();
 }
 
@@ -191,9 +191,9 @@ void AlarmConfigPlan::SetPlansEnabled(int enable)
     if (!CheckedItems(items))
         return;
     if (const int rc = CServiceManager::GetInstance()->AlarmEnablePlan(enable, items))
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     else
-        ViewsNotice::ShowBatchResult(items);
+        PageMessages::ShowBatchResult(items);
     LoadPlans();
 }
 

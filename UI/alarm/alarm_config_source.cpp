@@ -3,10 +3,10 @@
 #include "alarm/alarm_config_src_list.h"
 #include "alarm/alarm_config_sub_type.h"
 #include "alarm/alarm_log.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
+#include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 #include "ui_alarm_config_source.h"
-#include "views/views_notice.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -81,7 +81,7 @@ void AlarmSrcPanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
     const unsigned int mask = m_channelType == CHANNEL_TYPE_VIDEO ? 1 : 0;
     if (const int rc = CServiceManager::GetInstance()->DevGetChannelList(
             deviceIds, tagChannelType(m_channelType), mask, channelsByDevice)) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     for (auto& entry : channelsByDevice)
@@ -242,7 +242,7 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long buttonId, const QModelIndex& i
     CServiceManager* svc = CServiceManager::GetInstance();
     if (buttonId == 101) {
         if (const int rc = svc->RemoveAlarmSubType(id))
-            ViewsNotice::ShowError(rc);
+            PageMessages::ShowError(rc);
         QTimer::singleShot(kRebuildDelayMs, this, &AlarmConfigSource::InitAlarmType);
         return;
     }
@@ -323,7 +323,7 @@ void AlarmConfigSource::on_btnAdd_clicked()
         if (present.contains(s) || add.contains(s))
             continue;
         if (n >= SvcAlarmPlans::kMaxSources) {
-            ViewsNotice::ShowPop(
+            PageMessages::ShowPop(
                 1, tr("Up to %1 alarm sources are allowed.").arg(SvcAlarmPlans::kMaxSources));
             break;
         }

@@ -1,9 +1,9 @@
 #include "alarm/alarm_config_src_list.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/user_combo_box.h"
+#include "dialogs/page_messages.h"
 #include "ui_alarm_config_src_list.h"
-#include "views/views_notice.h"
 #include "widgets/tableview_ex.h"
 
 #include "service_manager.h"
@@ -230,7 +230,7 @@ void AlarmConfigSrcList::on_btnDel_clicked()
 {
     const QList<qint64> marked = m_model->GetCheckedIds();
     if (marked.isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please select at least one item."));
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
         return;
     }
     for (qint64 key : marked) {

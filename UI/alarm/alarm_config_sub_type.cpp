@@ -2,7 +2,7 @@
 
 #include "ui_alarm_config_sub_type.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "widgets/treemodel.h"

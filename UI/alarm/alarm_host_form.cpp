@@ -3,14 +3,10 @@
 #include "alarm/alarmhost_point_form.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-constexpr int kRightPartitions = 14;
-constexpr int kRightZones = 15;
-} // namespace
 
 AlarmHostForm::AlarmHostForm(QWidget* parent)
     : PageForm(parent)
@@ -41,8 +37,8 @@ void AlarmHostForm::RefreshPage()
 {
     m_tabs->clear();
     CServiceManager* svc = CServiceManager::GetInstance();
-    const bool partitions = svc->SessionQueryUserPermission(kRightPartitions) != 0;
-    const bool zones = svc->SessionQueryUserPermission(kRightZones) != 0;
+    const bool partitions = svc->SessionQueryUserPermission(SvcRight::ALARM_HOST_PARTITIONS) != 0;
+    const bool zones = svc->SessionQueryUserPermission(SvcRight::ALARM_HOST_ZONES) != 0;
     // A table not added as a tab keeps the tab widget as parent; hidden, it
     // stays out of sight.
     if (partitions)

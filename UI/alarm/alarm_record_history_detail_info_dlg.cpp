@@ -2,7 +2,7 @@
 
 #include "ui_alarm_record_history_detail_info_dlg.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "skin/txt_rc.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "alarm/alarm_record_model_ex.h"
 
 #include "alarm/alarm_log.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"

@@ -1,10 +1,11 @@
 #include "alarm/alarm_view_widget.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/style_sheet.h"
+#include "svc_codes.h"
 #include "ui_alarm_view_widget.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -22,8 +23,6 @@ constexpr int kTextRole = Qt::UserRole + 2;
 constexpr int kHeadingStyle = 513;
 constexpr int kRefreshDelayMs = 1000;
 constexpr int kTickMs = 1000;
-constexpr int kRightEmapA = 3;
-constexpr int kRightEmapB = 4;
 
 const char* kSeparatorStyle =
     "QLabel {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
@@ -283,7 +282,7 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
             const bool playing = svc()->AvPlayGetStatus(pane->GetHwnd(), status) == 0
                                  && status.nPlayStatus == 2 && status.lChnId == channels.at(i);
             if (!playing)
-                pane->PlayLive(channels.at(i), 255, false, true, PLAY_TYPE_LIVE);
+                pane->PlayLive(channels.at(i), SVC_ANY_STREAM, false, true, PLAY_TYPE_LIVE);
         }
     } else {
         m_linkChannels = channels;
@@ -427,6 +426,6 @@ void AlarmViewWidget::ClearAll()
     m_linkModel->RefreshModel();
     ui->ckLock->SetChecked(false);
     ui->ckRefresh->SetChecked(false);
-    ui->btnGotoMap->setVisible(svc()->SessionQueryUserPermission(kRightEmapA) != 0
-                               || svc()->SessionQueryUserPermission(kRightEmapB) != 0);
+    ui->btnGotoMap->setVisible(svc()->SessionQueryUserPermission(SvcRight::EMAP_EDIT) != 0
+                               || svc()->SessionQueryUserPermission(SvcRight::EMAP_PREVIEW) != 0);
 }

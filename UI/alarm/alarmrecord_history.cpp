@@ -3,7 +3,7 @@
 #include "alarm/alarm_config_sub_type.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_sub_type.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "alarm/user_combo_box.h"
 #include "common/std_string_conv.h"

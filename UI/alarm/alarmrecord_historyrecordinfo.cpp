@@ -5,7 +5,7 @@
 #include "alarm/alarm_log.h"
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
 #include "common/csv_writer.h"
 #include "dialogs/pop_info.h"

@@ -6,7 +6,7 @@
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_record_model_ex.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
@@ -14,6 +14,7 @@
 #include "widgets/custom_check.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "svc_sys_config.h"
 
 #include <QHeaderView>
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kLevelCount = 5;
-constexpr int kAckRight = 34;
 
 void ShowNotice(const QString& text)
 {
@@ -251,7 +251,7 @@ void AlarmRecordLatest::doubleClickedLatest_slot(const QModelIndex& index)
 {
     if (!index.isValid() || index.row() >= m_shownList.size())
         return;
-    if (CServiceManager::GetInstance()->SessionQueryUserPermission(kAckRight) == 0) {
+    if (CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::ALARM_ACK) == 0) {
         ShowNotice(tr("You do not have permission for this operation."));
         return;
     }
@@ -341,7 +341,7 @@ void AlarmRecordLatest::ResetPage()
     m_pSelectAll->SetChecked(true);
     OnSelectLevelAll();
     ui->latestConfirmBTN->setEnabled(
-        CServiceManager::GetInstance()->SessionQueryUserPermission(kAckRight) == 1);
+        CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::ALARM_ACK) == 1);
     m_pModel->m_checkList.clear();
     m_pModel->RefreshModel();
     emit ResetCtrlSignal();

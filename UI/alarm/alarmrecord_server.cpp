@@ -2,7 +2,7 @@
 
 #include "alarm/alarm_log.h"
 #include "alarm/alarm_record_level.h"
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"

@@ -2,7 +2,7 @@
 
 #include "ui_pop_alarm_list.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/send_email_thread.h"
 #include "common/clock_timer.h"
 

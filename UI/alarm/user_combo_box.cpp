@@ -1,6 +1,6 @@
 #include "alarm/user_combo_box.h"
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 

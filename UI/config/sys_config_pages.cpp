@@ -8,6 +8,7 @@
 #include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
 
+#include "svc_codes.h"
 #include "ui_sys_config_attribute.h"
 #include "ui_sys_config_audio.h"
 #include "ui_sys_config_log.h"
@@ -92,7 +93,7 @@ void SysConfigVideo::LoadConfig()
     SelectData(ui->cbxDisplay, r.displayMode);
     SelectData(ui->cbxProto, r.protocol);
     SelectData(ui->cbxPolicy, r.transmissionPolicy);
-    if (r.streamType == 255) {
+    if (r.streamType == SVC_ANY_STREAM) {
         ui->cbxStreamtype->setCurrentIndex(0);
         ui->radAdaptionStream->setChecked(true);
     } else {
@@ -129,7 +130,8 @@ int SysConfigVideo::SaveConfig()
     r.vcaRule = ui->cbxIVA->IsChecked() ? 1 : 0;
     r.shortPtz = ui->cbxPTZ->IsChecked() ? 1 : 0;
     r.mainStreamOnMaximize = ui->cbxMain->IsChecked() ? 1 : 0;
-    r.streamType = ui->radDefaultStream->isChecked() ? CurrentData(ui->cbxStreamtype) : 255;
+    r.streamType = ui->radDefaultStream->isChecked() ? CurrentData(ui->cbxStreamtype)
+                                                     : SVC_ANY_STREAM;
     if (r == m_kept)
         return 0;
     const int rc = svc()->SetSysConfig(SysConfigId::VIDEO, &r);

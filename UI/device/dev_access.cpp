@@ -14,6 +14,7 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_codes.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
 
@@ -131,7 +132,7 @@ QString DevAccess::CountText() const
 
 bool DevAccess::HasRight() const
 {
-    return svc()->SessionQueryUserPermission(31) == 1;
+    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
 }
 
 void DevAccess::RefreshRights()

@@ -17,6 +17,7 @@
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
 
+#include "svc_codes.h"
 #include "ui_dev_cloud_mine.h"
 #include "ui_dev_cloud_mine_manage.h"
 #include "ui_dev_cloud_share.h"
@@ -441,7 +442,7 @@ void DevCloudList::SetUpButton(CustomIconBtn* b)
 
 bool DevCloudList::HasRight() const
 {
-    return svc()->SessionQueryUserPermission(31) == 1;
+    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
 }
 
 void DevCloudList::UpdatePermission()

@@ -12,6 +12,7 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_codes.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
@@ -104,7 +105,7 @@ QString DevDecoder::CountText() const
 
 bool DevDecoder::HasRight() const
 {
-    return svc()->SessionQueryUserPermission(31) == 1;
+    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
 }
 
 void DevDecoder::UpdatePermission()

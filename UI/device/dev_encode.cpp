@@ -17,6 +17,7 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_codes.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
 
@@ -142,7 +143,7 @@ QString DevEncode::CountText() const
 
 bool DevEncode::HasRight() const
 {
-    return svc()->SessionQueryUserPermission(31) == 1;
+    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
 }
 
 int DevEncode::CountEncoders() const

@@ -12,6 +12,7 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_codes.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -95,7 +96,7 @@ void DevManageGroup::slotSwitchStyle()
 
 bool DevManageGroup::HasRight() const
 {
-    return svc()->SessionQueryUserPermission(31) == 1;
+    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
 }
 
 void DevManageGroup::UpdatePermission()

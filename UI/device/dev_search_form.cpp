@@ -12,6 +12,7 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_codes.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
@@ -327,7 +328,7 @@ bool DevSearchForm::IsTableVisible() const
 
 void DevSearchForm::ApplyRights()
 {
-    const bool granted = svc()->SessionQueryUserPermission(31) == 1;
+    const bool granted = svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
     TxtRc::SetRightEnabled(ui->btnAdd, granted);
     TxtRc::SetRightEnabled(ui->btnRefresh, granted);
     TxtRc::SetRightEnabled(ui->btnConfig, granted);

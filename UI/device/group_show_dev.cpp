@@ -11,6 +11,7 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_codes.h"
 #include "svc_group_cameras.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
@@ -77,7 +78,7 @@ GroupShowDev::~GroupShowDev()
 
 bool GroupShowDev::HasRight() const
 {
-    return svc()->SessionQueryUserPermission(31) == 1;
+    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
 }
 
 void GroupShowDev::UpdatePermission()

@@ -3,6 +3,7 @@
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_host_form.h"
 #include "alarm/alarm_linkage_form.h"
+#include "alarm/alarm_texts.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/frame_pop.h"
@@ -39,6 +40,7 @@
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "task/record_download.h"
 #include "task/task_window.h"
 #include "users/log_form.h"
@@ -66,8 +68,6 @@
 #include <QWindow>
 
 namespace {
-
-constexpr int kRightExit = 36;
 
 CServiceManager* svc()
 {
@@ -920,7 +920,7 @@ void Frame::OnLockUser()
 
 bool Frame::exitAllowed()
 {
-    if (svc()->SessionQueryUserPermission(kRightExit) != 0)
+    if (svc()->SessionQueryUserPermission(SvcRight::EXIT) != 0)
         return true;
     emit noticeRequested(1, tr("You do not have permission for this operation."));
     return false;

@@ -11,6 +11,7 @@
 #include "live/live_form.h"
 #include "service_manager.h"
 #include "svc_beans_device.h"
+#include "svc_codes.h"
 
 #include <QSettings>
 
@@ -20,7 +21,6 @@ constexpr int kMaxPanes = 64;
 constexpr int kPlayNone = 0;
 constexpr int kPlayChannel = 2;
 constexpr int kPlaySequence = 6;
-constexpr int kStreamNone = 255;
 constexpr int kObjectNotFound = 8;
 
 // The live screens the file is read for, in reading order.
@@ -137,7 +137,7 @@ void Frame::writeScreenView(const CViewBean& view, QSettings& settings)
         long long resId = -1;
         QString regCode;
         int playType = kPlayNone;
-        int stream = kStreamNone;
+        int stream = SVC_ANY_STREAM;
         bool record = false;
         if (res.resType != 0) {
             resId = res.patrolId;

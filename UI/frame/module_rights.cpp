@@ -3,6 +3,7 @@
 #include "frame/frame_log.h"
 #include "frame/frame_types.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <initializer_list>
 
@@ -14,32 +15,35 @@ struct BtnRule
     std::initializer_list<int> rights; // any one suffices; empty: none needed
 };
 
+using namespace SvcRight;
+
 const BtnRule kBtnRules[PAGE_BTN_COUNT] = {
-    {0, {}},                    // 0 home
-    {1, {0}},                   // 1 live
-    {4, {1}},                   // 2 playback
-    {15, {3, 4}},               // 3 e-map
-    {7, {7, 8}},                // 4 video wall
-    {3, {9}},                   // 5 view
-    {8, {2}},                   // 6 alarm configuration
-    {9, {}},                    // 7 alarm records
-    {13, {35}},                 // 8 system configuration
-    {2, {11}},                  // 9 sequence resource
-    {11, {5, 6}},               // 10 audio
-    {12, {13}},                 // 11 people counting
-    {10, {14, 15}},             // 12 alarm control panel
-    {14, {16, 17, 18, 19}},     // 13 door access control
-    {18, {20, 21, 22, 23, 24}}, // 14 face
-    {19, {25, 26, 27, 28}},     // 15 vehicle
-    {5, {31}},                  // 16 devices
-    {6, {32}},                  // 17 users
-    {16, {}},                   // 18 recording schedule
-    {17, {}},                   // 19 operation log
-    {23, {38, 39, 40, 41}},     // 20 access face terminals
-    {24, {}},                   // 21 attendance program
-    {20, {}},                   // 22 screen control
-    {21, {37}},                 // 23 behaviour
-    {22, {29, 30}},             // 24 mixed-traffic detection
+    {0, {}},                                                        // 0 home
+    {1, {LIVE_VIEW}},                                               // 1 live
+    {4, {PLAYBACK}},                                                // 2 playback
+    {15, {EMAP_EDIT, EMAP_PREVIEW}},                                // 3 e-map
+    {7, {WALL_CONFIG, WALL_CONTROL}},                               // 4 video wall
+    {3, {VIEW_EDIT}},                                               // 5 view
+    {8, {ALARM_CONFIG}},                                            // 6 alarm configuration
+    {9, {}},                                                        // 7 alarm records
+    {13, {SYSTEM_CONFIG}},                                          // 8 system configuration
+    {2, {SEQUENCE_EDIT}},                                           // 9 sequence resource
+    {11, {TWO_WAY_AUDIO, BROADCAST}},                               // 10 audio
+    {12, {PEOPLE_COUNTING}},                                        // 11 people counting
+    {10, {ALARM_HOST_PARTITIONS, ALARM_HOST_ZONES}},                // 12 alarm control panel
+    {14, {DOOR_RECORDS, DOOR_CONTROL, DOOR_VISITORS, DOOR_ACCESS}}, // 13 door access control
+    {18, {FACE_LIBRARIES, FACE_TASKS, FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS}}, // 14 face
+    {19, {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS}}, // 15 vehicle
+    {5, {DEVICE_MANAGEMENT}},                                                         // 16 devices
+    {6, {USER_MANAGEMENT}},                                                           // 17 users
+    {16, {}}, // 18 recording schedule
+    {17, {}}, // 19 operation log
+    {23,
+     {ACCESS_CONTROL, ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE}}, // 20 access face terminals
+    {24, {}},                                                          // 21 attendance program
+    {20, {}},                                                          // 22 screen control
+    {21, {BEHAVIOUR_SEARCH}},                                          // 23 behaviour
+    {22, {MIXED_TRAFFIC_LIVE, MIXED_TRAFFIC_RECORDS}},                 // 24 mixed-traffic detection
 };
 
 constexpr int kPageCount = 26;

@@ -26,6 +26,7 @@
 #include "views/view_display_name.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "svc_sys_config.h"
 
 #include <QApplication>
@@ -257,10 +258,10 @@ void LiveForm::OnHideShowCollectPanel(bool show)
 void LiveForm::RefreshPage()
 {
     m_tree->Reload();
-    const bool viewEdit = svc()->SessionQueryUserPermission(9) != 0;
-    const bool viewUse = svc()->SessionQueryUserPermission(10) != 0;
-    const bool patrolEdit = svc()->SessionQueryUserPermission(11) != 0;
-    const bool patrolUse = svc()->SessionQueryUserPermission(12) != 0;
+    const bool viewEdit = svc()->SessionQueryUserPermission(SvcRight::VIEW_EDIT) != 0;
+    const bool viewUse = svc()->SessionQueryUserPermission(SvcRight::VIEW_USE) != 0;
+    const bool patrolEdit = svc()->SessionQueryUserPermission(SvcRight::SEQUENCE_EDIT) != 0;
+    const bool patrolUse = svc()->SessionQueryUserPermission(SvcRight::SEQUENCE_USE) != 0;
     m_sidebar->SetItemVisible(SIDEBAR_BTN_VIEW, viewUse);
     m_viewPage->SetEditBarVisible(viewEdit);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_PATROL, patrolUse);

@@ -12,6 +12,7 @@
 #include "widgets/treeviewex.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QAction>
 #include <QCursor>
@@ -135,7 +136,9 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(const QModelIndex& index)
         emit play_group(channels);
         break;
     }
-    case TREE_NODE_CHANNEL: emit play_stream(item->bean.id.toLongLong(), 255, false, true); break;
+    case TREE_NODE_CHANNEL:
+        emit play_stream(item->bean.id.toLongLong(), SVC_ANY_STREAM, false, true);
+        break;
     default: break;
     }
 }

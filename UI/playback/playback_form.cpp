@@ -1,6 +1,7 @@
 #include "playback/playback_form.h"
 
 #include "app/app_log.h"
+#include "common/playback_family.h"
 #include "common_util.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -63,23 +64,40 @@ struct TypeItem
 };
 
 const TypeItem kTypes[] = {
-    {0, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Normal Recording Playback"), -1, 21, 0},
-    {300, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Smart Recording Playback"), -1, 6, 300},
-    {1000, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Event Recording Playback"), -1, 1, 1000},
-    {1001, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Motion Detection"), 1000, 2, 1000},
-    {1002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Alarm Input"), 1000, 3, 1000},
-    {1003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Video Loss"), 1000, 4, 1000},
-    {1004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Audio Detection"), 1000, 5, 1000},
-    {3000, QT_TRANSLATE_NOOP("RcdTypeComboBox", "VCA Recording Playback"), -1, 11, 3000},
-    {3002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Face Detection"), 3000, 12, 3000},
-    {3003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Cross Line Detection"), 3000, 13, 3000},
-    {3004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Intrusion Detection"), 3000, 14, 3000},
-    {3005, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Defocus Detection"), 3000, 15, 3000},
-    {3006, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Scene Change"), 3000, 16, 3000},
-    {3007, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Auto Tracking"), 3000, 17, 3000},
-    {3008, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Left Behind"), 3000, 18, 3000},
-    {3009, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Removed"), 3000, 19, 3000},
-    {3010, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Human Body Detection"), 3000, 20, 3000},
+    {PlaybackFamily::NORMAL, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Normal Recording Playback"), -1,
+     21, PlaybackFamily::NORMAL},
+    {PlaybackFamily::SMART, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Smart Recording Playback"), -1, 6,
+     PlaybackFamily::SMART},
+    {PlaybackFamily::EVENT, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Event Recording Playback"), -1, 1,
+     PlaybackFamily::EVENT},
+    {1001, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Motion Detection"), PlaybackFamily::EVENT, 2,
+     PlaybackFamily::EVENT},
+    {1002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Alarm Input"), PlaybackFamily::EVENT, 3,
+     PlaybackFamily::EVENT},
+    {1003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Video Loss"), PlaybackFamily::EVENT, 4,
+     PlaybackFamily::EVENT},
+    {1004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Audio Detection"), PlaybackFamily::EVENT, 5,
+     PlaybackFamily::EVENT},
+    {PlaybackFamily::VCA, QT_TRANSLATE_NOOP("RcdTypeComboBox", "VCA Recording Playback"), -1, 11,
+     PlaybackFamily::VCA},
+    {3002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Face Detection"), PlaybackFamily::VCA, 12,
+     PlaybackFamily::VCA},
+    {3003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Cross Line Detection"), PlaybackFamily::VCA, 13,
+     PlaybackFamily::VCA},
+    {3004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Intrusion Detection"), PlaybackFamily::VCA, 14,
+     PlaybackFamily::VCA},
+    {3005, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Defocus Detection"), PlaybackFamily::VCA, 15,
+     PlaybackFamily::VCA},
+    {3006, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Scene Change"), PlaybackFamily::VCA, 16,
+     PlaybackFamily::VCA},
+    {3007, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Auto Tracking"), PlaybackFamily::VCA, 17,
+     PlaybackFamily::VCA},
+    {3008, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Left Behind"), PlaybackFamily::VCA, 18,
+     PlaybackFamily::VCA},
+    {3009, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Removed"), PlaybackFamily::VCA, 19,
+     PlaybackFamily::VCA},
+    {3010, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Human Body Detection"), PlaybackFamily::VCA, 20,
+     PlaybackFamily::VCA},
 };
 
 PlayBackForm::DownloadOpener& Opener()
@@ -90,7 +108,9 @@ PlayBackForm::DownloadOpener& Opener()
 
 bool IsRangeFamily(int family)
 {
-    return family == 100 || family == 200 || family == 1000 || family == 2001 || family == 3000;
+    return family == PlaybackFamily::TAGS || family == PlaybackFamily::LOCKS
+           || family == PlaybackFamily::EVENT || family == PlaybackFamily::PICTURES
+           || family == PlaybackFamily::VCA;
 }
 
 } // namespace
@@ -141,7 +161,7 @@ int RcdTypeComboBox::CurrentCode() const
 
 int PlayBackForm::GetRecordType(int code)
 {
-    if (code == 2000)
+    if (code == PlaybackFamily::LOCAL)
         return 21;
     for (const TypeItem& t : kTypes)
         if (t.code == code)
@@ -152,7 +172,7 @@ int PlayBackForm::GetRecordType(int code)
 
 int PlayBackForm::GetPlaybackFamily(int code)
 {
-    if (code == 100 || code == 200)
+    if (code == PlaybackFamily::TAGS || code == PlaybackFamily::LOCKS)
         return code;
     for (const TypeItem& t : kTypes)
         if (t.code == code)
@@ -203,7 +223,7 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     BuildWidgets();
     ConnectPanes();
     m_recordSource = RECORD_SRC_DEVICE;
-    m_family = 0;
+    m_family = PlaybackFamily::NORMAL;
     m_ctrl->SetPlaybackType(0);
     m_timeline->SetPlaybackType(0);
     ApplyPageLayout();
@@ -574,7 +594,8 @@ void PlayBackForm::ApplyPageLayout()
 {
     m_radioPanel->setVisible(m_recordSource == RECORD_SRC_LOCAL);
     m_typeFrame->setVisible(m_recordSource != RECORD_SRC_LOCAL);
-    const bool day = m_family == 0 || m_family == 2000 || m_family == 300;
+    const bool day = m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL
+                     || m_family == PlaybackFamily::SMART;
     if (!day && !IsRangeFamily(m_family)) {
         AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
@@ -582,14 +603,14 @@ void PlayBackForm::ApplyPageLayout()
     m_leftPanel->setVisible(!m_fullScreen);
     m_ctrl->show();
     m_timeline->setVisible(day && !m_fullScreen);
-    if (day && m_family != 2000)
+    if (day && m_family != PlaybackFamily::LOCAL)
         m_timeline->ShowRecordTypeLegend();
     m_calendar->setVisible(day);
     m_timeRange->setVisible(!day);
-    m_video->setVisible(m_family != 2001);
-    m_picturePanel->setVisible(m_family == 2001);
+    m_video->setVisible(m_family != PlaybackFamily::PICTURES);
+    m_picturePanel->setVisible(m_family == PlaybackFamily::PICTURES);
     // Saved views hold live channels: no use for local recordings or smart search.
-    const bool views = m_recordSource != RECORD_SRC_LOCAL && m_family != 300;
+    const bool views = m_recordSource != RECORD_SRC_LOCAL && m_family != PlaybackFamily::SMART;
     m_sidebar->SetItemVisible(SIDEBAR_BTN_VIEW, views);
     if (!views && m_stack->currentWidget() == m_viewPanel) {
         m_stack->setCurrentWidget(m_chnPanel);
@@ -613,8 +634,8 @@ void PlayBackForm::ApplyPlaybackType(int family)
 void PlayBackForm::ApplyTypeLayout(int family)
 {
     // Smart search takes one channel at a time: no check boxes then.
-    m_collect->SetCheckable(family != 300);
-    if (family == 300 || IsRangeFamily(family)) {
+    m_collect->SetCheckable(family != PlaybackFamily::SMART);
+    if (family == PlaybackFamily::SMART || IsRangeFamily(family)) {
         m_video->SetPaneLayout(0);
     } else {
         m_video->SetPaneLayout(3);
@@ -625,7 +646,7 @@ void PlayBackForm::ApplyTypeLayout(int family)
 
 QList<CHN_ID> PlayBackForm::GetSelIdList()
 {
-    if (m_family == 300) {
+    if (m_family == PlaybackFamily::SMART) {
         const CHN_ID sel = m_chnPanel->SelectedChannel();
         return sel > 0 ? QList<CHN_ID>{sel} : QList<CHN_ID>{};
     }
@@ -670,7 +691,7 @@ void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFav
 
 void PlayBackForm::OnChnCheckedChanged()
 {
-    if (m_family != 0 && m_family != 2000)
+    if (m_family != PlaybackFamily::NORMAL && m_family != PlaybackFamily::LOCAL)
         return;
     QList<qint64> ids;
     m_chnPanel->GetCheckedChannels(ids, false);
@@ -679,7 +700,7 @@ void PlayBackForm::OnChnCheckedChanged()
 
 void PlayBackForm::OnColCheckedChanged()
 {
-    if (m_family != 0 && m_family != 2000)
+    if (m_family != PlaybackFamily::NORMAL && m_family != PlaybackFamily::LOCAL)
         return;
     QList<CHN_ID> ids;
     m_collect->GetCheckedChannels(ids, false);
@@ -711,7 +732,7 @@ void PlayBackForm::OnOpenCollectDialog(CHN_ID channel)
 
 void PlayBackForm::OnViewRecordSearch(CViewBean& view)
 {
-    if (m_family == 0 || m_family == 2000)
+    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL)
         m_video->SetPaneLayout(view.layout);
     OnCloseAll();
     if (m_video->GetSelPane() != 0)
@@ -730,13 +751,13 @@ void PlayBackForm::OnViewRecordSearch(CViewBean& view)
         channels << (linked ? channel : CHN_ID(0));
     }
     switch (m_family) {
-    case 0: SearchByDay(channels, RECORD_SRC_DEVICE); break;
-    case 2000: SearchByDay(channels, RECORD_SRC_LOCAL); break;
-    case 100:
-    case 200:
-    case 1000:
-    case 2001:
-    case 3000: SearchTimeRange(channels); break;
+    case PlaybackFamily::NORMAL: SearchByDay(channels, RECORD_SRC_DEVICE); break;
+    case PlaybackFamily::LOCAL: SearchByDay(channels, RECORD_SRC_LOCAL); break;
+    case PlaybackFamily::TAGS:
+    case PlaybackFamily::LOCKS:
+    case PlaybackFamily::EVENT:
+    case PlaybackFamily::PICTURES:
+    case PlaybackFamily::VCA: SearchTimeRange(channels); break;
     default:
         AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
@@ -753,7 +774,7 @@ void PlayBackForm::on_btnQuery_clicked()
         return;
     }
     const QList<CHN_ID> channels = GetSelIdList();
-    if (m_family == 300) {
+    if (m_family == PlaybackFamily::SMART) {
         if (channels.isEmpty()) {
             ShowInfo(tr("Please select video channels."));
             return;
@@ -767,13 +788,13 @@ void PlayBackForm::on_btnQuery_clicked()
         return;
     }
     switch (m_family) {
-    case 0: SearchByDay(channels, RECORD_SRC_DEVICE); break;
-    case 2000: SearchByDay(channels, RECORD_SRC_LOCAL); break;
-    case 100:
-    case 200:
-    case 1000:
-    case 2001:
-    case 3000: SearchTimeRange(channels); break;
+    case PlaybackFamily::NORMAL: SearchByDay(channels, RECORD_SRC_DEVICE); break;
+    case PlaybackFamily::LOCAL: SearchByDay(channels, RECORD_SRC_LOCAL); break;
+    case PlaybackFamily::TAGS:
+    case PlaybackFamily::LOCKS:
+    case PlaybackFamily::EVENT:
+    case PlaybackFamily::PICTURES:
+    case PlaybackFamily::VCA: SearchTimeRange(channels); break;
     default:
         AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
@@ -821,7 +842,8 @@ void PlayBackForm::SearchTimeRange(const QList<CHN_ID>& channels)
 {
     const QDateTime start = m_startEdit->dateTime();
     const QDateTime end = m_endEdit->dateTime();
-    const QString refused = CheckTimeRange(start, end, m_family == 2001 ? -1 : kWeekSeconds);
+    const QString refused = CheckTimeRange(
+        start, end, m_family == PlaybackFamily::PICTURES ? -1 : kWeekSeconds);
     if (!refused.isEmpty()) {
         ShowInfo(refused);
         return;
@@ -829,14 +851,14 @@ void PlayBackForm::SearchTimeRange(const QList<CHN_ID>& channels)
     OnCloseAll();
     VideoPlaybackMgr* e = Engine(0);
     switch (m_family) {
-    case 100: e->SearchTagsOfChannels(channels, 1, start, end, QString()); break;
-    case 200: e->SearchLocksOfChannels(channels, 1, start, end); break;
-    case 1000:
-    case 3000:
+    case PlaybackFamily::TAGS: e->SearchTagsOfChannels(channels, 1, start, end, QString()); break;
+    case PlaybackFamily::LOCKS: e->SearchLocksOfChannels(channels, 1, start, end); break;
+    case PlaybackFamily::EVENT:
+    case PlaybackFamily::VCA:
         e->SearchAlarmRecords(channels, RECORD_SRC_DEVICE, GetRecordType(m_type->CurrentCode()),
                               start, end);
         break;
-    case 2001: e->SearchPictures(channels, start, end); break;
+    case PlaybackFamily::PICTURES: e->SearchPictures(channels, start, end); break;
     default: break;
     }
     m_chnPanel->SetSearchedChannels(channels);
@@ -858,8 +880,8 @@ void PlayBackForm::OnSetPlaybackType(int)
     m_timeline->ResetTimeline();
     m_checked.clear();
     m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = family == 300;
-    AttachSmartDrawer(family == 300);
+    m_video->m_bSmartMode = family == PlaybackFamily::SMART;
+    AttachSmartDrawer(family == PlaybackFamily::SMART);
     ApplyPlaybackType(family);
     ApplyTypeLayout(family);
     m_video->SetSelPane(0);
@@ -881,8 +903,8 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
     m_family = GetPlaybackFamily(m_type->CurrentCode());
     m_type->setEnabled(true);
     m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = m_family == 300;
-    AttachSmartDrawer(m_family == 300);
+    m_video->m_bSmartMode = m_family == PlaybackFamily::SMART;
+    AttachSmartDrawer(m_family == PlaybackFamily::SMART);
     ApplyPlaybackType(m_family);
     ApplyTypeLayout(m_family);
     m_video->SetSelPane(0);
@@ -899,7 +921,7 @@ void PlayBackForm::OnBtnLocalRecordClicked()
         return;
     }
     m_recordSource = RECORD_SRC_LOCAL;
-    m_family = m_radioRecord->isChecked() ? 2000 : 2001;
+    m_family = m_radioRecord->isChecked() ? PlaybackFamily::LOCAL : PlaybackFamily::PICTURES;
     OnCloseAll();
     m_speed = PLAYBACK_SPEED_NORMAL;
     m_timeline->ResetTimeline();
@@ -913,12 +935,12 @@ void PlayBackForm::OnBtnLocalRecordClicked()
 
 void PlayBackForm::OnRadioBtnClicked()
 {
-    if (m_radioPicture->isChecked() && m_family == 2000) {
+    if (m_radioPicture->isChecked() && m_family == PlaybackFamily::LOCAL) {
         OnCloseAll();
-        m_family = 2001;
-    } else if (m_radioRecord->isChecked() && m_family == 2001) {
+        m_family = PlaybackFamily::PICTURES;
+    } else if (m_radioRecord->isChecked() && m_family == PlaybackFamily::PICTURES) {
         RebuildSearchedChannels();
-        m_family = 2000;
+        m_family = PlaybackFamily::LOCAL;
     }
     ApplyPlaybackType(m_family);
 }
@@ -930,7 +952,7 @@ void PlayBackForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
     if (!SelectedPaneValid())
         return;
     VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
-    if (m_family == 300) {
+    if (m_family == PlaybackFamily::SMART) {
         int begin = 0;
         int end = 0;
         GetDevDayRange(e->Channel(), m_pageDate, begin, end, 0);
@@ -964,7 +986,7 @@ void PlayBackForm::OnSelPaneRefresh()
         return;
     if (!m_sync)
         m_pageDate = e->GetPlayDate();
-    if (m_family == 0 || m_family == 2000)
+    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL)
         ShowPaneRecords(m_pageDate);
     RefreshCtrlBar();
 }
@@ -1010,7 +1032,7 @@ void PlayBackForm::OnRefreshRecord(QDate& date, RecSrcMap* records, int pane)
     RebuildSearchedChannels();
     if (pane != m_video->GetSelPane() || !records)
         return;
-    if (m_family != 1000 && date != m_pageDate)
+    if (m_family != PlaybackFamily::EVENT && date != m_pageDate)
         return;
     VideoPlaybackMgr* e = Engine(pane);
     m_timeline->SetChannelRecords(e->Channel(), date, *records, e->RecordType(), e->ClipBegin());
@@ -1240,7 +1262,8 @@ void PlayBackForm::OnPlayTagTime(N_TIME_T time, int secondsBefore)
 void PlayBackForm::OnModifyOrDelTag(CPlaybackTagInfo& tag, bool remove)
 {
     if (SelectedPaneValid())
-        Engine(m_video->GetSelPane())->ModifyOrDeleteTag(tag, remove, m_family == 100);
+        Engine(m_video->GetSelPane())
+            ->ModifyOrDeleteTag(tag, remove, m_family == PlaybackFamily::TAGS);
 }
 
 void PlayBackForm::OnUnlockRecord(CPlaybackLockInfo* lock)
@@ -1268,7 +1291,7 @@ void PlayBackForm::RefreshCtrlBar()
     }
     VideoPlay* pane = m_video->Pane(sel);
     CPlayStatusBean status = *pane->GetStatusInfo();
-    if (m_family == 0 && m_sync) {
+    if (m_family == PlaybackFamily::NORMAL && m_sync) {
         status.nPlayStatus = 4;
         status.nPlaying = m_syncPaused ? 0 : 1;
         status.nPause = m_syncPaused ? 1 : 0;
@@ -1317,7 +1340,7 @@ void PlayBackForm::StartSmartSearch(CHN_ID channel)
 
 void PlayBackForm::OnDrawSmartArea(bool on)
 {
-    if (m_family != 300)
+    if (m_family != PlaybackFamily::SMART)
         return;
     if (VideoPlay* pane = m_video->Pane(0))
         pane->ShowSmartArea(on);
@@ -1333,7 +1356,7 @@ void PlayBackForm::OnClearOrFullScreenDraw(bool set)
 
 void PlayBackForm::OnSmartRecordSearch(bool)
 {
-    if (m_family != 300)
+    if (m_family != PlaybackFamily::SMART)
         return;
     VideoPlaybackMgr* e = Engine(0);
     CHN_ID channel = e ? e->Channel() : -1;
@@ -1400,7 +1423,7 @@ void PlayBackForm::slotPlayRecordByTime(CRecordBean* record)
 {
     if (!record)
         return;
-    if (m_family == 0 || m_family == 2000) {
+    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL) {
         if (!SelectedPaneValid())
             return;
         VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
@@ -1418,7 +1441,7 @@ void PlayBackForm::slotPlayRecordByFile(CRecordBean* record)
 {
     if (!record)
         return;
-    if (m_family == 0 || m_family == 2000) {
+    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL) {
         slotPlayRecordByTime(record);
         return;
     }
@@ -1583,9 +1606,9 @@ void PlayBackForm::OnShowLock(CPlaybackLockInfo* lock)
 
 int PlayBackForm::MonthMarkMask() const
 {
-    if (m_family == 2000)
+    if (m_family == PlaybackFamily::LOCAL)
         return RECORD_SRC_LOCAL;
-    if (m_family == 0 || m_family == 300)
+    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::SMART)
         return RECORD_SRC_DEVICE;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "playback/playback_playctrl.h"
 
 #include "app/app_log.h"
+#include "common/playback_family.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
 #include "video/play_ctrl_layout.h"
@@ -26,7 +27,8 @@ const int kLocalSpeeds[] = {3, 4, 5, 6, 7};
 
 bool IsListFamily(int family)
 {
-    return family == 100 || family == 200 || family == 1000 || family == 3000
+    return family == PlaybackFamily::TAGS || family == PlaybackFamily::LOCKS
+           || family == PlaybackFamily::EVENT || family == PlaybackFamily::VCA
            || (family >= 1001 && family <= 1004) || (family >= 3002 && family <= 3010);
 }
 
@@ -177,7 +179,7 @@ PlaybackPlayctrl::PlaybackPlayctrl(QWidget* parent)
     m_layout->SetLayoutList({0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     m_layout->hide();
 
-    m_family = 0;
+    m_family = PlaybackFamily::NORMAL;
     SetSyncPlay(false);
     // No speed list until the page names its family.
     m_speedList = nullptr;
@@ -383,7 +385,8 @@ void PlaybackPlayctrl::SetPlaybackType(int family)
 {
     m_family = family;
     SwitchSpeedList(kNormalSpeeds, int(std::size(kNormalSpeeds)));
-    const bool known = family == 0 || family == 300 || family == 2000 || family == 2001
+    const bool known = family == PlaybackFamily::NORMAL || family == PlaybackFamily::SMART
+                       || family == PlaybackFamily::LOCAL || family == PlaybackFamily::PICTURES
                        || IsListFamily(family);
     if (!known) {
         AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(family));
@@ -392,11 +395,11 @@ void PlaybackPlayctrl::SetPlaybackType(int family)
         update();
         return;
     }
-    const bool day = family == 0;
+    const bool day = family == PlaybackFamily::NORMAL;
     const bool list = IsListFamily(family);
-    const bool smart = family == 300;
-    const bool local = family == 2000;
-    const bool pictures = family == 2001;
+    const bool smart = family == PlaybackFamily::SMART;
+    const bool local = family == PlaybackFamily::LOCAL;
+    const bool pictures = family == PlaybackFamily::PICTURES;
 
     SetShown(btnLayout, day || local);
     SetShown(btnCloseAll, day || local);
@@ -429,19 +432,20 @@ void PlaybackPlayctrl::SetPlaybackType(int family)
 void PlaybackPlayctrl::UpdateState(bool sync, RECORD_SRC_E source, bool noRecords,
                                    const CPlayStatusBean& status, bool lockPending)
 {
-    if (m_family == 2001)
+    if (m_family == PlaybackFamily::PICTURES)
         return;
-    const bool day = m_family == 0;
-    const bool list = m_family == 100 || m_family == 200 || m_family == 1000 || m_family == 2000
-                      || m_family == 3000;
-    if (!day && !list && m_family != 300) {
+    const bool day = m_family == PlaybackFamily::NORMAL;
+    const bool list = m_family == PlaybackFamily::TAGS || m_family == PlaybackFamily::LOCKS
+                      || m_family == PlaybackFamily::EVENT || m_family == PlaybackFamily::LOCAL
+                      || m_family == PlaybackFamily::VCA;
+    if (!day && !list && m_family != PlaybackFamily::SMART) {
         AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
     }
     const bool playing = status.nPlaying != 0;
     const bool idle = !playing || status.nPause != 0;
 
-    if (m_family == 300) {
+    if (m_family == PlaybackFamily::SMART) {
         SetPlayButton(status.nPause != 0);
         btnPlay->setEnabled(playing);
         btnSmartEdit->setEnabled(playing);

@@ -29,7 +29,7 @@ public:
     ~PlaybackPlayctrl() override;
 
     // Shows the controls of a playback family and installs the normal speed
-    // list (the local one for family 2000) at 1x.
+    // list (the local one for the local family) at 1x.
     void SetPlaybackType(int family);
     int PlaybackType() const { return m_family; }
     // Looks and enabled states from the selected pane.

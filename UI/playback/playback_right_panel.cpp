@@ -1,5 +1,6 @@
 #include "playback/playback_right_panel.h"
 
+#include "common/playback_family.h"
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_lock_file.h"
@@ -169,7 +170,7 @@ void PlaybackRightPanel::SetPlaybackType(int family)
 {
     m_tagView->SetPlaybackType(family);
     switch (family) {
-    case 0:
+    case PlaybackFamily::NORMAL:
         ShowSection(SECTION_FILE);
         m_delayLabel->hide();
         m_after->hide();
@@ -179,17 +180,17 @@ void PlaybackRightPanel::SetPlaybackType(int family)
         m_tagView->hide();
         m_lockFile->hide();
         break;
-    case 100:
+    case PlaybackFamily::TAGS:
         ShowSection(SECTION_TAG);
         m_delayLabel->show();
         m_after->show();
         m_gap->show();
         break;
-    case 200: ShowSection(SECTION_LOCK); break;
-    case 1000:
-    case 2000:
-    case 3000: ShowSection(SECTION_FILE); break;
-    case 2001: ShowSection(SECTION_PICTURE); break;
+    case PlaybackFamily::LOCKS: ShowSection(SECTION_LOCK); break;
+    case PlaybackFamily::EVENT:
+    case PlaybackFamily::LOCAL:
+    case PlaybackFamily::VCA: ShowSection(SECTION_FILE); break;
+    case PlaybackFamily::PICTURES: ShowSection(SECTION_PICTURE); break;
     default: break;
     }
     m_keyword->ShowHint();

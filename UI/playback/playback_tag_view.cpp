@@ -1,6 +1,7 @@
 #include "playback/playback_tag_view.h"
 
 #include "app/app_log.h"
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "playback/records_file_delegate.h"
@@ -208,11 +209,11 @@ void PlaybackTagView::Play(const QModelIndex& index)
     CPlaybackTagInfo tag;
     if (!ReadRow(index, tag))
         return;
-    if (m_family == kFamilyTagSearch) {
+    if (m_family == PlaybackFamily::TAGS) {
         emit play_RecTag(&tag);
         m_current = tag;
         Refresh(false);
-    } else if (m_family == kFamilyByDay) {
+    } else if (m_family == PlaybackFamily::NORMAL) {
         emit playRecTag(tag.nTime);
     }
 }

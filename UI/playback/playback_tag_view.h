@@ -21,8 +21,6 @@ class PlaybackTagView : public QWidget
     Q_OBJECT
 public:
     static constexpr int kPlayButton = 0;
-    static constexpr int kFamilyByDay = 0;
-    static constexpr int kFamilyTagSearch = 100;
 
     explicit PlaybackTagView(QWidget* parent = nullptr);
     ~PlaybackTagView() override;

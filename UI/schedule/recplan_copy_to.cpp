@@ -1,6 +1,6 @@
 #include "schedule/recplan_copy_to.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"

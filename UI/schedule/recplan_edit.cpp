@@ -1,6 +1,6 @@
 #include "schedule/recplan_edit.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "schedule/recplan_dialogs.h"
 #include "schedule/recplan_table_view.h"
 #include "schedule/recplan_time_section.h"

@@ -1,6 +1,6 @@
 #include "schedule/recplan_form.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "schedule/recplan_copy_to.h"
 #include "schedule/recplan_edit.h"
 #include "skin/style_sheet.h"

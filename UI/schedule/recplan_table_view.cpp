@@ -1,6 +1,6 @@
 #include "schedule/recplan_table_view.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "schedule/recplan_time_section.h"
 #include "skin/style_sheet.h"
 

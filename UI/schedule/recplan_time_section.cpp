@@ -1,6 +1,6 @@
 #include "schedule/recplan_time_section.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 
 #include <QComboBox>
 #include <QFrame>

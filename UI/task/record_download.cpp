@@ -11,6 +11,7 @@
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"
 
+#include "common/playback_family.h"
 #include "common_util.h"
 #include "service_manager.h"
 
@@ -213,26 +214,26 @@ void RecordDownload::InitByPlaybackType(int type)
     QList<int> shown;
     int checked = -1;
     switch (type) {
-    case 0:
+    case PlaybackFamily::NORMAL:
         FillFileTable();
         InitTimeTable();
         shown = {PAGE_FILE, PAGE_TIME};
         checked = PAGE_FILE;
         break;
-    case 100:
+    case PlaybackFamily::TAGS:
         InitTagTable();
         FillTagTable();
         shown = {PAGE_TAG};
         checked = PAGE_TAG;
         break;
-    case 200:
+    case PlaybackFamily::LOCKS:
         InitLockTable();
         FillLockTable();
         shown = {PAGE_LOCK};
         checked = PAGE_LOCK;
         break;
-    case 1000:
-    case 3000:
+    case PlaybackFamily::EVENT:
+    case PlaybackFamily::VCA:
         FillFileTable();
         shown = {PAGE_FILE};
         checked = PAGE_FILE;

@@ -6,6 +6,7 @@
 #include "timeline/timeline_view_header.h"
 #include "widgets/custom_calendar.h"
 
+#include "common/playback_family.h"
 #include "common_util.h"
 #include "service_manager.h"
 
@@ -397,8 +398,8 @@ void PlayBackTimelineForm::SetDate(const QDate& date)
 
 void PlayBackTimelineForm::SetPlaybackType(int type)
 {
-    ShowSourceRows({type == 2000 ? RECORD_SRC_LOCAL : RECORD_SRC_DEVICE});
-    const bool smart = type == 300;
+    ShowSourceRows({type == PlaybackFamily::LOCAL ? RECORD_SRC_LOCAL : RECORD_SRC_DEVICE});
+    const bool smart = type == PlaybackFamily::SMART;
     m_dateLeft->setVisible(!smart);
     m_dateButton->setVisible(!smart);
     m_smartSquare->setVisible(smart);

@@ -1,5 +1,6 @@
 #include "trees/playback_video_chn_panel.h"
 
+#include "common/playback_family.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "trees/trees_log.h"
@@ -25,7 +26,7 @@ PlaybackVideoChnPanel::PlaybackVideoChnPanel(QWidget* parent, DeferLoad)
 void PlaybackVideoChnPanel::SetPlaybackFamily(int family)
 {
     m_family = family;
-    InitPanel(family != kSmartFamily, false, false, false);
+    InitPanel(family != PlaybackFamily::SMART, false, false, false);
 }
 
 void PlaybackVideoChnPanel::OnShowColFlag(bool show)
@@ -55,7 +56,7 @@ bool PlaybackVideoChnPanel::AcceptDevice(const CDeviceBean& device, bool& always
 
 bool PlaybackVideoChnPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
 {
-    if (m_family == kSmartFamily && channel.smart == 0)
+    if (m_family == PlaybackFamily::SMART && channel.smart == 0)
         return false;
     overlayPictures.clear();
     if (m_searchedChns.contains(channel.chnId))
@@ -94,7 +95,8 @@ void PlaybackVideoChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBea
 void PlaybackVideoChnPanel::onTreeItemLeftClicked(long buttonId, const QModelIndex& index)
 {
     DevicePanel::onTreeItemLeftClicked(buttonId, index);
-    if (index.row() < 0 || index.column() < 0 || !index.model() || m_family != kSmartFamily)
+    if (index.row() < 0 || index.column() < 0 || !index.model()
+        || m_family != PlaybackFamily::SMART)
         return;
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {

@@ -14,7 +14,6 @@ class PlaybackVideoChnPanel : public LogicDevicePanel
 {
     Q_OBJECT
 public:
-    static constexpr int kSmartFamily = 300;
     static constexpr int kLocalSource = 8;
 
     explicit PlaybackVideoChnPanel(QWidget* parent = nullptr);

@@ -1,7 +1,7 @@
 #include "users/log_form.h"
 #include "common/csv_writer.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_log_str.h"
 #include "skin/txt_rc.h"

@@ -1,6 +1,6 @@
 #include "users/user_form.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "skin/txt_rc.h"
 #include "users/user_info.h"
 #include "widgets/custom_btn.h"
@@ -8,6 +8,7 @@
 #include "widgets/tableview_ex.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -135,7 +136,7 @@ UserForm::~UserForm()
 
 void UserForm::RefreshPage()
 {
-    const bool allowed = svc()->SessionQueryUserPermission(32) == 1;
+    const bool allowed = svc()->SessionQueryUserPermission(SvcRight::USER_MANAGEMENT) == 1;
     TxtRc::SetRightEnabled(m_add, allowed);
     TxtRc::SetRightEnabled(m_del, allowed);
     RefreshUserList();

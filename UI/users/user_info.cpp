@@ -1,6 +1,6 @@
 #include "users/user_info.h"
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"

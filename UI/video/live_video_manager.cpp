@@ -1,5 +1,6 @@
 #include "video/live_video_manager.h"
 
+#include "svc_codes.h"
 #include "video/video_play.h"
 #include "video/video_seq_display.h"
 
@@ -73,7 +74,7 @@ void LiveVideoManager::OnPlayHistory(CHN_ID lChnId)
     const int p = GetPlayPane();
     if (!IsValidPane(p))
         return;
-    m_panes[p]->StopAndPlayLive(lChnId, 255, true, true, PLAY_TYPE_LIVE);
+    m_panes[p]->StopAndPlayLive(lChnId, SVC_ANY_STREAM, true, true, PLAY_TYPE_LIVE);
 }
 
 void LiveVideoManager::OnPlayDragVideoChn(int index, CHN_ID lChnId, bool flag)
@@ -82,7 +83,7 @@ void LiveVideoManager::OnPlayDragVideoChn(int index, CHN_ID lChnId, bool flag)
     emit sel_pane_refresh();
     if (!IsValidPane(index))
         return;
-    m_panes[index]->StopAndPlayLive(lChnId, 255, flag, true, PLAY_TYPE_LIVE);
+    m_panes[index]->StopAndPlayLive(lChnId, SVC_ANY_STREAM, flag, true, PLAY_TYPE_LIVE);
     std::list<CHN_ID> played{lChnId};
     emit record_history(played);
     SetLiveWndTypeAll();
@@ -126,7 +127,7 @@ void LiveVideoManager::OnPlayGroup(std::list<CHN_ID>& oChnList)
             continue;
         }
         StopPaneSequence(i);
-        pane->PlayLive(*next, 255, false, true, PLAY_TYPE_LIVE);
+        pane->PlayLive(*next, SVC_ANY_STREAM, false, true, PLAY_TYPE_LIVE);
         ++next;
     }
     emit record_history(oChnList);
@@ -140,7 +141,7 @@ void LiveVideoManager::PlayChannelList(QList<CHN_ID>& channels)
         if (!pane)
             continue;
         if (i < channels.size())
-            pane->PlayLive(channels.at(i), 255, false, true, PLAY_TYPE_LIVE);
+            pane->PlayLive(channels.at(i), SVC_ANY_STREAM, false, true, PLAY_TYPE_LIVE);
         else
             pane->StopPlay();
     }
@@ -185,7 +186,7 @@ void LiveVideoManager::PlayAllCameras(CViewBean& view)
         if (m_fillPos >= m_fillLimit)
             break;
         if (m_fillPos < kMaxPanes && m_panes[m_fillPos])
-            m_panes[m_fillPos]->StopAndPlayLive(ch, 255, false, true, PLAY_TYPE_LIVE);
+            m_panes[m_fillPos]->StopAndPlayLive(ch, SVC_ANY_STREAM, false, true, PLAY_TYPE_LIVE);
         ++m_fillPos;
     }
 }
@@ -236,7 +237,8 @@ void LiveVideoManager::OnPlayDefaultSeqView(CViewBean view, std::list<CHN_ID> ch
         if (k >= kMaxPanes)
             break;
         if (m_panes[k])
-            m_panes[k]->StopAndPlayLive(ch, 255, false, true, PLAY_TYPE_DEFAULT_SEQUENCE);
+            m_panes[k]->StopAndPlayLive(ch, SVC_ANY_STREAM, false, true,
+                                        PLAY_TYPE_DEFAULT_SEQUENCE);
         ++k;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_log.h"
 #include "skin/style_sheet.h"
+#include "svc_codes.h"
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"
 #include "video/manual_snap.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kSrc = "UI/video/video_manager.cpp";
 constexpr int kStyleNormal = 299;
 constexpr int kStyleSelected = 298;
-constexpr int kNoStream = 255;
 
 bool isCustom(int id)
 {
@@ -296,7 +296,7 @@ void VideoManager::ReselectStreams()
     const int visible = qMin(m_layoutMgr->visibleCount(), kMaxPanes);
     for (int i = 0; i < visible; ++i) {
         if (m_panes[i])
-            m_panes[i]->ChangeStream(kNoStream, true);
+            m_panes[i]->ChangeStream(SVC_ANY_STREAM, true);
     }
 }
 

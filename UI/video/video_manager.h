@@ -6,6 +6,7 @@
 // with arrows that step through the layout, swaps and stops panes.
 
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "video/fisheye_ex.h"
 #include "video/layout_manager.h"
 #include "video/playing_windows.h"
@@ -169,7 +170,7 @@ protected:
     VIDEO_LAYOUT_E m_layout = -1;
     bool m_maximized = false;
     bool m_live = true;
-    int m_streamBeforeMax = 255;
+    int m_streamBeforeMax = SVC_ANY_STREAM;
     // Parented to the page, which may go first.
     QPointer<VideoPtz> m_ptz;
     bool m_fixedPtzShown = false;

@@ -5,6 +5,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "ui_video_play.h"
 #include "video/action_manager.h"
 #include "video/playing_windows.h"
@@ -227,7 +228,7 @@ void VideoPlay::ChangeStream(int stream, bool tip)
     if (m_status.nPlayStatus != 2)
         return;
     // Re-choosing would cut a running recording.
-    if (stream == 255 && (isHidden() || m_status.nLocalRecord || m_status.nCenterRecord))
+    if (stream == SVC_ANY_STREAM && (isHidden() || m_status.nLocalRecord || m_status.nCenterRecord))
         return;
     emit change_stream(m_hWnd, stream, tip);
 }

@@ -12,6 +12,7 @@
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "video/action_manager.h"
 #include "video/image_adjust_dlg.h"
 #include "video/pane_hand_offs.h"
@@ -341,7 +342,7 @@ void VideoPlay::ForgetMissingDevice()
         st->lChnId = -1;
         st->strRegCode.clear();
         st->nPlayStatus = 0;
-        st->nStream = 255;
+        st->nStream = SVC_ANY_STREAM;
     }
     RefreshPlayStatus(0);
 }

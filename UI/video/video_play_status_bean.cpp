@@ -1,6 +1,7 @@
 #include "video/video_play_status_bean.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "video/action_manager.h"
 #include "video/video_play_ctrl.h"
 #include "video/video_play_status.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int kSysConfigRight = 35;
-
 // Screens 0 to 12 but the two-way audio page.
 bool isConfigScreen(int screen)
 {
@@ -23,7 +22,8 @@ bool isConfigScreen(int screen)
 bool maySysConfig(int screen)
 {
     return isConfigScreen(screen)
-           && CServiceManager::GetInstance()->SessionQueryUserPermission(kSysConfigRight) != 0;
+           && CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::SYSTEM_CONFIG)
+                  != 0;
 }
 
 bool inMask(int screen, unsigned int mask, int last)

@@ -1,6 +1,7 @@
 #include "video/video_playbackmgr.h"
 
 #include "app/app_log.h"
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -84,7 +85,7 @@ bool VideoPlaybackMgr::GetRecordsOfDate(const QDate& date, RecSrcMap& out, int f
         return true;
     }
     PushDaySearch();
-    emit search_record(m_channel, date, family == 2000 ? 8u : 7u, m_recordType);
+    emit search_record(m_channel, date, family == PlaybackFamily::LOCAL ? 8u : 7u, m_recordType);
     return false;
 }
 

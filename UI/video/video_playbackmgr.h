@@ -43,7 +43,7 @@ public:
 
     // --- Records and playing ---
     // True when out holds the date's records now; otherwise they are
-    // searched (mask 8 for family 2000, 7 else) and come with refresh_record.
+    // searched (mask 8 for the local family, 7 else) and come with refresh_record.
     bool GetRecordsOfDate(const QDate& date, RecSrcMap& out, int family);
     void SearchRecord(CHN_ID channel, uint mask, int type, const QDate& date);
     void SearchAndPlay(CHN_ID channel, uint mask, int type, const QDate& date);

@@ -1,10 +1,10 @@
 #include "views/patrol_dlg.h"
 
+#include "dialogs/page_messages.h"
 #include "skin/txt_rc.h"
 #include "ui_patrol_dlg.h"
 #include "views/patrol_chn_panel.h"
 #include "views/patrol_list.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
 
@@ -78,7 +78,7 @@ int PatrolDlg::AddChannels(const QList<qint64>& channelIds)
     int added = 0;
     for (qint64 id : channelIds) {
         if (n >= PatrolList::kMaxItems) {
-            ViewsNotice::ShowPop(
+            PageMessages::ShowPop(
                 0, tr("Up to %1 video channels are allowed.").arg(PatrolList::kMaxItems));
             break;
         }
@@ -120,11 +120,11 @@ bool PatrolDlg::CollectBean()
 void PatrolDlg::on_btnOK_clicked()
 {
     if (oNameEdit->text().isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please enter sequence resource name."));
+        PageMessages::ShowPop(0, tr("Please enter sequence resource name."));
         return;
     }
     if (oList->RowCount() == 0) {
-        ViewsNotice::ShowPop(0, tr("Please add at least one video channel."));
+        PageMessages::ShowPop(0, tr("Please add at least one video channel."));
         return;
     }
     if (!oList->CheckStreams())
@@ -134,7 +134,7 @@ void PatrolDlg::on_btnOK_clicked()
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = addMode ? svc->PatrolAddElement(bean) : svc->PatrolModifyElement(bean);
     if (rc != 0) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();

@@ -2,9 +2,9 @@
 
 #include "ui_patrol_form.h"
 
+#include "dialogs/page_messages.h"
 #include "views/list_page.h"
 #include "views/patrol_dlg.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
@@ -99,7 +99,7 @@ void PatrolForm::ReloadList()
     std::list<CPatrolBean> list;
     if (const int rc = CServiceManager::GetInstance()->PatrolQueryElement(list, 1)) {
         model->RefreshModel();
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     for (const CPatrolBean& p : list)
@@ -135,7 +135,7 @@ void PatrolForm::on_btnEdit_clicked()
 {
     const QList<qint64> checked = model->GetCheckedIds();
     if (checked.size() != 1) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return;
     }
     for (const CPatrolBean& p : qAsConst(records)) {
@@ -151,10 +151,10 @@ void PatrolForm::on_btnDel_clicked()
 {
     const QList<qint64> checked = model->GetCheckedIds();
     if (checked.isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please select at least one item."));
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
         return;
     }
-    if (ViewsNotice::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
+    if (PageMessages::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
         != 1) {
         return;
     }
@@ -166,9 +166,9 @@ void PatrolForm::on_btnDel_clicked()
     }
     const int rc = CServiceManager::GetInstance()->PatrolDelElements(items);
     if (rc != 0)
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     else
-        ViewsNotice::ShowBatchResult(items);
+        PageMessages::ShowBatchResult(items);
     model->ClearChecked();
     model->UpdateAllChecked();
 }

@@ -4,9 +4,10 @@
 
 #include "skin/stream_type_text.h"
 
-#include "views/views_notice.h"
+#include "dialogs/page_messages.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -364,9 +365,9 @@ QList<PatrolListRow*> PatrolList::MakeRows(const std::vector<CPatrolRes>& items,
         if (kind == Build::Channel) {
             if (!streamsEnabled) {
                 row->streamType = -1;
-            } else if (source.streamType == 255) {
-                const int proposal = isSequence ? 1 : (wallMode ? 0 : 255);
-                if (proposal != 255) {
+            } else if (source.streamType == SVC_ANY_STREAM) {
+                const int proposal = isSequence ? 1 : (wallMode ? 0 : SVC_ANY_STREAM);
+                if (proposal != SVC_ANY_STREAM) {
                     // The library says which stream the channel will really
                     // send for the proposal.
                     int stream = proposal;
@@ -394,7 +395,7 @@ bool PatrolList::GetItems(std::vector<CPatrolRes>& items)
         const PatrolListRow* row = rows.at(i);
         if (row->streamType < 0) {
             tableWidget->verticalScrollBar()->setValue(i);
-            ViewsNotice::ShowPop(0, tr("Please select a stream type."));
+            PageMessages::ShowPop(0, tr("Please select a stream type."));
             return false;
         }
         CPatrolRes item;
@@ -419,15 +420,15 @@ bool PatrolList::CheckStreams()
         return true;
     for (int i = 0; i < rows.size(); ++i) {
         const PatrolListRow* row = rows.at(i);
-        if (row->streamType < 0 || row->streamType == 255)
+        if (row->streamType < 0 || row->streamType == SVC_ANY_STREAM)
             continue;
         CChannelBean channel;
         if (svc()->GetChnInfo(row->chnId, channel) != 0)
             continue;
         if (!offersStream(channel, row->streamType)) {
             tableWidget->verticalScrollBar()->setValue(i);
-            ViewsNotice::ShowPop(0, tr("Channel [%1] does not offer the %2 stream.")
-                                        .arg(row->name, StreamTypeText(row->streamType)));
+            PageMessages::ShowPop(0, tr("Channel [%1] does not offer the %2 stream.")
+                                         .arg(row->name, StreamTypeText(row->streamType)));
             return false;
         }
     }
@@ -451,7 +452,7 @@ void PatrolList::on_btnDel_clicked()
             }
         }
         if (!any) {
-            ViewsNotice::ShowPop(0, tr("Please select at least one item."));
+            PageMessages::ShowPop(0, tr("Please select at least one item."));
             return;
         }
     } else {
@@ -490,7 +491,7 @@ int PatrolList::SelectedRow() const
         }
     }
     if (count != 1) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return -1;
     }
     return found;

@@ -26,7 +26,7 @@ struct PatrolListRow
     CHN_ID chnId = -1;
     bool isChecked = false;
     QString name;
-    int streamType = 0; // 0, 1, 2 a stream, 255 automatic, -1 none chosen
+    int streamType = 0; // 0, 1, 2 a stream, SVC_ANY_STREAM automatic, -1 none chosen
     bool presetEnabled = false;
     int preset = 0; // 0 = none
 };

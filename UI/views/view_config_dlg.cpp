@@ -1,5 +1,6 @@
 #include "views/view_config_dlg.h"
 
+#include "dialogs/page_messages.h"
 #include "dialogs/play_select_stream.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
@@ -10,13 +11,13 @@
 #include "views/patrol_list.h"
 #include "views/view_config_pane.h"
 #include "views/view_layout.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -154,8 +155,8 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     SetDefaultButton(btnOK);
 
     // Sequence resources are shown with right 12 and changed only with 11.
-    const bool showPatrols = svc()->SessionQueryUserPermission(12) != 0;
-    patrolRights = svc()->SessionQueryUserPermission(11) != 0;
+    const bool showPatrols = svc()->SessionQueryUserPermission(SvcRight::SEQUENCE_USE) != 0;
+    patrolRights = svc()->SessionQueryUserPermission(SvcRight::SEQUENCE_EDIT) != 0;
     ui->btnPatrolTitle->setVisible(showPatrols);
     oPatrol->setVisible(showPatrols);
     for (QPushButton* b : {btnAdd, btnEdit, btnDel})
@@ -321,7 +322,7 @@ void ViewConfigDlg::AdaptStream(CViewRes& res) const
     // A stream the library cannot fit to the channel plays automatically.
     if (svc()->StreamTypeAdapt(res.chnId, res.regCode, layouts->currentLayout(), res.streamType)
         != 0)
-        res.streamType = 255;
+        res.streamType = SVC_ANY_STREAM;
 }
 
 void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int start)
@@ -367,7 +368,7 @@ void ViewConfigDlg::OnBatchAdd()
     if (!oChn->GetCheckedChannels(checked, true) || checked.isEmpty())
         return;
     if (!selected) {
-        ViewsNotice::ShowPop(0, tr("Please select a window."));
+        PageMessages::ShowPop(0, tr("Please select a window."));
         return;
     }
     const int stream = chooseStream(btnToAll);
@@ -430,7 +431,7 @@ void ViewConfigDlg::OnPatrolActivated(QListWidgetItem* item)
     if (!item)
         return;
     if (!selected) {
-        ViewsNotice::ShowPop(0, tr("Please select a window."));
+        PageMessages::ShowPop(0, tr("Please select a window."));
         return;
     }
     if (selected->IsBound())
@@ -456,7 +457,7 @@ void ViewConfigDlg::OnPatrolEdit()
     const long long id = CurrentPatrolId();
     CPatrolBean record;
     if (id < 0 || svc()->PatrolGetElement(id, record) != 0) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return;
     }
     PatrolDlg dlg(&record, this, true);
@@ -469,25 +470,25 @@ void ViewConfigDlg::OnPatrolDelete()
         return;
     const long long id = CurrentPatrolId();
     if (id < 0) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return;
     }
-    if (ViewsNotice::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
+    if (PageMessages::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
         != 1) {
         return;
     }
     std::list<CBatchTaskResult> items(1);
     items.front().lId = id;
     if (const int rc = svc()->PatrolDelElements(items))
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     else if (items.front().nResult != 0)
-        ViewsNotice::ShowError(items.front().nResult);
+        PageMessages::ShowError(items.front().nResult);
 }
 
 void ViewConfigDlg::on_btnOK_clicked()
 {
     if (oNameEdit->text().isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please enter the view name."));
+        PageMessages::ShowPop(0, tr("Please enter the view name."));
         return;
     }
     const int visible = layouts->visibleCount();
@@ -498,7 +499,7 @@ void ViewConfigDlg::on_btnOK_clicked()
     working.layout = layouts->currentLayout();
     const int rc = addMode ? svc()->ViewAddElement(working) : svc()->ViewModifyElement(working);
     if (rc != 0) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();

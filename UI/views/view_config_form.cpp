@@ -2,9 +2,9 @@
 
 #include "ui_view_config_form.h"
 
+#include "dialogs/page_messages.h"
 #include "views/list_page.h"
 #include "views/view_config_dlg.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
@@ -99,7 +99,7 @@ void ViewConfigForm::ReloadList()
     std::list<CViewBean> list;
     if (const int rc = CServiceManager::GetInstance()->ViewQueryElement(list, 1)) {
         model->RefreshModel();
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     // Default views belong to the library; only custom ones are managed here.
@@ -137,7 +137,7 @@ void ViewConfigForm::on_btnEdit_clicked()
 {
     const QList<qint64> checked = model->GetCheckedIds();
     if (checked.size() != 1) {
-        ViewsNotice::ShowPop(0, tr("Please select one item."));
+        PageMessages::ShowPop(0, tr("Please select one item."));
         return;
     }
     for (const CViewBean& p : qAsConst(records)) {
@@ -153,10 +153,10 @@ void ViewConfigForm::on_btnDel_clicked()
 {
     const QList<qint64> checked = model->GetCheckedIds();
     if (checked.isEmpty()) {
-        ViewsNotice::ShowPop(0, tr("Please select at least one item."));
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
         return;
     }
-    if (ViewsNotice::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
+    if (PageMessages::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
         != 1) {
         return;
     }
@@ -168,9 +168,9 @@ void ViewConfigForm::on_btnDel_clicked()
     }
     const int rc = CServiceManager::GetInstance()->ViewDelElements(items);
     if (rc != 0)
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
     else
-        ViewsNotice::ShowBatchResult(items);
+        PageMessages::ShowBatchResult(items);
     model->ClearChecked();
     model->UpdateAllChecked();
 }

@@ -6,6 +6,7 @@
 #include "widgets/treeviewex.h"
 
 #include "service_manager.h"
+#include "svc_codes.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -170,7 +171,7 @@ bool ViewConfigPane::DropData(const QMimeData* data)
     if (!ReadDrop(data, channels, patrolId))
         return false;
     if (channels.size() > 1) {
-        emit batch_add(channels, 255, number);
+        emit batch_add(channels, SVC_ANY_STREAM, number);
         return true;
     }
     if (bound)
@@ -183,7 +184,7 @@ bool ViewConfigPane::DropData(const QMimeData* data)
         res.resType = 0;
         res.patrolId = -1;
         res.chnId = channels.first();
-        res.streamType = 255;
+        res.streamType = SVC_ANY_STREAM;
     }
     emit bind_res(this, res);
     return true;

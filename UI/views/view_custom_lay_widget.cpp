@@ -1,7 +1,7 @@
 #include "views/view_custom_lay_widget.h"
 
+#include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
-#include "views/views_notice.h"
 
 #include "service_manager.h"
 
@@ -140,7 +140,7 @@ void ViewCustomLayWidget::SelectBetween(const QPoint& from, const QPoint& to)
     highlight.fill(false);
     if (!same) {
         ClearSelection();
-        ViewsNotice::ShowPop(0, tr("Please select windows that are not combined."));
+        PageMessages::ShowPop(0, tr("Please select windows that are not combined."));
         return;
     }
     if (v == -1) {

@@ -1,11 +1,11 @@
 #include "views/view_custom_layout_dlg.h"
 
+#include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "ui_view_custom_layout_dlg.h"
 #include "video/play_ctrl_layout.h"
 #include "views/view_custom_lay_widget.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 
 #include "common_util.h"
@@ -204,7 +204,7 @@ void ViewCustomLayoutdlg::slotBtnDelClicked()
     QListWidgetItem* item = list->currentItem();
     if (!item)
         return;
-    if (ViewsNotice::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
+    if (PageMessages::AskYesNo(tr("Deleting the item(s) may affect existing services. Continue?"))
         != 1) {
         return;
     }
@@ -259,7 +259,7 @@ void ViewCustomLayoutdlg::OnCurrentLayoutChange(CCustomLayout& changed)
 void ViewCustomLayoutdlg::on_btn_Ok_clicked()
 {
     if (const int rc = CServiceManager::GetInstance()->CustomLayoutSetElement(layouts)) {
-        ViewsNotice::ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();

@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -23,13 +24,6 @@
 using svc::Statement;
 
 namespace {
-
-// Rights of the access-terminal module: library management, entry and exit
-// records, realtime monitoring. Each of the module's tabs reads the libraries
-// and may add a passer to them.
-constexpr int kRightLibraries = 39;
-constexpr int kRightRecords = 40;
-constexpr int kRightLive = 41;
 
 // What a simulated terminal holds.
 constexpr int kMaxLibraries = 16;
@@ -73,7 +67,10 @@ int checkRights(std::initializer_list<int> rights)
 
 int checkAnyAccessRight()
 {
-    return checkRights({kRightLibraries, kRightRecords, kRightLive});
+    // Each of the access-terminal module's tabs reads the libraries and may add
+    // a passer to them.
+    return checkRights(
+        {SvcRight::ACCESS_LIBRARIES, SvcRight::ACCESS_RECORDS, SvcRight::ACCESS_LIVE});
 }
 
 struct Terminal
@@ -265,7 +262,7 @@ int SvcAccess::GetAccessLibCap(const long long& devId, CFaceLibCapacity& capacit
 
 int SvcAccess::AccessAddLib(long long devId, CFaceLibInfo& lib)
 {
-    if (const int rc = checkRights({kRightLibraries}))
+    if (const int rc = checkRights({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     if (const int rc = checkLibName(lib.name))
         return rc;
@@ -314,7 +311,7 @@ int SvcAccess::GetAccessLibInfo(long long libId, CFaceLibInfo& lib)
 
 int SvcAccess::AccessEditLib(CFaceLibInfo& lib)
 {
-    if (const int rc = checkRights({kRightLibraries}))
+    if (const int rc = checkRights({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     if (const int rc = checkLibName(lib.name))
         return rc;
@@ -337,7 +334,7 @@ int SvcAccess::AccessDeleteLib(long long libId, int mode)
 {
     if (mode != 1)
         return SvcErr::INVALID_PARAM;
-    if (const int rc = checkRights({kRightLibraries}))
+    if (const int rc = checkRights({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CFaceLibInfo stored;

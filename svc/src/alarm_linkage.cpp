@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "device_store.h"
 #include "svc_alarms.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_types.h"
@@ -26,7 +27,6 @@ using namespace svc;
 
 namespace {
 
-constexpr int kRightAlarmConfig = 2;
 constexpr int kMaxLinks = 256;
 constexpr int kMaxNameChars = 64;
 constexpr int kMaxInputNameChars = 32;
@@ -383,7 +383,7 @@ int SvcAlarms::AlarmGetLink(long long targetId, int alarmType, const char* input
 int SvcAlarms::AlarmSetLink(long long targetId, int alarmType, const char* inputName,
                             CAlarmLinkActCfg& cfg)
 {
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     const std::string name = inputName ? inputName : "";
     if (!validCfg(cfg) || chars(name) > kMaxNameChars)
@@ -403,7 +403,7 @@ int SvcAlarms::AlarmSetLink(long long targetId, int alarmType, const char* input
 int SvcAlarms::CopyAlarmCfg(std::list<long long>& targets, int alarmType, const char* inputName,
                             CAlarmLinkActCfg& cfg)
 {
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     const std::string name = inputName ? inputName : "";
     if (targets.empty() || !validCfg(cfg) || chars(name) > kMaxNameChars)
@@ -539,7 +539,7 @@ int SvcAlarms::DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputPara
 
 int SvcAlarms::DevSetAlarmInputConfig(long long dev, tagAlarmInputParam& param)
 {
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     if ((param.enable != 0 && param.enable != 1)
         || (param.status != ALARM_INPUT_NO && param.status != ALARM_INPUT_NC)

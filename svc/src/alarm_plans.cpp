@@ -8,6 +8,7 @@
 #include "service_manager.h"
 #include "store/batch_delete.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "user_accounts.h"
@@ -27,8 +28,6 @@
 using namespace svc;
 
 namespace {
-
-constexpr int kRightAlarmConfig = 2;
 
 int requireRight(int right)
 {
@@ -424,7 +423,7 @@ int SvcAlarmPlans::AlarmGetPlan(long long planId, CAlarmPlanBean& plan)
 
 int SvcAlarmPlans::AlarmAddPlan(CAlarmPlanBean& plan)
 {
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     if (const int rc = checkPlan(plan))
         return rc;
@@ -458,7 +457,7 @@ int SvcAlarmPlans::AlarmAddPlan(CAlarmPlanBean& plan)
 
 int SvcAlarmPlans::AlarmModifyPlan(long long planId, CAlarmPlanBean& plan)
 {
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     if (const int rc = checkPlan(plan))
         return rc;
@@ -499,7 +498,7 @@ int SvcAlarmPlans::AlarmDelPlan(std::list<CBatchTaskResult>& items)
 {
     if (items.empty())
         return SvcErr::INVALID_PARAM;
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     bool any = false;
     if (const int rc = deleteBatchById(core().store(), "DELETE FROM alarm_plans WHERE id = ?",
@@ -514,7 +513,7 @@ int SvcAlarmPlans::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& item
 {
     if (items.empty() || (enable != 0 && enable != 1))
         return SvcErr::INVALID_PARAM;
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     std::list<CBatchTaskResult> answered = items;
     bool any = false;

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "device_store.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_types.h"
 #include "user_accounts.h"
@@ -18,8 +19,6 @@ using namespace svc;
 
 namespace {
 
-constexpr int kRightPartitions = 14;
-constexpr int kRightZones = 15;
 constexpr int kPanelAlarm = 701;
 // Panel event sub-types of the state changes a command makes.
 int subTypeOf(int newState)
@@ -108,7 +107,8 @@ int SvcAlarmPoints::AlarmPointSetCommand(int action, std::list<CBatchTaskResult>
     }
     if (items.empty())
         return SvcErr::INVALID_PARAM;
-    if (const int rc = requireRight(partitions ? kRightPartitions : kRightZones))
+    if (const int rc = requireRight(partitions ? SvcRight::ALARM_HOST_PARTITIONS
+                                               : SvcRight::ALARM_HOST_ZONES))
         return rc;
 
     std::list<CBatchTaskResult> answered = items;

@@ -11,6 +11,7 @@
 #include "oplog.h"
 #include "service_manager.h"
 #include "store/record_codec.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 
 #include <QDateTime>
@@ -523,7 +524,7 @@ int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
             return SvcErr::NO_PERMISSION;
         user = ss.userName;
     }
-    if (!CServiceManager::GetInstance()->SessionQueryUserPermission(34))
+    if (!CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::ALARM_ACK))
         return SvcErr::NO_PERMISSION;
     const std::string when = localText(clockNow());
     const std::string text = remark ? remark : "";

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "store/record_codec.h"
+#include "svc_codes.h"
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -237,7 +238,8 @@ bool soundPath(const std::string& path)
 
 QString check(const CVideoParam& r)
 {
-    const bool ok = oneOf(r.processMode, {0, 1, 3}) && oneOf(r.streamType, {0, 1, 2, 255})
+    const bool ok = oneOf(r.processMode, {0, 1, 3})
+                    && oneOf(r.streamType, {0, 1, 2, SVC_ANY_STREAM})
                     && oneOf(r.displayMode, {0, 1, 2}) && flag(r.protocol)
                     && flag(r.mainStreamOnMaximize) && flag(r.gpuMode) && flag(r.vcaRule)
                     && flag(r.shortPtz) && flag(r.transmissionPolicy);

@@ -13,6 +13,7 @@
 #include "oplog.h"
 #include "sim/simulator.h"
 #include "svc_cloud.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_url_opener.h"
@@ -444,7 +445,7 @@ int SvcDevices::ReserveSupportStream(CChannelBean& channel)
 
 bool SvcDevices::GetRealSupportStream(CChannelBean& channel, int& stream)
 {
-    if (stream != 255 && (stream < 0 || stream > 2))
+    if (stream != SVC_ANY_STREAM && (stream < 0 || stream > 2))
         return false;
     if (ReserveSupportStream(channel) != 0 || channel.streams.empty())
         return false;
@@ -453,7 +454,7 @@ bool SvcDevices::GetRealSupportStream(CChannelBean& channel, int& stream)
                != channel.streams.end();
     };
     int wanted = stream;
-    if (wanted == 255)
+    if (wanted == SVC_ANY_STREAM)
         wanted = offers(1) ? 1 : 0;
     if (offers(wanted)) {
         stream = wanted;

@@ -4,6 +4,7 @@
 // is exactly what the session checks.
 
 #include "common_util.h"
+#include "svc_codes.h"
 
 #include <QString>
 
@@ -21,43 +22,46 @@ struct PermissionRow
 // Stored codes 0-41 are the rights the client's modules test; 42 and up are
 // the rights over what the devices themselves do, answered by the session in
 // the same way.
+using namespace SvcRight;
+constexpr int NONE = -1;
+
 const PermissionRow kRows[] = {
-    {100, false, 0, -1},  // Live View
-    {101, false, 10, -1}, // PTZ Control
-    {102, false, 42, -1}, // Snapshot
-    {103, false, 43, -1}, // Local Recording
-    {200, false, 44, -1}, // Play Local Recordings & Snapshots
-    {201, false, 1, -1},  // Play Remote Recording
-    {202, false, 45, -1}, // Download Remote Recording
-    {300, true, 3, -1},   // Edit E-map
-    {400, true, 8, -1},   // Video Wall
-    {500, false, 5, 46},  // Two-way Audio
-    {501, false, 6, 47},  // Broadcast
-    {600, false, 48, -1}, // Group Management
-    {601, false, 49, -1}, // Encoding Device Management
-    {602, false, 50, -1}, // Decoding Device Management
-    {603, false, 51, -1}, // Storage Device Management
-    {604, false, 52, -1}, // Stream Media Server Management
-    {605, true, 31, -1},  // Device Management
-    {700, false, 53, 53}, // Device Configuration
-    {701, false, 54, 54}, // Device Time Synchronization
-    {800, false, 2, 55},  // Alarm Configuration
-    {801, true, 34, -1},  // Alarm Acknowledgement
-    {900, false, 33, -1}, // Recording Schedule
-    {1000, true, 32, -1}, // User Management
-    {1100, true, 35, -1}, // System Configuration
-    {1101, true, 36, -1}, // Exit
-    {1200, true, 13, -1}, // People Counting
-    {1300, true, 37, -1}, // Behavior Search
-    {1401, true, 20, -1}, // Face Recognition Library Management
-    {1402, true, 21, -1}, // Face Recognition Monitoring Task
-    {1403, true, 22, -1}, // Face Recognition Realtime Monitoring
-    {1404, true, 23, -1}, // Face Recognition Alarm Records
-    {1405, true, 24, -1}, // Face Recognition Pass-Thru Records
-    {1500, true, 38, -1}, // Access Control
-    {1501, true, 39, -1}, // Access Control Library Management
-    {1502, true, 40, -1}, // Access Control Realtime Monitoring
-    {1503, true, 41, -1}, // Access Control Entry/Exit Records
+    {100, false, LIVE_VIEW, NONE},                     // Live View
+    {101, false, VIEW_USE, NONE},                      // PTZ Control
+    {102, false, SNAPSHOT, NONE},                      // Snapshot
+    {103, false, LOCAL_RECORDING, NONE},               // Local Recording
+    {200, false, PLAY_LOCAL_FILES, NONE},              // Play Local Recordings & Snapshots
+    {201, false, PLAYBACK, NONE},                      // Play Remote Recording
+    {202, false, DOWNLOAD_RECORDING, NONE},            // Download Remote Recording
+    {300, true, EMAP_EDIT, NONE},                      // Edit E-map
+    {400, true, WALL_CONTROL, NONE},                   // Video Wall
+    {500, false, TWO_WAY_AUDIO, DEVICE_TWO_WAY_AUDIO}, // Two-way Audio
+    {501, false, BROADCAST, DEVICE_BROADCAST},         // Broadcast
+    {600, false, GROUP_MANAGEMENT, NONE},              // Group Management
+    {601, false, ENCODER_MANAGEMENT, NONE},            // Encoding Device Management
+    {602, false, DECODER_MANAGEMENT, NONE},            // Decoding Device Management
+    {603, false, STORAGE_MANAGEMENT, NONE},            // Storage Device Management
+    {604, false, STREAM_SERVER_MANAGEMENT, NONE},      // Stream Media Server Management
+    {605, true, DEVICE_MANAGEMENT, NONE},              // Device Management
+    {700, false, DEVICE_CONFIG, DEVICE_CONFIG},        // Device Configuration
+    {701, false, DEVICE_TIME_SYNC, DEVICE_TIME_SYNC},  // Device Time Synchronization
+    {800, false, ALARM_CONFIG, DEVICE_ALARM_CONFIG},   // Alarm Configuration
+    {801, true, ALARM_ACK, NONE},                      // Alarm Acknowledgement
+    {900, false, RECORDING_SCHEDULE, NONE},            // Recording Schedule
+    {1000, true, USER_MANAGEMENT, NONE},               // User Management
+    {1100, true, SYSTEM_CONFIG, NONE},                 // System Configuration
+    {1101, true, EXIT, NONE},                          // Exit
+    {1200, true, PEOPLE_COUNTING, NONE},               // People Counting
+    {1300, true, BEHAVIOUR_SEARCH, NONE},              // Behavior Search
+    {1401, true, FACE_LIBRARIES, NONE},                // Face Recognition Library Management
+    {1402, true, FACE_TASKS, NONE},                    // Face Recognition Monitoring Task
+    {1403, true, FACE_LIVE, NONE},                     // Face Recognition Realtime Monitoring
+    {1404, true, FACE_ALARM_RECORDS, NONE},            // Face Recognition Alarm Records
+    {1405, true, FACE_PASS_RECORDS, NONE},             // Face Recognition Pass-Thru Records
+    {1500, true, ACCESS_CONTROL, NONE},                // Access Control
+    {1501, true, ACCESS_LIBRARIES, NONE},              // Access Control Library Management
+    {1502, true, ACCESS_LIVE, NONE},                   // Access Control Realtime Monitoring
+    {1503, true, ACCESS_RECORDS, NONE},                // Access Control Entry/Exit Records
 };
 
 constexpr int kRowCount = sizeof(kRows) / sizeof(kRows[0]);

@@ -6,6 +6,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "user_accounts.h"
 
@@ -14,6 +15,9 @@
 #include <sqlite3.h>
 
 using namespace svc;
+
+static_assert(SvcRight::DEVICE_ALARM_CONFIG + 1 == SVC_RIGHT_COUNT,
+              "every right code has its name");
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/text_checks.h"
 #include "oplog.h"
 #include "session_hooks.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_rights.h"
 #include "svc_sessions.h"
@@ -411,7 +412,7 @@ int SvcSessions::UserAddElement(CUserBean& user)
     UserAccount me;
     if (const int rc = actingAccount(me))
         return rc;
-    if (!accountHasRight(me.bean, 32))
+    if (!accountHasRight(me.bean, SvcRight::USER_MANAGEMENT))
         return SvcErr::NO_PERMISSION;
     if (!validUserName(user.name, kMaxUserNameChars) || !validLevel(user.level))
         return SvcErr::INVALID_PARAM;
@@ -465,7 +466,7 @@ int SvcSessions::UserModifyElement(CUserBean& user)
         return SvcErr::INVALID_PARAM;
     const bool own = old.bean.id == me.bean.id;
     // Everybody may change their own password; managing others needs the right.
-    if (!own && !accountHasRight(me.bean, 32))
+    if (!own && !accountHasRight(me.bean, SvcRight::USER_MANAGEMENT))
         return SvcErr::NO_PERMISSION;
     CUserBean stored = user;
     if (own) {
@@ -513,7 +514,7 @@ int SvcSessions::UserDelElements(std::list<long long>& ids)
     UserAccount me;
     if (const int rc = actingAccount(me))
         return rc;
-    if (!accountHasRight(me.bean, 32))
+    if (!accountHasRight(me.bean, SvcRight::USER_MANAGEMENT))
         return SvcErr::NO_PERMISSION;
     // All or nothing: check every id before deleting any.
     std::list<CUserBean> gone;

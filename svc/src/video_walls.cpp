@@ -7,6 +7,7 @@
 #include "media/play_registry.h"
 #include "store/batch_delete.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "user_accounts.h"
@@ -28,8 +29,6 @@ using namespace svc;
 
 namespace {
 
-constexpr int kRightAlarmConfig = 2;
-constexpr int kRightVideoWall = 8;
 constexpr int kLivePlayState = 2;
 constexpr int kLivePlayType = 2; // a pane's play type: live video
 constexpr int kMaxWindows = 64;
@@ -427,7 +426,7 @@ int SvcVideoWalls::VideoWallGetCurScene(long long wallId, int wallType, CVideoWa
 int SvcVideoWalls::AvPlayTransByWnd(N_HWND hWnd, long long wallId, int wndId, int subWnd,
                                     unsigned int& taskNo)
 {
-    if (const int rc = requireRight(kRightVideoWall))
+    if (const int rc = requireRight(SvcRight::WALL_CONTROL))
         return rc;
     media::PlayCtrl play;
     if (!hWnd || !media::PlayRegistry::instance().snapshot(hWnd, play) || play.chnId <= 0)
@@ -519,7 +518,7 @@ int SvcVideoWalls::AlarmGetTask(long long taskId, CVideoWallScene& task)
 
 int SvcVideoWalls::AlarmAddTask(CVideoWallScene& task)
 {
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     if (const int rc = checkTask(task))
         return rc;
@@ -548,7 +547,7 @@ int SvcVideoWalls::AlarmAddTask(CVideoWallScene& task)
 
 int SvcVideoWalls::AlarmModifyTask(CVideoWallScene& task)
 {
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     if (const int rc = checkTask(task))
         return rc;
@@ -579,7 +578,7 @@ int SvcVideoWalls::AlarmDelTask(std::list<CBatchTaskResult>& items)
 {
     if (items.empty())
         return SvcErr::INVALID_PARAM;
-    if (const int rc = requireRight(kRightAlarmConfig))
+    if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     bool any = false;
     if (const int rc = deleteBatchById(core().store(), "DELETE FROM wall_tasks WHERE id = ?", items,

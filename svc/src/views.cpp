@@ -5,6 +5,7 @@
 
 #include "common_util.h"
 #include "core/core.h"
+#include "svc_codes.h"
 #include "svc_devices.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -327,12 +328,12 @@ int SvcViews::ViewCheckLinkChannel(bool playing, const std::string& regCode, lon
 int SvcViews::StreamTypeAdapt(long long chnId, const std::string& regCode, int layout,
                               int& streamType)
 {
-    if (streamType != 255 && (streamType < 0 || streamType > 2))
+    if (streamType != SVC_ANY_STREAM && (streamType < 0 || streamType > 2))
         return err(SvcErr::INVALID_PARAM);
     long long found = chnId;
     if (ViewCheckLinkChannel(false, regCode, found) != 1)
         return err(SvcErr::NOT_FOUND);
-    if (streamType == 255)
+    if (streamType == SVC_ANY_STREAM)
         return 0;
     CChannelBean channel;
     channel.chnId = found;

@@ -3,6 +3,7 @@
 // single-instance channel, so that runs never meet each other or an operator's.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -266,7 +267,7 @@ private slots:
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
         CServiceManager* svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean session;
         svc->SessionQueryUserInfo(session);
         svc->SessionLogout();

@@ -4,7 +4,7 @@
 // and every question it asked, answered with `answer`. The page messages
 // reach this fixture instead of the screen while it lives.
 
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 
 #include <QList>
 #include <QPair>

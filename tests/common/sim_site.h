@@ -13,6 +13,13 @@
 
 namespace HalvernTest {
 
+// Logs the first-run administrator in to the site; the library's result, 0
+// when the session opened.
+inline int loginAdmin()
+{
+    return CServiceManager::GetInstance()->SessionLogin("admin", adminPassword(), 0);
+}
+
 // Writes the [Site] group of simulator.ini before the library starts. Alarms
 // and alarm control panels stay off unless the values ask for them, so that
 // no test sees an alarm or a device it did not ask for.

@@ -107,7 +107,7 @@ void AccessLibsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     QCOMPARE(int(ids.size()), 1);
@@ -147,7 +147,7 @@ void AccessLibsTest::libraryLifecycle()
     QCOMPARE(read.type, 3);
 
     QCOMPARE(svc()->AccessDeleteLib(guests.id, 1), 0);
-    QCOMPARE(svc()->GetAccessLibInfo(guests.id, read), 8);
+    QCOMPARE(svc()->GetAccessLibInfo(guests.id, read), int(SvcErr::NOT_FOUND));
     QCOMPARE(entries(m_door), (Entries{{"Door Controller", 0}, {"Lobby(North)", 0}}));
 
     flush(&events);
@@ -244,7 +244,7 @@ void AccessLibsTest::addingPersons()
     // A library that is gone takes nobody, and the results stay untouched.
     QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
     results.clear();
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 8);
+    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), int(SvcErr::NOT_FOUND));
     QVERIFY(results.empty());
 }
 
@@ -358,7 +358,7 @@ void AccessLibsTest::editingPersons()
 
     CFaceInfo nobody = eve;
     nobody.id = eve.id + 1000;
-    QCOMPARE(svc()->AccessFaceEditInfo(nobody), 8);
+    QCOMPARE(svc()->AccessFaceEditInfo(nobody), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
 }
 
@@ -375,16 +375,16 @@ void AccessLibsTest::deletedLibraryTakesItsPersons()
     vic.id = results.front().lId;
     QCOMPARE(svc()->AccessFaceEditInfo(vic), 0);
 
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 0), 2);
+    QCOMPARE(svc()->AccessDeleteLib(lib.id, 0), int(SvcErr::INVALID_PARAM));
     QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
-    QCOMPARE(svc()->AccessFaceEditInfo(vic), 8);
+    QCOMPARE(svc()->AccessFaceEditInfo(vic), int(SvcErr::NOT_FOUND));
 
     // Removing the terminal removes its libraries.
     CFaceLibInfo other = named("Other");
     QCOMPARE(svc()->AccessAddLib(dev, other), 0);
     QCOMPARE(svc()->DevDelElement(dev), 0);
     CFaceLibInfo read;
-    QCOMPARE(svc()->GetAccessLibInfo(other.id, read), 8);
+    QCOMPARE(svc()->GetAccessLibInfo(other.id, read), int(SvcErr::NOT_FOUND));
 }
 
 void AccessLibsTest::rights()
@@ -405,7 +405,7 @@ void AccessLibsTest::rights()
     QCOMPARE(svc()->SessionLogout(), 0);
     QCOMPARE(entries(m_door), (Entries{{"failed", 2025}}));
     CFaceLibInfo read;
-    QCOMPARE(svc()->GetAccessLibInfo(lib.id, read), 2025);
+    QCOMPARE(svc()->GetAccessLibInfo(lib.id, read), int(SvcErr::NO_PERMISSION));
 
     // Realtime monitoring reads the libraries and adds passers, but does not
     // manage libraries.
@@ -416,22 +416,22 @@ void AccessLibsTest::rights()
     QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(results.front().nResult, 0);
     CFaceLibInfo extra = named("Guard's");
-    QCOMPARE(svc()->AccessAddLib(m_door, extra), 2025);
+    QCOMPARE(svc()->AccessAddLib(m_door, extra), int(SvcErr::NO_PERMISSION));
     read.name = QStringLiteral("Renamed");
-    QCOMPARE(svc()->AccessEditLib(read), 2025);
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 2025);
+    QCOMPARE(svc()->AccessEditLib(read), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), int(SvcErr::NO_PERMISSION));
 
     QCOMPARE(svc()->SessionLogout(), 0);
     QCOMPARE(svc()->SessionLogin("clerk", "Guard-Pw-1", 0), 0);
     CFaceLibCapacity cap;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, cap), 2025);
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 2025);
+    QCOMPARE(svc()->GetAccessLibCap(m_door, cap), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), int(SvcErr::NO_PERMISSION));
     CFaceInfo gil = persons.front();
     gil.id = results.front().lId;
-    QCOMPARE(svc()->AccessFaceEditInfo(gil), 2025);
+    QCOMPARE(svc()->AccessFaceEditInfo(gil), int(SvcErr::NO_PERMISSION));
 
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
 }
 

@@ -144,7 +144,7 @@ void AlarmLinkageTest::initTestCase()
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", "3"}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_nvr = deviceOf(channel("NVR 01", CHANNEL_TYPE_VIDEO));
     m_nvrInput = channel("NVR 01", CHANNEL_TYPE_ALARM_IN);
     m_cam1 = channel("Camera 01", CHANNEL_TYPE_VIDEO);
@@ -241,7 +241,7 @@ void AlarmLinkageTest::copyWritesEveryTargetOrNone()
     const long long cam1Dev = deviceOf(m_cam1);
     const long long cam2Dev = deviceOf(m_cam2);
     std::list<long long> targets{cam1Dev, 987654, cam2Dev};
-    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), 8);
+    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), int(SvcErr::NOT_FOUND));
     CAlarmLinkActCfg back;
     QCOMPARE(mgr()->AlarmGetLink(cam1Dev, 904, "Intrusion Detection", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg());
@@ -253,7 +253,7 @@ void AlarmLinkageTest::copyWritesEveryTargetOrNone()
         QCOMPARE(back, cfg);
     }
     std::list<long long> empty;
-    QCOMPARE(mgr()->CopyAlarmCfg(empty, 904, "", cfg), 2);
+    QCOMPARE(mgr()->CopyAlarmCfg(empty, 904, "", cfg), int(SvcErr::INVALID_PARAM));
     CAlarmLinkActCfg none;
     QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", none), 0);
 }
@@ -271,19 +271,19 @@ void AlarmLinkageTest::writesNeedTheAlarmConfigurationRight()
 
     CAlarmLinkActCfg cfg;
     cfg.links[m_cam1] = bean(m_cam1, 30);
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), 2025);
+    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), int(SvcErr::NO_PERMISSION));
     std::list<long long> targets{m_nvr};
-    QCOMPARE(mgr()->CopyAlarmCfg(targets, 501, "", cfg), 2025);
+    QCOMPARE(mgr()->CopyAlarmCfg(targets, 501, "", cfg), int(SvcErr::NO_PERMISSION));
     std::list<tagAlarmInputParam> inputs;
     QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, inputs), 0);
     QVERIFY(!inputs.empty());
-    QCOMPARE(mgr()->DevSetAlarmInputConfig(m_nvr, inputs.front()), 2025);
+    QCOMPARE(mgr()->DevSetAlarmInputConfig(m_nvr, inputs.front()), int(SvcErr::NO_PERMISSION));
     CAlarmLinkActCfg back;
     QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0); // reading is allowed
     QCOMPARE(back, CAlarmLinkActCfg());
 
     QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void AlarmLinkageTest::alarmInputs()
@@ -299,7 +299,7 @@ void AlarmLinkageTest::alarmInputs()
     QCOMPARE(viaChannel, ins);
     QCOMPARE(mgr()->DevGetSwitchInList(deviceOf(m_cam1), ins), 0);
     QVERIFY(ins.empty());
-    QCOMPARE(mgr()->DevGetSwitchInList(987654, ins), 8);
+    QCOMPARE(mgr()->DevGetSwitchInList(987654, ins), int(SvcErr::NOT_FOUND));
 
     std::list<CResourceBean> outs;
     QCOMPARE(mgr()->DevGetSwitchOutList(m_nvr, outs), 0);

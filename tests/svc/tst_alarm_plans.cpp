@@ -145,7 +145,7 @@ void AlarmPlansTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     CAlarmPlanBean taken = plan("Taken");
     QCOMPARE(plans()->AlarmAddPlan(taken), 0);
 }
@@ -205,7 +205,7 @@ void AlarmPlansTest::wholePlanReadBackAsWritten()
     QCOMPARE(heads.back().name, p.name);
 
     CAlarmPlanBean none;
-    QCOMPARE(plans()->AlarmGetPlan(p.id + 1000, none), 8);
+    QCOMPARE(plans()->AlarmGetPlan(p.id + 1000, none), int(SvcErr::NOT_FOUND));
 }
 
 void AlarmPlansTest::editKeepsRuleIdsAndCarriedLists()
@@ -251,7 +251,7 @@ void AlarmPlansTest::editKeepsRuleIdsAndCarriedLists()
     QCOMPARE(r.textList, (std::list<std::string>{"one", "zwei"}));
 
     CAlarmPlanBean missing = edit;
-    QCOMPARE(plans()->AlarmModifyPlan(p.id + 1000, missing), 8);
+    QCOMPARE(plans()->AlarmModifyPlan(p.id + 1000, missing), int(SvcErr::NOT_FOUND));
 }
 
 void AlarmPlansTest::refusals_data()
@@ -327,17 +327,17 @@ void AlarmPlansTest::deleteAndEnableAnswerPerPlan()
     QCOMPARE(plans()->AlarmGetPlan(b.id, back), 0);
     QCOMPARE(back.enabled, 0);
     auto bad = items({a.id});
-    QCOMPARE(plans()->AlarmEnablePlan(2, bad), 2);
+    QCOMPARE(plans()->AlarmEnablePlan(2, bad), int(SvcErr::INVALID_PARAM));
     std::list<CBatchTaskResult> none;
-    QCOMPARE(plans()->AlarmEnablePlan(1, none), 2);
-    QCOMPARE(plans()->AlarmDelPlan(none), 2);
+    QCOMPARE(plans()->AlarmEnablePlan(1, none), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(plans()->AlarmDelPlan(none), int(SvcErr::INVALID_PARAM));
 
     const int before = planCount();
     auto del = items({a.id, a.id + 100000});
     QCOMPARE(plans()->AlarmDelPlan(del), 0);
     QCOMPARE(results(del), (QList<int>{0, 8}));
     QCOMPARE(planCount(), before - 1);
-    QCOMPARE(plans()->AlarmGetPlan(a.id, back), 8);
+    QCOMPARE(plans()->AlarmGetPlan(a.id, back), int(SvcErr::NOT_FOUND));
     QTRY_COMPARE(events.count(SvcEvent::ALARM_PLANS_CHANGED), 2);
     // Nothing changed: nothing announced.
     auto gone = items({a.id});
@@ -361,11 +361,11 @@ void AlarmPlansTest::writesNeedTheAlarmConfigurationRight()
     QCOMPARE(mgr()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
 
     CAlarmPlanBean p = plan("Viewer's");
-    QCOMPARE(plans()->AlarmAddPlan(p), 2025);
-    QCOMPARE(plans()->AlarmModifyPlan(mine.id, p), 2025);
+    QCOMPARE(plans()->AlarmAddPlan(p), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(plans()->AlarmModifyPlan(mine.id, p), int(SvcErr::NO_PERMISSION));
     auto list = items({mine.id});
-    QCOMPARE(plans()->AlarmEnablePlan(0, list), 2025);
-    QCOMPARE(plans()->AlarmDelPlan(list), 2025);
+    QCOMPARE(plans()->AlarmEnablePlan(0, list), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(plans()->AlarmDelPlan(list), int(SvcErr::NO_PERMISSION));
     CAlarmPlanBean back;
     QCOMPARE(plans()->AlarmGetPlan(mine.id, back), 0);
     QCOMPARE(back.enabled, 1);
@@ -373,7 +373,7 @@ void AlarmPlansTest::writesNeedTheAlarmConfigurationRight()
     QCOMPARE(mgr()->SessionLogout(), 0);
     std::list<CAlarmPlanInfo> heads;
     QVERIFY(plans()->AlarmGetAllPlans(heads) != 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void AlarmPlansTest::timeTemplates()
@@ -386,7 +386,7 @@ void AlarmPlansTest::timeTemplates()
     CPlanTemplateInfo t;
     QCOMPARE(plans()->TempGetInfo(2, t), 0);
     QCOMPARE(t.name, std::string("Work Day"));
-    QCOMPARE(plans()->TempGetInfo(999, t), 8);
+    QCOMPARE(plans()->TempGetInfo(999, t), int(SvcErr::NOT_FOUND));
 
     CAlarmPlanInfo info;
     info.name = "Night watch";

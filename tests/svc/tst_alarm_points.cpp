@@ -70,7 +70,7 @@ void AlarmPointsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}, {"AlarmPanels", 2}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
     QCOMPARE(mgr()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), ids), 0);
     QCOMPARE(int(ids.size()), 1);
@@ -102,7 +102,7 @@ void AlarmPointsTest::listsPartitionsAndZonesOfPanelsOnly()
     QCOMPARE(all["Zone 1"].point.kind, 0);
     QCOMPARE(all["Zone 2"].point.state, int(ALARM_POINT_BYPASSED));
     QCOMPARE(all["Zone 3"].point.state, int(ALARM_POINT_UNBYPASSED));
-    QCOMPARE(all["Zone 6"].channel.stateCode, 2019);
+    QCOMPARE(all["Zone 6"].channel.stateCode, int(SvcErr::DEVICE_OFFLINE));
     QCOMPARE(all["Zone 1"].channel.stateCode, 0);
 
     // A point's id names its panel as well; the extended class lists alike.
@@ -116,9 +116,9 @@ void AlarmPointsTest::listsPartitionsAndZonesOfPanelsOnly()
     std::list<long long> encoders;
     mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders);
     QVERIFY(!encoders.empty());
-    QCOMPARE(points()->AlarmPointGetList(encoders.front(), list), 4);
+    QCOMPARE(points()->AlarmPointGetList(encoders.front(), list), int(SvcErr::NOT_SUPPORTED));
     QVERIFY(list.empty());
-    QCOMPARE(points()->AlarmPointGetList(987654, list), 8);
+    QCOMPARE(points()->AlarmPointGetList(987654, list), int(SvcErr::NOT_FOUND));
 }
 
 void AlarmPointsTest::commands_data()
@@ -200,11 +200,11 @@ void AlarmPointsTest::refusedAsAWhole()
 {
     resetStates();
     std::list<CBatchTaskResult> none;
-    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_ARM, none), 2);
+    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_ARM, none), int(SvcErr::INVALID_PARAM));
     std::list<CBatchTaskResult> items(1);
     items.front().lId = m_ids["Partition 2"];
-    QCOMPARE(points()->AlarmPointSetCommand(4, items), 2);
-    QCOMPARE(points()->AlarmPointSetCommand(-1, items), 2);
+    QCOMPARE(points()->AlarmPointSetCommand(4, items), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(points()->AlarmPointSetCommand(-1, items), int(SvcErr::INVALID_PARAM));
     QCOMPARE(read(m_panel)["Partition 2"].point.state, int(ALARM_POINT_DISARMED));
 }
 
@@ -222,15 +222,16 @@ void AlarmPointsTest::partitionsAndZonesNeedTheirOwnRights()
 
     std::list<CBatchTaskResult> items(1);
     items.front().lId = m_ids["Partition 2"];
-    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_ARM, items), 2025);
+    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_ARM, items), int(SvcErr::NO_PERMISSION));
     items.front().lId = m_ids["Zone 1"];
     QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_BYPASS, items), 0);
     QCOMPARE(items.front().nResult, 0);
 
     QCOMPARE(mgr()->SessionLogout(), 0);
     items.front().lId = m_ids["Zone 1"];
-    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_UNBYPASS, items), 2025);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_UNBYPASS, items),
+             int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     const auto all = read(m_panel);
     QCOMPARE(all.at("Partition 2").point.state, int(ALARM_POINT_DISARMED));
     QCOMPARE(all.at("Zone 1").point.state, int(ALARM_POINT_BYPASSED));

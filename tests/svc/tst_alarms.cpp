@@ -8,6 +8,7 @@
 #include "alarm_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_codes.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -213,7 +214,7 @@ void AlarmsTest::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 
     m_camChannel = firstChannel("Camera 01", CHANNEL_TYPE_VIDEO);
     m_nvrChannel = firstChannel("NVR 01", CHANNEL_TYPE_VIDEO);
@@ -273,7 +274,7 @@ void AlarmsTest::newAlarmIsStoredAndReportedToEachObserver()
     QCOMPARE(d.sourceDetail, std::string());
     QCOMPARE(d.hasPicture, 0);
     CAlarmBean missing;
-    QCOMPARE(svc()->AlarmGetElement(device + 1000000, missing), 8);
+    QCOMPARE(svc()->AlarmGetElement(device + 1000000, missing), int(SvcErr::NOT_FOUND));
 }
 
 void AlarmsTest::raiseRefusesBadSourceAndLevel()
@@ -403,7 +404,7 @@ void AlarmsTest::queryPagesNewestFirst()
 
     cond.startIndex = -1;
     std::list<CAlarmBean> page;
-    QCOMPARE(svc()->AlarmQueryElement(cond, page), 2);
+    QCOMPARE(svc()->AlarmQueryElement(cond, page), int(SvcErr::INVALID_PARAM));
     // The id list narrows the search too.
     cond.startIndex = 0;
     cond.pageSize = 0;
@@ -439,11 +440,11 @@ void AlarmsTest::acknowledgeAsTheLoggedInUser()
 
     // An unknown id fails the whole call; the known one stays open.
     std::list<long long> mixed{other, big + 1000000};
-    QCOMPARE(svc()->AlarmCheck(mixed, "x"), 8);
+    QCOMPARE(svc()->AlarmCheck(mixed, "x"), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->AlarmGetElement(other, a), 0);
     QCOMPARE(a.acknowledged, 0);
     std::list<long long> none;
-    QCOMPARE(svc()->AlarmCheck(none, "x"), 2);
+    QCOMPARE(svc()->AlarmCheck(none, "x"), int(SvcErr::INVALID_PARAM));
     // A null remark is an empty one.
     std::list<long long> one{other};
     QCOMPARE(svc()->AlarmCheck(one, nullptr), 0);
@@ -464,15 +465,15 @@ void AlarmsTest::acknowledgeNeedsSessionAndRight()
     QCOMPARE(svc()->UserAddElement(u), 0);
 
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->AlarmCheck(ids, "x"), 2025);
+    QCOMPARE(svc()->AlarmCheck(ids, "x"), int(SvcErr::NO_PERMISSION));
     QCOMPARE(svc()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
-    QCOMPARE(svc()->SessionQueryUserPermission(34), 0);
-    QCOMPARE(svc()->AlarmCheck(ids, "x"), 2025);
+    QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
+    QCOMPARE(svc()->AlarmCheck(ids, "x"), int(SvcErr::NO_PERMISSION));
     CAlarmBean a;
     QCOMPARE(svc()->AlarmGetElement(id, a), 0);
     QCOMPARE(a.acknowledged, 0);
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void AlarmsTest::mailAnnouncementOnlyWhenMailIsSetUp()
@@ -530,8 +531,8 @@ void AlarmsTest::alarmsGoWithTheirDevice()
     QVERIFY(onChannel > 0 && onDevice > 0 && kept > 0);
     QCOMPARE(svc()->DevDelElement(d.id), 0);
     CAlarmBean a;
-    QCOMPARE(svc()->AlarmGetElement(onChannel, a), 8);
-    QCOMPARE(svc()->AlarmGetElement(onDevice, a), 8);
+    QCOMPARE(svc()->AlarmGetElement(onChannel, a), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->AlarmGetElement(onDevice, a), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->AlarmGetElement(kept, a), 0);
 }
 
@@ -550,8 +551,8 @@ void AlarmsTest::picturesOfVideoAlarms()
     QCOMPARE(svc()->AlarmFindAlarmSnapShotURL(m_nvrInput, int(m_base + 30), 601, 0, pics), 20);
     QVERIFY(pics.empty());
     QCOMPARE(svc()->AlarmFindAlarmSnapShotURL(m_camChannel, int(m_base + 11), 501, 0, pics), 20);
-    QCOMPARE(svc()->AlarmSaveSnapshotFile("../../etc/passwd", path), 2);
-    QCOMPARE(svc()->AlarmSaveSnapshotFile("alarm/1/1", path), 8);
+    QCOMPARE(svc()->AlarmSaveSnapshotFile("../../etc/passwd", path), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->AlarmSaveSnapshotFile("alarm/1/1", path), int(SvcErr::NOT_FOUND));
 }
 
 void AlarmsTest::subTypesAndRecoveryTypes()
@@ -630,17 +631,18 @@ void AlarmsTest::alarmOutputsKeepTheirState()
     CChannelBean video;
     video.chnId = m_camChannel;
     list.push_back(video);
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), 8);
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), int(SvcErr::NOT_FOUND));
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
     QCOMPARE(list.back().alarmOutState, int(ALARM_OUT_UNKNOWN));
-    QCOMPARE(svc()->GetAlarmOutputStatus(list), 8);
+    QCOMPARE(svc()->GetAlarmOutputStatus(list), int(SvcErr::NOT_FOUND));
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
 
     std::list<CChannelBean> none;
-    QCOMPARE(svc()->GetAlarmOutputStatus(none), 2);
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none), 2);
+    QCOMPARE(svc()->GetAlarmOutputStatus(none), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none),
+             int(SvcErr::INVALID_PARAM));
     std::list<CChannelBean> one{out};
-    QCOMPARE(svc()->SetAlarmOutputStatus(7, one), 2);
+    QCOMPARE(svc()->SetAlarmOutputStatus(7, one), int(SvcErr::INVALID_PARAM));
 }
 
 void AlarmsTest::alarmOutputsOfAnOfflineDeviceAreUnknown()
@@ -653,7 +655,8 @@ void AlarmsTest::alarmOutputsOfAnOfflineDeviceAreUnknown()
     QCOMPARE(svc::setDeviceStatus(m_nvr, 2019), 0);
     QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_UNKNOWN));
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), 2019);
+    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list),
+             int(SvcErr::DEVICE_OFFLINE));
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_UNKNOWN));
     // Back on line the output has kept the state it had.
     QCOMPARE(svc::setDeviceStatus(m_nvr, 0), 0);

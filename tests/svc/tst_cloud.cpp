@@ -5,6 +5,7 @@
 
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_url_opener.h"
 #include "test_env.h"
 
@@ -70,7 +71,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
@@ -89,9 +90,10 @@ private slots:
         QCOMPARE(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, devices), 2022);
         QCOMPARE(svc()->MyCloudRefresh(), 2022);
 
-        QCOMPARE(svc()->MyCloudLogin(kOperator, "wrong"), 5013);
-        QCOMPARE(svc()->MyCloudLogin("nobody@halvern.cloud", HalvernTest::adminPassword()), 5013);
-        QCOMPARE(svc()->MyCloudLogin(nullptr, nullptr), 5013);
+        QCOMPARE(svc()->MyCloudLogin(kOperator, "wrong"), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(svc()->MyCloudLogin("nobody@halvern.cloud", HalvernTest::adminPassword()),
+                 int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(svc()->MyCloudLogin(nullptr, nullptr), int(SvcErr::WRONG_PASSWORD));
         QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
 
         login(kOperator);
@@ -100,7 +102,7 @@ private slots:
         QCOMPARE(svc()->MyCloudRefresh(), 0);
 
         // A failed login ends the account that was logged in.
-        QCOMPARE(svc()->MyCloudLogin(kGuard, "wrong"), 5013);
+        QCOMPARE(svc()->MyCloudLogin(kGuard, "wrong"), int(SvcErr::WRONG_PASSWORD));
         QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
         QCOMPARE(svc()->MyCloudLogout(), 0);
     }
@@ -162,10 +164,11 @@ private slots:
         ids = {site.id};
         QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
         QCOMPARE(svc()->DevUpdateManageState(ids, 0), 0);
-        QCOMPARE(svc()->DevGetElement(site.id, stored), 8);
+        QCOMPARE(svc()->DevGetElement(site.id, stored), int(SvcErr::NOT_FOUND));
         QTRY_VERIFY(events.indexOf(CEventBean(34, site.id, 1, DEV_SUB_CLOUD_NVR)) >= 0);
         QVERIFY(cloudList(DEV_CLOUD_MINE_MANAGED).empty());
-        QCOMPARE(svc()->DevUpdateManageState(ids, 0), 8); // its site id is gone
+        QCOMPARE(svc()->DevUpdateManageState(ids, 0),
+                 int(SvcErr::NOT_FOUND)); // its site id is gone
 
         // A managed device deleted from the site's device list is no longer
         // managed for the cloud either.
@@ -223,8 +226,8 @@ private slots:
         QCOMPARE(svc()->MyCloudRenameDevice(camera, "Front Hall", 1), 0);
         QCOMPARE(bySerial(cloudList(DEV_CLOUD_MINE), "CLD0002IPC")->name,
                  std::string("Front Hall"));
-        QCOMPARE(svc()->MyCloudRenameDevice(camera, "", 1), 2);
-        QCOMPARE(svc()->MyCloudRenameDevice(123456, "x", 1), 8);
+        QCOMPARE(svc()->MyCloudRenameDevice(camera, "", 1), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(svc()->MyCloudRenameDevice(123456, "x", 1), int(SvcErr::NOT_FOUND));
 
         // A shared device gets a local name only: its owner's name stays.
         const DEV_ID gate = cloudList(DEV_CLOUD_SHARED).front().id;
@@ -279,7 +282,8 @@ private slots:
         info.permissions = "Live View and Playback";
         info.validUntil = secsFromNow(7 * 86400);
         info.remarks = "night shift";
-        QCOMPARE(svc()->MyCloudShareDevice(cloudList(DEV_CLOUD_SHARED).front().id, info), 2025);
+        QCOMPARE(svc()->MyCloudShareDevice(cloudList(DEV_CLOUD_SHARED).front().id, info),
+                 int(SvcErr::NO_PERMISSION));
         QCOMPARE(svc()->MyCloudShareDevice(camera.id, info), 0);
         std::list<CShareDevInfo> shares;
         QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
@@ -302,7 +306,7 @@ private slots:
 
         login(kOperator);
         QCOMPARE(svc()->MyCloudUnShareDevice(record), 0);
-        QCOMPARE(svc()->MyCloudUnShareDevice(record), 8);
+        QCOMPARE(svc()->MyCloudUnShareDevice(record), int(SvcErr::NOT_FOUND));
         QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
         QVERIFY(shares.empty());
         login(kGuard);
@@ -321,7 +325,8 @@ private slots:
         info.permissions = "Live View";
         info.validUntil = secsFromNow(86400);
         QCOMPARE(svc()->MyCloudShareDevice(yard, info), 0);
-        QCOMPARE(svc()->MyCloudUnShareDevice(yard), 2); // not shared to this account
+        QCOMPARE(svc()->MyCloudUnShareDevice(yard),
+                 int(SvcErr::INVALID_PARAM)); // not shared to this account
 
         login(kOperator);
         std::list<DEV_ID> ids{bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC")->id};
@@ -331,7 +336,7 @@ private slots:
         QCOMPARE(svc()->DevGetElement(site, stored), 0);
         QCOMPARE(svc()->MyCloudUnShareDevice(site), 0);
         QVERIFY(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"));
-        QCOMPARE(svc()->DevGetElement(site, stored), 8);
+        QCOMPARE(svc()->DevGetElement(site, stored), int(SvcErr::NOT_FOUND));
         svc()->MyCloudLogout();
     }
 

@@ -70,10 +70,11 @@ private slots:
     void unreachableChannels()
     {
         CImageBean img;
-        QCOMPARE(svc()->DevGetImageInfo(987654321, img), 8);
-        QCOMPARE(svc()->DevGetImageInfo(HalvernTest::firstChannelOf("Camera 03"), img), 2019);
+        QCOMPARE(svc()->DevGetImageInfo(987654321, img), int(SvcErr::NOT_FOUND));
+        QCOMPARE(svc()->DevGetImageInfo(HalvernTest::firstChannelOf("Camera 03"), img),
+                 int(SvcErr::DEVICE_OFFLINE));
         tagTemperatureMeasurement t;
-        QCOMPARE(svc()->GetRuleTypeConfig(m_cam, t), 4);
+        QCOMPARE(svc()->GetRuleTypeConfig(m_cam, t), int(SvcErr::NOT_SUPPORTED));
     }
 
     void imageRoundTripAndRefusals()
@@ -88,10 +89,10 @@ private slots:
 
         CImageBean bad = img;
         bad.contrast = 256;
-        QCOMPARE(svc()->DevSetImageInfo(m_cam, bad), 2);
+        QCOMPARE(svc()->DevSetImageInfo(m_cam, bad), int(SvcErr::INVALID_PARAM));
         bad = img;
         bad.rotation = 6;
-        QCOMPARE(svc()->DevSetImageInfo(m_cam, bad), 2);
+        QCOMPARE(svc()->DevSetImageInfo(m_cam, bad), int(SvcErr::INVALID_PARAM));
 
         restart();
         CImageBean back;
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(svc()->DevGetEncodeInfo(m_cam, before), 0);
         tagVideoStreamInfoList write = before;
         edit(write.streams[stream]);
-        QCOMPARE(svc()->DevSetEncodeInfo(m_cam, write), 2);
+        QCOMPARE(svc()->DevSetEncodeInfo(m_cam, write), int(SvcErr::INVALID_PARAM));
         tagVideoStreamInfoList after;
         QCOMPARE(svc()->DevGetEncodeInfo(m_cam, after), 0);
         QVERIFY(std::memcmp(&before, &after, sizeof before) == 0);
@@ -189,10 +190,11 @@ private slots:
 
         tagOsdContent bad = osd;
         bad.areas[0].y = 10000;
-        QCOMPARE(svc()->DevSetOsdContentInfo(m_cam, bad), 2);
+        QCOMPARE(svc()->DevSetOsdContentInfo(m_cam, bad), int(SvcErr::INVALID_PARAM));
         bad = osd;
         std::memset(bad.areas[0].lines[1].text, 'x', sizeof bad.areas[0].lines[1].text);
-        QCOMPARE(svc()->DevSetOsdContentInfo(m_cam, bad), 2); // unterminated text
+        QCOMPARE(svc()->DevSetOsdContentInfo(m_cam, bad),
+                 int(SvcErr::INVALID_PARAM)); // unterminated text
 
         tagOsdContentStyle style;
         QCOMPARE(svc()->DevGetOsdContentStyleInfo(m_cam, style), 0);
@@ -202,7 +204,7 @@ private slots:
         QCOMPARE(svc()->DevSetOsdContentStyleInfo(m_cam, style), 0);
         tagOsdContentStyle badStyle = style;
         badStyle.dateFormat = 2; // not a date format the device has
-        QCOMPARE(svc()->DevSetOsdContentStyleInfo(m_cam, badStyle), 2);
+        QCOMPARE(svc()->DevSetOsdContentStyleInfo(m_cam, badStyle), int(SvcErr::INVALID_PARAM));
 
         restart();
         tagOsdContent back;
@@ -241,10 +243,10 @@ private slots:
         QCOMPARE(svc()->SetBlackBodyConfig(m_thermal, t), 0);
         tagTemperatureMeasurement bad = t;
         bad.blackBodyArea[2] = bad.blackBodyArea[0]; // empty area
-        QCOMPARE(svc()->SetBlackBodyConfig(m_thermal, bad), 2);
+        QCOMPARE(svc()->SetBlackBodyConfig(m_thermal, bad), int(SvcErr::INVALID_PARAM));
         bad = t;
         bad.correction = std::numeric_limits<float>::quiet_NaN();
-        QCOMPARE(svc()->SetCorrectConfig(m_thermal, bad), 2);
+        QCOMPARE(svc()->SetCorrectConfig(m_thermal, bad), int(SvcErr::INVALID_PARAM));
 
         restart();
         QCOMPARE(svc()->GetRuleTypeConfig(m_thermal, back), 0);
@@ -307,7 +309,7 @@ private slots:
         int pane = 0;
         N_HWND h = &pane;
         CPreviewOverlay o;
-        QCOMPARE(svc()->AvGetPreviewOverlay(h, o), 8);
+        QCOMPARE(svc()->AvGetPreviewOverlay(h, o), int(SvcErr::NOT_FOUND));
         QCOMPARE(svc()->AvSetPlayAreaRect(h, QRect(0, 0, 366, 206)), 0);
         QCOMPARE(svc()->TempDetectSetEditArea(h, QRect(10, 10, 50, 40)), 0);
         COSDArea areas[8];
@@ -323,8 +325,8 @@ private slots:
         QCOMPARE(o.editArea, QRect(10, 10, 50, 40));
         QCOMPARE(o.osd[3].text, QStringLiteral("Gate"));
         QCOMPARE(o.osd[3].rect, QRect(183, 103, 80, 20));
-        QCOMPARE(svc()->AvSetOSDAreaRect(h, nullptr), 2);
-        QCOMPARE(svc()->AvSetPlayAreaRect(nullptr, QRect()), 2);
+        QCOMPARE(svc()->AvSetOSDAreaRect(h, nullptr), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(svc()->AvSetPlayAreaRect(nullptr, QRect()), int(SvcErr::INVALID_PARAM));
     }
 };
 

@@ -117,8 +117,8 @@ void DevicesTest::addModifyDeleteAnnounceAndCleanUp()
     // The same address and port is taken; another port is not.
     CDeviceBean same = d;
     same.id = -1;
-    QCOMPARE(svc()->DevCheckExist(same), 7);
-    QCOMPARE(svc()->DevAddElement(same, -1), 7);
+    QCOMPARE(svc()->DevCheckExist(same), int(SvcErr::NAME_EXISTS));
+    QCOMPARE(svc()->DevAddElement(same, -1), int(SvcErr::NAME_EXISTS));
     same.port = 8001;
     QCOMPARE(svc()->DevCheckExist(same), 0);
 
@@ -154,15 +154,15 @@ void DevicesTest::addModifyDeleteAnnounceAndCleanUp()
     QTRY_VERIFY(events.has(CEventBean(34, d.id, 1, DEV_SUB_NVR)));
     QVERIFY(events.allOffThread(QThread::currentThread()));
     CChannelBean gone;
-    QCOMPARE(svc()->GetChnInfo(channels.front().chnId, gone), 8);
-    QCOMPARE(svc()->DevGetElement(d.id, reread), 8);
+    QCOMPARE(svc()->GetChnInfo(channels.front().chnId, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->DevGetElement(d.id, reread), int(SvcErr::NOT_FOUND));
     std::list<CChannelBean> inFolder;
     QCOMPARE(svc()->OrgGetLogicChnList(folder.id, CHANNEL_TYPE_VIDEO, 0, inFolder), 0);
     QVERIFY(inFolder.empty());
     std::list<long long> history;
     svc()->HisGetHistoryList(history);
     QVERIFY(std::find(history.begin(), history.end(), channels.front().chnId) == history.end());
-    QCOMPARE(svc()->DevDelElement(d.id), 8);
+    QCOMPARE(svc()->DevDelElement(d.id), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::addRejectsBadInput_data()
@@ -200,7 +200,7 @@ void DevicesTest::addressForms()
         // A change of address is held to the same rule.
         CDeviceBean bad = d;
         bad.address = "../evil";
-        QCOMPARE(svc()->DevModifyElement(bad), 2);
+        QCOMPARE(svc()->DevModifyElement(bad), int(SvcErr::INVALID_PARAM));
         std::list<long long> ids{d.id};
         QCOMPARE(svc()->DevDelElements(ids), 0);
     }
@@ -274,10 +274,10 @@ void DevicesTest::channelIdsNameTheirDevice()
     QCOMPARE(svc()->GetChnInfo(m_offlineCamera, whole), 0);
     QCOMPARE(whole.chnId, m_offlineCamera);
     QCOMPARE(whole.name, std::string("Camera 02"));
-    QCOMPARE(whole.stateCode, 2019);
+    QCOMPARE(whole.stateCode, int(SvcErr::DEVICE_OFFLINE));
     CChannelBean none;
-    QCOMPARE(svc()->GetChnInfo(SvcMakeChannelId(m_recorder, 999), none), 8);
-    QCOMPARE(svc()->GetChnInfo(987654, none), 8);
+    QCOMPARE(svc()->GetChnInfo(SvcMakeChannelId(m_recorder, 999), none), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->GetChnInfo(987654, none), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::channelQueriesByTypeAndMask_data()
@@ -329,7 +329,7 @@ void DevicesTest::channelListsOfSeveralDevicesAppend()
     QCOMPARE(int(map[m_recorder].size()), 5);
     QCOMPARE(map[m_recorder].back().type, int(CHANNEL_TYPE_ALARM_IN));
     std::list<CChannelBean> none;
-    QCOMPARE(svc()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), 8);
+    QCOMPARE(svc()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::deviceClockAndTimeSettings()
@@ -343,7 +343,7 @@ void DevicesTest::deviceClockAndTimeSettings()
     QCOMPARE(svc()->DevGetTimeCfg(channels.front().chnId, viaChannel), 0);
     QCOMPARE(viaChannel, cfg);
     CDevTimeCfg unknown;
-    QCOMPARE(svc()->DevGetTimeCfg(424242, unknown), 8);
+    QCOMPARE(svc()->DevGetTimeCfg(424242, unknown), int(SvcErr::NOT_FOUND));
 
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const N_TIME_T before = svc()->DevGetCurrentTime(m_recorder);
@@ -354,8 +354,8 @@ void DevicesTest::deviceClockAndTimeSettings()
 
     // A device that does not answer has no clock to read or set.
     QCOMPARE(svc()->DevGetCurrentTime(m_offlineCamera), N_TIME_T(0));
-    QCOMPARE(svc()->DevSyncTime(m_offlineCamera), 2019);
-    QCOMPARE(svc()->DevSyncTime(424242), 8);
+    QCOMPARE(svc()->DevSyncTime(m_offlineCamera), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(svc()->DevSyncTime(424242), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::statusChangesAnnounceAndReachChannels()
@@ -368,7 +368,7 @@ void DevicesTest::statusChangesAnnounceAndReachChannels()
     std::list<CChannelBean> channels;
     svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
     for (const CChannelBean& c : channels)
-        QCOMPARE(c.stateCode, 2019);
+        QCOMPARE(c.stateCode, int(SvcErr::DEVICE_OFFLINE));
 
     // Back on line, each channel shows its own state again; an unchanged
     // status announces nothing.
@@ -389,7 +389,7 @@ void DevicesTest::statusChangesAnnounceAndReachChannels()
     QTRY_VERIFY(events.has(CEventBean(35, m_offlineCamera)));
     QVERIFY(events.has(CEventBean(0, m_offlineCamera, 2019)));
     QCOMPARE(events.count(0), 1);
-    QCOMPARE(svc()->DevRefreshElements(424242), 8);
+    QCOMPARE(svc()->DevRefreshElements(424242), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::onlyDevicesOnTheNetworkAreAdded_data()
@@ -444,11 +444,11 @@ void DevicesTest::restartedDeviceGoesAwayAndComesBack()
     QVERIFY(!SvcIsOnlineStatus(d.status));
     QTRY_VERIFY(events.has(CEventBean(0, m_ptzCamera, 2019)));
     // A second restart while it is away, and one of an offline device, fail.
-    QCOMPARE(svc()->DevRebootSystem(ids), 2019);
+    QCOMPARE(svc()->DevRebootSystem(ids), int(SvcErr::DEVICE_OFFLINE));
     std::list<long long> offline{m_offlineCamera};
-    QCOMPARE(svc()->DevRebootSystem(offline), 2019);
+    QCOMPARE(svc()->DevRebootSystem(offline), int(SvcErr::DEVICE_OFFLINE));
     std::list<long long> unknown{987654};
-    QCOMPARE(svc()->DevRebootSystem(unknown), 8);
+    QCOMPARE(svc()->DevRebootSystem(unknown), int(SvcErr::NOT_FOUND));
     // It answers again after the site's restart time (one second here).
     QTRY_VERIFY_WITH_TIMEOUT(events.has(CEventBean(0, m_ptzCamera, 0)), 5000);
     QCOMPARE(svc()->DevGetElement(m_ptzCamera, d), 0);
@@ -510,13 +510,13 @@ void DevicesTest::subscriptionHeldElsewhereIsTakenBack()
     QTRY_VERIFY(events.has(CEventBean(106, door.id, 5116)));
     CDeviceBean stored;
     QCOMPARE(svc()->DevGetElement(door.id, stored), 0);
-    QCOMPARE(stored.status, 5116);
+    QCOMPARE(stored.status, int(SvcErr::ONLINE_SUBSCRIBED));
     QCOMPARE(svc()->DevBindPersonCheckNotify(door.id), 0);
     QTRY_VERIFY(events.has(CEventBean(0, door.id, 0)));
     QCOMPARE(svc()->DevGetElement(door.id, stored), 0);
     QCOMPARE(stored.status, 0);
     // Only access devices hold such a subscription.
-    QCOMPARE(svc()->DevBindPersonCheckNotify(m_recorder), 4);
+    QCOMPARE(svc()->DevBindPersonCheckNotify(m_recorder), int(SvcErr::NOT_SUPPORTED));
     QCOMPARE(svc()->DevDelElement(door.id), 0);
 }
 

@@ -113,8 +113,8 @@ private slots:
         const unsigned int hi = CCommonUtil::ToULongIp("192.168.0.102");
         QCOMPARE(svc()->DevOnvifDiscovery(lo, hi), 0);
         QTRY_COMPARE(some.addresses(), (std::set<std::string>{"192.168.0.101", "192.168.0.102"}));
-        QCOMPARE(svc()->DevOnvifDiscovery(hi, lo), 2);
-        QCOMPARE(svc()->DevOnvifDiscovery(0, hi), 2);
+        QCOMPARE(svc()->DevOnvifDiscovery(hi, lo), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(svc()->DevOnvifDiscovery(0, hi), int(SvcErr::INVALID_PARAM));
 
         // A detached observer hears nothing more.
         Answers* gone = new Answers;
@@ -173,9 +173,9 @@ private slots:
         CDeviceBean probe;
         probe.address = nvr.address;
         probe.port = nvr.port;
-        QCOMPARE(svc()->DevCheckExist(probe), 7);
+        QCOMPARE(svc()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
         probe.port = 0; // any port at the address
-        QCOMPARE(svc()->DevCheckExist(probe), 7);
+        QCOMPARE(svc()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
         probe.port = 8001;
         QCOMPARE(svc()->DevCheckExist(probe), 0);
         QCOMPARE(svc()->DevDelElement(d.id), 0);
@@ -253,7 +253,7 @@ private slots:
         // It answers, and is added, at its new address only.
         CDeviceBean d = recordOf(camera, "admin", password.toStdString());
         d.address = "192.168.0.101";
-        QCOMPARE(svc()->DevAddElement(d, -1), 5042);
+        QCOMPARE(svc()->DevAddElement(d, -1), int(SvcErr::NETWORK_ERROR));
         d.address = address.toStdString();
         QCOMPARE(svc()->DevAddElement(d, -1), 0);
         QCOMPARE(svc()->DevDelElement(d.id), 0);
@@ -278,7 +278,7 @@ private slots:
         extra.address = "10.9.9.9";
         extra.port = 80;
         HalvernTest::putOnNetwork(QString::fromStdString(extra.address));
-        QCOMPARE(svc()->DevAddElement(extra, -1), 14);
+        QCOMPARE(svc()->DevAddElement(extra, -1), int(SvcErr::RANGE_EXCEEDED));
         svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
         QCOMPARE(int(ids.size()), 64);
         // The limit is per class: an access device still fits.

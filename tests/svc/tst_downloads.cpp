@@ -149,7 +149,7 @@ void DownloadsTest::initTestCase()
     QCOMPARE(svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                           now() - 60, now(), DOWNLOAD_SPEED_NORMAL),
              int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_folder = HalvernTest::dataDir() + QStringLiteral("downloads/");
     setFormat(0);
 }
@@ -660,7 +660,7 @@ void DownloadsTest::downloadRight()
         QCOMPARE(m_rec->ids().size(), before);
     }
     svc()->SessionLogout();
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void DownloadsTest::cleanupTestCase()

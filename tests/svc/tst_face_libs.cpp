@@ -64,7 +64,7 @@ void FaceLibsTest::initTestCase()
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", 3}});
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = deviceNamed("Camera 01");
     m_cam2 = deviceNamed("Camera 02");
     m_cam3 = deviceNamed("Camera 03");
@@ -165,7 +165,7 @@ void FaceLibsTest::libraryRefusals()
     CFaceLibInfo late;
     late.name = QStringLiteral("Late");
     QCOMPARE(svc()->FaceAddLib(m_cam2, late), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void FaceLibsTest::pictureSizeRules_data()
@@ -228,7 +228,7 @@ void FaceLibsTest::batchAddRefusalsAndJoining()
 
     svc()->SessionLogout();
     QCOMPARE(svc()->BatchAddFace(a, faces, results), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     CFaceLibInfo info;
     QCOMPARE(svc()->FaceGetLibInfo(a, info), 0);
     QCOMPARE(info.count, 0);

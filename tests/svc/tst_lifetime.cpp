@@ -5,6 +5,7 @@
 #include "download_recorder.h"
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -85,7 +86,7 @@ private slots:
         unsigned int firstTask = 0;
         {
             QCOMPARE(svc()->StartupService(), 0);
-            QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+            QCOMPARE(HalvernTest::loginAdmin(), 0);
             EventRecorder oldSkin(EVENT_GROUP_SKIN);
             QCOMPARE(svc()->AttachVideoPlayEvent(&oldPane, pane), 0);
             QCOMPARE(svc()->DevOnvifAttachEvent(&oldAnswers), 0);
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(svc()->DevOnvifDetachEvent(&oldAnswers), 0);
 
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CDeviceBean up;
         QCOMPARE(svc()->GetCheckUpgradeInfo(up), 0);
         QCOMPARE(up.upgradeStatus, 0);

@@ -208,7 +208,7 @@ void MediaTest::livePlayPaintsTheChannel()
     QCOMPARE(svc()->AvPlayLive(m_nvr, h, 2, 0, 0, WND_PLAY_LIVE), 0);
     QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
     QCOMPARE(st.nStream, 0);
-    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 3, 0, 0, WND_PLAY_LIVE), 2);
+    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 3, 0, 0, WND_PLAY_LIVE), int(SvcErr::INVALID_PARAM));
 }
 
 void MediaTest::stopEndsThePicture()
@@ -236,7 +236,7 @@ void MediaTest::stopEndsThePicture()
 void MediaTest::streamChange()
 {
     const N_HWND h = handleOf(m_pane.get());
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 1), 8); // nothing plays
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 1), int(SvcErr::NOT_FOUND)); // nothing plays
 
     QCOMPARE(svc()->AvPlayLive(m_nvr, h, 1, 0, 0, WND_PLAY_LIVE), 0);
     QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), 0);
@@ -245,14 +245,15 @@ void MediaTest::streamChange()
     QCOMPARE(st.nStream, 0);
     QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {64, 2}}));
 
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 2), 4); // the recorder offers two streams
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, -1), 2);
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 2),
+             int(SvcErr::NOT_SUPPORTED)); // the recorder offers two streams
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, -1), int(SvcErr::INVALID_PARAM));
     svc()->AvPlayGetStatus(h, st);
     QCOMPARE(st.nStream, 0);
 
     // A failed play has no stream to change.
-    QCOMPARE(svc()->AvPlayLive(m_offline, h, 1, 0, 0, WND_PLAY_LIVE), 2019);
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), 8);
+    QCOMPARE(svc()->AvPlayLive(m_offline, h, 1, 0, 0, WND_PLAY_LIVE), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), int(SvcErr::NOT_FOUND));
 }
 
 void MediaTest::failedPlays_data()
@@ -299,7 +300,7 @@ void MediaTest::capabilities()
     unsigned int caps = 0xffff;
     QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
     QCOMPARE(caps, 0u);
-    QCOMPARE(svc()->AvPlayGetCapability(h, nullptr), 2);
+    QCOMPARE(svc()->AvPlayGetCapability(h, nullptr), int(SvcErr::INVALID_PARAM));
 
     // Every live stream offers snapshots (0x20), local recording (0x40)
     // and digital zoom (0x4); PTZ (0x80) only the dome.
@@ -317,7 +318,8 @@ void MediaTest::detachedHandles()
     QWidget* pane = m_pane.get();
     const N_HWND h = handleOf(pane);
     HandleRecorder other;
-    QCOMPARE(svc()->AttachVideoPlayEvent(&other, h), 7); // one observer per handle
+    QCOMPARE(svc()->AttachVideoPlayEvent(&other, h),
+             int(SvcErr::NAME_EXISTS));                  // one observer per handle
     QCOMPARE(svc()->AttachVideoPlayEvent(&m_rec, h), 0); // again: no change
 
     QCOMPARE(svc()->DetachVideoPlayEvent(h), 0);
@@ -343,7 +345,7 @@ void MediaTest::detachedHandles()
     gone.reset();
     QCoreApplication::sendPostedEvents(); // the drawing request runs, and finds no widget
     QCOMPARE(svc()->DetachPlayCtrl(goneHandle), 0);
-    QCOMPARE(svc()->DetachPlayCtrl(nullptr), 2);
+    QCOMPARE(svc()->DetachPlayCtrl(nullptr), int(SvcErr::INVALID_PARAM));
 }
 
 void MediaTest::handedBackEvents()
@@ -354,8 +356,8 @@ void MediaTest::handedBackEvents()
     e.code = 66;
     QCOMPARE(svc()->AvOnReportEvent(h, &e), 0);
     e.code = 64;
-    QCOMPARE(svc()->AvOnReportEvent(h, &e), 2);
-    QCOMPARE(svc()->AvOnReportEvent(h, nullptr), 2);
+    QCOMPARE(svc()->AvOnReportEvent(h, &e), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->AvOnReportEvent(h, nullptr), int(SvcErr::INVALID_PARAM));
 }
 
 HALVERN_TEST_MAIN(MediaTest)

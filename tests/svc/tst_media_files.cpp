@@ -312,7 +312,7 @@ void MediaFilesTest::centralRecording()
 {
     // Nothing is recorded on a schedule without periods: only the manual
     // recording fills the centre from now on.
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     CLocalRecordPlanBean none;
     none.enabled = 1;
     QCOMPARE(svc()->CameraSetLocalRecordPlan(m_camera, none), 0);

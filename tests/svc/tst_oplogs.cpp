@@ -82,7 +82,7 @@ private slots:
         for (const char* name : {"adm1", "adm2", "op1", "op2"})
             login(name, "Pass-Word-1");
         lib()->SessionLogout();
-        QCOMPARE(lib()->SessionLogin("op1", "wrong", 0), 5013);
+        QCOMPARE(lib()->SessionLogin("op1", "wrong", 0), int(SvcErr::WRONG_PASSWORD));
         loginAdmin();
     }
     void cleanupTestCase()
@@ -121,7 +121,7 @@ private slots:
             if (l.operation == 1 && l.user == "op1") {
                 failed = true;
                 QCOMPARE(l.type, 0);
-                QCOMPARE(l.result, 5013);
+                QCOMPARE(l.result, int(SvcErr::WRONG_PASSWORD));
                 QCOMPARE(l.p1, std::string("op1"));
                 QCOMPARE(l.p2, std::string("4")); // attempts left
             }
@@ -229,7 +229,7 @@ private slots:
             QCOMPARE(l.id, (it++)->id);
         QCOMPARE(lib()->LogGetElement(int(total), 10, past), 0);
         QVERIFY(past.empty());
-        QCOMPARE(lib()->LogGetElement(-1, 10, past), 2);
+        QCOMPARE(lib()->LogGetElement(-1, 10, past), int(SvcErr::INVALID_PARAM));
     }
 
     void retentionPrunesAndAnnounces()

@@ -118,9 +118,9 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
     QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
     QVERIFY(roots.empty());
     std::list<COrgBean> none;
-    QCOMPARE(svc()->OrgGetOrgList(99999, none), 8);
+    QCOMPARE(svc()->OrgGetOrgList(99999, none), int(SvcErr::NOT_FOUND));
     COrgBean missing;
-    QCOMPARE(svc()->OrgGetOrgBean(99999, missing), 8);
+    QCOMPARE(svc()->OrgGetOrgBean(99999, missing), int(SvcErr::NOT_FOUND));
 }
 
 // The trees read the whole site's devices in one query and place them by
@@ -185,7 +185,7 @@ void OrgsTest::favouritesFolderNames()
         // Renaming to a sibling's name is refused like adding is.
         COrgBean renamed = added;
         renamed.name = "Lobby";
-        QCOMPARE(svc()->ModifyOrgInfo(renamed), 7);
+        QCOMPARE(svc()->ModifyOrgInfo(renamed), int(SvcErr::NAME_EXISTS));
         renamed.name = name.toStdString() + " 2";
         QCOMPARE(svc()->ModifyOrgInfo(renamed), 0);
         COrgBean back;
@@ -217,10 +217,11 @@ void OrgsTest::deletingAFolderTakesItsSubFoldersAndChannels()
     QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
     QTRY_VERIFY(events.has(CEventBean(36)));
     COrgBean gone;
-    QCOMPARE(svc()->OrgGetOrgBean(outer.id, gone), 8);
-    QCOMPARE(svc()->OrgGetOrgBean(inner.id, gone), 8);
+    QCOMPARE(svc()->OrgGetOrgBean(outer.id, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->OrgGetOrgBean(inner.id, gone), int(SvcErr::NOT_FOUND));
     std::list<CChannelBean> left;
-    QCOMPARE(svc()->OrgGetLogicChnList(inner.id, CHANNEL_TYPE_VIDEO, 0, left), 8);
+    QCOMPARE(svc()->OrgGetLogicChnList(inner.id, CHANNEL_TYPE_VIDEO, 0, left),
+             int(SvcErr::NOT_FOUND));
 
     // The favourites root and the site stay; so does the rest of a refused batch.
     COrgBean keep = folder(m_favourites, "Keep");
@@ -234,7 +235,7 @@ void OrgsTest::deletingAFolderTakesItsSubFoldersAndChannels()
     QCOMPARE(svc()->GetCollectRoot(root), 0);
     QCOMPARE(root, m_favourites);
     std::list<long long> unknown{99999};
-    QCOMPARE(svc()->BatchDeleteOrgInfo(unknown), 8);
+    QCOMPARE(svc()->BatchDeleteOrgInfo(unknown), int(SvcErr::NOT_FOUND));
 }
 
 void OrgsTest::favouriteChannelMembership()
@@ -271,9 +272,10 @@ void OrgsTest::favouriteChannelMembership()
     QCOMPARE(inA.front().chnId, chans[3]);
     QVERIFY(inB.empty());
 
-    QCOMPARE(svc()->AvAddChnsByOrg(99999, {chans[0]}), 8);
-    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {SvcMakeChannelId(99999, 1)}), 8);
-    QCOMPARE(svc()->AvAddChnsByOrg(m_site, {chans[0]}), 2); // not a folder of channels
+    QCOMPARE(svc()->AvAddChnsByOrg(99999, {chans[0]}), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {SvcMakeChannelId(99999, 1)}), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->AvAddChnsByOrg(m_site, {chans[0]}),
+             int(SvcErr::INVALID_PARAM)); // not a folder of channels
 }
 
 void OrgsTest::renamingAChannel()
@@ -289,10 +291,10 @@ void OrgsTest::renamingAChannel()
     QCOMPARE(svc()->GetChnInfo(chn, back), 0);
     QCOMPARE(back.name, std::string("Loading Bay"));
     c.name = " ";
-    QCOMPARE(svc()->ModifyChnInfo(c), 2);
+    QCOMPARE(svc()->ModifyChnInfo(c), int(SvcErr::INVALID_PARAM));
     c.name = "Nowhere";
     c.chnId = SvcMakeChannelId(99999, 1);
-    QCOMPARE(svc()->ModifyChnInfo(c), 8);
+    QCOMPARE(svc()->ModifyChnInfo(c), int(SvcErr::NOT_FOUND));
 }
 
 void OrgsTest::deviceGroups()
@@ -320,9 +322,9 @@ void OrgsTest::deviceGroups()
     QTRY_VERIFY(events.has(CEventBean(36)));
     CGroupBean dup;
     dup.name = "entrance";
-    QCOMPARE(svc()->GroupAddElement(dup), 7);
+    QCOMPARE(svc()->GroupAddElement(dup), int(SvcErr::NAME_EXISTS));
     CGroupBean secondDefault;
-    QCOMPARE(svc()->GroupAddElement(secondDefault), 7);
+    QCOMPARE(svc()->GroupAddElement(secondDefault), int(SvcErr::NAME_EXISTS));
 
     CGroupBean read;
     QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
@@ -335,10 +337,10 @@ void OrgsTest::deviceGroups()
     QCOMPARE(int(renamed.cameras.size()), 1);
 
     QCOMPARE(svc()->GroupDelElement(g.id), 0);
-    QCOMPARE(svc()->GroupGetElement(g.id, read), 8);
-    QCOMPARE(svc()->GroupDelElement(g.id), 8);
+    QCOMPARE(svc()->GroupGetElement(g.id, read), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->GroupDelElement(g.id), int(SvcErr::NOT_FOUND));
     read.id = g.id;
-    QCOMPARE(svc()->GroupModifyElement(read), 8);
+    QCOMPARE(svc()->GroupModifyElement(read), int(SvcErr::NOT_FOUND));
 }
 
 void OrgsTest::devicesWithTheirCameras()
@@ -415,9 +417,11 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     CCameraInfo unknown;
     unknown.key = "987654321";
     withUnknown.push_back(unknown);
-    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id, withUnknown), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id, withUnknown),
+             int(SvcErr::NOT_FOUND));
     std::list<CCameraInfo> toMissingGroup = cameras;
-    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id + 1000, toMissingGroup), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id + 1000, toMissingGroup),
+             int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
     QCOMPARE(int(read.cameras.size()), 3);
     for (const CGroupCamera& c : read.cameras)
@@ -427,8 +431,10 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     // group holds all three cameras too).
     const long long device = read.cameras.front().key & 0xffffffffLL;
     QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(device, "Gate"), 0);
-    QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(device, "  "), 2);
-    QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(987654, "Gate"), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(device, "  "),
+             int(SvcErr::INVALID_PARAM));
+    QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(987654, "Gate"),
+             int(SvcErr::NOT_FOUND));
     std::list<CGroupBean> groups;
     QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
     int named = 0;
@@ -443,7 +449,7 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     // Keys name a group and a camera: removing from one group leaves the other.
     std::list<long long> keys{read.cameras.front().key, read.cameras.back().key};
     QCOMPARE(CServiceManager::GetInstance()->GroupDeleteCamera(keys), 0);
-    QCOMPARE(CServiceManager::GetInstance()->GroupDeleteCamera(keys), 8);
+    QCOMPARE(CServiceManager::GetInstance()->GroupDeleteCamera(keys), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
     QCOMPARE(int(read.cameras.size()), 1);
     QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);

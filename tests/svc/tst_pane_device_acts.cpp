@@ -95,7 +95,7 @@ private slots:
                                 {"OfflineCameras", "4"},
                                 {"VideoWalls", 3}});
         QCOMPARE(lib()->StartupService(), 0);
-        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_plain = HalvernTest::firstChannelOf("Camera 01");
         m_door = HalvernTest::firstChannelOf("Camera 02");
         m_offlineDoor = HalvernTest::firstChannelOf("Camera 04");
@@ -147,16 +147,16 @@ private slots:
     void doorRefusals()
     {
         AlarmRecorder alarms;
-        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), 8); // nothing plays
+        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), int(SvcErr::NOT_FOUND)); // nothing plays
         play(m_plain);
-        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), 4); // no door
+        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), int(SvcErr::NOT_SUPPORTED)); // no door
         play(m_offlineDoor, 2019);
-        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), 2019);
-        QCOMPARE(lib()->AvRemoteOpenDoor(nullptr), 2);
+        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), int(SvcErr::DEVICE_OFFLINE));
+        QCOMPARE(lib()->AvRemoteOpenDoor(nullptr), int(SvcErr::INVALID_PARAM));
         play(m_door);
         lib()->SessionLogout();
-        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), 2025);
-        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(lib()->AvRemoteOpenDoor(pane()), int(SvcErr::NO_PERMISSION));
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QTest::qWait(50);
         QCOMPARE(alarms.count(), 0);
     }
@@ -179,12 +179,14 @@ private slots:
     void emergencyRefusals()
     {
         AlarmRecorder alarms;
-        QCOMPARE(lib()->AlarmTriggerEmergency(-1), 8);
-        QCOMPARE(lib()->AlarmTriggerEmergency(99999), 8);
-        QCOMPARE(lib()->AlarmTriggerEmergency(SvcDeviceOfChannel(m_offlineDoor)), 2019);
+        QCOMPARE(lib()->AlarmTriggerEmergency(-1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AlarmTriggerEmergency(99999), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AlarmTriggerEmergency(SvcDeviceOfChannel(m_offlineDoor)),
+                 int(SvcErr::DEVICE_OFFLINE));
         lib()->SessionLogout();
-        QCOMPARE(lib()->AlarmTriggerEmergency(SvcDeviceOfChannel(m_door)), 2025);
-        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(lib()->AlarmTriggerEmergency(SvcDeviceOfChannel(m_door)),
+                 int(SvcErr::NO_PERMISSION));
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QTest::qWait(50);
         QCOMPARE(alarms.count(), 0);
     }
@@ -269,9 +271,9 @@ private slots:
         play(m_plain);
         unsigned int task = 0;
         loginAs("guard", "Guard-Pw-1");
-        QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), 2025);
+        QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), int(SvcErr::NO_PERMISSION));
         lib()->SessionLogout();
-        QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), 2025);
+        QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), int(SvcErr::NO_PERMISSION));
         loginAs("admin", HalvernTest::adminPassword());
         QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), 0);
     }

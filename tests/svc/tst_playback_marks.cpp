@@ -55,7 +55,7 @@ private slots:
         RECORDTAG_LIST tags;
         QCOMPARE(svc()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, 0, 1, "", tags),
                  int(SvcErr::NO_PERMISSION));
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

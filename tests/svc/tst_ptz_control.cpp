@@ -205,7 +205,7 @@ void PtzControlTest::switchesAndSpeedAreKept()
     QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_FOCUS_STOP), 0);
     QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_IR_OFF), 0);
     QCOMPARE(where(m_ptz).focus, 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, 0x7777), 2);
+    QCOMPARE(svc()->PtzSetCommand(m_ptz, 0x7777), int(SvcErr::INVALID_PARAM));
 
     // The channel record keeps the speed; a faster camera moves further.
     QCOMPARE(svc()->PtzSetSpeed(m_ptz, 9), 0);
@@ -216,12 +216,12 @@ void PtzControlTest::switchesAndSpeedAreKept()
     QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
     m_clock->advance(1000);
     QCOMPARE(where(m_ptz).pan, 45.0);
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 0), 2);
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 10), 2);
+    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 0), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 10), int(SvcErr::INVALID_PARAM));
     QCOMPARE(svc()->PtzSetSpeed(m_ptz, 5), 0);
 
-    QCOMPARE(svc()->PtzSetCommand(m_fixed, PTZ_CMD_RIGHT), 4);
-    QCOMPARE(svc()->PtzSetCommand(m_offline, PTZ_CMD_RIGHT), 2019);
+    QCOMPARE(svc()->PtzSetCommand(m_fixed, PTZ_CMD_RIGHT), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(svc()->PtzSetCommand(m_offline, PTZ_CMD_RIGHT), int(SvcErr::DEVICE_OFFLINE));
 }
 
 void PtzControlTest::gotoPresetBringsBackItsPosition()
@@ -247,9 +247,9 @@ void PtzControlTest::gotoPresetBringsBackItsPosition()
     QCOMPARE(p.tilt, 25.0);
     QCOMPARE(p.moving, 0);
 
-    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 8), 8);
-    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 0), 2);
-    QCOMPARE(svc()->PtzGotoPreset(m_fixed, 7), 4);
+    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 8), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 0), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->PtzGotoPreset(m_fixed, 7), int(SvcErr::NOT_SUPPORTED));
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 7), 0);
 }
 
@@ -318,7 +318,7 @@ void PtzControlTest::routeVisitsPresetsInOrder()
     QCOMPARE(svc()->PtzModifyCruise(m_ptz, renamed), 0);
     QCOMPARE(svc()->PtzDelCruise(m_ptz, 3), 0);
     QCOMPARE(svc()->PtzModifyCruise(m_ptz, renamed), 5040);
-    QCOMPARE(svc()->PtzStartCruise(m_ptz, 3), 8);
+    QCOMPARE(svc()->PtzStartCruise(m_ptz, 3), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 1), 0);
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 2), 0);
 }
@@ -361,13 +361,13 @@ void PtzControlTest::routeRefusals()
     QCOMPARE(svc()->PtzGetCruiseList(m_ptz2, routes), 0);
     QCOMPARE(int(routes.size()), code == 0 ? 1 : 0);
     if (code == 0) {
-        QCOMPARE(svc()->PtzAddCruise(m_ptz2, r), 7); // the number is taken
+        QCOMPARE(svc()->PtzAddCruise(m_ptz2, r), int(SvcErr::NAME_EXISTS)); // the number is taken
         QCOMPARE(svc()->PtzDelCruise(m_ptz2, id), 0);
     }
     CCruiseBean ok = route(1, "A", {{1, 10}, {2, 10}});
-    QCOMPARE(svc()->PtzAddCruise(m_fixed, ok), 4);
-    QCOMPARE(svc()->PtzAddCruise(m_offline, ok), 2019);
-    QCOMPARE(svc()->PtzGetCruiseList(m_fixed, routes), 4);
+    QCOMPARE(svc()->PtzAddCruise(m_fixed, ok), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(svc()->PtzAddCruise(m_offline, ok), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(svc()->PtzGetCruiseList(m_fixed, routes), int(SvcErr::NOT_SUPPORTED));
 }
 
 void PtzControlTest::recordedPatrolReplaysTheCommands()
@@ -375,7 +375,8 @@ void PtzControlTest::recordedPatrolReplaysTheCommands()
     EventRecorder events(EVENT_GROUP_PTZ_CRUISE);
     CTrackCruiseBean track;
     track.name = "Recorded Patrol";
-    QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track), 8); // nothing recorded yet
+    QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track),
+             int(SvcErr::NOT_FOUND)); // nothing recorded yet
     QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
     CCruiseStatus status;
     QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
@@ -388,7 +389,7 @@ void PtzControlTest::recordedPatrolReplaysTheCommands()
     QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0); // 4 s long
     QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.recording, 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), 5000);
+    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), int(SvcErr::OPERATION_FAILED));
 
     QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track), 0);
     QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
@@ -409,8 +410,8 @@ void PtzControlTest::recordedPatrolReplaysTheCommands()
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::PATROL_STATE2, m_ptz, 0, 0)));
 
     QCOMPARE(svc()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track), 8);
-    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_fixed, track), 4);
+    QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_fixed, track), int(SvcErr::NOT_SUPPORTED));
 }
 
 void PtzControlTest::autoGuardReturnsToTarget()
@@ -418,8 +419,8 @@ void PtzControlTest::autoGuardReturnsToTarget()
     CWatchBean read;
     QCOMPARE(svc()->PtzGetGuard(m_ptz, read), 0);
     QCOMPARE(svc()->PtzGetPresetCruiseCap(m_ptz), 0);
-    QCOMPARE(svc()->PtzGetPresetCruiseCap(m_fixed), 4);
-    QCOMPARE(svc()->PtzGetGuard(m_fixed, read), 4);
+    QCOMPARE(svc()->PtzGetPresetCruiseCap(m_fixed), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(svc()->PtzGetGuard(m_fixed, read), int(SvcErr::NOT_SUPPORTED));
 
     CWatchBean guard;
     guard.enable = 1;
@@ -463,10 +464,11 @@ void PtzControlTest::autoGuardReturnsToTarget()
     QCOMPARE(svc()->PtzDelCruise(m_ptz, 2), 0);
 
     guard.mode = 2;
-    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard), 2); // the recorded patrol has target 0
+    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard),
+             int(SvcErr::INVALID_PARAM)); // the recorded patrol has target 0
     guard.targetId = 0;
     guard.idleTime = 3601;
-    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard), 2);
+    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard), int(SvcErr::INVALID_PARAM));
 }
 
 void PtzControlTest::videoAreaStatusPerPane()
@@ -481,8 +483,9 @@ void PtzControlTest::videoAreaStatusPerPane()
     QCOMPARE(status, VIDEO_AREA_3D_POSITION);
     QCOMPARE(svc()->AvGetVideoAreaStatus(&paneB, status), 0);
     QCOMPARE(status, VIDEO_AREA_NORMAL);
-    QCOMPARE(svc()->AvSetVideoAreaStatus(nullptr, VIDEO_AREA_NORMAL), 2);
-    QCOMPARE(svc()->AvSetVideoAreaStatus(&paneA, tagVideoAreaStatus(10)), 2);
+    QCOMPARE(svc()->AvSetVideoAreaStatus(nullptr, VIDEO_AREA_NORMAL), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->AvSetVideoAreaStatus(&paneA, tagVideoAreaStatus(10)),
+             int(SvcErr::INVALID_PARAM));
 
     // A rectangle right of the centre turns the camera right and zooms in.
     QCOMPARE(svc()->PtzPositionArea(m_ptz, 0.5, 0.25, 0.5, 0.5), 0);
@@ -491,7 +494,7 @@ void PtzControlTest::videoAreaStatusPerPane()
     QCOMPARE(p.pan, 15.0);
     QCOMPARE(p.tilt, 0.0);
     QCOMPARE(p.zoom, 2.0);
-    QCOMPARE(svc()->PtzPositionArea(m_ptz, 0.8, 0, 0.5, 0.5), 2);
+    QCOMPARE(svc()->PtzPositionArea(m_ptz, 0.8, 0, 0.5, 0.5), int(SvcErr::INVALID_PARAM));
 }
 
 void PtzControlTest::cleanupTestCase()

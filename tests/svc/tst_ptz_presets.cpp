@@ -123,7 +123,7 @@ void PtzPresetsTest::storeRenameListAndDelete()
 
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), 0);
     QCOMPARE(listed(m_ptz), (Presets{{1, "Gate"}, {255, QString::fromUtf8("Hof \xc3\xbc")}}));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), 8); // already gone
+    QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), int(SvcErr::NOT_FOUND)); // already gone
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 255), 0);
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 1), 0);
     QCOMPARE(listed(m_ptz), Presets());
@@ -137,7 +137,7 @@ void PtzPresetsTest::presetsBelongToTheirChannel()
     QCOMPARE(svc()->PtzDelPreset(m_ptz2, 1), 0);
     QCOMPARE(listed(m_ptz), (Presets{{1, "Gate"}}));
     QCOMPARE(listed(m_ptz2), (Presets{{2, "Ramp"}}));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 2), 8);
+    QCOMPARE(svc()->PtzDelPreset(m_ptz, 2), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->PtzDelPreset(m_ptz, 1), 0);
     QCOMPARE(svc()->PtzDelPreset(m_ptz2, 2), 0);
 }
@@ -194,8 +194,8 @@ void PtzPresetsTest::refusals()
         QCOMPARE(listed(chn), Presets());
     }
     // Numbers outside the range are refused before anything is looked up.
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 0), 2);
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 256), 2);
+    QCOMPARE(svc()->PtzDelPreset(m_ptz, 0), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(svc()->PtzDelPreset(m_ptz, 256), int(SvcErr::INVALID_PARAM));
 }
 
 void PtzPresetsTest::presetsSurviveARestart()

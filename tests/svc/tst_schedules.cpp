@@ -5,6 +5,8 @@
 #include "common_util.h"
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
+#include "svc_codes.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -58,7 +60,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
@@ -83,7 +85,7 @@ private slots:
         QCOMPARE(workDay.plan.days[1].periods[0].start, std::string("08:00:00"));
         QCOMPARE(workDay.plan.days[6].periods[0].end, std::string("00:00:00"));
         QVERIFY(third.name.empty());
-        QCOMPARE(svc()->TempGetElement(20, third), 8);
+        QCOMPARE(svc()->TempGetElement(20, third), int(SvcErr::NOT_FOUND));
     }
 
     void templateModifiedIsReadBack()
@@ -104,7 +106,7 @@ private slots:
         CPlanTemplateBean allDay;
         svc()->TempGetElement(1, allDay);
         allDay.name = "Mine";
-        QCOMPARE(svc()->TempModifyElement(allDay), 4);
+        QCOMPARE(svc()->TempModifyElement(allDay), int(SvcErr::NOT_SUPPORTED));
     }
 
     void badPlansAreRefused_data()
@@ -146,7 +148,7 @@ private slots:
             break;
         }
         }
-        QCOMPARE(svc()->TempModifyElement(t), 2);
+        QCOMPARE(svc()->TempModifyElement(t), int(SvcErr::INVALID_PARAM));
         CPlanTemplateBean back;
         svc()->TempGetElement(4, back);
         QVERIFY(back == before);
@@ -179,13 +181,13 @@ private slots:
         // Camera 02 keeps a schedule of its own: 4, and storing is refused.
         const CChannelBean ro = channelNamed("Camera 02");
         CLocalRecordPlanBean plan;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(ro.chnId, plan), 4);
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(ro.chnId, plan), 4);
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(svc()->CameraSetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
         // Camera 04 is offline.
         const CChannelBean off = channelNamed("Camera 04");
         QCOMPARE(svc()->CameraGetLocalRecordPlan(off.chnId, plan), 0);
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(off.chnId, plan), 2019);
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(987654321, plan), 8);
+        QCOMPARE(svc()->CameraSetLocalRecordPlan(off.chnId, plan), int(SvcErr::DEVICE_OFFLINE));
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(987654321, plan), int(SvcErr::NOT_FOUND));
     }
 
     void copyRunsAsOneBatchItemPerDevice()
@@ -218,7 +220,7 @@ private slots:
             QCOMPARE(svc()->CameraGetLocalRecordPlan(chn, back), 0);
             QVERIFY(back.plan == plan.plan);
         }
-        QCOMPARE(svc()->CopyRecplan(targets, plan, 1), 2);
+        QCOMPARE(svc()->CopyRecplan(targets, plan, 1), int(SvcErr::INVALID_PARAM));
     }
 
     void recorderFollowsTheStoredSchedule()
@@ -304,7 +306,7 @@ private slots:
         QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
         QCOMPARE(svc()->SessionQueryUserPermission(right), 1);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         op.scopedRights.clear();
         op.password.clear();
         QCOMPARE(svc()->UserModifyElement(op), 0);
@@ -312,7 +314,31 @@ private slots:
         QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
         QCOMPARE(svc()->SessionQueryUserPermission(right), 0);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
+
+    // Regression: "Access Control Realtime Monitoring" was stored as the right
+    // the access page reads for its records tab, and the records right as
+    // its realtime tab.
+    void editorRightsAreTheOnesThePagesRead_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("right");
+        QTest::newRow("Device Management") << 605 << int(SvcRight::DEVICE_MANAGEMENT);
+        QTest::newRow("Alarm Acknowledgement") << 801 << int(SvcRight::ALARM_ACK);
+        QTest::newRow("User Management") << 1000 << int(SvcRight::USER_MANAGEMENT);
+        QTest::newRow("Exit") << 1101 << int(SvcRight::EXIT);
+        QTest::newRow("Face Realtime Monitoring") << 1403 << int(SvcRight::FACE_LIVE);
+        QTest::newRow("Access Library Management") << 1501 << int(SvcRight::ACCESS_LIBRARIES);
+        QTest::newRow("Access Realtime Monitoring") << 1502 << int(SvcRight::ACCESS_LIVE);
+        QTest::newRow("Access Entry/Exit Records") << 1503 << int(SvcRight::ACCESS_RECORDS);
+    }
+
+    void editorRightsAreTheOnesThePagesRead()
+    {
+        QFETCH(int, code);
+        QFETCH(int, right);
+        QCOMPARE(CCommonUtil::ConvertPermToNormal(code, 0), right);
     }
 
     void rightsTableMatchesTheSessionsChecks()
@@ -341,15 +367,15 @@ private slots:
         QCOMPARE(svc()->UserAddElement(op), 0);
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(34), 1);
+        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 1);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         op.menuRights.clear();
         op.password.clear();
         QCOMPARE(svc()->UserModifyElement(op), 0);
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(34), 0);
+        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
 
         // The operator changes their own password without the user right,
         // but never their own name, level or rights.
@@ -358,16 +384,16 @@ private slots:
         self.password = "Ack-Op-2";
         self.menuRights = {34};
         QCOMPARE(svc()->UserModifyElement(self), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(34), 0);
+        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
         self.name = "renamed";
-        QCOMPARE(svc()->UserModifyElement(self), 2025);
+        QCOMPARE(svc()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
         self.name = "ackop";
         self.level = USER_LEVEL_ADMIN;
-        QCOMPARE(svc()->UserModifyElement(self), 2025);
+        QCOMPARE(svc()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
         svc()->SessionLogout();
         QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-2", 0), 0);
         svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "sim_site.h"
+#include "svc_codes.h"
 #include "test_env.h"
 
 #include "../../svc/src/session_hooks.h"
@@ -65,7 +67,7 @@ class TestSessions : public QObject
         return u;
     }
 
-    void loginAdmin() { QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0); }
+    void loginAdmin() { QCOMPARE(HalvernTest::loginAdmin(), 0); }
 
     long long findUser(const std::string& name)
     {
@@ -172,8 +174,9 @@ private slots:
     void unreachableServerCountsNoAttempt()
     {
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(svc->SessionLogin("192.0.2.77", 6003, kOpName, "wrong"), 2034);
-        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);
+            QCOMPARE(svc->SessionLogin("192.0.2.77", 6003, kOpName, "wrong"),
+                     int(SvcErr::SERVER_UNREACHABLE));
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), int(SvcErr::WRONG_PASSWORD));
         QCOMPARE(sessionUser().remainingAttempts, 4);
         QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0); // resets the count
         QCOMPARE(sessionUser().remainingAttempts, 5);
@@ -183,27 +186,28 @@ private slots:
     void lockAfterRepeatedFailures()
     {
         for (int left = 4; left >= 1; --left) {
-            QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);
+            QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), int(SvcErr::WRONG_PASSWORD));
             QCOMPARE(sessionUser().remainingAttempts, left);
             QCOMPARE(sessionUser().lockMinutes, 0);
             QCOMPARE(sessionUser().name, std::string(kOpName));
         }
-        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013); // the last attempt locks
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0),
+                 int(SvcErr::WRONG_PASSWORD)); // the last attempt locks
         QCOMPARE(sessionUser().remainingAttempts, 0);
         QCOMPARE(sessionUser().lockMinutes, 10);
 
         // Locked: even the right password is refused, with the minutes left.
-        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 2064);
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), int(SvcErr::USER_LOCKED));
         QCOMPARE(sessionUser().lockMinutes, 10);
         QCOMPARE(svc->SessionGetLoginStatus(), 0);
         g_now += 9 * 60 + 1;
-        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 2064);
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), int(SvcErr::USER_LOCKED));
         QCOMPARE(sessionUser().lockMinutes, 1); // 59 s left, rounded up
-        QCOMPARE(svc->SessionLogin("127.0.0.1", 6003, kOpName, kOpPass), 2064);
+        QCOMPARE(svc->SessionLogin("127.0.0.1", 6003, kOpName, kOpPass), int(SvcErr::USER_LOCKED));
 
         // Expired: a fresh count.
         g_now += 60;
-        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), 5013);
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), int(SvcErr::WRONG_PASSWORD));
         QCOMPARE(sessionUser().remainingAttempts, 4);
         QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
         QCOMPARE(sessionUser().remainingAttempts, 5);
@@ -213,10 +217,10 @@ private slots:
     void unknownUserAnswersLikeAnAccount()
     {
         for (int left = 4; left >= 0; --left) {
-            QCOMPARE(svc->SessionLogin("ghost", "wrong", 0), 5013);
+            QCOMPARE(svc->SessionLogin("ghost", "wrong", 0), int(SvcErr::WRONG_PASSWORD));
             QCOMPARE(sessionUser().remainingAttempts, left);
         }
-        QCOMPARE(svc->SessionLogin("ghost", "wrong", 0), 2064);
+        QCOMPARE(svc->SessionLogin("ghost", "wrong", 0), int(SvcErr::USER_LOCKED));
         QCOMPARE(sessionUser().lockMinutes, 10);
         g_now += 11 * 60;
         loginAdmin();
@@ -245,12 +249,13 @@ private slots:
 
         CUserBean u;
         u.password = "x";
-        QCOMPARE(svc->UserAddElement(u), 2); // empty name
+        QCOMPARE(svc->UserAddElement(u), int(SvcErr::INVALID_PARAM)); // empty name
         u.name = kOpName;
-        QCOMPARE(svc->UserAddElement(u), 7); // name taken
+        QCOMPARE(svc->UserAddElement(u), int(SvcErr::NAME_EXISTS)); // name taken
         u.name = "admin2";
         u.level = USER_LEVEL_SUPER_ADMIN;
-        QCOMPARE(svc->UserAddElement(u), 2025); // only one super administrator
+        QCOMPARE(svc->UserAddElement(u),
+                 int(SvcErr::NO_PERMISSION)); // only one super administrator
 
         // The client may hand in the stored (encrypted) form of a password.
         std::string stored;
@@ -273,7 +278,7 @@ private slots:
         // An administrator manages operators only, and not its own level.
         QVERIFY(addUser("op2", "Op2-Pass", USER_LEVEL_OPERATOR) > 0);
         std::list<long long> own{encId};
-        QCOMPARE(svc->UserDelElements(own), 2025);
+        QCOMPARE(svc->UserDelElements(own), int(SvcErr::NO_PERMISSION));
         svc->SessionLogout();
 
         loginAdmin();
@@ -282,9 +287,9 @@ private slots:
         CUserBean clash = got;
         clash.name = kOpName;
         clash.password.clear();
-        QCOMPARE(svc->UserModifyElement(clash), 7);
+        QCOMPARE(svc->UserModifyElement(clash), int(SvcErr::NAME_EXISTS));
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-2", 0), 5013);
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-2", 0), int(SvcErr::WRONG_PASSWORD));
         QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 0);
         svc->SessionLogout();
 
@@ -293,7 +298,7 @@ private slots:
         CUserBean extra;
         extra.name = "extra";
         extra.password = "Extra-1";
-        QCOMPARE(svc->UserAddElement(extra), 2025);
+        QCOMPARE(svc->UserAddElement(extra), int(SvcErr::NO_PERMISSION));
         svc->SessionLogout();
 
         loginAdmin();
@@ -302,7 +307,8 @@ private slots:
         off.enabled = 0;
         QCOMPARE(svc->UserModifyElement(off), 0);
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 2025); // disabled account
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0),
+                 int(SvcErr::NO_PERMISSION)); // disabled account
         QCOMPARE(svc->SessionGetLoginStatus(), 0);
 
         loginAdmin();
@@ -311,9 +317,9 @@ private slots:
         QCOMPARE(findUser("enc"), -1LL);
         QCOMPARE(findUser("op2"), -1LL);
         std::list<long long> self{findUser("admin")};
-        QCOMPARE(svc->UserDelElements(self), 2025);
+        QCOMPARE(svc->UserDelElements(self), int(SvcErr::NO_PERMISSION));
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), 5013);
+        QCOMPARE(svc->SessionLogin("enc", "Enc-Pass-3", 0), int(SvcErr::WRONG_PASSWORD));
     }
 
     void userNames_data()
@@ -392,7 +398,7 @@ private slots:
     {
         QVERIFY(svc->SessionUnlock(kOpPass) != 0); // no session
         QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
-        QCOMPARE(svc->SessionUnlock("wrong"), 5013);
+        QCOMPARE(svc->SessionUnlock("wrong"), int(SvcErr::WRONG_PASSWORD));
         QCOMPARE(sessionUser().remainingAttempts, 4); // counts like a login
         QCOMPARE(svc->SessionUnlock(kOpPass), 0);
         QCOMPARE(sessionUser().remainingAttempts, 5);
@@ -456,9 +462,11 @@ private slots:
         unlisted.id = "CLD0001NVR";
         QCOMPARE(svc->SessionLoginCloudDev(unlisted), 2022);
         const char* account = "operator@halvern.cloud";
-        QCOMPARE(svc->SessionLoginCloud(1, account, "wrong"), 5013);
-        QCOMPARE(svc->SessionLoginCloud(0, account, HalvernTest::adminPassword()), 5013);
-        QCOMPARE(svc->SessionLoginCloud(7, account, HalvernTest::adminPassword()), 2);
+        QCOMPARE(svc->SessionLoginCloud(1, account, "wrong"), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(svc->SessionLoginCloud(0, account, HalvernTest::adminPassword()),
+                 int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(svc->SessionLoginCloud(7, account, HalvernTest::adminPassword()),
+                 int(SvcErr::INVALID_PARAM));
         QCOMPARE(svc->SessionLoginCloud(1, account, HalvernTest::adminPassword()), 0);
         QCOMPARE(svc->SessionGetLoginStatus(), 0); // no device chosen yet
 
@@ -469,15 +477,15 @@ private slots:
         QCOMPARE(devices.back().online, 0);
 
         CCloudDevBean offline = devices.back();
-        QCOMPARE(svc->SessionLoginCloudDev(offline), 2019);
+        QCOMPARE(svc->SessionLoginCloudDev(offline), int(SvcErr::DEVICE_OFFLINE));
         CCloudDevBean stranger;
         stranger.id = "NOT-MINE";
-        QCOMPARE(svc->SessionLoginCloudDev(stranger), 8);
+        QCOMPARE(svc->SessionLoginCloudDev(stranger), int(SvcErr::NOT_FOUND));
         CCloudDevBean chosen = devices.front();
         QCOMPARE(svc->SessionLoginCloudDev(chosen), 0);
         QCOMPARE(svc->SessionGetLoginStatus(), 1);
         QCOMPARE(chosen.user, std::string("admin"));
-        QCOMPARE(svc->SessionQueryUserPermission(31), 1);
+        QCOMPARE(svc->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT), 1);
 
         // Switching device: the account stays logged in across the logout.
         QCOMPARE(svc->SessionLogout(), 0);
@@ -498,7 +506,7 @@ private slots:
     void natType()
     {
         int type = -1;
-        QCOMPARE(svc->GetNatType(5, type), 2);
+        QCOMPARE(svc->GetNatType(5, type), int(SvcErr::INVALID_PARAM));
         QCOMPARE(type, -1);
     }
 };

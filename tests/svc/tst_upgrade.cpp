@@ -187,12 +187,14 @@ private slots:
         QVERIFY(!info.clientVersion.empty());
 
         login.server = "192.0.2.77";
-        QCOMPARE(svc->GetVODVersionInfo(login, CCloudDevBean(), false, info), 2034);
+        QCOMPARE(svc->GetVODVersionInfo(login, CCloudDevBean(), false, info),
+                 int(SvcErr::SERVER_UNREACHABLE));
         CCloudDevBean device;
         device.id = "CLD0001NVR";
         QCOMPARE(svc->GetVODVersionInfo(login, device, true, info), 0);
         device.id = "CLD0003IPC"; // off line
-        QCOMPARE(svc->GetVODVersionInfo(login, device, true, info), 2034);
+        QCOMPARE(svc->GetVODVersionInfo(login, device, true, info),
+                 int(SvcErr::SERVER_UNREACHABLE));
         stop();
     }
 

@@ -89,7 +89,7 @@ void VideoWallsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 2}, {"VideoWalls", 3}});
     QCOMPARE(mgr()->StartupService(), 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void VideoWallsTest::simulatedWallsAndTheirScenes()
@@ -123,9 +123,9 @@ void VideoWallsTest::simulatedWallsAndTheirScenes()
     QCOMPARE(kv.listWnd.back().rcPos, QRect(20160, 10080, 10080, 10080));
 
     CVideoWallInfo none;
-    QCOMPARE(mgr()->VideoWallGetWall(999999, none), 8);
+    QCOMPARE(mgr()->VideoWallGetWall(999999, none), int(SvcErr::NOT_FOUND));
     CVideoWallScene noScene;
-    QCOMPARE(mgr()->VideoWallGetCurScene(999999, 0, noScene), 8);
+    QCOMPARE(mgr()->VideoWallGetCurScene(999999, 0, noScene), int(SvcErr::NOT_FOUND));
 }
 
 void VideoWallsTest::taskReadBackAsWritten()
@@ -159,7 +159,7 @@ void VideoWallsTest::taskReadBackAsWritten()
     QCOMPARE(int(again.listWnd.front().mapSubWnd.size()), 1);
 
     CVideoWallScene gone;
-    QCOMPARE(mgr()->AlarmGetTask(t.lSceneId + 100, gone), 8);
+    QCOMPARE(mgr()->AlarmGetTask(t.lSceneId + 100, gone), int(SvcErr::NOT_FOUND));
 }
 
 void VideoWallsTest::refusals_data()
@@ -221,7 +221,7 @@ void VideoWallsTest::deleteAnswersPerTask()
     QTest::qWait(50);
     QCOMPARE(events.count(SvcEvent::ALARM_WALL_TASKS), 1);
     std::list<CBatchTaskResult> empty;
-    QCOMPARE(mgr()->AlarmDelTask(empty), 2);
+    QCOMPARE(mgr()->AlarmDelTask(empty), int(SvcErr::INVALID_PARAM));
 }
 
 void VideoWallsTest::writesNeedTheAlarmConfigurationRight()
@@ -237,15 +237,15 @@ void VideoWallsTest::writesNeedTheAlarmConfigurationRight()
     std::list<CVideoWallSceneInfo> all;
     QCOMPARE(mgr()->AlarmGetAllTasks(all), 0);
     CVideoWallScene t = task("Viewer's", m_dcWall);
-    QCOMPARE(mgr()->AlarmAddTask(t), 2025);
+    QCOMPARE(mgr()->AlarmAddTask(t), int(SvcErr::NO_PERMISSION));
     CVideoWallScene mine;
     QCOMPARE(mgr()->AlarmGetTask(all.front().lSceneId, mine), 0);
-    QCOMPARE(mgr()->AlarmModifyTask(mine), 2025);
+    QCOMPARE(mgr()->AlarmModifyTask(mine), int(SvcErr::NO_PERMISSION));
     auto list = items({mine.lSceneId});
-    QCOMPARE(mgr()->AlarmDelTask(list), 2025);
+    QCOMPARE(mgr()->AlarmDelTask(list), int(SvcErr::NO_PERMISSION));
     QCOMPARE(mgr()->SessionLogout(), 0);
     QVERIFY(mgr()->AlarmGetAllTasks(all) != 0);
-    QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void VideoWallsTest::planSendsTheTaskChannelsToTheWall()

@@ -70,7 +70,7 @@ private slots:
         g_previous = qInstallMessageHandler(countXErrors);
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         frame = new Frame;
         frame->SetQuestionHandler([](const QString&) { return false; });
         frame->createPagesAfterLogin();

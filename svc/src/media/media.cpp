@@ -20,6 +20,7 @@
 #include "sim/channel_kinds.h"
 #include "sim/recordings.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -36,7 +37,6 @@ using namespace svc::media;
 
 namespace {
 
-constexpr int kAnyStream = 255;
 // What a door station reports when its door is opened from a pane: a
 // door-access event, sub-type "Remote Door Open", at the lowest level.
 constexpr int kDoorAccessAlarm = 801;
@@ -75,7 +75,7 @@ int readChannelFacts(CHN_ID chnId, ChannelFacts& facts)
 int chooseStream(const CChannelBean& c, int wanted)
 {
     const auto& s = c.streams;
-    if (wanted != kAnyStream && std::find(s.begin(), s.end(), wanted) != s.end())
+    if (wanted != SVC_ANY_STREAM && std::find(s.begin(), s.end(), wanted) != s.end())
         return wanted;
     return s.empty() ? 0 : s.front();
 }
@@ -359,7 +359,7 @@ int SvcMedia::AvSetScreenWnd(int screen, void** handles)
 int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, int closeRecord,
                          tagWndPlayType playType)
 {
-    if (!hWnd || (stream != kAnyStream && (stream < 0 || stream > 2)))
+    if (!hWnd || (stream != SVC_ANY_STREAM && (stream < 0 || stream > 2)))
         return SvcErr::INVALID_PARAM;
     if (!core().started())
         return SvcErr::FAILED;
@@ -382,7 +382,7 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
         c.playing = rc == 0;
         c.chnId = chnId;
         c.stream = rc == 0 ? chooseStream(facts.channel, stream)
-                           : (stream == kAnyStream ? 0 : stream);
+                           : (stream == SVC_ANY_STREAM ? 0 : stream);
         c.wantedStream = stream;
         c.error = rc;
         c.playType = playType;

@@ -26,8 +26,7 @@ inline CServiceManager* svc()
 inline long long startSite()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
-    if (svc()->StartupService() != 0
-        || svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
+    if (svc()->StartupService() != 0 || HalvernTest::loginAdmin() != 0)
         return -1;
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);

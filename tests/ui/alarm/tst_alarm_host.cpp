@@ -112,7 +112,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}, {"AlarmPanels", 1}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_panel = panelId();
         QVERIFY(m_panel > 0);
         const std::pair<const char*, std::list<int>> users[] = {

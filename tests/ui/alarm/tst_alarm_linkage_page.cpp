@@ -71,7 +71,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 2}, {"RecorderChannels", 2}, {"Cameras", 2}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_nvr = HalvernTest::deviceNamed("NVR 01");
         m_cam1 = HalvernTest::deviceNamed("Camera 01");
         m_cam2 = HalvernTest::deviceNamed("Camera 02");

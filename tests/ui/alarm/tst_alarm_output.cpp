@@ -39,7 +39,7 @@ private slots:
         HalvernTest::writeSite({});
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_nvr = HalvernTest::deviceNamed("NVR 01");
         QVERIFY(m_nvr > 0);
         host.resize(800, 600);

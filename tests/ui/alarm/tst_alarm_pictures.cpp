@@ -34,7 +34,7 @@ private slots:
         HalvernTest::writeSite({});
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(m_camera > 0);
         for (int i = 0; i < 6; ++i) {

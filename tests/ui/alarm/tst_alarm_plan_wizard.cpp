@@ -11,12 +11,12 @@
 #include "alarm/alarm_config_source.h"
 #include "alarm/alarm_config_src_list.h"
 #include "alarm/alarm_linkage_form.h"
+#include "dialogs/page_messages.h"
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "test_env.h"
-#include "views/views_notice.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_menu.h"
 #include "widgets/line_edit_ex.h"
@@ -94,7 +94,7 @@ private slots:
                                 {"EmergencyBells", 4},
                                 {"OfflineCameras", QString()}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name :
              {"NVR 01", "NVR 02", "Camera 01", "Camera 02", "Camera 03", "Camera 04"}) {
             std::list<CChannelBean> chans;
@@ -105,8 +105,8 @@ private slots:
                 m_channels << c.chnId;
         }
         QCOMPARE(m_channels.size(), 20);
-        ViewsNotice::SetPopSink([this](int, const QString& text) { pops << text; });
-        ViewsNotice::SetAskSink([this](const QString& text) {
+        PageMessages::SetPopSink([this](int, const QString& text) { pops << text; });
+        PageMessages::SetAskSink([this](const QString& text) {
             pops << text;
             return answer;
         });
@@ -701,7 +701,7 @@ private slots:
         list.Model()->SetCheckedIds({b});
         QCOMPARE(svc()->SessionLogout(), 0);
         list.LoadPlans();
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(list.Plans().isEmpty());
         QVERIFY(list.Model()->GetCheckedIds().isEmpty());
         pops.clear();
@@ -728,8 +728,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        ViewsNotice::SetPopSink(nullptr);
-        ViewsNotice::SetAskSink(nullptr);
+        PageMessages::SetPopSink(nullptr);
+        PageMessages::SetAskSink(nullptr);
         svc()->CleanupService();
         CServiceManager::DelInstance();
     }

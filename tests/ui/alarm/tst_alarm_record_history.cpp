@@ -115,7 +115,7 @@ private slots:
         HalvernTest::writeSite({});
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(1000, 700);
         m_camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(m_camera > 0);
@@ -470,7 +470,7 @@ private slots:
             names << combo.itemText(i);
         QCOMPARE(names, (QStringList{"All", "operator1"}));
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void checkGridHoldsAtMost64()

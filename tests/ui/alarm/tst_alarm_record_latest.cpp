@@ -13,6 +13,7 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_codes.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
@@ -82,7 +83,7 @@ private slots:
         HalvernTest::writeSite({});
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 
@@ -260,7 +261,7 @@ private slots:
         QVERIFY(dlg.AlarmIds().empty());
         QVERIFY(dlg.findChild<QLineEdit*>(QStringLiteral("userEdit"))->text().isEmpty());
         QCOMPARE(pops.total(), 1);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         dlg.SetAlarmIds(ids);
         QVERIFY(ok->isEnabled());
         QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("userEdit"))->text(),
@@ -270,7 +271,7 @@ private slots:
     void withoutTheRightNoAcknowledging()
     {
         HalvernTest::PopCollector pops(&host);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean viewer;
         viewer.name = "viewer";
         viewer.password = "Viewer-Pw-19";
@@ -278,7 +279,7 @@ private slots:
         QCOMPARE(svc->UserAddElement(viewer), 0);
         svc->SessionLogout();
         QCOMPARE(svc->SessionLogin("viewer", "Viewer-Pw-19", 0), 0);
-        QCOMPARE(svc->SessionQueryUserPermission(34), 0);
+        QCOMPARE(svc->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
         AlarmRecordLatest list;
         list.ResetPage();
         QVERIFY(!list.findChild<QPushButton*>(QStringLiteral("latestConfirmBTN"))->isEnabled());
@@ -288,7 +289,7 @@ private slots:
         QCOMPARE(pops.first(), QStringLiteral("You do not have permission for this operation."));
         QCOMPARE(list.Alarms().size(), 1);
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void resetAfterLoginEmptiesAndShowsAllLevels()

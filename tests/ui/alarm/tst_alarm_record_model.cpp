@@ -90,7 +90,7 @@ private slots:
     {
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         PopInfo::GetInstance()->RegisterMainFrame(&mainFrame, 1920);
         noticeConn = connect(PopInfo::GetInstance(), &PopInfo::already_show_msg, this,
                              [this](PopMsg& m) { notices << m.text; });

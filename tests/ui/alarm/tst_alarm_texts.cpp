@@ -2,7 +2,7 @@
 // sub-types named by the library, groups, levels with colours, and the log
 // line an unknown code leaves.
 
-#include "alarm/alarmrecord_form.h"
+#include "alarm/alarm_texts.h"
 #include "service_manager.h"
 #include "test_env.h"
 
@@ -21,7 +21,7 @@ int logLinesWith(const QByteArray& text)
         return 0;
     int n = 0;
     for (const QByteArray& line : log.readAll().split('\n'))
-        n += line.contains(text) && line.contains("UI/alarmrecord_form") ? 1 : 0;
+        n += line.contains(text) && line.contains("UI/alarm_texts") ? 1 : 0;
     return n;
 }
 

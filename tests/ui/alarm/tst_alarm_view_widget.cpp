@@ -340,7 +340,7 @@ private slots:
     // nothing, brings nothing.
     void linkedCameraAlarmPlaysItsLiveViewForItsTime()
     {
-        QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CAlarmLinkActCfg cfg;
         CAlarmLinkActBean live;
         live.id = cams.at(1);

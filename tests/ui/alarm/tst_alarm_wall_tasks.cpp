@@ -85,7 +85,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}, {"VideoWalls", 3}});
         QCOMPARE(mgr()->StartupService(), 0);
-        QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
         QCOMPARE(mgr()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(list.Model()->rowCount(), 0);
         QVERIFY(list.Model()->GetCheckedIds().isEmpty());
         CVideoWallScene none;
-        QCOMPARE(mgr()->AlarmGetTask(b, none), 8);
+        QCOMPARE(mgr()->AlarmGetTask(b, none), int(SvcErr::NOT_FOUND));
     }
 
     void declinedDeleteKeepsTasks()

@@ -25,9 +25,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 2}, {"RecorderChannels", 2}, {"Cameras", 2}});
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-        QCOMPARE(
-            CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-            0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_nvr = HalvernTest::deviceNamed("NVR 01");
         m_nvr2 = HalvernTest::deviceNamed("NVR 02");
         m_camChn = HalvernTest::firstChannelOf("Camera 02");

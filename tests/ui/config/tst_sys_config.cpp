@@ -19,6 +19,7 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "test_env.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -806,7 +807,7 @@ private slots:
         QVERIFY(!stream->isEnabled());
         child<QComboBox>(&page, "cbxProcess")->setCurrentIndex(2);
         QCOMPARE(page.SaveConfig(), 0);
-        QCOMPARE(record<CVideoParam>(SysConfigId::VIDEO).streamType, 255);
+        QCOMPARE(record<CVideoParam>(SysConfigId::VIDEO).streamType, SVC_ANY_STREAM);
         QCOMPARE(record<CVideoParam>(SysConfigId::VIDEO).processMode, 3);
     }
 

@@ -14,6 +14,7 @@
 #include "message_answerer.h"
 #include "pop_text.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "task/multi_download_chn_panel.h"
 #include "task/multi_download_window.h"
@@ -141,7 +142,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 

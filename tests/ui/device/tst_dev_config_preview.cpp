@@ -109,7 +109,8 @@ private slots:
         CPreviewOverlay o;
         // Resizes and area changes before the first play name no window.
         pane.SetOsdArea(2, QPoint(5000, 5000), QStringLiteral("Lobby"), 1);
-        QCOMPARE(CServiceManager::GetInstance()->AvGetPreviewOverlay(handle, o), 8);
+        QCOMPARE(CServiceManager::GetInstance()->AvGetPreviewOverlay(handle, o),
+                 int(SvcErr::NOT_FOUND));
         // Regression: stopping a pane that never played must not call the library.
         pane.Stop(handle);
 

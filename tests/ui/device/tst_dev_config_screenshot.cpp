@@ -66,7 +66,7 @@ private slots:
                                 {"OfflineCameras", ""},
                                 {"ThermalCameras", "2"}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {

@@ -78,7 +78,7 @@ private slots:
         ini.setValue("Discovery/BoundElsewhere", "10.60.0.8");
         ini.sync();
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(list.RebindTimer()->isActive());
         clock.advance(1000);
         QTRY_COMPARE(list.Devices().size(), 1);
-        QCOMPARE(list.Devices().first().status, 5116);
+        QCOMPARE(list.Devices().first().status, int(SvcErr::ONLINE_SUBSCRIBED));
         clock.advance(DevAccess::kRebindMs);
         QTRY_COMPARE(list.Devices().first().status, 0);
         CDeviceBean d;

@@ -108,7 +108,7 @@ private slots:
         HalvernTest::writeSite(
             {{"Recorders", 0}, {"Cameras", 2}, {"OfflineCameras", "2"}, {"RestartSeconds", 1}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 
@@ -361,7 +361,7 @@ private slots:
         list.RefreshPage();
         QVERIFY(!list.findChild<QPushButton*>("oAddEncDevBtn")->isEnabled());
         QCOMPARE(list.findChild<QPushButton*>("oAddEncDevBtn")->toolTip(), QString("No Rights"));
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void segmentChecks_data()

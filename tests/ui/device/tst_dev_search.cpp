@@ -10,6 +10,7 @@
 #include "library_events.h"
 #include "pop_text.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "widgets/ip_edit.h"
 #include "widgets/line_edit_ex.h"
@@ -72,7 +73,7 @@ private slots:
     {
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 

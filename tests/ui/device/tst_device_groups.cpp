@@ -76,7 +76,7 @@ private slots:
         HalvernTest::writeSite(
             {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 3}, {"OfflineCameras", "3"}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
 
@@ -123,7 +123,7 @@ private slots:
             HalvernTest::MessageAnswerer yes;
             emit panel.findChild<TreeViewEx*>()->click_left_button(1, model->index(1, 0));
         }
-        QCOMPARE(svc()->GroupGetElement(added.id, still), 8);
+        QCOMPARE(svc()->GroupGetElement(added.id, still), int(SvcErr::NOT_FOUND));
         QCOMPARE(topNames(model), QStringList{"Default Group"});
     }
 
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(popText(), QString("No Rights"));
         CGroupBean read;
         QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         panel.UpdatePermission();
         QVERIFY(add->isEnabled());
         QCOMPARE(svc()->GroupDelElement(g.id), 0);

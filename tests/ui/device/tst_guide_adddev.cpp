@@ -120,7 +120,7 @@ private slots:
         ini.setValue("Site/Cameras", 0);
         ini.sync();
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(encoders().isEmpty());
         host.resize(800, 600);
     }

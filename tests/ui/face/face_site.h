@@ -25,8 +25,7 @@ inline bool startSite()
 {
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", 3}});
-    return service()->StartupService() == 0
-           && service()->SessionLogin("admin", HalvernTest::adminPassword(), 0) == 0;
+    return service()->StartupService() == 0 && HalvernTest::loginAdmin() == 0;
 }
 
 inline void stopSite()

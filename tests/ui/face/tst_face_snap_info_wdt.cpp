@@ -548,7 +548,7 @@ private slots:
         QFETCH(bool, knownLibrary);
         CServiceManager* svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> terminals;
         svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, terminals);
         const long long terminal = terminals.empty()

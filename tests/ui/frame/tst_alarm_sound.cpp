@@ -5,6 +5,7 @@
 #include "frame/alarm_sound.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "test_env.h"
 
@@ -59,7 +60,7 @@ private slots:
     {
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

@@ -72,7 +72,7 @@ private slots:
         ini.sync();
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean op;
         op.name = "viewer";
         op.password = "View-Pass-12";
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(stored("LastOpenPage"), layout);
 
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         frame->createPagesAfterLogin();
         frame->SetLoginState(true);
         QCOMPARE(mainTabs(), (QList<int>{0, 5}));

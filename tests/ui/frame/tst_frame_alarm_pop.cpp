@@ -34,7 +34,7 @@ class TestFrameAlarmPop : public QObject
     {
         frame->SetLoginState(false);
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         frame->createPagesAfterLogin();
         frame->SetLoginState(true);
         QVERIFY(frame->isVisible());
@@ -53,7 +53,7 @@ private slots:
     {
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         frame = new Frame;
         frame->SetQuestionHandler([](const QString&) { return false; });
         login();

@@ -4,6 +4,7 @@
 #include "frame/custom_form.h"
 #include "frame/module_btn.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "widgets/custom_height_label.h"
 
@@ -82,7 +83,7 @@ private slots:
     void initTestCase()
     {
         CServiceManager* svc = CServiceManager::GetInstance();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void init()

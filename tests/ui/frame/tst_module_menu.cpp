@@ -11,6 +11,7 @@
 #include "frame/module_tab.h"
 #include "frame/window_state.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_rights.h"
 #include "test_env.h"
 
@@ -86,7 +87,7 @@ private slots:
     {
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean op;
         op.name = "noplayback";
         op.password = "No-Playback-1";

@@ -5,6 +5,7 @@
 #include "frame/module_btn.h"
 #include "frame/module_rights.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QSettings>
@@ -19,7 +20,7 @@ class TestModuleRights : public QObject
     void loginAs(const char* name, std::list<int> rights)
     {
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean u;
         u.name = name;
         u.password = "Op-Pass-123";

@@ -83,7 +83,7 @@ private slots:
         installedModuleDir = qgetenv("HALVERN_MODULE_DIR");
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CGroupBean group;
         group.name = "Lobby";
         QCOMPARE(svc->GroupAddElement(group), 0);
@@ -409,7 +409,7 @@ private slots:
         Frame::writeScreenViews({{0, viewOf(0, channel(5, 0, "", 0))}});
         QVERIFY(QFile::exists(path));
         svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 };
 

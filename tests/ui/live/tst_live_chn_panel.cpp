@@ -11,6 +11,7 @@
 #include "widgets/treeviewex.h"
 
 #include "sim_site.h"
+#include "svc_codes.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -99,7 +100,7 @@ private slots:
         tree.onTreeItemDoubleClicked(indexOf(tree, online, TREE_NODE_CHANNEL));
         QCOMPARE(streams.count(), 1);
         QCOMPARE(streams.at(0).at(0).toLongLong(), online);
-        QCOMPARE(streams.at(0).at(1).toInt(), 255);
+        QCOMPARE(streams.at(0).at(1).toInt(), SVC_ANY_STREAM);
         QCOMPARE(streams.at(0).at(2).toBool(), false);
         QCOMPARE(streams.at(0).at(3).toBool(), true);
 

@@ -10,6 +10,7 @@
 #include "library_events.h"
 #include "screen_looks.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
 
@@ -58,7 +59,7 @@ private slots:
         ViewPlanPanel::SetPlanEditor(
             [](QWidget*, const CPatrolPlanInfo*, CPatrolPlanInfo&) { return false; });
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> devices;
         svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         QList<CHN_ID> channels;

@@ -218,7 +218,7 @@ private slots:
     {
         delete dlg;
         dlg = nullptr;
-        QVERIFY(manager()->SessionLogin("admin", HalvernTest::adminPassword(), 0) == 0);
+        QVERIFY(HalvernTest::loginAdmin() == 0);
         CUserBean session;
         manager()->SessionQueryUserInfo(session);
         manager()->SessionLogout();
@@ -287,7 +287,7 @@ private slots:
 
     void lockModeUnlocksOnlyWithRightPassword()
     {
-        QCOMPARE(manager()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         HalvernTest::MessageAnswerer catcher;
         dlg->hide();
         dlg->showReloginMessage(3, -1);

@@ -8,6 +8,7 @@
 #include "login/login_verdlg.h"
 #include "message_answerer.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QLabel>
@@ -108,7 +109,7 @@ private slots:
             ini.setValue(QStringLiteral("Server/Version"), QStringLiteral("30.05.01.7"));
         }
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

@@ -6,6 +6,7 @@
 #include "../trees/tree_test_util.h"
 #include "playback/playback_file_tree.h"
 #include "playback/records_file_delegate.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "test_env.h"
 #include "widgets/treemodel.h"
@@ -109,7 +110,7 @@ void PlaybackDelegatesTest::initTestCase()
 {
     TreesTest::writeSite(1, 1, 0);
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QVERIFY(m_dir.isValid());
     m_picture = solid(QStringLiteral("picture"), Qt::red, 23);
     m_badge = solid(QStringLiteral("badge"), Qt::blue, 10);

@@ -5,6 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_lock_detail.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include "service_manager.h"
@@ -58,8 +59,7 @@ private:
 void PlaybackDialogsTest::initTestCase()
 {
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-             0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     PopInfo::GetInstance()->RegisterMainFrame(&m_mainFrame, 1920);
 }
 

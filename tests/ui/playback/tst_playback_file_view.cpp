@@ -5,6 +5,7 @@
 #include "../trees/tree_test_util.h"
 #include "app/client_types.h"
 #include "playback/playback_file_view.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "video/video_background.h"
@@ -54,7 +55,7 @@ void PlaybackFileViewTest::initTestCase()
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 2, 0, QString(), QStringLiteral("0"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);
     GetDevDayRange(m_channels[0], m_day, m_begin, m_end, RECORD_SRC_CENTER);

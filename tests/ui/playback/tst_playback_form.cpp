@@ -48,9 +48,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-        QCOMPARE(
-            CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-            0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
         resetPops();
     }

@@ -3,6 +3,7 @@
 
 #include "../trees/tree_test_util.h"
 #include "playback/playback_lock_file.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video/video_background.h"
 #include "widgets/treemodel.h"
@@ -50,7 +51,7 @@ void PlaybackLockFileTest::initTestCase()
 {
     TreesTest::writeSite(1, 4, 0, QString(), QStringLiteral("0"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);
 }

@@ -4,6 +4,7 @@
 #include "../trees/tree_test_util.h"
 #include "app/client_types.h"
 #include "playback/playback_picture_view.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -47,7 +48,7 @@ void PlaybackPictureViewTest::initTestCase()
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 2, 0, QString(), QStringLiteral("0"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);
 }

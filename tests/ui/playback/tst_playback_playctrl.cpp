@@ -4,6 +4,7 @@
 
 #include "test_env.h"
 
+#include "common/playback_family.h"
 #include "playback/playback_playctrl.h"
 #include "service_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -81,7 +82,7 @@ private slots:
     void localListIgnoresSlowSpeeds()
     {
         PlaybackPlayctrl bar;
-        bar.SetPlaybackType(2000);
+        bar.SetPlaybackType(PlaybackFamily::LOCAL);
         bar.sldSpeed->setValue(2);
         bar.UpdateState(false, RECORD_SRC_LOCAL, false, playing(1), false);
         QCOMPARE(bar.sldSpeed->value(), 2);
@@ -90,7 +91,7 @@ private slots:
     void syncSwitchKeepsSpeedOnlyBack()
     {
         PlaybackPlayctrl bar;
-        bar.SetPlaybackType(0);
+        bar.SetPlaybackType(PlaybackFamily::NORMAL);
         bar.sldSpeed->setValue(10); // 8x
         QSignalSpy sync(&bar, &PlaybackPlayctrl::sync_play);
         QSignalSpy speed(&bar, &PlaybackPlayctrl::changePlaySpeed);
@@ -109,7 +110,7 @@ private slots:
     void playClickKeepsLook()
     {
         PlaybackPlayctrl bar;
-        bar.SetPlaybackType(0);
+        bar.SetPlaybackType(PlaybackFamily::NORMAL);
         QSignalSpy play(&bar, &PlaybackPlayctrl::play_record);
         bar.btnPlay->click();
         QCOMPARE(play.count(), 1);
@@ -123,7 +124,7 @@ private slots:
     void smartTools()
     {
         PlaybackPlayctrl bar;
-        bar.SetPlaybackType(300);
+        bar.SetPlaybackType(PlaybackFamily::SMART);
         QVERIFY(!bar.btnSmartAll->isEnabled() && !bar.btnSmartClear->isEnabled());
         bar.UpdateState(false, RECORD_SRC_DEVICE, false, playing(), false);
         bar.btnSmartEdit->click();
@@ -178,7 +179,7 @@ private slots:
     {
         PlaybackPlayctrl bar;
         bar.show();
-        bar.SetPlaybackType(2001);
+        bar.SetPlaybackType(PlaybackFamily::PICTURES);
         bar.SetPlaybackType(5);
         QCOMPARE(bar.PlaybackType(), 5);
         QVERIFY(bar.divider_2->isVisible() && bar.divider_3->isVisible()
@@ -190,7 +191,7 @@ private slots:
     void stepsDisabledInSync()
     {
         PlaybackPlayctrl bar;
-        bar.SetPlaybackType(0);
+        bar.SetPlaybackType(PlaybackFamily::NORMAL);
         bar.UpdateState(false, RECORD_SRC_CENTER, false, playing(), false);
         QVERIFY(bar.btnStepBack->isEnabled());
         QVERIFY(bar.btnTag->isEnabled());

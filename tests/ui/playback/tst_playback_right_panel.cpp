@@ -3,11 +3,13 @@
 
 #include "../trees/tree_test_util.h"
 #include "app/client_types.h"
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_lock_file.h"
 #include "playback/playback_right_panel.h"
 #include "playback/playback_tag_view.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "video/video_background.h"
@@ -48,7 +50,7 @@ void PlaybackRightPanelTest::initTestCase()
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 2, 0, QString(), QStringLiteral("0"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(!m_channels.isEmpty());
 }
@@ -84,22 +86,22 @@ void PlaybackRightPanelTest::sectionsByFamily()
     QVERIFY(panel.SectionHeader(S::SECTION_FILE)->isChecked());
     QCOMPARE(panel.SecondsBefore()->text(), QStringLiteral("30"));
 
-    panel.SetPlaybackType(100);
+    panel.SetPlaybackType(PlaybackFamily::TAGS);
     QCOMPARE(visible(), QList<int>{S::SECTION_TAG});
     QVERIFY(panel.TagView()->isVisible());
     QVERIFY(panel.SecondsAfter()->isVisible());
 
     panel.SecondsBefore()->setText(QStringLiteral("12"));
-    panel.SetPlaybackType(300); // sections stay, the seconds return to 30
+    panel.SetPlaybackType(PlaybackFamily::SMART); // sections stay, the seconds return to 30
     QCOMPARE(visible(), QList<int>{S::SECTION_TAG});
     QCOMPARE(panel.SecondsBefore()->text(), QStringLiteral("30"));
 
-    panel.SetPlaybackType(200);
+    panel.SetPlaybackType(PlaybackFamily::LOCKS);
     QCOMPARE(visible(), QList<int>{S::SECTION_LOCK});
     QVERIFY(panel.LockFile()->isVisible());
-    panel.SetPlaybackType(2001);
+    panel.SetPlaybackType(PlaybackFamily::PICTURES);
     QCOMPARE(visible(), QList<int>{S::SECTION_PICTURE});
-    panel.SetPlaybackType(0);
+    panel.SetPlaybackType(PlaybackFamily::NORMAL);
     QCOMPARE(visible(), QList<int>{S::SECTION_FILE});
     QVERIFY(!panel.SecondsAfter()->isVisible());
 }
@@ -107,7 +109,7 @@ void PlaybackRightPanelTest::sectionsByFamily()
 void PlaybackRightPanelTest::tagSearchPlaysAroundTheTag()
 {
     PlaybackRightPanel panel;
-    panel.SetPlaybackType(100);
+    panel.SetPlaybackType(PlaybackFamily::TAGS);
     const int ten = int(QDateTime(QDate(2026, 3, 10), QTime(10, 0, 0), Qt::UTC).toSecsSinceEpoch());
     listTag(panel, ten);
     panel.SecondsAfter()->setText(QStringLiteral("45"));
@@ -155,7 +157,7 @@ void PlaybackRightPanelTest::secondsAreClamped()
 void PlaybackRightPanelTest::renameAndDelete()
 {
     PlaybackRightPanel panel;
-    panel.SetPlaybackType(100);
+    panel.SetPlaybackType(PlaybackFamily::TAGS);
     listTag(panel, 1780000000);
     QList<QPair<CPlaybackTagInfo, bool>> sent;
     connect(&panel, &PlaybackRightPanel::modify_del_tag, this,

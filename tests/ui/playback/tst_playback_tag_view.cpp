@@ -4,8 +4,10 @@
 
 #include "../trees/tree_test_util.h"
 #include "app/client_types.h"
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "playback/playback_tag_view.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "video/video_background.h"
@@ -67,7 +69,7 @@ void PlaybackTagViewTest::initTestCase()
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 4, 0, QString(), QStringLiteral("0"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);
     GetDevDayRange(m_channels[0], m_day, m_begin, m_end, 0);
@@ -139,14 +141,14 @@ void PlaybackTagViewTest::playingByFamily()
     QCOMPARE(byDay.count(), 1);
     QCOMPARE(byDay.first().first().value<N_TIME_T>(), N_TIME_T(m_begin + 100));
 
-    view.SetPlaybackType(100);
+    view.SetPlaybackType(PlaybackFamily::TAGS);
     view.on_pushTreeItemButton(PlaybackTagView::kPlayButton,
                                model->index(0, 0, model->index(0, 0)));
     QCOMPARE(search.count(), 1);
     QCOMPARE(playedId, std::string("1"));
     QCOMPARE(view.CurrentTag().strTagId, std::string("1"));
 
-    view.SetPlaybackType(200);
+    view.SetPlaybackType(PlaybackFamily::LOCKS);
     view.OnTreeDoubleClicked(model->index(0, 0, model->index(0, 0)));
     QCOMPARE(byDay.count() + search.count(), 2);
 

@@ -50,7 +50,7 @@ private slots:
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         ptz = HalvernTest::firstChannelOf("Camera 04");
         QVERIFY(ptz > 0);
         const char* names[] = {"Gate", "Dock", "Yard"};

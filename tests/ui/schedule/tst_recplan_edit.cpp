@@ -3,13 +3,14 @@
 // template editor's menu, holidays and change question, and the schedule
 // page's save question, read-only channels and switched-off schedules.
 
+#include "dialogs/page_messages.h"
 #include "page_said.h"
-#include "schedule/page_messages.h"
 #include "schedule/recplan_edit.h"
 #include "schedule/recplan_form.h"
 #include "schedule/recplan_table_view.h"
 #include "schedule/recplan_time_section.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
 
@@ -67,7 +68,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {

@@ -9,6 +9,7 @@
 #include "download_recorder.h"
 
 #include "frame/frame_statue.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "task/multi_download_chn_panel.h"
 #include "task/multi_download_window.h"
@@ -131,7 +132,7 @@ void MultiDownloadWindowTest::initTestCase()
 {
     TreesTest::writeSite(1, 20, 2, QString(), QStringLiteral("2"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> devices;
     svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     for (long long d : devices) {

@@ -7,6 +7,7 @@
 
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "widgets/custom_datetime_edit.h"
@@ -104,8 +105,7 @@ private:
 void RecordDownloadTest::initTestCase()
 {
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-             0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     PopInfo::GetInstance()->RegisterMainFrame(&m_mainFrame, 1920);
     // Channel 7 has device and centre recordings; channel 3 one of the centre.
     m_records[7][RECORD_SRC_DEVICE].push_back(rec(kT + 100, kT + 200, 1));

@@ -6,6 +6,7 @@
 #include "task/search_record_thread.h"
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 
@@ -42,7 +43,7 @@ private:
 void SearchRecordThreadTest::initTestCase()
 {
     QCOMPARE(lib()->StartupService(), 0);
-    QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> devices;
     lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     for (long long dev : devices) {

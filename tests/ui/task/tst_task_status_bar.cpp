@@ -10,6 +10,7 @@
 #include "frame/frame_statue.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "task/task_window.h"
 #include "test_env.h"
@@ -61,7 +62,7 @@ private:
 void TaskStatusBarTest::initTestCase()
 {
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {

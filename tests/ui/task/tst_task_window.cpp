@@ -160,7 +160,7 @@ void TaskWindowTest::initTestCase()
     // A small recorded stream: the downloads read hours of recorded minutes.
     HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")}});
     QCOMPARE(lib()->StartupService(), 0);
-    QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_camera = channelOf("Camera 01", &m_cameraName);
     m_camera2 = channelOf("Camera 02");
     QVERIFY(m_camera > 0 && m_camera2 > 0 && !m_cameraName.empty());

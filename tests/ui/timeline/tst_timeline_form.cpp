@@ -2,6 +2,7 @@
 // playback, the synchronous clock's reports, the zoom slider, dates and the
 // calendar, the lock span and the layouts by playback type.
 
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "timeline/playback_timeline_form.h"
@@ -9,6 +10,7 @@
 #include "timeline/timeline_view_header.h"
 #include "widgets/custom_calendar.h"
 
+#include "common/playback_family.h"
 #include "common_util.h"
 #include "service_manager.h"
 
@@ -40,8 +42,7 @@ private slots:
 void TimelineFormTest::initTestCase()
 {
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-    QCOMPARE(CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-             0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void TimelineFormTest::clickOutsideSyncAsksToPlay()
@@ -266,7 +267,7 @@ void TimelineFormTest::layoutByPlaybackType()
     QVERIFY(date && smart && backup);
     QVERIFY(!smart->isVisible());
 
-    form.SetPlaybackType(300);
+    form.SetPlaybackType(PlaybackFamily::SMART);
     QVERIFY(!date->isVisible());
     QVERIFY(smart->isVisible());
     QVERIFY(!backup->isVisible());
@@ -274,7 +275,7 @@ void TimelineFormTest::layoutByPlaybackType()
     QVERIFY(form.View()->isRowHidden(0));
     QVERIFY(!form.View()->isRowHidden(1));
 
-    form.SetPlaybackType(2000);
+    form.SetPlaybackType(PlaybackFamily::LOCAL);
     QVERIFY(date->isVisible());
     QVERIFY(form.Header()->freeScroll());
     QVERIFY(!form.View()->isRowHidden(3));

@@ -7,6 +7,7 @@
 #include "fake_clock.h"
 #include "library_events.h"
 #include "message_answerer.h"
+#include "sim_site.h"
 #include "trees/collect_panel.h"
 #include "widgets/treeviewex.h"
 
@@ -103,7 +104,7 @@ void CollectPanelTest::initTestCase()
 {
     writeSite(1, 4, 3, QString(), QStringLiteral("3"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(svc()->GetCollectRoot(m_root), 0);
     m_channels = videoChannels();
     QCOMPARE(m_channels.size(), 7);
@@ -475,7 +476,7 @@ void CollectPanelTest::foldersBelongToTheAccount()
                  QStringList{QStringLiteral("My Favorites1")});
     }
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     CollectPanel panel;
     TreeModel* model = panel.Model();
     QCOMPARE(childNames(model, model->index(0, 0)), QStringList{QStringLiteral("Admin's")});

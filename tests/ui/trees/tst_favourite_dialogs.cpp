@@ -4,6 +4,7 @@
 #include "tree_test_util.h"
 
 #include "dialogs/dialog_title.h"
+#include "sim_site.h"
 #include "trees/add_channel_dialog.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
@@ -76,7 +77,7 @@ void FavouriteDialogsTest::initTestCase()
     // 4 x 256 recorder channels and one camera: one channel over the limit.
     writeSite(4, 256, 1);
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(svc()->GetCollectRoot(m_root), 0);
     m_channels = videoChannels();
     QCOMPARE(m_channels.size(), 1025);

@@ -5,6 +5,8 @@
 
 #include "tree_test_util.h"
 
+#include "common/playback_family.h"
+#include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "task/multi_download_chn_panel.h"
 #include "trees/playback_video_chn_panel.h"
@@ -50,7 +52,7 @@ void PlaybackVideoChnPanelTest::initTestCase()
 {
     TreesTest::writeSite(1, 4, 2);
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QCOMPARE(m_channels.size(), 6);
 }
@@ -106,10 +108,10 @@ void PlaybackVideoChnPanelTest::smartFamilyIsSingleChoice()
 {
     // The simulated channels support no smart playback.
     PlaybackVideoChnPanel panel;
-    panel.SetPlaybackFamily(PlaybackVideoChnPanel::kSmartFamily);
+    panel.SetPlaybackFamily(PlaybackFamily::SMART);
     QVERIFY(!panel.Model()->IsCheckable());
     QVERIFY(channelItems(panel).isEmpty());
-    panel.SetPlaybackFamily(0);
+    panel.SetPlaybackFamily(PlaybackFamily::NORMAL);
     QVERIFY(panel.Model()->IsCheckable());
     QCOMPARE(channelItems(panel).size(), 6);
 }

@@ -5,6 +5,7 @@
 #include "library_events.h"
 #include "tree_test_util.h"
 
+#include "sim_site.h"
 #include "trees/tree_panel.h"
 
 #include <QComboBox>
@@ -29,7 +30,7 @@ void TreePanelTest::initTestCase()
 {
     writeSite(2, 3, 1, QStringLiteral("2"));
     QCOMPARE(svc()->StartupService(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void TreePanelTest::emptyPanelBeforeLoading()

@@ -4,8 +4,8 @@
 // example), paging, details, export and the descriptions.
 
 #include "common/csv_reader.h"
+#include "dialogs/page_messages.h"
 #include "page_said.h"
-#include "schedule/page_messages.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "users/log_form.h"

@@ -306,7 +306,8 @@ private slots:
         QCOMPARE(svc()->AvSetFishEyePtzFixMode(fish.GetHwnd(), tagFisheyePlayerPtzMode(5),
                                                FISHEYE_FIX_CEIL),
                  2);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(nullptr, FISHEYE_PTZ_ORIGINAL, FISHEYE_FIX_CEIL), 2);
+        QCOMPARE(svc()->AvSetFishEyePtzFixMode(nullptr, FISHEYE_PTZ_ORIGINAL, FISHEYE_FIX_CEIL),
+                 int(SvcErr::INVALID_PARAM));
 
         // The round picture leaves its corners black; the panorama fills them.
         const auto cornerLuma = [&fish] {

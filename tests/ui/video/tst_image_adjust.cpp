@@ -83,9 +83,9 @@ private slots:
         QCOMPARE(image.sharpness, 40);
 
         info.nContrast = 256;
-        QCOMPARE(svc()->SetImageEnhanceInfo(device, info), 2);
+        QCOMPARE(svc()->SetImageEnhanceInfo(device, info), int(SvcErr::INVALID_PARAM));
         QCOMPARE(stored(device).nContrast, 20);
-        QCOMPARE(svc()->GetImageEnhanceInfo(987654, info), 8);
+        QCOMPARE(svc()->GetImageEnhanceInfo(987654, info), int(SvcErr::NOT_FOUND));
     }
 
     void openingShowsValuesAndAppliesNothing()

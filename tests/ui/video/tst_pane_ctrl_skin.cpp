@@ -5,6 +5,7 @@
 
 #include "app/single_application.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
 #include "video/video_play_ctrl.h"
@@ -29,9 +30,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-        QCOMPARE(
-            CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-            0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {

@@ -444,7 +444,8 @@ private slots:
         svc()->PtzGetPosition(ptz, before);
         const QRect display(0, 0, 640, 360);
         // Normal mode: no area zoom.
-        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(0, 0, 160, 90), display), 4);
+        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(0, 0, 160, 90), display),
+                 int(SvcErr::NOT_SUPPORTED));
         pane->OnSelLinkType(VIDEO_LINK_BALL_TRACK);
         QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(0, 0, 160, 90), display), 0);
         QTRY_VERIFY([&] {
@@ -465,7 +466,8 @@ private slots:
             return now.zoom < in.zoom / 1.5;
         }());
         // An empty rectangle is refused.
-        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(5, 5, 0, 10), display), 2);
+        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(5, 5, 0, 10), display),
+                 int(SvcErr::INVALID_PARAM));
         pane->OnLinkAuto();
     }
 
@@ -530,9 +532,10 @@ private slots:
         const N_HWND h = &pane;
         QCOMPARE(svc()->AvDigitalZoom(h, shown, whole), result);
         QPoint far(10001, 0);
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, far), 2);
-        QCOMPARE(svc()->AvRefreshDisplay(h, 0, 10), 2);
-        QCOMPARE(svc()->AvSetCtrlPanel(h, -1, 0, 0, 0, 0), 2);
+        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, far),
+                 int(SvcErr::INVALID_PARAM));
+        QCOMPARE(svc()->AvRefreshDisplay(h, 0, 10), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(svc()->AvSetCtrlPanel(h, -1, 0, 0, 0, 0), int(SvcErr::INVALID_PARAM));
     }
 
     // --- tool commands

@@ -50,7 +50,7 @@ private slots:
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 16}, {QStringLiteral("OfflineCameras"), QString()}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(camera > 0);
     }

@@ -672,7 +672,7 @@ private slots:
         ActionManager actions;
         t.apply(2, 0, true, 0);
         QVERIFY(!builtMenu(t, actions, true).contains("System Configuration"));
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(builtMenu(t, actions, true).contains("System Configuration"));
         t.apply(2, 0, true, 6);
         QVERIFY(!builtMenu(t, actions, true).contains("System Configuration"));

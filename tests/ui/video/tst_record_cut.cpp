@@ -2,6 +2,7 @@
 // times handed to the download in device time, and refused ranges.
 
 #include "pop_reader.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -58,9 +59,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
-        QCOMPARE(
-            CServiceManager::GetInstance()->SessionLogin("admin", HalvernTest::adminPassword(), 0),
-            0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = VideoTest::channelOf("Camera 01");
         QVERIFY(camera > 0);
         host.resize(800, 600);

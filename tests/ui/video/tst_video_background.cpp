@@ -3,6 +3,7 @@
 // the month merge, the choice of the recordings to play, the pair of a file
 // search, tags and locks, and requests served on the worker's thread.
 
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -79,7 +80,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = channelOf("Camera 01");
         offline = channelOf("Camera 04");
         QVERIFY(camera > 0 && offline > 0);

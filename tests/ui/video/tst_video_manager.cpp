@@ -6,6 +6,7 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "svc_codes.h"
 #include "video/live_video_manager.h"
 #include "video/playing_windows.h"
 #include "video/video_play.h"
@@ -411,7 +412,7 @@ private slots:
         QTRY_COMPARE(m->Pane(2)->GetStatusInfo()->lChnId, cams.at(1));
 
         // Selecting by channel finds the pane without playing again.
-        m->slotSetSelPaneByChn(cams.at(2), 255);
+        m->slotSetSelPaneByChn(cams.at(2), SVC_ANY_STREAM);
         QCOMPARE(m->GetSelPane(), 1);
         QCOMPARE(history.count(), 5);
 

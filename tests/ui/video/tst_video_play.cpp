@@ -4,6 +4,7 @@
 
 #include "library_events.h"
 #include "pop_reader.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -355,7 +356,7 @@ private slots:
     void recordSliderSeeksAndAsksForPreviews()
     {
         // Recordings play for a user with the right to them.
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         auto pane = std::make_unique<VideoPlay>(false, 0, 1);
         pane->resize(640, 360);
         pane->show();

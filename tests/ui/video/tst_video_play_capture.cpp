@@ -4,6 +4,7 @@
 
 #include "library_events.h"
 #include "pop_reader.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -143,7 +144,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = channelOf("Camera 01");
         QVERIFY(camera > 0);
         host.resize(800, 600);

@@ -280,7 +280,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const N_HWND h = reinterpret_cast<N_HWND>(w.winId());
         CVideoData none;
-        QCOMPARE(svc()->AvGetVideoData(h, none), 8);
+        QCOMPARE(svc()->AvGetVideoData(h, none), int(SvcErr::NOT_FOUND));
         QCOMPARE(none.nValid, 0);
         QCOMPARE(svc()->AvPlayLive(channelOf("Camera 01"), h, 0, 0, 0, WND_PLAY_LIVE), 0);
         CVideoData frame;

@@ -4,6 +4,7 @@
 // searches and plays a simulated channel's day.
 
 #include "pop_reader.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -77,7 +78,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
         PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
         VideoBackground::RegisterTypes();

@@ -2,11 +2,11 @@
 // (selecting, combining, undoing, resizing) and the editor (ids handed out,
 // deletions, saving all records at once or nothing on Cancel).
 
+#include "dialogs/page_messages.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "views/view_custom_lay_widget.h"
 #include "views/view_custom_layout_dlg.h"
-#include "views/views_notice.h"
 #include "widgets/custom_btn.h"
 
 #include <QListWidget>
@@ -48,13 +48,13 @@ struct Said
     int answer = 1;
     Said()
     {
-        ViewsNotice::SetPopSink([this](int, const QString& t) { pops << t; });
-        ViewsNotice::SetAskSink([this](const QString&) { return answer; });
+        PageMessages::SetPopSink([this](int, const QString& t) { pops << t; });
+        PageMessages::SetAskSink([this](const QString&) { return answer; });
     }
     ~Said()
     {
-        ViewsNotice::SetPopSink(nullptr);
-        ViewsNotice::SetAskSink(nullptr);
+        PageMessages::SetPopSink(nullptr);
+        PageMessages::SetAskSink(nullptr);
     }
 };
 

@@ -2,14 +2,15 @@
 // what a drop does), the view configuration dialog (batch filling, layout
 // changes, bound marks, saving) and the view configuration page.
 
+#include "dialogs/page_messages.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_codes.h"
 #include "test_env.h"
 #include "views/patrol_list.h"
 #include "views/view_config_dlg.h"
 #include "views/view_config_form.h"
 #include "views/view_config_pane.h"
-#include "views/views_notice.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treeviewex.h"
 
@@ -31,13 +32,13 @@ struct Said
     int answer = 1;
     Said()
     {
-        ViewsNotice::SetPopSink([this](int, const QString& text) { pops << text; });
-        ViewsNotice::SetAskSink([this](const QString&) { return answer; });
+        PageMessages::SetPopSink([this](int, const QString& text) { pops << text; });
+        PageMessages::SetAskSink([this](const QString&) { return answer; });
     }
     ~Said()
     {
-        ViewsNotice::SetPopSink(nullptr);
-        ViewsNotice::SetAskSink(nullptr);
+        PageMessages::SetPopSink(nullptr);
+        PageMessages::SetAskSink(nullptr);
     }
 };
 
@@ -84,7 +85,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 1}, {"RecorderChannels", 8}, {"Cameras", 4}});
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         chans = videoChannels();
         QVERIFY(chans.size() >= 12);
         CPatrolBean p;
@@ -135,7 +136,7 @@ void ViewConfigTest::paneTextAndDrops()
     connect(&pane, &ViewConfigPane::batch_add, this, [&](QList<CHN_ID>& ids, int s, int n) {
         batches << ids;
         numbers << n;
-        QCOMPARE(s, 255);
+        QCOMPARE(s, SVC_ANY_STREAM);
     });
     connect(&pane, &ViewConfigPane::bind_res, this,
             [&](ViewConfigPane*, CViewRes r) { bound << r; });
@@ -396,7 +397,7 @@ void ViewConfigTest::sequenceButtonsNeedTheRight()
         QCOMPARE(svc()->PatrolGetElement(patrolId, still), 0);
     }
     QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 HALVERN_TEST_MAIN(ViewConfigTest)

@@ -8,6 +8,7 @@
 #include "app/single_application.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
 #include "views/patrol_dlg.h"
@@ -43,7 +44,7 @@ private slots:
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
         QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> devices;
         svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         for (long long dev : devices) {

@@ -82,7 +82,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
         QCOMPARE(mgr()->StartupService(), 0);
-        QCOMPARE(mgr()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
         QCOMPARE(mgr()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {

@@ -1,4 +1,4 @@
-#include "schedule/page_messages.h"
+#include "dialogs/page_messages.h"
 
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -50,6 +50,13 @@ void ShowBox(const QString& text)
         return;
     }
     MyMessagBox::ShowMessage(2, text);
+}
+
+void ShowBatchResult(const std::list<CBatchTaskResult>& results)
+{
+    const QString text = TxtErrCode::GetInstance()->GetResultText(results);
+    if (!text.isEmpty())
+        ShowPop(0, text);
 }
 
 void SetPopSink(PopSink sink)

@@ -1,12 +1,16 @@
 #pragma once
 
-// The notification pop-up and the Yes/No question as the schedule, user and
-// log pages use them. Tests replace both with sinks of their own, so that
-// what a page says and how a question is answered can be checked headless.
+// The notification pop-up, the Yes/No question and the batch summary as the
+// pages and their dialogs use them. Tests replace the pop-up and the message
+// box with sinks of their own, so that what a page says and how a question is
+// answered can be checked headless.
+
+#include "svc_beans_core.h"
 
 #include <QString>
 
 #include <functional>
+#include <list>
 
 namespace PageMessages {
 
@@ -18,6 +22,8 @@ void ShowError(int code);
 int AskYesNo(const QString& text);
 // The modal box with "OK" alone.
 void ShowBox(const QString& text);
+// "Result: %1 succeeded, %2 failed." when an item failed; nothing otherwise.
+void ShowBatchResult(const std::list<CBatchTaskResult>& results);
 
 using PopSink = std::function<void(int type, const QString& text)>;
 using AskSink = std::function<int(const QString& text)>;
