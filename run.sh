@@ -13,4 +13,7 @@ if [ -z "${HALVERN_ADMIN_PASSWORD:-}" ]; then
     echo "  $DATA_DIR/first-run-password.txt"
     echo "(set HALVERN_ADMIN_PASSWORD before the first start to choose it instead)."
 fi
+# A crash leaves its stack in the data folder's log; a core file as well, where
+# the system lets the process write one.
+ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)" 2>/dev/null || true
 exec "./${HALVERN_BUILD_DIR:-build}/bin/HalvernClient" "$@"

@@ -2,12 +2,14 @@
 // copy, loads translation and skin, starts the service library, logs in and
 // runs the event loop, then tears everything down in a fixed order.
 
+#include "alarm/alarmrecord_linkpicture.h"
 #include "app/app_log.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
+#include "svc_crash_log.h"
 
 #include <QDebug>
 #include <QStyleFactory>
@@ -19,8 +21,11 @@ int main(int argc, char* argv[])
 {
     signal(SIGPIPE, SIG_IGN);
     // Before any thread exists, so that every later thread inherits the mask.
+    // A fatal signal stays deliverable: blocked, it killed the process at
+    // once, past the handler that logs the stack.
     sigset_t all;
     sigfillset(&all);
+    SvcCrashLog::RemoveFatalSignals(&all);
     if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
         qDebug() << "Block SIGPIPE\n";
 
@@ -28,9 +33,13 @@ int main(int argc, char* argv[])
     RegisterQueuedTypes();
 
     SingleApplication app(argc, argv);
+    // A crash leaves its stack in the data folder's log.
+    SvcCrashLog::Install();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (app.IsRunning())
         return 0;
+    // This copy alone uses the data folder now: what a killed one left goes.
+    AlarmRecordLinkPicture::RemoveLeftoverFolders();
 
     CServiceManager::GetInstance()->WriteVersionRecord();
     CServiceManager::GetInstance()->TakeImportCfgEffect();

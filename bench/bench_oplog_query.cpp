@@ -1,7 +1,9 @@
 // Operation-log query figures over a large log: an administrator's query with
-// every filter of the log page (its count and first page), a later page, and
-// reading 100,000 matches and writing them as CSV lines. Prints its figures;
-// it asserts nothing.
+// every filter of the log page (its count, then its first page), the whole
+// log's count and pages read on one after the other and from the middle, and
+// reading 100,000 matches and writing them as CSV lines; with the plans SQLite
+// makes for the count and the page statements. Prints its figures; it asserts
+// nothing.
 //
 //   bench_oplog_query [records, default 1000000]
 
@@ -86,6 +88,27 @@ bool fill(const QString& dbPath, int records)
     return ok;
 }
 
+// SQLite's plan for a statement on the store, one line a step.
+void printPlan(const QString& dbPath, const char* title, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_stmt* st = nullptr;
+    const std::string explain = "EXPLAIN QUERY PLAN " + sql;
+    std::printf("plan of %s:\n", title);
+    if (sqlite3_prepare_v2(db, explain.c_str(), -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            std::printf("  %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    else
+        std::printf("  (%s)\n", sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,11 +152,41 @@ int main(int argc, char** argv)
     std::list<CLogBean> page;
     auto t = Clock::now();
     int rc = svc()->LogQueryElement(condition.constData(), &total);
+    std::printf("filtered query: %u matches counted in %.1f ms (rc %d)\n", total, msSince(t), rc);
+    t = Clock::now();
     rc = rc ? rc : svc()->LogGetElement(0, 10, page);
-    std::printf("filtered query: %u matches, count and first page in %.1f ms (rc %d)\n", total,
-                msSince(t), rc);
+    std::printf("filtered query: first page of %zu in %.1f ms (rc %d)\n", page.size(), msSince(t),
+                rc);
 
+    // The statements of that query as the library writes them for an
+    // administrator (its own records and the operators').
+    const std::string rights = "(user = ? OR user IN (SELECT name FROM users WHERE level = ?))";
+    const std::string filtered =
+        "id <= ? AND (type = ? AND module = ? AND user LIKE ? AND result != ? AND devname LIKE ? "
+        "AND time BETWEEN ? AND ? AND user IN (?, ?, ?, ?, ?, ?)) AND "
+        + rights;
+    const QString dbPath = data.filePath(QStringLiteral("halvern.db"));
+    printPlan(dbPath, "the filtered count",
+              "SELECT COUNT(*) FROM oplog WHERE " + std::string(filtered));
+    printPlan(dbPath, "the filtered first page",
+              "SELECT * FROM oplog WHERE " + filtered + " ORDER BY id DESC LIMIT 10 OFFSET 0");
+
+    t = Clock::now();
     rc = svc()->LogQueryElement("", &total);
+    std::printf("whole log: %u records counted in %.1f ms (rc %d)\n", total, msSince(t), rc);
+    printPlan(dbPath, "the whole log's count",
+              "SELECT COUNT(*) FROM oplog WHERE id <= ? AND " + rights);
+    t = Clock::now();
+    for (int start = 0; start < 30 * 20; start += 30) {
+        page.clear();
+        rc = rc ? rc : svc()->LogGetElement(start, 30, page);
+    }
+    std::printf("whole log: first 20 pages of 30, one after the other, in %.1f ms (rc %d)\n",
+                msSince(t), rc);
+    // The whole log's matches are most of it: its pages read the table backwards.
+    printPlan(dbPath, "the next page",
+              "SELECT * FROM oplog NOT INDEXED WHERE id < ? AND id <= ? AND " + rights
+                  + " ORDER BY id DESC LIMIT 30");
     t = Clock::now();
     page.clear();
     rc = rc ? rc : svc()->LogGetElement(int(total / 2), 30, page);

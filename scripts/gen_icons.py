@@ -345,6 +345,8 @@ PLAYCTRL_GLYPHS = {
     'locate_map': 'find-location', 'zoom_in': 'zoom-in', 'zoom_out': 'zoom-out',
     'pause': 'media-playback-pause', 'snap_all': 'camera-photo',
     'record_all': 'media-record', 'record_all_stop': 'media-playback-stop',
+    'step_back': 'keyframe-previous', 'step_forward': 'keyframe-next', 'sync': 'chronometer',
+    'download': 'download',
 }
 # The video pane's control bar, dark in both skins: picture base name by
 # glyph. A checkable button's checked look is its "_on" picture, drawn in
@@ -739,6 +741,12 @@ def draw(root, folder, filename):
                   'page_next': 'arrow-right'}
         if base in arrows:
             return 12, 12, glyph(arrows[base], 0, 0, 12, colour, size=16)
+        # The pagers' and the calendars' arrow buttons.
+        pagers = {'pager_first': 'go-first', 'pager_prev': 'arrow-left',
+                  'pager_next': 'arrow-right', 'pager_last': 'go-last',
+                  'year_prev': 'arrow-left-double', 'year_next': 'arrow-right-double'}
+        if base in pagers:
+            return 16, 16, centred(pagers[base], 16, colour)
         if base in ('title_close', 'title_max', 'title_min'):
             name = {'title_close': 'window-close', 'title_max': 'window-maximize',
                     'title_min': 'window-minimize'}[base]
@@ -800,7 +808,10 @@ PICTURES = {
                       'record_all_active', 'record_all_disable', 'record_all_stop_normal',
                       'record_all_stop_active', 'record_all_stop_disable', 'play_active',
                       'close_all_active', 'saveas_view_active',
-                      'zoom_in_normal', 'zoom_out_normal'],
+                      'zoom_in_normal', 'zoom_out_normal', 'stop_active']
+                     + ['%s_%s' % (base, state)
+                        for base in ('step_back', 'step_forward', 'sync', 'download')
+                        for state in ('normal', 'active', 'disable')],
         'pane_ctrl': ['%s_%s' % (base, state) for base in sorted(PANECTRL_GLYPHS)
                       for state in ('normal', 'hover')],
         'status': ['cloud_sign', 'face_snap_nomatch', 'intercom_sign', 'monitor_sign', 'msg_alarm',
@@ -886,7 +897,11 @@ SKIN_PICTURES = {
                'radio_normal', 'radio_disabled', 'spin_up_normal', 'spin_up_disabled',
                'spin_down_normal', 'spin_down_disabled', 'page_prev_normal', 'page_next_normal',
                'title_close_normal', 'title_close_hover', 'title_max_normal', 'title_max_hover',
-               'title_min_normal', 'title_min_hover'],
+               'title_min_normal', 'title_min_hover']
+              + ['%s_%s' % (base, state)
+                 for base in ('pager_first', 'pager_prev', 'pager_next', 'pager_last',
+                              'year_prev', 'year_next')
+                 for state in ('normal', 'hover', 'disabled')],
 }
 WHITE_ONLY = {
     'button': ['del_normal'],

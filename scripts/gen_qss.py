@@ -115,7 +115,7 @@ QToolTip {
     min-height: 36px;
     max-height: 36px;
 }
-#FrameTitleLbl, #TitleLabel {
+#FrameTitleLbl {
     color: @text@;
     font-size: 14px;
     font-weight: bold;
@@ -140,7 +140,7 @@ QToolTip {
     background-position: center;
     background-repeat: no-repeat;
 }
-#TitleClose, #TitleMaxRestore, #TitleMin, #MiniCloseBtn, #CloseBtn5, #OneLevelClose,
+#TitleClose, #TitleMaxRestore, #MiniCloseBtn, #CloseBtn5, #OneLevelClose,
 #ModuleClose, #LoginCloseBtn {
     background-color: transparent;
     background-position: center;
@@ -169,13 +169,6 @@ QToolTip {
     background-color: @accent_soft@;
     background-image: url(@pic@widget/title_max_hover.png);
 }
-#TitleMin {
-    background-image: url(@pic@widget/title_min_normal.png);
-}
-#TitleMin:hover {
-    background-color: @accent_soft@;
-    background-image: url(@pic@widget/title_min_hover.png);
-}
 #DialogBottomFrame, #BottomFrame, #FaceBottomFrame, #frameBottom, #FrameStatus {
     background-color: @panel@;
     border: none;
@@ -187,15 +180,10 @@ QToolTip {
     border: none;
     border-bottom: 1px solid @line@;
 }
-#PanelBackgroud, #PanelBackgroud1, #PanelBackgroud2_1, #PanelBackgroud2_2, #PanelBackgroud2_4,
-#PanelBackgroud5_1, #PanelBackgroud8, #PanelFrame5, #TableViewframe, #Infoframe,
-#TopBorderFrame, #CustomTabPane {
+#PanelBackgroud, #PanelBackgroud1, #PanelBackgroud2_4, #PanelBackgroud5_1, #PanelBackgroud8,
+#TableViewframe, #TopBorderFrame, #CustomTabPane {
     background-color: @window@;
     border: 1px solid @border@;
-}
-#PanelBackgroudWall, #wallwnd_background {
-    background-color: #131314;
-    border: none;
 }
 #TopFrame, #RightPanel, #LiveLeftPanel, #oLeftPanel {
     background-color: @panel@;
@@ -211,13 +199,10 @@ QToolTip {
     border: 1px solid @border@;
     border-radius: 2px;
 }
-#TipText, #OptionLabel {
+#TipText {
     color: @hint@;
 }
-#WarningText, #labelResult[state="fail"] {
-    color: @warn@;
-}
-#CommonLbl, #OptionValueLabel {
+#CommonLbl {
     color: @text@;
 }
 #StatusInTable {
@@ -495,7 +480,7 @@ QPushButton:disabled, CustomBtn:disabled, CustomComBtn:disabled, CustomSecBtn:di
     border: 1px solid @border@;
     color: @dis_text@;
 }
-CustomMainBtn, #btnPublic, #btnOk, #btnok {
+CustomMainBtn, #btnPublic, #btnOk {
     min-height: 26px;
     min-width: 72px;
     padding: 0px 12px;
@@ -504,17 +489,17 @@ CustomMainBtn, #btnPublic, #btnOk, #btnok {
     border-radius: 2px;
     color: #FFFFFF;
 }
-CustomMainBtn:hover, #btnPublic:hover, #btnOk:hover, #btnok:hover {
+CustomMainBtn:hover, #btnPublic:hover, #btnOk:hover {
     background-color: @accent_hover@;
     border: 1px solid @accent_hover@;
     color: #FFFFFF;
 }
-CustomMainBtn:pressed, #btnPublic:pressed, #btnOk:pressed, #btnok:pressed {
+CustomMainBtn:pressed, #btnPublic:pressed, #btnOk:pressed {
     background-color: @accent_press@;
     border: 1px solid @accent_press@;
     color: #FFFFFF;
 }
-CustomMainBtn:disabled, #btnPublic:disabled, #btnOk:disabled, #btnok:disabled {
+CustomMainBtn:disabled, #btnPublic:disabled, #btnOk:disabled {
     background-color: @dis_bg@;
     border: 1px solid @border@;
     color: @dis_text@;
@@ -544,7 +529,7 @@ CustomLinkBtn:disabled, #CommandLinkBtn:disabled {
     color: @dis_text@;
 }
 CustomPicBtn, CustomTranPicBtn, #VideoCloseBtn, #btnPrevInPlay, #btnNextInPlay,
-#DeviceLiveHideBtn, #QuickSearchBtn, #ExpandBtn, #MiniEditIcon, #BehImageBtn, #BehTableBtn {
+#DeviceLiveHideBtn, #QuickSearchBtn, #ExpandBtn {
     min-height: 0px;
     min-width: 0px;
     padding: 0px;
@@ -556,7 +541,7 @@ CustomPicBtn:disabled, CustomTranPicBtn:disabled {
     background-color: transparent;
     border: none;
 }
-#BehImageBtn:checked, #BehTableBtn:checked, #DeviceLiveHideBtn:checked {
+#DeviceLiveHideBtn:checked {
     background-color: @accent_soft@;
     border: none;
 }
@@ -591,6 +576,66 @@ CustomPicBtn:disabled, CustomTranPicBtn:disabled {
 @ptz_panel@@ptz_buttons@@pane_ctrl@#PageBtn, #PrePageBtn, #NextPageBtn {
     min-width: 26px;
     padding: 0px 4px;
+}
+/* Arrow buttons of the pagers and the calendars' headers. */
+#PrePageBtn, #PrevPage, #btnMonthPrevious, #NextPageBtn, #NextPage,
+#btnMonthNext, #FirstPage, #LastPage, #btnYearPrevious, #btnYearNext {
+    background-position: center;
+    background-repeat: no-repeat;
+}
+#PrePageBtn, #PrevPage, #btnMonthPrevious {
+    background-image: url(@pic@widget/pager_prev_normal.png);
+}
+#PrePageBtn:hover, #PrevPage:hover, #btnMonthPrevious:hover {
+    background-image: url(@pic@widget/pager_prev_hover.png);
+}
+#PrePageBtn:disabled, #PrevPage:disabled, #btnMonthPrevious:disabled {
+    background-image: url(@pic@widget/pager_prev_disabled.png);
+}
+#NextPageBtn, #NextPage, #btnMonthNext {
+    background-image: url(@pic@widget/pager_next_normal.png);
+}
+#NextPageBtn:hover, #NextPage:hover, #btnMonthNext:hover {
+    background-image: url(@pic@widget/pager_next_hover.png);
+}
+#NextPageBtn:disabled, #NextPage:disabled, #btnMonthNext:disabled {
+    background-image: url(@pic@widget/pager_next_disabled.png);
+}
+#FirstPage {
+    background-image: url(@pic@widget/pager_first_normal.png);
+}
+#FirstPage:hover {
+    background-image: url(@pic@widget/pager_first_hover.png);
+}
+#FirstPage:disabled {
+    background-image: url(@pic@widget/pager_first_disabled.png);
+}
+#LastPage {
+    background-image: url(@pic@widget/pager_last_normal.png);
+}
+#LastPage:hover {
+    background-image: url(@pic@widget/pager_last_hover.png);
+}
+#LastPage:disabled {
+    background-image: url(@pic@widget/pager_last_disabled.png);
+}
+#btnYearPrevious {
+    background-image: url(@pic@widget/year_prev_normal.png);
+}
+#btnYearPrevious:hover {
+    background-image: url(@pic@widget/year_prev_hover.png);
+}
+#btnYearPrevious:disabled {
+    background-image: url(@pic@widget/year_prev_disabled.png);
+}
+#btnYearNext {
+    background-image: url(@pic@widget/year_next_normal.png);
+}
+#btnYearNext:hover {
+    background-image: url(@pic@widget/year_next_hover.png);
+}
+#btnYearNext:disabled {
+    background-image: url(@pic@widget/year_next_disabled.png);
 }
 #PageBtn:checked {
     background-color: @accent@;
@@ -1276,7 +1321,8 @@ QTabWidget {
     color: #C7C7C7;
 }
 #PanelBackgroudRight #btnSplitPanel, #PanelBackgroudRight #btnGotoMap,
-#PanelBackgroudRight #btnFullScreen, #LiveFormPlayCtrl VideoCtrlPanelBtn {
+#PanelBackgroudRight #btnFullScreen, #LiveFormPlayCtrl VideoCtrlPanelBtn,
+#LivePlayCtrl VideoCtrlPanelBtn {
     background-color: transparent;
     background-position: center;
     background-repeat: no-repeat;
@@ -1288,7 +1334,8 @@ QTabWidget {
     max-height: 32px;
 }
 #PanelBackgroudRight #btnSplitPanel:hover, #PanelBackgroudRight #btnGotoMap:hover,
-#PanelBackgroudRight #btnFullScreen:hover, #LiveFormPlayCtrl VideoCtrlPanelBtn:hover {
+#PanelBackgroudRight #btnFullScreen:hover, #LiveFormPlayCtrl VideoCtrlPanelBtn:hover,
+#LivePlayCtrl VideoCtrlPanelBtn:hover {
     background-color: #2C3238;
 }
 #PanelBackgroudRight #btnSplitPanel {
@@ -1582,114 +1629,175 @@ ViewLayout #btnSplitPanel:hover {
 #LiveForm #splitter::handle {
     background-color: @line@;
 }
-/* Live page: the play bar under the panes, dark like the playback bar in
-   both skins, with the control bars' pictures (its buttons are sized with
-   the playback bar's). */
-#LiveFormPlayCtrl {
+/* The play bars under the panes of the live page (#LiveFormPlayCtrl) and of
+   the playback page (#LivePlayCtrl), dark in both skins, with the control
+   bars' pictures. */
+#LiveFormPlayCtrl, #LivePlayCtrl {
     background-color: #1F2327;
     border: none;
 }
-#LiveFormPlayCtrl #btnSplitPanel {
+#LiveFormPlayCtrl #btnSplitPanel, #LivePlayCtrl #btnSplitPanel {
     background-image: url(:/piccommon/play_ctrl/layout_normal.png);
 }
-#LiveFormPlayCtrl #btnSplitPanel:hover {
+#LiveFormPlayCtrl #btnSplitPanel:hover, #LivePlayCtrl #btnSplitPanel:hover {
     background-image: url(:/piccommon/play_ctrl/layout_active.png);
 }
-#LiveFormPlayCtrl #btnSplitPanel:disabled {
+#LiveFormPlayCtrl #btnSplitPanel:disabled, #LivePlayCtrl #btnSplitPanel:disabled {
     background-image: url(:/piccommon/play_ctrl/layout_disable.png);
 }
-#LiveFormPlayCtrl #btnSaveViewAs {
+#LiveFormPlayCtrl #btnSaveViewAs, #LivePlayCtrl #btnSaveViewAs {
     background-image: url(:/piccommon/play_ctrl/saveas_view_normal.png);
 }
-#LiveFormPlayCtrl #btnSaveViewAs:hover {
+#LiveFormPlayCtrl #btnSaveViewAs:hover, #LivePlayCtrl #btnSaveViewAs:hover {
     background-image: url(:/piccommon/play_ctrl/saveas_view_active.png);
 }
-#LiveFormPlayCtrl #btnSaveViewAs:disabled {
+#LiveFormPlayCtrl #btnSaveViewAs:disabled, #LivePlayCtrl #btnSaveViewAs:disabled {
     background-image: url(:/piccommon/play_ctrl/saveas_view_disable.png);
 }
-#LiveFormPlayCtrl #btnClosePanel {
+#LiveFormPlayCtrl #btnClosePanel, #LivePlayCtrl #btnClosePanel {
     background-image: url(:/piccommon/play_ctrl/close_all_normal.png);
 }
-#LiveFormPlayCtrl #btnClosePanel:hover {
+#LiveFormPlayCtrl #btnClosePanel:hover, #LivePlayCtrl #btnClosePanel:hover {
     background-image: url(:/piccommon/play_ctrl/close_all_active.png);
 }
-#LiveFormPlayCtrl #btnClosePanel:disabled {
+#LiveFormPlayCtrl #btnClosePanel:disabled, #LivePlayCtrl #btnClosePanel:disabled {
     background-image: url(:/piccommon/play_ctrl/close_all_disable.png);
 }
-#LiveFormPlayCtrl #btnSnapAll {
+#LiveFormPlayCtrl #btnSnapAll, #LivePlayCtrl #btnSnapAll {
     background-image: url(:/piccommon/play_ctrl/snap_all_normal.png);
 }
-#LiveFormPlayCtrl #btnSnapAll:hover {
+#LiveFormPlayCtrl #btnSnapAll:hover, #LivePlayCtrl #btnSnapAll:hover {
     background-image: url(:/piccommon/play_ctrl/snap_all_active.png);
 }
-#LiveFormPlayCtrl #btnSnapAll:disabled {
+#LiveFormPlayCtrl #btnSnapAll:disabled, #LivePlayCtrl #btnSnapAll:disabled {
     background-image: url(:/piccommon/play_ctrl/snap_all_disable.png);
 }
-#LiveFormPlayCtrl #btnRecAllOpen {
+#LiveFormPlayCtrl #btnRecAllOpen, #LivePlayCtrl #btnRecAllOpen {
     background-image: url(:/piccommon/play_ctrl/record_all_normal.png);
 }
-#LiveFormPlayCtrl #btnRecAllOpen:hover {
+#LiveFormPlayCtrl #btnRecAllOpen:hover, #LivePlayCtrl #btnRecAllOpen:hover {
     background-image: url(:/piccommon/play_ctrl/record_all_active.png);
 }
-#LiveFormPlayCtrl #btnRecAllOpen:disabled {
+#LiveFormPlayCtrl #btnRecAllOpen:disabled, #LivePlayCtrl #btnRecAllOpen:disabled {
     background-image: url(:/piccommon/play_ctrl/record_all_disable.png);
 }
-#LiveFormPlayCtrl #btnRecAllClose {
+#LiveFormPlayCtrl #btnRecAllClose, #LivePlayCtrl #btnRecAllClose {
     background-image: url(:/piccommon/play_ctrl/record_all_stop_normal.png);
 }
-#LiveFormPlayCtrl #btnRecAllClose:hover {
+#LiveFormPlayCtrl #btnRecAllClose:hover, #LivePlayCtrl #btnRecAllClose:hover {
     background-image: url(:/piccommon/play_ctrl/record_all_stop_active.png);
 }
-#LiveFormPlayCtrl #btnRecAllClose:disabled {
+#LiveFormPlayCtrl #btnRecAllClose:disabled, #LivePlayCtrl #btnRecAllClose:disabled {
     background-image: url(:/piccommon/play_ctrl/record_all_stop_disable.png);
 }
-#LiveFormPlayCtrl #liveBtnPrevious {
+#LiveFormPlayCtrl #liveBtnPrevious, #LivePlayCtrl #liveBtnPrevious {
     background-image: url(:/piccommon/play_ctrl/previous_normal.png);
 }
-#LiveFormPlayCtrl #liveBtnPrevious:hover {
+#LiveFormPlayCtrl #liveBtnPrevious:hover, #LivePlayCtrl #liveBtnPrevious:hover {
     background-image: url(:/piccommon/play_ctrl/previous_active.png);
 }
-#LiveFormPlayCtrl #liveBtnPrevious:disabled {
+#LiveFormPlayCtrl #liveBtnPrevious:disabled, #LivePlayCtrl #liveBtnPrevious:disabled {
     background-image: url(:/piccommon/play_ctrl/previous_disabled.png);
 }
-#LiveFormPlayCtrl #btnResume {
+#LiveFormPlayCtrl #btnResume, #LivePlayCtrl #btnResume {
     background-image: url(:/piccommon/play_ctrl/play_normal.png);
 }
-#LiveFormPlayCtrl #btnResume:hover {
+#LiveFormPlayCtrl #btnResume:hover, #LivePlayCtrl #btnResume:hover {
     background-image: url(:/piccommon/play_ctrl/play_active.png);
 }
-#LiveFormPlayCtrl #btnResume:disabled {
+#LiveFormPlayCtrl #btnResume:disabled, #LivePlayCtrl #btnResume:disabled {
     background-image: url(:/piccommon/play_ctrl/play_disable.png);
 }
-#LiveFormPlayCtrl #btnPause {
+#LiveFormPlayCtrl #btnPause, #LivePlayCtrl #btnPause {
     background-image: url(:/piccommon/play_ctrl/pause_normal.png);
 }
-#LiveFormPlayCtrl #btnPause:hover {
+#LiveFormPlayCtrl #btnPause:hover, #LivePlayCtrl #btnPause:hover {
     background-image: url(:/piccommon/play_ctrl/pause_active.png);
 }
-#LiveFormPlayCtrl #btnPause:disabled {
+#LiveFormPlayCtrl #btnPause:disabled, #LivePlayCtrl #btnPause:disabled {
     background-image: url(:/piccommon/play_ctrl/pause_disable.png);
 }
-#LiveFormPlayCtrl #liveBtnNext {
+#LiveFormPlayCtrl #liveBtnNext, #LivePlayCtrl #liveBtnNext {
     background-image: url(:/piccommon/play_ctrl/next_normal.png);
 }
-#LiveFormPlayCtrl #liveBtnNext:hover {
+#LiveFormPlayCtrl #liveBtnNext:hover, #LivePlayCtrl #liveBtnNext:hover {
     background-image: url(:/piccommon/play_ctrl/next_active.png);
 }
-#LiveFormPlayCtrl #liveBtnNext:disabled {
+#LiveFormPlayCtrl #liveBtnNext:disabled, #LivePlayCtrl #liveBtnNext:disabled {
     background-image: url(:/piccommon/play_ctrl/next_disabled.png);
 }
-#LiveFormPlayCtrl #btnFullScreen {
+#LiveFormPlayCtrl #btnFullScreen, #LivePlayCtrl #btnFullScreen {
     background-image: url(:/piccommon/play_ctrl/full_screen_normal.png);
 }
-#LiveFormPlayCtrl #btnFullScreen:hover {
+#LiveFormPlayCtrl #btnFullScreen:hover, #LivePlayCtrl #btnFullScreen:hover {
     background-image: url(:/piccommon/play_ctrl/full_screen_active.png);
 }
-#LiveFormPlayCtrl #btnFullScreen:checked {
+#LiveFormPlayCtrl #btnFullScreen:checked, #LivePlayCtrl #btnFullScreen:checked {
     background-image: url(:/piccommon/play_ctrl/exit_full_screen_normal.png);
 }
-#LiveFormPlayCtrl #btnFullScreen:checked:hover {
+#LiveFormPlayCtrl #btnFullScreen:checked:hover, #LivePlayCtrl #btnFullScreen:checked:hover {
     background-image: url(:/piccommon/play_ctrl/exit_full_screen_active.png);
+}
+/* The playback bar's own buttons: play and pause in one checkable button,
+   stop, frame steps, synchronous play and download. */
+#LivePlayCtrl #btnResume:checked {
+    background-image: url(:/piccommon/play_ctrl/pause_normal.png);
+}
+#LivePlayCtrl #btnResume:checked:hover {
+    background-image: url(:/piccommon/play_ctrl/pause_active.png);
+}
+#LivePlayCtrl #btnResume:checked:disabled {
+    background-image: url(:/piccommon/play_ctrl/pause_disable.png);
+}
+#LivePlayCtrl #btnStopPanel {
+    background-image: url(:/piccommon/play_ctrl/stop_normal.png);
+}
+#LivePlayCtrl #btnStopPanel:hover {
+    background-image: url(:/piccommon/play_ctrl/stop_active.png);
+}
+#LivePlayCtrl #btnStopPanel:disabled {
+    background-image: url(:/piccommon/play_ctrl/stop_disable.png);
+}
+#LivePlayCtrl #btnStepBack {
+    background-image: url(:/piccommon/play_ctrl/step_back_normal.png);
+}
+#LivePlayCtrl #btnStepBack:hover {
+    background-image: url(:/piccommon/play_ctrl/step_back_active.png);
+}
+#LivePlayCtrl #btnStepBack:disabled {
+    background-image: url(:/piccommon/play_ctrl/step_back_disable.png);
+}
+#LivePlayCtrl #btnStepForward {
+    background-image: url(:/piccommon/play_ctrl/step_forward_normal.png);
+}
+#LivePlayCtrl #btnStepForward:hover {
+    background-image: url(:/piccommon/play_ctrl/step_forward_active.png);
+}
+#LivePlayCtrl #btnStepForward:disabled {
+    background-image: url(:/piccommon/play_ctrl/step_forward_disable.png);
+}
+#LivePlayCtrl #btnSync {
+    background-image: url(:/piccommon/play_ctrl/sync_normal.png);
+}
+#LivePlayCtrl #btnSync:hover {
+    background-image: url(:/piccommon/play_ctrl/sync_active.png);
+}
+#LivePlayCtrl #btnSync:disabled {
+    background-image: url(:/piccommon/play_ctrl/sync_disable.png);
+}
+#LivePlayCtrl #btnDownload {
+    background-image: url(:/piccommon/play_ctrl/download_normal.png);
+}
+#LivePlayCtrl #btnDownload:hover {
+    background-image: url(:/piccommon/play_ctrl/download_active.png);
+}
+#LivePlayCtrl #btnDownload:disabled {
+    background-image: url(:/piccommon/play_ctrl/download_disable.png);
+}
+#LivePlayCtrl #PlayCtrlDivider {
+    background-color: #3A4046;
+    min-width: 1px;
+    max-width: 1px;
 }
 /* View plan panel: picture buttons over the plan list. */
 #ScenebtnAdd, #ScenebtnEdit, #ScenebtnDel {
@@ -1724,7 +1832,7 @@ ViewLayout #btnSplitPanel:hover {
     background-color: @panel@;
     border: none;
 }
-#PlaySelectStream #lblStream {
+#PlaySelectStream QLabel {
     color: @text@;
 }
 /* Playback timeline: the dark strip under the panes, alike in both skins. */

@@ -7,7 +7,9 @@
 #
 # Extra arguments go to ctest (e.g. -R tst_events). HALVERN_JOBS sets the
 # parallel build and test jobs (default: the number of cores). Exits non-zero
-# when a build fails or a test fails or the sanitizer reports anything.
+# when the configure step or a build fails, when no test runs, when a test
+# fails or when the sanitizer reports anything. Each step is checked by
+# itself: run_kind is called in a condition, where set -e does not apply.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -30,10 +32,18 @@ run_kind() {
     esac
     dir="build-$kind"
     flags="$flags -g -O1 -fno-omit-frame-pointer"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=ON -DHALVERN_TEST_TIMEOUT=1800 \
-        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-        -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    mkdir -p "$dir"
+    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=ON \
+        -DHALVERN_TEST_TIMEOUT=1800 -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+        -DCMAKE_SHARED_LINKER_FLAGS="$flags" >"$dir/configure.log" 2>&1; then
+        cat "$dir/configure.log"
+        echo "== $kind: configure failed"
+        return 1
+    fi
+    if ! cmake --build "$dir" -j "$jobs"; then
+        echo "== $kind: build failed"
+        return 1
+    fi
 
     # Reports go to files as well as the test output, so that a report in a
     # test that passes still fails the run.
@@ -47,7 +57,11 @@ run_kind() {
     export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 log_path=$reports/ubsan"
     export QT_QPA_PLATFORM=offscreen
     local rc=0
-    (cd "$dir" && ctest --output-on-failure -j "$jobs" "${extra[@]}") || rc=$?
+    # A run that finds no test has checked nothing: it fails too.
+    (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$jobs" "${extra[@]}") || rc=$?
+    if [[ $rc -ne 0 ]]; then
+        echo "== $kind: ctest failed (exit $rc)"
+    fi
     if compgen -G "$reports/*" >/dev/null; then
         echo "== $kind: sanitizer reports in $reports:"
         for f in "$reports"/*; do

@@ -18,18 +18,25 @@ namespace {
 
 constexpr int kSelectAllId = 1;
 
+// Every group of alarms a device site raises: device, video channel, VCA,
+// alarm input and event alarms. The server's own alarms (group 5001) have
+// their page; alarm control panels and door access raise the two types of
+// kPanelAndDoorTypes.
 QList<int> GroupsOfMainType(int mainType)
 {
     switch (mainType) {
-    case AlarmConfigSubType::MAIN_TYPE_ALL: return {5000, 5003, 5008};
+    case AlarmConfigSubType::MAIN_TYPE_ALL: return {5000, 5002, 5003, 5004, 5008};
     case AlarmConfigSubType::MAIN_TYPE_DEVICE: return {5000};
+    case AlarmConfigSubType::MAIN_TYPE_VIDEO: return {5002};
     case AlarmConfigSubType::MAIN_TYPE_VCA: return {5003};
+    case AlarmConfigSubType::MAIN_TYPE_ALARM_INPUT: return {5004};
     case AlarmConfigSubType::MAIN_TYPE_EVENT: return {5008};
-    case 1: return {5002}; // video channel: not offered in the combo
-    case 3: return {5004}; // alarm input: not offered in the combo
     default: return {};
     }
 }
+
+// Alarm control panel and door access alarms, told apart by their sub-types.
+const int kPanelAndDoorTypes[] = {701, 801};
 
 } // namespace
 
@@ -56,7 +63,9 @@ AlarmConfigSubType::AlarmConfigSubType(int mode, QWidget* parent)
     ui->cbx_alarmMainType->setView(new QListView(ui->cbx_alarmMainType));
     ui->cbx_alarmMainType->addItem(tr("All"), int(MAIN_TYPE_ALL));
     ui->cbx_alarmMainType->addItem(tr("Device"), int(MAIN_TYPE_DEVICE));
+    ui->cbx_alarmMainType->addItem(tr("Video Channel"), int(MAIN_TYPE_VIDEO));
     ui->cbx_alarmMainType->addItem(tr("VCA"), int(MAIN_TYPE_VCA));
+    ui->cbx_alarmMainType->addItem(tr("Alarm Input"), int(MAIN_TYPE_ALARM_INPUT));
     ui->cbx_alarmMainType->addItem(tr("Event"), int(MAIN_TYPE_EVENT));
     ui->cbx_alarmMainType->setCurrentIndex(0);
     connect(ui->cbx_alarmMainType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -84,6 +93,10 @@ void AlarmConfigSubType::GetTypesOfMainType(int mainType, QList<AlarmTypeItem>& 
         CServiceManager::GetInstance()->GetAlarmType(group, codes);
         for (long long code : codes)
             out.append({int(code), GetAlarmTypeText(int(code), -1)});
+    }
+    if (mainType == MAIN_TYPE_ALL) {
+        for (int code : kPanelAndDoorTypes)
+            out.append({code, GetAlarmTypeText(code, -1)});
     }
 }
 

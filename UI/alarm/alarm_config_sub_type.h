@@ -1,7 +1,7 @@
 #pragma once
 
-// The "Alarm Type" picker: a combo of main types (All, Device, VCA, Event)
-// over a checkable tree of the alarm types the library lists for it, with a
+// The "Alarm Type" picker: a combo of main types (All, Device, Video Channel,
+// VCA, Alarm Input, Event) over a checkable tree of the alarm types the library lists for it, with a
 // keyword filter. It keeps a working selection that follows the marks while
 // the dialog is used and a confirmed one that only OK replaces, so that a
 // cancelled run changes nothing for its caller.
@@ -40,7 +40,14 @@ public:
         MODE_RECORD_FILTER = 2 // a filter of alarm records: OK only confirms
     };
     // Main types of the combo (and the record pages' main alarm kinds).
-    enum { MAIN_TYPE_DEVICE = 0, MAIN_TYPE_VCA = 2, MAIN_TYPE_EVENT = 5, MAIN_TYPE_ALL = 6 };
+    enum {
+        MAIN_TYPE_DEVICE = 0,
+        MAIN_TYPE_VIDEO = 1,
+        MAIN_TYPE_VCA = 2,
+        MAIN_TYPE_ALARM_INPUT = 3,
+        MAIN_TYPE_EVENT = 5,
+        MAIN_TYPE_ALL = 6
+    };
 
     explicit AlarmConfigSubType(int mode, QWidget* parent = nullptr);
     ~AlarmConfigSubType() override;

@@ -8,6 +8,7 @@
 #include "widgets/custom_btn.h"
 
 #include "service_manager.h"
+#include "svc_alarm_outputs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,10 +132,13 @@ AlarmOutActionWdt::AlarmOutActionWdt(const CChannelBean& output, QWidget* parent
         m_active = QPixmap(StyleSheet::GetInstance()->GetStyle(active));
     }
     m_pIcon->setPixmap(m_normal);
-    // The number shown is counted within the output's group of 100.
+    // The number shown counts within the output's group, as its device
+    // reports it.
     const int number = m_output.number;
+    int group = 0;
+    SvcAlarmOutputs::OutputGroup(m_output.chnId, group);
     m_pName->setText(number == -1 ? tr("Alarm Output")
-                                  : tr("Alarm Output %1").arg(number - 100 * (number / 100)));
+                                  : tr("Alarm Output %1").arg(number - 100 * group));
     connect(m_pButton, &QPushButton::clicked, this, &AlarmOutActionWdt::slotOutOperationBtn);
     m_pTimer = new QTimer(this);
     m_pTimer->setInterval(kBlinkMs);

@@ -59,12 +59,7 @@ ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* reco
     // open_latest_pic may cross threads on its way to the picture pane.
     qRegisterMetaType<N_TIME_T>("N_TIME_T");
     qRegisterMetaType<ALARM_TYPE_E>("ALARM_TYPE_E");
-    for (int group = 5000; group <= 5008; ++group) {
-        std::list<long long> types;
-        CServiceManager::GetInstance()->GetAlarmType(group, types);
-        for (long long type : types)
-            m_typeList.append(ALARM_TYPE_E(type));
-    }
+    m_typeList = EveryType();
     m_levelList = {0, 1, 2, 3, 4};
     m_headerLabels = QStringList{kCheckLabel,      tr("Alarm Time"),  tr("Alarm Source"),
                                  tr("Alarm Type"), tr("Alarm Level"), tr("Remarks"),
@@ -151,6 +146,18 @@ bool ALarmRecordModelEx::AnyRowVisible() const
             return true;
     }
     return false;
+}
+
+QList<ALARM_TYPE_E> ALarmRecordModelEx::EveryType()
+{
+    QList<ALARM_TYPE_E> every;
+    for (int group = 5000; group <= 5008; ++group) {
+        std::list<long long> types;
+        CServiceManager::GetInstance()->GetAlarmType(group, types);
+        for (long long type : types)
+            every.append(ALARM_TYPE_E(type));
+    }
+    return every;
 }
 
 void ALarmRecordModelEx::SetFilter(const QString&)

@@ -63,6 +63,8 @@ public:
 
     // The alarm time of a record in seconds since the epoch (local time).
     static N_TIME_T AlarmSeconds(const CAlarmBean& alarm);
+    // Every alarm type of every group the library lists: no type filter.
+    static QList<ALARM_TYPE_E> EveryType();
 
     // The floating preview window open for each source.
     const QMap<qint64, WidgetForm*>& PreviewWindows() const { return m_previewWindows; }

@@ -8,6 +8,7 @@
 #include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
 #include "common/csv_writer.h"
+#include "dialogs/export_path.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "skin/style_sheet.h"
@@ -18,7 +19,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -598,8 +598,9 @@ void AlarmRecordHistoryRecordInfo::OnExportFileBtnClick()
         Notice(1, tr("Please search first."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Alarm"), tr("Alarm File"),
-                                                      QStringLiteral("Alarm(*.csv)"));
+    const QString path = ExportPath::AskSaveFile(this, tr("Export Alarm"), tr("Alarm File"),
+                                                 QStringLiteral("Alarm(*.csv)"),
+                                                 QStringLiteral(".csv"));
     if (path.isEmpty())
         return;
     StartExport(path);

@@ -224,7 +224,10 @@ void AlarmRecordLatest::slotAlarmType()
     m_chosenTypes.clear();
     for (qint64 code : codes)
         m_chosenTypes.append(int(code));
-    m_pModel->m_typeList = m_chosenTypes;
+    // "All" hides no alarm the list holds, the server's own included.
+    m_pModel->m_typeList = codes.size() == m_pTypePicker->GetTypeCount()
+                               ? ALarmRecordModelEx::EveryType()
+                               : m_chosenTypes;
     m_pModel->RefreshModel();
 }
 

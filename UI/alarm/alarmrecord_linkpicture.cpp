@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kPerPage = 3;
+// The grids' picture folders in the data folder: this prefix and six letters.
+const char kFolderPrefix[] = "alarm-pictures-";
 constexpr double kZoomStep = 0.5;
 constexpr double kZoomMax = 5.0;
 constexpr double kZoomMin = 1.0;
@@ -336,13 +338,23 @@ AlarmRecordLinkPicture::AlarmRecordLinkPicture(QWidget* parent)
     // One folder per grid: another grid removing its own never takes these
     // pictures away.
     m_pTemp = std::make_unique<QTemporaryDir>(CCommonUtil::GetDefaultDataPath()
-                                              + QStringLiteral("alarm-pictures-XXXXXX"));
+                                              + QString::fromLatin1(kFolderPrefix)
+                                              + QStringLiteral("XXXXXX"));
     m_pCount->setText(tr("Total 0 image(s)"));
     m_pPageLabel->setText(tr("Page 1"));
     UpdatePageButtons();
 }
 
 AlarmRecordLinkPicture::~AlarmRecordLinkPicture() = default;
+
+void AlarmRecordLinkPicture::RemoveLeftoverFolders()
+{
+    QDir data(CCommonUtil::GetDefaultDataPath());
+    const QStringList left = data.entryList({QString::fromLatin1(kFolderPrefix) + QLatin1Char('*')},
+                                            QDir::Dirs | QDir::NoSymLinks);
+    for (const QString& name : left)
+        QDir(data.filePath(name)).removeRecursively();
+}
 
 QString AlarmRecordLinkPicture::Folder() const
 {

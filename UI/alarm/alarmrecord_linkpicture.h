@@ -92,6 +92,9 @@ public:
     QPushButton* NextButton() const { return m_pNext; }
     // Shows downloaded picture files from the first page on.
     void ShowFiles(const QStringList& files);
+    // Removes the picture folders a client that was killed left in the data
+    // folder; only at start, before any grid makes its own.
+    static void RemoveLeftoverFolders();
 
 signals:
     void open_link_picture();

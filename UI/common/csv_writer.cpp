@@ -52,8 +52,11 @@ QString CsvWriter::Field(const QString& text)
     QString field = text;
     if (!field.isEmpty()) {
         const QChar first = field.at(0);
+        // A spreadsheet takes these for the start of a formula; a tab or a
+        // carriage return before one hides it from a look at the file.
         if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
-            || first == QLatin1Char('@'))
+            || first == QLatin1Char('@') || first == QLatin1Char('\t')
+            || first == QLatin1Char('\r'))
             field.prepend(QLatin1Char('\''));
     }
     if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))

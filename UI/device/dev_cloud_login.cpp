@@ -1,4 +1,5 @@
 #include "device/dev_cloud_login.h"
+#include "device/remembered_password.h"
 
 #include "common_util.h"
 #include "dialogs/pop_info.h"
@@ -73,8 +74,10 @@ void DevCloudAccount::Save(const QString& user, const QString& password, bool re
     ini.beginGroup(QStringLiteral("DevCloudUser"));
     ini.setValue(QStringLiteral("User"), user);
     ini.setValue(QStringLiteral("RememberPassword"), remember);
-    ini.setValue(QStringLiteral("Password"),
-                 remember ? CCommonUtil::ClearTextEncrypt(password) : QString());
+    if (remember)
+        RememberPassword(ini, QStringLiteral("Password"), password);
+    else
+        ini.setValue(QStringLiteral("Password"), QString());
     ini.endGroup();
     ini.sync();
 }

@@ -1,4 +1,5 @@
 #include "device/dev_decoder_info.h"
+#include "device/remembered_password.h"
 
 #include "ui_dev_decoder_info.h"
 
@@ -59,8 +60,7 @@ void DevDecoderInfo::SaveCredentials()
     QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
     ini.beginGroup(kGroup);
     ini.setValue(QStringLiteral("User"), ui->oDcUserNameEdit->text());
-    ini.setValue(QStringLiteral("Password"),
-                 CCommonUtil::ClearTextEncrypt(ui->oDcPasswordEdit->text()));
+    RememberPassword(ini, QStringLiteral("Password"), ui->oDcPasswordEdit->text());
     ini.endGroup();
 }
 

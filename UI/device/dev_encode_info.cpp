@@ -1,4 +1,5 @@
 #include "device/dev_encode_info.h"
+#include "device/remembered_password.h"
 
 #include "ui_dev_encode_info.h"
 
@@ -139,8 +140,7 @@ void DevEncodeInfo::SaveCredentials()
     QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
     ini.beginGroup(CredentialsGroup());
     ini.setValue(QStringLiteral("User"), ui->oUserEdit->text());
-    ini.setValue(QStringLiteral("Password"), CCommonUtil::ClearTextEncrypt(QString::fromUtf8(
-                                                 ui->oPasswordEdit->text().toUtf8())));
+    RememberPassword(ini, QStringLiteral("Password"), ui->oPasswordEdit->text());
     ini.endGroup();
 }
 

@@ -1,4 +1,5 @@
 #include "device/dev_encode_manage_edit_dlg.h"
+#include "device/remembered_password.h"
 
 #include "ui_dev_encode_manage_edit_dlg.h"
 
@@ -7,6 +8,8 @@
 #include "dialogs/dialog_title.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "service_manager.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 
 #include <QSettings>
@@ -17,6 +20,7 @@ DevEncodeManageEditDlg::DevEncodeManageEditDlg(const CDeviceBean& device, QWidge
     , ui(new Ui::DevEncodeManageEditDlg)
     , m_bCredentialsOnly(credentialsOnly)
     , m_bAccess(access)
+    , m_device(device)
 {
     ui->setupUi(this);
     ui->frameBottomPanel->setObjectName(QStringLiteral("BottomFrame"));
@@ -70,7 +74,9 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
         inform(1, tr("The device name cannot be empty."));
         return;
     }
-    if (ui->devNameEdit->text().size() >= 64) {
+    // The library keeps at most 128 bytes of a name: 64 characters of a
+    // script that takes three bytes each do not fit.
+    if (ui->devNameEdit->text().size() >= 64 || ui->devNameEdit->text().toUtf8().size() > 128) {
         inform(1, tr("The device name too long."));
         return;
     }
@@ -84,12 +90,24 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
     }
     if (ui->portEdit->text().isEmpty())
         ui->portEdit->setText(QStringLiteral("1"));
+    if (m_bStore && !m_bCredentialsOnly) {
+        CDeviceBean record = m_device;
+        ApplyTo(record);
+        const int rc = CServiceManager::GetInstance()->DevModifyElement(record);
+        if (rc != 0) {
+            // The name and the port are checked above: what the library
+            // finds invalid is the address.
+            const QString text = TxtErrCode::GetInstance()->GetErrText(rc);
+            inform(0, rc == SvcErr::INVALID_PARAM ? tr("%1: %2").arg(ui->lblAddr->text(), text)
+                                                  : text);
+            return;
+        }
+    }
     QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
     ini.beginGroup(m_bAccess ? QStringLiteral("AccessUserInfo")
                              : QStringLiteral("EncoderUserInfo"));
     ini.setValue(QStringLiteral("User"), ui->userNameEdit->text());
-    ini.setValue(QStringLiteral("Password"),
-                 CCommonUtil::ClearTextEncrypt(ui->passWordEdit->text()));
+    RememberPassword(ini, QStringLiteral("Password"), ui->passWordEdit->text());
     ini.endGroup();
     accept();
 }

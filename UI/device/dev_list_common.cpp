@@ -114,13 +114,10 @@ void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& login
         CDeviceBean record;
         if (svc()->DevGetElement(ids.first(), record) != 0)
             return;
+        // The dialog stores the device: a refusal leaves it open with the edits.
         DevEncodeManageEditDlg dlg(record, parent, false, access);
-        if (dlg.exec() != QDialog::Accepted)
-            return;
-        dlg.ApplyTo(record);
-        const int rc = svc()->DevModifyElement(record);
-        if (rc != 0)
-            Warn(ErrText(rc));
+        dlg.SetStoreOnOk(true);
+        dlg.exec();
         return;
     }
     QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);

@@ -1,4 +1,5 @@
 #include "device/dev_search_form.h"
+#include "device/remembered_password.h"
 
 #include "ui_dev_search_form.h"
 
@@ -565,7 +566,7 @@ void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
         d.user = ToStdString(user);
         d.password = ToStdString(password);
     }
-    ini.setValue(QStringLiteral("Password"), CCommonUtil::ClearTextEncrypt(password));
+    RememberPassword(ini, QStringLiteral("Password"), password);
     // The prompt ran a nested event loop: positions may have moved on.
     for (int row : qAsConst(rows)) {
         if (row < m_shown.size())

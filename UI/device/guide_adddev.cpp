@@ -1,4 +1,5 @@
 #include "device/guide_adddev.h"
+#include "device/remembered_password.h"
 
 #include "ui_guide_adddev.h"
 
@@ -109,8 +110,7 @@ void GuideAddDev::SaveCredentials(const QString& user, const QString& password)
     QSettings ini(configPath(), QSettings::IniFormat);
     ini.beginGroup(QStringLiteral("EncoderUserInfo"));
     ini.setValue(QStringLiteral("User"), user);
-    ini.setValue(QStringLiteral("Password"),
-                 CCommonUtil::ClearTextEncrypt(QString::fromUtf8(password.toUtf8())));
+    RememberPassword(ini, QStringLiteral("Password"), password);
     ini.endGroup();
 }
 

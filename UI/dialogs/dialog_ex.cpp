@@ -1,5 +1,6 @@
 #include "dialog_ex.h"
 
+#include "common/window_placement.h"
 #include "dialog_title.h"
 #include "skin/style_sheet.h"
 
@@ -12,7 +13,10 @@ DialogEx::DialogEx(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogBK"));
-    setWindowFlags(Qt::Window | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint);
+    // A dialog the window manager knows, transient for its parent: it stacks
+    // above the parent and keeps there. A window that bypasses the manager was
+    // buried by the next window it raised, and buried the file dialogs it opened.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setContentsMargins(nBorder, nBorder, nBorder, nBorder);
     // Without tracking, plain hover never reaches the dialog and the border
     // zone under the cursor would never be found.
@@ -192,6 +196,9 @@ void DialogEx::showEvent(QShowEvent* event)
         bResizable = false;
         pTitle->SetMaxButtonVisible(false);
     }
-    // QDialog's own show handling would re-centre a dialog that was never moved.
+    // Centred on the parent's window the first time, unless placed by its
+    // caller; a frameless dialog gets no placement from the toolkit.
+    if (!testAttribute(Qt::WA_Moved))
+        WindowPlacement::CentreOn(this, parentWidget());
     QWidget::showEvent(event);
 }

@@ -398,17 +398,25 @@ void Frame::createPagesAfterLogin()
 
 void Frame::SetLoginState(bool loggedIn)
 {
+    // The session decides, not whether the window shows: a page shown full
+    // screen keeps the main window out of sight while the user works.
+    if (loggedIn == m_loggedIn)
+        return;
+    m_loggedIn = loggedIn;
     if (loggedIn) {
-        if (isVisible())
-            return;
         emit loginProgress(27);
         postLoginInit();
         emit loginProgress(28);
         showMax(true);
         show();
     } else {
-        if (!isVisible())
-            return;
+        // Pages shown full screen go back first: they are windows of their own.
+        for (PageForm* page : m_pages) {
+            if (auto* live = qobject_cast<LiveForm*>(page))
+                live->LeaveFullScreen();
+            else if (auto* playback = qobject_cast<PlayBackForm*>(page))
+                playback->LeaveFullScreen();
+        }
         hide();
         saveSession();
         closeAllTabs();
@@ -661,7 +669,17 @@ void Frame::OnVideoFullScreen(TAB_PAGE_E page, bool full)
     for (AuxiliaryMonitorForm* aux : m_auxList)
         if (aux->GetCurrentPage() == page)
             aux->OnVideoFullScreen(full);
-    if (MainTabBar()->GetTabPages().contains(page))
+    if (!MainTabBar()->GetTabPages().contains(page))
+        return;
+    // Only a page that shows in a window of its own may take the main
+    // window out of sight: hiding the window that holds the page hid both,
+    // for good.
+    const auto* form = qobject_cast<const PageForm*>(sender());
+    if (!form)
+        form = GetPage(page);
+    if (full && !(form && form->isWindow() && form->isVisible()))
+        return;
+    if (m_loggedIn)
         setVisible(!full);
 }
 

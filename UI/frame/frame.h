@@ -59,6 +59,7 @@ public:
     PageForm* createPage(int page);
     void createPagesAfterLogin();
     void SetLoginState(bool loggedIn);
+    bool IsLoggedIn() const { return m_loggedIn; }
     void showPage(int page);
 
     void saveSession();
@@ -208,6 +209,7 @@ private:
     PageForm* m_pages[TAB_PAGE_COUNT] = {};
     QList<AuxiliaryMonitorForm*> m_auxList;
     bool m_bMaximized = false;
+    bool m_loggedIn = false;
     int m_nLastLive = TAB_PAGE_LIVE1;
     QPoint m_normalPos;
     QRect m_normalGeometry{0, 0, 1280, 800};

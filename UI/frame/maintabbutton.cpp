@@ -104,9 +104,9 @@ void MainTabButton::RefreshState()
 void MainTabButton::RefreshStyle()
 {
     // A new skin has new sheets under the same ids: apply them whatever state
-    // was stored.
+    // was stored. A tab that is not shown has no bar and looks normal.
     setStyleOnce(ui->right, StyleSheet::GetInstance()->GetStyle(kStyleSeparator));
-    ApplyState(GetState());
+    ApplyState(pContainer ? GetState() : StateNormal);
 }
 
 void MainTabButton::SetLineVisible(bool visible)

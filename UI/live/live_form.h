@@ -48,6 +48,12 @@ public:
     int Screen() const { return m_screen; }
     qint64 CurrentViewId() const { return m_curViewId; }
     bool IsFullScreen() const { return m_fullScreen; }
+    // Back into its window from full screen (logout, closing).
+    void LeaveFullScreen()
+    {
+        if (m_fullScreen)
+            OnFullScreen();
+    }
     QString ViewSeqName() const { return m_viewSeqName; }
 
     void RefreshPage() override;

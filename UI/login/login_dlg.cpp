@@ -857,7 +857,9 @@ void LoginDlg::OnRelogin(int reason)
         if (w->isVisible())
             w->close();
     }
-    if (m_pFrame && m_pFrame->isVisible()) {
+    // A page shown full screen keeps the main window hidden while logged in:
+    // the session decides whether to ask for a new login.
+    if (m_pFrame && m_pFrame->IsLoggedIn()) {
         showReloginMessage(4, reason);
         m_pFrame->SetLoginState(false);
         return;

@@ -35,14 +35,18 @@
 #include "widgets/show_picture_widget.h"
 #include "widgets/treemodel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCursor>
+#include <QDesktopWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -515,8 +519,15 @@ void PlayBackForm::ConnectPanes()
         connect(e, &VideoPlaybackMgr::refresh_picture, this, &PlayBackForm::OnRefreshPicture);
         connect(e, &VideoPlaybackMgr::setBtnLockStatus, m_ctrl,
                 &PlaybackPlayctrl::OnSetBtnLockStatus);
-        if (VideoPlay* pane = m_video->Pane(i))
+        if (VideoPlay* pane = m_video->Pane(i)) {
             connect(pane, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
+            // The pane's own "Download": the records of the pane it was asked on.
+            connect(pane, &VideoPlay::download_event, this, [this, i](N_TIME_T, N_TIME_T) {
+                if (m_video->GetSelPane() != i)
+                    m_video->SetSelPane(i);
+                OnRecordDownload();
+            });
+        }
     }
 }
 
@@ -664,6 +675,10 @@ QList<CHN_ID> PlayBackForm::GetSelIdList()
 
 void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFavourites)
 {
+    // Putting the tree's marks back reports each change of them here again,
+    // first with none checked: those reports are ours, not the user's.
+    if (m_resettingChecks)
+        return;
     bool overflow = false;
     const QList<CHN_ID> merged = MergeCheckedList(m_checked, channels, overflow);
     if (!overflow && merged == m_checked)
@@ -671,12 +686,13 @@ void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFav
     m_checked = merged;
     if (overflow) {
         ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
+        const QScopedValueRollback<bool> resetting(m_resettingChecks, true);
         if (fromFavourites) {
             m_collect->ClearChecked();
-            m_collect->SetCheckedItems(m_checked, TREE_NODE_CHANNEL);
+            m_collect->SetCheckedItems(merged, TREE_NODE_CHANNEL);
         } else {
             m_chnPanel->ClearChecked();
-            m_chnPanel->SetCheckedItems(m_checked, TREE_NODE_CHANNEL);
+            m_chnPanel->SetCheckedItems(merged, TREE_NODE_CHANNEL);
         }
     }
     if (m_checked.isEmpty()) {
@@ -1209,10 +1225,31 @@ void PlayBackForm::OnCloseAll()
 void PlayBackForm::OnFullScreen()
 {
     m_fullScreen = !m_fullScreen;
+    // Full screen the page is a window of its own over its screen, so that
+    // the main window may step aside; back, it is the main window's page.
+    if (m_fullScreen) {
+        const QRect screen = QApplication::desktop()->screenGeometry(this);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        showFullScreen();
+        setGeometry(screen);
+    } else {
+        setWindowFlags(Qt::SubWindow);
+        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+        showNormal();
+    }
     ApplyPageLayout();
     m_ctrl->SetFullScreenState(m_fullScreen);
     m_video->SetPanesFlag(m_fullScreen);
     emit sig_full_screen(TAB_PAGE_PLAYBACK, m_fullScreen);
+}
+
+void PlayBackForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (m_fullScreen && event->key() == Qt::Key_Escape) {
+        OnFullScreen();
+        return;
+    }
+    PageForm::keyReleaseEvent(event);
 }
 
 void PlayBackForm::OnRecordDownload()
@@ -1244,8 +1281,22 @@ void PlayBackForm::OnRecordDownload()
         e->SetDate(keep);
     }
     CRecordBean current;
-    if (SelectedPaneValid())
-        current = Engine(m_video->GetSelPane())->CurrentRecord().first;
+    if (SelectedPaneValid()) {
+        VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
+        current = e->CurrentRecord().first;
+        // A day played from the timeline has no record chosen: the current
+        // one is the record the picture shown belongs to.
+        int shown = 0;
+        if (current.chnId <= 0 && records.contains(e->Channel())
+            && CServiceManager::GetInstance()->AvGetPlayTime(
+                   m_video->Pane(m_video->GetSelPane())->GetHwnd(), shown)
+                   == 0) {
+            for (const RECORD_LIST& list : records.value(e->Channel()))
+                for (const CRecordBean& r : list)
+                    if (r.begin <= shown && shown < r.end)
+                        current = r;
+        }
+    }
     Opener()(records, current, tags, locks, m_family, this);
 }
 

@@ -210,6 +210,17 @@ public:
     bool IsTagAllowed() const;
     // The source mask month marks are asked with; 0 when the family has none.
     int MonthMarkMask() const;
+    bool IsFullScreen() const { return m_fullScreen; }
+    // Back into its window from full screen (logout, closing).
+    void LeaveFullScreen()
+    {
+        if (m_fullScreen)
+            OnFullScreen();
+    }
+
+protected:
+    // Escape leaves full screen.
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -235,6 +246,7 @@ private:
     bool m_fullScreen = false;
     QDate m_pageDate;
     QList<CHN_ID> m_checked;
+    bool m_resettingChecks = false;
 
     QPushButton* m_btnDevice = nullptr;
     QPushButton* m_btnLocal = nullptr;

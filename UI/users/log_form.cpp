@@ -1,5 +1,6 @@
 #include "users/log_form.h"
 #include "common/csv_writer.h"
+#include "dialogs/export_path.h"
 
 #include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
@@ -17,7 +18,6 @@
 #include "service_manager.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -535,10 +535,10 @@ int LogForm::ExportTo(const QString& path)
 
 void LogForm::on_exportBtn_clicked()
 {
-    const QString path = m_chooser ? m_chooser(this)
-                                   : QFileDialog::getSaveFileName(this, tr("Export Log"),
-                                                                  QStringLiteral("Log File"),
-                                                                  QStringLiteral("log (*.csv)"));
+    const QString suffix = QStringLiteral(".csv");
+    const QString path = m_chooser ? ExportPath::WithSuffix(m_chooser(this), suffix)
+                                   : ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
+                                                             QStringLiteral("log (*.csv)"), suffix);
     if (path.isEmpty())
         return;
     const int rc = ExportTo(path);

@@ -121,6 +121,8 @@ UserForm::UserForm(QWidget* parent)
 
     connect(m_view, &QTableView::entered, this, &UserForm::mouseEnterView);
     connect(m_view, &QTableView::doubleClicked, this, &UserForm::on_tableView_doubleClicked);
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &UserForm::onTableViewHeaderClicked);
     connect(m_search, &SearchEdit::input_changed, this, &UserForm::onFilter);
     connect(m_add, &QPushButton::clicked, this, &UserForm::on_btnAdd_clicked);
     connect(m_edit, &QPushButton::clicked, this, &UserForm::on_btnEdit_clicked);
@@ -231,7 +233,7 @@ void UserForm::mouseEnterView(const QModelIndex& index)
 
 void UserForm::onTableViewHeaderClicked(int column)
 {
-    Q_UNUSED(column);
+    m_model->OnHeaderPressed(column);
 }
 
 void UserForm::on_tableView_doubleClicked(const QModelIndex& index)

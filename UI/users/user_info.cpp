@@ -8,6 +8,7 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 
+#include "password_rule.h"
 #include "service_manager.h"
 #include "svc_sys_config.h"
 
@@ -18,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -105,7 +107,9 @@ QVariant PrivilegeModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_rows->size())
         return QVariant();
     const PrivilegeItem& row = m_rows->at(index.row());
-    if (role == TEXT_ROLE || (role == Qt::DisplayRole && index.column() == 2)) {
+    // The list's delegate draws the text role; the name as display text too
+    // was drawn a second time, a few pixels off.
+    if (role == TEXT_ROLE) {
         if (index.column() == 2)
             return row.text;
         return index.column() == 1 ? ModelEx::data(index, role) : QVariant();
@@ -319,6 +323,11 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent)
     m_name = new CustomEdit(this);
     m_name->setObjectName(QStringLiteral("editUsername"));
     m_name->SetInputType(3, 32, 1);
+    // Characters outside the rule stay in the field, so that OK can say why
+    // the name is refused instead of dropping them unseen.
+    m_nameRule = m_name->validator();
+    m_name->setValidator(nullptr);
+    m_name->setMaxLength(32);
     leftForm->addWidget(new QLabel(tr("User Level"), this), 0, 0);
     leftForm->addWidget(m_level, 0, 1);
     leftForm->addWidget(new QLabel(tr("Username"), this), 1, 0);
@@ -446,7 +455,7 @@ void UserInfo::LoadPermissions(int level, bool reset)
 {
     m_adminLevel = level != 2;
     m_rows.clear();
-    const QString tip = tr("%1 to %2 characters").arg(level == 2 ? 0 : 1).arg(32);
+    const QString tip = tr("%1 to %2 characters, including letters and digits").arg(8).arg(32);
     m_password->setToolTip(tip);
     m_confirm->setToolTip(tip);
     if (m_ownAccount) {
@@ -713,6 +722,16 @@ void UserInfo::on_btnOK_clicked()
         PageMessages::ShowPop(1, tr("Please enter a username."));
         return;
     }
+    QString name = m_name->text();
+    int at = 0;
+    // An account kept under a name of earlier rules can still be edited.
+    if ((m_addMode || m_name->isModified()) && m_nameRule
+        && m_nameRule->validate(name, at) != QValidator::Acceptable) {
+        PageMessages::ShowPop(1, tr("The username may contain only letters (a-z, A-Z), digits "
+                                    "(0-9), underscores (_), hyphens (-), plus signs (+) and "
+                                    "dots (.)."));
+        return;
+    }
     if (password != m_confirm->text()) {
         PageMessages::ShowPop(1, tr("The passwords entered are not the same. Please try again."));
         return;
@@ -720,6 +739,11 @@ void UserInfo::on_btnOK_clicked()
     // An existing account keeps its password when the field stays empty.
     if (m_adminLevel && password.isEmpty() && m_addMode) {
         PageMessages::ShowPop(1, tr("The admin password must be set."));
+        return;
+    }
+    if ((m_addMode || !password.isEmpty()) && !SvcIsStrongPassword(password.toStdString())) {
+        PageMessages::ShowPop(1, tr("The password must have at least 8 characters, including "
+                                    "letters and digits."));
         return;
     }
     m_user.level = m_level->currentData().toInt();

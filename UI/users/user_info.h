@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QTabWidget;
+class QValidator;
 class CustomEdit;
 class CustomMainBtn;
 
@@ -148,6 +149,8 @@ private:
 
     QComboBox* m_level;
     CustomEdit* m_name;
+    // The name's input rule, checked by OK rather than applied while typing.
+    const QValidator* m_nameRule = nullptr;
     CustomEdit* m_password;
     CustomEdit* m_confirm;
     CustomMainBtn* m_ok;

@@ -1,10 +1,13 @@
 #include "video/image_adjust_dlg.h"
 
+#include "dialogs/pop_info.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "ui_image_adjust_dlg.h"
 #include "widgets/slider_display.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -36,12 +39,17 @@ QThreadPool& writer()
 
 std::atomic<int> writesStarted{0};
 
+void showFailure(int rc)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+}
+
 } // namespace
 
-ImageEnhance::ImageEnhance(int deviceId, QWidget* parent)
+ImageEnhance::ImageEnhance(CHN_ID chnId, QWidget* parent)
     : DialogEx(parent)
     , ui(new Ui::ImageEnhance)
-    , m_deviceId(deviceId)
+    , m_chnId(chnId)
 {
     ui->setupUi(this);
     SetTitle(windowTitle());
@@ -66,9 +74,9 @@ ImageEnhance::ImageEnhance(int deviceId, QWidget* parent)
         m_boxes[i]->installEventFilter(this);
     }
 
-    // Read once; a failed read leaves the neutral values.
-    CServiceManager::GetInstance()->GetImageEnhanceInfo(static_cast<long long>(m_deviceId),
-                                                        m_values);
+    // Read once; a failed read leaves the neutral values and says why.
+    if (const int rc = CServiceManager::GetInstance()->GetImageEnhanceInfo(m_chnId, m_values))
+        showFailure(rc);
     const int values[4] = {m_values.nBrightness, m_values.nContrast, m_values.nSaturation,
                            m_values.nSharpness};
     for (int i = 0; i < 4; ++i) {
@@ -112,12 +120,16 @@ void ImageEnhance::DisconnectValues()
 void ImageEnhance::Apply()
 {
     // The task holds its own copies and outlives the dialog if it must.
-    const long long id = m_deviceId;
+    const long long id = m_chnId;
     const CImageEnhanceInfo values = m_values;
     ++writesStarted;
     writer().start([id, values] {
         CImageEnhanceInfo copy = values;
-        CServiceManager::GetInstance()->SetImageEnhanceInfo(id, copy);
+        const int rc = CServiceManager::GetInstance()->SetImageEnhanceInfo(id, copy);
+        // The notice is the GUI thread's, whether or not the dialog is still open.
+        if (rc != 0)
+            QMetaObject::invokeMethod(
+                qApp, [rc] { showFailure(rc); }, Qt::QueuedConnection);
     });
 }
 
@@ -134,8 +146,12 @@ void ImageEnhance::SetImageEnhanceInfo()
 
 void ImageEnhance::SetImageValue()
 {
-    for (int i = 0; i < 4; ++i)
+    // The sliders follow the boxes quietly: the values are written once,
+    // not once per changed slider and again for the whole.
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(m_sliders[i]);
         m_sliders[i]->setValue(m_boxes[i]->text().toInt()); // not a number counts as 0
+    }
     SetImageEnhanceInfo();
 }
 

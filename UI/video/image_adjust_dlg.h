@@ -1,10 +1,10 @@
 #pragma once
 
 // "Video Settings": brightness, contrast, saturation and sharpness of the
-// device a pane shows. Every change goes to the library at once, off the GUI
+// channel a pane shows. Every change goes to the library at once, off the GUI
 // thread and one write after the other, so the value the operator chose
-// last is the one the device keeps. There is no OK step and closing undoes
-// nothing.
+// last is the one the channel keeps; a write the library refuses is shown as
+// a failure notice. There is no OK step and closing undoes nothing.
 
 #include "dialogs/dialog_ex.h"
 #include "svc_video_frames.h"
@@ -21,8 +21,8 @@ class ImageEnhance : public DialogEx
     Q_OBJECT
 
 public:
-    // deviceId: the low 32 bits of the pane's channel id.
-    ImageEnhance(int deviceId, QWidget* parent = nullptr);
+    // chnId: the pane's channel; only that channel changes.
+    ImageEnhance(CHN_ID chnId, QWidget* parent = nullptr);
     ~ImageEnhance() override;
 
     // The four values as the dialog last applied or read them.
@@ -48,7 +48,7 @@ private:
     void Apply();
 
     Ui::ImageEnhance* ui;
-    int m_deviceId = 0;
+    CHN_ID m_chnId = -1;
     CImageEnhanceInfo m_values;
     // Brightness, contrast, saturation, sharpness.
     ImageSlider* m_sliders[4] = {};

@@ -504,6 +504,13 @@ void VideoManager::PlacePtzPanel(int index)
         return;
     }
     m_ptz->SetOpen(true);
+    // A tool window of the window the panes show in (the main window, or the
+    // page's own window full screen): the window manager keeps it above that
+    // window. Without one it went under the window that had the focus.
+    if (QWidget* host = window(); host != this && m_ptz->parentWidget() != host) {
+        const Qt::WindowFlags flags = m_ptz->windowFlags();
+        m_ptz->setParent(host, flags);
+    }
     m_ptz->move(PanelPosition(index, m_ptz->frameGeometry().size()));
     if (m_ptzFloating) {
         m_ptz->show();

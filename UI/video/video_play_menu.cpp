@@ -191,7 +191,7 @@ void VideoPlay::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
 
 void VideoPlay::OnImageEnhance()
 {
-    ImageEnhance dialog(deviceIdOf(m_status.lChnId), this);
+    ImageEnhance dialog(m_status.lChnId, this);
     dialog.exec();
 }
 

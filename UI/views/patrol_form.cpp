@@ -11,6 +11,7 @@
 
 #include "service_manager.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 namespace {
@@ -80,6 +81,8 @@ PatrolForm::PatrolForm(QWidget* parent)
 
     connect(oSearchEdit, &SearchEdit::input_changed, this, &PatrolForm::onFilter);
     connect(oTableView, &QAbstractItemView::entered, this, &PatrolForm::mouseEnterEncView);
+    connect(oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &PatrolForm::onTableViewHeaderClicked);
     ReloadList();
     m_events.Attach({EVENT_GROUP_PATROL});
 }

@@ -11,6 +11,7 @@
 
 #include "service_manager.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 namespace {
@@ -80,6 +81,8 @@ ViewConfigForm::ViewConfigForm(QWidget* parent)
 
     connect(oSearchEdit, &SearchEdit::input_changed, this, &ViewConfigForm::onFilter);
     connect(oTableView, &QAbstractItemView::entered, this, &ViewConfigForm::mouseEnterEncView);
+    connect(oTableView->horizontalHeader(), &QHeaderView::sectionPressed, this,
+            &ViewConfigForm::onTableViewHeaderClicked);
     ReloadList();
     m_events.Attach({EVENT_GROUP_VIEW});
 }

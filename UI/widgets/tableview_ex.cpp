@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -433,7 +434,11 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(foreground.isValid() ? foreground : option.palette.color(QPalette::Text));
     QRect textArea = option.rect;
     textArea.setLeft(textArea.left() + 20);
-    painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
-                      index.data(ModelEx::TEXT_ROLE).toString());
+    // A text wider than its column ends in an ellipsis rather than in half a
+    // character: an address cut that way reads as another address.
+    const QString text = index.data(ModelEx::TEXT_ROLE).toString();
+    painter->drawText(
+        textArea, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, textArea.width()));
     painter->setPen(pen);
 }

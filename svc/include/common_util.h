@@ -48,10 +48,12 @@ public:
 
     // Stored form of a secret (authenticated encryption with the installation's
     // key) and back. An empty text stays empty; a text that does not decrypt
-    // gives an empty text.
-    static QString ClearTextEncrypt(const QString& clear);
+    // gives an empty text. Encrypting gives 0, or a non-zero code (logged)
+    // with an empty result when the key file is unusable: a caller shows the
+    // failure and stores nothing.
+    static int ClearTextEncrypt(const QString& clear, QString& stored);
     static QString ClearTextDecrypt(const QString& stored);
-    static void Encrypt(const std::string& clear, std::string& out);
+    static int Encrypt(const std::string& clear, std::string& out);
     static void Decrypt(const std::string& stored, std::string& out);
 
     // Playback speeds (tagPlaybackSpeed): 1 when the speed plays forward, 0

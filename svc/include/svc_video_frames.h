@@ -85,10 +85,10 @@ public:
     int AvSetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode ptzMode,
                                tagFisheyePlayerfFixMode fixMode);
 
-    // Image adjustment of a device (the low 32 bits of a channel id,
-    // sign-extended), kept with the device's image settings and applied to
-    // the pictures of its channels. 8 = no such device, 2 = a value outside
-    // 0 to 255 (nothing is changed).
+    // Image adjustment of a video channel (devId a channel id), or of every
+    // video channel of a device (devId the low 32 bits of a channel id): a set
+    // changes each one it can, returns the first failure. 8 = no such channel
+    // or device, 2 = a value outside 0 to 255 (nothing is changed).
     int GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info);
     int SetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info);
 

@@ -3,6 +3,7 @@
 // reads "unknown", and cannot be switched. Also the emergency alarm that an
 // operator makes a door or intercom device raise.
 
+#include "svc_alarm_outputs.h"
 #include "svc_alarms.h"
 
 #include "alarm_hooks.h"
@@ -161,4 +162,22 @@ int SvcAlarms::AlarmTriggerEmergency(long long dev)
     if (rc != 0)
         return rc;
     return raiseAlarm(kManualAlarmType, device, kManualAlarmLevel);
+}
+
+int SvcAlarmOutputs::OutputGroup(long long chnId, int& group)
+{
+    group = 0;
+    Store& st = core().store();
+    if (!st.isOpen())
+        return SvcErr::DB_CONNECT_FAILED;
+    return st.read([&](sqlite3* db) -> int {
+        Statement s(db, "SELECT CASE WHEN json_valid(extra) THEN "
+                        "json_extract(extra, '$.outGroup') END FROM channels "
+                        "WHERE id = ? AND type = ?");
+        s.bind(1, chnId).bind(2, int(CHANNEL_TYPE_ALARM_OUT));
+        if (!s.next())
+            return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        group = s.isNull(0) ? 0 : s.int32(0);
+        return 0;
+    });
 }

@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "core/secrets.h"
+#include "core/text_checks.h"
 #include "device_store.h"
 #include "oplog.h"
 #include "svc_errors.h"
@@ -388,7 +389,8 @@ int cloudAddByRegisterCode(CDeviceBean& device)
         return kUserOffline;
     const std::string code = QString::fromStdString(device.regCode).trimmed().toStdString();
     const QString name = QString::fromStdString(device.name);
-    if (code.empty() || name.isEmpty() || name.size() > kMaxNameChars)
+    if (code.empty() || name.isEmpty() || name.size() > kMaxNameChars
+        || !svc::validShownName(device.name))
         return SvcErr::INVALID_PARAM;
     const SiteSettings& site = core().settings();
     const SimCloudRegisterCode* known = nullptr;
@@ -569,7 +571,8 @@ int SvcCloud::MyCloudRenameDevice(DEV_ID dev, const char* name, int syncToCloud)
     if (user.empty())
         return kUserOffline;
     const QString newName = QString::fromUtf8(name ? name : "");
-    if (newName.isEmpty() || newName.size() > kMaxNameChars)
+    if (newName.isEmpty() || newName.size() > kMaxNameChars
+        || !svc::validShownName(newName.toStdString()))
         return SvcErr::INVALID_PARAM;
     const std::string utf8 = newName.toStdString();
     CloudRow row;

@@ -148,9 +148,9 @@ unsigned int CCommonUtil::ToULongIp(const std::string& ip)
     return value;
 }
 
-QString CCommonUtil::ClearTextEncrypt(const QString& clear)
+int CCommonUtil::ClearTextEncrypt(const QString& clear, QString& stored)
 {
-    return svc::encryptSecret(clear);
+    return svc::encryptSecret(clear, stored);
 }
 
 QString CCommonUtil::ClearTextDecrypt(const QString& stored)
@@ -158,9 +158,12 @@ QString CCommonUtil::ClearTextDecrypt(const QString& stored)
     return svc::decryptSecret(stored);
 }
 
-void CCommonUtil::Encrypt(const std::string& clear, std::string& out)
+int CCommonUtil::Encrypt(const std::string& clear, std::string& out)
 {
-    out = svc::encryptSecret(QString::fromStdString(clear)).toStdString();
+    QString stored;
+    const int rc = svc::encryptSecret(QString::fromStdString(clear), stored);
+    out = stored.toStdString();
+    return rc;
 }
 
 void CCommonUtil::Decrypt(const std::string& stored, std::string& out)

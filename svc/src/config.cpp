@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "core/private_files.h"
 #include "core/secrets.h"
 #include "oplog.h"
 #include "store/record_codec.h"
@@ -200,7 +201,7 @@ CCustomizedInfo loadCustomizedInfo()
     CCustomizedInfo info;
     info.languages = {{"Chs", "简体中文"}, {"Eng", "English"}};
     const QString path = customizationPath();
-    if (!QFile::exists(path))
+    if (!svc::usableIniFile(path))
         return info;
     QSettings s(path, QSettings::IniFormat);
     s.setIniCodec("UTF-8");
@@ -266,7 +267,7 @@ CCustomMainColor deriveMainColor(int skin)
     for (int i = 0; i < 25; ++i)
         c.moduleColors["ModuleColor" + std::to_string(i)] = moduleDefaults[0];
     const QString path = customizationPath();
-    if (QFile::exists(path)) {
+    if (svc::usableIniFile(path)) {
         QSettings s(path, QSettings::IniFormat);
         s.beginGroup(QString::fromStdString(c.skinName));
         const QStringList keys = s.childKeys();

@@ -34,6 +34,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 namespace svc {
 namespace {
@@ -655,6 +656,13 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
         if (n < 0 || zip_uint64_t(n) != st.size)
             return fail(QStringLiteral("the entry %1 cannot be read").arg(name));
         data.truncate(int(n));
+        // The archive's own check that the bytes are those written: a value
+        // changed afterwards would otherwise be applied at the next start.
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0),
+                                reinterpret_cast<const Bytef*>(data.constData()),
+                                uInt(data.size()));
+        if (!(st.valid & ZIP_STAT_CRC) || crc != st.crc)
+            return fail(QStringLiteral("the entry %1 does not match its CRC").arg(name));
         QJsonParseError perr;
         const QJsonDocument doc = QJsonDocument::fromJson(data, &perr);
         if (perr.error != QJsonParseError::NoError || !doc.isObject())
@@ -857,8 +865,9 @@ int SvcConfig::ImportSysConfig(const QString& path)
         return rc;
     }
     QSaveFile staged(svc::stagedPackagePath());
-    if (!staged.open(QIODevice::WriteOnly) || staged.write(bytes) != bytes.size()
-        || !staged.commit()) {
+    if (!staged.open(QIODevice::WriteOnly)
+        || !staged.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || staged.write(bytes) != bytes.size() || !staged.commit()) {
         svcLog(4, "svc/config", __LINE__,
                QStringLiteral("The imported configuration cannot be kept: %1")
                    .arg(staged.errorString()));

@@ -5,7 +5,9 @@
 
 #include "default_sounds.h"
 
+#include "common_util.h"
 #include "core/log.h"
+#include "core/private_files.h"
 #include "svc_errors.h"
 
 #include <QDir>
@@ -94,15 +96,25 @@ QByteArray defaultAlarmWav()
 int installDefaultAlarmSound(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.exists() && info.size() > 0)
+    // Owner-only like the rest of the data folder (a file elsewhere keeps
+    // the rights it is given).
+    const QString data = CCommonUtil::GetDefaultDataPath();
+    if (info.exists() && info.size() > 0) {
+        if (info.absoluteFilePath().startsWith(data)) {
+            makePrivateFolder(data, info.absolutePath());
+            restrictToOwner(path);
+        }
         return 0;
-    if (!QDir().mkpath(info.absolutePath())) {
+    }
+    if (!makePrivateFolder(data, info.absolutePath())) {
         svcLog(4, "svc/sounds", __LINE__,
                QStringLiteral("Cannot create the sound folder %1").arg(info.absolutePath()));
         return SvcErr::IO_FAILED;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(defaultAlarmWav()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(defaultAlarmWav()) < 0 || !file.commit()) {
         svcLog(4, "svc/sounds", __LINE__,
                QStringLiteral("Cannot write the default alarm sound %1: %2")
                    .arg(path, file.errorString()));

@@ -6,6 +6,7 @@
 
 #include "common_util.h"
 #include "core/core.h"
+#include "core/private_files.h"
 #include "device_store.h"
 #include "sim/recordings.h"
 #include "store/store.h"
@@ -61,8 +62,10 @@ QStringList nameList(const QSettings& s, const QString& key)
 StorageSettings readStorage()
 {
     StorageSettings st;
-    QSettings s(CCommonUtil::GetDefaultDataPath() + QStringLiteral("simulator.ini"),
-                QSettings::IniFormat);
+    const QString path = CCommonUtil::GetDefaultDataPath() + QStringLiteral("simulator.ini");
+    if (!svc::usableIniFile(path))
+        return st;
+    QSettings s(path, QSettings::IniFormat);
     s.beginGroup(QStringLiteral("Storage"));
     st.diskCount = boundedInt(s, QStringLiteral("DiskCount"), st.diskCount, 0, 16);
     st.diskMB = boundedInt(s, QStringLiteral("DiskMB"), st.diskMB, 1, 1 << 30);

@@ -184,7 +184,7 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         return SvcErr::INVALID_PARAM;
     if (d.name.empty())
         d.name = d.address;
-    if (d.name.size() > kMaxNameBytes)
+    if (d.name.size() > kMaxNameBytes || !svc::validShownName(d.name))
         return SvcErr::INVALID_PARAM;
     // Only a device that answers at the address is added: one found by
     // discovery, one put on the site's network, or one of the site's own.
@@ -293,8 +293,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
     CDeviceBean d = device;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
-    if (d.name.empty() || d.name.size() > kMaxNameBytes || !svc::validHostAddress(d.address)
-        || d.port < 0 || d.port > 65535)
+    if (d.name.empty() || d.name.size() > kMaxNameBytes || !svc::validShownName(d.name)
+        || !svc::validHostAddress(d.address) || d.port < 0 || d.port > 65535)
         return SvcErr::INVALID_PARAM;
     QString password;
     if (const int err = svc::encryptSecret(QString::fromStdString(d.password), password))

@@ -13,8 +13,10 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "core/unfinished_files.h"
 #include "device_store.h"
 #include "media/recorded_video.h"
+#include "oplog.h"
 #include "sim/recordings.h"
 #include "svc_clock.h"
 #include "svc_config.h"
@@ -262,6 +264,17 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
     }
     QDir().mkpath(rec.folder);
     path = partialPath(rec.folder, rec.fileName);
+    // Listed while it is not whole: a kill leaves it to be removed at the
+    // next start instead of lying in the folder as if it were a download.
+    if (svc::beginUnfinished(path, QDir(rec.folder).filePath(rec.fileName),
+                             svc::UnfinishedKind::UnusableWhenCut)
+        != 0) {
+        svcLog(
+            4, "svc/downloads", __LINE__,
+            QStringLiteral("Download %1 stopped: the store cannot list its file").arg(rec.taskId));
+        finishRun(d, t, DOWNLOAD_STATE_STOPPED);
+        return;
+    }
     const std::vector<std::pair<qint64, qint64>> spans = spansOf(rec);
     qint64 seconds = 0;
     for (const auto& span : spans)
@@ -360,6 +373,8 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
             t->rec.fileName = name;
         }
     }
+    if (!failed)
+        svc::endUnfinished(path);
     if (failed) {
         svcLog(4, "svc/downloads", __LINE__,
                QStringLiteral("Download %1: %2 cannot be renamed").arg(rec.taskId).arg(path));
@@ -441,8 +456,10 @@ bool mayDownload(CHN_ID chnId)
 
 } // namespace
 
-int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type,
-                                        int start, int end, tagDownloadSpeed speed)
+namespace {
+
+int startDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type, int start, int end,
+                  tagDownloadSpeed speed, std::string& channel)
 {
     if (end <= start || start < 0
         || (src != SVC_RECORD_SRC_CENTER && src != SVC_RECORD_SRC_DEVICE
@@ -457,6 +474,7 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
     ChannelState chn;
     if (const int rc = readChannel(chnId, chn))
         return rc;
+    channel = chn.name;
     if (chn.type != CHANNEL_TYPE_VIDEO)
         return SvcErr::NOT_SUPPORTED;
     if (!mayDownload(chnId)) {
@@ -509,6 +527,18 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
     return 0;
 }
 
+} // namespace
+
+int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type,
+                                        int start, int end, tagDownloadSpeed speed)
+{
+    std::string channel;
+    const int rc = startDownload(chnId, src, type, start, end, speed, channel);
+    if (!channel.empty())
+        logVideoOperation(OPLOG_START_DOWNLOAD, channel, rc);
+    return rc;
+}
+
 int SvcDownloads::BatchTaskStop(unsigned int taskId)
 {
     Downloads& d = dl();
@@ -547,8 +577,11 @@ int SvcDownloads::AvRecordDownloadTaskClear(unsigned int taskId)
     const bool unfinished = t->rec.state != DOWNLOAD_STATE_FINISHED;
     const QString partial = partialPath(t->rec.folder, t->rec.fileName);
     lock.unlock();
-    if (unfinished && QFileInfo(partial).isFile())
-        QFile::remove(partial);
+    if (unfinished) {
+        if (QFileInfo(partial).isFile())
+            QFile::remove(partial);
+        svc::endUnfinished(partial);
+    }
     return 0;
 }
 
@@ -573,6 +606,7 @@ int SvcDownloads::AvRecordReDownload(CDownloadTaskBean task)
             const QString partial = partialPath(t->rec.folder, t->rec.fileName);
             if (QFileInfo(partial).isFile())
                 QFile::remove(partial);
+            svc::endUnfinished(partial);
         }
         t->rec.fileName = freeNameLocked(d, t->rec.folder, name, t->rec.taskId);
         t->rec.state = DOWNLOAD_STATE_WAITING;

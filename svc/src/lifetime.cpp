@@ -6,6 +6,8 @@
 #include "config_package.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "core/private_files.h"
+#include "core/unfinished_files.h"
 #include "default_sounds.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -15,6 +17,8 @@
 #include <QCoreApplication>
 
 #include <sqlite3.h>
+
+#include <sys/stat.h>
 
 void SvcLifetime::WriteVersionRecord()
 {
@@ -39,12 +43,17 @@ void SvcLifetime::TakeImportCfgEffect()
 
 int SvcLifetime::StartupService()
 {
+    // Snapshots, recordings, downloads and pictures hold what the cameras saw:
+    // whatever this process writes from now on is its owner's alone.
+    ::umask(077);
     const int rc = svc::core().start();
     if (rc != 0) {
         svcLog(5, "svc/lifetime", __LINE__,
                QStringLiteral("Service start failed with code %1").arg(rc));
         return rc;
     }
+    // Recordings and downloads a kill cut short are finished or removed.
+    svc::settleUnfinishedFiles();
     // Record 200 names this file by default; without it alarms are silent.
     // A failure is logged inside and does not stop the start.
     svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()
@@ -55,6 +64,10 @@ int SvcLifetime::StartupService()
     // and answered again by the login that needs the account.
     svc::ensureFirstAdmin();
     svc::startTimeSync();
+    // Folders an older version made readable by others are closed again.
+    const QString data = CCommonUtil::GetDefaultDataPath();
+    for (const char* folder : {"Snapshot", "Record", "Download", "Picture", "Sound", "Thumbnail"})
+        svc::restrictTreeToOwner(data + QLatin1String(folder));
     return rc;
 }
 

@@ -29,6 +29,11 @@ enum OpLogCode {
     OPLOG_EDIT_USER = 11,
     OPLOG_ACK_ALARM = 20,
     OPLOG_SYSTEM_CONFIG = 40,
+    OPLOG_START_PLAYBACK = 45,
+    OPLOG_START_DOWNLOAD = 50,
+    OPLOG_SNAPSHOT = 52,
+    OPLOG_START_LOCAL_RECORD = 53,
+    OPLOG_STOP_LOCAL_RECORD = 54,
     OPLOG_SET_REC_PLAN = 79,
     OPLOG_MODIFY_TEMPLATE = 82
 };
@@ -54,6 +59,13 @@ std::string sessionUserName();
 bool writeOpLog(sqlite3* db, const OpLogEntry& entry);
 // Writes one record in a transaction of its own; failures are logged only.
 void logOperation(const OpLogEntry& entry);
+
+// Logs an operation of the logged-in user on a channel's video with its
+// result; the parameter names the channel (by default its name). Nothing is
+// logged without a session: the program's own pictures and recordings are
+// not an operator's actions.
+void logVideoOperation(int operation, const std::string& channelName, int result,
+                       const std::string& parameter = std::string());
 
 // The operation-log text of a configuration record id (102 to 116), 40 for
 // one without its own text.

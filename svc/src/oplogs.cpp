@@ -94,20 +94,6 @@ std::string localText(const std::string& utc)
     return out;
 }
 
-// The matches of the last query, newest first.
-struct LastQuery : FamilyState
-{
-    explicit LastQuery(Core&) {}
-    std::mutex mutex;
-    std::vector<long long> ids;
-    bool valid = false;
-};
-
-LastQuery& lastQuery()
-{
-    return core().family<LastQuery>();
-}
-
 std::atomic<long long> g_lastPrune{0};
 
 // ---- Condition parsing ------------------------------------------------
@@ -219,6 +205,29 @@ struct Bound
     std::string s;
 };
 
+// The last query: its statement's condition with the values bound to it, the
+// newest record it may see (later records do not shift its pages), and where
+// the page after the last one read starts, so that reading on page by page
+// seeks by id instead of counting past the earlier pages.
+struct LastQuery : FamilyState
+{
+    explicit LastQuery(Core&) {}
+    std::mutex mutex;
+    bool valid = false;
+    long long generation = 0;
+    std::string where;
+    std::vector<Bound> values;
+    // Where pages are read from: the table in id order, or through indexes.
+    std::string pageFrom;
+    long long nextStart = -1;
+    long long nextId = 0;
+};
+
+LastQuery& lastQuery()
+{
+    return core().family<LastQuery>();
+}
+
 // The WHERE part and its values, or false for a text outside the grammar.
 class ConditionParser
 {
@@ -307,8 +316,6 @@ private:
             values.push_back(a);
             values.push_back(b);
             clause = col + " BETWEEN ? AND ?";
-            if (col == "time")
-                timeRanges.emplace_back(a.s, b.s);
             return true;
         }
         if (keyword(m_tok, "IN")) {
@@ -339,10 +346,6 @@ private:
         }
         return false;
     }
-
-public:
-    // The time ranges asked for, which decide how the log is read.
-    std::vector<std::pair<std::string, std::string>> timeRanges;
 
 private:
     Lexer m_lex;
@@ -424,6 +427,23 @@ void logOperation(const OpLogEntry& entry)
     long long last = g_lastPrune.load();
     if (now - last >= 3600 && g_lastPrune.compare_exchange_strong(last, now))
         pruneOpLogs();
+}
+
+void logVideoOperation(int operation, const std::string& channelName, int result,
+                       const std::string& parameter)
+{
+    const std::string user = sessionUserName();
+    if (user.empty())
+        return;
+    OpLogEntry e;
+    e.type = LOG_TYPE_OPERATION;
+    e.module = LOG_MODULE_VIDEO;
+    e.result = result;
+    e.operation = operation;
+    e.p1 = parameter.empty() ? channelName : parameter;
+    e.devName = channelName;
+    e.user = user;
+    logOperation(e);
 }
 
 int configLogCode(int recordId)
@@ -520,53 +540,49 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         rights = "user = ?";
         rightValues.push_back(Bound{false, 0, me.bean.name});
     }
-    bool wideRange = false;
-    if (!parser.timeRanges.empty()) {
-        const auto& range = parser.timeRanges.front();
-        core().store().read([&](sqlite3* db) {
-            Statement inRange(db, "SELECT COUNT(*) FROM oplog WHERE time BETWEEN ? AND ?");
-            inRange.bind(1, range.first).bind(2, range.second);
-            Statement all(db, "SELECT MAX(id) - MIN(id) + 1 FROM oplog");
-            if (inRange.next() && all.next())
-                wideRange = inRange.int64(0) * 20 > all.int64(0);
-            return 0;
-        });
-    }
-    std::string sql = "SELECT id FROM oplog";
-    if (!where.empty() || !rights.empty()) {
-        sql += " WHERE ";
-        if (!where.empty())
-            sql += "(" + where + ")";
-        // A time range that covers much of the log is read faster in table
-        // order than by a lookup of every row through the time index.
-        if (wideRange) {
-            const std::string timed = "time BETWEEN";
-            for (size_t at = sql.find(timed); at != std::string::npos; at = sql.find(timed, at + 2))
-                sql.insert(at, "+");
-        }
-        if (!rights.empty())
-            sql += (where.empty() ? "" : " AND ") + rights;
-    }
-    sql += " ORDER BY id DESC";
-
-    std::vector<long long> ids;
+    // Records written after the query stay out of its count and its pages.
+    std::string cond = "id <= ?";
+    if (!where.empty())
+        cond += " AND (" + where + ")";
+    if (!rights.empty())
+        cond += " AND " + rights;
+    std::vector<Bound> bound{Bound{true, 0, {}}};
+    bound.insert(bound.end(), values.begin(), values.end());
+    bound.insert(bound.end(), rightValues.begin(), rightValues.end());
+    long long count = 0;
+    long long rows = 0;
     const int rc = core().store().read([&](sqlite3* db) {
+        Statement newest(db, "SELECT IFNULL(MAX(id), 0) FROM oplog");
+        if (!newest.next())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        bound.front().i = newest.int64(0);
+        const std::string sql = "SELECT COUNT(*) FROM oplog WHERE " + cond;
         Statement s(db, sql.c_str());
         if (!s.ok())
             return int(SvcErr::DB_OPERATION_FAILED);
-        bindAll(s, values);
-        bindAll(s, rightValues, int(values.size()) + 1);
-        while (s.next())
-            ids.push_back(s.int64(0));
-        return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+        bindAll(s, bound);
+        if (!s.next())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        count = s.int64(0);
+        Statement span(db, "SELECT IFNULL(MAX(id) - MIN(id) + 1, 0) FROM oplog");
+        if (span.next())
+            rows = span.int64(0);
+        return 0;
     });
     if (rc != 0)
         return rc;
     if (total)
-        *total = static_cast<unsigned int>(ids.size());
+        *total = static_cast<unsigned int>(count);
     LastQuery& q = lastQuery();
     std::lock_guard<std::mutex> lock(q.mutex);
-    q.ids.swap(ids);
+    ++q.generation;
+    q.where = cond;
+    // Pages are read newest first. Where the matches are a good part of the
+    // log, reading it backwards in id order finds a page at once; through an
+    // index every match would be collected and sorted first.
+    q.pageFrom = count * 20 > rows ? "oplog NOT INDEXED" : "oplog";
+    q.values = bound;
+    q.nextStart = -1;
     q.valid = true;
     return 0;
 }
@@ -576,29 +592,46 @@ int SvcOpLogs::LogGetElement(int start, unsigned int count, std::list<CLogBean>&
     records.clear();
     if (start < 0)
         return SvcErr::INVALID_PARAM;
-    std::vector<long long> slice;
+    std::string sql = "SELECT id, type, module, result, time, user, operation, p1, p2, devname "
+                      "FROM ";
+    std::vector<Bound> values;
+    long long generation = 0;
     {
         LastQuery& q = lastQuery();
         std::lock_guard<std::mutex> lock(q.mutex);
         if (!q.valid)
             return SvcErr::NOT_FOUND;
-        const size_t from = static_cast<size_t>(start);
+        generation = q.generation;
+        values = q.values;
         if (start == 0 && count == 0) {
-            slice = q.ids;
-        } else if (from < q.ids.size()) {
-            const size_t to = std::min(q.ids.size(), from + count);
-            slice.assign(q.ids.begin() + from, q.ids.begin() + to);
+            sql += "oplog WHERE " + q.where + " ORDER BY id DESC";
+        } else if (start == q.nextStart) {
+            // The page after the one read last: on from its last record.
+            sql += q.pageFrom + " WHERE id < ? AND " + q.where + " ORDER BY id DESC LIMIT ?";
+            values.insert(values.begin(), Bound{true, q.nextId, {}});
+            values.push_back(Bound{true, count, {}});
+        } else {
+            sql += q.pageFrom + " WHERE " + q.where + " ORDER BY id DESC LIMIT ? OFFSET ?";
+            values.push_back(Bound{true, count, {}});
+            values.push_back(Bound{true, start, {}});
         }
     }
-    if (slice.empty())
-        return 0;
-    return core().store().read([&](sqlite3* db) {
-        // Read in the order of the matches (newest first).
-        Statement s(db, "SELECT id, type, module, result, time, user, operation, p1, p2, devname "
-                        "FROM oplog WHERE id IN (SELECT value FROM json_each(?)) ORDER BY id DESC");
-        s.bind(1, idArray(slice));
+    const int rc = core().store().read([&](sqlite3* db) {
+        Statement s(db, sql.c_str());
+        if (!s.ok())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        bindAll(s, values);
         while (s.next())
             records.push_back(readLog(s));
         return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
     });
+    if (rc != 0 || count == 0 || records.empty())
+        return rc;
+    LastQuery& q = lastQuery();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.generation == generation) {
+        q.nextStart = start + static_cast<long long>(records.size());
+        q.nextId = records.back().id;
+    }
+    return 0;
 }

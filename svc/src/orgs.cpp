@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "core/log.h"
+#include "core/text_checks.h"
 #include "device_store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -448,7 +449,7 @@ int SvcOrgs::AvDelOneChn(CHN_ID chnId)
 int SvcOrgs::ModifyChnInfo(CChannelBean& channel)
 {
     const std::string name = cleanName(channel.name);
-    if (name.empty() || name.size() > 128)
+    if (name.empty() || name.size() > 128 || !svc::validShownName(name))
         return SvcErr::INVALID_PARAM;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement up(db, "UPDATE channels SET name = ? WHERE id = ?");

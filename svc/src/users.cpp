@@ -9,6 +9,7 @@
 #include "core/secrets.h"
 #include "core/text_checks.h"
 #include "oplog.h"
+#include "password_rule.h"
 #include "session_hooks.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -380,6 +381,18 @@ std::string clearPasswordOf(const std::string& given, bool* ok)
 
 using namespace svc;
 
+bool SvcIsStrongPassword(const std::string& clear)
+{
+    const QString text = QString::fromUtf8(clear.data(), int(clear.size()));
+    bool letter = false;
+    bool digit = false;
+    for (QChar c : text) {
+        letter = letter || c.isLetter();
+        digit = digit || c.isDigit();
+    }
+    return text.toUcs4().size() >= 8 && letter && digit;
+}
+
 int SvcSessions::UserQueryElement(std::list<CUserBean>& users)
 {
     users.clear();
@@ -421,7 +434,7 @@ int SvcSessions::UserAddElement(CUserBean& user)
         return SvcErr::NO_PERMISSION;
     bool ok = false;
     const std::string clear = clearPasswordOf(user.password, &ok);
-    if (!ok)
+    if (!ok || !SvcIsStrongPassword(clear))
         return SvcErr::INVALID_PARAM;
     const std::string hash = hashPassword(clear);
     if (hash.empty())
@@ -484,7 +497,7 @@ int SvcSessions::UserModifyElement(CUserBean& user)
     if (!user.password.empty()) {
         bool ok = false;
         const std::string clear = clearPasswordOf(user.password, &ok);
-        if (!ok)
+        if (!ok || !SvcIsStrongPassword(clear))
             return SvcErr::INVALID_PARAM;
         hash = hashPassword(clear);
         if (hash.empty())

@@ -48,6 +48,22 @@ std::vector<CHN_ID> videoChannelsOf(long long devId)
     return out;
 }
 
+// The channel of a channel id, or every video channel of a device id.
+std::vector<CHN_ID> videoChannelsFor(long long id)
+{
+    if (id >> 32 == 0 || id >> 32 == -1)
+        return videoChannelsOf(id);
+    std::vector<CHN_ID> out;
+    core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT id FROM channels WHERE id = ? AND type = ?");
+        st.bind(1, id).bind(2, int(CHANNEL_TYPE_VIDEO));
+        if (st.next())
+            out.push_back(st.int64(0));
+        return 0;
+    });
+    return out;
+}
+
 bool validLevel(int v)
 {
     return v >= 0 && v <= 255;
@@ -165,7 +181,7 @@ int SvcVideoFrames::AvSetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode 
 
 int SvcVideoFrames::GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info)
 {
-    const std::vector<CHN_ID> channels = videoChannelsOf(devId);
+    const std::vector<CHN_ID> channels = videoChannelsFor(devId);
     if (channels.empty())
         return SvcErr::NOT_FOUND;
     CImageBean image;
@@ -184,34 +200,41 @@ int SvcVideoFrames::SetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info
     if (!validLevel(info.nBrightness) || !validLevel(info.nContrast)
         || !validLevel(info.nSaturation) || !validLevel(info.nSharpness))
         return SvcErr::INVALID_PARAM;
-    const std::vector<CHN_ID> channels = videoChannelsOf(devId);
+    const std::vector<CHN_ID> channels = videoChannelsFor(devId);
     if (channels.empty())
         return SvcErr::NOT_FOUND;
     CServiceManager* svc = CServiceManager::GetInstance();
+    // An offline channel of a device does not keep the others from changing.
+    int result = SvcErr::OK;
+    std::vector<CHN_ID> changed;
     for (CHN_ID chnId : channels) {
         CImageBean image;
-        if (const int rc = svc->DevGetImageInfo(chnId, image))
-            return rc;
-        image.brightness = info.nBrightness;
-        image.contrast = info.nContrast;
-        image.saturation = info.nSaturation;
-        image.sharpness = info.nSharpness;
-        if (const int rc = svc->DevSetImageInfo(chnId, image))
-            return rc;
+        int rc = svc->DevGetImageInfo(chnId, image);
+        if (rc == 0) {
+            image.brightness = info.nBrightness;
+            image.contrast = info.nContrast;
+            image.saturation = info.nSaturation;
+            image.sharpness = info.nSharpness;
+            rc = svc->DevSetImageInfo(chnId, image);
+        }
+        if (rc == 0)
+            changed.push_back(chnId);
+        else if (result == SvcErr::OK)
+            result = rc;
     }
-    // The live plays of the device's channels draw with the new values.
+    // The live plays of the changed channels draw with the new values.
     std::vector<N_HWND> handles;
     {
         PlayRegistry& reg = PlayRegistry::instance();
         std::lock_guard<std::mutex> lock(reg.mutex());
         for (const auto& [h, c] : reg.ctrlsLocked())
             if (c.playing && c.state == 2
-                && std::find(channels.begin(), channels.end(), c.chnId) != channels.end())
+                && std::find(changed.begin(), changed.end(), c.chnId) != changed.end())
                 handles.push_back(h);
     }
     for (N_HWND h : handles)
         syncDrawing(h);
-    return SvcErr::OK;
+    return result;
 }
 
 int SvcVideoFrames::AvSetRenderScale(N_HWND hWnd, int scale)

@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString clientPath()
@@ -17,6 +19,13 @@ QString clientPath()
     if (QFileInfo::exists(beside))
         return beside;
     return qEnvironmentVariable("HALVERN_MODULE_DIR") + QStringLiteral("HalvernClient");
+}
+
+// Permission bits of a file or folder; -1 when it is missing.
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
 QByteArray readLog(const QString& dataDir)
@@ -202,6 +211,41 @@ private slots:
         QVERIFY(other.process.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(other.data.path()).contains("Auto-login is false"), 60000);
         QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    // Regression: the data folder's subfolders were 0755 with 0644 files, and
+    // the picture folders of a killed client piled up from start to start.
+    void startClosesTheDataFolderAndClearsLeftovers()
+    {
+        QTemporaryDir runtime;
+        ClientRun run;
+        const QString data = run.dataPath() + QLatin1Char('/');
+        // What an older or a killed client left behind.
+        QVERIFY(QDir().mkpath(data + "Snapshot/Camera 01"));
+        QFile old(data + "Snapshot/Camera 01/old.jpg");
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("jpeg") == 4);
+        old.close();
+        QVERIFY(::chmod(QFile::encodeName(data + "Snapshot").constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(old.fileName()).constData(), 0644) == 0);
+        for (const char* left : {"alarm-pictures-Ab12Cd", "alarm-pictures-x9Y8z7"}) {
+            QVERIFY(QDir().mkpath(data + left));
+            QFile picture(data + left + "/1.jpg");
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+        }
+
+        // A usual umask: the client makes its files private itself.
+        const mode_t mask = ::umask(022);
+        run.start(runtime.path());
+        ::umask(mask);
+        QVERIFY(run.process.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog(run.dataPath()).contains("Auto-login is false"), 60000);
+        QVERIFY(QDir(data).entryList({"alarm-pictures-*"}, QDir::AllEntries).isEmpty());
+        QCOMPARE(modeOf(data + "Snapshot"), 0700);
+        QCOMPARE(modeOf(data + "Snapshot/Camera 01"), 0700);
+        QCOMPARE(modeOf(old.fileName()), 0600);
+        // The alarm sound the start writes.
+        QCOMPARE(modeOf(data + "Sound"), 0700);
+        QCOMPARE(modeOf(data + "Sound/alarm.wav"), 0600);
     }
 
     // Regression: style texts named their pictures "res/..." relative to the

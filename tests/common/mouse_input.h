@@ -4,6 +4,7 @@
 // says: QTest's own mouse functions cannot hold a button through a move.
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -32,6 +33,16 @@ inline void drag(QWidget* w, QPoint from, QPoint to)
 inline void doubleClick(QWidget* w, QPoint local)
 {
     sendMouse(w, QEvent::MouseButtonDblClick, local, Qt::LeftButton, Qt::LeftButton);
+}
+
+// A left click on a section of a table's column header, as the header sees
+// it: press and release on its viewport.
+inline void clickHeader(QHeaderView* header, int section)
+{
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    sendMouse(header->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(header->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 } // namespace HalvernTest

@@ -35,7 +35,9 @@ CAlarmLinkRule rule(int type, long long source, int live = 0)
     r.source.sourceId = source;
     for (int i = 0; i < live; ++i) {
         CLinkLiveBean l;
-        l.channelId = (static_cast<long long>(i + 1) << 32) + source;
+        // The (i + 1)-th channel of the source's device, whose id is the low
+        // half: adding the whole source overflowed for a source past 2^62.
+        l.channelId = (static_cast<long long>(i + 1) << 32) | (source & 0xffffffffLL);
         r.liveList.push_back(l);
     }
     return r;

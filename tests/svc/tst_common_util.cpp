@@ -81,12 +81,17 @@ private slots:
 
     void secretsRoundTrip()
     {
-        const QString stored = CCommonUtil::ClearTextEncrypt(QStringLiteral("pässwörd"));
+        QString stored;
+        QCOMPARE(CCommonUtil::ClearTextEncrypt(QStringLiteral("pässwörd"), stored), 0);
         QVERIFY(!stored.isEmpty());
         QVERIFY(!stored.contains(QStringLiteral("pässwörd")));
-        QVERIFY(stored != CCommonUtil::ClearTextEncrypt(QStringLiteral("pässwörd"))); // fresh nonce
+        QString again;
+        QCOMPARE(CCommonUtil::ClearTextEncrypt(QStringLiteral("pässwörd"), again), 0);
+        QVERIFY(stored != again); // fresh nonce
         QCOMPARE(CCommonUtil::ClearTextDecrypt(stored), QStringLiteral("pässwörd"));
-        QCOMPARE(CCommonUtil::ClearTextEncrypt(QString()), QString());
+        QString empty = QStringLiteral("x");
+        QCOMPARE(CCommonUtil::ClearTextEncrypt(QString(), empty), 0);
+        QCOMPARE(empty, QString());
         // Tampered or foreign texts do not decrypt.
         // Change a character inside the ciphertext (not the base64 padding bits).
         QString tampered = stored;
@@ -96,7 +101,7 @@ private slots:
         QCOMPARE(CCommonUtil::ClearTextDecrypt(QStringLiteral("plain")), QString());
 
         std::string out, back;
-        CCommonUtil::Encrypt("user-pw", out);
+        QCOMPARE(CCommonUtil::Encrypt("user-pw", out), 0);
         CCommonUtil::Decrypt(out, back);
         QCOMPARE(back, std::string("user-pw"));
     }

@@ -71,7 +71,9 @@ QList<Entry> readZip(const QString& path)
     return out;
 }
 
-bool writeZip(const QString& path, const QList<Entry>& entries)
+// stored: entries kept uncompressed, so that their bytes can be changed in
+// the file afterwards.
+bool writeZip(const QString& path, const QList<Entry>& entries, bool stored = false)
 {
     QFile::remove(path);
     int err = 0;
@@ -83,6 +85,8 @@ bool writeZip(const QString& path, const QList<Entry>& entries)
         const zip_int64_t idx = zip_file_add(z, e.name.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
         if (idx < 0)
             return false;
+        if (stored)
+            zip_set_file_compression(z, zip_uint64_t(idx), ZIP_CM_STORE, 0);
         if (e.link)
             zip_file_set_external_attributes(z, zip_uint64_t(idx), 0, ZIP_OPSYS_UNIX,
                                              zip_uint32_t(S_IFLNK | 0777) << 16);
@@ -254,6 +258,8 @@ private slots:
         QTest::newRow("record not listed") << "unlisted";
         QTest::newRow("too many entries") << "many";
         QTest::newRow("not a zip") << "garbage";
+        // Regression: a value changed inside the archive was accepted.
+        QTest::newRow("entry not matching its CRC") << "crc";
     }
     void refusedPackages()
     {
@@ -311,6 +317,18 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("PK\x03\x04 this is no archive");
+        } else if (change == QLatin1String("crc")) {
+            // A valid package, then one value changed in place behind the
+            // archive's back: same length, still a valid record.
+            QVERIFY(writeZip(path, entries, true));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray bytes = f.readAll();
+            const int at = bytes.indexOf("\"processMode\": 0");
+            QVERIFY(at >= 0);
+            bytes[at + int(qstrlen("\"processMode\": "))] = '1';
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(bytes), qint64(bytes.size()));
         } else {
             QVERIFY(writeZip(path, entries));
         }

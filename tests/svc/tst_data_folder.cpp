@@ -2,6 +2,7 @@
 // stored secrets, the store's ownership, the site settings file and the
 // permissions of all of them. Every case starts on a fresh folder.
 
+#include "common_util.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include <sqlite3.h>
@@ -227,6 +230,15 @@ private slots:
         QCOMPARE(svc()->DevGetElement(m_device, old), 0);
         old.password = "device-pw-3";
         QCOMPARE(svc()->DevModifyElement(old), int(SvcErr::IO_FAILED));
+        // The client's own remembered passwords: an error, never an empty
+        // text taken for the stored form (regression).
+        QString stored = QStringLiteral("left over");
+        QCOMPARE(CCommonUtil::ClearTextEncrypt(QStringLiteral("client-pw"), stored),
+                 int(SvcErr::IO_FAILED));
+        QVERIFY(stored.isEmpty());
+        std::string out = "left over";
+        QCOMPARE(CCommonUtil::Encrypt("client-pw", out), int(SvcErr::IO_FAILED));
+        QVERIFY(out.empty());
 
         QVERIFY(log().contains("Key file " + QFile::encodeName(key)));
         QVERIFY(log().contains(" L4 "));
@@ -330,10 +342,20 @@ private slots:
         p.password = "pw";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
 
+        // A kept configuration package (regression: 0644, as were the sound
+        // folder and its file).
+        const QString package = path("package.zip");
+        QCOMPARE(svc()->ExportSysConfig(package), 0);
+        ::umask(022);
+        QCOMPARE(svc()->ImportSysConfig(package), 0);
+        ::umask(old);
+
         QCOMPARE(modeOf(data), 0700);
         QCOMPARE(modeOf(data + "/log"), 0700);
-        for (const char* name : {"halvern.db", "secret.key", "simulator.ini",
-                                 "first-run-password.txt", "log/halvern.log"})
+        QCOMPARE(modeOf(data + "/Sound"), 0700);
+        for (const char* name :
+             {"halvern.db", "secret.key", "simulator.ini", "first-run-password.txt",
+              "log/halvern.log", "Sound/alarm.wav", "config_import.zip"})
             QVERIFY2(modeOf(data + '/' + name) == 0600, name);
     }
 
@@ -377,6 +399,44 @@ private slots:
         QVERIFY(log().contains("is not a regular file; defaults apply"));
         const QFileInfo info(ini);
         QVERIFY(fixture == Fifo ? !info.isFile() : info.isSymLink());
+    }
+
+    // Regression: [CloudAccounts] size=2000000000 made the start walk two
+    // thousand million empty entries.
+    void arrayCountsAreBounded()
+    {
+        writeFile(path("simulator.ini"), "[CloudAccounts]\n"
+                                         "size=2000000000\n"
+                                         "1\\User=one@halvern.cloud\n"
+                                         "70\\User=seventy@halvern.cloud\n");
+        std::future<int> started = std::async(std::launch::async,
+                                              [this] { return svc()->StartupService(); });
+        // A hang guard only: the start reads a bounded number of entries.
+        if (started.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            qFatal("the start is still reading the settings after 60 s");
+        QCOMPARE(started.get(), 0);
+        QVERIFY(log().contains("CloudAccounts/size 2000000000 is over 64; the first 64 are read"));
+    }
+
+    // Regression: a FIFO in place of the installation's customization.ini
+    // blocked the client before its login dialog, without a log line.
+    void customizationThatIsNoFileIsNotRead()
+    {
+        const QByteArray modules = qgetenv("HALVERN_MODULE_DIR");
+        QVERIFY(QDir().mkpath(path("modules/res")));
+        qputenv("HALVERN_MODULE_DIR", QFile::encodeName(path("modules/")));
+        makeFixture(path("modules/res/customization.ini"), Fifo);
+        CCustomizedInfo info;
+        std::future<int> read = std::async(std::launch::async, [this, &info] {
+            const int rc = svc()->StartupService();
+            return rc != 0 ? rc : svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
+        });
+        if (read.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            qFatal("reading customization.ini still blocks after 60 s");
+        qputenv("HALVERN_MODULE_DIR", modules);
+        QCOMPARE(read.get(), 0);
+        QCOMPARE(info.languages.size(), size_t(2)); // the defaults
+        QVERIFY(log().contains("customization.ini is not a regular file; not read"));
     }
 
     // Regression: a stored record that is not JSON read as its defaults

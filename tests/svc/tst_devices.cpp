@@ -25,6 +25,8 @@ private slots:
     void addRejectsBadInput_data();
     void addRejectsBadInput();
     void addressForms();
+    void namesThatHideTheirText_data();
+    void namesThatHideTheirText();
     void passwordIsNotStoredInTheClear();
     void channelIdsNameTheirDevice();
     void channelQueriesByTypeAndMask_data();
@@ -224,6 +226,51 @@ void DevicesTest::addRejectsBadInput()
     std::list<long long> after;
     svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
     QCOMPARE(after.size(), before.size());
+}
+
+void DevicesTest::namesThatHideTheirText_data()
+{
+    QTest::addColumn<QString>("name");
+    // Regression: each was stored and shown in the lists and the log.
+    QTest::newRow("line break") << QStringLiteral("Gate\nDoor");
+    QTest::newRow("NUL") << QStringLiteral("Gate%1Door").arg(QChar(0));
+    QTest::newRow("right-to-left override") << QStringLiteral("Gate\u202Egpj.exe");
+    QTest::newRow("tab") << QStringLiteral("Gate\tDoor");
+    QTest::newRow("line separator") << QStringLiteral("Gate\u2028Door");
+}
+
+// Device and channel names are held to the user names' rule: no control or
+// bidirectional-override character.
+void DevicesTest::namesThatHideTheirText()
+{
+    QFETCH(QString, name);
+    const std::string bad = name.toStdString();
+    CDeviceBean d;
+    d.name = bad;
+    d.address = "10.46.0.1";
+    d.port = 8000;
+    HalvernTest::putOnNetwork(QString::fromStdString(d.address));
+    QCOMPARE(svc()->DevAddElement(d, -1), 2);
+
+    d.name = "Named Gate";
+    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    CDeviceBean renamed;
+    QCOMPARE(svc()->DevGetElement(d.id, renamed), 0);
+    renamed.name = bad;
+    renamed.password.clear();
+    QCOMPARE(svc()->DevModifyElement(renamed), 2);
+    std::list<CChannelBean> channels;
+    QCOMPARE(svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+    QVERIFY(!channels.empty());
+    CChannelBean chn = channels.front();
+    chn.name = bad;
+    QCOMPARE(svc()->ModifyChnInfo(chn), 2);
+
+    CDeviceBean reread;
+    QCOMPARE(svc()->DevGetElement(d.id, reread), 0);
+    QCOMPARE(reread.name, std::string("Named Gate"));
+    std::list<long long> ids{d.id};
+    QCOMPARE(svc()->DevDelElements(ids), 0);
 }
 
 void DevicesTest::passwordIsNotStoredInTheClear()

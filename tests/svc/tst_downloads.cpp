@@ -16,11 +16,14 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
 
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,6 +75,9 @@ private slots:
     void requeueName();
     void realVideo_data();
     void realVideo();
+    void changedCachedMinuteIsMadeAgain_data();
+    void changedCachedMinuteIsMadeAgain();
+    void cacheIsWithinItsSizeAfterADownload();
     void downloadRight_data();
     void downloadRight();
     void cleanupTestCase();
@@ -136,7 +142,9 @@ void DownloadsTest::initTestCase()
 {
     m_clock = new FakeClock;
     // A small recorded stream: the test reads some hundred recorded minutes.
-    HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")}});
+    // The smallest recording cache: some 45 of these minutes.
+    HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")},
+                             {QStringLiteral("RecordCacheMB"), 16}});
     QCOMPARE(svc()->StartupService(), 0);
     m_rec = new TaskRecorder;
     m_camera = channelOf("Camera 01");
@@ -610,6 +618,106 @@ void DownloadsTest::realVideo()
     QVERIFY(QDir(HalvernTest::dataDir() + QStringLiteral("RecordCache")).removeRecursively());
     QCOMPARE(fetch(), first);
     setFormat(0);
+}
+
+namespace {
+
+QByteArray digestOfFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
+
+} // namespace
+
+void DownloadsTest::changedCachedMinuteIsMadeAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("media overwritten, header intact") << "overwrite";
+    QTest::newRow("another valid minute in its place") << "swap";
+}
+
+// Regression: a cached minute changed behind the library was copied into a
+// download reported finished (thousands of decode errors).
+void DownloadsTest::changedCachedMinuteIsMadeAgain()
+{
+    QFETCH(QString, change);
+    setFormat(0);
+    const mode_t oldMask = ::umask(022);
+    const int minute = (now() - (change == QLatin1String("swap") ? 7 : 8) * 3600) / 60 * 60;
+    const auto fetch = [&](int from, int to) -> QByteArray {
+        const unsigned int id = start(m_camera, from, to, DOWNLOAD_SPEED_TOP);
+        m_clock->allowThreads(kRunToTheEnd);
+        if (!m_rec->waitState(id, DOWNLOAD_STATE_FINISHED))
+            return QByteArray();
+        const CDownloadTaskBean done = m_rec->last(id);
+        return digestOfFile(done.folder + done.fileName);
+    };
+    const QByteArray first = fetch(minute + 5, minute + 35);
+    QVERIFY(!first.isEmpty());
+    const QString folder = HalvernTest::dataDir() + QStringLiteral("RecordCache/");
+    const QString cached = folder + QStringLiteral("%1/%2.mp4").arg(m_camera).arg(minute);
+    const QByteArray made = digestOfFile(cached);
+    QVERIFY(!made.isEmpty());
+    ::umask(oldMask);
+    // Owner-only like the rest of the data folder (regression: 0755 and 0644).
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(modeOf(folder + QString::number(m_camera)), 0700);
+    QCOMPARE(modeOf(cached), 0600);
+
+    if (change == QLatin1String("overwrite")) {
+        QFile f(cached);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const qint64 size = f.size();
+        QVERIFY(f.seek(size / 3));
+        f.write(QByteArray(int(size / 3), '\x55'));
+        f.close();
+        QCOMPARE(QFileInfo(cached).size(), size);
+    } else {
+        QVERIFY(!fetch(minute - 55, minute - 25).isEmpty());
+        const QString other = folder + QStringLiteral("%1/%2.mp4").arg(m_camera).arg(minute - 60);
+        QVERIFY(QFile::remove(cached));
+        QVERIFY(QFile::copy(other, cached));
+    }
+    QVERIFY(digestOfFile(cached) != made);
+    QCOMPARE(fetch(minute + 5, minute + 35), first);
+    QCOMPARE(digestOfFile(cached), made);
+}
+
+// Regression: a 20-minute download left the 16 MB cache at 33 MB: every
+// minute it made was recent, and only older minutes were removed.
+void DownloadsTest::cacheIsWithinItsSizeAfterADownload()
+{
+    setFormat(0);
+    const QString cache = HalvernTest::dataDir() + QStringLiteral("RecordCache/");
+    // Minutes of another channel, used just now, fill the cache.
+    const QString filler = cache + QStringLiteral("999999/");
+    QVERIFY(QDir().mkpath(filler));
+    for (int i = 0; i < 17; ++i) {
+        QFile f(filler + QStringLiteral("%1.mp4").arg(i * 60));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(1024 * 1024, 'm')), qint64(1024 * 1024));
+    }
+    const int to = (now() - 9 * 3600) / 60 * 60;
+    const unsigned int id = start(m_camera, to - 180, to, DOWNLOAD_SPEED_TOP);
+    QVERIFY(id != 0);
+    m_clock->allowThreads(kRunToTheEnd);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
+    qint64 total = 0;
+    QDirIterator it(cache, {QStringLiteral("*.mp4")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += QFileInfo(it.next()).size();
+    QVERIFY2(total <= 16 * 1024 * 1024, qPrintable(QString::number(total)));
+    // What the download made is what goes last.
+    QVERIFY(QFile::exists(cache + QStringLiteral("%1/%2.mp4").arg(m_camera).arg(to - 60)));
 }
 
 // The library itself refuses a channel the logged-in account may not

@@ -20,7 +20,16 @@
 #include <memory>
 #include <mutex>
 
+#include <sys/stat.h>
+
 namespace {
+
+// Permission bits of a file or folder; -1 when it is missing.
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+}
 
 CServiceManager* svc()
 {
@@ -190,6 +199,10 @@ void MediaFilesTest::snapshots()
     QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
     QVERIFY(path.startsWith(m_folder + QStringLiteral("Snapshot/Camera 01")));
     QVERIFY(QFileInfo(path).isFile());
+    // Regression: snapshots were 0644 in 0755 folders; what the cameras saw
+    // is the owner's alone.
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(modeOf(QFileInfo(path).absolutePath()), 0700);
 
     // An outside reader agrees on the format and the size.
     QProcess identify;

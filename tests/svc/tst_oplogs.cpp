@@ -9,7 +9,11 @@
 #include "svc_sys_config.h"
 #include "test_env.h"
 
+#include <QWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -211,6 +215,69 @@ private slots:
         loginAdmin();
     }
 
+    // Regression: snapshots, local recordings, playback and downloads left no
+    // trace in the log.
+    void videoOperationsAreLogged()
+    {
+        loginAdmin();
+        std::list<long long> devices;
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        std::list<CChannelBean> chans;
+        long long camera = -1;
+        std::string name;
+        for (long long dev : devices) {
+            chans.clear();
+            lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+            if (camera < 0 && !chans.empty() && chans.front().stateCode == 0) {
+                camera = chans.front().chnId;
+                name = chans.front().name;
+            }
+        }
+        QVERIFY(camera > 0);
+        QWidget pane;
+        pane.resize(320, 180);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        const N_HWND h = reinterpret_cast<N_HWND>(pane.winId());
+        QCOMPARE(lib()->AvPlayLive(camera, h, 1, 0, 0, WND_PLAY_LIVE), 0);
+        QString path;
+        QCOMPARE(lib()->AvSnapshot(h, 0, path), 0);
+        QCOMPARE(lib()->AvStartRecord(h), 0);
+        QCOMPARE(lib()->AvStopRecord(h), 0);
+        lib()->AvStopPlay(h);
+        const int now = int(QDateTime::currentSecsSinceEpoch());
+        CVideoRecordParam play;
+        play.chnId = camera;
+        play.begin = now - 3600;
+        play.end = now - 60;
+        play.start = play.begin;
+        const int played = lib()->AvRecordPlay(h, play);
+        lib()->AvStopPlay(h);
+        QCOMPARE(lib()->AvRecordStartDownload(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                              now - 600, now - 300, DOWNLOAD_SPEED_NORMAL),
+                 0);
+
+        struct Seen
+        {
+            int operation;
+            int result;
+        };
+        std::vector<Seen> seen;
+        for (const CLogBean& l : query("fl_log_module= 0 "))
+            if (l.user == "admin" && l.devName == name)
+                seen.push_back({l.operation, l.result});
+        const auto logged = [&](int operation, int result) {
+            return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) {
+                return s.operation == operation && s.result == result;
+            });
+        };
+        QVERIFY(logged(52, 0)); // snapshot
+        QVERIFY(logged(53, 0)); // local recording started
+        QVERIFY(logged(54, 0)); // and stopped
+        QVERIFY(logged(45, played));
+        QVERIFY(logged(50, 0)); // download
+    }
+
     void pagesOfTheLastQuery()
     {
         unsigned int total = 0;
@@ -230,6 +297,35 @@ private slots:
         QCOMPARE(lib()->LogGetElement(int(total), 10, past), 0);
         QVERIFY(past.empty());
         QCOMPARE(lib()->LogGetElement(-1, 10, past), int(SvcErr::INVALID_PARAM));
+
+        // A record written after the query shifts none of its pages, read on
+        // in order or in any order.
+        CLogParam p;
+        QCOMPARE(lib()->GetSysConfig(102, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(102, &p), 0);
+        const std::vector<CLogBean> expected(all.begin(), all.end());
+        const auto samePage = [&](int start, unsigned int count) {
+            std::list<CLogBean> page;
+            if (lib()->LogGetElement(start, count, page) != 0)
+                return false;
+            const size_t end = std::min(expected.size(), size_t(start) + count);
+            if (page.size() != end - size_t(start))
+                return false;
+            size_t i = size_t(start);
+            for (const CLogBean& l : page)
+                if (l.id != expected[i++].id)
+                    return false;
+            return true;
+        };
+        QVERIFY(samePage(0, 2));
+        QVERIFY(samePage(2, 2));
+        QVERIFY(samePage(4, 2));
+        QVERIFY(samePage(1, 3));
+        QVERIFY(samePage(4, 100));
+        QVERIFY(samePage(0, 100));
+        std::list<CLogBean> again;
+        QCOMPARE(lib()->LogGetElement(0, 0, again), 0);
+        QCOMPARE(again.size(), all.size());
     }
 
     void retentionPrunesAndAnnounces()

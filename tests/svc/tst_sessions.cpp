@@ -248,7 +248,7 @@ private slots:
         loginAdmin();
 
         CUserBean u;
-        u.password = "x";
+        u.password = "Taken-Pw-1";
         QCOMPARE(svc->UserAddElement(u), int(SvcErr::INVALID_PARAM)); // empty name
         u.name = kOpName;
         QCOMPARE(svc->UserAddElement(u), int(SvcErr::NAME_EXISTS)); // name taken
@@ -259,7 +259,7 @@ private slots:
 
         // The client may hand in the stored (encrypted) form of a password.
         std::string stored;
-        CCommonUtil::Encrypt("Enc-Pass-2", stored);
+        QCOMPARE(CCommonUtil::Encrypt("Enc-Pass-2", stored), 0);
         const long long encId = addUser("enc", stored.c_str(), USER_LEVEL_ADMIN);
         QVERIFY(encId > 0);
 
@@ -369,12 +369,55 @@ private slots:
         svc->SessionLogout();
     }
 
+    void passwords_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("result");
+        QTest::newRow("letters and digits") << QStringLiteral("night0wl") << 0;
+        QTest::newRow("accented") << QStringLiteral("\u00e9t\u00e9-2024") << 0;
+        QTest::newRow("three letters") << QStringLiteral("abc") << 2;
+        QTest::newRow("seven") << QStringLiteral("abcdef1") << 2;
+        QTest::newRow("letters only") << QStringLiteral("abcdefgh") << 2;
+        QTest::newRow("digits only") << QStringLiteral("12345678") << 2;
+        QTest::newRow("empty") << QString() << 2;
+    }
+
+    // Regression: an administrator could be given the password "abc".
+    void passwords()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, result);
+        loginAdmin();
+        CUserBean u;
+        u.name = "pwtest";
+        u.password = password.toStdString();
+        u.level = USER_LEVEL_ADMIN;
+        QCOMPARE(svc->UserAddElement(u), result);
+        if (result == 0) {
+            svc->SessionLogout();
+            QCOMPARE(svc->SessionLogin("pwtest", password.toUtf8().constData(), 0), 0);
+            svc->SessionLogout();
+            loginAdmin();
+            std::list<long long> ids{u.id};
+            QCOMPARE(svc->UserDelElements(ids), 0);
+        } else if (!password.isEmpty()) {
+            // A new password for an account is held to the same rule; the old one stays.
+            CUserBean op;
+            QCOMPARE(svc->UserGetElement(findUser(kOpName), op), 0);
+            op.password = password.toStdString();
+            QCOMPARE(svc->UserModifyElement(op), result);
+            svc->SessionLogout();
+            QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
+        }
+        svc->SessionLogout();
+    }
+
     void rightsByLevel()
     {
         QCOMPARE(svc->SessionQueryUserPermission(0), 0); // nobody logged in
         loginAdmin();
         QVERIFY(addUser("admin1", "Admin1-Pass", USER_LEVEL_ADMIN) > 0);
-        QVERIFY(addUser("viewer", "Viewer-Pass", USER_LEVEL_OPERATOR, {1, 5}, {20}) > 0);
+        QVERIFY(addUser("viewer", "Viewer-Pass1", USER_LEVEL_OPERATOR, {1, 5}, {20}) > 0);
         svc->SessionLogout();
 
         QCOMPARE(svc->SessionLogin("admin1", "Admin1-Pass", 0), 0);
@@ -384,7 +427,7 @@ private slots:
         QCOMPARE(svc->SessionQueryUserPermission(-1), 0);
         svc->SessionLogout();
 
-        QCOMPARE(svc->SessionLogin("viewer", "Viewer-Pass", 0), 0);
+        QCOMPARE(svc->SessionLogin("viewer", "Viewer-Pass1", 0), 0);
         for (int r = 0; r < SVC_RIGHT_COUNT; ++r)
             QCOMPARE(svc->SessionQueryUserPermission(r), (r == 1 || r == 5 || r == 20) ? 1 : 0);
         CUserBean me = sessionUser();

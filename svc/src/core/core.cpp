@@ -102,17 +102,15 @@ Core::~Core()
 
 Store& Core::store()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (!m_storeTried) {
-        m_storeTried = true;
+    std::call_once(m_storeOnce, [this] {
         m_store.open(CCommonUtil::GetDefaultDataPath() + QStringLiteral("halvern.db"));
-    }
+    });
     return m_store;
 }
 
 const SiteSettings& Core::settings()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    std::lock_guard<std::mutex> lock(m_settingsMutex);
     if (!m_settings) {
         const QString path = settingsPath();
         // Without a usable first-run password the settings keep no password

@@ -94,8 +94,13 @@ private:
     void stopFamilies();
 
     std::recursive_mutex m_mutex;
+    // The store is opened once, and the settings read once, each under a lock
+    // of its own: a store write whose work reads the settings or the store
+    // again never waits for the core's lock, which a start holds while it
+    // opens and reads the store.
     Store m_store;
-    bool m_storeTried = false;
+    std::once_flag m_storeOnce;
+    std::mutex m_settingsMutex;
     std::unique_ptr<EventBus> m_bus;
     std::unique_ptr<SiteSettings> m_settings;
     std::unique_ptr<Simulator> m_sim;

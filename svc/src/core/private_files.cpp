@@ -1,5 +1,9 @@
 #include "core/private_files.h"
 
+#include "core/log.h"
+
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -70,6 +74,15 @@ FileCheck checkRegularFile(const QString& path, qint64 maxBytes)
     if (st.st_size > maxBytes)
         return FileCheck::TooLarge;
     return ::access(native(path).constData(), R_OK) == 0 ? FileCheck::Ok : FileCheck::Unreadable;
+}
+
+bool usableIniFile(const QString& path)
+{
+    const FileCheck check = checkRegularFile(path, kMaxIniFileBytes);
+    if (check != FileCheck::Ok && check != FileCheck::Missing)
+        svcLog(4, "svc/files", __LINE__,
+               QStringLiteral("Settings file %1 %2; not read").arg(path, describe(check)));
+    return check == FileCheck::Ok;
 }
 
 FileCheck readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out)
@@ -145,6 +158,25 @@ void restrictToOwner(const QString& path)
     // Only takes rights away: an owner's own stricter choice stays.
     if ((S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) && (st.st_mode & 077) != 0)
         ::chmod(p.constData(), st.st_mode & 0700);
+}
+
+void restrictTreeToOwner(const QString& folder)
+{
+    restrictToOwner(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        restrictToOwner(it.next());
+}
+
+bool makePrivateFolder(const QString& dataFolder, const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString top = QDir::cleanPath(dataFolder) + QLatin1Char('/');
+    for (QString p = QDir::cleanPath(folder); p.startsWith(top); p = QFileInfo(p).path())
+        restrictToOwner(p);
+    return true;
 }
 
 } // namespace svc

@@ -12,6 +12,15 @@ namespace svc {
 
 enum class FileCheck { Ok, Missing, NotRegular, TooLarge, Unreadable };
 
+// The INI files the library reads (simulator.ini, customization.ini) are
+// handed to QSettings only when they are regular files of at most this size.
+constexpr qint64 kMaxIniFileBytes = 1024 * 1024;
+
+// Whether an INI file may be read: a regular file of at most
+// kMaxIniFileBytes. A missing file is false without a log line; any other
+// refusal is logged with its reason.
+bool usableIniFile(const QString& path);
+
 // Why a file cannot be used, for log lines ("is not a regular file", ...).
 QString describe(FileCheck check);
 
@@ -30,5 +39,12 @@ int createPrivateFile(const QString& path, const QByteArray& bytes);
 // Takes group and other rights off a file or folder the library keeps;
 // a missing path or one of another owner is left alone.
 void restrictToOwner(const QString& path);
+// The same for a folder and everything below it (links are not followed).
+void restrictTreeToOwner(const QString& folder);
+
+// Makes folder (mkpath) and takes group and other rights off it and off each
+// folder between it and the data folder it lies in. False when it cannot be
+// made.
+bool makePrivateFolder(const QString& dataFolder, const QString& folder);
 
 } // namespace svc

@@ -86,20 +86,25 @@ bool hostName(const QString& text)
 
 } // namespace
 
-bool validUserName(const std::string& name, int maxChars)
+bool validShownName(const std::string& name)
 {
     QString text;
-    if (name.empty() || !decodeUtf8(name, text))
+    if (!decodeUtf8(name, text))
         return false;
-    if (text.front().isSpace() || text.back().isSpace())
-        return false;
-    const QVector<uint> chars = text.toUcs4();
-    if (chars.size() > maxChars)
-        return false;
-    for (uint c : chars)
+    for (uint c : text.toUcs4())
         if (invisible(c))
             return false;
     return true;
+}
+
+bool validUserName(const std::string& name, int maxChars)
+{
+    if (name.empty() || !validShownName(name))
+        return false;
+    const QString text = QString::fromStdString(name);
+    if (text.front().isSpace() || text.back().isSpace())
+        return false;
+    return text.toUcs4().size() <= maxChars;
 }
 
 bool validHostAddress(const std::string& address)

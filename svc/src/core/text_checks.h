@@ -8,8 +8,11 @@
 
 namespace svc {
 
-// Valid UTF-8 with no control or format character (NUL included), no blank at
-// either end, 1 to maxChars characters.
+// Valid UTF-8 with no control or format character (NUL, line breaks and the
+// bidirectional overrides included): a name shown in lists and logs as typed.
+bool validShownName(const std::string& name);
+
+// A shown name with no blank at either end, 1 to maxChars characters.
 bool validUserName(const std::string& name, int maxChars);
 
 // An IPv4 address in dotted decimal, an IPv6 address, or a host name (letters,

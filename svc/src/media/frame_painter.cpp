@@ -5,6 +5,7 @@
 #include "media/frame_engine.h"
 #include "media/pane_view.h"
 #include "media/play_registry.h"
+#include "media/player.h"
 #include "ptz_view.h"
 #include "smart_area.h"
 #include "svc_beans_media.h"
@@ -101,8 +102,16 @@ private:
         if (!m_target || !m_slot)
             return;
         const QSize size = m_target->isVisible() ? m_target->size() : QSize();
-        std::lock_guard<std::mutex> lock(m_slot->mutex);
-        m_slot->size = size;
+        bool changed = false;
+        {
+            std::lock_guard<std::mutex> lock(m_slot->mutex);
+            changed = m_slot->size != size;
+            m_slot->size = size;
+        }
+        // A paused picture made while the pane was hidden was never drawn;
+        // the pane showed the one before it until play went on.
+        if (changed && !size.isEmpty())
+            playerRedrawPaused(m_hWnd);
     }
 
     void paintLatest()

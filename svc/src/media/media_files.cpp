@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "core/unfinished_files.h"
 #include "media/frame_engine.h"
 #include "media/local_recording.h"
 #include "media/pane_view.h"
@@ -15,6 +16,7 @@
 #include "media/play_registry.h"
 #include "media/test_picture.h"
 #include "media/video_file.h"
+#include "oplog.h"
 #include "ptz_view.h"
 #include "store/store.h"
 #include "svc_config.h"
@@ -107,7 +109,8 @@ struct Recording
     std::mutex mutex;
     std::condition_variable cv;
     bool stop = false;
-    QString path;
+    QString path;    // the final name, taken when the file is whole
+    QString scratch; // what is written until then
 };
 
 struct LocalRecordings : FamilyState
@@ -158,7 +161,7 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
                 qint64 maxBytes, N_HWND hWnd)
 {
     VideoWriter writer;
-    int rc = writer.open(r->path, container, st.width, st.height, st.fps, st.kbps);
+    int rc = writer.open(r->scratch, container, st.width, st.height, st.fps, st.kbps);
     QImage img(st.width & ~1, st.height & ~1, QImage::Format_RGB32);
     const auto period = std::chrono::microseconds(1000000 / std::max(1, st.fps));
     auto due = std::chrono::steady_clock::now();
@@ -176,11 +179,26 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
         if (r->cv.wait_until(lock, due, [&] { return r->stop; }))
             break;
     }
-    if (writer.framesWritten() > 0 || rc == SvcErr::OK)
-        rc = writer.close() == SvcErr::OK ? rc : int(SvcErr::IO_FAILED);
+    // What was written before a failure is kept when the file can be closed.
+    bool whole = false;
+    if (writer.framesWritten() > 0 || rc == SvcErr::OK) {
+        const int closed = writer.close();
+        whole = closed == SvcErr::OK && writer.framesWritten() > 0;
+        rc = closed == SvcErr::OK ? rc : int(SvcErr::IO_FAILED);
+    }
+    // Only a whole file takes the final name; its temporary name kept it free.
+    if (whole && !QFile::rename(r->scratch, r->path)) {
+        const QString folder = CCommonUtil::GetFilePath(r->path);
+        r->path = folder + CCommonUtil::GenSameFileName(folder, CCommonUtil::GetFileName(r->path));
+        whole = QFile::rename(r->scratch, r->path);
+        rc = whole ? rc : int(SvcErr::IO_FAILED);
+    }
+    if (!whole)
+        QFile::remove(r->scratch);
     if (rc != SvcErr::OK)
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("Local recording %1 ended with %2").arg(r->path).arg(rc));
+    endUnfinished(r->scratch);
     if (full) {
         // The pane's recording ends as if stopped; the file is reported.
         std::thread([hWnd] { endLocalRecording(hWnd); }).detach();
@@ -207,7 +225,10 @@ void svc::media::endLocalRecording(N_HWND hWnd)
     recs.finish(hWnd, r, true);
 }
 
-int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
+namespace {
+
+// The snapshot of what the handle plays; channel: the name of what it plays.
+int takeSnapshot(N_HWND hWnd, int review, QString& path, std::string& channel)
 {
     path.clear();
     if (!hWnd)
@@ -215,6 +236,7 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || !ctrl.playing)
         return SvcErr::NOT_FOUND;
+    channel = ctrl.chnName;
     CSnapshotParam param;
     SvcConfig{}.GetSysConfig(SysConfigId::SNAPSHOT, &param);
     const QString folder = folderOf(param.folder, CSnapshotParam().folder);
@@ -281,13 +303,14 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
     return SvcErr::OK;
 }
 
-int SvcMedia::AvStartRecord(N_HWND hWnd)
+int startRecord(N_HWND hWnd, std::string& channel)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || !ctrl.playing)
         return SvcErr::NOT_FOUND;
+    channel = ctrl.chnName;
     if (ctrl.playType == WND_PLAY_SEQUENCE_ITEM || ctrl.playType == WND_PLAY_CUSTOM_SEQUENCE
         || ctrl.playType == WND_PLAY_DEFAULT_SEQUENCE)
         return SvcErr::NOT_SUPPORTED;
@@ -316,12 +339,31 @@ int SvcMedia::AvStartRecord(N_HWND hWnd)
                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")),
                  container == Container::Ts ? QStringLiteral("ts") : QStringLiteral("mp4"));
     auto r = std::make_shared<Recording>();
-    r->path = folder + CCommonUtil::GenSameFileName(folder, base);
+    // The final name must be free and not being written by another
+    // recording, whose file has only its temporary name so far.
+    QString name = CCommonUtil::GenSameFileName(folder, base);
+    for (int i = 1; i < 100000 && QFileInfo::exists(temporaryNameOf(folder + name)); ++i)
+        name = CCommonUtil::GenSameFileName(folder, QStringLiteral("%1(%2).%3")
+                                                        .arg(QFileInfo(base).completeBaseName())
+                                                        .arg(i)
+                                                        .arg(QFileInfo(base).suffix()));
+    r->path = folder + name;
+    r->scratch = temporaryNameOf(r->path);
     const SimStream st = core().settings().recordStream;
     const qint64 maxBytes = qint64(std::max(1u, param.fileSizeMB)) * 1024 * 1024;
-    // Held open here, so that two starts cannot make the same name.
-    QFile placeholder(r->path);
+    // Listed before it is written, so that a kill leaves nothing unknown.
+    // A transport stream plays up to where it stops; an MP4 lacks its index.
+    if (beginUnfinished(r->scratch, r->path,
+                        container == Container::Ts ? UnfinishedKind::PlayableToTheCut
+                                                   : UnfinishedKind::UnusableWhenCut)
+        != 0) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
+        return SvcErr::DB_OPERATION_FAILED;
+    }
+    // Made here, under the lock, so that two starts cannot take the same name.
+    QFile placeholder(r->scratch);
     if (!placeholder.open(QIODevice::WriteOnly)) {
+        endUnfinished(r->scratch);
         reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
         return SvcErr::IO_FAILED;
     }
@@ -337,10 +379,46 @@ int SvcMedia::AvStartRecord(N_HWND hWnd)
     return SvcErr::OK;
 }
 
+} // namespace
+
+int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
+{
+    std::string channel;
+    const int rc = takeSnapshot(hWnd, review, path, channel);
+    if (hWnd && rc != SvcErr::NOT_FOUND)
+        logVideoOperation(OPLOG_SNAPSHOT, channel, rc);
+    return rc;
+}
+
+int SvcMedia::AvStartRecord(N_HWND hWnd)
+{
+    bool recording = false;
+    {
+        LocalRecordings& recs = core().family<LocalRecordings>();
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        recording = recs.running.count(hWnd) > 0;
+    }
+    std::string channel;
+    const int rc = startRecord(hWnd, channel);
+    if (!recording && hWnd && rc != SvcErr::NOT_FOUND)
+        logVideoOperation(OPLOG_START_LOCAL_RECORD, channel, rc);
+    return rc;
+}
+
 int SvcMedia::AvStopRecord(N_HWND hWnd)
 {
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
+    bool recording = false;
+    {
+        LocalRecordings& recs = core().family<LocalRecordings>();
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        recording = recs.running.count(hWnd) > 0;
+    }
+    PlayCtrl ctrl;
+    PlayRegistry::instance().snapshot(hWnd, ctrl);
     endLocalRecording(hWnd);
+    if (recording)
+        logVideoOperation(OPLOG_STOP_LOCAL_RECORD, ctrl.chnName, SvcErr::OK);
     return SvcErr::OK;
 }

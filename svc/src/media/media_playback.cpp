@@ -12,6 +12,7 @@
 #include "media/play_registry.h"
 #include "media/player.h"
 #include "media/video_file.h"
+#include "oplog.h"
 #include "sim/recordings.h"
 #include "svc_beans_task.h"
 #include "svc_errors.h"
@@ -62,16 +63,35 @@ template<class F> void updateCtrl(N_HWND hWnd, F change)
         change(const_cast<PlayCtrl&>(*c));
 }
 
+// Pausing and resuming are part of the play state the pane shows (its bar
+// offers "Play" or "Pause" from it): a change is announced like any other.
+void setPaused(N_HWND hWnd, bool paused)
+{
+    PlayRegistry& reg = PlayRegistry::instance();
+    int state = -1;
+    {
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        if (const PlayCtrl* c = reg.findLocked(hWnd)) {
+            if (c->paused != paused)
+                state = c->state;
+            const_cast<PlayCtrl&>(*c).paused = paused;
+        }
+    }
+    if (state != -1)
+        reg.post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, state, 0));
+}
+
 } // namespace
 
-int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
+namespace {
+
+int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
 {
     if (!hWnd || param.begin >= param.end)
         return SvcErr::INVALID_PARAM;
     const int speed = param.smart ? int(PLAYBACK_SPEED_NORMAL) : param.speed;
     if (speedFactor(speed) == 0)
         return SvcErr::INVALID_PARAM;
-    QString name;
     if (const int rc = checkRecordingChannel(param.chnId, &name))
         return rc;
     // Only what was recorded plays: the span is cut to the recordings.
@@ -94,6 +114,20 @@ int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
     ctrl.recEnd = int(req.end);
     ctrl.speed = speed;
     return startRecorded(hWnd, req, ctrl);
+}
+
+} // namespace
+
+int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
+{
+    QString name;
+    const int rc = recordPlay(hWnd, param, name);
+    // The channel, then the span asked for: "name/b<begin>/e<end>" in seconds.
+    if (!name.isEmpty())
+        logVideoOperation(
+            OPLOG_START_PLAYBACK, name.toStdString(), rc,
+            QStringLiteral("%1/b%2/e%3").arg(name).arg(param.begin).arg(param.end).toStdString());
+    return rc;
 }
 
 int SvcMedia::AvPlayTransByTime(N_HWND hWnd, CHN_ID chnId, int begin, int end, int src,
@@ -167,7 +201,7 @@ int SvcMedia::AvPausePlay(N_HWND hWnd, int pause)
         return SvcErr::INVALID_PARAM;
     const int rc = playerPause(hWnd, pause != 0);
     if (rc == SvcErr::OK)
-        updateCtrl(hWnd, [pause](PlayCtrl& c) { c.paused = pause != 0; });
+        setPaused(hWnd, pause != 0);
     return rc;
 }
 
@@ -194,7 +228,7 @@ int SvcMedia::AvStepBack(N_HWND hWnd)
 {
     const int rc = hWnd ? playerStep(hWnd, -1) : int(SvcErr::INVALID_PARAM);
     if (rc == SvcErr::OK)
-        updateCtrl(hWnd, [](PlayCtrl& c) { c.paused = true; });
+        setPaused(hWnd, true);
     return rc;
 }
 
@@ -202,7 +236,7 @@ int SvcMedia::AvStepForward(N_HWND hWnd)
 {
     const int rc = hWnd ? playerStep(hWnd, 1) : int(SvcErr::INVALID_PARAM);
     if (rc == SvcErr::OK)
-        updateCtrl(hWnd, [](PlayCtrl& c) { c.paused = true; });
+        setPaused(hWnd, true);
     return rc;
 }
 

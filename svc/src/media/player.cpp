@@ -477,10 +477,23 @@ int playerSpeed(N_HWND hWnd, int speed)
 int playerStep(N_HWND hWnd, int direction)
 {
     return withPlayer(hWnd, [direction](Player& p) {
-        // Stepping pauses: one picture per step.
+        // Stepping pauses: one picture per step. Steps add up from the
+        // picture shown, so a step is not a move from outside: counting it
+        // as one threw away the picture of a step taken just before it,
+        // and with it that step (two steps back moved one picture).
         p.paused = true;
         p.steps += direction > 0 ? 1 : -1;
-        ++p.generation;
+        return 0;
+    });
+}
+
+int playerRedrawPaused(N_HWND hWnd)
+{
+    return withPlayer(hWnd, [](Player& p) {
+        if (p.paused) {
+            p.reposition = true; // the picture at the position, made again
+            ++p.generation;
+        }
         return 0;
     });
 }

@@ -36,6 +36,9 @@ int playerSeek(N_HWND hWnd, qint64 time);
 int playerPause(N_HWND hWnd, bool pause);
 int playerSpeed(N_HWND hWnd, int speed);
 int playerStep(N_HWND hWnd, int direction);
+// A paused player draws its picture again: the pane it draws for was hidden
+// when the picture was made and shows now. Nothing for a playing one.
+int playerRedrawPaused(N_HWND hWnd);
 // The time shown (device seconds; file: seconds from its start).
 int playerTime(N_HWND hWnd, int& time);
 // The time of the picture drawn since the player was last moved from

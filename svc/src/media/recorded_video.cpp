@@ -2,10 +2,13 @@
 
 #include "common_util.h"
 #include "core/log.h"
+#include "core/private_files.h"
 #include "media/test_picture.h"
 #include "sim/recordings.h"
+#include "store/store.h"
 #include "svc_errors.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +29,11 @@ QString RecordedVideo::cacheFolder()
     return CCommonUtil::GetDefaultDataPath() + QStringLiteral("RecordCache/");
 }
 
+QString RecordedVideo::minutePath(CHN_ID chnId, qint64 minuteStart)
+{
+    return QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
+}
+
 namespace {
 
 // Set on the thread that makes minutes ahead of the players.
@@ -37,16 +45,78 @@ qint64 minuteOf(qint64 t)
     return t - ((t % kSegmentSeconds) + kSegmentSeconds) % kSegmentSeconds;
 }
 
-// A whole minute: the file opens as video and lasts the minute.
-bool segmentIntact(const QString& path)
+// The name a minute is listed under in the store: its path in the cache.
+QString cacheName(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    VideoReader r;
-    return r.open(path) == SvcErr::OK && r.duration() >= kSegmentSeconds - 0.5;
+    return path.mid(RecordedVideo::cacheFolder().size());
+}
+
+// The digest of a minute's bytes; empty when it cannot be read.
+QByteArray digestOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f))
+        return QByteArray();
+    return h.result().toHex();
 }
 
 } // namespace
+
+bool RecordedVideo::minuteMatches(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    qint64 size = -1;
+    QByteArray digest;
+    m_core.store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT size, digest FROM record_cache WHERE name = ?");
+        st.bind(1, cacheName(path));
+        if (st.next()) {
+            size = st.int64(0);
+            digest = QByteArray::fromStdString(st.text(1));
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    // What was made here, byte for byte: a file changed or put in its place
+    // (whole and valid video included) is made again.
+    return size >= 0 && info.size() == size && !digest.isEmpty() && digestOf(path) == digest;
+}
+
+void RecordedVideo::listMinute(const QString& path)
+{
+    const qint64 size = QFileInfo(path).size();
+    const QByteArray digest = digestOf(path);
+    const int rc = m_core.store().write([&](sqlite3* db) {
+        Statement st(db, "INSERT OR REPLACE INTO record_cache(name, size, digest) VALUES(?, ?, ?)");
+        st.bind(1, cacheName(path)).bind(2, size).bind(3, digest.toStdString());
+        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+    if (rc != 0)
+        svcLog(3, "svc/media", __LINE__,
+               QStringLiteral("Recorded minute %1 not listed (%2): it is made again when read")
+                   .arg(path)
+                   .arg(rc));
+}
+
+void RecordedVideo::unlistMinutes(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    m_core.store().write([&](sqlite3* db) {
+        Statement st(db, "DELETE FROM record_cache WHERE name = ?");
+        for (const QString& p : paths) {
+            st.bind(1, cacheName(p));
+            if (!st.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            st.reset();
+        }
+        return 0;
+    });
+}
 
 RecordedVideo::~RecordedVideo()
 {
@@ -81,44 +151,45 @@ int RecordedVideo::segment(CHN_ID chnId, qint64 minuteStart, QString& path)
 {
     if (minuteStart % kSegmentSeconds != 0)
         return SvcErr::INVALID_PARAM;
-    path = QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
+    path = minutePath(chnId, minuteStart);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        auto known = m_intact.find(path);
-        if (known != m_intact.end()) {
-            if (QFileInfo::exists(path)) {
-                // Used now: the last to go when the cache is full. Marked at
-                // most once a minute, not on every seek.
-                if (now - known->second >= 60) {
-                    known->second = now;
-                    QFile f(path);
-                    if (f.open(QIODevice::ReadWrite))
-                        f.setFileTime(QDateTime::currentDateTime(),
-                                      QFileDevice::FileModificationTime);
-                }
-                return SvcErr::OK;
-            }
-            m_intact.erase(known); // removed from outside
-        }
-    }
     // One maker per minute; other minutes are made at the same time.
     const std::shared_ptr<std::mutex> lock = makerLock(path);
     int rc = SvcErr::OK;
     bool made = false;
     {
         std::lock_guard<std::mutex> making(*lock);
-        if (segmentIntact(path)) {
+        // Checked at every use, so that what is copied or played is what was
+        // made here; anything else is made again.
+        if (minuteMatches(path)) {
+            // Used now: the last to go when the cache is full. Marked at
+            // most once a minute, not on every seek.
+            bool mark = false;
+            {
+                std::lock_guard<std::mutex> guard(m_mutex);
+                auto known = m_intact.find(path);
+                mark = known == m_intact.end() || now - known->second >= 60;
+                if (mark)
+                    m_intact[path] = now;
+            }
             QFile f(path);
-            if (f.open(QIODevice::ReadWrite))
+            if (mark && f.open(QIODevice::ReadWrite))
                 f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
         } else {
+            {
+                std::lock_guard<std::mutex> guard(m_mutex);
+                m_intact.erase(path);
+            }
+            if (QFileInfo::exists(path))
+                svcLog(
+                    3, "svc/media", __LINE__,
+                    QStringLiteral("Recorded minute %1 is not the one made; made again").arg(path));
             rc = make(chnId, minuteStart, path);
             made = rc == SvcErr::OK;
-        }
-        if (rc == SvcErr::OK) {
-            std::lock_guard<std::mutex> guard(m_mutex);
-            m_intact[path] = now;
+            if (made) {
+                std::lock_guard<std::mutex> guard(m_mutex);
+                m_intact[path] = now;
+            }
         }
     }
     if (made) {
@@ -136,14 +207,13 @@ QString RecordedVideo::pieceFolder(CHN_ID chnId)
 int RecordedVideo::playable(CHN_ID chnId, qint64 t, QString& path, qint64& base, qint64& length)
 {
     const qint64 minute = minuteOf(t);
-    const QString minutePath =
-        QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minute);
+    const QString wholeMinute = minutePath(chnId, minute);
     bool known = false;
     {
         std::lock_guard<std::mutex> guard(m_mutex);
-        known = m_intact.count(minutePath) != 0;
+        known = m_intact.count(wholeMinute) != 0;
     }
-    if (known || QFileInfo::exists(minutePath)) {
+    if (known || QFileInfo::exists(wholeMinute)) {
         base = minute;
         length = kSegmentSeconds;
         return segment(chnId, minute, path);
@@ -175,8 +245,7 @@ void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
 {
     if (minuteStart % kSegmentSeconds != 0)
         return;
-    const QString path =
-        QStringLiteral("%1%2/%3.mp4").arg(cacheFolder()).arg(chnId).arg(minuteStart);
+    const QString path = minutePath(chnId, minuteStart);
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_stopping || m_intact.count(path))
         return;
@@ -233,7 +302,7 @@ int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& p
     if (const int rc = checkRecordingChannel(chnId, &name))
         return rc;
     const SimStream st = m_core.settings().recordStream;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    makePrivateFolder(CCommonUtil::GetDefaultDataPath(), QFileInfo(path).absolutePath());
     // Written beside and renamed when whole, so that a stop half-way leaves
     // no damaged minute behind.
     const QString scratch = path + QStringLiteral(".part");
@@ -262,10 +331,15 @@ int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& p
     if (rc == SvcErr::OK)
         rc = writer.close();
     if (rc == SvcErr::OK) {
+        restrictToOwner(scratch);
         QFile::remove(path);
         if (!QFile::rename(scratch, path))
             rc = SvcErr::IO_FAILED;
     }
+    // A whole minute is listed with its size and digest, checked at each use;
+    // a piece is made once and never looked up again.
+    if (rc == SvcErr::OK && seconds == kSegmentSeconds)
+        listMinute(path);
     if (rc != SvcErr::OK) {
         QFile::remove(scratch);
         svcLog(4, "svc/media", __LINE__,
@@ -277,7 +351,7 @@ int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& p
     return rc;
 }
 
-void RecordedVideo::prune(const QString& keep)
+void RecordedVideo::prune(const QString& keep, bool recentToo)
 {
     const qint64 cap = qint64(m_core.settings().recordCacheMB) * 1024 * 1024;
     struct Entry
@@ -299,24 +373,30 @@ void RecordedVideo::prune(const QString& keep)
         return;
     std::sort(files.begin(), files.end(),
               [](const Entry& a, const Entry& b) { return a.used < b.used; });
-    const QString kept = QFileInfo(keep).absoluteFilePath();
-    // Minutes used in the last two minutes may be read by a copy under way.
+    const QString kept = keep.isEmpty() ? QString() : QFileInfo(keep).absoluteFilePath();
+    // Minutes used in the last two minutes may be about to be opened by a
+    // player; a copy holds the minute it reads.
     const QDateTime recent = QDateTime::currentDateTime().addSecs(-120);
-    std::lock_guard<std::mutex> guard(m_mutex);
-    for (const Entry& e : files) {
-        if (total <= cap)
-            break;
-        if (e.path == kept || e.used > recent)
-            continue;
-        // A minute being made or read right now stays.
-        auto busy = m_making.find(e.path);
-        if (busy != m_making.end() && busy->second.use_count() > 1)
-            continue;
-        if (QFile::remove(e.path)) {
-            total -= e.size;
-            m_intact.erase(e.path);
+    QStringList removed;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        for (const Entry& e : files) {
+            if (total <= cap)
+                break;
+            if (e.path == kept || (!recentToo && e.used > recent) || m_reading.count(e.path))
+                continue;
+            // A minute being made right now stays.
+            auto busy = m_making.find(e.path);
+            if (busy != m_making.end() && busy->second.use_count() > 1)
+                continue;
+            if (QFile::remove(e.path)) {
+                total -= e.size;
+                m_intact.erase(e.path);
+                removed << e.path;
+            }
         }
     }
+    unlistMinutes(removed);
 }
 
 int RecordedVideo::writeSpans(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
@@ -344,6 +424,19 @@ int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64,
     if (pieces.empty())
         return SvcErr::NOT_FOUND;
     size_t at = 0;
+    QString held; // the minute the copy reads: no prune removes it meanwhile
+    auto hold = [&](const QString& path) {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (!held.isEmpty()) {
+            auto it = m_reading.find(held);
+            if (it != m_reading.end() && --it->second == 0)
+                m_reading.erase(it);
+        }
+        // Named as prune() names the files it finds.
+        held = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+        if (!held.isEmpty())
+            ++m_reading[held];
+    };
     CopyStream stream;
     stream.next = [&](CopySpan& c) -> int {
         if (at == pieces.size())
@@ -354,6 +447,7 @@ int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64,
             makeAhead(chnId, minuteOf(pieces[at].first));
         if (writing && !writing(0))
             return SvcErr::FAILED;
+        hold(minutePath(chnId, minute));
         if (const int rc = segment(chnId, minute, c.path))
             return rc;
         c.fromSec = double(piece.first - minute);
@@ -362,7 +456,12 @@ int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64,
     };
     stream.writing = writing;
     stream.copied = copied;
-    return streamVideo(stream, container, outPath);
+    const int rc = streamVideo(stream, container, outPath);
+    hold(QString());
+    // A long copy uses every minute recently: the cache is brought back
+    // within its size once the copy no longer reads them.
+    prune(QString(), true);
+    return rc;
 }
 
 } // namespace media

@@ -11,6 +11,7 @@
 #include "svc_types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -36,6 +37,8 @@ public:
     explicit RecordedVideo(Core& core);
 
     static QString cacheFolder();
+    // Where the minute starting at minuteStart is kept.
+    static QString minutePath(CHN_ID chnId, qint64 minuteStart);
 
     // The file of the minute starting at minuteStart (device seconds, a
     // multiple of 60), made when missing or damaged. 0 or a code.
@@ -76,7 +79,14 @@ private:
     static QString pieceFolder(CHN_ID chnId);
     // The pieces of a minute that is made now.
     void dropPieces(CHN_ID chnId, qint64 minuteStart);
-    void prune(const QString& keep);
+    // Removes the least recently used minutes until the cache is within its
+    // size, never keep nor one being made or copied; recentToo: also
+    // minutes used in the last two minutes.
+    void prune(const QString& keep, bool recentToo = false);
+    // The store keeps each minute's size and digest from when it was made.
+    bool minuteMatches(const QString& path);
+    void listMinute(const QString& path);
+    void unlistMinutes(const QStringList& paths);
     std::shared_ptr<std::mutex> makerLock(const QString& path);
     void runAhead();
 
@@ -86,6 +96,7 @@ private:
     // Minutes known whole, and when each was last marked as used: a read
     // of one costs a look at the file, not a decode of it.
     std::map<QString, qint64> m_intact;
+    std::map<QString, int> m_reading; // minutes that copies read now
     std::deque<std::pair<CHN_ID, qint64>> m_ahead;
     std::condition_variable m_aheadWake;
     std::thread m_aheadThread;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace svc {
 namespace media {
@@ -24,6 +25,15 @@ QString streamName(int stream)
 }
 
 namespace {
+
+// Qt lays text out through fontconfig and HarfBuzz, whose caches do not
+// bear use from several threads at once; pictures are drawn on many threads
+// (panes, recordings, recorded minutes), their text one thread at a time.
+std::mutex& textMutex()
+{
+    static std::mutex m;
+    return m;
+}
 
 void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
 {
@@ -64,6 +74,7 @@ void drawScene(QPainter& p, int w, int h, const PictureInfo& info)
     p.fillRect(QRectF(0, 0, w, std::max(0.0, horizon)), QColor(70, 110, 160));
     p.fillRect(QRectF(0, horizon, w, h), QColor(60, 90, 50));
     p.setPen(QPen(Qt::white, 1));
+    std::lock_guard<std::mutex> text(textMutex());
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(qBound(7, h / 18, 30));
     p.setFont(f);
@@ -130,15 +141,18 @@ void drawStill(QImage& img, const PictureInfo& info)
                                         .arg(info.zoom, 0, 'f', 1)
                                   : QString());
     p.setPen(Qt::white);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qBound(7, h / 14, 40));
-    p.setFont(f);
-    const int margin = qMax(2, h / 60);
-    p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin), Qt::AlignLeft | Qt::AlignTop,
-               text);
-    for (const PictureInfo::OsdLabel& label : info.osd) {
-        const QPoint at(int(label.x * w), int(label.y * h));
-        p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
+    {
+        std::lock_guard<std::mutex> textLock(textMutex());
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(qBound(7, h / 14, 40));
+        p.setFont(f);
+        const int margin = qMax(2, h / 60);
+        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
+                   Qt::AlignLeft | Qt::AlignTop, text);
+        for (const PictureInfo::OsdLabel& label : info.osd) {
+            const QPoint at(int(label.x * w), int(label.y * h));
+            p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
+        }
     }
     drawStrip(p, w, h, info);
     p.end();

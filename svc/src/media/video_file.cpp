@@ -14,8 +14,12 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace svc {
 namespace media {
@@ -47,24 +51,80 @@ void logFailure(int line, const QString& what, const QString& path, int err)
     svcLog(4, "svc/media", line, QStringLiteral("%1 %2: %3").arg(what, path, avText(err)));
 }
 
+// What a video file may ask of the reader. Only the containers the library
+// writes and the client offers to play are read, from the local file alone:
+// a playlist (HLS, concat) would make the reader fetch or wait for other
+// files, possibly for ever. Opening and probing stop at a deadline, probing
+// reads a bounded part of the file, and a picture larger than 8K is refused
+// before a decoder allocates it.
+constexpr auto kOpenDeadline = std::chrono::seconds(3);
+const char kReadableFormats[] = "mov,mp4,m4a,3gp,3g2,mj2,mpegts";
+const char kProbeBytes[] = "5000000";
+const char kProbeMicroseconds[] = "5000000";
+constexpr qint64 kMaxPictureWidth = 7680;
+constexpr qint64 kMaxPictureHeight = 4320;
+constexpr qint64 kMaxPicturePixels = kMaxPictureWidth * kMaxPictureHeight;
+
+struct Deadline
+{
+    std::chrono::steady_clock::time_point until;
+    static int passed(void* opaque)
+    {
+        return std::chrono::steady_clock::now() > static_cast<Deadline*>(opaque)->until ? 1 : 0;
+    }
+};
+
+// The file's reader keeps its own copy of the interrupt callback for as long
+// as the input is open: the deadline it points at lives as long.
 struct InputCloser
 {
+    std::shared_ptr<Deadline> deadline;
     void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
 };
 using Input = std::unique_ptr<AVFormatContext, InputCloser>;
 
+bool regularFile(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // Opens a file for reading; null (logged) when it is not a media file.
 Input openInput(const QString& path, int& videoIndex)
 {
-    AVFormatContext* raw = nullptr;
+    // A FIFO or a device would block the open itself, where no deadline reaches.
+    if (!regularFile(path)) {
+        svcLog(4, "svc/media", __LINE__, QStringLiteral("Not a regular file: %1").arg(path));
+        return nullptr;
+    }
+    auto deadline = std::make_shared<Deadline>();
+    deadline->until = std::chrono::steady_clock::now() + kOpenDeadline;
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw)
+        return nullptr;
+    raw->interrupt_callback = AVIOInterruptCB{&Deadline::passed, deadline.get()};
+    AVDictionary* opts = nullptr;
+    av_dict_set(&opts, "protocol_whitelist", "file", 0);
+    av_dict_set(&opts, "format_whitelist", kReadableFormats, 0);
+    av_dict_set(&opts, "probesize", kProbeBytes, 0);
+    av_dict_set(&opts, "analyzeduration", kProbeMicroseconds, 0);
     const QByteArray p = path.toUtf8();
-    int err = avformat_open_input(&raw, p.constData(), nullptr, nullptr);
+    int err = avformat_open_input(&raw, p.constData(), nullptr, &opts);
+    av_dict_free(&opts);
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot open"), path, err);
         return nullptr;
     }
-    Input in(raw);
-    err = avformat_find_stream_info(raw, nullptr);
+    Input in(raw, InputCloser{deadline});
+    // The decoders that probing opens refuse a picture over the limit.
+    std::vector<AVDictionary*> streamOpts(raw->nb_streams, nullptr);
+    for (AVDictionary*& o : streamOpts)
+        av_dict_set_int(&o, "max_pixels", kMaxPicturePixels, 0);
+    err = avformat_find_stream_info(raw, streamOpts.empty() ? nullptr : streamOpts.data());
+    for (AVDictionary*& o : streamOpts)
+        av_dict_free(&o);
+    // Reading on is bounded by the file; the deadline was for the probe.
+    deadline->until = std::chrono::steady_clock::time_point::max();
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot read"), path, err);
         return nullptr;
@@ -72,6 +132,18 @@ Input openInput(const QString& path, int& videoIndex)
     videoIndex = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex < 0) {
         logFailure(__LINE__, QStringLiteral("No video in"), path, videoIndex);
+        return nullptr;
+    }
+    const AVCodecParameters* par = raw->streams[videoIndex]->codecpar;
+    if (par->width > kMaxPictureWidth || par->height > kMaxPictureHeight
+        || qint64(par->width) * par->height > kMaxPicturePixels) {
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("Cannot read %1: its pictures of %2x%3 are larger than %4x%5")
+                   .arg(path)
+                   .arg(par->width)
+                   .arg(par->height)
+                   .arg(kMaxPictureWidth)
+                   .arg(kMaxPictureHeight));
         return nullptr;
     }
     return in;
@@ -530,6 +602,8 @@ int VideoReader::open(const QString& path)
     d->dec = avcodec_alloc_context3(codec);
     avcodec_parameters_to_context(d->dec, par);
     d->dec->thread_count = 1;
+    // A later picture may announce another size than the first.
+    d->dec->max_pixels = kMaxPicturePixels;
     if (avcodec_open2(d->dec, codec, nullptr) < 0)
         return SvcErr::NOT_SUPPORTED;
     d->frame = av_frame_alloc();

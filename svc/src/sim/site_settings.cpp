@@ -60,7 +60,11 @@ int boundedInt(QSettings& s, const QString& key, int def, int lo, int hi)
 }
 
 // Enough for any site an operator writes by hand.
-constexpr qint64 kMaxSettingsBytes = 1024 * 1024;
+constexpr qint64 kMaxSettingsBytes = kMaxIniFileBytes;
+// The most cloud accounts read, and devices and sharings of each: a count
+// beyond them is a damaged file, not a site.
+constexpr int kMaxCloudAccounts = 64;
+constexpr int kMaxCloudListItems = 1024;
 
 // The hash of the first-run password under key; without a password no key at
 // all, so that nothing opens with an empty password and a later start with
@@ -518,7 +522,14 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.packetLoss = boundedInt(s, QStringLiteral("PacketLoss"), d.packetLoss, 0, 10000);
     s.endGroup();
 
-    const int n = s.beginReadArray(QStringLiteral("CloudAccounts"));
+    int n = s.beginReadArray(QStringLiteral("CloudAccounts"));
+    if (n > kMaxCloudAccounts) {
+        svcLog(3, "svc/site_settings", __LINE__,
+               QStringLiteral("CloudAccounts/size %1 is over %2; the first %2 are read")
+                   .arg(n)
+                   .arg(kMaxCloudAccounts));
+        n = kMaxCloudAccounts;
+    }
     for (int i = 0; i < n; ++i) {
         s.setArrayIndex(i);
         SimCloudAccount a;
@@ -528,7 +539,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
         const QStringList devs = s.value(QStringLiteral("Devices"))
                                      .toString()
                                      .split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (const QString& dv : devs) {
+        for (const QString& dv : devs.mid(0, kMaxCloudListItems)) {
             const QStringList f = dv.split(QLatin1Char('|'));
             if (f.isEmpty() || f[0].trimmed().isEmpty())
                 continue;
@@ -543,7 +554,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
         const QStringList shares = s.value(QStringLiteral("Shares"))
                                        .toString()
                                        .split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (const QString& sh : shares) {
+        for (const QString& sh : shares.mid(0, kMaxCloudListItems)) {
             const QStringList f = sh.split(QLatin1Char('|'));
             if (f.size() < 3 || f[0].trimmed().isEmpty() || f[1].trimmed().isEmpty())
                 continue;

@@ -519,6 +519,25 @@ CREATE TABLE IF NOT EXISTS central_records (
 );
 CREATE INDEX IF NOT EXISTS central_records_by_time ON central_records(chn_id, begin);
 )SQL"},
+    {20, R"SQL(
+-- The log page's type and module filters over a time range are counted and
+-- read from an index, not from a scan of the whole log.
+CREATE INDEX IF NOT EXISTS oplog_by_type ON oplog(type, module, time);
+)SQL"},
+    {21, R"SQL(
+-- Files written under a temporary name until whole, and the cached recorded
+-- minutes with the size and digest they had when made.
+CREATE TABLE IF NOT EXISTS unfinished_files (
+    path TEXT PRIMARY KEY,
+    final_path TEXT NOT NULL,
+    kind INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS record_cache (
+    name TEXT PRIMARY KEY,
+    size INTEGER NOT NULL,
+    digest TEXT NOT NULL
+);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -572,6 +591,8 @@ const SchemaTable kSchemaTables[] = {
     {"video_walls", 18},
     {"wall_tasks", 18},
     {"central_records", 19},
+    {"unfinished_files", 21},
+    {"record_cache", 21},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -74,19 +74,24 @@ private slots:
     {
         QTest::addColumn<int>("mainType");
         QTest::addColumn<QList<int>>("groups");
-        QTest::newRow("All") << 6 << QList<int>{5000, 5003, 5008};
-        QTest::newRow("Device") << 0 << QList<int>{5000};
-        QTest::newRow("VCA") << 2 << QList<int>{5003};
-        QTest::newRow("Event") << 5 << QList<int>{5008};
-        QTest::newRow("video channel") << 1 << QList<int>{5002};
-        QTest::newRow("alarm input") << 3 << QList<int>{5004};
-        QTest::newRow("detector and access: nothing") << 4 << QList<int>{};
+        QTest::addColumn<QList<int>>("more"); // types of no group, after the groups'
+        // All: every group a device site raises (the server's alarms have
+        // their own page), and the panel and door alarms.
+        QTest::newRow("All") << 6 << QList<int>{5000, 5002, 5003, 5004, 5008}
+                             << QList<int>{701, 801};
+        QTest::newRow("Device") << 0 << QList<int>{5000} << QList<int>{};
+        QTest::newRow("VCA") << 2 << QList<int>{5003} << QList<int>{};
+        QTest::newRow("Event") << 5 << QList<int>{5008} << QList<int>{};
+        QTest::newRow("video channel") << 1 << QList<int>{5002} << QList<int>{};
+        QTest::newRow("alarm input") << 3 << QList<int>{5004} << QList<int>{};
+        QTest::newRow("detector and access: nothing") << 4 << QList<int>{} << QList<int>{};
     }
 
     void mainTypesListTheirGroups()
     {
         QFETCH(int, mainType);
         QFETCH(QList<int>, groups);
+        QFETCH(QList<int>, more);
         QList<int> expected;
         for (int g : groups) {
             std::list<long long> codes;
@@ -94,6 +99,7 @@ private slots:
             for (long long c : codes)
                 expected << int(c);
         }
+        expected << more;
         QList<AlarmTypeItem> items;
         AlarmConfigSubType::GetTypesOfMainType(mainType, items);
         QList<int> codes;
@@ -108,7 +114,13 @@ private slots:
     {
         AlarmConfigSubType dlg(AlarmConfigSubType::MODE_RECORD_FILTER);
         QCOMPARE(Combo(dlg)->currentIndex(), 0);
-        QCOMPARE(Combo(dlg)->count(), 4);
+        // Every main type with types to pick is offered.
+        QList<int> offered;
+        for (int i = 0; i < Combo(dlg)->count(); ++i)
+            offered << Combo(dlg)->itemData(i).toInt();
+        QCOMPARE(offered, (QList<int>{6, 0, 1, 2, 3, 5}));
+        QCOMPARE(Combo(dlg)->itemText(2), QStringLiteral("Video Channel"));
+        QCOMPARE(Combo(dlg)->itemText(4), QStringLiteral("Alarm Input"));
         QVERIFY(Checked(dlg).isEmpty());
         QVERIFY(dlg.GetSelectedTypes().isEmpty());
         QCOMPARE(dlg.GetMainType(), 6);
@@ -125,7 +137,8 @@ private slots:
         AlarmConfigSubType dlg(AlarmConfigSubType::MODE_RECORD_FILTER);
         Combo(dlg)->setCurrentIndex(1); // Device
         dlg.Model()->SetCheckedIds({1, 19}, TREE_NODE_ALARM_TYPE);
-        Combo(dlg)->setCurrentIndex(2); // VCA: the device marks go to the working selection
+        Combo(dlg)->setCurrentIndex(Combo(dlg)->findData(2)); // VCA: the device marks go
+                                                              // to the working selection
         QCOMPARE(dlg.WorkingSelection(), (QList<qint64>{1, 19}));
         dlg.Model()->SetCheckedIds({904}, TREE_NODE_ALARM_TYPE);
         PressLater(dlg, true);
@@ -150,7 +163,7 @@ private slots:
         dlg.SelectAllTypes();
         QCOMPARE(dlg.GetSelectedTypes().size(), dlg.GetTypeCount());
         QCOMPARE(Checked(dlg).size(), dlg.GetTypeCount());
-        Combo(dlg)->setCurrentIndex(3);
+        Combo(dlg)->setCurrentIndex(Combo(dlg)->findData(5));
         PressLater(dlg, true);
         dlg.exec();
         QCOMPARE(dlg.GetMainType(), 5);

@@ -9,6 +9,8 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "store_sql.h"
+#include "svc_alarm_outputs.h"
 #include "test_env.h"
 
 #include <QPushButton>
@@ -134,7 +136,7 @@ private slots:
     {
         CChannelBean fake;
         fake.chnId = 424242;
-        fake.number = 203;
+        fake.number = 3;
         fake.alarmOutState = 0;
         AlarmOutActionWdt triggered(fake);
         QCOMPARE(triggered.NameText(), QStringLiteral("Alarm Output 3"));
@@ -165,6 +167,45 @@ private slots:
         row.OperationButton()->click();
         QCOMPARE(StoredState(outs.front().chnId), 1);
         QVERIFY(!row.IsBlinking());
+    }
+
+    // An output counts within its group as the device reports it, not
+    // within the hundred its number falls in: output 112 of group 0 is 112,
+    // output 305 of group 3 is 5.
+    void menuRowNumberCountsWithinTheGroup_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no group") << 112 << 0 << "Alarm Output 112";
+        QTest::newRow("group 3") << 305 << 3 << "Alarm Output 5";
+        QTest::newRow("group 1, number 250") << 250 << 1 << "Alarm Output 150";
+    }
+    void menuRowNumberCountsWithinTheGroup()
+    {
+        QFETCH(int, number);
+        QFETCH(int, group);
+        QFETCH(QString, shown);
+        // The group is stored with the output and read back by the library.
+        const QByteArray sql = QStringLiteral("UPDATE channels SET number = %1, extra = "
+                                              "json_object('outGroup', %2) WHERE type = %3 "
+                                              "AND device_id = %4")
+                                   .arg(number)
+                                   .arg(group)
+                                   .arg(int(CHANNEL_TYPE_ALARM_OUT))
+                                   .arg(m_nvr)
+                                   .toUtf8();
+        QVERIFY(HalvernTest::runOnStore(sql.constData()));
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        std::list<CChannelBean> outs;
+        svc->DevGetChannelList(m_nvr, CHANNEL_TYPE_ALARM_OUT, 1, outs);
+        QCOMPARE(int(outs.size()), 1);
+        int stored = -1;
+        QCOMPARE(SvcAlarmOutputs::OutputGroup(outs.front().chnId, stored), 0);
+        QCOMPARE(stored, group);
+        AlarmOutActionWdt row(outs.front());
+        QCOMPARE(row.NameText(), shown);
     }
 
     void cleanupTestCase()

@@ -16,6 +16,7 @@
 #include "alarm/alarmrecord_server.h"
 #include "alarm/user_combo_box.h"
 #include "common/csv_reader.h"
+#include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -31,6 +32,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -89,7 +91,7 @@ class TestAlarmRecordHistory : public QObject
     long long m_camera = -1;
     QList<long long> m_ids;
 
-    CAlarmQueryCond FixtureCond() const
+    CAlarmQueryCond FixtureCond(long long span = 1000) const
     {
         struct Item
         {
@@ -97,7 +99,7 @@ class TestAlarmRecordHistory : public QObject
             int op;
             long long value;
         };
-        const Item items[] = {{5, 3, m_base}, {5, 4, m_base + 1000}, {5, 7, m_base + 1000}};
+        const Item items[] = {{5, 3, m_base}, {5, 4, m_base + span}, {5, 7, m_base + span}};
         CAlarmQueryCond c;
         for (const Item& i : items) {
             CAlarmQueryCondItem it;
@@ -173,6 +175,25 @@ private slots:
                                   .arg(start.toSecsSinceEpoch())
                                   .arg(end.toSecsSinceEpoch());
         QCOMPARE(Items(cond), expected.replace("{all}", all.join(',')) + range);
+    }
+
+    // Regression: "All" asked only for device, VCA and event types, so the
+    // site's motion and video-loss alarms, stored and shown live, were never
+    // found.
+    void allFindsTheVideoChannelAlarms()
+    {
+        AlarmRecordHistory page;
+        page.ResetPage();
+        QCOMPARE(page.TypeEdit()->text(), QStringLiteral("All"));
+        page.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(m_base),
+                                       QDateTime::fromSecsSinceEpoch(m_base + 1000));
+        auto* search = page.findChild<QPushButton*>(QStringLiteral("queryBtn"));
+        QVERIFY(search);
+        search->click();
+        QCOMPARE(page.RecordInfo()->Total(), 450u);
+        QList<qint64> picked = page.TypePicker()->GetSelectedTypes();
+        for (qint64 type : {501, 503, 505, 601, 701, 801})
+            QVERIFY2(picked.contains(type), qPrintable(QString::number(type)));
     }
 
     void startMustBeBeforeEnd()
@@ -399,6 +420,35 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("Failed to open file.")));
         for (const QString& s : shown)
             QVERIFY(!s.startsWith(QStringLiteral("Export finished.")));
+    }
+
+    // Regression: the save dialog proposed "Alarm File" without extension in
+    // the working directory, and a name typed without ".csv" was written so.
+    void exportProposesACsvInTheDownloadFolder()
+    {
+        QTemporaryDir dir;
+        CRecordParam record;
+        QCOMPARE(svc->GetSysConfig(SysConfigId::RECORD, &record), 0);
+        CRecordParam before = record;
+        record.downloadFolder = dir.filePath(QStringLiteral("taken out")) + QLatin1Char('/');
+        QCOMPARE(svc->SetSysConfig(SysConfigId::RECORD, &record), 0);
+        QString proposed;
+        ExportPath::SetAsker([&](QWidget*, const QString&, const QString& offered, const QString&) {
+            proposed = offered;
+            return QFileInfo(offered).absolutePath() + QStringLiteral("/picked");
+        });
+        QWidget parent;
+        auto* table = new AlarmRecordHistoryRecordInfo(&parent);
+        CAlarmQueryCond cond = FixtureCond(2);
+        table->Search(cond);
+        QSignalSpy ended(table, &AlarmRecordHistoryRecordInfo::exportEnded);
+        table->OnExportFileBtnClick();
+        ExportPath::SetAsker(nullptr);
+        QCOMPARE(svc->SetSysConfig(SysConfigId::RECORD, &before), 0);
+        QCOMPARE(proposed, dir.filePath(QStringLiteral("taken out/Alarm File.csv")));
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(ended.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_DONE));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("taken out/picked.csv"))));
     }
 
     void exportTitleFollowsTheMode_data()

@@ -38,6 +38,11 @@ private slots:
                                    << "'-2+3";
         QTest::newRow("formula @") << "@SUM(A1)"
                                    << "'@SUM(A1)";
+        // Regression: a leading tab or carriage return was written as it came.
+        QTest::newRow("leading tab") << "\t=1+2"
+                                     << "'\t=1+2";
+        QTest::newRow("leading carriage return") << "\r=1+2"
+                                                 << "\"'\r=1+2\"";
         QTest::newRow("sign inside") << "a=b"
                                      << "a=b";
         QTest::newRow("non-Latin")

@@ -65,7 +65,10 @@ void remember(const QString& user, const QString& password, bool on)
     if (user.isNull())
         return;
     ini.setValue(QStringLiteral("DevCloudUser/User"), user);
-    ini.setValue(QStringLiteral("DevCloudUser/Password"), CCommonUtil::ClearTextEncrypt(password));
+    QString stored;
+    if (CCommonUtil::ClearTextEncrypt(password, stored) != 0)
+        qFatal("the test's key file is unusable");
+    ini.setValue(QStringLiteral("DevCloudUser/Password"), stored);
     ini.setValue(QStringLiteral("DevCloudUser/RememberPassword"), on);
 }
 
@@ -637,6 +640,32 @@ private slots:
         QCOMPARE(shared.CountLabel()->text(), QString("Shared Cloud Device(Added 1)"));
         DeviceTest::resetPop(&host);
         shared.on_oRenameBtn_clicked();
+        QCOMPARE(popText(), QString("Please select a device."));
+    }
+
+    // The device right guards the lists' device actions: without it each one
+    // says so and does nothing else.
+    void actionsNeedTheDeviceRight()
+    {
+        DevCloudMine list;
+        list.SetDevices({device(1, true), device(2, true)}, true);
+        list.Model()->SetCheckedIds({1, 2});
+        QCOMPARE(svc()->SessionLogout(), 0);
+        const std::function<void()> actions[] = {
+            [&] { list.doRestart(); },
+            [&] { list.doRemoteConfig(); },
+            [&] { list.doConfig(); },
+            [&] { list.on_btnTimeSync_clicked(); },
+            [&] { list.on_oCancelManageBtn_clicked(); },
+        };
+        for (const auto& act : actions) {
+            DeviceTest::resetPop(&host);
+            act();
+            QCOMPARE(popText(), QString("You do not have device or operate permission."));
+        }
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        DeviceTest::resetPop(&host);
+        list.doRestart();
         QCOMPARE(popText(), QString("Please select a device."));
     }
 

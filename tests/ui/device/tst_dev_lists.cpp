@@ -125,7 +125,9 @@ private slots:
         QVERIFY(id > 0);
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
         ini.setValue("DecoderUserInfo/User", "remembered");
-        ini.setValue("DecoderUserInfo/Password", CCommonUtil::ClearTextEncrypt("Other-Pw"));
+        QString otherPw;
+        QCOMPARE(CCommonUtil::ClearTextEncrypt("Other-Pw", otherPw), 0);
+        ini.setValue("DecoderUserInfo/Password", otherPw);
         ini.sync();
         CDeviceBean stored;
         QCOMPARE(svc()->DevGetElement(id, stored), 0);

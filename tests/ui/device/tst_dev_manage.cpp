@@ -498,6 +498,56 @@ private slots:
             svc()->DevDelElement(id);
     }
 
+    // Regression: an edit the library refused closed the dialog with
+    // "Invalid parameter." and lost every edit made in it.
+    void refusedEditKeepsTheDialogAndNamesTheField()
+    {
+        setEncoderCount(2);
+        DevEncode list;
+        const long long camera = HalvernTest::deviceNamed("Camera 01");
+        CDeviceBean before;
+        QCOMPARE(svc()->DevGetElement(camera, before), 0);
+        list.Model()->SetCheckedIds({camera});
+        QString refusal;
+        QString keptName;
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<DevEncodeManageEditDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            auto* name = dlg->findChild<CustomEdit*>("devNameEdit");
+            auto* address = dlg->findChild<DevAddrEdit*>("ipWidget");
+            name->setText("Gate North");
+            address->setText("10.1.1.999");
+            dlg->findChild<QPushButton*>("okBtn")->click();
+            refusal = popText();
+            open = dlg->isVisible() && dlg->result() != QDialog::Accepted;
+            keptName = name->text();
+            // Mended, the same dialog stores the edits.
+            address->setText(QString::fromStdString(before.address));
+            dlg->findChild<QPushButton*>("okBtn")->click();
+        });
+        list.on_oModifyEncDevBtn_clicked();
+        QVERIFY(open);
+        QCOMPARE(refusal, QString("IP/Domain: Invalid parameter."));
+        QCOMPARE(keptName, QString("Gate North"));
+        CDeviceBean after;
+        QCOMPARE(svc()->DevGetElement(camera, after), 0);
+        QCOMPARE(after.name, std::string("Gate North"));
+        after.name = before.name;
+        after.password.clear();
+        QCOMPARE(svc()->DevModifyElement(after), 0);
+
+        // A name the library cannot keep is refused in the dialog, as such.
+        DeviceTest::resetPop(&host);
+        DevEncodeManageEditDlg dlg(before, &host, false, false);
+        dlg.SetStoreOnOk(true);
+        dlg.findChild<CustomEdit*>("devNameEdit")->setText(QString(50, QChar(0x9580)));
+        dlg.on_okBtn_clicked();
+        QCOMPARE(popText(), QString("The device name too long."));
+        QVERIFY(dlg.result() != QDialog::Accepted);
+    }
+
     void editDialogForms()
     {
         CDeviceBean d;

@@ -12,6 +12,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_group_cameras.h"
+#include "svc_url_opener.h"
 #include "test_env.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -207,6 +208,40 @@ private slots:
         panel.UpdatePermission();
         QVERIFY(add->isEnabled());
         QCOMPARE(svc()->GroupDelElement(g.id), 0);
+    }
+
+    // The context menu's remote configuration asks for the device right:
+    // without it nothing opens and the operator reads why.
+    void remoteConfigurationNeedsTheDeviceRight()
+    {
+        struct Opener : SvcUrlOpener
+        {
+            Opener() { Install(this); }
+            ~Opener() override { Install(nullptr); }
+            bool Open(const QUrl& url) override
+            {
+                opened << url.toString();
+                return true;
+            }
+            QStringList opened;
+        } opener;
+        GroupShowDev list;
+        list.showCamera(defaultGroup());
+        list.Model()->SetCheckedIds({list.Rows().at(0).devId});
+        QAction* config = nullptr;
+        for (QAction* a : list.findChildren<QAction*>())
+            if (a->text() == QLatin1String("Configuration"))
+                config = a;
+        QVERIFY(config);
+        QCOMPARE(svc()->SessionLogout(), 0);
+        config->trigger();
+        QCOMPARE(popText(), QString("No Rights"));
+        QVERIFY(opener.opened.isEmpty());
+        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        DeviceTest::resetPop(&host);
+        config->trigger();
+        QCOMPARE(opener.opened.size(), 1);
+        QVERIFY(opener.opened.first().startsWith("http://"));
     }
 
     void cameraListShowsAGroupAndFollowsStatus()

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -172,6 +173,28 @@ private slots:
         QVERIFY(!after.contains("EncoderUserInfo/User"));
         GuideAddDev again;
         QCOMPARE(HalvernTest::child<CustomEdit>(&again, "editUserName")->text(), QString("admin"));
+    }
+
+    // Regression: with an unusable key file the shipped password was kept as
+    // an empty text, without a word to the operator.
+    void unusableKeyShowsWhyAndKeepsNoPassword()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.path() + "/secret.key")); // a folder: no key
+        const QByteArray previous = qgetenv("HALVERN_DATA_DIR");
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
+        // A failed check must not leave the next tests without a key.
+        auto restore = qScopeGuard([&previous] { qputenv("HALVERN_DATA_DIR", previous); });
+        {
+            GuideAddDev guide;
+            QCOMPARE(popText(), QStringLiteral("The password cannot be remembered: the key file "
+                                               "cannot be used (see the log)."));
+        }
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        restore.dismiss();
+        qputenv("HALVERN_DATA_DIR", previous);
+        QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
+        QVERIFY(!ini.contains("EncoderUserInfo/Password"));
     }
 
     void mainWindowRunsTheGuideUntilEncodersExist()

@@ -15,6 +15,7 @@
 #include "frame/plain_page_form.h"
 #include "live/live_form.h"
 #include "playback/playback_form.h"
+#include "playback/playback_playctrl.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -238,6 +239,36 @@ private slots:
         QTRY_VERIFY(watch.isNull());
         QVERIFY(frame->AuxWindows().isEmpty());
         QVERIFY(frame->GetPage(TAB_PAGE_PLAYBACK));
+    }
+
+    // Regression: "Full Screen" on the playback page hid the main window,
+    // and the page with it, for good while the process ran on.
+    void playbackFullScreenStaysInSight()
+    {
+        login("admin", HalvernTest::adminPassword());
+        frame->showTab_slot(2);
+        auto* playback = qobject_cast<PlayBackForm*>(frame->GetPage(TAB_PAGE_PLAYBACK));
+        QVERIFY(playback);
+        QTRY_VERIFY(playback->isVisible());
+        playback->ControlBar()->btnFull->click();
+        QVERIFY(playback->IsFullScreen());
+        QVERIFY(playback->isWindow());
+        QTRY_VERIFY(playback->isVisible());
+        QVERIFY(!frame->isVisible());
+        QTest::keyClick(playback, Qt::Key_Escape);
+        QVERIFY(!playback->IsFullScreen());
+        QVERIFY(!playback->isWindow());
+        QVERIFY(frame->isVisible());
+        QTRY_VERIFY(playback->isVisible());
+
+        // Logged out while a page is full screen: the next login shows the
+        // main window again.
+        playback->ControlBar()->btnFull->click();
+        QVERIFY(!frame->isVisible());
+        login("admin", HalvernTest::adminPassword());
+        QVERIFY(frame->isVisible());
+        QVERIFY(!playback->IsFullScreen());
+        QVERIFY(!playback->isWindow());
     }
 
     void windowStateRoundTrip()

@@ -18,6 +18,7 @@
 #include "timeline/playback_timeline_form.h"
 #include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
+#include "video/action_manager.h"
 #include "video/layout_manager.h"
 #include "video/video_play.h"
 #include "video/video_playbackmgr.h"
@@ -248,6 +249,43 @@ private slots:
         PlaybackFileView::RecordStore listed;
         form.RightPanel()->FileView()->GetRecords(listed);
         QVERIFY(listed.contains(camera));
+
+        // Pause, Forward by Frame, Play, through the bar's buttons: the
+        // picture moves on again and the button offers "Pause".
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const auto playTime = [&] {
+            int t = -1;
+            svc->AvGetPlayTime(pane->GetHwnd(), t);
+            return t;
+        };
+        form.ControlBar()->btnPlay->click(); // pause
+        QTRY_VERIFY(pane->GetStatusInfo()->nPause != 0);
+        const int pausedAt = playTime();
+        form.ControlBar()->btnStepForward->click();
+        QTest::qWait(300);
+        const int stepped = playTime();
+        QVERIFY(stepped >= pausedAt);
+        QTest::qWait(1500);
+        QCOMPARE(playTime(), stepped);       // a step shows one picture and stays paused
+        form.ControlBar()->btnPlay->click(); // play
+        QTRY_VERIFY(pane->GetStatusInfo()->nPause == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() >= stepped + 2, 10000);
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Pause"));
+
+        // The pane's own "Download" opens the download dialog with what the
+        // page found, the pane's record current.
+        int opened = 0;
+        CHN_ID openedFor = -1;
+        PlayBackForm::SetDownloadOpener([&](const ChnRecMap& records, const CRecordBean& current,
+                                            const TagMap&, const LockMap&, int, QWidget*) {
+            ++opened;
+            openedFor = current.chnId;
+            QVERIFY(records.contains(camera));
+        });
+        pane->GetActions()->actDownload->trigger();
+        PlayBackForm::SetDownloadOpener(nullptr);
+        QCOMPARE(opened, 1);
+        QCOMPARE(openedFor, camera);
         // Under a real display the picture of the playing page can be kept.
         const QString shots = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
@@ -269,6 +307,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
         form.OnBarZoomPreviewHide();
         QVERIFY(!preview->isVisible());
+        // Regression: the preview kept the first picture it made; the picture
+        // of another time was made while it was hidden, and never drawn.
+        QTest::qWait(500);
+        const QImage first = preview->Pane()->grab().toImage();
+        form.OnPlayRecordZoomPreview(at + 300, RECORD_SRC_DEVICE);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->Pane()->grab().toImage() != first, 5000);
+        form.OnBarZoomPreviewHide();
 
         // Tags: none while the bar shows device recordings or has no play
         // time; a quick tag on a centre recording goes to the selected pane.

@@ -184,9 +184,23 @@ void VideoPtzFixedTest::switchesHeightsAndMode()
 
 void VideoPtzFixedTest::binding()
 {
+    // The title shows a channel name outside ASCII as it is stored (UTF-8).
+    const std::string utf8Name = "Kamera S\xc3\xbc"
+                                 "d \xe5\x8d\x97\xe9\x97\xa8";
+    CDeviceBean dev;
+    QCOMPARE(svc()->DevGetElement(SvcDeviceOfChannel(m_ptz), dev), 0);
+    const std::string oldName = dev.name;
+    dev.name = utf8Name;
+    dev.password.clear();
+    QCOMPARE(svc()->DevModifyElement(dev), 0);
+    bind(m_ptz, 0);
     CChannelBean chn;
     QCOMPARE(svc()->GetChnInfo(m_ptz, chn), 0);
-    QCOMPARE(m_fixed->ShownTitle(), QString::fromStdString(chn.name));
+    QCOMPARE(chn.name, utf8Name);
+    QCOMPARE(m_fixed->ShownTitle(), QString::fromUtf8("Kamera S\xc3\xbc"
+                                                      "d \xe5\x8d\x97\xe9\x97\xa8"));
+    dev.name = oldName;
+    QCOMPARE(svc()->DevModifyElement(dev), 0);
     m_fixed->show();
     m_fixed->slotSetInfo(QStringLiteral("Window2"), -1, 1, &m_paneB);
     QCOMPARE(m_fixed->Channel(), m_ptz);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMovie>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -171,6 +172,8 @@ private slots:
     void everyPictureIdTheCodeNamesLoads_data();
     void everyPictureIdTheCodeNamesLoads();
     void everyModulePictureExists();
+    void everyRuleNamesAWidget_data();
+    void everyRuleNamesAWidget();
     void titleToolsStandOutFromTheStrip_data();
     void titleToolsStandOutFromTheStrip();
 };
@@ -400,6 +403,55 @@ void SkinFilesTest::everyModulePictureExists()
             missing << QString::number(id) + QLatin1Char(' ') + error;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+}
+
+void SkinFilesTest::everyRuleNamesAWidget_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("White") << QStringLiteral("style_white.qss");
+    QTest::newRow("Black") << QStringLiteral("style_black.qss");
+}
+
+// A rule whose object name no widget carries styles nothing, and no one
+// notices: the playback bar's pictures were written for the live page's bar
+// only. Every "#name" of a selector is an object name the client's sources
+// or forms give a widget (a quoted name or a form's widget name).
+void SkinFilesTest::everyRuleNamesAWidget()
+{
+    QFETCH(QString, sheet);
+    QSet<QString> carried;
+    const QRegularExpression quoted(QStringLiteral(R"re("([A-Za-z_][A-Za-z0-9_]*)")re"));
+    QDirIterator it(kSource + QStringLiteral("UI"), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        auto names = quoted.globalMatch(QString::fromUtf8(file.readAll()));
+        while (names.hasNext())
+            carried.insert(names.next().captured(1));
+    }
+    QVERIFY(carried.size() > 1000);
+
+    QFile file(kSource + QStringLiteral("res/") + sheet);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    // Selectors only: no comments, no declarations.
+    text.remove(QRegularExpression(QStringLiteral(R"(/\*.*?\*/)"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    text.replace(QRegularExpression(QStringLiteral(R"(\{[^}]*\})")), QStringLiteral("\n"));
+    QStringList unknown;
+    int named = 0;
+    auto ids = QRegularExpression(QStringLiteral(R"(#([A-Za-z_][A-Za-z0-9_]*))")).globalMatch(text);
+    while (ids.hasNext()) {
+        const QString name = ids.next().captured(1);
+        ++named;
+        if (!carried.contains(name))
+            unknown << name;
+    }
+    QVERIFY(named > 300);
+    unknown.removeDuplicates();
+    QVERIFY2(unknown.isEmpty(),
+             qPrintable(QStringLiteral("no widget is named: ") + unknown.join(' ')));
 }
 
 void SkinFilesTest::titleToolsStandOutFromTheStrip_data()

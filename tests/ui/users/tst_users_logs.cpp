@@ -4,7 +4,9 @@
 // example), paging, details, export and the descriptions.
 
 #include "common/csv_reader.h"
+#include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
+#include "mouse_input.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -20,6 +22,11 @@
 #include "widgets/tableview_ex.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -96,6 +103,27 @@ private slots:
         loginAdmin();
     }
 
+    // The header's box checks every user the filter shows, then none.
+    void headerBoxChecksAll()
+    {
+        loginAdmin();
+        UserForm page;
+        QHeaderView* header = page.View()->horizontalHeader();
+        HalvernTest::clickHeader(header, 0);
+        QCOMPARE(page.Model()->GetCheckedIds().size(), page.Users().size());
+        QVERIFY(page.Model()->IsAllChecked());
+        HalvernTest::clickHeader(header, 0);
+        QVERIFY(page.Model()->GetCheckedIds().isEmpty());
+
+        page.onFilter(QStringLiteral("op"));
+        HalvernTest::clickHeader(header, 0);
+        QStringList checked;
+        for (const CUserBean& u : page.Users())
+            if (page.Model()->GetCheckedIds().contains(u.id))
+                checked << QString::fromStdString(u.name);
+        QCOMPARE(checked, QStringList({"op1", "op2"}));
+    }
+
     void editAndDeleteMessages()
     {
         Said said;
@@ -154,11 +182,102 @@ private slots:
         QCOMPARE(add.RightRows().size(), PERMISSION_CAPABILITY_COUNT);
         QCOMPARE(add.Rights()->CheckedCodes().size(), PERMISSION_CAPABILITY_COUNT);
         QVERIFY(add.Record().scopedRights.count(CCommonUtil::ConvertPermToNormal(500, 1)));
-        // Switching to Operator revokes them all.
+        // Switching to Operator revokes them all, and the list shows the
+        // operator's rows: the model announces the new rows as a reset.
+        auto* list = HalvernTest::child<QTableView>(&add, "oPrivilege");
+        QCOMPARE(list->verticalHeader()->count(), PERMISSION_CAPABILITY_COUNT);
+        QSignalSpy reset(list->model(), &QAbstractItemModel::modelReset);
         add.LevelCombo()->setCurrentIndex(1);
         QVERIFY(add.Rights()->CheckedCodes().isEmpty());
         QVERIFY(add.Record().menuRights.empty() && add.Record().scopedRights.empty());
         QCOMPARE(add.RightRows().size(), PERMISSION_CAPABILITY_COUNT - 5);
+        QVERIFY(reset.count() >= 1);
+        QCOMPARE(list->verticalHeader()->count(), PERMISSION_CAPABILITY_COUNT - 5);
+    }
+
+    // Regression: a name typed with quotes and an emoji was silently stored
+    // as "OBrienops", and an administrator could be given the password "abc".
+    void nameAndPasswordRules()
+    {
+        Said said;
+        loginAdmin();
+        UserInfo add(nullptr);
+        add.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&add));
+        QPushButton* ok = HalvernTest::child<QPushButton>(&add, "btnOK");
+        const QString typed = QStringLiteral("O'Brien ops") + QString::fromUtf8("\xF0\x9F\x8E\x89");
+        add.NameEdit()->setFocus();
+        QTest::keyClicks(add.NameEdit(), QStringLiteral("O'Brien ops"));
+        add.NameEdit()->insert(QString::fromUtf8("\xF0\x9F\x8E\x89"));
+        QCOMPARE(add.NameEdit()->text(), typed);
+        add.PasswordEdit()->setText("Pass-Word-9");
+        add.ConfirmEdit()->setText("Pass-Word-9");
+        ok->click();
+        QCOMPARE(said.last(), QString("The username may contain only letters (a-z, A-Z), digits "
+                                      "(0-9), underscores (_), hyphens (-), plus signs (+) and "
+                                      "dots (.)."));
+        QCOMPARE(add.NameEdit()->text(), typed);
+        QVERIFY(add.isVisible());
+
+        // The rule of passwords is on the fields and in the refusal.
+        QVERIFY(add.PasswordEdit()->toolTip().contains("letters and digits"));
+        const QString weak = QStringLiteral("The password must have at least 8 characters, "
+                                            "including letters and digits.");
+        add.NameEdit()->setText("obrien");
+        for (const char* password : {"abc", "abcdefgh", "12345678"}) {
+            add.PasswordEdit()->setText(password);
+            add.ConfirmEdit()->setText(password);
+            ok->click();
+            QCOMPARE(said.last(), weak);
+            QVERIFY(add.isVisible());
+        }
+        std::list<CUserBean> users;
+        svc()->UserQueryElement(users);
+        for (const CUserBean& u : users)
+            QVERIFY(u.name != "obrien" && u.name != "OBrienops");
+
+        add.PasswordEdit()->setText("Night0wl-2");
+        add.ConfirmEdit()->setText("Night0wl-2");
+        ok->click();
+        QCOMPARE(add.result(), int(QDialog::Accepted));
+        login("obrien", "Night0wl-2");
+        loginAdmin();
+        users.clear();
+        svc()->UserQueryElement(users);
+        std::list<long long> added;
+        for (const CUserBean& u : users)
+            if (u.name == "obrien")
+                added.push_back(u.id);
+        QCOMPARE(svc()->UserDelElements(added), 0);
+    }
+
+    // Regression: the name of each right was drawn twice, a few pixels apart.
+    void rightNamesAreDrawnOnce()
+    {
+        loginAdmin();
+        UserInfo add(nullptr);
+        auto* list = HalvernTest::child<QTableView>(&add, "oPrivilege");
+        QImage cell(240, 30, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        {
+            QPainter painter(&cell);
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = cell.rect();
+            list->itemDelegate()->paint(&painter, option, list->model()->index(0, 2));
+        }
+        // The delegate writes the name from 20 pixels in: before that only the
+        // background (the last line is the separator).
+        const QRgb background = cell.pixel(1, 1);
+        int ink = 0;
+        for (int y = 0; y < cell.height() - 1; ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                if (cell.pixel(x, y) == background)
+                    continue;
+                QVERIFY2(x >= 18, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+                ++ink;
+            }
+        QVERIFY(ink > 0);
     }
 
     void editingKeepsThePassword()
@@ -258,6 +377,26 @@ private slots:
         page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
         page.on_exportBtn_clicked();
         QCOMPARE(said.last(), QString("Failed to open file."));
+
+        // The save dialog proposes a named CSV file in the download folder,
+        // and a name typed without the extension gets it.
+        page.SetFileChooser(nullptr);
+        CRecordParam record;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &record), 0);
+        CRecordParam before = record;
+        record.downloadFolder = dir.filePath("out") + QLatin1Char('/');
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &record), 0);
+        QString proposed;
+        ExportPath::SetAsker([&](QWidget*, const QString&, const QString& offered, const QString&) {
+            proposed = offered;
+            return dir.filePath("typed");
+        });
+        page.on_exportBtn_clicked();
+        ExportPath::SetAsker(nullptr);
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &before), 0);
+        QCOMPARE(proposed, dir.filePath("out/Log File.csv"));
+        QCOMPARE(said.last(), QString("Logs exported successfully."));
+        QVERIFY(QFile::exists(dir.filePath("typed.csv")));
     }
 
     void descriptions_data()

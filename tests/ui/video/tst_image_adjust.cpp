@@ -1,18 +1,22 @@
-// "Video Settings": the four image adjustment values of a device, read once
-// when the dialog opens and written to the library at every change, one
-// write after the other; and the library keeping them with the device's
+// "Video Settings": the four image adjustment values of the pane's channel,
+// read once when the dialog opens and written to the library at every change,
+// one write after the other; and the library keeping them with the channel's
 // image settings and drawing its pictures with them.
 
+#include "pop_reader.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "skin/txt_err_code.h"
+#include "video/action_manager.h"
 #include "video/image_adjust_dlg.h"
 #include "video/video_play.h"
 #include "widgets/slider_display.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -91,7 +95,7 @@ private slots:
     void openingShowsValuesAndAppliesNothing()
     {
         const int writes = ImageEnhance::WritesStarted();
-        ImageEnhance dlg{int(device)};
+        ImageEnhance dlg{camera};
         QCOMPARE(ImageEnhance::WritesStarted(), writes);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Video Settings"));
         QCOMPARE(dlg.findChildren<ImageSlider*>(QStringLiteral("sliderPublic")).size(), 4);
@@ -103,7 +107,7 @@ private slots:
 
     void dragAppliesOnceOnRelease()
     {
-        ImageEnhance dlg{int(device)};
+        ImageEnhance dlg{camera};
         QList<ImageSlider*> sliders = dlg.findChildren<ImageSlider*>();
         QCOMPARE(sliders.size(), 4);
         ImageSlider* brightness = sliders.first();
@@ -141,7 +145,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, value);
-        ImageEnhance dlg{int(device)};
+        ImageEnhance dlg{camera};
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Brightness_value"));
@@ -163,7 +167,7 @@ private slots:
 
     void resetAppliesNeutralForAllFour()
     {
-        ImageEnhance dlg{int(device)};
+        ImageEnhance dlg{camera};
         const int writes = ImageEnhance::WritesStarted();
         dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
         QCOMPARE(ImageEnhance::WritesStarted(), writes + 1);
@@ -183,7 +187,7 @@ private slots:
     void lastChoiceIsKept()
     {
         {
-            ImageEnhance dlg{int(device)};
+            ImageEnhance dlg{camera};
             QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Contrast_value"));
             for (int v = 1; v <= 60; ++v) {
                 box->setText(QString::number(v));
@@ -191,6 +195,69 @@ private slots:
             }
         } // closing does not cancel what is pending
         QCOMPARE(stored(device).nContrast, 60);
+    }
+
+    // Regression: the pane's "Video Settings" changed every channel of the
+    // recorder, stopped at its first offline channel and said nothing.
+    void paneChangesItsOwnChannelOnly()
+    {
+        std::list<CChannelBean> chans;
+        QCOMPARE(svc()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
+                                          chans),
+                 0);
+        QVERIFY(chans.size() >= 3);
+        const CHN_ID first = chans.front().chnId;
+        const CHN_ID second = std::next(chans.begin())->chnId;
+        const CHN_ID offline = std::next(chans.begin(), 2)->chnId;
+        QVERIFY(std::next(chans.begin(), 2)->stateCode != 0);
+        store(first, 10, 20, 30, 40);
+        store(second, 50, 60, 70, 80);
+
+        VideoPlay pane(true, 0, 0);
+        pane.resize(320, 240);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.PlayLive(first, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane.GetStatusInfo()->nPlayStatus, 2);
+        HalvernTest::PopCollector pops(&pane);
+        // The operator types a brightness and closes the dialog.
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            auto* dlg = qobject_cast<ImageEnhance*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            seen = true;
+            QLineEdit* box = dlg->findChild<QLineEdit*>(QStringLiteral("Brightness_value"));
+            QCOMPARE(box->text(), QStringLiteral("10"));
+            box->setFocus();
+            box->clear();
+            QTest::keyClicks(box, QStringLiteral("99"));
+            QTest::keyClick(box, Qt::Key_Return);
+            dlg->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        });
+        pane.GetActions()->actVideoSettings->trigger();
+        QVERIFY(seen);
+        QCOMPARE(stored(first).nBrightness, 99);
+        QCOMPARE(stored(first).nContrast, 20);
+        QCOMPARE(stored(second).nBrightness, 50);
+        QApplication::processEvents();
+        QCOMPARE(pops.all(), QStringList());
+
+        // A channel that cannot be changed says so.
+        {
+            ImageEnhance dlg{offline};
+            QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Contrast_value"));
+            box->setText(QStringLiteral("33"));
+            dlg.SetImageValue();
+            ImageEnhance::WaitForWrites();
+        }
+        CImageBean image;
+        const int offlineCode = svc()->DevGetImageInfo(offline, image);
+        QVERIFY(offlineCode != 0);
+        // Once when the dialog read the values, once for the refused write.
+        const QString said = TxtErrCode::GetInstance()->GetErrText(offlineCode);
+        QTRY_COMPARE(pops.all().count(said), 2);
+        QCOMPARE(stored(second).nContrast, 60);
     }
 
     void picturesFollowTheValues()

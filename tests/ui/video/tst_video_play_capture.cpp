@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
@@ -166,14 +167,30 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("stream");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("JPEG, sub stream") << 1 << 1 << "640x360 JPEG";
-        QTest::newRow("BMP, third stream") << 0 << 2 << "320x180 BMP";
+        QTest::addColumn<QString>("camera"); // the camera's name for the shot
+        QTest::newRow("JPEG, sub stream") << 1 << 1 << "640x360 JPEG"
+                                          << "Camera 01";
+        QTest::newRow("BMP, third stream") << 0 << 2 << "320x180 BMP"
+                                           << "Camera 01";
+        QTest::newRow("a name with $") << 1 << 1 << "640x360 JPEG"
+                                       << "Cam$01";
     }
     void singleSnapshot()
     {
         QFETCH(int, format);
         QFETCH(int, stream);
         QFETCH(QString, picture);
+        QFETCH(QString, camera);
+        CDeviceBean device;
+        QCOMPARE(svc()->DevGetElement(SvcDeviceOfChannel(this->camera), device), 0);
+        const std::string oldName = device.name;
+        device.name = camera.toStdString();
+        device.password.clear();
+        QCOMPARE(svc()->DevModifyElement(device), 0);
+        const auto restore = qScopeGuard([&] {
+            device.name = oldName;
+            svc()->DevModifyElement(device);
+        });
         setSnapshot(format, 3, 1, 0, folder);
         PopKinds pops(&host);
         auto pane = livePane(stream);
@@ -187,6 +204,7 @@ private slots:
         QVERIFY2(identify(path).startsWith(picture), qPrintable(identify(path)));
         QString text = QStringLiteral("Snapshot succeeded (%1).").arg(QFileInfo(path).fileName());
         text.replace(QLatin1String("$"), QLatin1String(" $"));
+        QCOMPARE(text.contains(QLatin1String(" $")), camera.contains(QLatin1Char('$')));
         const QList<Shown> shown = pops.all();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown[0].type, 2);

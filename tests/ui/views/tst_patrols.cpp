@@ -5,6 +5,7 @@
 // delete rules, check-all over a filter).
 
 #include "dialogs/page_messages.h"
+#include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/stream_type_text.h"
@@ -494,7 +495,7 @@ void PatrolsTest::pageCheckAllHonoursFilter()
     QTRY_VERIFY(page.Records().size() >= 3);
     QTRY_COMPARE(page.Records().last().name, std::string("Yard"));
     page.onFilter(QStringLiteral("gate"));
-    page.onTableViewHeaderClicked(0);
+    HalvernTest::clickHeader(page.View()->horizontalHeader(), 0);
     QList<std::string> checked;
     for (qint64 id : page.Model()->GetCheckedIds())
         for (const CPatrolBean& p : page.Records())
@@ -503,7 +504,7 @@ void PatrolsTest::pageCheckAllHonoursFilter()
     std::sort(checked.begin(), checked.end());
     QCOMPARE(checked, (QList<std::string>{"Gate east", "Gate west"}));
     QVERIFY(page.Model()->IsAllChecked());
-    page.onTableViewHeaderClicked(0);
+    HalvernTest::clickHeader(page.View()->horizontalHeader(), 0);
     QVERIFY(page.Model()->GetCheckedIds().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 // changes, bound marks, saving) and the view configuration page.
 
 #include "dialogs/page_messages.h"
+#include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_codes.h"
@@ -12,6 +13,7 @@
 #include "views/view_config_form.h"
 #include "views/view_config_pane.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/tableview_ex.h"
 #include "widgets/treeviewex.h"
 
 #include <QListWidget>
@@ -365,6 +367,11 @@ void ViewConfigTest::pageListsCustomViews()
     QTRY_COMPARE(page.Records().size(), before + 1);
     page.on_btnEdit_clicked();
     QCOMPARE(said.pops.last(), QStringLiteral("Please select one item."));
+    // The header's box checks every row and, clicked again, none.
+    HalvernTest::clickHeader(page.View()->horizontalHeader(), 0);
+    QCOMPARE(page.Model()->GetCheckedIds().size(), page.Records().size());
+    HalvernTest::clickHeader(page.View()->horizontalHeader(), 0);
+    QVERIFY(page.Model()->GetCheckedIds().isEmpty());
     page.Model()->SetCheckedIds({v.id});
     page.on_btnDel_clicked();
     QTRY_COMPARE(page.Records().size(), before);

@@ -1,0 +1,70 @@
+#include "dialogs/export_path.h"
+
+#include "service_manager.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace ExportPath {
+
+namespace {
+
+Asker& asker()
+{
+    static Asker a;
+    return a;
+}
+
+QString Usable(const QString& folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+} // namespace
+
+QString DefaultFolder()
+{
+    CRecordParam record;
+    if (CServiceManager::GetInstance()->GetSysConfig(SysConfigId::RECORD, &record) == 0) {
+        const QString download = Usable(record.downloadFolder);
+        if (!download.isEmpty())
+            return download;
+    }
+    const QString documents = Usable(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return documents.isEmpty() ? Usable(QDir::homePath()) : documents;
+}
+
+QString Proposed(const QString& name, const QString& suffix)
+{
+    return DefaultFolder() + WithSuffix(name, suffix);
+}
+
+QString WithSuffix(const QString& path, const QString& suffix)
+{
+    if (path.isEmpty() || path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    return path + suffix;
+}
+
+QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
+                    const QString& filter, const QString& suffix)
+{
+    const QString proposed = Proposed(name, suffix);
+    const QString chosen = asker() ? asker()(parent, title, proposed, filter)
+                                   : QFileDialog::getSaveFileName(parent, title, proposed, filter);
+    return WithSuffix(chosen, suffix);
+}
+
+void SetAsker(Asker a)
+{
+    asker() = std::move(a);
+}
+
+} // namespace ExportPath

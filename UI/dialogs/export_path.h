@@ -1,0 +1,36 @@
+#pragma once
+
+// Where a file the user takes out (an exported list) is proposed and how its
+// name gets the file's extension: in the download folder of the recording
+// settings, else in the user's documents, never in the working directory.
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ExportPath {
+
+// The download folder of the recording settings when it exists or can be
+// made, else the user's documents folder; ends with "/".
+QString DefaultFolder();
+
+// `name` with `suffix` (".csv") in the default folder.
+QString Proposed(const QString& name, const QString& suffix);
+
+// `path` with `suffix` added when it does not end with it already.
+QString WithSuffix(const QString& path, const QString& suffix);
+
+// Asks where to save, proposing `name` + `suffix` in the default folder;
+// "" when the user cancels. The answer always ends with `suffix`.
+QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
+                    const QString& filter, const QString& suffix);
+
+// Tests answer the save dialog: the asker gets what the dialog would show
+// (title, proposed path, filter) and returns the chosen path or "".
+using Asker = std::function<QString(QWidget* parent, const QString& title, const QString& proposed,
+                                    const QString& filter)>;
+void SetAsker(Asker asker);
+
+} // namespace ExportPath

@@ -1,0 +1,221 @@
+// Bad files handed to the local file player: each is refused with its code in
+// bounded time and memory, none hangs the caller. Regression: a live HLS
+// playlist named .mp4 held the pane's worker for minutes, and a file of one
+// 16000x16000 picture took over a gigabyte.
+
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QWidget>
+#include <QtTest>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+
+#include <sys/stat.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+// A baseline JPEG of one grey component, every 8x8 block flat: with a
+// Huffman code of one bit for "no change" and one for "end of block", a
+// picture of any size is a quarter of a byte per block.
+QByteArray flatJpeg(int width, int height)
+{
+    QByteArray j;
+    auto u8 = [&](int v) { j.append(char(v & 0xFF)); };
+    auto u16 = [&](int v) {
+        u8(v >> 8);
+        u8(v);
+    };
+    u16(0xFFD8);
+    u16(0xFFDB); // quantisation table 0, all ones
+    u16(67);
+    u8(0);
+    for (int i = 0; i < 64; ++i)
+        u8(1);
+    u16(0xFFC0); // frame: 8 bits, height, width, one component
+    u16(11);
+    u8(8);
+    u16(height);
+    u16(width);
+    u8(1);
+    u8(1);
+    u8(0x11);
+    u8(0);
+    for (int tableClass : {0x00, 0x10}) { // DC then AC table 0: one code "0" for symbol 0
+        u16(0xFFC4);
+        u16(20);
+        u8(tableClass);
+        u8(1);
+        for (int i = 1; i < 16; ++i)
+            u8(0);
+        u8(0);
+    }
+    u16(0xFFDA); // scan of the one component
+    u16(8);
+    u8(1);
+    u8(1);
+    u8(0x00);
+    u8(0);
+    u8(63);
+    u8(0);
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    j.append(QByteArray(int((blocks * 2 + 7) / 8), '\0'));
+    u16(0xFFD9);
+    return j;
+}
+
+// The JPEG as the one picture of an MP4 file, written by FFmpeg's own muxer.
+bool writeMotionJpegMp4(const QString& path, const QByteArray& jpeg, int width, int height)
+{
+    AVFormatContext* oc = nullptr;
+    const QByteArray p = QFile::encodeName(path);
+    if (avformat_alloc_output_context2(&oc, nullptr, "mov", p.constData()) < 0 || !oc)
+        return false;
+    bool ok = false;
+    AVStream* st = avformat_new_stream(oc, nullptr);
+    AVPacket* pkt = av_packet_alloc();
+    if (st && pkt) {
+        st->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+        st->codecpar->codec_id = AV_CODEC_ID_MJPEG;
+        st->codecpar->width = width;
+        st->codecpar->height = height;
+        st->time_base = AVRational{1, 25};
+        if (avio_open(&oc->pb, p.constData(), AVIO_FLAG_WRITE) >= 0
+            && avformat_write_header(oc, nullptr) >= 0 && av_new_packet(pkt, jpeg.size()) >= 0) {
+            memcpy(pkt->data, jpeg.constData(), size_t(jpeg.size()));
+            pkt->pts = pkt->dts = 0;
+            pkt->duration = av_rescale_q(1, AVRational{1, 25}, st->time_base);
+            pkt->flags |= AV_PKT_FLAG_KEY;
+            ok = av_interleaved_write_frame(oc, pkt) >= 0 && av_write_trailer(oc) >= 0;
+        }
+        if (oc->pb)
+            avio_closep(&oc->pb);
+    }
+    av_packet_free(&pkt);
+    avformat_free_context(oc);
+    return ok;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The process's resident peak, in kilobytes, since the last reset.
+qint64 peakResidentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+void resetPeakResident()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+} // namespace
+
+class BadVideoFilesTest : public QObject
+{
+    Q_OBJECT
+
+    QString m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 1}, {QStringLiteral("Recorders"), 0}});
+        QCOMPARE(svc()->StartupService(), 0);
+        m_folder = HalvernTest::dataDir() + QStringLiteral("bad/");
+        QVERIFY(QDir().mkpath(m_folder));
+        const QString huge = m_folder + QStringLiteral("huge_picture.mp4");
+        QVERIFY(writeMotionJpegMp4(huge, flatJpeg(16000, 16000), 16000, 16000));
+        QFile hugeFile(huge);
+        QVERIFY(hugeFile.open(QIODevice::ReadOnly));
+        QVERIFY(writeFile(m_folder + QStringLiteral("no_index.mp4"), hugeFile.read(64 * 1024)));
+        QVERIFY(writeFile(m_folder + QStringLiteral("bare_picture.mp4"), flatJpeg(16000, 16000)));
+        QVERIFY(writeFile(m_folder + QStringLiteral("empty.mp4"), QByteArray()));
+        QVERIFY(writeFile(m_folder + QStringLiteral("text.ts"), "not a transport stream\n"));
+        // A live playlist (no end mark) whose segment never comes: a reader
+        // that follows it waits for the next version of the list for ever.
+        QVERIFY(writeFile(m_folder + QStringLiteral("live_playlist.mp4"),
+                          "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nsegment_0.ts\n"));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(m_folder + QStringLiteral("pipe.mp4")).constData(), 0600),
+            0);
+    }
+
+    void refusedInBoundedTimeAndMemory_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("code");
+        QTest::newRow("one 16000x16000 picture")
+            << "huge_picture.mp4" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("bare JPEG named .mp4") << "bare_picture.mp4" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("MP4 without its index") << "no_index.mp4" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("empty") << "empty.mp4" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("text") << "text.ts" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("FIFO") << "pipe.mp4" << int(SvcErr::NOT_FOUND);
+        // Last: before the mend it never answered, and the guard ends the program.
+        QTest::newRow("live HLS playlist named .mp4")
+            << "live_playlist.mp4" << int(SvcErr::NOT_SUPPORTED);
+    }
+    void refusedInBoundedTimeAndMemory()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, code);
+        QWidget pane;
+        pane.resize(320, 180);
+        pane.show();
+        const N_HWND hWnd = reinterpret_cast<N_HWND>(pane.winId());
+        const QString path = m_folder + file;
+
+        resetPeakResident();
+        const qint64 before = peakResidentKb();
+        QElapsedTimer clock;
+        clock.start();
+        // On a thread of its own, as the pane's worker calls it: a call that
+        // never returns fails the test instead of holding it.
+        std::future<int> rc = std::async(std::launch::async,
+                                         [hWnd, path] { return svc()->AvFilePlay(hWnd, path); });
+        // A hang guard only: the reader gives up on its own after a few seconds.
+        if (rc.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+            qFatal("AvFilePlay(%s) still unanswered after 20 s", qPrintable(file));
+        const qint64 ms = clock.elapsed();
+        const int answer = rc.get();
+        const qint64 grownMb = (peakResidentKb() - before) / 1024;
+        qInfo("%-22s answered %d in %lld ms, resident peak +%lld MB", qPrintable(file), answer, ms,
+              grownMb);
+        QCOMPARE(answer, code);
+        QVERIFY2(grownMb < 256, qPrintable(QStringLiteral("%1 MB").arg(grownMb)));
+        int length = 0;
+        QCOMPARE(svc()->AvGetFileTime(hWnd, &length), int(SvcErr::NOT_FOUND)); // nothing plays
+    }
+};
+
+HALVERN_TEST_MAIN(BadVideoFilesTest)
+#include "tst_bad_video_files.moc"
