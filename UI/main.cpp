@@ -2,7 +2,7 @@
 // copy, loads translation and skin, starts the service library, logs in and
 // runs the event loop, then tears everything down in a fixed order.
 
-#include "app/app_log.h"
+#include "common/ui_log.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
 #include "frame/frame.h"
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = svc ? svc->StartupService() : 1;
     if (rc != 0) {
-        AppLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
+        UiLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
         CServiceManager::DelInstance();
         return rc;
     }

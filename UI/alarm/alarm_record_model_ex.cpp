@@ -1,6 +1,6 @@
 #include "alarm/alarm_record_model_ex.h"
 
-#include "alarm/alarm_log.h"
+#include "common/ui_log.h"
 #include "alarm/alarmrecord_form.h"
 
 #include "dialogs/pop_info.h"
@@ -416,7 +416,7 @@ void ALarmRecordModelEx::closePlayView()
 void ALarmRecordModelEx::PlacePreviewWindow(QWidget* window) const
 {
     if (!window) {
-        AlarmLog(4, "UI/alarmrecord_latest", __LINE__, QStringLiteral("pPlayWdt is null"));
+        UiLog(4, "UI/alarmrecord_latest", __LINE__, QStringLiteral("pPlayWdt is null"));
         return;
     }
     if (!m_pPreviewParent)

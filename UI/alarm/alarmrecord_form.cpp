@@ -1,6 +1,6 @@
 #include "alarm/alarmrecord_form.h"
 
-#include "alarm/alarm_log.h"
+#include "common/ui_log.h"
 #include "alarm/alarmrecord_history.h"
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_server.h"
@@ -159,7 +159,7 @@ QString GetAlarmTypeText(int type, qint64 subTypeId)
     } else if (const char* known = Lookup(kTypeTexts, type)) {
         text = Tr(known);
     } else {
-        AlarmLog(4, "UI/alarmrecord_form", __LINE__,
+        UiLog(4, "UI/alarmrecord_form", __LINE__,
                  QStringLiteral("Invalid alarm type [%1]").arg(type));
         text.clear();
     }
@@ -184,7 +184,7 @@ QString GetAlarmLevelText(int level)
     case 3: text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 4")); break;
     case 4: text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 5")); break;
     default:
-        AlarmLog(4, "UI/alarmrecord_form", __LINE__,
+        UiLog(4, "UI/alarmrecord_form", __LINE__,
                  QStringLiteral("Invalid alarm level [%1]").arg(level));
         text.clear();
         break;

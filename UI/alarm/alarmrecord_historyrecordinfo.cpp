@@ -2,7 +2,7 @@
 
 #include "ui_alarmrecord_historyrecordinfo.h"
 
-#include "alarm/alarm_log.h"
+#include "common/ui_log.h"
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
 #include "alarm/alarmrecord_form.h"
@@ -323,7 +323,7 @@ void AlarmRecordExportThread::ExportData()
         m_cond.pageSize = kBlock;
         std::list<CAlarmBean> block;
         if (const int rc = svc->AlarmQueryElement(m_cond, block)) {
-            AlarmLog(3, "UI/alarmrecord_historyrecordinfo", __LINE__,
+            UiLog(3, "UI/alarmrecord_historyrecordinfo", __LINE__,
                      QStringLiteral("get alarm record fail [startNum:%1][per page:%2]")
                          .arg(start)
                          .arg(kBlock));

@@ -1,6 +1,6 @@
 #include "alarm/alarmrecord_server.h"
 
-#include "alarm/alarm_log.h"
+#include "common/ui_log.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
@@ -50,7 +50,7 @@ CustomCheckManager::CustomCheckManager(QWidget* parent)
 void CustomCheckManager::SetAlarmTypes(const QList<AlarmTypeItem>& types)
 {
     if (types.size() > kMaxTypes) {
-        AlarmLog(3, "UI/customcheck_manager", __LINE__,
+        UiLog(3, "UI/customcheck_manager", __LINE__,
                  QStringLiteral("Alarm list is too large[%1]").arg(types.size()));
         return;
     }

@@ -1,6 +1,6 @@
 #include "app/single_application.h"
 
-#include "app/app_log.h"
+#include "common/ui_log.h"
 #include "common/module_paths.h"
 #include "skin/style_sheet.h"
 
@@ -59,10 +59,10 @@ void logMissingPictures(const QString& skin, const QString& sheet)
         if (QFileInfo::exists(path))
             continue;
         ++missing;
-        AppLog(4, "UI/single_application", __LINE__,
+        UiLog(4, "UI/single_application", __LINE__,
                QStringLiteral("Skin picture missing: %1").arg(path));
     }
-    AppLog(2, "UI/single_application", __LINE__,
+    UiLog(2, "UI/single_application", __LINE__,
            QStringLiteral("Skin %1: %2 picture files, %3 missing")
                .arg(skin)
                .arg(pictures.size())
@@ -103,7 +103,7 @@ bool SingleApplication::AnotherCopyAnswers(const QString& serverName)
     if (!socket.waitForConnected(kProbeTimeoutMs))
         return false;
     socket.abort();
-    AppLog(3, "UI/single_application", __LINE__,
+    UiLog(3, "UI/single_application", __LINE__,
            QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
                           "ends")
                .arg(serverName));
@@ -113,7 +113,7 @@ bool SingleApplication::AnotherCopyAnswers(const QString& serverName)
 void SingleApplication::ProbeRunningInstance()
 {
     if (m_strServerName.isEmpty()) {
-        AppLog(4, "UI/single_application", __LINE__,
+        UiLog(4, "UI/single_application", __LINE__,
                QStringLiteral("No private folder for the single-copy lock; copies are not "
                               "counted"));
         return;
@@ -138,7 +138,7 @@ void SingleApplication::InitLocalServer()
         m_pLocalServer->listen(m_strServerName);
     }
     if (!m_pLocalServer->isListening())
-        AppLog(4, "UI/single_application", __LINE__,
+        UiLog(4, "UI/single_application", __LINE__,
                QStringLiteral("Cannot hold the single-copy lock %1: %2")
                    .arg(m_strServerName, m_pLocalServer->errorString()));
 }
@@ -166,7 +166,7 @@ void SingleApplication::LoadStyleSheet()
                          + color.styleSheetFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AppLog(4, "UI/single_application", __LINE__,
+        UiLog(4, "UI/single_application", __LINE__,
                QStringLiteral("Skin style sheet unreadable: %1").arg(path));
         logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
         return;
@@ -200,7 +200,7 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         if (QFile::exists(copy))
             QFile::remove(copy);
         if (!QFile::copy(source + name, copy)) {
-            AppLog(4, "UI/single_application", __LINE__,
+            UiLog(4, "UI/single_application", __LINE__,
                    QStringLiteral("svg image copy:%1 failed").arg(name));
             continue;
         }
@@ -208,7 +208,7 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         // Copies keep the source's permissions; the copy must be writable.
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            AppLog(4, "UI/single_application", __LINE__,
+            UiLog(4, "UI/single_application", __LINE__,
                    QStringLiteral("svg image open(read):%1 failed").arg(name));
             continue;
         }
@@ -217,7 +217,7 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         file.close();
         file.resize(0);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            AppLog(4, "UI/single_application", __LINE__,
+            UiLog(4, "UI/single_application", __LINE__,
                    QStringLiteral("svg image open(write):%1 failed").arg(name));
             continue;
         }

@@ -21,7 +21,7 @@
 #include "frame/custom_form.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/frame_central.h"
-#include "frame/frame_log.h"
+#include "common/ui_log.h"
 #include "frame/frame_statue.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
@@ -597,7 +597,7 @@ void Frame::showTab_slot(int button)
         return;
     }
     if (button < 0 || button >= PAGE_BTN_COUNT || kBtnPage[button] < 0) {
-        FrameLog(3, "UI/frame", __LINE__, QString("Invalid btn [%1]").arg(button));
+        UiLog(3, "UI/frame", __LINE__, QString("Invalid btn [%1]").arg(button));
         return;
     }
     showPage(kBtnPage[button]);
@@ -1031,7 +1031,7 @@ void Frame::slotShowConfigGuide()
     // Chosen from the menu: the guide runs whatever the installation's
     // switch and the device list say.
     if (!m_runGuide) {
-        FrameLog(3, "UI/frame", __LINE__, QStringLiteral("No add-device guide to run"));
+        UiLog(3, "UI/frame", __LINE__, QStringLiteral("No add-device guide to run"));
         return;
     }
     if (m_runGuide() == 1)

@@ -1,6 +1,6 @@
 #include "playback/playback_form.h"
 
-#include "app/app_log.h"
+#include "common/ui_log.h"
 #include "common_util.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -146,7 +146,7 @@ int PlayBackForm::GetRecordType(int code)
     for (const TypeItem& t : kTypes)
         if (t.code == code)
             return t.recordType;
-    AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
+    UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
     return 21;
 }
 
@@ -157,7 +157,7 @@ int PlayBackForm::GetPlaybackFamily(int code)
     for (const TypeItem& t : kTypes)
         if (t.code == code)
             return t.family;
-    AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(code));
+    UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(code));
     return 0;
 }
 
@@ -504,7 +504,7 @@ void PlayBackForm::OnRecordCut(bool cutting, int pane)
 {
     VideoPlaybackMgr* e = pane >= 0 && pane < kPanes ? Engine(pane) : nullptr;
     if (!e) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
         return;
     }
     // In synchronous playback every pane clips on the timeline's common time.
@@ -525,7 +525,7 @@ bool PlayBackForm::SelectedPaneValid() const
     const int sel = m_video->GetSelPane();
     if (sel >= 0 && sel < kPanes && Engine(sel))
         return true;
-    AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+    UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
     return false;
 }
 
@@ -576,7 +576,7 @@ void PlayBackForm::ApplyPageLayout()
     m_typeFrame->setVisible(m_recordSource != RECORD_SRC_LOCAL);
     const bool day = m_family == 0 || m_family == 2000 || m_family == 300;
     if (!day && !IsRangeFamily(m_family)) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
     }
     m_leftPanel->setVisible(!m_fullScreen);
@@ -738,7 +738,7 @@ void PlayBackForm::OnViewRecordSearch(CViewBean& view)
     case 2001:
     case 3000: SearchTimeRange(channels); break;
     default:
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
     }
 }
@@ -775,7 +775,7 @@ void PlayBackForm::on_btnQuery_clicked()
     case 2001:
     case 3000: SearchTimeRange(channels); break;
     default:
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
     }
 }
@@ -1196,7 +1196,7 @@ void PlayBackForm::OnFullScreen()
 void PlayBackForm::OnRecordDownload()
 {
     if (!Opener()) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
         return;
     }
     // What the panes found for the page's date: records, tags and locks per
@@ -1263,7 +1263,7 @@ void PlayBackForm::RefreshCtrlBar()
 {
     const int sel = m_video->GetSelPane();
     if (sel < 0 || sel >= kPanes || !m_video->Pane(sel)) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
         return;
     }
     VideoPlay* pane = m_video->Pane(sel);
@@ -1446,7 +1446,7 @@ bool PlayBackForm::IsTagAllowed() const
     // Tags are kept with centre recordings only.
     if (m_timeline->PlaySource() == RECORD_SRC_CENTER)
         return true;
-    AppLog(2, kLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
+    UiLog(2, kLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
     return false;
 }
 
@@ -1574,7 +1574,7 @@ void PlayBackForm::OnFinishDelLock(int pane, CPlaybackLockInfo& lock)
 void PlayBackForm::OnShowLock(CPlaybackLockInfo* lock)
 {
     if (!lock) {
-        AppLog(4, kLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
+        UiLog(4, kLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
         return;
     }
     m_right->LockFile()->SelectLock(lock);
@@ -1607,7 +1607,7 @@ void PlayBackForm::OnPopCalendarDailyRec(QDate date)
 {
     const int sel = m_video->GetSelPane();
     if (sel < 0 || sel >= kPanes || !Engine(sel)) {
-        AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
         return;
     }
     const int mask = MonthMarkMask();

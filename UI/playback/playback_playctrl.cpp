@@ -1,6 +1,6 @@
 #include "playback/playback_playctrl.h"
 
-#include "app/app_log.h"
+#include "common/ui_log.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
 #include "video/play_ctrl_layout.h"
@@ -214,7 +214,7 @@ int PlaybackPlayctrl::SpeedAt(int position) const
 void PlaybackPlayctrl::SetSpeed(int code)
 {
     if (!m_speedList) {
-        AppLog(4, kLogSrc, __LINE__, QStringLiteral("pSpeedList is null"));
+        UiLog(4, kLogSrc, __LINE__, QStringLiteral("pSpeedList is null"));
         return;
     }
     for (int i = 0; i < m_speedCount; ++i) {
@@ -228,7 +228,7 @@ void PlaybackPlayctrl::SetSpeed(int code)
 void PlaybackPlayctrl::OnSpeedChanged(int position)
 {
     if (!m_speedList) {
-        AppLog(3, kLogSrc, __LINE__,
+        UiLog(3, kLogSrc, __LINE__,
                QStringLiteral("Invalid param (pSpeedList: %1)")
                    .arg(reinterpret_cast<quintptr>(m_speedList), 0, 16));
         return;
@@ -386,7 +386,7 @@ void PlaybackPlayctrl::SetPlaybackType(int family)
     const bool known = family == 0 || family == 300 || family == 2000 || family == 2001
                        || IsListFamily(family);
     if (!known) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(family));
         for (QWidget* w : {divider_2, divider_3, divider_4})
             w->show();
         update();
@@ -435,7 +435,7 @@ void PlaybackPlayctrl::UpdateState(bool sync, RECORD_SRC_E source, bool noRecord
     const bool list = m_family == 100 || m_family == 200 || m_family == 1000 || m_family == 2000
                       || m_family == 3000;
     if (!day && !list && m_family != 300) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
     }
     const bool playing = status.nPlaying != 0;

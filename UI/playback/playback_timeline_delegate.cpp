@@ -1,6 +1,6 @@
 #include "playback/playback_timeline_delegate.h"
 
-#include "app/app_log.h"
+#include "common/ui_log.h"
 #include "playback/timeline_view.h"
 #include "skin/style_sheet.h"
 
@@ -92,7 +92,7 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
                                      const QModelIndex& index) const
 {
     if (!m_channel || !m_records) {
-        AppLog(3, "UI/playback_timelinedelegate", __LINE__,
+        UiLog(3, "UI/playback_timelinedelegate", __LINE__,
                QStringLiteral("Invalid param (pChn: %1, pRec: %2)")
                    .arg(reinterpret_cast<quintptr>(m_channel), 0, 16)
                    .arg(reinterpret_cast<quintptr>(m_records), 0, 16));
@@ -169,7 +169,7 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
 
     if (row == 0) {
         if (!m_tags) {
-            AppLog(3, "UI/playback_timelinedelegate", __LINE__,
+            UiLog(3, "UI/playback_timelinedelegate", __LINE__,
                    QStringLiteral("pRecTagMap is null"));
         } else {
             for (const CPlaybackTagInfo& tag : *m_tags) {

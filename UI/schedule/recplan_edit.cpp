@@ -4,7 +4,7 @@
 #include "schedule/recplan_dialogs.h"
 #include "schedule/recplan_table_view.h"
 #include "schedule/recplan_time_section.h"
-#include "schedule/schedule_log.h"
+#include "common/ui_log.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
@@ -201,7 +201,7 @@ void RecPlanEdit::RebuildMenu()
             return;
         }
         if (t.id < 0 || t.id > 19) {
-            ScheduleLog(3, "UI/recplan_edit", __LINE__,
+            UiLog(3, "UI/recplan_edit", __LINE__,
                         QStringLiteral("Invalid template id: %1").arg(t.id));
             continue;
         }

@@ -1,6 +1,6 @@
 #include "video/manual_snap.h"
 
-#include "app/app_log.h"
+#include "common/ui_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -150,7 +150,7 @@ bool ManualSnapItem::SavePic(const QString& folder)
 {
     const QFileInfo dir(folder);
     if (!dir.exists() || !dir.isDir()) {
-        AppLog(4, "UI/manual_snapitem", __LINE__,
+        UiLog(4, "UI/manual_snapitem", __LINE__,
                QStringLiteral("File [%1] not exist").arg(folder));
         return false;
     }
@@ -162,7 +162,7 @@ bool ManualSnapItem::SavePic(const QString& folder)
         QFile source(m_curPath);
         saved = source.copy(target);
         if (!saved) {
-            AppLog(3, "UI/manual_snapitem", __LINE__,
+            UiLog(3, "UI/manual_snapitem", __LINE__,
                    QStringLiteral("Snapshot %1 not copied to %2: %3")
                        .arg(m_curPath, target, source.errorString()));
             PopInfo::GetInstance()->ShowMsg(

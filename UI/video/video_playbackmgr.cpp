@@ -1,6 +1,6 @@
 #include "video/video_playbackmgr.h"
 
-#include "app/app_log.h"
+#include "common/ui_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -119,7 +119,7 @@ void VideoPlaybackMgr::SelectRecordSource(const QDate& date, int& source)
     GetDevDayRange(m_channel, date, dayBegin, dayEnd, 0);
     const auto it = m_records.constFind(date);
     if (it == m_records.constEnd()) {
-        AppLog(3, kLogSrc, __LINE__,
+        UiLog(3, kLogSrc, __LINE__,
                QStringLiteral("fail find Chn record [%1]  playSrc[%2]")
                    .arg(date.toString(Qt::TextDate))
                    .arg(source));
@@ -213,7 +213,7 @@ void VideoPlaybackMgr::PlayAtTime(int time, int source, int speed, bool smart, b
         }
         if (smart)
             return;
-        AppLog(3, kLogSrc, __LINE__,
+        UiLog(3, kLogSrc, __LINE__,
                QStringLiteral("chn[%1] of src [%2] no record").arg(m_channel).arg(source));
     }
     auto* info = new CSearchRecordInfo;
@@ -684,7 +684,7 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTa
     if (code != 0) {
         ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
     } else if (!m_tags.contains(date)) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("modify del tag not find in map"));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("modify del tag not find in map"));
     } else {
         RECORDTAG_LIST& list = m_tags[date];
         auto it = std::find_if(list.begin(), list.end(), [&](const CPlaybackTagInfo& t) {
@@ -884,7 +884,7 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
         if (it != m_records.constEnd()) {
             report = *it;
         } else {
-            AppLog(4, kLogSrc, __LINE__,
+            UiLog(4, kLogSrc, __LINE__,
                    QStringLiteral("fail find common record(date: %1)")
                        .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
             report = map ? *map : RecSrcMap();
@@ -903,7 +903,7 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
             }
             m_source = int(pair->first);
         } else {
-            AppLog(4, kLogSrc, __LINE__,
+            UiLog(4, kLogSrc, __LINE__,
                    QStringLiteral("fail find related src record(date: %1, src: %2)")
                        .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
                        .arg(int(pair->first)));

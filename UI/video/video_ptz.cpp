@@ -1,5 +1,6 @@
 #include "video/video_ptz.h"
 
+#include "common/ui_log.h"
 #include "ui_video_ptz.h"
 
 #include "dialogs/my_messag_box.h"
@@ -32,12 +33,7 @@ namespace {
 // PTZ flag.
 constexpr unsigned int kPtzControlAbility = 8;
 
-void ptzLog(unsigned int level, unsigned int line, const QString& text)
-{
-    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
-                            "UI/video_ptz", line, text);
-}
+const char kLogSrc[] = "UI/video_ptz";
 
 // The style names the skins give the panel's widgets, by form name.
 const char* const kStyleNames[][2] = {
@@ -187,7 +183,7 @@ void VideoPtz::ShowError(int code)
 void VideoPtz::SetInfo(const QString& title, CHN_ID chnId, int paneIndex, N_HWND hWnd)
 {
     if (chnId < 0) {
-        ptzLog(3, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(chnId));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(chnId));
         return;
     }
     CChannelBean chn;

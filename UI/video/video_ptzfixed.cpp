@@ -1,5 +1,6 @@
 #include "video/video_ptzfixed.h"
 
+#include "common/ui_log.h"
 #include "ui_video_ptzfixed.h"
 
 #include "dialogs/my_messag_box.h"
@@ -27,12 +28,7 @@ namespace {
 
 constexpr unsigned int kPtzControlAbility = 8;
 
-void ptzLog(unsigned int level, unsigned int line, const QString& text)
-{
-    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
-                            "UI/video_ptzfixed", line, text);
-}
+const char kLogSrc[] = "UI/video_ptzfixed";
 
 const char* const kStyleNames[][2] = {
     {"btnClose", "CloseBtn4"},
@@ -288,7 +284,7 @@ void VideoPtzFixed::ResetSwitches()
 void VideoPtzFixed::slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle)
 {
     if (channel < 0) {
-        ptzLog(3, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
         return;
     }
     CChannelBean chn;
@@ -400,7 +396,7 @@ void VideoPtzFixed::OnReportEvent(const CEventBean&)
 void VideoPtzFixed::RefreshAfterBind()
 {
     if (m_chnId == -1) {
-        ptzLog(3, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(m_chnId));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(m_chnId));
         return;
     }
     m_cbxPreset->setCurrentIndex(-1);

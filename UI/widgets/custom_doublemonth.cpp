@@ -1,7 +1,7 @@
 #include "widgets/custom_doublemonth.h"
 
 #include "widgets/form_parts.h"
-#include "widgets/widget_log.h"
+#include "common/ui_log.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -92,7 +92,7 @@ void CMonthWgt::SetPageType(int type, int year)
     m_nPageType = type;
     if (type == 2) {
         if (year < kFirstPageYear || year > m_nMaxYear) {
-            WidgetLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
+            UiLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
             year = QDate::currentDate().year();
         }
         ShowYearPage((year - kFirstPageYear) / 12);
@@ -108,7 +108,7 @@ void CMonthWgt::SetPageType(int type, int year)
 void CMonthWgt::ShowYearPage(int page)
 {
     if (page < 0 || page >= kYearPages) {
-        WidgetLog(3, "UI/custom_doublemonth", __LINE__,
+        UiLog(3, "UI/custom_doublemonth", __LINE__,
                   QString("Invalid year page [%1]").arg(page));
         return;
     }
@@ -152,7 +152,7 @@ void CMonthWgt::PrevYearPage()
     if (first > m_nMinYear) {
         const int year = first - 1;
         if (year < kFirstPageYear) {
-            WidgetLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
+            UiLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
             return;
         }
         ShowYearPage((year - kFirstPageYear) / 12);
