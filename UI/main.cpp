@@ -2,9 +2,9 @@
 // copy, loads translation and skin, starts the service library, logs in and
 // runs the event loop, then tears everything down in a fixed order.
 
-#include "common/ui_log.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
+#include "common/client_log.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"

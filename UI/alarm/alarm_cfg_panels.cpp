@@ -1,6 +1,6 @@
 #include "alarm/alarm_cfg_panels.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"

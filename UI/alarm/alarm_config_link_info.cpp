@@ -1,6 +1,6 @@
 #include "alarm/alarm_config_link_info.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "ui_alarm_config_link_info.h"
 #include "views/views_notice.h"
 #include "widgets/combo_box_ex.h"

@@ -2,8 +2,8 @@
 
 #include "alarm/alarm_config_src_list.h"
 #include "alarm/alarm_config_sub_type.h"
-#include "common/ui_log.h"
 #include "alarm/alarmrecord_form.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "ui_alarm_config_source.h"
 #include "views/views_notice.h"

@@ -1,6 +1,6 @@
 #include "alarm/alarm_config_wall_dlg.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 
 #include "ui_alarm_config_wall_dlg.h"
 

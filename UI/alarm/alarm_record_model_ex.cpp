@@ -1,7 +1,7 @@
 #include "alarm/alarm_record_model_ex.h"
 
-#include "common/ui_log.h"
 #include "alarm/alarmrecord_form.h"
+#include "common/client_log.h"
 
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"

@@ -3,7 +3,7 @@
 #include "ui_alarm_task_panel.h"
 
 #include "alarm/alarm_config_wall_dlg.h"
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"

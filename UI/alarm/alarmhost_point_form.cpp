@@ -1,7 +1,7 @@
 #include "alarm/alarmhost_point_form.h"
 
-#include "common/ui_log.h"
 #include "alarm/alarmhost_ctrl_panel.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_btn.h"

@@ -1,9 +1,9 @@
 #include "alarm/alarmrecord_form.h"
 
-#include "common/ui_log.h"
 #include "alarm/alarmrecord_history.h"
 #include "alarm/alarmrecord_latest.h"
 #include "alarm/alarmrecord_server.h"
+#include "common/client_log.h"
 
 #include "service_manager.h"
 
@@ -160,7 +160,7 @@ QString GetAlarmTypeText(int type, qint64 subTypeId)
         text = Tr(known);
     } else {
         UiLog(4, "UI/alarmrecord_form", __LINE__,
-                 QStringLiteral("Invalid alarm type [%1]").arg(type));
+              QStringLiteral("Invalid alarm type [%1]").arg(type));
         text.clear();
     }
     return text;
@@ -185,7 +185,7 @@ QString GetAlarmLevelText(int level)
     case 4: text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 5")); break;
     default:
         UiLog(4, "UI/alarmrecord_form", __LINE__,
-                 QStringLiteral("Invalid alarm level [%1]").arg(level));
+              QStringLiteral("Invalid alarm level [%1]").arg(level));
         text.clear();
         break;
     }

@@ -2,11 +2,11 @@
 
 #include "ui_alarmrecord_historyrecordinfo.h"
 
-#include "common/ui_log.h"
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_linkpicture.h"
+#include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/progress_bar_dialog.h"
@@ -324,9 +324,9 @@ void AlarmRecordExportThread::ExportData()
         std::list<CAlarmBean> block;
         if (const int rc = svc->AlarmQueryElement(m_cond, block)) {
             UiLog(3, "UI/alarmrecord_historyrecordinfo", __LINE__,
-                     QStringLiteral("get alarm record fail [startNum:%1][per page:%2]")
-                         .arg(start)
-                         .arg(kBlock));
+                  QStringLiteral("get alarm record fail [startNum:%1][per page:%2]")
+                      .arg(start)
+                      .arg(kBlock));
             csv.Cancel();
             FailExport(rc);
             return;

@@ -1,6 +1,6 @@
 #include "alarm/alarmrecord_linkpicture.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 
@@ -466,7 +466,7 @@ void AlarmRecordLinkPicture::SetSelWin(int window)
 {
     if (unsigned(window) >= unsigned(kPerPage)) {
         UiLog(3, "UI/alarmrecord_linkpicture", __LINE__,
-                 QStringLiteral("Invalid win [%1]").arg(window));
+              QStringLiteral("Invalid win [%1]").arg(window));
         return;
     }
     for (AlarmRecordLinkPicturePanel* p : m_panels)

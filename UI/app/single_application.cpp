@@ -1,6 +1,6 @@
 #include "app/single_application.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "common/module_paths.h"
 #include "skin/style_sheet.h"
 
@@ -60,13 +60,13 @@ void logMissingPictures(const QString& skin, const QString& sheet)
             continue;
         ++missing;
         UiLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("Skin picture missing: %1").arg(path));
+              QStringLiteral("Skin picture missing: %1").arg(path));
     }
     UiLog(2, "UI/single_application", __LINE__,
-           QStringLiteral("Skin %1: %2 picture files, %3 missing")
-               .arg(skin)
-               .arg(pictures.size())
-               .arg(missing));
+          QStringLiteral("Skin %1: %2 picture files, %3 missing")
+              .arg(skin)
+              .arg(pictures.size())
+              .arg(missing));
 }
 
 } // namespace
@@ -104,9 +104,9 @@ bool SingleApplication::AnotherCopyAnswers(const QString& serverName)
         return false;
     socket.abort();
     UiLog(3, "UI/single_application", __LINE__,
-           QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
-                          "ends")
-               .arg(serverName));
+          QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
+                         "ends")
+              .arg(serverName));
     return true;
 }
 
@@ -114,8 +114,8 @@ void SingleApplication::ProbeRunningInstance()
 {
     if (m_strServerName.isEmpty()) {
         UiLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("No private folder for the single-copy lock; copies are not "
-                              "counted"));
+              QStringLiteral("No private folder for the single-copy lock; copies are not "
+                             "counted"));
         return;
     }
     if (AnotherCopyAnswers(m_strServerName)) {
@@ -139,8 +139,8 @@ void SingleApplication::InitLocalServer()
     }
     if (!m_pLocalServer->isListening())
         UiLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("Cannot hold the single-copy lock %1: %2")
-                   .arg(m_strServerName, m_pLocalServer->errorString()));
+              QStringLiteral("Cannot hold the single-copy lock %1: %2")
+                  .arg(m_strServerName, m_pLocalServer->errorString()));
 }
 
 void SingleApplication::newLocalConnection()
@@ -167,7 +167,7 @@ void SingleApplication::LoadStyleSheet()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         UiLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("Skin style sheet unreadable: %1").arg(path));
+              QStringLiteral("Skin style sheet unreadable: %1").arg(path));
         logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
         return;
     }
@@ -201,7 +201,7 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
             QFile::remove(copy);
         if (!QFile::copy(source + name, copy)) {
             UiLog(4, "UI/single_application", __LINE__,
-                   QStringLiteral("svg image copy:%1 failed").arg(name));
+                  QStringLiteral("svg image copy:%1 failed").arg(name));
             continue;
         }
         QFile file(copy);
@@ -209,7 +209,7 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             UiLog(4, "UI/single_application", __LINE__,
-                   QStringLiteral("svg image open(read):%1 failed").arg(name));
+                  QStringLiteral("svg image open(read):%1 failed").arg(name));
             continue;
         }
         QString text = QString::fromUtf8(file.readAll());
@@ -218,7 +218,7 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         file.resize(0);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
             UiLog(4, "UI/single_application", __LINE__,
-                   QStringLiteral("svg image open(write):%1 failed").arg(name));
+                  QStringLiteral("svg image open(write):%1 failed").arg(name));
             continue;
         }
         file.write(text.toUtf8());

@@ -1,6 +1,6 @@
 #include "app/waitingdlg.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 
 #include <QApplication>

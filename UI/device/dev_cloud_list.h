@@ -206,7 +206,6 @@ protected:
 private:
     bool Mine() const { return m_kind == DEV_CLOUD_MINE || m_kind == DEV_CLOUD_MINE_MANAGED; }
     bool Manage() const { return m_kind == DEV_CLOUD_MINE || m_kind == DEV_CLOUD_SHARED; }
-    bool HasRight() const;
     // The one checked device, or nullptr after the warning.
     const CDeviceBean* SingleChecked();
     // refreshed: the lists' count reads "Added" after a status refresh.

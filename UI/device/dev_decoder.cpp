@@ -102,14 +102,9 @@ QString DevDecoder::CountText() const
     return ui->lblNum->text();
 }
 
-bool DevDecoder::HasRight() const
-{
-    return svc()->SessionQueryUserPermission(31) == 1;
-}
-
 void DevDecoder::UpdatePermission()
 {
-    const bool right = HasRight();
+    const bool right = DevList::HasRight();
     TxtRc::SetRightEnabled(ui->btnAdd, right);
     TxtRc::SetRightEnabled(ui->btnCfg, right);
     TxtRc::SetRightEnabled(ui->btnDel, right);
@@ -146,7 +141,7 @@ void DevDecoder::RefreshDeviceList()
 
 void DevDecoder::on_btnAdd_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     if (m_devices.size() >= kMaxDecoders) {
         Inform(tr("The number of decoding devices reached the upper limit."));
@@ -160,7 +155,7 @@ void DevDecoder::on_btnAdd_clicked()
 void DevDecoder::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 {
     Q_UNUSED(group);
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
@@ -173,20 +168,12 @@ void DevDecoder::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 
 const CDeviceBean* DevDecoder::SingleChecked()
 {
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.size() != 1) {
-        Warn(tr("Please select a device."));
-        return nullptr;
-    }
-    for (const CDeviceBean& d : qAsConst(m_devices))
-        if (d.id == ids.first())
-            return &d;
-    return nullptr;
+    return DevList::SingleChecked(*m_pModel, m_devices, tr("Please select a device."));
 }
 
 void DevDecoder::on_btnEdit_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     const CDeviceBean* d = SingleChecked();
     if (!d || !ui->btnAdd->isEnabled())
@@ -208,27 +195,13 @@ void DevDecoder::on_oTableView_doubleClicked(const QModelIndex& index)
 
 void DevDecoder::on_btnDel_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> checked = m_pModel->GetCheckedIds();
-    if (checked.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
-    if (!DevList::ConfirmDelete())
-        return;
-    std::list<long long> ids(checked.begin(), checked.end());
-    const int rc = svc()->DevDelElements(ids);
-    if (rc != 0) {
-        Warn(ErrText(rc));
-        return;
-    }
-    m_pModel->ClearChecked();
+    if (DevList::DeleteCheckedNow(*m_pModel, tr("Please select one or more devices.")))
+        m_pModel->ClearChecked();
 }
 
 void DevDecoder::on_btnCfg_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     if (const CDeviceBean* d = SingleChecked())
         svc()->DevGotoRemoteConfig(d->id, 0);

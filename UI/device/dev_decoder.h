@@ -73,7 +73,6 @@ public slots:
 
 private:
     void OnReportEvent(const ServiceEvent& event);
-    bool HasRight() const;
     const CDeviceBean* SingleChecked();
 
     Ui::DevDecoder* ui;

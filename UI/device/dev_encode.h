@@ -83,7 +83,6 @@ private:
     // The one checked device, after telling the operator when there is not
     // exactly one; null also when it is not listed.
     const CDeviceBean* SingleChecked();
-    bool HasRight() const;
     int CountEncoders() const;
 
     Ui::DevEncode* ui;

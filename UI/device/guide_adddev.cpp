@@ -2,10 +2,10 @@
 
 #include "ui_guide_adddev.h"
 
+#include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "device/dev_search_form.h"
 #include "device/dev_task_thread.h"
-#include "common/ui_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"

@@ -1,7 +1,7 @@
 #include "frame/alarm_sound.h"
 
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
-#include "common/ui_log.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 
@@ -119,7 +119,7 @@ void PlaySoundHandle::OnPlayAlarmSound(QString text)
     if (ret != 0) {
         // The operator must learn why an alarm stays silent, not only the log.
         UiLog(4, "UI/alarm_sound", __LINE__,
-                 QString("Read alarm sound settings failed [%1]").arg(ret));
+              QString("Read alarm sound settings failed [%1]").arg(ret));
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(ret)));
         return;
     }

@@ -4,9 +4,9 @@
 
 #include "frame/frame.h"
 
+#include "common/client_log.h"
 #include "common_util.h"
 #include "frame/auxiliary_monitor_form.h"
-#include "common/ui_log.h"
 #include "frame/ini_store.h"
 #include "live/live_form.h"
 #include "service_manager.h"

@@ -1,7 +1,7 @@
 #include "frame/maintabbutton.h"
 
+#include "common/client_log.h"
 #include "frame/custom_tab_widget.h"
-#include "common/ui_log.h"
 #include "frame/module_btn.h"
 #include "skin/style_sheet.h"
 #include "ui_maintabbutton.h"

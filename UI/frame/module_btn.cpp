@@ -1,6 +1,6 @@
 #include "frame/module_btn.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "widgets/custom_height_label.h"
 

@@ -1,6 +1,6 @@
 #include "frame/module_rights.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "frame/frame_types.h"
 #include "service_manager.h"
 

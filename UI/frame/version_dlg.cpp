@@ -1,6 +1,6 @@
 #include "frame/version_dlg.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/dialog_title.h"
 #include "dialogs/my_messag_box.h"
 #include "ui_version_dlg.h"
@@ -176,7 +176,7 @@ void CVersionDlg::AskInstall()
     // upgrade record announced.
     if (path.isEmpty() || svc->VerifyDownloadedPackage(path) != 0) {
         UiLog(4, "UI/version_dlg", __LINE__,
-               QStringLiteral("Upgrade package failed verification: %1").arg(path));
+              QStringLiteral("Upgrade package failed verification: %1").arg(path));
         g_strUpgradePackage.clear();
         g_bInstallOnExit = false;
         MyMessagBox::ShowMessage(2,

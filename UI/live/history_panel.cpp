@@ -1,6 +1,6 @@
 #include "live/history_panel.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
 #include "ui_history_panel.h"
@@ -137,7 +137,7 @@ void HistoryPanel::OnTreeItemDoubleClicked(const QModelIndex& index)
     }
     if (!isOnline(item->bean.status)) {
         UiLog(2, kLogSource, __LINE__,
-               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+              QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     if (item->bean.kind == TREE_NODE_CHANNEL)

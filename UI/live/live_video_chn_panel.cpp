@@ -1,7 +1,7 @@
 #include "live/live_video_chn_panel.h"
 
 #include "alarm/alarm_out_ctrl_dlg.h"
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "device/group_info.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -121,7 +121,7 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(const QModelIndex& index)
     }
     if (!isOnline(item->bean.status)) {
         UiLog(2, kLogSource, __LINE__,
-               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+              QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     switch (item->bean.kind) {

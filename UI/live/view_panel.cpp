@@ -1,6 +1,6 @@
 #include "live/view_panel.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "device/group_info.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"

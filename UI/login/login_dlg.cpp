@@ -1,7 +1,7 @@
 #include "login/login_dlg.h"
 
-#include "common/ui_log.h"
 #include "app/single_application.h"
+#include "common/client_log.h"
 #include "common/module_paths.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
@@ -445,7 +445,7 @@ int LoginDlg::showReloginMessage(int mode, int reason)
         const QString text = reloginReasonText(reason);
         if (text.isEmpty())
             UiLog(4, "UI/login_dlg", __LINE__,
-                   QStringLiteral("Invalid relogin reason %1").arg(reason));
+                  QStringLiteral("Invalid relogin reason %1").arg(reason));
         else
             showMessage(text);
         break;
@@ -539,7 +539,7 @@ int LoginDlg::chooseCloudDevice(bool centreOnMainWindow)
 {
     if (!m_pCloudDevDlg) {
         UiLog(4, "UI/login_dlg", __LINE__,
-               QStringLiteral("Pointer of switch cloud dev dlg is null"));
+              QStringLiteral("Pointer of switch cloud dev dlg is null"));
         return -1;
     }
     QString account;
@@ -569,7 +569,7 @@ bool LoginDlg::autoLogin()
     // empty: trying it would only count failed logins towards the lock.
     if (read != 0) {
         UiLog(3, "UI/login_dlg", __LINE__,
-               QStringLiteral("Auto-login skipped: the saved login cannot be read (%1)").arg(read));
+              QStringLiteral("Auto-login skipped: the saved login cannot be read (%1)").arg(read));
         return false;
     }
     if (startup.loginType == 1) {
@@ -863,7 +863,7 @@ void LoginDlg::OnRelogin(int reason)
         return;
     }
     UiLog(4, "UI/login_dlg", __LINE__,
-           QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
+          QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
 }
 
 // ---- server history ---------------------------------------------------------

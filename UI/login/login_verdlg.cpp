@@ -1,7 +1,7 @@
 #include "login/login_verdlg.h"
 
-#include "common/ui_log.h"
 #include "app/version_info.h"
+#include "common/client_log.h"
 #include "dialogs/my_messag_box.h"
 #include "skin/txt_rc.h"
 #include "ui_login_lower_ver_dlg.h"
@@ -144,7 +144,7 @@ void LoginVerDlg::on_btnDownload_clicked()
     UiLog(2, "UI/login_verdlg", __LINE__, QStringLiteral(" (basename: %1)").arg(path));
     m_file.setFileName(path);
     UiLog(2, "UI/login_verdlg", __LINE__,
-           QStringLiteral("Get vod info succeed (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
+          QStringLiteral("Get vod info succeed (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         MyMessagBox::ShowMessage(2,
                                  tr("You have no write permission to the directory. Please "
@@ -162,7 +162,7 @@ void LoginVerDlg::DownLoadClientVer()
 {
     m_pNetworkReply = m_network.get(QNetworkRequest(QUrl(m_strDownloadUrl)));
     UiLog(2, "UI/login_verdlg", __LINE__,
-           QStringLiteral("DownLoadClientVer (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
+          QStringLiteral("DownLoadClientVer (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
     connect(m_pNetworkReply, &QNetworkReply::downloadProgress, this,
             &LoginVerDlg::downloadProgress);
     connect(m_pNetworkReply, &QNetworkReply::finished, this, &LoginVerDlg::downloadFinished);
@@ -192,7 +192,7 @@ void LoginVerDlg::downloadFinished()
         return;
     if (m_pNetworkReply->error() != QNetworkReply::NoError) {
         UiLog(2, "UI/login_verdlg", __LINE__,
-               QStringLiteral(" (m_pNetworkReply->error(): %1)").arg(m_pNetworkReply->error()));
+              QStringLiteral(" (m_pNetworkReply->error(): %1)").arg(m_pNetworkReply->error()));
         MyMessagBox::ShowMessage(2, tr("Download failed. Please download from the Web client."),
                                  QString(), QString());
         m_file.remove();

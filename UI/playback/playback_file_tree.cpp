@@ -1,6 +1,6 @@
 #include "playback/playback_file_tree.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 
 #include "common_util.h"

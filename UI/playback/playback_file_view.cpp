@@ -1,6 +1,6 @@
 #include "playback/playback_file_view.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "playback/records_file_delegate.h"
 #include "skin/txt_rc.h"
 #include "video/video_background.h" // the metatypes of the record pointers
@@ -82,7 +82,7 @@ void PlaybackFileView::RefreshTree()
         CChannelBean bean;
         if (CServiceManager::GetInstance()->GetChnInfo(chn.key(), bean) != 0) {
             UiLog(4, "UI/playback_fileview", __LINE__,
-                   QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
+                  QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
             continue;
         }
         TreeItem node;

@@ -1,6 +1,6 @@
 #include "playback/playback_form.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "common_util.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -853,62 +853,61 @@ void PlayBackForm::OnSetPlaybackType(int)
     if (family == m_family)
         return;
     OnCloseAll();
-    m_family = family;
     m_sync = false;
-    m_timeline->ResetTimeline();
-    m_checked.clear();
-    m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = family == 300;
-    AttachSmartDrawer(family == 300);
-    ApplyPlaybackType(family);
-    ApplyTypeLayout(family);
+    EnterFamily(family, true);
     m_video->SetSelPane(0);
 }
 
 void PlayBackForm::OnBtnDeviceRecordClicked()
 {
-    if (m_recordSource == RECORD_SRC_DEVICE)
+    if (!ConfirmSourceSwitch(RECORD_SRC_DEVICE, m_btnLocal))
         return;
-    if (MyMessagBox::ShowMessage(
-            1, tr("Switching the source will clear current search results. Continue?"))
-        != 1) {
-        m_btnLocal->setChecked(true);
-        return;
-    }
     OnCloseAll();
     m_recordSource = RECORD_SRC_DEVICE;
     m_speed = PLAYBACK_SPEED_NORMAL;
-    m_family = GetPlaybackFamily(m_type->CurrentCode());
     m_type->setEnabled(true);
-    m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = m_family == 300;
-    AttachSmartDrawer(m_family == 300);
-    ApplyPlaybackType(m_family);
-    ApplyTypeLayout(m_family);
+    EnterFamily(GetPlaybackFamily(m_type->CurrentCode()), false);
     m_video->SetSelPane(0);
 }
 
 void PlayBackForm::OnBtnLocalRecordClicked()
 {
-    if (m_recordSource == RECORD_SRC_LOCAL)
+    if (!ConfirmSourceSwitch(RECORD_SRC_LOCAL, m_btnDevice))
         return;
-    if (MyMessagBox::ShowMessage(
-            1, tr("Switching the source will clear current search results. Continue?"))
-        != 1) {
-        m_btnDevice->setChecked(true);
-        return;
-    }
+    // Set before the panes close: the control bar they refresh then shows
+    // the local files' state.
     m_recordSource = RECORD_SRC_LOCAL;
     m_family = m_radioRecord->isChecked() ? 2000 : 2001;
     OnCloseAll();
     m_speed = PLAYBACK_SPEED_NORMAL;
-    m_timeline->ResetTimeline();
-    m_checked.clear();
+    EnterFamily(m_family, true);
+}
+
+bool PlayBackForm::ConfirmSourceSwitch(RECORD_SRC_E source, QPushButton* current)
+{
+    if (m_recordSource == source)
+        return false;
+    if (MyMessagBox::ShowMessage(
+            1, tr("Switching the source will clear current search results. Continue?"))
+        != 1) {
+        current->setChecked(true);
+        return false;
+    }
+    return true;
+}
+
+void PlayBackForm::EnterFamily(int family, bool clearResults)
+{
+    m_family = family;
+    if (clearResults) {
+        m_timeline->ResetTimeline();
+        m_checked.clear();
+    }
     m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = false;
-    AttachSmartDrawer(false);
-    ApplyPlaybackType(m_family);
-    ApplyTypeLayout(m_family);
+    m_video->m_bSmartMode = family == 300;
+    AttachSmartDrawer(family == 300);
+    ApplyPlaybackType(family);
+    ApplyTypeLayout(family);
 }
 
 void PlayBackForm::OnRadioBtnClicked()

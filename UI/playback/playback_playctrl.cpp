@@ -1,6 +1,6 @@
 #include "playback/playback_playctrl.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
 #include "video/play_ctrl_layout.h"
@@ -229,8 +229,8 @@ void PlaybackPlayctrl::OnSpeedChanged(int position)
 {
     if (!m_speedList) {
         UiLog(3, kLogSrc, __LINE__,
-               QStringLiteral("Invalid param (pSpeedList: %1)")
-                   .arg(reinterpret_cast<quintptr>(m_speedList), 0, 16));
+              QStringLiteral("Invalid param (pSpeedList: %1)")
+                  .arg(reinterpret_cast<quintptr>(m_speedList), 0, 16));
         return;
     }
     if (position < 0 || position >= m_speedCount)

@@ -1,6 +1,6 @@
 #include "playback/playback_tag_view.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "playback/records_file_delegate.h"
@@ -137,9 +137,9 @@ void PlaybackTagView::ApplyTagChange(const CPlaybackTagInfo& tag, bool deleted)
     auto entry = m_tags.find(tag.chnId);
     if (entry == m_tags.end()) {
         UiLog(4, "UI/playback_tagview", __LINE__,
-               QStringLiteral(" modify or del tag not find %1~%2")
-                   .arg(tag.chnId)
-                   .arg(QString::fromStdString(tag.strTagId)));
+              QStringLiteral(" modify or del tag not find %1~%2")
+                  .arg(tag.chnId)
+                  .arg(QString::fromStdString(tag.strTagId)));
         return;
     }
     RECORDTAG_LIST& list = entry->second;

@@ -1,6 +1,6 @@
 #include "playback/playback_timeline_delegate.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "playback/timeline_view.h"
 #include "skin/style_sheet.h"
 
@@ -93,9 +93,9 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
 {
     if (!m_channel || !m_records) {
         UiLog(3, "UI/playback_timelinedelegate", __LINE__,
-               QStringLiteral("Invalid param (pChn: %1, pRec: %2)")
-                   .arg(reinterpret_cast<quintptr>(m_channel), 0, 16)
-                   .arg(reinterpret_cast<quintptr>(m_records), 0, 16));
+              QStringLiteral("Invalid param (pChn: %1, pRec: %2)")
+                  .arg(reinterpret_cast<quintptr>(m_channel), 0, 16)
+                  .arg(reinterpret_cast<quintptr>(m_records), 0, 16));
         return;
     }
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model())
@@ -170,7 +170,7 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     if (row == 0) {
         if (!m_tags) {
             UiLog(3, "UI/playback_timelinedelegate", __LINE__,
-                   QStringLiteral("pRecTagMap is null"));
+                  QStringLiteral("pRecTagMap is null"));
         } else {
             for (const CPlaybackTagInfo& tag : *m_tags) {
                 if (tag.nTime == -1)

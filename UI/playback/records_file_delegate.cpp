@@ -1,6 +1,6 @@
 #include "playback/records_file_delegate.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "widgets/treemodel.h"
 

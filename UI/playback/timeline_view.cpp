@@ -1,6 +1,6 @@
 #include "playback/timeline_view.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "playback/playback_timeline_delegate.h"
 #include "playback/timeline_view_header.h"
 

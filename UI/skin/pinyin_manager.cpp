@@ -1,6 +1,6 @@
 #include "pinyin_manager.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "service_manager.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "txt_rc.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"

@@ -2,7 +2,7 @@
 
 #include "ui_multi_download_window.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -396,7 +396,7 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
     } else {
         if (title != tr("By File"))
             UiLog(3, "UI/multi_downloadwindow", __LINE__,
-                   QStringLiteral("Invalid download model string [%1]").arg(title));
+                  QStringLiteral("Invalid download model string [%1]").arg(title));
         started = DownloadByFile(speed);
     }
     if (!started)

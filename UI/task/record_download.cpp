@@ -1,6 +1,6 @@
 #include "task/record_download.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"

@@ -3,6 +3,7 @@
 
 #include "ui_collect_panel.h"
 
+#include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -13,7 +14,6 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "trees/add_channel_dialog.h"
-#include "common/ui_log.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
 #include "widgets/treeviewex.h"

@@ -3,6 +3,7 @@
 
 #include "ui_device_panel.h"
 
+#include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -10,7 +11,6 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "common/ui_log.h"
 #include "widgets/search_edit.h"
 #include "widgets/treeviewex.h"
 

@@ -1,8 +1,8 @@
 #include "trees/playback_video_chn_panel.h"
 
+#include "common/client_log.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
-#include "common/ui_log.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "video/layout_manager.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "service_manager.h"
 
 #include <QGridLayout>
@@ -214,7 +214,7 @@ void LayoutManager::swapPanes(QWidget* a, QWidget* b)
     if (ia < 0 || ib < 0) {
         restoreLayout();
         UiLog(3, kSrc, __LINE__,
-               QStringLiteral("Invalid param (src: %1, des: %2)").arg(ia).arg(ib));
+              QStringLiteral("Invalid param (src: %1, des: %2)").arg(ia).arg(ib));
         return;
     }
     int ra, ca, rsa, csa, rb, cb, rsb, csb;

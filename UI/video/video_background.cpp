@@ -1,6 +1,6 @@
 #include "video/video_background.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/txt_rc.h"
 
 #include <QCoreApplication>
@@ -126,7 +126,7 @@ DayItemResult SearchDayItem(const CSearchRecordInfo& item)
     out.source = item.source;
     if (item.channels.empty()) {
         UiLog(4, "video/background", __LINE__,
-               QStringLiteral("Channel list is empty, src[%1]").arg(item.source));
+              QStringLiteral("Channel list is empty, src[%1]").arg(item.source));
         return out;
     }
     const CHN_ID channel = item.channels.front();

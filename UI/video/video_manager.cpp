@@ -1,6 +1,6 @@
 #include "video/video_manager.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"

@@ -7,7 +7,7 @@
 
 #include "video/video_play.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "ui_video_play.h"
 #include "video/video_label.h"
 #include "video/video_play_ctrl.h"

@@ -6,7 +6,7 @@
 #include "video/video_play.h"
 #include "widgets/custom_slider.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"

@@ -1,6 +1,6 @@
 #include "video/video_seq_display.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "video/video_play.h"
 

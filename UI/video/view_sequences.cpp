@@ -1,6 +1,6 @@
 #include "video/view_sequences.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "common/clock_timer.h"
 
 #include <QMetaType>

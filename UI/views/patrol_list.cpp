@@ -1,6 +1,6 @@
 #include "views/patrol_list.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "ui_patrol_list.h"
 
 #include "skin/stream_type_text.h"

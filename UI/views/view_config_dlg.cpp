@@ -1,6 +1,6 @@
 #include "views/view_config_dlg.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "dialogs/play_select_stream.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"

@@ -1,6 +1,6 @@
 #include "views/view_custom_lay_widget.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "views/views_notice.h"
 

@@ -1,10 +1,10 @@
 #include "widgets/custom_calendar.h"
 
+#include "common/client_log.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_doublemonth.h"
 #include "widgets/custom_time_edit.h"
 #include "widgets/form_parts.h"
-#include "common/ui_log.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,9 +1,9 @@
 #include "widgets/custom_doublecalendar.h"
 
+#include "common/client_log.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_time_edit.h"
 #include "widgets/form_parts.h"
-#include "common/ui_log.h"
 
 #include <QDateEdit>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "widgets/custom_doublemonth.h"
 
+#include "common/client_log.h"
 #include "widgets/form_parts.h"
-#include "common/ui_log.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -108,8 +108,7 @@ void CMonthWgt::SetPageType(int type, int year)
 void CMonthWgt::ShowYearPage(int page)
 {
     if (page < 0 || page >= kYearPages) {
-        UiLog(3, "UI/custom_doublemonth", __LINE__,
-                  QString("Invalid year page [%1]").arg(page));
+        UiLog(3, "UI/custom_doublemonth", __LINE__, QString("Invalid year page [%1]").arg(page));
         return;
     }
     for (int i = 0; i < 12; ++i)

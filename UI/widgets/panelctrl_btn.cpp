@@ -1,6 +1,6 @@
 #include "panelctrl_btn.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 
 #include <QStackedWidget>
 
@@ -18,9 +18,9 @@ bool PanelCtrlBtn::CheckParams()
     if (panel && parentPanel)
         return true;
     UiLog(4, "UI/panelctrl_btn", __LINE__,
-              QStringLiteral("Invalid param (panel: %1, parent panel: %2)")
-                  .arg(reinterpret_cast<quintptr>(panel), 0, 16)
-                  .arg(reinterpret_cast<quintptr>(parentPanel), 0, 16));
+          QStringLiteral("Invalid param (panel: %1, parent panel: %2)")
+              .arg(reinterpret_cast<quintptr>(panel), 0, 16)
+              .arg(reinterpret_cast<quintptr>(parentPanel), 0, 16));
     return false;
 }
 

@@ -2,7 +2,7 @@
 
 #include "widgets/treeviewex.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 
 #include <QColor>
 #include <QScrollBar>

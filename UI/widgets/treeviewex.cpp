@@ -2,7 +2,7 @@
 
 #include "skin/style_sheet.h"
 
-#include "common/ui_log.h"
+#include "common/client_log.h"
 
 #include <QApplication>
 #include <QCursor>
