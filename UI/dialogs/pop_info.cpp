@@ -2,8 +2,8 @@
 
 #include "ui_pop_info.h"
 
+#include "common/client_log.h"
 #include "common/clock_timer.h"
-#include "dialogs_log.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_height_label.h"
 
