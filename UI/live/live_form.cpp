@@ -1,7 +1,6 @@
 #include "live/live_form.h"
 
 #include "alarm/alarm_out_ctrl_dlg.h"
-#include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "live/history_panel.h"

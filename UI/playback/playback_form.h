@@ -236,6 +236,13 @@ private:
     void RebuildSearchedChannels();
     void StartSmartSearch(CHN_ID channel);
     void AttachSmartDrawer(bool attach);
+    // Asks before the record source changes to `source`; a refusal checks
+    // the `current` source's button again. False when nothing is to change.
+    bool ConfirmSourceSwitch(RECORD_SRC_E source, QPushButton* current);
+    // The page of a record family after a switch of source or type: its
+    // layout, the calendar without marks and, with `clearResults`, the
+    // timeline and checked channels emptied.
+    void EnterFamily(int family, bool clearResults);
 
     int m_screen = 1;
     int m_recordSource = RECORD_SRC_DEVICE;

@@ -1,6 +1,6 @@
 #include "playback/playback_tag_view.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -137,10 +137,10 @@ void PlaybackTagView::ApplyTagChange(const CPlaybackTagInfo& tag, bool deleted)
 {
     auto entry = m_tags.find(tag.chnId);
     if (entry == m_tags.end()) {
-        AppLog(4, "UI/playback_tagview", __LINE__,
-               QStringLiteral(" modify or del tag not find %1~%2")
-                   .arg(tag.chnId)
-                   .arg(QString::fromStdString(tag.strTagId)));
+        UiLog(4, "UI/playback_tagview", __LINE__,
+              QStringLiteral(" modify or del tag not find %1~%2")
+                  .arg(tag.chnId)
+                  .arg(QString::fromStdString(tag.strTagId)));
         return;
     }
     RECORDTAG_LIST& list = entry->second;

@@ -1,6 +1,6 @@
 #include "video/manual_snap.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -150,8 +150,7 @@ bool ManualSnapItem::SavePic(const QString& folder)
 {
     const QFileInfo dir(folder);
     if (!dir.exists() || !dir.isDir()) {
-        AppLog(4, "UI/manual_snapitem", __LINE__,
-               QStringLiteral("File [%1] not exist").arg(folder));
+        UiLog(4, "UI/manual_snapitem", __LINE__, QStringLiteral("File [%1] not exist").arg(folder));
         return false;
     }
     const QString name = QFileInfo(m_curPath).fileName();
@@ -162,9 +161,9 @@ bool ManualSnapItem::SavePic(const QString& folder)
         QFile source(m_curPath);
         saved = source.copy(target);
         if (!saved) {
-            AppLog(3, "UI/manual_snapitem", __LINE__,
-                   QStringLiteral("Snapshot %1 not copied to %2: %3")
-                       .arg(m_curPath, target, source.errorString()));
+            UiLog(3, "UI/manual_snapitem", __LINE__,
+                  QStringLiteral("Snapshot %1 not copied to %2: %3")
+                      .arg(m_curPath, target, source.errorString()));
             PopInfo::GetInstance()->ShowMsg(
                 PopMsg(0, tr("Failed to save the snapshot (%1).").arg(name)));
             return false;

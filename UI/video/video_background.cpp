@@ -1,6 +1,6 @@
 #include "video/video_background.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "skin/txt_rc.h"
 
 #include <QCoreApplication>
@@ -125,8 +125,8 @@ DayItemResult SearchDayItem(const CSearchRecordInfo& item)
     DayItemResult out;
     out.source = item.source;
     if (item.channels.empty()) {
-        AppLog(4, "video/background", __LINE__,
-               QStringLiteral("Channel list is empty, src[%1]").arg(item.source));
+        UiLog(4, "video/background", __LINE__,
+              QStringLiteral("Channel list is empty, src[%1]").arg(item.source));
         return out;
     }
     const CHN_ID channel = item.channels.front();
@@ -149,7 +149,7 @@ AlarmItemResult SearchAlarmItem(const CSearchRecordInfo& item)
 {
     AlarmItemResult out;
     if (item.channels.size() != 1) {
-        AppLog(
+        UiLog(
             4, "video/background", __LINE__,
             QStringLiteral("Invalid mapped alarm search  channels (%1)").arg(item.channels.size()));
         return out;

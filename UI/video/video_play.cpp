@@ -1,6 +1,5 @@
 #include "video/video_play.h"
 
-#include "app/app_log.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"

@@ -7,7 +7,7 @@
 
 #include "video/video_play.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -228,7 +228,7 @@ void VideoPlay::OnAlarmOut()
 {
     const PaneHandOffs::AlarmOutRunner& run = PaneHandOffs::AlarmOut();
     if (!run) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Alarm output control is not available"));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Alarm output control is not available"));
         return;
     }
     run(deviceIdOf(m_status.lChnId), this);
@@ -265,7 +265,7 @@ void VideoPlay::OnPlayToVideoWall()
 {
     const PaneHandOffs::WallPlayRunner& run = PaneHandOffs::WallPlay();
     if (!run) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Video wall selection is not available"));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Video wall selection is not available"));
         return;
     }
     run(m_hWnd);
@@ -288,7 +288,7 @@ void VideoPlay::SetSmartSearch(bool on, CSmartSearch* drawer)
 void VideoPlay::ShowSmartArea(bool on)
 {
     if (!m_smart) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
         return;
     }
     m_smart->SetEnabled(on);
@@ -301,7 +301,7 @@ void VideoPlay::ShowSmartArea(bool on)
 void VideoPlay::OnOpenSmartAreaDrea()
 {
     if (!m_smart) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
         return;
     }
     m_smart->OpenDrawing(true);

@@ -7,7 +7,7 @@
 
 #include "video/video_play.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "ui_video_play.h"
 #include "video/video_label.h"
 #include "video/video_play_ctrl.h"
@@ -228,12 +228,12 @@ void VideoPlay::dropEvent(QDropEvent* event)
     }
     const QString path = urls.first().toLocalFile();
     if (path.isEmpty()) {
-        AppLog(3, kSrc, __LINE__, QStringLiteral("File name is empty"));
+        UiLog(3, kSrc, __LINE__, QStringLiteral("File name is empty"));
         return;
     }
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(QLatin1String("ts"), Qt::CaseInsensitive) != 0) {
-        AppLog(3, kSrc, __LINE__, QStringLiteral("File suffix [%1] is not ts").arg(suffix));
+        UiLog(3, kSrc, __LINE__, QStringLiteral("File suffix [%1] is not ts").arg(suffix));
         return;
     }
     // Played on the pane's worker; a file that is not video gives the

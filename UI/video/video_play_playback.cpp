@@ -6,7 +6,7 @@
 #include "video/video_play.h"
 #include "widgets/custom_slider.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -149,7 +149,7 @@ void VideoPlay::OnSetPlaySpeed(int speed)
     if (code == 0)
         m_ctrl->SetSpeedButton(speed);
     else
-        AppLog(1, "video/play", __LINE__, QStringLiteral("AvSpeedPlay failed %1").arg(code));
+        UiLog(1, "video/play", __LINE__, QStringLiteral("AvSpeedPlay failed %1").arg(code));
 }
 
 void VideoPlay::OnRefreshSlider(int value)
@@ -231,7 +231,7 @@ void VideoPlay::OnFinishFilePlay(qint32 code, QString path)
         return;
     m_playRequested = false;
     const QString name = QFileInfo(path).fileName();
-    AppLog(3, "video/play", __LINE__, QStringLiteral("File %1 not played: %2").arg(path).arg(code));
+    UiLog(3, "video/play", __LINE__, QStringLiteral("File %1 not played: %2").arg(path).arg(code));
     if (code == SvcErr::NOT_SUPPORTED)
         ShowPopup(0, tr("%1 is not a video file that can be played.").arg(name));
     else

@@ -1,6 +1,6 @@
 #include "video/video_playbackmgr.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -24,10 +25,26 @@ bool InPlayback(int state)
     return state >= 3 && state <= 5;
 }
 
-template<typename T, typename Key> void StableSortBy(std::list<T>& list, Key key)
+// The answer of a search over several channels, each channel's list put in
+// the order `Lists` keeps; the answer itself is freed.
+template<typename Lists, typename Map> Map TakeSorted(Map* map)
 {
-    // std::list::sort is stable: equal times keep their received order.
-    list.sort([&](const T& a, const T& b) { return key(a) < key(b); });
+    Map copy = map ? *map : Map();
+    delete map;
+    for (auto& entry : copy)
+        Lists::Sort(entry.second);
+    return copy;
+}
+
+// The local days a locked span touches.
+QList<QDate> DaysOf(const CPlaybackLockInfo& lock)
+{
+    QList<QDate> days;
+    const QDate last = DevTimeToLocal(lock.chnId, lock.nEnd, 0).date();
+    for (QDate d = DevTimeToLocal(lock.chnId, lock.nBegin, 0).date(); d.isValid() && d <= last;
+         d = d.addDays(1))
+        days << d;
+    return days;
 }
 
 } // namespace
@@ -120,10 +137,10 @@ void VideoPlaybackMgr::SelectRecordSource(const QDate& date, int& source)
     GetDevDayRange(m_channel, date, dayBegin, dayEnd, 0);
     const auto it = m_records.constFind(date);
     if (it == m_records.constEnd()) {
-        AppLog(3, kLogSrc, __LINE__,
-               QStringLiteral("fail find Chn record [%1]  playSrc[%2]")
-                   .arg(date.toString(Qt::TextDate))
-                   .arg(source));
+        UiLog(3, kLogSrc, __LINE__,
+              QStringLiteral("fail find Chn record [%1]  playSrc[%2]")
+                  .arg(date.toString(Qt::TextDate))
+                  .arg(source));
         return;
     }
     for (int src : kSources) {
@@ -214,8 +231,8 @@ void VideoPlaybackMgr::PlayAtTime(int time, int source, int speed, bool smart, b
         }
         if (smart)
             return;
-        AppLog(3, kLogSrc, __LINE__,
-               QStringLiteral("chn[%1] of src [%2] no record").arg(m_channel).arg(source));
+        UiLog(3, kLogSrc, __LINE__,
+              QStringLiteral("chn[%1] of src [%2] no record").arg(m_channel).arg(source));
     }
     auto* info = new CSearchRecordInfo;
     info->channels.push_back(m_channel);
@@ -279,10 +296,10 @@ void VideoPlaybackMgr::ClosePlayback()
     RecSrcMap empty;
     QDate date = GetPlayDate();
     emit refresh_record(date, &empty, m_pane);
-    m_tags.clear();
+    m_tags.Clear();
     RECORDTAG_LIST noTags;
     emit refresh_recordTags(m_date, noTags, m_pane);
-    m_locks.clear();
+    m_locks.Clear();
     RECORDLOCK_LIST noLocks;
     emit refresh_recordLocks(m_date, noLocks, m_pane);
     emit finish_setchannel();
@@ -592,33 +609,30 @@ void VideoPlaybackMgr::MarkLock(bool start, bool cancel, bool useGiven, int give
 
 // --- Tags ----------------------------------------------------------------
 
-void VideoPlaybackMgr::InsertTag(RECORDTAG_LIST& list, const CPlaybackTagInfo& tag)
+bool VideoPlaybackMgr::Succeeded(qint32 code)
 {
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const CPlaybackTagInfo& t) { return t.nTime > tag.nTime; });
-    list.insert(it, tag);
+    if (code != 0)
+        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
+    return code == 0;
 }
 
-void VideoPlaybackMgr::InsertLock(RECORDLOCK_LIST& list, const CPlaybackLockInfo& lock)
-{
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const CPlaybackLockInfo& l) { return l.nBegin > lock.nBegin; });
-    list.insert(it, lock);
-}
-
-void VideoPlaybackMgr::GetTagsOfDate(const QDate& date, RECORDTAG_LIST& out)
+template<typename Lists, typename List>
+bool VideoPlaybackMgr::KeptOfDate(const Lists& lists, const QDate& date, List& out)
 {
     m_date = date;
     out.clear();
     if (m_channel < 0)
-        return;
-    const auto it = m_tags.constFind(date);
-    if (it != m_tags.constEnd()) {
-        out = *it;
-        emit reset_panel();
-        return;
-    }
-    emit search_tags(m_channel, date, 1u);
+        return true;
+    if (!lists.Lookup(date, out))
+        return false;
+    emit reset_panel();
+    return true;
+}
+
+void VideoPlaybackMgr::GetTagsOfDate(const QDate& date, RECORDTAG_LIST& out)
+{
+    if (!KeptOfDate(m_tags, date, out))
+        emit search_tags(m_channel, date, 1u);
 }
 
 void VideoPlaybackMgr::SearchTags(CHN_ID channel, const QDate& date, int source)
@@ -636,20 +650,16 @@ void VideoPlaybackMgr::SearchTagsOfChannels(const QList<CHN_ID>& channels, int s
 void VideoPlaybackMgr::OnFinishTagSearch(qint32 code, QDate date, RECORDTAG_LIST* list)
 {
     if (code == 0 && list) {
-        StableSortBy(*list, [](const CPlaybackTagInfo& t) { return t.nTime; });
-        m_tags.insert(date, *list);
+        RECORDTAG_LIST& kept = m_tags.Store(date, *list);
         m_date = date;
-        emit refresh_recordTags(date, m_tags[date], m_pane);
+        emit refresh_recordTags(date, kept, m_pane);
     }
     delete list;
 }
 
 void VideoPlaybackMgr::OnFinishTagsSearch(TagMap* map)
 {
-    TagMap copy = map ? *map : TagMap();
-    delete map;
-    for (auto& entry : copy)
-        StableSortBy(entry.second, [](const CPlaybackTagInfo& t) { return t.nTime; });
+    TagMap copy = TakeSorted<decltype(m_tags)>(map);
     emit refresh_recordTags(copy);
 }
 
@@ -660,16 +670,12 @@ void VideoPlaybackMgr::AddTag(const CPlaybackTagInfo& tag, uint source)
 
 void VideoPlaybackMgr::OnFinishAddTag(qint32 code, QDate date, CPlaybackTagInfo* tag)
 {
-    if (!tag)
+    const std::unique_ptr<CPlaybackTagInfo> answer(tag);
+    if (!tag || !Succeeded(code))
         return;
-    if (code != 0) {
-        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
-    } else {
-        InsertTag(m_tags[date], *tag);
-        emit add_taginfo(*tag, m_pane);
-        emit refresh_recordTags(date, m_tags[date], m_pane);
-    }
-    delete tag;
+    RECORDTAG_LIST& kept = m_tags.Insert(date, *tag);
+    emit add_taginfo(*tag, m_pane);
+    emit refresh_recordTags(date, kept, m_pane);
 }
 
 void VideoPlaybackMgr::ModifyOrDeleteTag(const CPlaybackTagInfo& tag, bool del, bool many)
@@ -680,14 +686,13 @@ void VideoPlaybackMgr::ModifyOrDeleteTag(const CPlaybackTagInfo& tag, bool del, 
 void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTagInfo* tag,
                                             bool del)
 {
-    if (!tag)
+    const std::unique_ptr<CPlaybackTagInfo> answer(tag);
+    if (!tag || !Succeeded(code))
         return;
-    if (code != 0) {
-        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
-    } else if (!m_tags.contains(date)) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("modify del tag not find in map"));
+    if (!m_tags.Contains(date)) {
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("modify del tag not find in map"));
     } else {
-        RECORDTAG_LIST& list = m_tags[date];
+        RECORDTAG_LIST& list = *m_tags.Find(date);
         auto it = std::find_if(list.begin(), list.end(), [&](const CPlaybackTagInfo& t) {
             return t.strTagId == tag->strTagId;
         });
@@ -699,35 +704,21 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTa
         }
         emit refresh_recordTags(date, list, m_pane);
     }
-    delete tag;
 }
 
 void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, CPlaybackTagInfo* tag, bool del)
 {
-    if (!tag)
-        return;
-    if (code != 0)
-        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
-    else
+    const std::unique_ptr<CPlaybackTagInfo> answer(tag);
+    if (tag && Succeeded(code))
         emit finish_tag_modify(*tag, del);
-    delete tag;
 }
 
 // --- Locked recordings -------------------------------------------------
 
 void VideoPlaybackMgr::GetLocksOfDate(const QDate& date, RECORDLOCK_LIST& out)
 {
-    m_date = date;
-    out.clear();
-    if (m_channel < 0)
-        return;
-    const auto it = m_locks.constFind(date);
-    if (it != m_locks.constEnd()) {
-        out = *it;
-        emit reset_panel();
-        return;
-    }
-    emit search_locks(m_channel, date, 1u);
+    if (!KeptOfDate(m_locks, date, out))
+        emit search_locks(m_channel, date, 1u);
 }
 
 void VideoPlaybackMgr::SearchLocks(CHN_ID channel, const QDate& date, int source)
@@ -745,9 +736,7 @@ void VideoPlaybackMgr::OnFinishLockSearch(qint32 code, QDate date, RECORDLOCK_LI
 {
     m_date = date;
     if (code == 0 && list) {
-        StableSortBy(*list, [](const CPlaybackLockInfo& l) { return l.nBegin; });
-        m_locks.insert(date, *list);
-        emit refresh_recordLocks(date, m_locks[date], m_pane);
+        emit refresh_recordLocks(date, m_locks.Store(date, *list), m_pane);
     } else {
         RECORDLOCK_LIST empty;
         emit refresh_recordLocks(date, empty, m_pane);
@@ -757,10 +746,7 @@ void VideoPlaybackMgr::OnFinishLockSearch(qint32 code, QDate date, RECORDLOCK_LI
 
 void VideoPlaybackMgr::OnFinishLockSearch(LockMap* map)
 {
-    LockMap copy = map ? *map : LockMap();
-    delete map;
-    for (auto& entry : copy)
-        StableSortBy(entry.second, [](const CPlaybackLockInfo& l) { return l.nBegin; });
+    LockMap copy = TakeSorted<decltype(m_locks)>(map);
     emit refresh_recordLocks(copy);
 }
 
@@ -771,21 +757,12 @@ void VideoPlaybackMgr::AddLock(const CPlaybackLockInfo& lock)
 
 void VideoPlaybackMgr::OnFinishAddLock(qint32 code, CPlaybackLockInfo* lock)
 {
-    if (!lock)
+    const std::unique_ptr<CPlaybackLockInfo> answer(lock);
+    if (!lock || !Succeeded(code))
         return;
-    if (code != 0) {
-        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
-        delete lock;
-        return;
-    }
-    const QDate first = DevTimeToLocal(lock->chnId, lock->nBegin, 0).date();
-    const QDate last = DevTimeToLocal(lock->chnId, lock->nEnd, 0).date();
-    for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1)) {
-        InsertLock(m_locks[d], *lock);
-        emit refresh_recordLocks(d, m_locks[d], m_pane);
-    }
+    for (const QDate& d : DaysOf(*lock))
+        emit refresh_recordLocks(d, m_locks.Insert(d, *lock), m_pane);
     emit add_lockinfo(*lock, m_pane);
-    delete lock;
 }
 
 void VideoPlaybackMgr::DeleteLock(const CPlaybackLockInfo& lock)
@@ -795,25 +772,17 @@ void VideoPlaybackMgr::DeleteLock(const CPlaybackLockInfo& lock)
 
 void VideoPlaybackMgr::OnFinishDelLock(qint32 code, CPlaybackLockInfo* lock)
 {
-    if (!lock)
+    const std::unique_ptr<CPlaybackLockInfo> answer(lock);
+    if (!lock || !Succeeded(code))
         return;
-    if (code != 0) {
-        ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
-        delete lock;
-        return;
-    }
-    const QDate first = DevTimeToLocal(lock->chnId, lock->nBegin, 0).date();
-    const QDate last = DevTimeToLocal(lock->chnId, lock->nEnd, 0).date();
-    for (QDate d = first; d.isValid() && d <= last; d = d.addDays(1)) {
-        auto it = m_locks.find(d);
-        if (it != m_locks.end()) {
-            auto found = std::find(it->begin(), it->end(), *lock);
-            if (found != it->end())
-                it->erase(found);
+    for (const QDate& d : DaysOf(*lock)) {
+        if (RECORDLOCK_LIST* list = m_locks.Find(d)) {
+            auto found = std::find(list->begin(), list->end(), *lock);
+            if (found != list->end())
+                list->erase(found);
         }
         emit finish_del_lock(m_pane, *lock);
     }
-    delete lock;
 }
 
 // --- Pictures, alarm records, smart search, month status ----------------
@@ -885,9 +854,9 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
         if (it != m_records.constEnd()) {
             report = *it;
         } else {
-            AppLog(4, kLogSrc, __LINE__,
-                   QStringLiteral("fail find common record(date: %1)")
-                       .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
+            UiLog(4, kLogSrc, __LINE__,
+                  QStringLiteral("fail find common record(date: %1)")
+                      .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
             report = map ? *map : RecSrcMap();
         }
     } else {
@@ -904,10 +873,10 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
             }
             m_source = int(pair->first);
         } else {
-            AppLog(4, kLogSrc, __LINE__,
-                   QStringLiteral("fail find related src record(date: %1, src: %2)")
-                       .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
-                       .arg(int(pair->first)));
+            UiLog(4, kLogSrc, __LINE__,
+                  QStringLiteral("fail find related src record(date: %1, src: %2)")
+                      .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
+                      .arg(int(pair->first)));
         }
     }
     emit refresh_record(date, &report, m_pane);

@@ -13,6 +13,7 @@
 // sigPlayRecordByFile is the engine's current record itself.
 
 #include "app/client_types.h"
+#include "common/dated_lists.h"
 #include "svc_beans_media.h"
 #include "svc_beans_playback.h"
 #include "video/video_background.h"
@@ -111,10 +112,6 @@ public:
     bool IsPlayTimerRunning() const;
     int PaneIndex() const { return m_pane; }
     N_HWND Handle() const { return m_hwnd; }
-
-    // Stable insertion by time: before the first element with a greater time.
-    static void InsertTag(RECORDTAG_LIST& list, const CPlaybackTagInfo& tag);
-    static void InsertLock(RECORDLOCK_LIST& list, const CPlaybackLockInfo& lock);
 
 public slots:
     void OnFinishRecSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMap* map);
@@ -226,6 +223,12 @@ private:
     void ResetClip();
     void ResetLock();
     bool ReadPlayTime(int& time);
+    // Whether a worker's answer succeeded; its refusal is shown otherwise.
+    bool Succeeded(qint32 code);
+    // The kept list of `date` into `out`, telling the panel so; false when
+    // it has to be searched. Without a channel `out` stays empty.
+    template<typename Lists, typename List>
+    bool KeptOfDate(const Lists& lists, const QDate& date, List& out);
 
     N_HWND m_hwnd = nullptr;
     int m_pane = 0;
@@ -236,8 +239,8 @@ private:
     QDate m_date;
     int m_clipBegin = -1;
     int m_lockBegin = -1;
-    QMap<QDate, RECORDTAG_LIST> m_tags;
-    QMap<QDate, RECORDLOCK_LIST> m_locks;
+    DatedLists<CPlaybackTagInfo, &CPlaybackTagInfo::nTime> m_tags;
+    DatedLists<CPlaybackLockInfo, &CPlaybackLockInfo::nBegin> m_locks;
     QMap<QDate, RecSrcMap> m_records;
     QPair<CRecordBean, RECORD_LIST> m_current;
     QTimer* m_timer = nullptr;

@@ -1,6 +1,6 @@
 #include "video/video_seq_display.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "video/video_play.h"
 
@@ -28,7 +28,7 @@ int VideoSeqDisplay::DwellMs() const
 
 void VideoSeqDisplay::Log(int level, const QString& text) const
 {
-    AppLog(level, kSrc, __LINE__, text);
+    UiLog(level, kSrc, __LINE__, text);
 }
 
 void VideoSeqDisplay::Start(COMMON_ID id)

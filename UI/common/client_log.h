@@ -1,6 +1,8 @@
 #pragma once
 
-// One diagnostic line from start-up and login through the library's log.
+// One diagnostic line from the client through the library's log, under the
+// name of the source that wrote it. The thread is the kernel's id, as the
+// library's own lines give it, so that a thread can be followed through both.
 
 #include "service_manager.h"
 
@@ -9,7 +11,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-inline void AppLog(unsigned int level, const char* src, unsigned int line, const QString& text)
+inline void UiLog(unsigned int level, const char* src, unsigned int line, const QString& text)
 {
     CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
                             static_cast<unsigned long>(::syscall(SYS_gettid)), level, src, line,
