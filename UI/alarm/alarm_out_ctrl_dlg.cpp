@@ -4,7 +4,7 @@
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
-#include "video/pane_hand_offs.h"
+#include "pane/pane_hand_offs.h"
 #include "widgets/custom_btn.h"
 
 #include "service_manager.h"

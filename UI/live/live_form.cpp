@@ -22,7 +22,7 @@
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
-#include "video/video_seq_display.h"
+#include "pane/video_seq_display.h"
 #include "views/view_display_name.h"
 
 #include "service_manager.h"

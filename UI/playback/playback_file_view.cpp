@@ -3,7 +3,7 @@
 #include "app/app_log.h"
 #include "playback/records_file_delegate.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h" // the metatypes of the record pointers
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

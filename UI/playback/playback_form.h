@@ -11,7 +11,7 @@
 #include "svc_beans_playback.h"
 #include "svc_beans_view.h"
 #include "trees/sidebar.h"
-#include "video/video_background.h"
+#include "pane/video_background.h"
 #include "video/video_manager.h"
 #include "widgets/combo_box_ex.h"
 

@@ -7,7 +7,7 @@
 #include "playback/records_file_delegate.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h" // the metatypes of the record pointers
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

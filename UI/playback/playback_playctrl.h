@@ -9,7 +9,7 @@
 
 #include "app/client_types.h"
 #include "svc_beans_media.h"
-#include "video/video_ctrl_panel_btn.h"
+#include "pane/video_ctrl_panel_btn.h"
 #include "widgets/custom_btn.h"
 
 #include <QWidget>

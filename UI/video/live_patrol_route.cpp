@@ -9,7 +9,7 @@
 #include "skin/txt_rc.h"
 #include "video/patrol_point_table.h"
 #include "video/ptz_records.h"
-#include "video/video_camera_info.h"
+#include "pane/video_camera_info.h"
 #include "video/video_play.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"

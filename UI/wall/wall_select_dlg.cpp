@@ -5,7 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "video/pane_hand_offs.h"
+#include "pane/pane_hand_offs.h"
 #include "wall/wall_scene.h"
 #include "widgets/custom_btn.h"
 

@@ -20,7 +20,7 @@
 #include "trees/playback_video_chn_panel.h"
 #include "video/layout_manager.h"
 #include "video/video_play.h"
-#include "video/video_playbackmgr.h"
+#include "pane/video_playbackmgr.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
 

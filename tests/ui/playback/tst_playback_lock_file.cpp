@@ -4,7 +4,7 @@
 #include "../trees/tree_test_util.h"
 #include "playback/playback_lock_file.h"
 #include "test_env.h"
-#include "video/video_background.h"
+#include "pane/video_background.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

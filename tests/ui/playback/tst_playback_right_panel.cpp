@@ -10,7 +10,7 @@
 #include "playback/playback_tag_view.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
-#include "video/video_background.h"
+#include "pane/video_background.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"

@@ -9,7 +9,7 @@
 #include "svc_smart_area.h"
 #include "video/smart_search.h"
 #include "video/video_play.h"
-#include "video/video_play_status_bean.h"
+#include "pane/video_play_status_bean.h"
 
 #include <QtTest>
 

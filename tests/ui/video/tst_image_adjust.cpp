@@ -7,7 +7,7 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
-#include "video/image_adjust_dlg.h"
+#include "pane/image_adjust_dlg.h"
 #include "video/video_play.h"
 #include "widgets/slider_display.h"
 

@@ -10,7 +10,7 @@
 
 #include "../../../svc/src/voice_hooks.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
+#include "pane/video_play_ctrl.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

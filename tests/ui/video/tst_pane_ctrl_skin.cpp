@@ -7,8 +7,8 @@
 #include "service_manager.h"
 #include "skin_switch.h"
 #include "test_env.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
 
 #include <QLabel>
 #include <QtTest>

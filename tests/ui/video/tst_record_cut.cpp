@@ -8,7 +8,7 @@
 #include "dialogs/pop_info.h"
 #include "skin/txt_rc.h"
 #include "svc_sys_config.h"
-#include "video/record_cut.h"
+#include "pane/record_cut.h"
 #include "widgets/custom_datetime_edit.h"
 
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "video_test_util.h"
 
 #include "skin/txt_rc.h"
-#include "video/video_background.h"
+#include "pane/video_background.h"
 
 #include <QSignalSpy>
 #include <QWidget>

@@ -8,7 +8,7 @@
 
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "video/video_play_status_bean.h"
+#include "pane/video_play_status_bean.h"
 
 #include <QLabel>
 #include <QPushButton>

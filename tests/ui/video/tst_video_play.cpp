@@ -10,7 +10,7 @@
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "video/video_play.h"
-#include "video/video_playbackmgr.h"
+#include "pane/video_playbackmgr.h"
 #include "widgets/custom_height_label.h"
 #include "widgets/custom_slider.h"
 

@@ -9,9 +9,9 @@
 
 #include "skin/txt_rc.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_playbackmgr.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 
 #include <QSignalSpy>
 #include <QWidget>
