@@ -134,8 +134,7 @@ void PaneAudio::OnSetSound(bool on)
     if (ConfirmAudioConflicts(0)) {
         PrepareOutput();
         emit start_sound(m_pane.Handle());
-    }
-    else
+    } else
         m_pane.Tools().bean->SetAudio(false);
 }
 

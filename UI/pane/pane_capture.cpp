@@ -108,7 +108,6 @@ const PaneTools& PaneCapture::Tools() const
     return m_pane.Tools();
 }
 
-
 bool PaneCapture::CanSnapshot() const
 {
     // A picture exists only while a stream is open in the pane.
@@ -267,7 +266,8 @@ void PaneCapture::OnManualRec()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     const bool stop = Tools().bean->status.nCenterRecord != 0;
-    const int code = stop ? svc->AvStopManualRec(m_pane.Handle()) : svc->AvStartManualRec(m_pane.Handle());
+    const int code = stop ? svc->AvStopManualRec(m_pane.Handle())
+                          : svc->AvStartManualRec(m_pane.Handle());
     if (code != 0) {
         m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
         return;
@@ -311,10 +311,13 @@ void PaneCapture::OnRecordingState(long long result, long long silent)
         return;
     switch (result) {
     case 22:
-        m_pane.ShowPopup(1, tr("Failed to start local recording due to insufficient CPU resources."));
+        m_pane.ShowPopup(1,
+                         tr("Failed to start local recording due to insufficient CPU resources."));
         break;
     case 23: m_pane.ShowPopup(0, tr("Insufficient recording space.")); break;
-    case 24: m_pane.ShowPopup(0, tr("The maximum local recording channels has been exceeded.")); break;
+    case 24:
+        m_pane.ShowPopup(0, tr("The maximum local recording channels has been exceeded."));
+        break;
     default: break;
     }
 }

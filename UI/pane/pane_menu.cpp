@@ -140,14 +140,15 @@ void PaneMenu::ShowContextMenu(const QPoint& global, bool drawing)
         menu = new CustomMenu(m_pane.Widget());
         if (m_wallAudioEnabled) {
             Tools().actions->actAudio->setText(m_wallAudioOn ? tr("Turn Audio Off")
-                                                       : tr("Turn Audio On"));
+                                                             : tr("Turn Audio On"));
             menu->addAction(Tools().actions->actAudio);
         }
         menu->addAction(Tools().actions->actWindowInfo);
     } else {
         if (m_pane.IsLive() && m_pane.ScreenId() == kAudioPageScreen)
             return;
-        if (!m_pane.IsLive() && m_pane.ScreenId() != 1 && m_pane.ScreenId() != 11 && m_pane.ScreenId() != 15)
+        if (!m_pane.IsLive() && m_pane.ScreenId() != 1 && m_pane.ScreenId() != 11
+            && m_pane.ScreenId() != 15)
             return;
         // The right button belongs to the drawing of the search area.
         if (!m_pane.IsLive() && drawing)
@@ -200,8 +201,8 @@ void PaneMenu::onClickFisheye()
 void PaneMenu::onClick5ePTZ()
 {
     const bool tracking = Tools().bean->status.nMouseMode == VIDEO_AREA_TRACKING;
-    CServiceManager::GetInstance()->AvSetVideoAreaStatus(m_pane.Handle(), tracking ? VIDEO_AREA_NORMAL
-                                                                          : VIDEO_AREA_TRACKING);
+    CServiceManager::GetInstance()->AvSetVideoAreaStatus(
+        m_pane.Handle(), tracking ? VIDEO_AREA_NORMAL : VIDEO_AREA_TRACKING);
 }
 
 void PaneMenu::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
@@ -321,7 +322,8 @@ void PaneMenu::onClickZoom()
     } else {
         Tools().ptz->ResetZoomRect();
         // The whole picture again, and mouse PTZ may steer again.
-        svc->AvDigitalZoom(m_pane.Handle(), Tools().ptz->GetRealZoomRect(), Tools().ptz->GetRealZoomRect());
+        svc->AvDigitalZoom(m_pane.Handle(), Tools().ptz->GetRealZoomRect(),
+                           Tools().ptz->GetRealZoomRect());
         Tools().ptz->RefreshMousePtz();
     }
     m_pane.RefreshPlayStatus(-1);

@@ -57,8 +57,7 @@ QPoint rounded(const QPointF& p)
 PaneMouse::PaneMouse(PaneContext& pane, QObject* parent)
     : QObject(parent)
     , m_pane(pane)
-{
-}
+{}
 
 const PaneTools& PaneMouse::Tools() const
 {
@@ -206,7 +205,8 @@ void PaneMouse::dropEvent(QDropEvent* event)
                 }
                 emit play_group(channels);
             } else if (kind == kNodeChannel) {
-                emit play_videochn(m_pane.PaneIndex(), CHN_ID(data->property("id").toLongLong()), 0);
+                emit play_videochn(m_pane.PaneIndex(), CHN_ID(data->property("id").toLongLong()),
+                                   0);
             } else if (kind == kNodeAudio) {
                 emit play_audio(CHN_ID(data->property("id").toLongLong()));
             } else if (kind == kNodeSequence) {

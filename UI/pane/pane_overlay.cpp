@@ -38,8 +38,7 @@ PaneOverlay::PaneOverlay(PaneContext& pane, QObject* parent)
     if (VideoPlayStatus* strip = Tools().statusStrip)
         connect(strip, &VideoPlayStatus::size_changed, this, &PaneOverlay::ResizeCtrlStatus);
     if (video_playmanualstatus* strip = Tools().centralStrip)
-        connect(strip, &video_playmanualstatus::size_changed, this,
-                &PaneOverlay::ResizeCtrlManual);
+        connect(strip, &video_playmanualstatus::size_changed, this, &PaneOverlay::ResizeCtrlManual);
 }
 
 const PaneTools& PaneOverlay::Tools() const
@@ -51,12 +50,14 @@ const PaneTools& PaneOverlay::Tools() const
 // slider above it, each while it shows.
 int PaneOverlay::CoveredBottom(bool ctrlShown) const
 {
-    return (ctrlShown ? Tools().ctrl->height() : 0) + (Tools().slider->isHidden() ? 0 : kSliderHeight);
+    return (ctrlShown ? Tools().ctrl->height() : 0)
+           + (Tools().slider->isHidden() ? 0 : kSliderHeight);
 }
 
 void PaneOverlay::ReportCtrlPanel(bool mouseOverStrip)
 {
-    const float bottom = float(CoveredBottom(!Tools().ctrl->isHidden() && !Tools().ctrl->IsHidden()));
+    const float bottom = float(
+        CoveredBottom(!Tools().ctrl->isHidden() && !Tools().ctrl->IsHidden()));
     const float h = mouseOverStrip ? float(Tools().statusStrip->height()) : 0.0f;
     const float w = mouseOverStrip ? float(Tools().statusStrip->width()) : 0.0f;
     CServiceManager::GetInstance()->AvSetCtrlPanel(m_pane.Handle(), bottom, h, w, h, 0.0f);
@@ -146,7 +147,7 @@ void PaneOverlay::ResizeCtrlManual()
 void PaneOverlay::OnMoved()
 {
     CServiceManager::GetInstance()->AvSetPlayAreaRect(m_pane.Handle(),
-                                                    m_pane.Widget()->contentsRect());
+                                                      m_pane.Widget()->contentsRect());
     ResizeCtrlStatus();
 }
 

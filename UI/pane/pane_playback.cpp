@@ -48,8 +48,7 @@ PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
             Qt::QueuedConnection);
     connect(w, &VideoBackground::sig_norecord, this, &PanePlayback::OnNoRecord,
             Qt::QueuedConnection);
-    connect(this, &PanePlayback::step_back, w, &VideoBackground::OnStepBack,
-            Qt::QueuedConnection);
+    connect(this, &PanePlayback::step_back, w, &VideoBackground::OnStepBack, Qt::QueuedConnection);
     connect(this, &PanePlayback::step_forward, w, &VideoBackground::OnStepForward,
             Qt::QueuedConnection);
     VideoPlaybackMgr* e = Tools().playback;
@@ -213,22 +212,23 @@ void PanePlayback::OnFinishInstantPlayback(qint32 code, bool found)
 }
 
 void PanePlayback::PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start,
-                               N_TIME_T end)
+                                  N_TIME_T end)
 {
     Q_UNUSED(end);
     const quint32 source = records.empty() ? quint32(SVC_RECORD_SRC_DEVICE)
                                            : quint32(records.front().src);
     m_pane.SetPlayRequested(true);
-    emit play_record(channel, new RECORD_LIST(records), start, source, RECORD_TYPE_ALL, m_pane.Handle(),
-                     PLAYBACK_SPEED_NORMAL, false);
+    emit play_record(channel, new RECORD_LIST(records), start, source, RECORD_TYPE_ALL,
+                     m_pane.Handle(), PLAYBACK_SPEED_NORMAL, false);
 }
 
 void PanePlayback::OnPlayLocalVideo()
 {
     CRecordParam param;
     CServiceManager::GetInstance()->GetSysConfig(SysConfigId::RECORD, &param);
-    const QString path = QFileDialog::getOpenFileName(
-        m_pane.Widget(), tr("Select Recording"), param.localFolder, QStringLiteral("video file(*.ts *.mp4)"));
+    const QString path = QFileDialog::getOpenFileName(m_pane.Widget(), tr("Select Recording"),
+                                                      param.localFolder,
+                                                      QStringLiteral("video file(*.ts *.mp4)"));
     if (!path.isEmpty())
         PlayLocalFile(path);
 }
@@ -264,9 +264,10 @@ void PanePlayback::OnNoRecord()
 
 void PanePlayback::OnRecordCut(N_TIME_T begin, N_TIME_T end)
 {
-    const CHN_ID channel = Tools().playback->Channel() > 0 ? Tools().playback->Channel() : m_pane.Status().lChnId;
-    RecordCut dlg(channel, begin, end, Tools().playback->RecordSource(), Tools().playback->RecordType(),
-                  m_pane.Widget());
+    const CHN_ID channel = Tools().playback->Channel() > 0 ? Tools().playback->Channel()
+                                                           : m_pane.Status().lChnId;
+    RecordCut dlg(channel, begin, end, Tools().playback->RecordSource(),
+                  Tools().playback->RecordType(), m_pane.Widget());
     dlg.exec();
 }
 

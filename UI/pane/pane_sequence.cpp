@@ -13,8 +13,7 @@ constexpr int kCameraOffline = 2019;
 PaneSequence::PaneSequence(PaneContext& pane, QObject* parent)
     : QObject(parent)
     , m_pane(pane)
-{
-}
+{}
 
 N_HWND PaneSequence::Handle() const
 {

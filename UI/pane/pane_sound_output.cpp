@@ -83,7 +83,8 @@ void PaneSoundOutput::SetVolume(int volume)
 
 void PaneSoundOutput::Stop()
 {
-    QMetaObject::invokeMethod(this, [this] { StopOutput(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { StopOutput(); }, Qt::QueuedConnection);
 }
 
 void PaneSoundOutput::StartOutput(int sampleRate)

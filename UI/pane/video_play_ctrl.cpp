@@ -1,11 +1,11 @@
 #include "pane/video_play_ctrl.h"
 #include "service_manager.h"
 
-#include "skin/txt_rc.h"
-#include "svc_pane_tools.h"
 #include "pane/video_camera_info.h"
 #include "pane/video_speed.h"
 #include "pane/video_volume.h"
+#include "skin/txt_rc.h"
+#include "svc_pane_tools.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -8,8 +8,8 @@
 // the speaker and two-way audio volume pop-ups, the speed pop-up and the
 // box-dome linkage pop-up, and opens them above their buttons.
 
-#include "svc_types.h"
 #include "pane/video_link_ball.h"
+#include "svc_types.h"
 #include "widgets/custom_btn.h"
 
 #include <QWidget>

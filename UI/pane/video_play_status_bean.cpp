@@ -1,9 +1,9 @@
 #include "pane/video_play_status_bean.h"
 
-#include "service_manager.h"
 #include "pane/action_manager.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status.h"
+#include "service_manager.h"
 #include "widgets/custom_menu.h"
 
 #include <QAction>

@@ -3,10 +3,10 @@
 #include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/video_play_status_bean.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "pane/video_play_status_bean.h"
 
 #include <QTime>
 #include <QTimer>

@@ -13,9 +13,9 @@
 // sigPlayRecordByFile is the engine's current record itself.
 
 #include "app/client_types.h"
+#include "pane/video_background.h"
 #include "svc_beans_media.h"
 #include "svc_beans_playback.h"
-#include "pane/video_background.h"
 
 #include <QDate>
 #include <QDateTime>

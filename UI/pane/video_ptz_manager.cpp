@@ -3,12 +3,12 @@
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/video_play_status_bean.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "svc_beans_ptz.h"
 #include "svc_pane_view.h"
 #include "svc_sys_config.h"
-#include "pane/video_play_status_bean.h"
 
 #include <QPixmap>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #include "video/live_video_manager.h"
 
-#include "video/video_play.h"
 #include "pane/video_seq_display.h"
+#include "video/video_play.h"
 
 LiveVideoManager::LiveVideoManager(QWidget* parent)
     : VideoManager(parent)

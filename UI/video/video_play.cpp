@@ -4,26 +4,26 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "skin/txt_err_code.h"
-#include "ui_video_play.h"
 #include "pane/action_manager.h"
-#include "video/live_playing.h"
-#include "pane/video_background.h"
-#include "pane/video_play_ctrl.h"
-#include "pane/video_play_status.h"
-#include "pane/video_play_status_bean.h"
-#include "pane/video_playbackmgr.h"
 #include "pane/pane_audio.h"
 #include "pane/pane_capture.h"
+#include "pane/pane_context.h"
 #include "pane/pane_menu.h"
 #include "pane/pane_mouse.h"
 #include "pane/pane_overlay.h"
 #include "pane/pane_playback.h"
-#include "pane/pane_context.h"
 #include "pane/pane_sequence.h"
+#include "pane/video_background.h"
 #include "pane/video_label.h"
-#include "video/smart_search.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 #include "pane/video_ptz_manager.h"
+#include "skin/txt_err_code.h"
+#include "ui_video_play.h"
+#include "video/live_playing.h"
+#include "video/smart_search.h"
 #include "widgets/custom_menu.h"
 #include "widgets/custom_slider.h"
 
@@ -79,8 +79,7 @@ class VideoPlay::Context : public PaneContext
 public:
     explicit Context(VideoPlay& pane)
         : m_pane(pane)
-    {
-    }
+    {}
 
     QWidget* Widget() override { return &m_pane; }
     N_HWND Handle() const override { return m_pane.m_hWnd; }
@@ -740,7 +739,6 @@ void VideoPlay::GotoPreset(CHN_ID channel, int preset)
 {
     emit goto_preset(channel, preset);
 }
-
 
 // ---- capture ----
 

@@ -8,8 +8,8 @@
 
 #include "app/client_types.h"
 #include "common/observer_bridge.h"
-#include "svc_beans_media.h"
 #include "pane/video_link_ball.h"
+#include "svc_beans_media.h"
 
 #include <QMetaType>
 #include <QPoint>

@@ -29,13 +29,13 @@ public:
 // What the library's sound path does now.
 struct SvcSoundOutput
 {
-    bool nullSink = true;   // no sink of the client's: the null sink takes it
-    bool running = false;   // sound is being made
-    CHN_ID chnId = -1;      // the channel it is made for
+    bool nullSink = true; // no sink of the client's: the null sink takes it
+    bool running = false; // sound is being made
+    CHN_ID chnId = -1;    // the channel it is made for
     int sampleRate = 0;
-    int volume = 100;       // the sink's volume, as the sink reports it
-    long long samples = 0;  // written since the sound started
-    int peak = 0;           // the largest sample of the last block written
+    int volume = 100;      // the sink's volume, as the sink reports it
+    long long samples = 0; // written since the sound started
+    int peak = 0;          // the largest sample of the last block written
 };
 
 namespace svc {

@@ -103,8 +103,7 @@ int SvcPaneTools::AvSetSpeakerVolume(int volume)
 {
     if (!validVolume(volume))
         return SvcErr::INVALID_PARAM;
-    const int rc =
-        voice().update([volume](CVoiceStateInfo& s) { s.nSpeakerVolume = volume; });
+    const int rc = voice().update([volume](CVoiceStateInfo& s) { s.nSpeakerVolume = volume; });
     voice().sound().setVolume(volume);
     return rc;
 }

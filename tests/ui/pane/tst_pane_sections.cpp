@@ -420,8 +420,7 @@ private slots:
         QVERIFY(pane.playRequested);
         playback.OnFinishFilePlay(SvcErr::NOT_SUPPORTED, QStringLiteral("/tmp/a.TS"));
         QVERIFY(!pane.playRequested);
-        QCOMPARE(pane.popups,
-                 QStringList{"0:a.TS is not a video file that can be played."});
+        QCOMPARE(pane.popups, QStringList{"0:a.TS is not a video file that can be played."});
     }
 
     void sliderShowsWhileTheEngineGivesAPosition()
@@ -471,8 +470,8 @@ private slots:
         PaneMouse mouse(pane);
         QSignalSpy click(&mouse, &PaneMouse::click_pane);
         QSignalSpy dbl(&mouse, &PaneMouse::double_click_pane);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         mouse.mousePressEvent(&press);
         QMouseEvent right(QEvent::MouseButtonPress, QPointF(10, 10), Qt::RightButton,
                           Qt::RightButton, Qt::NoModifier);
@@ -520,8 +519,7 @@ private slots:
         QMimeData other;
         other.setProperty("type", 1001);
         other.setProperty("screenId", 3);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &other, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &other, Qt::LeftButton, Qt::NoModifier);
         mouse.dragEnterEvent(&enter);
         QVERIFY(!enter.isAccepted());
     }

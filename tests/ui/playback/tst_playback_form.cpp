@@ -7,6 +7,7 @@
 
 #include "dialogs/pop_info.h"
 #include "live/view_panel.h"
+#include "pane/video_playbackmgr.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
@@ -20,7 +21,6 @@
 #include "trees/playback_video_chn_panel.h"
 #include "video/layout_manager.h"
 #include "video/video_play.h"
-#include "pane/video_playbackmgr.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
 

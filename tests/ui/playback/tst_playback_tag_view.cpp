@@ -5,10 +5,10 @@
 #include "../trees/tree_test_util.h"
 #include "app/client_types.h"
 #include "dialogs/pop_info.h"
+#include "pane/video_background.h"
 #include "playback/playback_tag_view.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
-#include "pane/video_background.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

@@ -4,11 +4,11 @@
 // mark shows in its 16-pixel cell.
 
 #include "app/single_application.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
 #include "service_manager.h"
 #include "skin_switch.h"
 #include "test_env.h"
-#include "pane/video_play_ctrl.h"
-#include "pane/video_play_status.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -6,8 +6,8 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
-#include "skin/txt_rc.h"
 #include "pane/video_background.h"
+#include "skin/txt_rc.h"
 
 #include <QSignalSpy>
 #include <QWidget>

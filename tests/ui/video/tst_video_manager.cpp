@@ -6,9 +6,9 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "pane/video_play_status_bean.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "pane/video_play_status_bean.h"
 
 #include <QLabel>
 #include <QPushButton>

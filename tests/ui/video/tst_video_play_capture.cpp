@@ -8,15 +8,15 @@
 #include "video_test_util.h"
 
 #include "dialogs/pop_info.h"
-#include "skin/txt_err_code.h"
 #include "pane/action_manager.h"
 #include "pane/manual_snap.h"
-#include "video/video_manager.h"
-#include "video/video_play.h"
 #include "pane/video_play_ctrl.h"
-#include "video/video_play_dlg.h"
 #include "pane/video_play_status.h"
 #include "pane/video_play_status_bean.h"
+#include "skin/txt_err_code.h"
+#include "video/video_manager.h"
+#include "video/video_play.h"
+#include "video/video_play_dlg.h"
 
 #include <QCheckBox>
 #include <QDir>

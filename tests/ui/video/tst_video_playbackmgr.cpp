@@ -7,11 +7,11 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
-#include "skin/txt_rc.h"
-#include "video/video_play.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status_bean.h"
 #include "pane/video_playbackmgr.h"
+#include "skin/txt_rc.h"
+#include "video/video_play.h"
 
 #include <QSignalSpy>
 #include <QWidget>
