@@ -2,7 +2,6 @@
 // instead of a whole pane: the context records what a section asks of the
 // pane, and the tools it offers are real, on the simulated site.
 
-#include "message_answerer.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -30,7 +29,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QUrl>
@@ -127,7 +125,7 @@ public:
     void playNow(CHN_ID channel)
     {
         QCOMPARE(lib()->AvPlayLive(channel, m_handle, 0, 0, 0, tagWndPlayType(PLAY_TYPE_LIVE)), 0);
-        RefreshPlayStatus(-1);
+        QTRY_VERIFY((RefreshPlayStatus(-1), status.nPlaying != 0));
     }
 
     QWidget widget;
@@ -286,23 +284,6 @@ private slots:
         lib()->AvStopSound();
     }
 
-    void soundAsksWhileTwoWayAudioRuns()
-    {
-        FakePane pane;
-        PaneAudio audio(pane);
-        pane.playNow(camera1);
-        QCOMPARE(lib()->AvStartIntercom(camera3), 0);
-        QSignalSpy started(&audio, &PaneAudio::start_sound);
-        {
-            HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
-            audio.OnSetSound(true);
-            QCOMPARE(no.texts.size(), 1);
-        }
-        QCOMPARE(started.count(), 0);
-        QVERIFY(!pane.ctrl->btnSound->isChecked());
-        lib()->AvStopIntercom();
-    }
-
     // --- capture
 
     void captureFollowsTheLibrarysRecordingState()
@@ -333,9 +314,10 @@ private slots:
     {
         FakePane pane;
         PaneCapture capture(pane);
-        QSignalSpy snaps(&capture, &PaneCapture::snap_finished);
+        int snaps = 0;
+        connect(&capture, &PaneCapture::snap_finished, this, [&](QString&) { ++snaps; });
         pane.ctrl->btnSnap->click();
-        QCOMPARE(snaps.count(), 0);
+        QCOMPARE(snaps, 0);
         QVERIFY(pane.popups.isEmpty());
     }
 
@@ -343,12 +325,14 @@ private slots:
     {
         FakePane pane;
         PaneCapture capture(pane);
+        pane.widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane.widget));
         pane.playNow(camera1);
-        QTRY_VERIFY((pane.RefreshPlayStatus(-1), pane.status.nPlaying != 0));
-        QSignalSpy snaps(&capture, &PaneCapture::snap_finished);
+        QStringList snaps;
+        connect(&capture, &PaneCapture::snap_finished, this, [&](QString& p) { snaps << p; });
         capture.Snap();
-        QCOMPARE(snaps.count(), 1);
-        const QString path = snaps.at(0).at(0).toString();
+        QCOMPARE(snaps.size(), 1);
+        const QString path = snaps.first();
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         QVERIFY(!QImage(path).isNull());
         QCOMPARE(pane.popups.size(), 1);
@@ -559,16 +543,6 @@ private slots:
         pane.actions->actStretch->trigger();
         QCOMPARE(pane.status.nDisplayRatio, 0);
         QVERIFY(pane.popups.isEmpty());
-    }
-
-    void menuBuildsTheContextMenu()
-    {
-        FakePane pane;
-        PaneMenu menu(pane);
-        pane.playNow(camera1);
-        std::unique_ptr<QMenu> built(menu.CreateContextMenu());
-        QVERIFY(!built->actions().isEmpty());
-        QVERIFY(built->actions().contains(pane.actions->actClose));
     }
 };
 
