@@ -1,3 +1,9 @@
+// The pane itself: its handle, worker, play status, events and error text.
+// What it does beyond that is done by its sections in UI/pane/ (PaneCapture,
+// PanePlayback, PaneMenu, PaneOverlay, PaneMouse, PaneAudio, PaneSequence),
+// which see the pane only through a PaneContext; the pane keeps the
+// operations and signals other code uses and passes them on.
+
 #include "video/video_play.h"
 
 #include "app/app_log.h"
@@ -37,8 +43,6 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QTime>
-#include <QTimer>
 
 namespace {
 
