@@ -24,7 +24,9 @@
 #include "pane/video_seq_display.h"
 #include "pane/video_volume.h"
 #include "svc_pane_sound.h"
+#include "widgets/custom_menu.h"
 #include "widgets/custom_slider.h"
+#include "widgets/slider_display.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -179,6 +181,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = HalvernTest::firstChannelOf("Camera 01");
         camera3 = HalvernTest::firstChannelOf("Camera 03");
         QVERIFY(camera1 > 0 && camera3 > 0);
@@ -422,6 +425,25 @@ private slots:
         playback.OnRefreshSlider(-1);
         QVERIFY(pane.slider->isHidden());
         QCOMPARE(covered.count(), 1);
+    }
+
+    // A day's search goes from the engine to the worker and its answer back
+    // once: an answer heard twice hands the engine a freed list.
+    void playbackEngineHearsEachAnswerOnce()
+    {
+        FakePane pane(false);
+        PanePlayback playback(pane);
+        int refreshes = 0;
+        connect(pane.playback.get(), &VideoPlaybackMgr::refresh_record, this,
+                [&](QDate&, RecSrcMap*, int) { ++refreshes; });
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        pane.playback->SearchRecord(camera1, 7, 21, yesterday);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshes, 1, 15000);
+        QCoreApplication::processEvents();
+        QCOMPARE(refreshes, 1);
+        RecSrcMap cached;
+        QVERIFY(pane.playback->GetRecordsOfDate(yesterday, cached, 0));
+        QVERIFY(!cached.isEmpty());
     }
 
     // --- overlay
