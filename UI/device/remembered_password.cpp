@@ -15,9 +15,9 @@ bool RememberPassword(QSettings& ini, const QString& key, const QString& passwor
         return true;
     }
     ini.remove(key);
-    PopInfo::GetInstance()->ShowMsg(PopMsg(
-        0, QCoreApplication::translate("RememberPassword",
-                                       "The password cannot be remembered: the installation's "
-                                       "key file cannot be used (see the log).")));
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(0, QCoreApplication::translate("RememberPassword",
+                                              "The password cannot be remembered: the key file "
+                                              "cannot be used (see the log).")));
     return false;
 }

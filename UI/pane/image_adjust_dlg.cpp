@@ -146,8 +146,12 @@ void ImageEnhance::SetImageEnhanceInfo()
 
 void ImageEnhance::SetImageValue()
 {
-    for (int i = 0; i < 4; ++i)
+    // The sliders follow the boxes quietly: the values are written once,
+    // not once per changed slider and again for the whole.
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker quiet(m_sliders[i]);
         m_sliders[i]->setValue(m_boxes[i]->text().toInt()); // not a number counts as 0
+    }
     SetImageEnhanceInfo();
 }
 

@@ -1281,8 +1281,22 @@ void PlayBackForm::OnRecordDownload()
         e->SetDate(keep);
     }
     CRecordBean current;
-    if (SelectedPaneValid())
-        current = Engine(m_video->GetSelPane())->CurrentRecord().first;
+    if (SelectedPaneValid()) {
+        VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
+        current = e->CurrentRecord().first;
+        // A day played from the timeline has no record chosen: the current
+        // one is the record the picture shown belongs to.
+        int shown = 0;
+        if (current.chnId <= 0 && records.contains(e->Channel())
+            && CServiceManager::GetInstance()->AvGetPlayTime(
+                   m_video->Pane(m_video->GetSelPane())->GetHwnd(), shown)
+                   == 0) {
+            for (const RECORD_LIST& list : records.value(e->Channel()))
+                for (const CRecordBean& r : list)
+                    if (r.begin <= shown && shown < r.end)
+                        current = r;
+        }
+    }
     Opener()(records, current, tags, locks, m_family, this);
 }
 

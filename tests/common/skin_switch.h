@@ -42,7 +42,11 @@ inline bool drawsPicture(QWidget* w)
     const bool wasHidden = w->isHidden();
     w->setVisible(true);
     const QImage with = w->grab().toImage();
-    w->setStyleSheet(QStringLiteral("image: none; background-image: none;"));
+    // "none" is no value for a background image in a style sheet (the rule
+    // is dropped and the skin's picture stays); a picture that cannot be
+    // loaded draws nothing.
+    w->setStyleSheet(
+        QStringLiteral("image: url(:/no-picture); background-image: url(:/no-picture);"));
     const QImage without = w->grab().toImage();
     w->setStyleSheet(QString());
     w->setHidden(wasHidden);

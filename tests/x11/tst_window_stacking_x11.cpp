@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -44,7 +45,10 @@ double shownShare(QWidget* w)
 
 QPoint centreOf(const QWidget* w)
 {
-    return w->frameGeometry().center();
+    // The native window's frame: a frameless widget's own frameGeometry()
+    // reports a 1x1 frame under X11 until the window manager sends one.
+    return w->windowHandle() ? w->windowHandle()->frameGeometry().center()
+                             : w->frameGeometry().center();
 }
 
 } // namespace

@@ -63,6 +63,24 @@ template<class F> void updateCtrl(N_HWND hWnd, F change)
         change(const_cast<PlayCtrl&>(*c));
 }
 
+// Pausing and resuming are part of the play state the pane shows (its bar
+// offers "Play" or "Pause" from it): a change is announced like any other.
+void setPaused(N_HWND hWnd, bool paused)
+{
+    PlayRegistry& reg = PlayRegistry::instance();
+    int state = -1;
+    {
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        if (const PlayCtrl* c = reg.findLocked(hWnd)) {
+            if (c->paused != paused)
+                state = c->state;
+            const_cast<PlayCtrl&>(*c).paused = paused;
+        }
+    }
+    if (state != -1)
+        reg.post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, state, 0));
+}
+
 } // namespace
 
 namespace {
@@ -183,7 +201,7 @@ int SvcMedia::AvPausePlay(N_HWND hWnd, int pause)
         return SvcErr::INVALID_PARAM;
     const int rc = playerPause(hWnd, pause != 0);
     if (rc == SvcErr::OK)
-        updateCtrl(hWnd, [pause](PlayCtrl& c) { c.paused = pause != 0; });
+        setPaused(hWnd, pause != 0);
     return rc;
 }
 
@@ -210,7 +228,7 @@ int SvcMedia::AvStepBack(N_HWND hWnd)
 {
     const int rc = hWnd ? playerStep(hWnd, -1) : int(SvcErr::INVALID_PARAM);
     if (rc == SvcErr::OK)
-        updateCtrl(hWnd, [](PlayCtrl& c) { c.paused = true; });
+        setPaused(hWnd, true);
     return rc;
 }
 
@@ -218,7 +236,7 @@ int SvcMedia::AvStepForward(N_HWND hWnd)
 {
     const int rc = hWnd ? playerStep(hWnd, 1) : int(SvcErr::INVALID_PARAM);
     if (rc == SvcErr::OK)
-        updateCtrl(hWnd, [](PlayCtrl& c) { c.paused = true; });
+        setPaused(hWnd, true);
     return rc;
 }
 

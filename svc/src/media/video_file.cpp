@@ -16,6 +16,7 @@ extern "C" {
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 #include <sys/stat.h>
@@ -50,12 +51,6 @@ void logFailure(int line, const QString& what, const QString& path, int err)
     svcLog(4, "svc/media", line, QStringLiteral("%1 %2: %3").arg(what, path, avText(err)));
 }
 
-struct InputCloser
-{
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-
 // What a video file may ask of the reader. Only the containers the library
 // writes and the client offers to play are read, from the local file alone:
 // a playlist (HLS, concat) would make the reader fetch or wait for other
@@ -79,6 +74,15 @@ struct Deadline
     }
 };
 
+// The file's reader keeps its own copy of the interrupt callback for as long
+// as the input is open: the deadline it points at lives as long.
+struct InputCloser
+{
+    std::shared_ptr<Deadline> deadline;
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+using Input = std::unique_ptr<AVFormatContext, InputCloser>;
+
 bool regularFile(const QString& path)
 {
     struct stat st;
@@ -93,11 +97,12 @@ Input openInput(const QString& path, int& videoIndex)
         svcLog(4, "svc/media", __LINE__, QStringLiteral("Not a regular file: %1").arg(path));
         return nullptr;
     }
-    Deadline deadline{std::chrono::steady_clock::now() + kOpenDeadline};
+    auto deadline = std::make_shared<Deadline>();
+    deadline->until = std::chrono::steady_clock::now() + kOpenDeadline;
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw)
         return nullptr;
-    raw->interrupt_callback = AVIOInterruptCB{&Deadline::passed, &deadline};
+    raw->interrupt_callback = AVIOInterruptCB{&Deadline::passed, deadline.get()};
     AVDictionary* opts = nullptr;
     av_dict_set(&opts, "protocol_whitelist", "file", 0);
     av_dict_set(&opts, "format_whitelist", kReadableFormats, 0);
@@ -110,7 +115,7 @@ Input openInput(const QString& path, int& videoIndex)
         logFailure(__LINE__, QStringLiteral("Cannot open"), path, err);
         return nullptr;
     }
-    Input in(raw);
+    Input in(raw, InputCloser{deadline});
     // The decoders that probing opens refuse a picture over the limit.
     std::vector<AVDictionary*> streamOpts(raw->nb_streams, nullptr);
     for (AVDictionary*& o : streamOpts)
@@ -119,7 +124,7 @@ Input openInput(const QString& path, int& videoIndex)
     for (AVDictionary*& o : streamOpts)
         av_dict_free(&o);
     // Reading on is bounded by the file; the deadline was for the probe.
-    raw->interrupt_callback = AVIOInterruptCB{nullptr, nullptr};
+    deadline->until = std::chrono::steady_clock::time_point::max();
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot read"), path, err);
         return nullptr;

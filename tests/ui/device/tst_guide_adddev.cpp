@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -182,13 +183,15 @@ private slots:
         QVERIFY(QDir().mkpath(data.path() + "/secret.key")); // a folder: no key
         const QByteArray previous = qgetenv("HALVERN_DATA_DIR");
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
+        // A failed check must not leave the next tests without a key.
+        auto restore = qScopeGuard([&previous] { qputenv("HALVERN_DATA_DIR", previous); });
         {
             GuideAddDev guide;
-            QCOMPARE(popText(), QStringLiteral("The password cannot be remembered: the "
-                                               "installation's key file cannot be used (see "
-                                               "the log)."));
+            QCOMPARE(popText(), QStringLiteral("The password cannot be remembered: the key file "
+                                               "cannot be used (see the log)."));
         }
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        restore.dismiss();
         qputenv("HALVERN_DATA_DIR", previous);
         QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
         QVERIFY(!ini.contains("EncoderUserInfo/Password"));

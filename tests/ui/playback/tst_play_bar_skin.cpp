@@ -81,6 +81,11 @@ private slots:
     {
         QFETCH(int, skin);
         QVERIFY(HalvernTest::switchSkin(app, skin));
+        // The check itself: a button that no rule names draws no picture.
+        QPushButton plain;
+        plain.setObjectName(QStringLiteral("NoRuleNamesThis"));
+        plain.resize(36, 32);
+        QVERIFY(!drawsPicture(&plain));
         CommonPageWdt pager;
         pager.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pager));
