@@ -1,9 +1,9 @@
 #include "playback/playback_file_view.h"
 
 #include "common/client_log.h"
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "playback/records_file_delegate.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

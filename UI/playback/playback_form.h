@@ -7,11 +7,11 @@
 
 #include "app/client_types.h"
 #include "app/page_form.h"
+#include "pane/video_background.h"
 #include "svc_beans_media.h"
 #include "svc_beans_playback.h"
 #include "svc_beans_view.h"
 #include "trees/sidebar.h"
-#include "video/video_background.h"
 #include "video/video_manager.h"
 #include "widgets/combo_box_ex.h"
 

@@ -3,11 +3,11 @@
 #include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "playback/playback_lock_detail.h"
 #include "playback/records_file_delegate.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

@@ -1,16 +1,16 @@
 #include "video/video_manager.h"
 
 #include "common/client_log.h"
+#include "pane/manual_snap.h"
+#include "pane/video_camera_info.h"
+#include "pane/video_ptz_manager.h"
+#include "pane/video_seq_display.h"
 #include "skin/style_sheet.h"
 #include "svc_codes.h"
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"
-#include "video/manual_snap.h"
-#include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
-#include "video/video_ptz_manager.h"
-#include "video/video_seq_display.h"
 
 #include <QApplication>
 #include <QCursor>

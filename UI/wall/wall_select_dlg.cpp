@@ -3,9 +3,9 @@
 #include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/pane_hand_offs.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "video/pane_hand_offs.h"
 #include "wall/wall_scene.h"
 #include "widgets/custom_btn.h"
 
