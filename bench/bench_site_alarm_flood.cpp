@@ -32,6 +32,7 @@
 #include "live/live_form.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
+#include "video/live_video_manager.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 
@@ -147,8 +148,8 @@ int statusFlood(CServiceManager* svc, int rate, int seconds)
         for (long long i = 0; i < total; ++i) {
             // In steps of a millisecond: the pace, not one sleep per event.
             if (i % std::max(1, rate / 1000) == 0)
-                std::this_thread::sleep_until(
-                    start + std::chrono::microseconds(i * 1000000 / rate));
+                std::this_thread::sleep_until(start
+                                              + std::chrono::microseconds(i * 1000000 / rate));
             const long long device = deviceIds[size_t(i) % deviceIds.size()];
             if (i % 10 == 9)
                 svc->ReportEvent(CEventBean(SvcEvent::CHANNELS_CHANGED, device, 0, 0));
@@ -201,9 +202,9 @@ int main(int argc, char** argv)
 {
     const bool statusMode = argc > 1 && qstrcmp(argv[1], "status") == 0;
     const int first = statusMode ? 2 : 1;
-    const int count =
-        argc > first ? std::max(1, atoi(argv[first])) : 10000;
-    const int seconds = argc > first + 1 ? std::max(1, atoi(argv[first + 1])) : (statusMode ? 60 : 10);
+    const int count = argc > first ? std::max(1, atoi(argv[first])) : 10000;
+    const int seconds = argc > first + 1 ? std::max(1, atoi(argv[first + 1]))
+                                         : (statusMode ? 60 : 10);
     QTemporaryDir data;
     if (!data.isValid()) {
         std::printf("no temporary folder\n");

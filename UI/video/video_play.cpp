@@ -6,6 +6,7 @@
 
 #include "video/video_play.h"
 
+#include "common/client_log.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
