@@ -59,10 +59,8 @@ bool ObserverBridgeBase::FoldKey(const CEventBean& event, quint64& key)
     case SvcEvent::FACE_PROPERTIES:
     case SvcEvent::VEHICLE_TASKS:
     case SvcEvent::VIEW_PLANS:
-    case SvcEvent::SCENE_PLANS:
-        return of(false);
-    default:
-        return false;
+    case SvcEvent::SCENE_PLANS: return of(false);
+    default: return false;
     }
 }
 

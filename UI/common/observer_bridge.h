@@ -274,8 +274,7 @@ private:
                 }
                 if (turn.elapsed() >= kTurnMs) {
                     // The rest in a later turn: what else waits runs first.
-                    QMetaObject::invokeMethod(this, &ObserverBridge::Drain,
-                                              Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(this, &ObserverBridge::Drain, Qt::QueuedConnection);
                     return;
                 }
                 one.splice(one.end(), m_queue, m_queue.begin());
