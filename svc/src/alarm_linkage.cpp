@@ -38,14 +38,6 @@ long long deviceOf(long long id)
     return static_cast<long long>(static_cast<int>(static_cast<unsigned int>(id & 0xffffffffLL)));
 }
 
-int requireRight(int right)
-{
-    UserAccount acc;
-    if (actingAccount(acc) != 0 || !acc.bean.enabled)
-        return SvcErr::NO_PERMISSION;
-    return accountHasRight(acc.bean, right) ? 0 : int(SvcErr::NO_PERMISSION);
-}
-
 int chars(const std::string& s)
 {
     return QString::fromStdString(s).size();
@@ -368,6 +360,8 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
 int SvcAlarms::AlarmGetLink(long long targetId, int alarmType, const char* inputName,
                             CAlarmLinkActCfg& cfg)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const std::string name = inputName ? inputName : "";
     CAlarmLinkActCfg found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -428,6 +422,8 @@ int SvcAlarms::CopyAlarmCfg(std::list<long long>& targets, int alarmType, const 
 
 int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     codes.clear();
     CDeviceBean d;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -450,6 +446,8 @@ int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
 
 int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     inputs.clear();
     std::list<CResourceBean> found;
     const long long dev = deviceOf(id);
@@ -476,6 +474,8 @@ int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs
 
 int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outputs)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     outputs.clear();
     std::list<CResourceBean> found;
     const long long dev = deviceOf(id);
@@ -502,6 +502,8 @@ int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outpu
 
 int SvcAlarms::DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputParam>& params)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     params.clear();
     std::list<tagAlarmInputParam> found;
     const int rc = core().store().read([&](sqlite3* db) -> int {

@@ -13,6 +13,7 @@
 #include "store/record_codec.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -451,6 +452,8 @@ int SvcAlarms::AlarmDetachEvent(IObserver<CAlarmBean>* observer)
 
 int SvcAlarms::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Store& st = core().store();
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;
@@ -466,6 +469,8 @@ int SvcAlarms::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
 
 int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& count)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Filter f;
     if (const int rc = buildFilter(cond, f))
         return rc;
@@ -484,6 +489,8 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
 
 int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     alarms.clear();
     if (cond.startIndex < 0)
         return SvcErr::INVALID_PARAM;
@@ -524,8 +531,8 @@ int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
             return SvcErr::NO_PERMISSION;
         user = ss.userName;
     }
-    if (!CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::ALARM_ACK))
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = requireRight(SvcRight::ALARM_ACK))
+        return rc;
     const std::string when = localText(clockNow());
     const std::string text = remark ? remark : "";
     return core().store().write([&](sqlite3* db) -> int {
@@ -598,6 +605,8 @@ int SvcAlarms::IsRecoverAlarm(int alarmType)
 int SvcAlarms::AlarmFindAlarmSnapShotURL(long long sourceId, int alarmTime, int alarmType,
                                          int subType, std::list<CAlarmSnapshotPic>& pictures)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     pictures.clear();
     Store& st = core().store();
     if (!st.isOpen())
@@ -627,6 +636,8 @@ int SvcAlarms::AlarmFindAlarmSnapShotURL(long long sourceId, int alarmTime, int 
 
 int SvcAlarms::AlarmSaveSnapshotFile(std::string reference, const QString& path)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // References are "alarm/<id>/<n>"; anything else names no picture.
     const QStringList parts = QString::fromStdString(reference).split(QLatin1Char('/'));
     bool okId = false;
