@@ -17,6 +17,7 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_url_opener.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -141,6 +142,8 @@ void completeNewDevice(CDeviceBean& d)
 
 int SvcDevices::DevGetDeviceList(tagDeviceType devClass, std::list<long long>& ids)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ids.clear();
     return svc::core().store().read([&](sqlite3* db) {
         Statement st(db, "SELECT id FROM devices WHERE dev_class = ? ORDER BY id");
@@ -153,12 +156,19 @@ int SvcDevices::DevGetDeviceList(tagDeviceType devClass, std::list<long long>& i
 
 int SvcDevices::DevGetElement(long long id, CDeviceBean& device)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
+    // The device's password goes only to the editors of devices; every other
+    // page reads the record without it.
+    const bool withPassword = svc::requireRight(SvcRight::DEVICE_MANAGEMENT) == 0;
     return svc::core().store().read(
-        [&](sqlite3* db) { return readDeviceRow(db, deviceOf(id), device, true); });
+        [&](sqlite3* db) { return readDeviceRow(db, deviceOf(id), device, withPassword); });
 }
 
 int SvcDevices::DevCheckExist(CDeviceBean& device)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (device.port != 0)
             return addressTaken(db, device);
@@ -173,6 +183,8 @@ int SvcDevices::DevCheckExist(CDeviceBean& device)
 
 int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     // A device added through the cloud is named by its register code only.
     if (device.kind == DEV_SUB_CLOUD_DEVICE && !device.regCode.empty())
         return svc::cloudAddByRegisterCode(device);
@@ -290,6 +302,8 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
 
 int SvcDevices::DevModifyElement(CDeviceBean& device)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     CDeviceBean d = device;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
@@ -352,6 +366,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
 
 int SvcDevices::DevDelElements(std::list<long long>& ids)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     // Cloud devices outside local management have no site device: deleting
     // one unregisters it from the cloud account.
     if (!ids.empty() && std::all_of(ids.begin(), ids.end(), SvcIsCloudDeviceId))
@@ -415,6 +431,8 @@ int SvcDevices::DevDelElement(long long id)
 
 int SvcDevices::DevRefreshElements(DEV_ID dev)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CDeviceBean d;
     const int rc = svc::core().store().read(
         [&](sqlite3* db) { return readDeviceRow(db, deviceOf(dev), d, false); });
@@ -429,6 +447,8 @@ int SvcDevices::DevRefreshElements(DEV_ID dev)
 
 int SvcDevices::ReserveSupportStream(CChannelBean& channel)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // The streams a channel offers are those its device reported when it was
     // last read; a channel of a device that does not answer offers none.
     CChannelBean fresh;
@@ -477,6 +497,8 @@ bool SvcDevices::GetRealSupportStream(CChannelBean& channel, int& stream)
 
 int SvcDevices::GetSubDevList(long long parentId, std::list<CDeviceBean>& devices)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     devices.clear();
     if (parentId <= 0)
         return SvcErr::INVALID_PARAM;
@@ -493,6 +515,8 @@ int SvcDevices::GetSubDevList(long long parentId, std::list<CDeviceBean>& device
 
 int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         const std::string sql = std::string("SELECT ") + svc::kChannelColumns
                                 + " FROM channels c JOIN devices d ON d.id = c.device_id "
@@ -533,6 +557,8 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
                                   std::list<CChannelBean>& channels)
 {
     channels.clear();
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         {
             Statement exists(db, "SELECT 1 FROM devices WHERE id = ?");
@@ -556,6 +582,8 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
 int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,
                                   std::map<long long, std::list<CChannelBean>>& channels)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // Appends: callers gather several channel types into one map.
     if (devIds.isEmpty())
         return 0;
@@ -578,6 +606,8 @@ int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsi
 
 int SvcDevices::DevQueryListByType(QSet<int> classes, QSet<int> kinds, QList<CDeviceBean>& devices)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     devices.clear();
     QSet<qint64> c;
     QSet<qint64> k;
@@ -600,6 +630,8 @@ int SvcDevices::DevQueryListByType(QSet<int> classes, QSet<int> kinds, QList<CDe
 
 int SvcDevices::DevGetTimeCfg(long long id, CDevTimeCfg& cfg)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT time_zone, dst, dst_offset FROM devices WHERE id = ?");
         st.bind(1, deviceOf(id));
@@ -615,6 +647,8 @@ int SvcDevices::DevGetTimeCfg(long long id, CDevTimeCfg& cfg)
 N_TIME_T SvcDevices::DevGetCurrentTime(DEV_ID dev)
 {
     N_TIME_T now = 0;
+    if (svc::requireSession() != 0)
+        return now;
     svc::core().store().read([&](sqlite3* db) {
         Statement st(db, "SELECT status, clock_offset FROM devices WHERE id = ?");
         st.bind(1, deviceOf(dev));
@@ -627,6 +661,9 @@ N_TIME_T SvcDevices::DevGetCurrentTime(DEV_ID dev)
 
 int SvcDevices::DevSyncTime(DEV_ID dev)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_TIME_SYNC}))
+        return rc;
     return svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "SELECT status FROM devices WHERE id = ?");
         st.bind(1, deviceOf(dev));
@@ -642,6 +679,8 @@ int SvcDevices::DevSyncTime(DEV_ID dev)
 
 int SvcDevices::DevRebootSystem(std::list<long long>& ids)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     if (ids.empty())
         return SvcErr::INVALID_PARAM;
     int first = 0;
@@ -657,6 +696,11 @@ int SvcDevices::DevRebootSystem(std::list<long long>& ids)
 
 int SvcDevices::DevGotoRemoteConfig(long long id, int page)
 {
+    // The device's own pages ask for its login; the page that links there
+    // needs one of the rights that offer the link.
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::ALARM_CONFIG, SvcRight::DEVICE_CONFIG}))
+        return rc;
     Q_UNUSED(page);
     CDeviceBean d;
     if (const int rc = DevGetElement(id, d))
@@ -675,6 +719,8 @@ int SvcDevices::DevGotoRemoteConfig(long long id, int page)
 
 int SvcDevices::DevBindPersonCheckNotify(long long id)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CDeviceBean d;
     if (const int rc = DevGetElement(id, d))
         return rc;
