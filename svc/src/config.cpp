@@ -546,7 +546,7 @@ void keepWithheldSecrets(CStartupParam& r)
         r.password = stored.password;
     if (r.cloudPassword.empty() && keepsLogin && r.cloudUser == stored.cloudUser)
         r.cloudPassword = stored.cloudPassword;
-    if (r.osPassword.empty() && r.osAutoLogin != 0 && r.osUser == stored.osUser)
+    if (r.osPassword.empty() && r.osUser == stored.osUser)
         r.osPassword = stored.osPassword;
 }
 
