@@ -360,8 +360,6 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
 int SvcAlarms::AlarmGetLink(long long targetId, int alarmType, const char* inputName,
                             CAlarmLinkActCfg& cfg)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const std::string name = inputName ? inputName : "";
     CAlarmLinkActCfg found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -422,8 +420,6 @@ int SvcAlarms::CopyAlarmCfg(std::list<long long>& targets, int alarmType, const 
 
 int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     codes.clear();
     CDeviceBean d;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -446,8 +442,6 @@ int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
 
 int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     inputs.clear();
     std::list<CResourceBean> found;
     const long long dev = deviceOf(id);
@@ -474,8 +468,6 @@ int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs
 
 int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outputs)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     outputs.clear();
     std::list<CResourceBean> found;
     const long long dev = deviceOf(id);
@@ -502,8 +494,6 @@ int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outpu
 
 int SvcAlarms::DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputParam>& params)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     params.clear();
     std::list<tagAlarmInputParam> found;
     const int rc = core().store().read([&](sqlite3* db) -> int {

@@ -11,7 +11,6 @@
 #include "core/core.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
-#include "user_accounts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -258,8 +257,6 @@ long long insertPerson(sqlite3* db, const CFaceInfo& f)
 
 int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     libs.clear();
     QList<CFaceLibInfo> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -297,8 +294,6 @@ int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 
 int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         FaceDevice dev;
         if (const int r = readFaceDevice(db, devId, dev))
@@ -311,8 +306,6 @@ int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 
 int SvcFaceLibs::FaceGetLibInfo(COMMON_ID libId, CFaceLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     CFaceLibInfo found;
     const int rc = svc::core().store().read([&](sqlite3* db) { return readLib(db, libId, found); });
     if (rc == 0)
@@ -427,8 +420,6 @@ bool SvcFaceLibs::isFaceLibMonitor(COMMON_ID libId)
 
 int SvcFaceLibs::FaceGetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     CDevSmartStatus found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         FaceDevice dev;
@@ -532,8 +523,6 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
 
 int SvcFaceLibs::GetAllCustomProperty(std::list<CCustomProperty>& properties)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     std::list<CCustomProperty> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id, enabled, name FROM face_custom_props ORDER BY id");

@@ -9,10 +9,8 @@
 #include "core/log.h"
 #include "core/text_checks.h"
 #include "device_store.h"
-#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
-#include "user_accounts.h"
 
 #include <sqlite3.h>
 
@@ -143,8 +141,6 @@ int writeGroupCameras(sqlite3* db, long long group, const std::list<CGroupCamera
 
 int SvcOrgs::OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     orgs.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -165,8 +161,6 @@ int SvcOrgs::OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs)
 
 int SvcOrgs::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) -> int {
         COrgBean o;
@@ -184,8 +178,6 @@ int SvcOrgs::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
 
 int SvcOrgs::OrgGetRootOrgList(std::list<long long>& roots)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     // The site's organisations form one physical tree; channel-holding
     // organisations (type 4) live inside it. There is no separate logical
     // tree, which the trees read as an empty root list.
@@ -195,16 +187,12 @@ int SvcOrgs::OrgGetRootOrgList(std::list<long long>& roots)
 
 int SvcOrgs::OrgGetLogicOrgBean(long long id, COrgBean& org)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned int usage)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     Q_UNUSED(usage) // every caller asks for all sub-organisations
     orgs.clear();
@@ -223,8 +211,6 @@ int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned 
 int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int mask,
                                 std::list<CChannelBean>& channels)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     channels.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -248,8 +234,6 @@ int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int ma
 int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask,
                               std::list<CChannelBean>& channels)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     channels.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -262,16 +246,12 @@ int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask
 
 int SvcOrgs::OrgGetOrgBean(long long id, COrgBean& org)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::GetCollectRoot(long long& rootId)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     long long root = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) {
@@ -285,8 +265,6 @@ int SvcOrgs::GetCollectRoot(long long& rootId)
 
 int SvcOrgs::AddOrgInfo(COrgBean& org)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     COrgBean o = org;
     o.name = cleanName(o.name);
@@ -334,8 +312,6 @@ int SvcOrgs::AddOrgInfo(COrgBean& org)
 
 int SvcOrgs::ModifyOrgInfo(COrgBean& org)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     const std::string name = cleanName(org.name);
     if (!validName(name))
@@ -359,8 +335,6 @@ int SvcOrgs::ModifyOrgInfo(COrgBean& org)
 
 int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     if (ids.empty())
         return 0;
     const long long owner = svc::favouritesOwner();
@@ -411,8 +385,6 @@ int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
 
 int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     if (chnIds.isEmpty())
         return SvcErr::INVALID_PARAM;
@@ -445,8 +417,6 @@ int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
 
 int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         COrgBean folder;
@@ -464,8 +434,6 @@ int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
 
 int SvcOrgs::AvDelOneChn(CHN_ID chnId)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     const long long owner = svc::favouritesOwner();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement del(db, "DELETE FROM org_channels WHERE chn_id = ? "
@@ -480,8 +448,6 @@ int SvcOrgs::AvDelOneChn(CHN_ID chnId)
 
 int SvcOrgs::ModifyChnInfo(CChannelBean& channel)
 {
-    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
-        return rc;
     const std::string name = cleanName(channel.name);
     if (name.empty() || name.size() > 128 || !svc::validShownName(name))
         return SvcErr::INVALID_PARAM;
@@ -501,8 +467,6 @@ int SvcOrgs::ModifyChnInfo(CChannelBean& channel)
 
 int SvcOrgs::GroupQueryElement(std::list<CGroupBean>& groups, int withCameras)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     groups.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         std::map<long long, CGroupBean*> byId;
@@ -536,8 +500,6 @@ int SvcOrgs::GroupQueryElement(std::list<CGroupBean>& groups, int withCameras)
 
 int SvcOrgs::GroupGetElement(long long id, CGroupBean& group)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id, name FROM device_groups WHERE id = ?");
         st.bind(1, id);
@@ -565,9 +527,6 @@ int SvcOrgs::GroupGetElement(long long id, CGroupBean& group)
 
 int SvcOrgs::GroupAddElement(CGroupBean& group)
 {
-    if (const int rc = svc::requireAnyRight(
-            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
-        return rc;
     // An empty name is the default group; there is at most one of it.
     const std::string name = cleanName(group.name);
     if (name.size() > 128)
@@ -595,9 +554,6 @@ int SvcOrgs::GroupAddElement(CGroupBean& group)
 
 int SvcOrgs::GroupModifyElement(CGroupBean& group)
 {
-    if (const int rc = svc::requireAnyRight(
-            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
-        return rc;
     const std::string name = cleanName(group.name);
     if (name.size() > 128)
         return SvcErr::INVALID_PARAM;
@@ -622,9 +578,6 @@ int SvcOrgs::GroupModifyElement(CGroupBean& group)
 
 int SvcOrgs::GroupDelElement(long long id)
 {
-    if (const int rc = svc::requireAnyRight(
-            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
-        return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement cams(db, "DELETE FROM group_cameras WHERE group_id = ?");
         cams.bind(1, id);
@@ -673,9 +626,6 @@ std::string channelName(sqlite3* db, long long chnId)
 
 int SvcGroupCameras::GroupImportCamera(long long groupId, std::list<CCameraInfo>& cameras)
 {
-    if (const int rc = svc::requireAnyRight(
-            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
-        return rc;
     if (cameras.empty())
         return 0;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -713,9 +663,6 @@ int SvcGroupCameras::GroupImportCamera(long long groupId, std::list<CCameraInfo>
 
 int SvcGroupCameras::GroupSetCamera(long long cameraId, const std::string& nameUtf8)
 {
-    if (const int rc = svc::requireAnyRight(
-            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
-        return rc;
     const std::string name = cleanName(nameUtf8);
     if (!validName(name))
         return SvcErr::INVALID_PARAM;
@@ -733,9 +680,6 @@ int SvcGroupCameras::GroupSetCamera(long long cameraId, const std::string& nameU
 
 int SvcGroupCameras::GroupDeleteCamera(std::list<long long>& keys)
 {
-    if (const int rc = svc::requireAnyRight(
-            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
-        return rc;
     if (keys.empty())
         return 0;
     int removed = 0;
@@ -758,8 +702,6 @@ int SvcGroupCameras::GroupDeleteCamera(std::list<long long>& keys)
 int SvcGroupCameras::DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& devices,
                                               bool withCameras)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     devices.clear();
     std::map<long long, std::list<CCameraInfo>> out;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {

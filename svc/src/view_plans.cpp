@@ -6,10 +6,8 @@
 #include "core/core.h"
 #include "session_hooks.h"
 #include "svc_clock.h"
-#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
-#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -317,8 +315,6 @@ void ViewPlanFamily::play()
 
 int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     plans.clear();
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string(kPlanColumns) + " ORDER BY id").c_str());
@@ -351,8 +347,6 @@ int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
 
 int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
-        return rc;
     long long newId = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPlan(db, plan))
@@ -382,8 +376,6 @@ int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
 
 int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
-        return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPlan(db, plan))
             return check;
@@ -420,8 +412,6 @@ int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
 
 int SvcViewPlans::ViewPlanDeleteElement(int planId)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
-        return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM view_plans WHERE id = ?");
         st.bind(1, planId);
@@ -448,8 +438,6 @@ int SvcViewPlans::ViewPlanDeleteElement(int planId)
 
 int SvcViewPlans::ViewPlanGetRunningPlan(long long screen, long long planId)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     CPatrolPlanInfo plan;
     if (const int rc = loadPlan(planId, plan))
         return rc;
@@ -463,8 +451,6 @@ int SvcViewPlans::ViewPlanGetRunningPlan(long long screen, long long planId)
 
 int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& info)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     if (screen < 0 || info.command < 0 || info.command > 3)
         return SvcErr::INVALID_PARAM;
     CPatrolPlanInfo plan;

@@ -9,7 +9,6 @@
 #include "svc_devices.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
-#include "user_accounts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -207,8 +206,6 @@ constexpr const char* kPatrolColumns =
 
 int SvcViews::ViewQueryElement(std::list<CViewBean>& views, int which)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     Q_UNUSED(which);
     views.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -224,8 +221,6 @@ int SvcViews::ViewQueryElement(std::list<CViewBean>& views, int which)
 
 int SvcViews::ViewGetElement(long long viewId, CViewBean& view)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string(kViewColumns) + " WHERE id = ?").c_str());
         st.bind(1, viewId);
@@ -238,8 +233,6 @@ int SvcViews::ViewGetElement(long long viewId, CViewBean& view)
 
 int SvcViews::ViewAddElement(CViewBean& view)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::VIEW_USE}))
-        return rc;
     if (!viewValid(view))
         return err(SvcErr::INVALID_PARAM);
     long long newId = -1;
@@ -263,8 +256,6 @@ int SvcViews::ViewAddElement(CViewBean& view)
 
 int SvcViews::ViewModifyElement(CViewBean& view)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::VIEW_USE}))
-        return rc;
     if (!viewValid(view))
         return err(SvcErr::INVALID_PARAM);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -283,8 +274,6 @@ int SvcViews::ViewModifyElement(CViewBean& view)
 
 int SvcViews::ViewDelElements(std::list<CBatchTaskResult>& items)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::VIEW_USE}))
-        return rc;
     bool any = false;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM views WHERE id = ?");
@@ -305,8 +294,6 @@ int SvcViews::ViewDelElements(std::list<CBatchTaskResult>& items)
 
 int SvcViews::ViewCheckLinkChannel(bool playing, const std::string& regCode, long long& chnId)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     Q_UNUSED(playing);
     const int slot = static_cast<int>(chnId >> 32);
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -367,8 +354,6 @@ int SvcViews::StreamTypeAdapt(long long chnId, const std::string& regCode, int l
 
 int SvcViews::PatrolQueryElement(std::list<CPatrolBean>& patrols, int which)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     Q_UNUSED(which);
     patrols.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -384,8 +369,6 @@ int SvcViews::PatrolQueryElement(std::list<CPatrolBean>& patrols, int which)
 
 int SvcViews::PatrolGetElement(long long id, CPatrolBean& patrol) const
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string(kPatrolColumns) + " WHERE id = ?").c_str());
         st.bind(1, id);
@@ -398,8 +381,6 @@ int SvcViews::PatrolGetElement(long long id, CPatrolBean& patrol) const
 
 int SvcViews::PatrolAddElement(CPatrolBean& patrol)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
-        return rc;
     if (!patrolValid(patrol))
         return err(SvcErr::INVALID_PARAM);
     long long newId = -1;
@@ -422,8 +403,6 @@ int SvcViews::PatrolAddElement(CPatrolBean& patrol)
 
 int SvcViews::PatrolModifyElement(CPatrolBean& patrol)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
-        return rc;
     if (!patrolValid(patrol))
         return err(SvcErr::INVALID_PARAM);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -442,8 +421,6 @@ int SvcViews::PatrolModifyElement(CPatrolBean& patrol)
 
 int SvcViews::PatrolDelElements(std::list<CBatchTaskResult>& items)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
-        return rc;
     std::list<long long> deleted;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM patrols WHERE id = ?");
@@ -467,8 +444,6 @@ int SvcViews::PatrolDelElements(std::list<CBatchTaskResult>& items)
 
 int SvcViews::CustomLayoutGetElement(QList<CCustomLayout>& layouts) const
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     layouts.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id, rows, cols, window_count, cells FROM custom_layouts "
@@ -484,8 +459,6 @@ int SvcViews::CustomLayoutGetElement(QList<CCustomLayout>& layouts) const
 
 int SvcViews::CustomLayoutSetElement(QList<CCustomLayout>& layouts)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     for (const CCustomLayout& l : qAsConst(layouts)) {
         if (l.id < kFirstCustom || l.id > kLastCustom)
             return err(SvcErr::INVALID_PARAM);
@@ -526,8 +499,6 @@ int SvcViews::CustomLayoutGetById(unsigned int id, CCustomLayout& layout) const
 
 int SvcViews::SetLastScreenState(int screen, int layout, long long viewId)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     return svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "INSERT OR REPLACE INTO screen_states(screen, layout, view_id) "
                          "VALUES(?, ?, ?)");
@@ -538,8 +509,6 @@ int SvcViews::SetLastScreenState(int screen, int layout, long long viewId)
 
 int SvcViews::GetLastScreenState(int screen, int& layout, long long& viewId) const
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT layout, view_id FROM screen_states WHERE screen = ?");
         st.bind(1, screen);
