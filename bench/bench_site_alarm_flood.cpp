@@ -30,6 +30,7 @@
 #include "alarm_plan_load.h"
 #include "app/client_types.h"
 #include "live/live_form.h"
+#include "pane_bench_util.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
 #include "video/live_video_manager.h"
@@ -49,6 +50,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <thread>
 #include <vector>
@@ -84,27 +86,49 @@ long long firstCamera(CServiceManager* svc)
     return -1;
 }
 
-void runFor(int ms)
+// A 10 ms GUI timer whose lateness shows how a flood weighs on the GUI; each
+// tick may also run a probe of its own.
+class GuiLateness
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+public:
+    explicit GuiLateness(std::function<void()> onTick = {})
+    {
+        m_clock.start();
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, [this, onTick] {
+            const qint64 now = m_clock.elapsed();
+            m_lateness.push_back(double(std::max<qint64>(0, now - m_expected)));
+            m_expected = now + 10;
+            if (onTick)
+                onTick();
+        });
+        m_tick.start(10);
+    }
+    void stop() { m_tick.stop(); }
+    void print() const
+    {
+        std::vector<double> sorted = m_lateness;
+        std::sort(sorted.begin(), sorted.end());
+        const double worst = sorted.empty() ? 0 : sorted.back();
+        const double p99 = sorted.empty() ? 0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
+        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, worst", worst);
+        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_expected = 10;
+    QTimer m_tick;
+    std::vector<double> m_lateness;
+};
 
 // The status flood on the live page with 16 playing panes.
 int statusFlood(CServiceManager* svc, int rate, int seconds)
 {
     std::list<long long> devices;
     svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
-    std::vector<long long> deviceIds(devices.begin(), devices.end());
-    std::vector<CHN_ID> cameras;
-    for (long long d : deviceIds) {
-        std::list<CChannelBean> chans;
-        svc->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
-        for (const CChannelBean& c : chans)
-            if (c.stateCode == 0 || c.stateCode == 5095 || c.stateCode == 5116)
-                cameras.push_back(c.chnId);
-    }
+    const std::vector<long long> deviceIds(devices.begin(), devices.end());
+    const std::vector<long long> cameras = BenchAlarmLoad::onlineCameras(svc);
     if (deviceIds.empty() || cameras.size() < 16) {
         std::printf("the site has too few cameras on line\n");
         return 1;
@@ -117,29 +141,19 @@ int statusFlood(CServiceManager* svc, int rate, int seconds)
     for (int i = 0; i < 16; ++i)
         if (VideoPlay* pane = page.VideoGrid()->Pane(i))
             pane->PlayLive(cameras[size_t(i)], 0, false, false, PLAY_TYPE_LIVE);
-    runFor(3000);
+    PaneBench::wait(3000);
     int playing = 0;
     for (int i = 0; i < 16; ++i)
         if (VideoPlay* pane = page.VideoGrid()->Pane(i))
             playing += pane->GetStatusInfo()->nPlayStatus == 2 ? 1 : 0;
     const double rssBefore = residentMb();
 
-    std::vector<double> lateness;
     double rssPeak = rssBefore;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 expected = 10;
     int ticks = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        lateness.push_back(double(std::max<qint64>(0, now - expected)));
-        expected = now + 10;
+    GuiLateness tick([&] {
         if (++ticks % 10 == 0)
             rssPeak = std::max(rssPeak, residentMb());
     });
-    tick.start(10);
 
     const long long total = (long long)rate * seconds;
     std::atomic<long long> sent{0};
@@ -171,21 +185,16 @@ int statusFlood(CServiceManager* svc, int rate, int seconds)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     producer.join();
     svc->WaitEventsDelivered();
-    runFor(1000);
+    PaneBench::wait(1000);
     tick.stop();
     const double rssAfter = residentMb();
-    runFor(5000);
+    PaneBench::wait(5000);
     const double rssSettled = residentMb();
 
-    std::vector<double> sorted = lateness;
-    std::sort(sorted.begin(), sorted.end());
-    const double worst = sorted.empty() ? 0 : sorted.back();
-    const double p99 = sorted.empty() ? 0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
     std::printf("status events %lld at %d a second for %d s, sent in %.1f s; %d of 16 panes "
                 "playing\n",
                 total, rate, seconds, floodSeconds, playing);
-    std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, worst", worst);
-    std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
+    tick.print();
     std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
     std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory, peak during", rssPeak,
                 rssPeak - rssBefore);
@@ -238,6 +247,15 @@ int main(int argc, char** argv)
         std::printf("login failed (%d)\n", rc);
         return rc;
     }
+    // The status flood needs no alarm linkage or plans.
+    if (statusMode) {
+        const int rc = statusFlood(svc, count, seconds);
+        svc->SessionLogout();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        return rc;
+    }
+
     const long long camera = firstCamera(svc);
     if (camera < 0) {
         std::printf("no camera on line\n");
@@ -248,14 +266,6 @@ int main(int argc, char** argv)
         return rc;
     if (const int rc = BenchAlarmLoad::addPlans(svc, cameras))
         return rc;
-
-    if (statusMode) {
-        const int rc = statusFlood(svc, count, seconds);
-        svc->SessionLogout();
-        svc->CleanupService();
-        CServiceManager::DelInstance();
-        return rc;
-    }
 
     int result = 0;
     {
@@ -270,20 +280,7 @@ int main(int argc, char** argv)
         app.processEvents();
         const double rssBefore = residentMb();
 
-        // The GUI timer whose lateness shows how the flood weighs on the GUI.
-        std::vector<double> lateness;
-        lateness.reserve(size_t(seconds) * 200);
-        QElapsedTimer clock;
-        clock.start();
-        qint64 expected = 10;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            lateness.push_back(double(std::max<qint64>(0, now - expected)));
-            expected = now + 10;
-        });
-        tick.start(10);
+        GuiLateness tick;
 
         std::atomic<int> raised{0};
         std::atomic<int> failed{0};
@@ -326,11 +323,6 @@ int main(int argc, char** argv)
         app.processEvents();
         const double rssAfter = residentMb();
 
-        std::vector<double> sorted = lateness;
-        std::sort(sorted.begin(), sorted.end());
-        const double worst = sorted.empty() ? 0 : sorted.back();
-        const double p99 = sorted.empty() ? 0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
-
         CAlarmQueryCond all;
         unsigned int stored = 0;
         svc->AlarmQueryElement(all, stored);
@@ -348,8 +340,7 @@ int main(int argc, char** argv)
 
         std::printf("alarms raised %d at a pace of %d s, done in %.1f s (%d refused)\n",
                     raised.load(), seconds, floodSeconds - 1.0, failed.load());
-        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, worst", worst);
-        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
+        tick.print();
         std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
         std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory after", rssAfter,
                     rssAfter - rssBefore);

@@ -17,11 +17,10 @@ void ObserverBridgeBase::Detach()
     std::vector<std::function<void()>> undo;
     undo.swap(m_detach);
     // Each library detach waits for a call to this bridge that is under way;
-    // only then may the queued copies be declared stale, or a call finishing
-    // late would queue one that still counts.
+    // only then may the queued copies be dropped, or a call finishing late
+    // would queue one that is still delivered.
     for (auto it = undo.rbegin(); it != undo.rend(); ++it)
         (*it)();
-    m_generation.fetch_add(1, std::memory_order_acq_rel);
     DropPending();
 }
 

@@ -12,7 +12,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -71,13 +70,11 @@ public:
 
 protected:
     void Remember(std::function<void()> detach);
-    quint64 Generation() const { return m_generation.load(std::memory_order_acquire); }
     // The receiver's thread: drops what is queued (Detach).
     virtual void DropPending() = 0;
 
 private:
     std::vector<std::function<void()>> m_detach;
-    std::atomic<quint64> m_generation{0};
 };
 
 // Hands the calls of a library observer to a receiver on the receiver's own
@@ -219,7 +216,6 @@ private:
     struct Entry
     {
         Value value;
-        quint64 generation;
         bool folds;
         quint64 key;
     };
@@ -248,7 +244,7 @@ private:
                 if (older != m_latest.end())
                     m_queue.erase(older->second);
             }
-            m_queue.push_back(Entry{std::move(value), Generation(), folds, key});
+            m_queue.push_back(Entry{std::move(value), folds, key});
             if (folds)
                 m_latest[key] = std::prev(m_queue.end());
             schedule = !m_scheduled;
@@ -281,8 +277,6 @@ private:
                 if (one.front().folds)
                     m_latest.erase(one.front().key);
             }
-            if (one.front().generation != Generation())
-                continue;
             m_deliver(one.front().value);
             // The slot may have deleted the receiver, and this bridge with it.
             if (!alive)
