@@ -3,9 +3,9 @@
 // runs the event loop, then tears everything down in a fixed order.
 
 #include "alarm/alarmrecord_linkpicture.h"
-#include "app/app_log.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
+#include "common/client_log.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = svc ? svc->StartupService() : 1;
     if (rc != 0) {
-        AppLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
+        UiLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
         CServiceManager::DelInstance();
         return rc;
     }

@@ -10,6 +10,13 @@
 // Asserts nothing.
 //
 //   bench_site_alarm_flood [count] [seconds]    default 10000 alarms in 10 s
+//   bench_site_alarm_flood status [rate] [seconds]
+//                                               default 10000 a second for 60 s
+//
+// The status mode floods the live page (its device tree and 16 playing panes)
+// with device and channel status events at the rate given, and prints the
+// GUI timer's lateness and the resident memory before, at its peak during,
+// and after the flood.
 //
 // Every run uses a new temporary data folder.
 
@@ -22,7 +29,13 @@
 #include "alarm/frame_pop.h"
 #include "alarm_plan_load.h"
 #include "app/client_types.h"
+#include "live/live_form.h"
+#include "pane_bench_util.h"
 #include "service_manager.h"
+#include "svc_event_codes.h"
+#include "video/live_video_manager.h"
+#include "video/video_manager.h"
+#include "video/video_play.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,6 +50,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <list>
 #include <thread>
 #include <vector>
@@ -72,12 +86,134 @@ long long firstCamera(CServiceManager* svc)
     return -1;
 }
 
+// A 10 ms GUI timer whose lateness shows how a flood weighs on the GUI; each
+// tick may also run a probe of its own.
+class GuiLateness
+{
+public:
+    explicit GuiLateness(std::function<void()> onTick = {})
+    {
+        m_clock.start();
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, [this, onTick] {
+            const qint64 now = m_clock.elapsed();
+            m_lateness.push_back(double(std::max<qint64>(0, now - m_expected)));
+            m_expected = now + 10;
+            if (onTick)
+                onTick();
+        });
+        m_tick.start(10);
+    }
+    void stop() { m_tick.stop(); }
+    void print() const
+    {
+        std::vector<double> sorted = m_lateness;
+        std::sort(sorted.begin(), sorted.end());
+        const double worst = sorted.empty() ? 0 : sorted.back();
+        const double p99 = sorted.empty() ? 0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
+        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, worst", worst);
+        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_expected = 10;
+    QTimer m_tick;
+    std::vector<double> m_lateness;
+};
+
+// The status flood on the live page with 16 playing panes.
+int statusFlood(CServiceManager* svc, int rate, int seconds)
+{
+    std::list<long long> devices;
+    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    const std::vector<long long> deviceIds(devices.begin(), devices.end());
+    const std::vector<long long> cameras = BenchAlarmLoad::onlineCameras(svc);
+    if (deviceIds.empty() || cameras.size() < 16) {
+        std::printf("the site has too few cameras on line\n");
+        return 1;
+    }
+    LiveForm page(0);
+    page.resize(1600, 900);
+    page.RefreshPage();
+    page.show();
+    page.VideoGrid()->SetLayoutByPaneCount(16);
+    for (int i = 0; i < 16; ++i)
+        if (VideoPlay* pane = page.VideoGrid()->Pane(i))
+            pane->PlayLive(cameras[size_t(i)], 0, false, false, PLAY_TYPE_LIVE);
+    PaneBench::wait(3000);
+    int playing = 0;
+    for (int i = 0; i < 16; ++i)
+        if (VideoPlay* pane = page.VideoGrid()->Pane(i))
+            playing += pane->GetStatusInfo()->nPlayStatus == 2 ? 1 : 0;
+    const double rssBefore = residentMb();
+
+    double rssPeak = rssBefore;
+    int ticks = 0;
+    GuiLateness tick([&] {
+        if (++ticks % 10 == 0)
+            rssPeak = std::max(rssPeak, residentMb());
+    });
+
+    const long long total = (long long)rate * seconds;
+    std::atomic<long long> sent{0};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread producer([&] {
+        for (long long i = 0; i < total; ++i) {
+            // In steps of a millisecond: the pace, not one sleep per event.
+            if (i % std::max(1, rate / 1000) == 0)
+                std::this_thread::sleep_until(start
+                                              + std::chrono::microseconds(i * 1000000 / rate));
+            const long long device = deviceIds[size_t(i) % deviceIds.size()];
+            if (i % 10 == 9)
+                svc->ReportEvent(CEventBean(SvcEvent::CHANNELS_CHANGED, device, 0, 0));
+            else
+                svc->ReportEvent(
+                    CEventBean(SvcEvent::DEVICE_STATUS, device, (i / 7) % 2 ? 5095 : 0, 0));
+            ++sent;
+        }
+    });
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (sent.load() == total)
+            loop.quit();
+    });
+    poll.start(50);
+    loop.exec();
+    const double floodSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    producer.join();
+    svc->WaitEventsDelivered();
+    PaneBench::wait(1000);
+    tick.stop();
+    const double rssAfter = residentMb();
+    PaneBench::wait(5000);
+    const double rssSettled = residentMb();
+
+    std::printf("status events %lld at %d a second for %d s, sent in %.1f s; %d of 16 panes "
+                "playing\n",
+                total, rate, seconds, floodSeconds, playing);
+    tick.print();
+    std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
+    std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory, peak during", rssPeak,
+                rssPeak - rssBefore);
+    std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory 1 s after", rssAfter,
+                rssAfter - rssBefore);
+    std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory 6 s after", rssSettled,
+                rssSettled - rssBefore);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 10000;
-    const int seconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    const bool statusMode = argc > 1 && qstrcmp(argv[1], "status") == 0;
+    const int first = statusMode ? 2 : 1;
+    const int count = argc > first ? std::max(1, atoi(argv[first])) : 10000;
+    const int seconds = argc > first + 1 ? std::max(1, atoi(argv[first + 1]))
+                                         : (statusMode ? 60 : 10);
     QTemporaryDir data;
     if (!data.isValid()) {
         std::printf("no temporary folder\n");
@@ -111,6 +247,15 @@ int main(int argc, char** argv)
         std::printf("login failed (%d)\n", rc);
         return rc;
     }
+    // The status flood needs no alarm linkage or plans.
+    if (statusMode) {
+        const int rc = statusFlood(svc, count, seconds);
+        svc->SessionLogout();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        return rc;
+    }
+
     const long long camera = firstCamera(svc);
     if (camera < 0) {
         std::printf("no camera on line\n");
@@ -135,20 +280,7 @@ int main(int argc, char** argv)
         app.processEvents();
         const double rssBefore = residentMb();
 
-        // The GUI timer whose lateness shows how the flood weighs on the GUI.
-        std::vector<double> lateness;
-        lateness.reserve(size_t(seconds) * 200);
-        QElapsedTimer clock;
-        clock.start();
-        qint64 expected = 10;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            lateness.push_back(double(std::max<qint64>(0, now - expected)));
-            expected = now + 10;
-        });
-        tick.start(10);
+        GuiLateness tick;
 
         std::atomic<int> raised{0};
         std::atomic<int> failed{0};
@@ -191,11 +323,6 @@ int main(int argc, char** argv)
         app.processEvents();
         const double rssAfter = residentMb();
 
-        std::vector<double> sorted = lateness;
-        std::sort(sorted.begin(), sorted.end());
-        const double worst = sorted.empty() ? 0 : sorted.back();
-        const double p99 = sorted.empty() ? 0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
-
         CAlarmQueryCond all;
         unsigned int stored = 0;
         svc->AlarmQueryElement(all, stored);
@@ -213,8 +340,7 @@ int main(int argc, char** argv)
 
         std::printf("alarms raised %d at a pace of %d s, done in %.1f s (%d refused)\n",
                     raised.load(), seconds, floodSeconds - 1.0, failed.load());
-        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, worst", worst);
-        std::printf("  %-40s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
+        tick.print();
         std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
         std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory after", rssAfter,
                     rssAfter - rssBefore);

@@ -6406,6 +6406,118 @@
     </message>
 </context>
 <context>
+    <name>PaneAudio</name>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在进行语音对讲，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation>正在广播，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Audio is playing. Stop now?</source>
+        <translation>正在播放声音，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>Audio is playing for %1, Stop now?</source>
+        <translation>%1正在播放声音，是否立即停止？</translation>
+    </message>
+    <message>
+        <source>No audio output device was found. The sound cannot be heard.</source>
+        <translation>未找到音频输出设备，无法听到声音。</translation>
+    </message>
+</context>
+<context>
+    <name>PaneCapture</name>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation>抓图成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Local recording is not supported in sequence display.</source>
+        <translation>轮巡显示时不支持本地录像。</translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation>中心录像已停止。</translation>
+    </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation>中心录像已开始。</translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation>录像成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation>CPU 资源不足，本地录像启动失败。</translation>
+    </message>
+    <message>
+        <source>Insufficient recording space.</source>
+        <translation>录像空间不足。</translation>
+    </message>
+    <message>
+        <source>The maximum local recording channels has been exceeded.</source>
+        <translation>已超过本地录像的最大通道数。</translation>
+    </message>
+</context>
+<context>
+    <name>PaneMenu</name>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>开启声音</translation>
+    </message>
+    <message>
+        <source>Switched to main stream successfully.</source>
+        <translation>已成功切换到主码流。</translation>
+    </message>
+    <message>
+        <source>Switched to sub stream successfully.</source>
+        <translation>已成功切换到子码流。</translation>
+    </message>
+    <message>
+        <source>Switched to third stream successfully.</source>
+        <translation>已成功切换到第三码流。</translation>
+    </message>
+    <message>
+        <source>Door opened successfully.</source>
+        <translation>开门成功。</translation>
+    </message>
+</context>
+<context>
+    <name>PanePlayback</name>
+    <message>
+        <source>Instant playback failed.</source>
+        <translation>即时回放失败。</translation>
+    </message>
+    <message>
+        <source>Select Recording</source>
+        <translation>选择录像</translation>
+    </message>
+    <message>
+        <source>%1 is not a video file that can be played.</source>
+        <translation>%1 不是可播放的视频文件。</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间没有录像。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
@@ -10747,104 +10859,12 @@
         <translation>窗口%1</translation>
     </message>
     <message>
-        <source>Central recording stopped.</source>
-        <translation>中心录像已停止。</translation>
-    </message>
-    <message>
         <source>Insufficient recording space. Please clean up the disk.</source>
         <translation>录像空间不足，请清理磁盘。</translation>
     </message>
     <message>
         <source>Insufficient recording space.</source>
         <translation>录像空间不足。</translation>
-    </message>
-    <message>
-        <source>Recording succeeded (%1).</source>
-        <translation>录像成功（%1）。</translation>
-    </message>
-    <message>
-        <source>The maximum local recording channels has been exceeded.</source>
-        <translation>已超过本地录像的最大通道数。</translation>
-    </message>
-    <message>
-        <source>Failed to start local recording due to insufficient CPU resources.</source>
-        <translation>CPU 资源不足，本地录像启动失败。</translation>
-    </message>
-    <message>
-        <source>Snapshot succeeded (%1).</source>
-        <translation>抓图成功（%1）。</translation>
-    </message>
-    <message>
-        <source>Local recording is not supported in sequence display.</source>
-        <translation>轮巡显示时不支持本地录像。</translation>
-    </message>
-    <message>
-        <source>Instant playback failed.</source>
-        <translation>即时回放失败。</translation>
-    </message>
-    <message>
-        <source>Select Recording</source>
-        <translation>选择录像</translation>
-    </message>
-    <message>
-        <source>%1 is not a video file that can be played.</source>
-        <translation>%1 不是可播放的视频文件。</translation>
-    </message>
-    <message>
-        <source>No recording for the specified time.</source>
-        <translation>指定时间没有录像。</translation>
-    </message>
-    <message>
-        <source>Still processing the request to start audio from %1. Please wait.</source>
-        <translation>正在处理开启%1声音的请求，请稍候。</translation>
-    </message>
-    <message>
-        <source>Still processing the request to close audio from %1. Please wait.</source>
-        <translation>正在处理关闭%1声音的请求，请稍候。</translation>
-    </message>
-    <message>
-        <source>Two-way audio is in use with channel %1. Stop now?</source>
-        <translation>通道%1正在进行语音对讲，是否立即停止？</translation>
-    </message>
-    <message>
-        <source>Broadcast is in use. Stop now?</source>
-        <translation>正在广播，是否立即停止？</translation>
-    </message>
-    <message>
-        <source>Audio is playing. Stop now?</source>
-        <translation>正在播放声音，是否立即停止？</translation>
-    </message>
-    <message>
-        <source>Audio is playing for %1, Stop now?</source>
-        <translation>%1正在播放声音，是否立即停止？</translation>
-    </message>
-    <message>
-        <source>Turn Audio Off</source>
-        <translation>关闭声音</translation>
-    </message>
-    <message>
-        <source>Turn Audio On</source>
-        <translation>开启声音</translation>
-    </message>
-    <message>
-        <source>Switched to main stream successfully.</source>
-        <translation>已成功切换到主码流。</translation>
-    </message>
-    <message>
-        <source>Switched to sub stream successfully.</source>
-        <translation>已成功切换到子码流。</translation>
-    </message>
-    <message>
-        <source>Switched to third stream successfully.</source>
-        <translation>已成功切换到第三码流。</translation>
-    </message>
-    <message>
-        <source>Central recording started.</source>
-        <translation>中心录像已开始。</translation>
-    </message>
-    <message>
-        <source>Door opened successfully.</source>
-        <translation>开门成功。</translation>
     </message>
 </context>
 <context>

@@ -6406,6 +6406,118 @@
     </message>
 </context>
 <context>
+    <name>PaneAudio</name>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broadcast is in use. Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio is playing. Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio is playing for %1, Stop now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio output device was found. The sound cannot be heard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaneCapture</name>
+    <message>
+        <source>Snapshot succeeded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local recording is not supported in sequence display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central recording started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording succeeded (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to start local recording due to insufficient CPU resources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insufficient recording space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum local recording channels has been exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaneMenu</name>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched to main stream successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched to sub stream successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switched to third stream successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door opened successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanePlayback</name>
+    <message>
+        <source>Instant playback failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a video file that can be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
@@ -10747,103 +10859,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Central recording stopped.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Insufficient recording space. Please clean up the disk.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Insufficient recording space.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recording succeeded (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to start local recording due to insufficient CPU resources.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The maximum local recording channels has been exceeded.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot succeeded (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Local recording is not supported in sequence display.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Instant playback failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not a video file that can be played.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No recording for the specified time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Still processing the request to start audio from %1. Please wait.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Still processing the request to close audio from %1. Please wait.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two-way audio is in use with channel %1. Stop now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Broadcast is in use. Stop now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio is playing. Stop now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Audio is playing for %1, Stop now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn Audio Off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn Audio On</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switched to main stream successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switched to sub stream successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Switched to third stream successfully.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Central recording started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Door opened successfully.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

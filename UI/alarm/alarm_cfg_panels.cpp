@@ -1,6 +1,6 @@
 #include "alarm/alarm_cfg_panels.h"
 
-#include "alarm/alarm_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
@@ -31,7 +31,7 @@ bool pickedId(TreeModel* model, const QModelIndex& index, int kind, qint64& id, 
         return false;
     TreeItem* item = model->ItemOf(index);
     if (!item) {
-        AlarmLog(4, "UI/alarm/alarm_cfg_panels", line, QStringLiteral("pItem is null"));
+        UiLog(4, "UI/alarm/alarm_cfg_panels", line, QStringLiteral("pItem is null"));
         return false;
     }
     id = item->bean.kind == kind ? TreeIdToInt64(item->bean.id) : -1;

@@ -1,6 +1,6 @@
 #include "alarm/alarm_config_link_info.h"
 
-#include "alarm/alarm_log.h"
+#include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "ui_alarm_config_link_info.h"
 #include "widgets/combo_box_ex.h"
@@ -207,7 +207,7 @@ void AlarmConfigLinkInfo::OnSoundTextChanged()
 void AlarmConfigLinkInfo::OnTriggered(QAction* action)
 {
     if (!action) {
-        AlarmLog(4, __FILE__, __LINE__, QStringLiteral("action is null"));
+        UiLog(4, __FILE__, __LINE__, QStringLiteral("action is null"));
         return;
     }
     const QString t = oSoundTextEdit->text();

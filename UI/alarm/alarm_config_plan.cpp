@@ -9,65 +9,12 @@
 
 #include "service_manager.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-AlarmConfigPlanModel::AlarmConfigPlanModel(TableViewEx* view, QList<CAlarmPlanInfo>* plans,
-                                           QObject* parent)
-    : ModelEx(view, parent)
-    , m_plans(plans)
-{
-    m_headerLabels = QStringList{QStringLiteral("\u221A"), tr("Name"), tr("Time Template"),
-                                 tr("Status")};
-    connect(this, &ModelEx::changePos, this, &AlarmConfigPlanModel::OnChangePos);
-}
-
-int AlarmConfigPlanModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_plans->size();
-}
-
-int AlarmConfigPlanModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 4;
-}
-
-qint64 AlarmConfigPlanModel::RowId(int row) const
-{
-    return row >= 0 && row < m_plans->size() ? m_plans->at(row).id : -1;
-}
-
-QVariant AlarmConfigPlanModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_plans->size())
-        return QVariant();
-    if (role == TEXT_ROLE) {
-        const CAlarmPlanInfo& p = m_plans->at(index.row());
-        switch (index.column()) {
-        case 0: return QString();
-        case 1: return QString::fromStdString(p.name);
-        case 2: {
-            // Read afresh: templates are edited on the recording schedule page.
-            CPlanTemplateInfo t;
-            if (CServiceManager::GetInstance()->TempGetInfo(p.templateId, t) != 0)
-                return QString();
-            return QString::fromStdString(t.name);
-        }
-        case 3: return p.enabled != 0 ? tr("Enabled") : tr("Disabled");
-        default: return QVariant();
-        }
-    }
-    return ModelEx::data(index, role);
-}
-
-void AlarmConfigPlanModel::OnChangePos(int a, int b)
-{
-    if (a >= 0 && b >= 0 && a < m_plans->size() && b < m_plans->size())
-        m_plans->swapItemsAt(a, b);
-}
 
 AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     : QWidget(parent)
@@ -82,7 +29,30 @@ AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     oTableView = ui->oTableView;
     oSearchEdit = ui->oSearchEdit;
 
-    m_model = new AlarmConfigPlanModel(oTableView, &m_plans);
+    const char* const context = "AlarmConfigPlanModel";
+    m_model = new AlarmConfigPlanModel(
+        oTableView, &m_plans,
+        AlarmConfigPlanModel::Headers(
+            context, {QT_TR_NOOP("Name"), QT_TR_NOOP("Time Template"), QT_TR_NOOP("Status")}),
+        // Plans are checked by their whole 64-bit id.
+        [](const CAlarmPlanInfo& p) { return qint64(p.id); },
+        [context](const CAlarmPlanInfo& p, int column) -> QVariant {
+            switch (column) {
+            case 0: return QString();
+            case 1: return QString::fromStdString(p.name);
+            case 2: {
+                // Read afresh: templates are edited on the recording schedule page.
+                CPlanTemplateInfo t;
+                if (CServiceManager::GetInstance()->TempGetInfo(p.templateId, t) != 0)
+                    return QString();
+                return QString::fromStdString(t.name);
+            }
+            case 3:
+                return QCoreApplication::translate(
+                    context, p.enabled != 0 ? QT_TR_NOOP("Enabled") : QT_TR_NOOP("Disabled"));
+            default: return QVariant();
+            }
+        });
     oTableView->setModel(m_model);
     oTableView->horizontalHeader()->setStretchLastSection(true);
     oTableView->setColumnWidth(0, 20);

@@ -4,7 +4,7 @@
 // filtered by keyword; plans are added and edited in the wizard, and the
 // checked ones deleted, enabled or disabled in one batch.
 
-#include "widgets/model_ex.h"
+#include "widgets/record_table_model.h"
 
 #include "svc_alarm_plans.h"
 
@@ -20,25 +20,7 @@ namespace Ui {
 class AlarmConfigPlan;
 }
 
-class AlarmConfigPlanModel : public ModelEx
-{
-    Q_OBJECT
-public:
-    AlarmConfigPlanModel(TableViewEx* view, QList<CAlarmPlanInfo>* plans,
-                         QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Plans are checked by their whole 64-bit id.
-    qint64 RowId(int row) const override;
-
-public slots:
-    void OnChangePos(int a, int b);
-
-private:
-    QList<CAlarmPlanInfo>* m_plans;
-};
+using AlarmConfigPlanModel = RecordTableModel<CAlarmPlanInfo>;
 
 class AlarmConfigPlan : public QWidget
 {

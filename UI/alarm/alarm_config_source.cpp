@@ -2,8 +2,8 @@
 
 #include "alarm/alarm_config_src_list.h"
 #include "alarm/alarm_config_sub_type.h"
-#include "alarm/alarm_log.h"
 #include "alarm/alarm_texts.h"
+#include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 #include "ui_alarm_config_source.h"
@@ -228,7 +228,7 @@ void AlarmConfigSource::ShowGroup(int group, int type)
         m_resources->Configure(kindsAllWithSystem(), CHANNEL_TYPE_DOORBELL, type);
         break;
     default:
-        AlarmLog(4, __FILE__, __LINE__, QStringLiteral("Invalid alarm group %1").arg(group));
+        UiLog(4, __FILE__, __LINE__, QStringLiteral("Invalid alarm group %1").arg(group));
         break;
     }
 }
@@ -248,7 +248,7 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long buttonId, const QModelIndex& i
     }
     if (buttonId == 100) {
         if (id != 5005 && id != 5006) {
-            AlarmLog(4, __FILE__, __LINE__, QStringLiteral("Invalid alarm group %1").arg(id));
+            UiLog(4, __FILE__, __LINE__, QStringLiteral("Invalid alarm group %1").arg(id));
             return;
         }
         const bool panelSet = id == 5005;

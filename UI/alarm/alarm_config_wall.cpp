@@ -20,64 +20,12 @@
 
 namespace {
 
-const QString kCheckLabel = QStringLiteral("\u221A");
-
 void showText(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
 
 } // namespace
-
-AlarmConfigWallModel::AlarmConfigWallModel(TableViewEx* view, QList<CVideoWallSceneInfo>* rows)
-    : ModelEx(view)
-    , m_rows(rows)
-{
-    m_headerLabels = QStringList{kCheckLabel, tr("Name"), tr("Video Wall")};
-    connect(this, &ModelEx::changePos, this, &AlarmConfigWallModel::OnChangePos);
-}
-
-int AlarmConfigWallModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_rows->size();
-}
-
-int AlarmConfigWallModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 3;
-}
-
-qint64 AlarmConfigWallModel::RowId(int row) const
-{
-    return row >= 0 && row < m_rows->size() ? m_rows->at(row).lSceneId : -1;
-}
-
-QVariant AlarmConfigWallModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_rows->size())
-        return QVariant();
-    if (role == TEXT_ROLE) {
-        const CVideoWallSceneInfo& t = m_rows->at(index.row());
-        switch (index.column()) {
-        case 1: return QString::fromStdString(t.strName);
-        case 2: {
-            // Read each time: a wall renamed or deleted elsewhere shows as it is now.
-            CVideoWallInfo wall;
-            if (CServiceManager::GetInstance()->VideoWallGetWall(t.lWallId, wall) != 0)
-                return QString();
-            return QString::fromStdString(wall.strName);
-        }
-        default: return QString();
-        }
-    }
-    return ModelEx::data(index, role);
-}
-
-void AlarmConfigWallModel::OnChangePos(int a, int b)
-{
-    if (a >= 0 && b >= 0 && a < m_rows->size() && b < m_rows->size())
-        m_rows->swapItemsAt(a, b);
-}
 
 AlarmConfigWall::AlarmConfigWall(QWidget* parent)
     : QWidget(parent)
@@ -88,7 +36,24 @@ AlarmConfigWall::AlarmConfigWall(QWidget* parent)
     ui->btnAdd->SetIcons(12, 13, 14);
     ui->btnEdit->SetIcons(15, 16, 17);
     ui->btnDel->SetIcons(18, 19, 20);
-    m_model = new AlarmConfigWallModel(ui->oTableView, &m_rows);
+    m_model = new AlarmConfigWallModel(
+        ui->oTableView, &m_rows,
+        AlarmConfigWallModel::Headers("AlarmConfigWallModel",
+                                      {QT_TR_NOOP("Name"), QT_TR_NOOP("Video Wall")}),
+        [](const CVideoWallSceneInfo& t) { return qint64(t.lSceneId); },
+        [](const CVideoWallSceneInfo& t, int column) -> QVariant {
+            switch (column) {
+            case 1: return QString::fromStdString(t.strName);
+            case 2: {
+                // Read each time: a wall renamed or deleted elsewhere shows as it is now.
+                CVideoWallInfo wall;
+                if (CServiceManager::GetInstance()->VideoWallGetWall(t.lWallId, wall) != 0)
+                    return QString();
+                return QString::fromStdString(wall.strName);
+            }
+            default: return QString();
+            }
+        });
     ui->oTableView->setModel(m_model);
     ui->oTableView->horizontalHeader()->setStretchLastSection(true);
     ui->oTableView->setColumnWidth(0, 20);

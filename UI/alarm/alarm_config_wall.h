@@ -2,7 +2,7 @@
 
 // The list of alarm-to-video-wall tasks: add, edit, delete, check and filter.
 
-#include "widgets/model_ex.h"
+#include "widgets/record_table_model.h"
 
 #include "svc_beans_wall.h"
 
@@ -17,23 +17,7 @@ class AlarmConfigWall;
 
 class TableViewEx;
 
-class AlarmConfigWallModel : public ModelEx
-{
-    Q_OBJECT
-public:
-    AlarmConfigWallModel(TableViewEx* view, QList<CVideoWallSceneInfo>* rows);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    qint64 RowId(int row) const override;
-
-public slots:
-    void OnChangePos(int a, int b);
-
-private:
-    QList<CVideoWallSceneInfo>* m_rows;
-};
+using AlarmConfigWallModel = RecordTableModel<CVideoWallSceneInfo>;
 
 class AlarmConfigWall : public QWidget
 {

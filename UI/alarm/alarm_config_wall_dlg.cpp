@@ -1,6 +1,6 @@
 #include "alarm/alarm_config_wall_dlg.h"
 
-#include "alarm/alarm_log.h"
+#include "common/client_log.h"
 
 #include "ui_alarm_config_wall_dlg.h"
 
@@ -247,7 +247,7 @@ void AlarmConfigWallDlg::OnPlayStream(CHN_ID channel, int stream)
 {
     WallPane* pane = ui->oWallArea->GetCurPane();
     if (!pane) {
-        AlarmLog(4, __FILE__, __LINE__, QStringLiteral("pSelPane is null"));
+        UiLog(4, __FILE__, __LINE__, QStringLiteral("pSelPane is null"));
         return;
     }
     pane->PlayLive(channel, stream, 0);

@@ -2,9 +2,9 @@
 
 #include "alarm/batch_process_wdt.h"
 #include "dialogs/pop_info.h"
+#include "pane/pane_hand_offs.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
-#include "video/pane_hand_offs.h"
 #include "widgets/custom_btn.h"
 
 #include "service_manager.h"

@@ -1,7 +1,7 @@
 #include "alarm/alarm_record_model_ex.h"
 
-#include "alarm/alarm_log.h"
 #include "alarm/alarm_texts.h"
+#include "common/client_log.h"
 
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
@@ -423,7 +423,7 @@ void ALarmRecordModelEx::closePlayView()
 void ALarmRecordModelEx::PlacePreviewWindow(QWidget* window) const
 {
     if (!window) {
-        AlarmLog(4, "UI/alarmrecord_latest", __LINE__, QStringLiteral("pPlayWdt is null"));
+        UiLog(4, "UI/alarmrecord_latest", __LINE__, QStringLiteral("pPlayWdt is null"));
         return;
     }
     if (!m_pPreviewParent)

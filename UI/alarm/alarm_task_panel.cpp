@@ -3,7 +3,7 @@
 #include "ui_alarm_task_panel.h"
 
 #include "alarm/alarm_config_wall_dlg.h"
-#include "alarm/alarm_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -152,7 +152,7 @@ void AlarmTaskPanel::on_pushTreeItemButton(long buttonId, const QModelIndex& ind
     if (item->bean.kind == NODE_TASK) {
         TreeItem* wall = item->Parent();
         if (!wall || m_model->IsRoot(wall)) {
-            AlarmLog(4, __FILE__, __LINE__, QStringLiteral("pWallItem is null"));
+            UiLog(4, __FILE__, __LINE__, QStringLiteral("pWallItem is null"));
             return;
         }
         const qint64 wallId = TreeIdToInt64(wall->bean.id);

@@ -1,6 +1,6 @@
 #include "alarm/alarm_texts.h"
 
-#include "alarm/alarm_log.h"
+#include "common/client_log.h"
 
 #include "service_manager.h"
 
@@ -157,8 +157,7 @@ QString GetAlarmTypeText(int type, qint64 subTypeId)
     } else if (const char* known = Lookup(kTypeTexts, type)) {
         text = Tr(known);
     } else {
-        AlarmLog(4, "UI/alarm_texts", __LINE__,
-                 QStringLiteral("Invalid alarm type [%1]").arg(type));
+        UiLog(4, "UI/alarm_texts", __LINE__, QStringLiteral("Invalid alarm type [%1]").arg(type));
         text.clear();
     }
     return text;
@@ -182,8 +181,7 @@ QString GetAlarmLevelText(int level)
     case 3: text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 4")); break;
     case 4: text = Tr(QT_TRANSLATE_NOOP("AlarmRecordForm", "Level 5")); break;
     default:
-        AlarmLog(4, "UI/alarm_texts", __LINE__,
-                 QStringLiteral("Invalid alarm level [%1]").arg(level));
+        UiLog(4, "UI/alarm_texts", __LINE__, QStringLiteral("Invalid alarm level [%1]").arg(level));
         text.clear();
         break;
     }

@@ -1,7 +1,7 @@
 #include "alarm/alarmhost_point_form.h"
 
-#include "alarm/alarm_log.h"
 #include "alarm/alarmhost_ctrl_panel.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_btn.h"
@@ -288,12 +288,12 @@ void AlarmHostPointForm::ActOnRow(QObject* sender, int action)
         }
     }
     if (row < 0) {
-        AlarmLog(4, m_member.logSource, __LINE__, QStringLiteral("Invalid row [%1]").arg(row));
+        UiLog(4, m_member.logSource, __LINE__, QStringLiteral("Invalid row [%1]").arg(row));
         return;
     }
     QTableWidgetItem* name = m_table->item(row, ColName);
     if (!name) {
-        AlarmLog(4, m_member.logSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, m_member.logSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     SendCommand(action, {name->data(Qt::UserRole).toLongLong()});

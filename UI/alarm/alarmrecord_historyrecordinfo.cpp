@@ -2,11 +2,11 @@
 
 #include "ui_alarmrecord_historyrecordinfo.h"
 
-#include "alarm/alarm_log.h"
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
 #include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
+#include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "dialogs/export_path.h"
 #include "dialogs/pop_info.h"
@@ -323,10 +323,10 @@ void AlarmRecordExportThread::ExportData()
         m_cond.pageSize = kBlock;
         std::list<CAlarmBean> block;
         if (const int rc = svc->AlarmQueryElement(m_cond, block)) {
-            AlarmLog(3, "UI/alarmrecord_historyrecordinfo", __LINE__,
-                     QStringLiteral("get alarm record fail [startNum:%1][per page:%2]")
-                         .arg(start)
-                         .arg(kBlock));
+            UiLog(3, "UI/alarmrecord_historyrecordinfo", __LINE__,
+                  QStringLiteral("get alarm record fail [startNum:%1][per page:%2]")
+                      .arg(start)
+                      .arg(kBlock));
             csv.Cancel();
             FailExport(rc);
             return;

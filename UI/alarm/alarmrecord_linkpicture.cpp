@@ -1,6 +1,6 @@
 #include "alarm/alarmrecord_linkpicture.h"
 
-#include "alarm/alarm_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 
@@ -477,8 +477,8 @@ void AlarmRecordLinkPicture::UpdatePageButtons()
 void AlarmRecordLinkPicture::SetSelWin(int window)
 {
     if (unsigned(window) >= unsigned(kPerPage)) {
-        AlarmLog(3, "UI/alarmrecord_linkpicture", __LINE__,
-                 QStringLiteral("Invalid win [%1]").arg(window));
+        UiLog(3, "UI/alarmrecord_linkpicture", __LINE__,
+              QStringLiteral("Invalid win [%1]").arg(window));
         return;
     }
     for (AlarmRecordLinkPicturePanel* p : m_panels)

@@ -1,9 +1,9 @@
 #include "alarm/alarmrecord_server.h"
 
-#include "alarm/alarm_log.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
+#include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"
 #include "widgets/combo_box_ex.h"
@@ -50,8 +50,8 @@ CustomCheckManager::CustomCheckManager(QWidget* parent)
 void CustomCheckManager::SetAlarmTypes(const QList<AlarmTypeItem>& types)
 {
     if (types.size() > kMaxTypes) {
-        AlarmLog(3, "UI/customcheck_manager", __LINE__,
-                 QStringLiteral("Alarm list is too large[%1]").arg(types.size()));
+        UiLog(3, "UI/customcheck_manager", __LINE__,
+              QStringLiteral("Alarm list is too large[%1]").arg(types.size()));
         return;
     }
     m_nCount = types.size();

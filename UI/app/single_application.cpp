@@ -1,6 +1,6 @@
 #include "app/single_application.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "common/module_paths.h"
 #include "skin/style_sheet.h"
 
@@ -59,14 +59,14 @@ void logMissingPictures(const QString& skin, const QString& sheet)
         if (QFileInfo::exists(path))
             continue;
         ++missing;
-        AppLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("Skin picture missing: %1").arg(path));
+        UiLog(4, "UI/single_application", __LINE__,
+              QStringLiteral("Skin picture missing: %1").arg(path));
     }
-    AppLog(2, "UI/single_application", __LINE__,
-           QStringLiteral("Skin %1: %2 picture files, %3 missing")
-               .arg(skin)
-               .arg(pictures.size())
-               .arg(missing));
+    UiLog(2, "UI/single_application", __LINE__,
+          QStringLiteral("Skin %1: %2 picture files, %3 missing")
+              .arg(skin)
+              .arg(pictures.size())
+              .arg(missing));
 }
 
 } // namespace
@@ -103,19 +103,19 @@ bool SingleApplication::AnotherCopyAnswers(const QString& serverName)
     if (!socket.waitForConnected(kProbeTimeoutMs))
         return false;
     socket.abort();
-    AppLog(3, "UI/single_application", __LINE__,
-           QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
-                          "ends")
-               .arg(serverName));
+    UiLog(3, "UI/single_application", __LINE__,
+          QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
+                         "ends")
+              .arg(serverName));
     return true;
 }
 
 void SingleApplication::ProbeRunningInstance()
 {
     if (m_strServerName.isEmpty()) {
-        AppLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("No private folder for the single-copy lock; copies are not "
-                              "counted"));
+        UiLog(4, "UI/single_application", __LINE__,
+              QStringLiteral("No private folder for the single-copy lock; copies are not "
+                             "counted"));
         return;
     }
     if (AnotherCopyAnswers(m_strServerName)) {
@@ -138,9 +138,9 @@ void SingleApplication::InitLocalServer()
         m_pLocalServer->listen(m_strServerName);
     }
     if (!m_pLocalServer->isListening())
-        AppLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("Cannot hold the single-copy lock %1: %2")
-                   .arg(m_strServerName, m_pLocalServer->errorString()));
+        UiLog(4, "UI/single_application", __LINE__,
+              QStringLiteral("Cannot hold the single-copy lock %1: %2")
+                  .arg(m_strServerName, m_pLocalServer->errorString()));
 }
 
 void SingleApplication::newLocalConnection()
@@ -166,8 +166,8 @@ void SingleApplication::LoadStyleSheet()
                          + color.styleSheetFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        AppLog(4, "UI/single_application", __LINE__,
-               QStringLiteral("Skin style sheet unreadable: %1").arg(path));
+        UiLog(4, "UI/single_application", __LINE__,
+              QStringLiteral("Skin style sheet unreadable: %1").arg(path));
         logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
         return;
     }
@@ -200,16 +200,16 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         if (QFile::exists(copy))
             QFile::remove(copy);
         if (!QFile::copy(source + name, copy)) {
-            AppLog(4, "UI/single_application", __LINE__,
-                   QStringLiteral("svg image copy:%1 failed").arg(name));
+            UiLog(4, "UI/single_application", __LINE__,
+                  QStringLiteral("svg image copy:%1 failed").arg(name));
             continue;
         }
         QFile file(copy);
         // Copies keep the source's permissions; the copy must be writable.
         file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            AppLog(4, "UI/single_application", __LINE__,
-                   QStringLiteral("svg image open(read):%1 failed").arg(name));
+            UiLog(4, "UI/single_application", __LINE__,
+                  QStringLiteral("svg image open(read):%1 failed").arg(name));
             continue;
         }
         QString text = QString::fromUtf8(file.readAll());
@@ -217,8 +217,8 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         file.close();
         file.resize(0);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            AppLog(4, "UI/single_application", __LINE__,
-                   QStringLiteral("svg image open(write):%1 failed").arg(name));
+            UiLog(4, "UI/single_application", __LINE__,
+                  QStringLiteral("svg image open(write):%1 failed").arg(name));
             continue;
         }
         file.write(text.toUtf8());

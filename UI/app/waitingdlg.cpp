@@ -1,6 +1,6 @@
 #include "app/waitingdlg.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 
 #include <QApplication>
@@ -158,7 +158,7 @@ void Celebrate::showEvent(QShowEvent* event)
 bool TaskHolder::Admit(TaskThread* pThread)
 {
     if (!pThread) {
-        AppLog(4, "UI/waitingdlg", __LINE__, QStringLiteral("pThread is null"));
+        UiLog(4, "UI/waitingdlg", __LINE__, QStringLiteral("pThread is null"));
         return false;
     }
     if (m_pTask) {

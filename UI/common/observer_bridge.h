@@ -7,13 +7,17 @@
 #include "svc_observer.h"
 #include "svc_types.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 #include <initializer_list>
+#include <list>
+#include <mutex>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,13 +54,27 @@ public:
     // delivered). Call on the receiver's thread.
     void Detach();
 
+    // Copies waiting for the receiver's thread.
+    virtual size_t Pending() const = 0;
+
+    // An event that only says what the state of something is now (a device's
+    // status, a progress, "the list changed" without details): a newer one of
+    // the same key makes the older one that has not been delivered yet
+    // worthless. False for everything else (alarms, records, payloads), which
+    // is always delivered.
+    static bool FoldKey(const CEventBean& event, quint64& key);
+
+    // How long the receiver's thread hands queued copies to the receiver in
+    // one turn before it lets timers and painting run.
+    static constexpr int kTurnMs = 8;
+
 protected:
     void Remember(std::function<void()> detach);
-    quint64 Generation() const { return m_generation.load(std::memory_order_acquire); }
+    // The receiver's thread: drops what is queued (Detach).
+    virtual void DropPending() = 0;
 
 private:
     std::vector<std::function<void()>> m_detach;
-    std::atomic<quint64> m_generation{0};
 };
 
 // Hands the calls of a library observer to a receiver on the receiver's own
@@ -64,6 +82,12 @@ private:
 // and its payload into a value and queues it; the receiver's slot then gets
 // that value. A receiver destroyed first simply never sees the queued copies,
 // which are freed with the bridge.
+//
+// However fast the library calls, the receiver's queue stays bounded: a state
+// that a newer one of the same key supersedes (ObserverBridgeBase::FoldKey)
+// is replaced by it, and the receiver's thread takes the queue in turns of a
+// few milliseconds, so that a flood of events neither grows memory nor
+// freezes the GUI. Nothing else is ever dropped.
 //
 // Usage: a member `ObserverBridge<CEventBean> m_events{this, {codes}, &Widget::OnReportEvent};`
 // and `m_events.Attach({EVENT_GROUP_...});` as the constructor's last step.
@@ -95,6 +119,12 @@ public:
     }
 
     ~ObserverBridge() override { Detach(); }
+
+    size_t Pending() const override
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        return m_queue.size();
+    }
 
     ObserverBridge(const ObserverBridge&) = delete;
     ObserverBridge& operator=(const ObserverBridge&) = delete;
@@ -183,18 +213,89 @@ private:
             return true;
     }
 
+    struct Entry
+    {
+        Value value;
+        bool folds;
+        quint64 key;
+    };
+    using Queue = std::list<Entry>;
+
+    static bool Folds(const Value& value, quint64& key)
+    {
+        if constexpr (std::is_same<T, CEventBean>::value)
+            return FoldKey(value, key);
+        else
+            return false;
+    }
+
+    // Library thread.
     void Post(Value value)
     {
-        const quint64 generation = Generation();
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, value = std::move(value)] {
-                if (generation == Generation())
-                    m_deliver(value);
-            },
-            Qt::QueuedConnection);
+        quint64 key = 0;
+        const bool folds = Folds(value, key);
+        bool schedule = false;
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (folds) {
+                // The newer state goes where the newest event is, after what
+                // came between; the older one is never delivered.
+                auto older = m_latest.find(key);
+                if (older != m_latest.end())
+                    m_queue.erase(older->second);
+            }
+            m_queue.push_back(Entry{std::move(value), folds, key});
+            if (folds)
+                m_latest[key] = std::prev(m_queue.end());
+            schedule = !m_scheduled;
+            m_scheduled = true;
+        }
+        if (schedule)
+            QMetaObject::invokeMethod(this, &ObserverBridge::Drain, Qt::QueuedConnection);
+    }
+
+    // Receiver's thread: one turn of deliveries.
+    void Drain()
+    {
+        QPointer<QObject> alive(this);
+        QElapsedTimer turn;
+        turn.start();
+        for (;;) {
+            Queue one;
+            {
+                std::lock_guard<std::mutex> lock(m_queueMutex);
+                if (m_queue.empty()) {
+                    m_scheduled = false;
+                    return;
+                }
+                if (turn.elapsed() >= kTurnMs) {
+                    // The rest in a later turn: what else waits runs first.
+                    QMetaObject::invokeMethod(this, &ObserverBridge::Drain, Qt::QueuedConnection);
+                    return;
+                }
+                one.splice(one.end(), m_queue, m_queue.begin());
+                if (one.front().folds)
+                    m_latest.erase(one.front().key);
+            }
+            m_deliver(one.front().value);
+            // The slot may have deleted the receiver, and this bridge with it.
+            if (!alive)
+                return;
+        }
+    }
+
+    void DropPending() override
+    {
+        Queue dropped;
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        dropped.swap(m_queue);
+        m_latest.clear();
     }
 
     std::vector<int> m_codes;
     const std::function<void(const Value&)> m_deliver;
+    mutable std::mutex m_queueMutex;
+    Queue m_queue;
+    std::unordered_map<quint64, typename Queue::iterator> m_latest;
+    bool m_scheduled = false;
 };

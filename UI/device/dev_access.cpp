@@ -14,7 +14,6 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "svc_codes.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
 
@@ -130,14 +129,9 @@ QString DevAccess::CountText() const
     return ui->lblNum->text();
 }
 
-bool DevAccess::HasRight() const
-{
-    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
-}
-
 void DevAccess::RefreshRights()
 {
-    const bool right = HasRight();
+    const bool right = DevList::HasRight();
     TxtRc::SetRightEnabled(ui->oAddEncDevBtn, right);
     TxtRc::SetRightEnabled(ui->oDelBtn, right);
     TxtRc::SetRightEnabled(ui->oCfgBtn, right);
@@ -204,7 +198,7 @@ void DevAccess::slotRefreshDevStatus()
 
 void DevAccess::slotAddAccessDev()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
@@ -219,7 +213,7 @@ void DevAccess::slotAddAccessDev()
 
 void DevAccess::slotAddToGroup(ORG_ID group, QList<CDeviceBean>& devices)
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
@@ -232,13 +226,10 @@ void DevAccess::slotAddToGroup(ORG_ID group, QList<CDeviceBean>& devices)
 
 void DevAccess::slotModifyAccessDev()
 {
-    if (!DevList::RequireRight(HasRight()))
+    const QList<qint64> ids = DevList::CheckedWithRight(*m_pModel,
+                                                        tr("Please select at least one device."));
+    if (ids.isEmpty())
         return;
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.isEmpty()) {
-        Warn(tr("Please select at least one device."));
-        return;
-    }
     DevList::EditDevices(this, ids, QStringLiteral("AccessUserInfo"), true);
 }
 
@@ -251,17 +242,9 @@ void DevAccess::slotDobuleClickedTableView(const QModelIndex& index)
 
 void DevAccess::slotDelAccessDev()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.isEmpty()) {
-        Warn(tr("Please select at least one device."));
-        return;
-    }
-    if (!DevList::ConfirmDelete())
-        return;
-    StartTask(new AccessDevDeleteThread(ids));
-    m_pModel->ClearChecked();
+    DevList::DeleteCheckedByTask(
+        *m_pModel, tr("Please select at least one device."),
+        [this](const QList<qint64>& ids) { StartTask(new AccessDevDeleteThread(ids)); });
 }
 
 void DevAccess::OnTaskFinished(int result, TaskThread* pThread)
@@ -273,7 +256,7 @@ void DevAccess::OnTaskFinished(int result, TaskThread* pThread)
 
 void DevAccess::slotCfgAccessDev()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     const QList<qint64> ids = m_pModel->GetCheckedIds();
     if (ids.size() != 1) {
@@ -285,34 +268,14 @@ void DevAccess::slotCfgAccessDev()
 
 void DevAccess::slotTimeSyncAccessDev()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> checked = m_pModel->GetCheckedIds();
-    if (checked.isEmpty()) {
-        Warn(tr("Please select at least one device."));
-        return;
-    }
-    if (m_pSyncThread->isRunning()) {
-        Warn(tr("Time sync is in progress."));
-        return;
-    }
-    QList<qint64> ids;
-    for (qint64 id : checked) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) != 0)
-            continue;
-        CChannelBean c;
-        svc()->GetChnInfo(static_cast<long long>(static_cast<quint32>(id)), c);
-        if (DevTableModel::IsOnline(d.status) && (c.rights & (1u << 16)))
-            ids.append(id);
-    }
-    if (!ids.isEmpty()
-        && MyMessagBox::ShowMessage(1, tr("The device time will sync with your PC. Continue?"))
-               == 1) {
-        m_pSyncThread->SetDevices(ids);
-        m_pSyncThread->start(QThread::InheritPriority);
-    }
-    m_pModel->ClearChecked();
+    DevList::SyncCheckedTime(
+        *m_pModel, m_pSyncThread, tr("Please select at least one device."),
+        tr("Time sync is in progress."), tr("The device time will sync with your PC. Continue?"),
+        [](long long id, const CDeviceBean& d) {
+            CChannelBean c;
+            svc()->GetChnInfo(static_cast<quint32>(id), c);
+            return DevTableModel::IsOnline(d.status) && (c.rights & (1u << 16));
+        });
 }
 
 void DevAccess::slotTimeSyncfinished()

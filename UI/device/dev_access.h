@@ -96,7 +96,6 @@ protected:
 
 private:
     void OnReportEvent(const ServiceEvent& event);
-    bool HasRight() const;
 
     Ui::DevAccess* ui;
     QList<CDeviceBean> m_devices;

@@ -17,7 +17,6 @@
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
 
-#include "svc_codes.h"
 #include "ui_dev_cloud_mine.h"
 #include "ui_dev_cloud_mine_manage.h"
 #include "ui_dev_cloud_share.h"
@@ -440,14 +439,9 @@ void DevCloudList::SetUpButton(CustomIconBtn* b)
     }
 }
 
-bool DevCloudList::HasRight() const
-{
-    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
-}
-
 void DevCloudList::UpdatePermission()
 {
-    const bool right = HasRight();
+    const bool right = DevList::HasRight();
     for (CustomIconBtn* b : qAsConst(m_rightButtons))
         TxtRc::SetRightEnabled(b, right);
 }
@@ -497,15 +491,12 @@ void DevCloudList::SetDevices(const std::list<CDeviceBean>& devices, bool clearC
 
 const CDeviceBean* DevCloudList::SingleChecked()
 {
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.size() != 1) {
-        Warn(tr("Please select a device."));
-        return nullptr;
-    }
-    for (const CDeviceBean& d : qAsConst(m_rows))
-        if (d.id == ids.first())
-            return &d;
-    return nullptr;
+    return DevList::SingleChecked(*m_pModel, m_rows, tr("Please select a device."));
+}
+
+const CDeviceBean* DevCloudList::SingleCheckedWithRight()
+{
+    return DevList::SingleCheckedWithRight(*m_pModel, m_rows, tr("Please select a device."));
 }
 
 bool DevCloudList::eventFilter(QObject* watched, QEvent* event)
@@ -571,31 +562,13 @@ void DevCloudList::on_oTableView_doubleClicked(const QModelIndex& index)
 
 void DevCloudList::DeleteChecked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
-    if (MyMessagBox::ShowMessage(1, tr("Deleting the device may affect existing services. "
-                                       "Continue?"))
-        != 1)
-        return;
-    std::list<long long> list(ids.begin(), ids.end());
-    const int rc = svc()->DevDelElements(list);
-    if (rc != 0) {
-        Warn(ErrText(rc));
-        return;
-    }
-    LoadDevices();
+    if (DevList::DeleteCheckedNow(*m_pModel, tr("Please select one or more devices.")))
+        LoadDevices();
 }
 
 void DevCloudList::ShareChecked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const CDeviceBean* d = SingleChecked();
+    const CDeviceBean* d = SingleCheckedWithRight();
     if (!d)
         return;
     CDeviceBean device = *d;
@@ -614,7 +587,7 @@ void DevCloudList::ShowShareRecords()
 
 void DevCloudList::CancelShareChecked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     QList<qint64> ids = m_pModel->GetCheckedIds();
     if (Manage()) {
@@ -641,13 +614,10 @@ void DevCloudList::CancelShareChecked()
 
 void DevCloudList::BatchManage()
 {
-    if (!DevList::RequireRight(HasRight()))
+    const QList<qint64> ids = DevList::CheckedWithRight(*m_pModel,
+                                                        tr("Please select one or more devices."));
+    if (ids.isEmpty())
         return;
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
     // Devices already under management do not count again.
     int fresh = 0;
     for (qint64 id : ids)
@@ -665,13 +635,10 @@ void DevCloudList::BatchManage()
 
 void DevCloudList::on_oCancelManageBtn_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    const QList<qint64> ids = DevList::CheckedWithRight(*m_pModel,
+                                                        tr("Please select one or more devices."));
+    if (ids.isEmpty())
         return;
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
     emit devManage_sig(std::list<DEV_ID>(ids.begin(), ids.end()), false);
     // The management views start afresh; the lists keep their checks until
     // the devices leave them at the next status refresh.
@@ -683,37 +650,18 @@ void DevCloudList::on_oCancelManageBtn_clicked()
 
 void DevCloudList::TimeSync()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> checked = m_pModel->GetCheckedIds();
-    if (checked.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
-    if (!m_pSyncThread)
-        return;
-    if (m_pSyncThread->isRunning()) {
-        Warn(tr("Time sync is in progress."));
-        return;
-    }
-    QList<qint64> ids;
-    for (qint64 id : checked) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) != 0 || !CloudTableModel::IsOnlineStatus(d.status))
-            continue;
-        CChannelBean channel;
-        svc()->GetChnInfo(static_cast<quint32>(id), channel);
-        if (channel.rights & 0x10000)
-            ids.append(id);
-    }
-    m_pModel->ClearChecked();
-    m_pModel->RefreshModel();
-    if (ids.isEmpty())
-        return;
-    if (MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?")) != 1)
-        return;
-    m_pSyncThread->SetDevices(ids);
-    m_pSyncThread->start(QThread::InheritPriority);
+    const bool started = DevList::SyncCheckedTime(
+        *m_pModel, m_pSyncThread, tr("Please select one or more devices."),
+        tr("Time sync is in progress."), tr("The device will sync time with your PC. Continue?"),
+        [](long long id, const CDeviceBean& d) {
+            if (!CloudTableModel::IsOnlineStatus(d.status))
+                return false;
+            CChannelBean channel;
+            svc()->GetChnInfo(static_cast<quint32>(id), channel);
+            return (channel.rights & 0x10000) != 0;
+        });
+    if (started)
+        m_pModel->RefreshModel();
 }
 
 void DevCloudList::TimeSyncfinished()
@@ -723,9 +671,7 @@ void DevCloudList::TimeSyncfinished()
 
 void DevCloudList::doConfig()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const CDeviceBean* d = SingleChecked();
+    const CDeviceBean* d = SingleCheckedWithRight();
     if (!d)
         return;
     if (!CloudTableModel::IsOnlineStatus(d->status)) {
@@ -740,27 +686,20 @@ void DevCloudList::doConfig()
 
 void DevCloudList::doRemoteConfig()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    if (const CDeviceBean* d = SingleChecked())
+    if (const CDeviceBean* d = SingleCheckedWithRight())
         svc()->DevGotoRemoteConfig(d->id, 0);
 }
 
 void DevCloudList::doRestart()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.size() != 1) {
         Warn(tr("Please select a device."));
         return;
     }
-    if (MyMessagBox::ShowMessage(1, tr("Restart the device now?")) != 1)
-        return;
-    std::list<long long> ids{checked.first()};
-    const int rc = svc()->DevRebootSystem(ids);
-    if (rc != 0)
-        Warn(ErrText(rc));
+    DevList::Restart(checked.first(), tr("Restart the device now?"));
 }
 
 void DevCloudList::mouseEnterView(const QModelIndex& index)

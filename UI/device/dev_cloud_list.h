@@ -206,9 +206,10 @@ protected:
 private:
     bool Mine() const { return m_kind == DEV_CLOUD_MINE || m_kind == DEV_CLOUD_MINE_MANAGED; }
     bool Manage() const { return m_kind == DEV_CLOUD_MINE || m_kind == DEV_CLOUD_SHARED; }
-    bool HasRight() const;
     // The one checked device, or nullptr after the warning.
     const CDeviceBean* SingleChecked();
+    // The same for an operation that needs the right.
+    const CDeviceBean* SingleCheckedWithRight();
     // refreshed: the lists' count reads "Added" after a status refresh.
     void UpdateCount(bool refreshed);
     // Gives a button of the form its text and pictures.

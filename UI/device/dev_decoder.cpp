@@ -12,7 +12,6 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "svc_codes.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
@@ -103,14 +102,9 @@ QString DevDecoder::CountText() const
     return ui->lblNum->text();
 }
 
-bool DevDecoder::HasRight() const
-{
-    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
-}
-
 void DevDecoder::UpdatePermission()
 {
-    const bool right = HasRight();
+    const bool right = DevList::HasRight();
     TxtRc::SetRightEnabled(ui->btnAdd, right);
     TxtRc::SetRightEnabled(ui->btnCfg, right);
     TxtRc::SetRightEnabled(ui->btnDel, right);
@@ -147,7 +141,7 @@ void DevDecoder::RefreshDeviceList()
 
 void DevDecoder::on_btnAdd_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     if (m_devices.size() >= kMaxDecoders) {
         Inform(tr("The number of decoding devices reached the upper limit."));
@@ -161,7 +155,7 @@ void DevDecoder::on_btnAdd_clicked()
 void DevDecoder::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 {
     Q_UNUSED(group);
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, ids);
@@ -172,24 +166,14 @@ void DevDecoder::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
     StartTask(new DevAddDcThread(devices, kMaxDecoders - n));
 }
 
-const CDeviceBean* DevDecoder::SingleChecked()
+const CDeviceBean* DevDecoder::SingleCheckedWithRight()
 {
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.size() != 1) {
-        Warn(tr("Please select a device."));
-        return nullptr;
-    }
-    for (const CDeviceBean& d : qAsConst(m_devices))
-        if (d.id == ids.first())
-            return &d;
-    return nullptr;
+    return DevList::SingleCheckedWithRight(*m_pModel, m_devices, tr("Please select a device."));
 }
 
 void DevDecoder::on_btnEdit_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const CDeviceBean* d = SingleChecked();
+    const CDeviceBean* d = SingleCheckedWithRight();
     if (!d || !ui->btnAdd->isEnabled())
         return;
     // The list holds no passwords: the edit starts from the stored record.
@@ -209,29 +193,13 @@ void DevDecoder::on_oTableView_doubleClicked(const QModelIndex& index)
 
 void DevDecoder::on_btnDel_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> checked = m_pModel->GetCheckedIds();
-    if (checked.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
-    if (!DevList::ConfirmDelete())
-        return;
-    std::list<long long> ids(checked.begin(), checked.end());
-    const int rc = svc()->DevDelElements(ids);
-    if (rc != 0) {
-        Warn(ErrText(rc));
-        return;
-    }
-    m_pModel->ClearChecked();
+    if (DevList::DeleteCheckedNow(*m_pModel, tr("Please select one or more devices.")))
+        m_pModel->ClearChecked();
 }
 
 void DevDecoder::on_btnCfg_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    if (const CDeviceBean* d = SingleChecked())
+    if (const CDeviceBean* d = SingleCheckedWithRight())
         svc()->DevGotoRemoteConfig(d->id, 0);
 }
 

@@ -73,8 +73,9 @@ public slots:
 
 private:
     void OnReportEvent(const ServiceEvent& event);
-    bool HasRight() const;
-    const CDeviceBean* SingleChecked();
+    // The one checked device of an operation that needs the right, after
+    // telling the operator why not; null also when it is not listed.
+    const CDeviceBean* SingleCheckedWithRight();
 
     Ui::DevDecoder* ui;
     QList<CDeviceBean> m_devices;

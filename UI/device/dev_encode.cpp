@@ -17,7 +17,6 @@
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "svc_codes.h"
 #include "widgets/search_edit.h"
 #include "widgets/tableview_ex.h"
 
@@ -141,11 +140,6 @@ QString DevEncode::CountText() const
     return ui->lblNum->text();
 }
 
-bool DevEncode::HasRight() const
-{
-    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
-}
-
 int DevEncode::CountEncoders() const
 {
     std::list<long long> ids;
@@ -212,7 +206,7 @@ void DevEncode::OnRefreshDevStatus()
 
 void DevEncode::RefreshPage()
 {
-    const bool right = HasRight();
+    const bool right = DevList::HasRight();
     TxtRc::SetRightEnabled(ui->oAddEncDevBtn, right);
     TxtRc::SetRightEnabled(ui->oDelBtn, right);
     TxtRc::SetRightEnabled(ui->btnShowStatus, right);
@@ -221,7 +215,7 @@ void DevEncode::RefreshPage()
 
 void DevEncode::on_oAddEncDevBtn_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     if (CountEncoders() > kMaxEncoders - 1) {
         Inform(tr("The number of encoding devices reached the upper limit."));
@@ -233,7 +227,7 @@ void DevEncode::on_oAddEncDevBtn_clicked()
 
 void DevEncode::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 {
-    if (!DevList::RequireRight(HasRight()))
+    if (!DevList::RequireRight(DevList::HasRight()))
         return;
     const int count = CountEncoders();
     if (!DevList::HasRoom(count, devices.size(), kMaxEncoders,
@@ -244,17 +238,9 @@ void DevEncode::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
 
 void DevEncode::on_oDelBtn_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
-    if (!DevList::ConfirmDelete())
-        return;
-    StartTask(new DevDeleteThread(ids));
-    m_pModel->ClearChecked();
+    DevList::DeleteCheckedByTask(
+        *m_pModel, tr("Please select one or more devices."),
+        [this](const QList<qint64>& ids) { StartTask(new DevDeleteThread(ids)); });
 }
 
 void DevEncode::OnTaskFinished(int result, TaskThread* pThread)
@@ -266,13 +252,10 @@ void DevEncode::OnTaskFinished(int result, TaskThread* pThread)
 
 void DevEncode::on_oModifyEncDevBtn_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
+    const QList<qint64> ids = DevList::CheckedWithRight(*m_pModel,
+                                                        tr("Please select one or more devices."));
+    if (ids.isEmpty())
         return;
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
     DevList::EditDevices(this, ids, QStringLiteral("EncoderUserInfo"), false);
 }
 
@@ -283,48 +266,28 @@ void DevEncode::on_oEncTableView_doubleClicked(const QModelIndex& index)
     on_oModifyEncDevBtn_clicked();
 }
 
-const CDeviceBean* DevEncode::SingleChecked()
+const CDeviceBean* DevEncode::SingleCheckedWithRight()
 {
-    const QList<qint64> ids = m_pModel->GetCheckedIds();
-    if (ids.size() != 1) {
-        Warn(tr("Please select a device."));
-        return nullptr;
-    }
-    for (const CDeviceBean& d : qAsConst(m_devices))
-        if (d.id == ids.first())
-            return &d;
-    return nullptr;
+    return DevList::SingleCheckedWithRight(*m_pModel, m_devices, tr("Please select a device."));
 }
 
 void DevEncode::doRestart()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const CDeviceBean* d = SingleChecked();
+    const CDeviceBean* d = SingleCheckedWithRight();
     if (!d)
         return;
-    const DEV_ID id = d->id;
-    if (MyMessagBox::ShowMessage(1, tr("Restart the device now?")) != 1)
-        return;
-    std::list<long long> ids{id};
-    const int rc = svc()->DevRebootSystem(ids);
-    if (rc != 0)
-        Warn(ErrText(rc));
+    DevList::Restart(d->id, tr("Restart the device now?"));
 }
 
 void DevEncode::doRemoteConfig()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    if (const CDeviceBean* d = SingleChecked())
+    if (const CDeviceBean* d = SingleCheckedWithRight())
         svc()->DevGotoRemoteConfig(d->id, 0);
 }
 
 void DevEncode::on_oEncConfigBtn_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const CDeviceBean* d = SingleChecked();
+    const CDeviceBean* d = SingleCheckedWithRight();
     if (!d)
         return;
     if (!(DeviceRights(d->id) & (1u << 15))) {
@@ -343,32 +306,12 @@ void DevEncode::on_oEncConfigBtn_clicked()
 
 void DevEncode::on_btnTimeSync_clicked()
 {
-    if (!DevList::RequireRight(HasRight()))
-        return;
-    const QList<qint64> checked = m_pModel->GetCheckedIds();
-    if (checked.isEmpty()) {
-        Warn(tr("Please select one or more devices."));
-        return;
-    }
-    if (m_pSyncThread->isRunning()) {
-        Warn(tr("Time sync is in progress."));
-        return;
-    }
-    QList<qint64> ids;
-    for (qint64 id : checked) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) != 0)
-            continue;
-        if ((DeviceRights(id) & (1u << 16)) && DevTableModel::IsOnline(d.status))
-            ids.append(id);
-    }
-    if (!ids.isEmpty()
-        && MyMessagBox::ShowMessage(1, tr("The device will sync time with your PC. Continue?"))
-               == 1) {
-        m_pSyncThread->SetDevices(ids);
-        m_pSyncThread->start(QThread::InheritPriority);
-    }
-    m_pModel->ClearChecked();
+    DevList::SyncCheckedTime(
+        *m_pModel, m_pSyncThread, tr("Please select one or more devices."),
+        tr("Time sync is in progress."), tr("The device will sync time with your PC. Continue?"),
+        [](long long id, const CDeviceBean& d) {
+            return (DeviceRights(id) & (1u << 16)) && DevTableModel::IsOnline(d.status);
+        });
 }
 
 void DevEncode::TimeSyncfinished()

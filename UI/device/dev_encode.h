@@ -80,10 +80,9 @@ protected:
 
 private:
     void OnReportEvent(const ServiceEvent& event);
-    // The one checked device, after telling the operator when there is not
-    // exactly one; null also when it is not listed.
-    const CDeviceBean* SingleChecked();
-    bool HasRight() const;
+    // The one checked device of an operation that needs the right, after
+    // telling the operator why not; null also when it is not listed.
+    const CDeviceBean* SingleCheckedWithRight();
     int CountEncoders() const;
 
     Ui::DevEncode* ui;

@@ -3,11 +3,14 @@
 #include "common/std_string_conv.h"
 #include "device/dev_encode_manage_edit_dlg.h"
 #include "device/dev_search_form.h"
+#include "device/dev_task_thread.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
+#include "svc_codes.h"
+#include "widgets/model_ex.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -49,6 +52,43 @@ bool RequireRight(bool granted)
     if (!granted)
         Warn(ErrText(2025));
     return granted;
+}
+
+bool HasRight()
+{
+    return svc()->SessionQueryUserPermission(SvcRight::DEVICE_MANAGEMENT) == 1;
+}
+
+QList<qint64> CheckedWithRight(const ModelEx& model, const QString& noneText)
+{
+    if (!RequireRight(HasRight()))
+        return {};
+    const QList<qint64> ids = model.GetCheckedIds();
+    if (ids.isEmpty())
+        Warn(noneText);
+    return ids;
+}
+
+const CDeviceBean* SingleChecked(const ModelEx& model, const QList<CDeviceBean>& devices,
+                                 const QString& notOneText)
+{
+    const QList<qint64> ids = model.GetCheckedIds();
+    if (ids.size() != 1) {
+        Warn(notOneText);
+        return nullptr;
+    }
+    for (const CDeviceBean& d : devices)
+        if (d.id == ids.first())
+            return &d;
+    return nullptr;
+}
+
+const CDeviceBean* SingleCheckedWithRight(const ModelEx& model, const QList<CDeviceBean>& devices,
+                                          const QString& notOneText)
+{
+    if (!RequireRight(HasRight()))
+        return nullptr;
+    return SingleChecked(model, devices, notOneText);
 }
 
 int ReadDevices(tagDeviceType type, QList<CDeviceBean>& devices)
@@ -105,6 +145,77 @@ bool ConfirmDelete()
     return MyMessagBox::ShowMessage(
                1, tr("Deleting the device may affect existing services. Continue?"))
            == 1;
+}
+
+namespace {
+
+// The checked devices once the operator, holding the right, agreed to
+// delete them; empty to stop.
+QList<qint64> CheckedToDelete(const ModelEx& model, const QString& noneText)
+{
+    const QList<qint64> ids = CheckedWithRight(model, noneText);
+    if (ids.isEmpty() || !ConfirmDelete())
+        return {};
+    return ids;
+}
+
+} // namespace
+
+void DeleteCheckedByTask(ModelEx& model, const QString& noneText,
+                         const std::function<void(const QList<qint64>& ids)>& start)
+{
+    const QList<qint64> ids = CheckedToDelete(model, noneText);
+    if (ids.isEmpty())
+        return;
+    start(ids);
+    model.ClearChecked();
+}
+
+bool DeleteCheckedNow(const ModelEx& model, const QString& noneText)
+{
+    const QList<qint64> checked = CheckedToDelete(model, noneText);
+    if (checked.isEmpty())
+        return false;
+    std::list<long long> ids(checked.begin(), checked.end());
+    if (const int rc = svc()->DevDelElements(ids)) {
+        Warn(ErrText(rc));
+        return false;
+    }
+    return true;
+}
+
+void Restart(long long id, const QString& question)
+{
+    if (MyMessagBox::ShowMessage(1, question) != 1)
+        return;
+    std::list<long long> ids{id};
+    if (const int rc = svc()->DevRebootSystem(ids))
+        Warn(ErrText(rc));
+}
+
+bool SyncCheckedTime(ModelEx& model, TimeSyncThread* sync, const QString& noneText,
+                     const QString& busyText, const QString& question,
+                     const std::function<bool(long long id, const CDeviceBean& device)>& eligible)
+{
+    const QList<qint64> checked = CheckedWithRight(model, noneText);
+    if (checked.isEmpty() || !sync)
+        return false;
+    if (sync->isRunning()) {
+        Warn(busyText);
+        return false;
+    }
+    QList<qint64> ids;
+    for (qint64 id : checked) {
+        CDeviceBean d;
+        if (svc()->DevGetElement(id, d) == 0 && eligible(id, d))
+            ids.append(id);
+    }
+    if (!ids.isEmpty() && MyMessagBox::ShowMessage(1, question) == 1) {
+        sync->SetDevices(ids);
+        sync->start(QThread::InheritPriority);
+    }
+    model.ClearChecked();
+    return true;
 }
 
 void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& loginGroup, bool access)

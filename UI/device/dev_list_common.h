@@ -1,8 +1,10 @@
 #pragma once
 
-// What the encoder, decoder and access-control lists of the device page share:
-// the pop-ups of their refusals, the device list they read and re-read, the
-// room left in a device class and the edit of the checked devices.
+// What the encoder, decoder, access-control and cloud lists of the device page
+// share: the pop-ups of their refusals, the right and the checked devices an
+// operation starts from, the device list they read and re-read, the room left
+// in a device class, and the edit, deletion, restart and time sync of the
+// checked devices. The texts a list shows are its own, passed in.
 
 #include "svc_beans_device.h"
 #include "svc_types.h"
@@ -10,7 +12,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class ModelEx;
 class QWidget;
+class TimeSyncThread;
 
 namespace DevList {
 
@@ -21,6 +27,24 @@ QString ErrText(int code);
 // Tells the operator that the device-management right is missing and
 // returns false when `granted` is false.
 bool RequireRight(bool granted);
+
+// Whether the logged-in user holds the device-management right.
+bool HasRight();
+
+// The checked devices of an operation that needs the right; empty, after
+// telling the operator why, without the right or with none checked
+// (`noneText`).
+QList<qint64> CheckedWithRight(const ModelEx& model, const QString& noneText);
+
+// The one checked device of `devices`; null, after telling the operator
+// (`notOneText`) when not exactly one is checked, and when it is not listed.
+const CDeviceBean* SingleChecked(const ModelEx& model, const QList<CDeviceBean>& devices,
+                                 const QString& notOneText);
+
+// The one checked device of an operation that needs the right; null, after
+// telling the operator why, without the right or as SingleChecked.
+const CDeviceBean* SingleCheckedWithRight(const ModelEx& model, const QList<CDeviceBean>& devices,
+                                          const QString& notOneText);
 
 // The devices of one class as a list holds them: without their passwords,
 // which a list never shows. Returns the library's code.
@@ -36,6 +60,28 @@ bool HasRoom(int have, int adding, int max, const QString& fullText);
 
 // Asks before deleting devices; true when the operator goes on.
 bool ConfirmDelete();
+
+// Deletes the checked devices once the operator, holding the right, agreed
+// (`noneText` when none is checked): `start` hands them to a task, and the
+// checks are cleared.
+void DeleteCheckedByTask(ModelEx& model, const QString& noneText,
+                         const std::function<void(const QList<qint64>& ids)>& start);
+
+// Deletes the checked devices at once, as DeleteCheckedByTask asks; true when
+// the library did, its refusal shown otherwise.
+bool DeleteCheckedNow(const ModelEx& model, const QString& noneText);
+
+// Restarts a device once the operator agreed to `question`; a refusal of
+// the library is shown.
+void Restart(long long id, const QString& question);
+
+// Syncs the time of the checked devices that `eligible` admits with this
+// computer, once the operator agreed to `question`, and clears the checks.
+// Without the right, with none checked (`noneText`), without a sync thread
+// or while it runs (`busyText`) it stops, keeping them; false then.
+bool SyncCheckedTime(ModelEx& model, TimeSyncThread* sync, const QString& noneText,
+                     const QString& busyText, const QString& question,
+                     const std::function<bool(long long id, const CDeviceBean& device)>& eligible);
 
 // Edits checked devices: one from its stored record, several at once with
 // the login kept under `loginGroup` of the discovery settings.

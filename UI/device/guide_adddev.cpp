@@ -3,10 +3,10 @@
 
 #include "ui_guide_adddev.h"
 
+#include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "device/dev_search_form.h"
 #include "device/dev_task_thread.h"
-#include "dialogs/dialogs_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -159,7 +159,7 @@ void GuideAddDev::slotBtnAdd()
 void GuideAddDev::StartAddThread(DevAddThread* thread)
 {
     if (!thread) {
-        DialogsLog(4, "UI/guide_adddev", __LINE__, QStringLiteral("pThread is null"));
+        UiLog(4, "UI/guide_adddev", __LINE__, QStringLiteral("pThread is null"));
         return;
     }
     if (m_pThread) {

@@ -2,8 +2,8 @@
 
 #include "ui_pop_info.h"
 
+#include "common/client_log.h"
 #include "common/clock_timer.h"
-#include "dialogs_log.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_height_label.h"
 
@@ -156,7 +156,7 @@ void PopInfo::ShowMsg(const PopMsg& msg)
         // Kept, not dropped: messages of the start-up reach the operator once
         // the main window is there.
         if (!frameWaitTimer->isActive()) {
-            DialogsLog(4, "UI/pop_info", __LINE__, QStringLiteral("pMainFrame is null"));
+            UiLog(4, "UI/pop_info", __LINE__, QStringLiteral("pMainFrame is null"));
             frameWaitTimer->start();
         }
         Enqueue(msg);

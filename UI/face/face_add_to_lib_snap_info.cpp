@@ -2,10 +2,10 @@
 
 #include "ui_face_add_to_lib_snap_info.h"
 
+#include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "face/face_log.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 
@@ -91,8 +91,8 @@ void FaceAddToLibSnapInfo::PlaceCustomAttributes()
     int column = 1;
     for (const CCustomProperty& p : properties) {
         if (p.id < 1 || p.id > kCustomCount) {
-            FaceLog(3, "UI/face_add_to_lib_snap_info", __LINE__,
-                    QStringLiteral("Invalid face custom attribute [%1]").arg(p.id));
+            UiLog(3, "UI/face_add_to_lib_snap_info", __LINE__,
+                  QStringLiteral("Invalid face custom attribute [%1]").arg(p.id));
             continue;
         }
         QLabel* label = AttrLabel(p.id);

@@ -1,7 +1,7 @@
 #include "frame/alarm_sound.h"
 
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
-#include "frame/frame_log.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 
@@ -118,8 +118,8 @@ void PlaySoundHandle::OnPlayAlarmSound(QString text)
     const int ret = m_readSettings(param);
     if (ret != 0) {
         // The operator must learn why an alarm stays silent, not only the log.
-        FrameLog(4, "UI/alarm_sound", __LINE__,
-                 QString("Read alarm sound settings failed [%1]").arg(ret));
+        UiLog(4, "UI/alarm_sound", __LINE__,
+              QString("Read alarm sound settings failed [%1]").arg(ret));
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(ret)));
         return;
     }

@@ -8,6 +8,7 @@
 #include "alarm/alarmrecord_form.h"
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
+#include "common/client_log.h"
 #include "common/ini_store.h"
 #include "common/window_placement.h"
 #include "common_util.h"
@@ -23,7 +24,6 @@
 #include "frame/custom_form.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/frame_central.h"
-#include "frame/frame_log.h"
 #include "frame/frame_statue.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
@@ -605,7 +605,7 @@ void Frame::showTab_slot(int button)
         return;
     }
     if (button < 0 || button >= PAGE_BTN_COUNT || kBtnPage[button] < 0) {
-        FrameLog(3, "UI/frame", __LINE__, QString("Invalid btn [%1]").arg(button));
+        UiLog(3, "UI/frame", __LINE__, QString("Invalid btn [%1]").arg(button));
         return;
     }
     showPage(kBtnPage[button]);
@@ -1049,7 +1049,7 @@ void Frame::slotShowConfigGuide()
     // Chosen from the menu: the guide runs whatever the installation's
     // switch and the device list say.
     if (!m_runGuide) {
-        FrameLog(3, "UI/frame", __LINE__, QStringLiteral("No add-device guide to run"));
+        UiLog(3, "UI/frame", __LINE__, QStringLiteral("No add-device guide to run"));
         return;
     }
     if (m_runGuide() == 1)

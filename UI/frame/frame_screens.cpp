@@ -4,10 +4,10 @@
 
 #include "frame/frame.h"
 
+#include "common/client_log.h"
 #include "common/ini_store.h"
 #include "common_util.h"
 #include "frame/auxiliary_monitor_form.h"
-#include "frame/frame_log.h"
 #include "live/live_form.h"
 #include "service_manager.h"
 #include "svc_beans_device.h"
@@ -123,7 +123,7 @@ void Frame::writeScreenViews(const std::map<int, CViewBean>& views)
         }
     });
     if (!written)
-        FrameLog(4, "UI/frame", __LINE__, QString("Failed to write [%1]").arg(path));
+        UiLog(4, "UI/frame", __LINE__, QString("Failed to write [%1]").arg(path));
 }
 
 void Frame::writeScreenView(const CViewBean& view, QSettings& settings)

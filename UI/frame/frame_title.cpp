@@ -3,6 +3,7 @@
 #include "ui_frame_title.h"
 
 #include "app/single_application.h"
+#include "common/client_log.h"
 #include "common/module_paths.h"
 #include "common/window_placement.h"
 #include "common_util.h"
@@ -11,7 +12,6 @@
 #include "frame/about_dlg.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/customer_service_dlg.h"
-#include "frame/frame_log.h"
 #include "frame/menu_wdt.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
@@ -256,8 +256,8 @@ void FrameTitle::SwitchTheme(int theme)
     const int rc = svc()->SetSysConfig(SysConfigId::SKIN, &theme);
     if (rc != 0) {
         // The skin stays as it is; the menu shows the theme still in force.
-        FrameLog(3, "UI/frame_title", __LINE__,
-                 QStringLiteral("Theme %1 not stored, error %2").arg(theme).arg(rc));
+        UiLog(3, "UI/frame_title", __LINE__,
+              QStringLiteral("Theme %1 not stored, error %2").arg(theme).arg(rc));
         const int stored = storedTheme();
         m_pLightAction->setChecked(stored == kLightTheme);
         m_pDarkAction->setChecked(stored == kDarkTheme);

@@ -1,7 +1,7 @@
 #include "frame/maintabbutton.h"
 
+#include "common/client_log.h"
 #include "frame/custom_tab_widget.h"
-#include "frame/frame_log.h"
 #include "frame/module_btn.h"
 #include "skin/style_sheet.h"
 #include "ui_maintabbutton.h"
@@ -63,7 +63,7 @@ QPushButton* MainTabButton::CloseButton() const
 int MainTabButton::GetState()
 {
     if (!pContainer) {
-        FrameLog(4, "UI/maintabbutton", __LINE__, QStringLiteral("pContainer is null"));
+        UiLog(4, "UI/maintabbutton", __LINE__, QStringLiteral("pContainer is null"));
         return StateNormal;
     }
     if (pContainer->GetCurrentPage() == m_enPage)

@@ -1,6 +1,6 @@
 #include "frame/module_btn.h"
 
-#include "frame/frame_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "widgets/custom_height_label.h"
 
@@ -133,7 +133,7 @@ const char* const kPageTitles[kPageCount] = {
 QString ModuleBtn::GetBtnName(int button)
 {
     if (button < 0 || button >= PAGE_BTN_COUNT) {
-        FrameLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
+        UiLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
         return QString();
     }
     return tr(kBtnNames[button]);
@@ -144,7 +144,7 @@ QString ModuleBtn::GetBtnDesc(int button)
     if (button == PAGE_BTN_HOME)
         return QString();
     if (button < 0 || button >= PAGE_BTN_COUNT) {
-        FrameLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
+        UiLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
         return QString();
     }
     // Some modules (screen control) have no description: nothing to report.
@@ -154,7 +154,7 @@ QString ModuleBtn::GetBtnDesc(int button)
 QString ModuleBtn::GetPageTitle(int page)
 {
     if (page < 0 || page >= kPageCount) {
-        FrameLog(3, "UI/module_btn", __LINE__, QString("Invalid page [%1]").arg(page));
+        UiLog(3, "UI/module_btn", __LINE__, QString("Invalid page [%1]").arg(page));
         return QString();
     }
     if (page >= 1 && page <= 4)
@@ -168,7 +168,7 @@ QString ModuleBtn::GetBtnIcon(int button)
     if (button == PAGE_BTN_HOME)
         return QString();
     if (button < 0 || button >= PAGE_BTN_COUNT) {
-        FrameLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
+        UiLog(3, "UI/module_btn", __LINE__, QString("Invalid model btn [%1]").arg(button));
         return QString();
     }
     if (!kBtnIcons[button])

@@ -1,6 +1,6 @@
 #include "frame/module_rights.h"
 
-#include "frame/frame_log.h"
+#include "common/client_log.h"
 #include "frame/frame_types.h"
 #include "service_manager.h"
 #include "svc_codes.h"
@@ -61,7 +61,7 @@ namespace ModuleRights {
 int ButtonAllowed(int button)
 {
     if (button < 0 || button >= PAGE_BTN_COUNT) {
-        FrameLog(4, "UI/frame", __LINE__, QString("Invalid btn [%1]").arg(button));
+        UiLog(4, "UI/frame", __LINE__, QString("Invalid btn [%1]").arg(button));
         return 0;
     }
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -86,7 +86,7 @@ int ButtonAllowed(int button)
 int PageAllowed(int page)
 {
     if (page < 0 || page >= kPageCount) {
-        FrameLog(4, "UI/frame", __LINE__, QString("Invalid tab page [%1]").arg(page));
+        UiLog(4, "UI/frame", __LINE__, QString("Invalid tab page [%1]").arg(page));
         return 0;
     }
     const int allowed = ButtonAllowed(kPageBtn[page]);

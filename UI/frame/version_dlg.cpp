@@ -1,6 +1,6 @@
 #include "frame/version_dlg.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/dialog_title.h"
 #include "dialogs/my_messag_box.h"
 #include "ui_version_dlg.h"
@@ -175,8 +175,8 @@ void CVersionDlg::AskInstall()
     // The package reaches the system only when it matches the checksum the
     // upgrade record announced.
     if (path.isEmpty() || svc->VerifyDownloadedPackage(path) != 0) {
-        AppLog(4, "UI/version_dlg", __LINE__,
-               QStringLiteral("Upgrade package failed verification: %1").arg(path));
+        UiLog(4, "UI/version_dlg", __LINE__,
+              QStringLiteral("Upgrade package failed verification: %1").arg(path));
         g_strUpgradePackage.clear();
         g_bInstallOnExit = false;
         MyMessagBox::ShowMessage(2,

@@ -1,6 +1,6 @@
 #include "live/history_panel.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
 #include "ui_history_panel.h"
@@ -127,17 +127,17 @@ void HistoryPanel::OnFilter(QString keyword)
 void HistoryPanel::OnTreeItemDoubleClicked(const QModelIndex& index)
 {
     if (!index.isValid()) {
-        AppLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
+        UiLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {
-        AppLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (!isOnline(item->bean.status)) {
-        AppLog(2, kLogSource, __LINE__,
-               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        UiLog(2, kLogSource, __LINE__,
+              QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     if (item->bean.kind == TREE_NODE_CHANNEL)

@@ -1,7 +1,6 @@
 #include "live/live_form.h"
 
 #include "alarm/alarm_out_ctrl_dlg.h"
-#include "app/app_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "live/history_panel.h"
@@ -11,6 +10,7 @@
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
 #include "live/view_save_dlg.h"
+#include "pane/video_seq_display.h"
 #include "skin/style_name.h"
 #include "skin/txt_err_code.h"
 #include "trees/channel_collect_dialog.h"
@@ -22,7 +22,6 @@
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
-#include "video/video_seq_display.h"
 #include "views/view_display_name.h"
 
 #include "service_manager.h"

@@ -5,7 +5,7 @@
 // full screen. The bar only shows the buttons and their states; the page
 // connects them to what they do.
 
-#include "video/video_ctrl_panel_btn.h"
+#include "pane/video_ctrl_panel_btn.h"
 #include "widgets/custom_btn.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "live/live_video_chn_panel.h"
 
 #include "alarm/alarm_out_ctrl_dlg.h"
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/group_info.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -109,7 +109,7 @@ void LiveVideoChnPanel::OnThird()
 void LiveVideoChnPanel::onTreeItemDoubleClicked(const QModelIndex& index)
 {
     if (!index.isValid()) {
-        AppLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
+        UiLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     // The index may come from another tree built of the same items (the
@@ -117,12 +117,12 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(const QModelIndex& index)
     auto* model = qobject_cast<const TreeModel*>(index.model());
     TreeItem* item = model ? model->ItemOf(index) : nullptr;
     if (!item) {
-        AppLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (!isOnline(item->bean.status)) {
-        AppLog(2, kLogSource, __LINE__,
-               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
+        UiLog(2, kLogSource, __LINE__,
+              QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
     switch (item->bean.kind) {

@@ -1,6 +1,6 @@
 #include "live/patrol_panel.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -182,7 +182,7 @@ void PatrolPanel::AddPatrolItem(const CPatrolBean& patrol)
 void PatrolPanel::ResetModel()
 {
     if (!m_model) {
-        AppLog(4, kLogSource, __LINE__, QStringLiteral("pModel is null"));
+        UiLog(4, kLogSource, __LINE__, QStringLiteral("pModel is null"));
         return;
     }
     m_model->BeginUpdate(true);

@@ -1,6 +1,6 @@
 #include "live/view_panel.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/group_info.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -277,12 +277,12 @@ void ViewPanel::on_Filter(QString keyword)
 void ViewPanel::OnPlayView(const QModelIndex& index)
 {
     if (index.row() < 0 || index.column() < 0 || !index.model()) {
-        AppLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
+        UiLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {
-        AppLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     PlayViewById(item->bean.id.toInt());

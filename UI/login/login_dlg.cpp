@@ -1,7 +1,7 @@
 #include "login/login_dlg.h"
 
-#include "app/app_log.h"
 #include "app/single_application.h"
+#include "common/client_log.h"
 #include "common/module_paths.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
@@ -444,8 +444,8 @@ int LoginDlg::showReloginMessage(int mode, int reason)
         show();
         const QString text = reloginReasonText(reason);
         if (text.isEmpty())
-            AppLog(4, "UI/login_dlg", __LINE__,
-                   QStringLiteral("Invalid relogin reason %1").arg(reason));
+            UiLog(4, "UI/login_dlg", __LINE__,
+                  QStringLiteral("Invalid relogin reason %1").arg(reason));
         else
             showMessage(text);
         break;
@@ -538,8 +538,8 @@ void LoginDlg::OnTaskFinished(int result, TaskThread*)
 int LoginDlg::chooseCloudDevice(bool centreOnMainWindow)
 {
     if (!m_pCloudDevDlg) {
-        AppLog(4, "UI/login_dlg", __LINE__,
-               QStringLiteral("Pointer of switch cloud dev dlg is null"));
+        UiLog(4, "UI/login_dlg", __LINE__,
+              QStringLiteral("Pointer of switch cloud dev dlg is null"));
         return -1;
     }
     QString account;
@@ -562,14 +562,14 @@ bool LoginDlg::autoLogin()
     CStartupParam startup;
     const int read = svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
     if (startup.autoLogin != 1) {
-        AppLog(2, "UI/login_dlg", __LINE__, QStringLiteral("Auto-login is false"));
+        UiLog(2, "UI/login_dlg", __LINE__, QStringLiteral("Auto-login is false"));
         return false;
     }
     // A saved password the installation's key no longer opens reads as
     // empty: trying it would only count failed logins towards the lock.
     if (read != 0) {
-        AppLog(3, "UI/login_dlg", __LINE__,
-               QStringLiteral("Auto-login skipped: the saved login cannot be read (%1)").arg(read));
+        UiLog(3, "UI/login_dlg", __LINE__,
+              QStringLiteral("Auto-login skipped: the saved login cannot be read (%1)").arg(read));
         return false;
     }
     if (startup.loginType == 1) {
@@ -864,8 +864,8 @@ void LoginDlg::OnRelogin(int reason)
         m_pFrame->SetLoginState(false);
         return;
     }
-    AppLog(4, "UI/login_dlg", __LINE__,
-           QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
+    UiLog(4, "UI/login_dlg", __LINE__,
+          QStringLiteral("NetWork Disconnect or system permission change, user has logout."));
 }
 
 // ---- server history ---------------------------------------------------------

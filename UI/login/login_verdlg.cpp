@@ -1,7 +1,7 @@
 #include "login/login_verdlg.h"
 
-#include "app/app_log.h"
 #include "app/version_info.h"
+#include "common/client_log.h"
 #include "dialogs/my_messag_box.h"
 #include "skin/txt_rc.h"
 #include "ui_login_lower_ver_dlg.h"
@@ -141,10 +141,10 @@ void LoginVerDlg::on_btnDownload_clicked()
     // server's answer can lead outside the chosen folder.
     const QString unique = QFileInfo(CCommonUtil::GenSameFileName(folder, name)).fileName();
     const QString path = folder + unique;
-    AppLog(2, "UI/login_verdlg", __LINE__, QStringLiteral(" (basename: %1)").arg(path));
+    UiLog(2, "UI/login_verdlg", __LINE__, QStringLiteral(" (basename: %1)").arg(path));
     m_file.setFileName(path);
-    AppLog(2, "UI/login_verdlg", __LINE__,
-           QStringLiteral("Get vod info succeed (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
+    UiLog(2, "UI/login_verdlg", __LINE__,
+          QStringLiteral("Get vod info succeed (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         MyMessagBox::ShowMessage(2,
                                  tr("You have no write permission to the directory. Please "
@@ -161,8 +161,8 @@ void LoginVerDlg::on_btnDownload_clicked()
 void LoginVerDlg::DownLoadClientVer()
 {
     m_pNetworkReply = m_network.get(QNetworkRequest(QUrl(m_strDownloadUrl)));
-    AppLog(2, "UI/login_verdlg", __LINE__,
-           QStringLiteral("DownLoadClientVer (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
+    UiLog(2, "UI/login_verdlg", __LINE__,
+          QStringLiteral("DownLoadClientVer (m_strDownloadUrl: %1)").arg(m_strDownloadUrl));
     connect(m_pNetworkReply, &QNetworkReply::downloadProgress, this,
             &LoginVerDlg::downloadProgress);
     connect(m_pNetworkReply, &QNetworkReply::finished, this, &LoginVerDlg::downloadFinished);
@@ -178,7 +178,7 @@ void LoginVerDlg::downloadReadyRead()
 void LoginVerDlg::downloadProgress(qint64 received, qint64 total)
 {
     if (total == 0) {
-        AppLog(4, "UI/login_verdlg", __LINE__, QStringLiteral("Total byte is 0"));
+        UiLog(4, "UI/login_verdlg", __LINE__, QStringLiteral("Total byte is 0"));
         return;
     }
     ui->ProgressBarUpdate->setValue(static_cast<int>(received * 100 / total));
@@ -191,8 +191,8 @@ void LoginVerDlg::downloadFinished()
     if (!m_pNetworkReply)
         return;
     if (m_pNetworkReply->error() != QNetworkReply::NoError) {
-        AppLog(2, "UI/login_verdlg", __LINE__,
-               QStringLiteral(" (m_pNetworkReply->error(): %1)").arg(m_pNetworkReply->error()));
+        UiLog(2, "UI/login_verdlg", __LINE__,
+              QStringLiteral(" (m_pNetworkReply->error(): %1)").arg(m_pNetworkReply->error()));
         MyMessagBox::ShowMessage(2, tr("Download failed. Please download from the Web client."),
                                  QString(), QString());
         m_file.remove();

@@ -1,6 +1,6 @@
 #include "playback/playback_file_tree.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 
 #include "common_util.h"
@@ -186,7 +186,7 @@ void FileTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const
 {
     if (!NodeOf(index)) {
-        AppLog(4, "UI/playback_filedelegate", __LINE__, QStringLiteral("pTreeItem is null"));
+        UiLog(4, "UI/playback_filedelegate", __LINE__, QStringLiteral("pTreeItem is null"));
         return;
     }
     painter->save();

@@ -1,9 +1,9 @@
 #include "playback/playback_file_view.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "playback/records_file_delegate.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -81,8 +81,8 @@ void PlaybackFileView::RefreshTree()
             continue;
         CChannelBean bean;
         if (CServiceManager::GetInstance()->GetChnInfo(chn.key(), bean) != 0) {
-            AppLog(4, "UI/playback_fileview", __LINE__,
-                   QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
+            UiLog(4, "UI/playback_fileview", __LINE__,
+                  QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
             continue;
         }
         TreeItem node;

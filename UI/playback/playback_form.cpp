@@ -1,12 +1,14 @@
 #include "playback/playback_form.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "common/playback_family.h"
 #include "common_util.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "live/view_panel.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 #include "playback/playback_custom_tag.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_lock_detail.h"
@@ -27,8 +29,6 @@
 #include "video/play_ctrl_layout.h"
 #include "video/smart_search.h"
 #include "video/video_play.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_playbackmgr.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custom_datetime_edit.h"
@@ -170,7 +170,7 @@ int PlayBackForm::GetRecordType(int code)
     for (const TypeItem& t : kTypes)
         if (t.code == code)
             return t.recordType;
-    AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
+    UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
     return 21;
 }
 
@@ -181,7 +181,7 @@ int PlayBackForm::GetPlaybackFamily(int code)
     for (const TypeItem& t : kTypes)
         if (t.code == code)
             return t.family;
-    AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(code));
+    UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(code));
     return 0;
 }
 
@@ -535,7 +535,7 @@ void PlayBackForm::OnRecordCut(bool cutting, int pane)
 {
     VideoPlaybackMgr* e = pane >= 0 && pane < kPanes ? Engine(pane) : nullptr;
     if (!e) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
         return;
     }
     // In synchronous playback every pane clips on the timeline's common time.
@@ -556,7 +556,7 @@ bool PlayBackForm::SelectedPaneValid() const
     const int sel = m_video->GetSelPane();
     if (sel >= 0 && sel < kPanes && Engine(sel))
         return true;
-    AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+    UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
     return false;
 }
 
@@ -608,7 +608,7 @@ void PlayBackForm::ApplyPageLayout()
     const bool day = m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL
                      || m_family == PlaybackFamily::SMART;
     if (!day && !IsRangeFamily(m_family)) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
     }
     m_leftPanel->setVisible(!m_fullScreen);
@@ -775,7 +775,7 @@ void PlayBackForm::OnViewRecordSearch(CViewBean& view)
     case PlaybackFamily::PICTURES:
     case PlaybackFamily::VCA: SearchTimeRange(channels); break;
     default:
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
     }
 }
@@ -812,7 +812,7 @@ void PlayBackForm::on_btnQuery_clicked()
     case PlaybackFamily::PICTURES:
     case PlaybackFamily::VCA: SearchTimeRange(channels); break;
     default:
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
     }
 }
@@ -891,62 +891,61 @@ void PlayBackForm::OnSetPlaybackType(int)
     if (family == m_family)
         return;
     OnCloseAll();
-    m_family = family;
     m_sync = false;
-    m_timeline->ResetTimeline();
-    m_checked.clear();
-    m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = family == PlaybackFamily::SMART;
-    AttachSmartDrawer(family == PlaybackFamily::SMART);
-    ApplyPlaybackType(family);
-    ApplyTypeLayout(family);
+    EnterFamily(family, true);
     m_video->SetSelPane(0);
 }
 
 void PlayBackForm::OnBtnDeviceRecordClicked()
 {
-    if (m_recordSource == RECORD_SRC_DEVICE)
+    if (!ConfirmSourceSwitch(RECORD_SRC_DEVICE, m_btnLocal))
         return;
-    if (MyMessagBox::ShowMessage(
-            1, tr("Switching the source will clear current search results. Continue?"))
-        != 1) {
-        m_btnLocal->setChecked(true);
-        return;
-    }
     OnCloseAll();
     m_recordSource = RECORD_SRC_DEVICE;
     m_speed = PLAYBACK_SPEED_NORMAL;
-    m_family = GetPlaybackFamily(m_type->CurrentCode());
     m_type->setEnabled(true);
-    m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = m_family == PlaybackFamily::SMART;
-    AttachSmartDrawer(m_family == PlaybackFamily::SMART);
-    ApplyPlaybackType(m_family);
-    ApplyTypeLayout(m_family);
+    EnterFamily(GetPlaybackFamily(m_type->CurrentCode()), false);
     m_video->SetSelPane(0);
 }
 
 void PlayBackForm::OnBtnLocalRecordClicked()
 {
-    if (m_recordSource == RECORD_SRC_LOCAL)
+    if (!ConfirmSourceSwitch(RECORD_SRC_LOCAL, m_btnDevice))
         return;
-    if (MyMessagBox::ShowMessage(
-            1, tr("Switching the source will clear current search results. Continue?"))
-        != 1) {
-        m_btnDevice->setChecked(true);
-        return;
-    }
+    // Set before the panes close: the control bar they refresh then shows
+    // the local files' state.
     m_recordSource = RECORD_SRC_LOCAL;
     m_family = m_radioRecord->isChecked() ? PlaybackFamily::LOCAL : PlaybackFamily::PICTURES;
     OnCloseAll();
     m_speed = PLAYBACK_SPEED_NORMAL;
-    m_timeline->ResetTimeline();
-    m_checked.clear();
+    EnterFamily(m_family, true);
+}
+
+bool PlayBackForm::ConfirmSourceSwitch(RECORD_SRC_E source, QPushButton* current)
+{
+    if (m_recordSource == source)
+        return false;
+    if (MyMessagBox::ShowMessage(
+            1, tr("Switching the source will clear current search results. Continue?"))
+        != 1) {
+        current->setChecked(true);
+        return false;
+    }
+    return true;
+}
+
+void PlayBackForm::EnterFamily(int family, bool clearResults)
+{
+    m_family = family;
+    if (clearResults) {
+        m_timeline->ResetTimeline();
+        m_checked.clear();
+    }
     m_calendar->ClearRecordMarks();
-    m_video->m_bSmartMode = false;
-    AttachSmartDrawer(false);
-    ApplyPlaybackType(m_family);
-    ApplyTypeLayout(m_family);
+    m_video->m_bSmartMode = family == PlaybackFamily::SMART;
+    AttachSmartDrawer(family == PlaybackFamily::SMART);
+    ApplyPlaybackType(family);
+    ApplyTypeLayout(family);
 }
 
 void PlayBackForm::OnRadioBtnClicked()
@@ -1255,7 +1254,7 @@ void PlayBackForm::keyReleaseEvent(QKeyEvent* event)
 void PlayBackForm::OnRecordDownload()
 {
     if (!Opener()) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
         return;
     }
     // What the panes found for the page's date: records, tags and locks per
@@ -1337,7 +1336,7 @@ void PlayBackForm::RefreshCtrlBar()
 {
     const int sel = m_video->GetSelPane();
     if (sel < 0 || sel >= kPanes || !m_video->Pane(sel)) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
         return;
     }
     VideoPlay* pane = m_video->Pane(sel);
@@ -1520,7 +1519,7 @@ bool PlayBackForm::IsTagAllowed() const
     // Tags are kept with centre recordings only.
     if (m_timeline->PlaySource() == RECORD_SRC_CENTER)
         return true;
-    AppLog(2, kLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
+    UiLog(2, kLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
     return false;
 }
 
@@ -1648,7 +1647,7 @@ void PlayBackForm::OnFinishDelLock(int pane, CPlaybackLockInfo& lock)
 void PlayBackForm::OnShowLock(CPlaybackLockInfo* lock)
 {
     if (!lock) {
-        AppLog(4, kLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
+        UiLog(4, kLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
         return;
     }
     m_right->LockFile()->SelectLock(lock);
@@ -1681,7 +1680,7 @@ void PlayBackForm::OnPopCalendarDailyRec(QDate date)
 {
     const int sel = m_video->GetSelPane();
     if (sel < 0 || sel >= kPanes || !Engine(sel)) {
-        AppLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
         return;
     }
     const int mask = MonthMarkMask();

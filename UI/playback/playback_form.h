@@ -7,11 +7,11 @@
 
 #include "app/client_types.h"
 #include "app/page_form.h"
+#include "pane/video_background.h"
 #include "svc_beans_media.h"
 #include "svc_beans_playback.h"
 #include "svc_beans_view.h"
 #include "trees/sidebar.h"
-#include "video/video_background.h"
 #include "video/video_manager.h"
 #include "widgets/combo_box_ex.h"
 
@@ -236,6 +236,13 @@ private:
     void RebuildSearchedChannels();
     void StartSmartSearch(CHN_ID channel);
     void AttachSmartDrawer(bool attach);
+    // Asks before the record source changes to `source`; a refusal checks
+    // the `current` source's button again. False when nothing is to change.
+    bool ConfirmSourceSwitch(RECORD_SRC_E source, QPushButton* current);
+    // The page of a record family after a switch of source or type: its
+    // layout, the calendar without marks and, with `clearResults`, the
+    // timeline and checked channels emptied.
+    void EnterFamily(int family, bool clearResults);
 
     int m_screen = 1;
     int m_recordSource = RECORD_SRC_DEVICE;

@@ -1,13 +1,13 @@
 #include "playback/playback_lock_file.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "playback/playback_lock_detail.h"
 #include "playback/records_file_delegate.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -218,10 +218,10 @@ void PlaybackLockFile::RemoveLock(const CPlaybackLockInfo& lock)
 {
     auto entry = m_locks.find(lock.chnId);
     if (entry == m_locks.end()) {
-        AppLog(3, "UI/playback_lockfile", __LINE__,
-               QStringLiteral("Del chn [%1] lock rec [%2] not exist")
-                   .arg(lock.chnId)
-                   .arg(QString::fromStdString(lock.strLockId)));
+        UiLog(3, "UI/playback_lockfile", __LINE__,
+              QStringLiteral("Del chn [%1] lock rec [%2] not exist")
+                  .arg(lock.chnId)
+                  .arg(QString::fromStdString(lock.strLockId)));
         return;
     }
     RECORDLOCK_LIST& list = entry->second;

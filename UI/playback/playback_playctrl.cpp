@@ -1,6 +1,6 @@
 #include "playback/playback_playctrl.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "common/playback_family.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
@@ -216,7 +216,7 @@ int PlaybackPlayctrl::SpeedAt(int position) const
 void PlaybackPlayctrl::SetSpeed(int code)
 {
     if (!m_speedList) {
-        AppLog(4, kLogSrc, __LINE__, QStringLiteral("pSpeedList is null"));
+        UiLog(4, kLogSrc, __LINE__, QStringLiteral("pSpeedList is null"));
         return;
     }
     for (int i = 0; i < m_speedCount; ++i) {
@@ -230,9 +230,9 @@ void PlaybackPlayctrl::SetSpeed(int code)
 void PlaybackPlayctrl::OnSpeedChanged(int position)
 {
     if (!m_speedList) {
-        AppLog(3, kLogSrc, __LINE__,
-               QStringLiteral("Invalid param (pSpeedList: %1)")
-                   .arg(reinterpret_cast<quintptr>(m_speedList), 0, 16));
+        UiLog(3, kLogSrc, __LINE__,
+              QStringLiteral("Invalid param (pSpeedList: %1)")
+                  .arg(reinterpret_cast<quintptr>(m_speedList), 0, 16));
         return;
     }
     if (position < 0 || position >= m_speedCount)
@@ -389,7 +389,7 @@ void PlaybackPlayctrl::SetPlaybackType(int family)
                        || family == PlaybackFamily::LOCAL || family == PlaybackFamily::PICTURES
                        || IsListFamily(family);
     if (!known) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(family));
         for (QWidget* w : {divider_2, divider_3, divider_4})
             w->show();
         update();
@@ -439,7 +439,7 @@ void PlaybackPlayctrl::UpdateState(bool sync, RECORD_SRC_E source, bool noRecord
                       || m_family == PlaybackFamily::EVENT || m_family == PlaybackFamily::LOCAL
                       || m_family == PlaybackFamily::VCA;
     if (!day && !list && m_family != PlaybackFamily::SMART) {
-        AppLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
     }
     const bool playing = status.nPlaying != 0;

@@ -8,8 +8,8 @@
 // the selected pane's state back with UpdateState.
 
 #include "app/client_types.h"
+#include "pane/video_ctrl_panel_btn.h"
 #include "svc_beans_media.h"
-#include "video/video_ctrl_panel_btn.h"
 #include "widgets/custom_btn.h"
 
 #include <QWidget>

@@ -1,12 +1,12 @@
 #include "playback/playback_tag_view.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "playback/records_file_delegate.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h" // the metatypes of the record pointers
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -137,10 +137,10 @@ void PlaybackTagView::ApplyTagChange(const CPlaybackTagInfo& tag, bool deleted)
 {
     auto entry = m_tags.find(tag.chnId);
     if (entry == m_tags.end()) {
-        AppLog(4, "UI/playback_tagview", __LINE__,
-               QStringLiteral(" modify or del tag not find %1~%2")
-                   .arg(tag.chnId)
-                   .arg(QString::fromStdString(tag.strTagId)));
+        UiLog(4, "UI/playback_tagview", __LINE__,
+              QStringLiteral(" modify or del tag not find %1~%2")
+                  .arg(tag.chnId)
+                  .arg(QString::fromStdString(tag.strTagId)));
         return;
     }
     RECORDTAG_LIST& list = entry->second;

@@ -1,6 +1,6 @@
 #include "playback/records_file_delegate.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "widgets/treemodel.h"
 
@@ -167,7 +167,7 @@ QSize FileItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const QSize byDefault(option.rect.width(), m_singleLine ? 28 : 48);
     TreeItem* item = ItemOf(index);
     if (!item) {
-        AppLog(4, "UI/records_filedelegate", __LINE__, QStringLiteral("pTreeItem is null"));
+        UiLog(4, "UI/records_filedelegate", __LINE__, QStringLiteral("pTreeItem is null"));
         return byDefault;
     }
     if (index.column() != 0)
@@ -186,7 +186,7 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 {
     TreeItem* item = ItemOf(index);
     if (!item) {
-        AppLog(4, "UI/recordtag_delegate", __LINE__, QStringLiteral("pTreeItem is null"));
+        UiLog(4, "UI/recordtag_delegate", __LINE__, QStringLiteral("pTreeItem is null"));
         return;
     }
     const QRect& r = option.rect;
@@ -249,7 +249,7 @@ QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option,
 {
     TreeItem* item = ItemOf(index);
     if (!item) {
-        AppLog(4, "UI/recordtag_delegate", __LINE__, QStringLiteral("pTreeItem is null"));
+        UiLog(4, "UI/recordtag_delegate", __LINE__, QStringLiteral("pTreeItem is null"));
         return QSize(option.rect.width(), 48);
     }
     if (index.column() != 0)

@@ -1,9 +1,9 @@
 #include "playback/zoom_preview_widget.h"
 
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 #include "skin/txt_rc.h"
 #include "video/video_play.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_playbackmgr.h"
 
 #include <QVBoxLayout>
 

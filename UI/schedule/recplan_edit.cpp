@@ -1,10 +1,10 @@
 #include "schedule/recplan_edit.h"
 
+#include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "schedule/recplan_dialogs.h"
 #include "schedule/recplan_table_view.h"
 #include "schedule/recplan_time_section.h"
-#include "schedule/schedule_log.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
@@ -201,8 +201,8 @@ void RecPlanEdit::RebuildMenu()
             return;
         }
         if (t.id < 0 || t.id > 19) {
-            ScheduleLog(3, "UI/recplan_edit", __LINE__,
-                        QStringLiteral("Invalid template id: %1").arg(t.id));
+            UiLog(3, "UI/recplan_edit", __LINE__,
+                  QStringLiteral("Invalid template id: %1").arg(t.id));
             continue;
         }
         QAction* a = menu->addAction(TemplateText(t));

@@ -1,5 +1,6 @@
 #include "pinyin_manager.h"
 
+#include "common/client_log.h"
 #include "service_manager.h"
 
 #include <QCoreApplication>
@@ -67,10 +68,7 @@ void PinyinManager::Load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                                reinterpret_cast<unsigned long>(QThread::currentThreadId()), 4,
-                                "UI/pinyin_manager", __LINE__,
-                                QStringLiteral("Open file [%1] failed").arg(path));
+        UiLog(4, "UI/pinyin_manager", __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return;
     }
     const QByteArray field = QByteArrayLiteral("kMandarin");

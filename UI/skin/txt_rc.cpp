@@ -1,5 +1,6 @@
 #include "txt_rc.h"
 
+#include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
@@ -14,12 +15,7 @@
 
 namespace {
 
-void skinLog(unsigned int level, unsigned int line, const QString& text)
-{
-    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
-                            "UI/txt_rc", line, text);
-}
+const char kLogSrc[] = "UI/txt_rc";
 
 // Columns of the operation-log records that the log query may test.
 const char* const kQueryFields[] = {
@@ -32,7 +28,7 @@ const QLatin1Char kLikeEscape('\\');
 bool beginCondition(const QString& field, QString& where)
 {
     if (!TxtRc::IsQueryField(field)) {
-        skinLog(3, __LINE__, QStringLiteral("Invalid query field [%1]").arg(field));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid query field [%1]").arg(field));
         return false;
     }
     if (!where.isEmpty())
@@ -150,7 +146,7 @@ QString TxtRc::GetIdTypeText(int type)
     case 3: return tr("Driver's License");
     case 99: return tr("Other");
     default:
-        skinLog(3, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(type));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(type));
         return tr("Other");
     }
 }

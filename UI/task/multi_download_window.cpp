@@ -2,7 +2,7 @@
 
 #include "ui_multi_download_window.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -285,7 +285,7 @@ void MultiDownloadWindow::OnTaskFinished(int result, TaskThread* pThread)
     Q_UNUSED(result)
     auto* search = dynamic_cast<SearchRecordThread*>(pThread);
     if (!search) {
-        AppLog(4, "UI/multi_downloadwindow", __LINE__, QStringLiteral("pThread is null"));
+        UiLog(4, "UI/multi_downloadwindow", __LINE__, QStringLiteral("pThread is null"));
         return;
     }
     ShowSearchResults(search->Found() != 0, search->FileResults());
@@ -395,8 +395,8 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
         started = DownloadByTime(speed);
     } else {
         if (title != tr("By File"))
-            AppLog(3, "UI/multi_downloadwindow", __LINE__,
-                   QStringLiteral("Invalid download model string [%1]").arg(title));
+            UiLog(3, "UI/multi_downloadwindow", __LINE__,
+                  QStringLiteral("Invalid download model string [%1]").arg(title));
         started = DownloadByFile(speed);
     }
     if (!started)

@@ -1,6 +1,6 @@
 #include "task/record_download.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -546,7 +546,7 @@ void RecordDownload::DownloadByFile(int speed, bool& started)
         bool found = false;
         const CHN_ID channel = cellValue(table, row, FILE_CHANNEL, &found);
         if (!found) {
-            AppLog(4, "UI/record_download", __LINE__, QStringLiteral("pItem is null"));
+            UiLog(4, "UI/record_download", __LINE__, QStringLiteral("pItem is null"));
             return;
         }
         if (!MayDownload(channel))
@@ -568,7 +568,7 @@ void RecordDownload::DownloadByTime(int speed, bool& started)
         auto* startEdit = qobject_cast<CustomDateTimeEdit*>(table->GetCellWidget(row, 1));
         auto* endEdit = qobject_cast<CustomDateTimeEdit*>(table->GetCellWidget(row, 2));
         if (!startEdit || !endEdit) {
-            AppLog(4, "UI/record_download", __LINE__, QStringLiteral("pDateTime is null"));
+            UiLog(4, "UI/record_download", __LINE__, QStringLiteral("pDateTime is null"));
             return;
         }
         const int start = LocalToDevTime(m_channel, startEdit->dateTime(), 0);

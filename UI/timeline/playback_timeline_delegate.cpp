@@ -1,6 +1,6 @@
 #include "timeline/playback_timeline_delegate.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "skin/style_sheet.h"
 #include "timeline/timeline_view.h"
 
@@ -92,10 +92,10 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
                                      const QModelIndex& index) const
 {
     if (!m_channel || !m_records) {
-        AppLog(3, "UI/playback_timelinedelegate", __LINE__,
-               QStringLiteral("Invalid param (pChn: %1, pRec: %2)")
-                   .arg(reinterpret_cast<quintptr>(m_channel), 0, 16)
-                   .arg(reinterpret_cast<quintptr>(m_records), 0, 16));
+        UiLog(3, "UI/playback_timelinedelegate", __LINE__,
+              QStringLiteral("Invalid param (pChn: %1, pRec: %2)")
+                  .arg(reinterpret_cast<quintptr>(m_channel), 0, 16)
+                  .arg(reinterpret_cast<quintptr>(m_records), 0, 16));
         return;
     }
     if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model())
@@ -169,8 +169,8 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
 
     if (row == 0) {
         if (!m_tags) {
-            AppLog(3, "UI/playback_timelinedelegate", __LINE__,
-                   QStringLiteral("pRecTagMap is null"));
+            UiLog(3, "UI/playback_timelinedelegate", __LINE__,
+                  QStringLiteral("pRecTagMap is null"));
         } else {
             for (const CPlaybackTagInfo& tag : *m_tags) {
                 if (tag.nTime == -1)

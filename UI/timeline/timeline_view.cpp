@@ -1,6 +1,6 @@
 #include "timeline/timeline_view.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "timeline/playback_timeline_delegate.h"
 #include "timeline/timeline_view_header.h"
 
@@ -68,7 +68,7 @@ void TimelineView::SetData(QMap<RECORD_SRC_E, RECORD_LIST>* records, CHN_ID* cha
                            int* clipBegin)
 {
     if (!m_painter) {
-        AppLog(4, "UI/playback_timelineform", __LINE__, QStringLiteral("pDelegate is null"));
+        UiLog(4, "UI/playback_timelineform", __LINE__, QStringLiteral("pDelegate is null"));
         return;
     }
     m_painter->SetData(records, channel, playPos, clipBegin);
@@ -93,7 +93,7 @@ void TimelineView::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
     if (!m_painter) {
-        AppLog(4, "UI/playback_timelineform", __LINE__, QStringLiteral("pDelegate is null"));
+        UiLog(4, "UI/playback_timelineform", __LINE__, QStringLiteral("pDelegate is null"));
         return;
     }
     if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
@@ -166,7 +166,7 @@ void TimelineView::OnHeaderClicked()
 {
     const int t = m_header->GetTipTime();
     if (!m_locks) {
-        AppLog(4, "UI/playback_timelineform", __LINE__, QStringLiteral("pLockList is null"));
+        UiLog(4, "UI/playback_timelineform", __LINE__, QStringLiteral("pLockList is null"));
         return;
     }
     const qint64 tolerance = m_header->SecondsPerDivision() / 5;

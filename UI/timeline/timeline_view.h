@@ -6,7 +6,7 @@
 // and a press on the scale picks the lock flag near the pointer.
 
 #include "app/client_types.h"
-#include "video/video_background.h" // the metatypes of the record pointers
+#include "pane/video_background.h" // the metatypes of the record pointers
 #include "widgets/model_ex.h"
 
 #include "svc_beans_media.h"

@@ -3,6 +3,7 @@
 
 #include "ui_collect_panel.h"
 
+#include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -13,7 +14,6 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "trees/add_channel_dialog.h"
-#include "trees/trees_log.h"
 #include "widgets/custom_menu.h"
 #include "widgets/search_edit.h"
 #include "widgets/treeviewex.h"
@@ -256,7 +256,7 @@ void CollectPanel::OnLeftButtonClieck(long buttonId, const QModelIndex& index)
         return;
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {
-        TreesLog(4, "UI/collect_panel", __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, "UI/collect_panel", __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     const bool folder = item->bean.kind == TREE_NODE_FOLDER;
@@ -378,7 +378,7 @@ void CollectPanel::OnOpenAddChnDialog()
 void CollectPanel::OnMultiAddChns(ORG_ID folder, const QList<CHN_ID>& ids)
 {
     if (ids.isEmpty()) {
-        TreesLog(4, "UI/collect_panel", __LINE__, QStringLiteral("collected chn size is zero"));
+        UiLog(4, "UI/collect_panel", __LINE__, QStringLiteral("collected chn size is zero"));
         return;
     }
     AddChannels(folder, QSet<qint64>(ids.begin(), ids.end()));

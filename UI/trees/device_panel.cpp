@@ -3,6 +3,7 @@
 
 #include "ui_device_panel.h"
 
+#include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -10,7 +11,6 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "trees/trees_log.h"
 #include "widgets/search_edit.h"
 #include "widgets/treeviewex.h"
 
@@ -388,7 +388,7 @@ void DevicePanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>&
 void DevicePanel::RefreshTree(bool reset)
 {
     if (!m_model) {
-        TreesLog(3, "UI/device_panel", __LINE__, QStringLiteral("pModel is null"));
+        UiLog(3, "UI/device_panel", __LINE__, QStringLiteral("pModel is null"));
         return;
     }
     if (!m_built && !isVisible()) {
@@ -582,7 +582,7 @@ void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
     online = 0;
     total = 0;
     if (!parent) {
-        TreesLog(3, "UI/device_panel", __LINE__, QStringLiteral("pParentItem is null"));
+        UiLog(3, "UI/device_panel", __LINE__, QStringLiteral("pParentItem is null"));
         return;
     }
     bool alwaysShow = false;

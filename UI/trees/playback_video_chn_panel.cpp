@@ -1,9 +1,9 @@
 #include "trees/playback_video_chn_panel.h"
 
+#include "common/client_log.h"
 #include "common/playback_family.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
-#include "trees/trees_log.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long buttonId, const QModelInd
         return;
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {
-        TreesLog(4, "UI/playback_form", __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, "UI/playback_form", __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     m_selectedChn = item->bean.kind == TREE_NODE_CHANNEL ? TreeIdToInt64(item->bean.id) : -1;

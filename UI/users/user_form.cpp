@@ -16,59 +16,12 @@
 
 namespace {
 
-const QString kCheckLabel = QStringLiteral("\u221A");
-
 CServiceManager* svc()
 {
     return CServiceManager::GetInstance();
 }
 
 } // namespace
-
-UserModel::UserModel(TableViewEx* view, QList<CUserBean>* users)
-    : ModelEx(view)
-    , m_users(users)
-{
-    m_headerLabels = QStringList{kCheckLabel, tr("Username"), tr("User Level")};
-    connect(this, &ModelEx::changePos, this, &UserModel::OnChangePos);
-}
-
-int UserModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_users->size();
-}
-
-int UserModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : 3;
-}
-
-qint64 UserModel::RowId(int row) const
-{
-    return row >= 0 && row < m_users->size() ? m_users->at(row).id : -1;
-}
-
-QVariant UserModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_users->size())
-        return QVariant();
-    if (role == TEXT_ROLE) {
-        const CUserBean& u = m_users->at(index.row());
-        switch (index.column()) {
-        case 0: return QString();
-        case 1: return QString::fromStdString(u.name);
-        case 2: return UserInfo::GetLevelText(u.level);
-        default: return QVariant();
-        }
-    }
-    return ModelEx::data(index, role);
-}
-
-void UserModel::OnChangePos(int a, int b)
-{
-    if (a >= 0 && b >= 0 && a < m_users->size() && b < m_users->size())
-        m_users->swapItemsAt(a, b);
-}
 
 UserForm::UserForm(QWidget* parent)
     : PageForm(parent)
@@ -111,7 +64,18 @@ UserForm::UserForm(QWidget* parent)
     m_view->setFrameShape(QFrame::NoFrame);
     column->addWidget(m_view, 1);
 
-    m_model = new UserModel(m_view, &m_users);
+    m_model = new UserModel(
+        m_view, &m_users,
+        UserModel::Headers("UserModel", {QT_TR_NOOP("Username"), QT_TR_NOOP("User Level")}),
+        [](const CUserBean& u) { return qint64(u.id); },
+        [](const CUserBean& u, int column) -> QVariant {
+            switch (column) {
+            case 0: return QString();
+            case 1: return QString::fromStdString(u.name);
+            case 2: return UserInfo::GetLevelText(u.level);
+            default: return QVariant();
+            }
+        });
     m_view->setModel(m_model);
     m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setColumnWidth(0, 25);

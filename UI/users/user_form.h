@@ -4,7 +4,7 @@
 // rank and the own one), filtered by keyword, added, edited and deleted.
 
 #include "app/page_form.h"
-#include "widgets/model_ex.h"
+#include "widgets/record_table_model.h"
 
 #include "svc_beans_user.h"
 
@@ -14,25 +14,7 @@ class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;
 
-class UserModel : public ModelEx
-{
-    Q_OBJECT
-
-public:
-    UserModel(TableViewEx* view, QList<CUserBean>* users);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-    qint64 RowId(int row) const override;
-
-public slots:
-    void OnChangePos(int a, int b);
-
-private:
-    QList<CUserBean>* m_users;
-};
+using UserModel = RecordTableModel<CUserBean>;
 
 class UserForm : public PageForm
 {

@@ -1,6 +1,6 @@
 #include "video/layout_manager.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "service_manager.h"
 
 #include <QGridLayout>
@@ -146,7 +146,7 @@ int LayoutManager::paneCountOf(int id)
 void LayoutManager::setLayout(int id, bool force)
 {
     if (!m_container) {
-        AppLog(4, kSrc, __LINE__, QStringLiteral("pContainer is null"));
+        UiLog(4, kSrc, __LINE__, QStringLiteral("pContainer is null"));
         return;
     }
     // Custom ids are re-read on every call: the editor may have changed them.
@@ -192,7 +192,7 @@ void LayoutManager::maximizePane(int index)
     if (m_current == 0)
         return;
     if (index < 0 || index >= m_panes.size()) {
-        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
         return;
     }
     if (!m_container)
@@ -213,8 +213,8 @@ void LayoutManager::swapPanes(QWidget* a, QWidget* b)
     const int ib = m_container->indexOf(b);
     if (ia < 0 || ib < 0) {
         restoreLayout();
-        AppLog(3, kSrc, __LINE__,
-               QStringLiteral("Invalid param (src: %1, des: %2)").arg(ia).arg(ib));
+        UiLog(3, kSrc, __LINE__,
+              QStringLiteral("Invalid param (src: %1, des: %2)").arg(ia).arg(ib));
         return;
     }
     int ra, ca, rsa, csa, rb, cb, rsb, csb;
@@ -234,7 +234,7 @@ void LayoutManager::swapPanes(QWidget* a, QWidget* b)
 int LayoutManager::layoutForPaneCount(int n)
 {
     if (n <= 0) {
-        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid num [%1]").arg(n));
+        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid num [%1]").arg(n));
         return -1;
     }
     if (n == 1)

@@ -1,8 +1,8 @@
 #include "video/live_video_manager.h"
 
+#include "pane/video_seq_display.h"
 #include "svc_codes.h"
 #include "video/video_play.h"
-#include "video/video_seq_display.h"
 
 LiveVideoManager::LiveVideoManager(QWidget* parent)
     : VideoManager(parent)

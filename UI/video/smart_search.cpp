@@ -2,9 +2,9 @@
 
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/video_play_status_bean.h"
 #include "skin/txt_err_code.h"
 #include "video/video_play.h"
-#include "video/video_play_status_bean.h"
 
 #include "service_manager.h"
 #include "svc_smart_area.h"

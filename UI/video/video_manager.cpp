@@ -1,16 +1,16 @@
 #include "video/video_manager.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
+#include "pane/manual_snap.h"
+#include "pane/video_camera_info.h"
+#include "pane/video_ptz_manager.h"
+#include "pane/video_seq_display.h"
 #include "skin/style_sheet.h"
 #include "svc_codes.h"
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"
-#include "video/manual_snap.h"
-#include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
-#include "video/video_ptz_manager.h"
-#include "video/video_seq_display.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -124,7 +124,7 @@ void VideoManager::Init(int screen, bool live, int n)
 void VideoManager::CreatePane(int index)
 {
     if (index < 0 || index >= kMaxPanes) {
-        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
         return;
     }
     if (m_panes[index])
@@ -233,7 +233,7 @@ bool VideoManager::IsValidPane(int index) const
 {
     if (index >= 0 && index < kMaxPanes && m_panes[index])
         return true;
-    AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+    UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
     return false;
 }
 
@@ -270,7 +270,7 @@ void VideoManager::LeaveSingleWindow()
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
 {
     if (static_cast<unsigned int>(id) >= 30u) {
-        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(id));
+        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(id));
         return;
     }
     if (m_maximized) {
@@ -313,7 +313,7 @@ void VideoManager::ResetToStartLayout()
 void VideoManager::ResetLayout()
 {
     if (m_screen < 0) {
-        AppLog(3, kSrc, __LINE__, QStringLiteral("Invalid screen [%1]").arg(m_screen));
+        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid screen [%1]").arg(m_screen));
         return;
     }
     OnCloseAllInThread();

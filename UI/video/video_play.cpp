@@ -1,20 +1,36 @@
+// The pane itself: its handle, worker, play status, events and error text.
+// What it does beyond that is done by its sections in UI/pane/ (PaneCapture,
+// PanePlayback, PaneMenu, PaneOverlay, PaneMouse, PaneAudio, PaneSequence),
+// which see the pane only through a PaneContext; the pane keeps the
+// operations and signals other code uses and passes them on.
+
 #include "video/video_play.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/action_manager.h"
+#include "pane/pane_audio.h"
+#include "pane/pane_capture.h"
+#include "pane/pane_context.h"
+#include "pane/pane_menu.h"
+#include "pane/pane_mouse.h"
+#include "pane/pane_overlay.h"
+#include "pane/pane_playback.h"
+#include "pane/pane_sequence.h"
+#include "pane/video_background.h"
+#include "pane/video_label.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
+#include "pane/video_ptz_manager.h"
 #include "skin/txt_err_code.h"
 #include "svc_codes.h"
 #include "ui_video_play.h"
-#include "video/action_manager.h"
 #include "video/playing_windows.h"
-#include "video/video_background.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_playbackmgr.h"
-#include "video/video_ptz_manager.h"
+#include "video/smart_search.h"
 #include "widgets/custom_menu.h"
 #include "widgets/custom_slider.h"
 
@@ -23,11 +39,11 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QTime>
-#include <QTimer>
 
 namespace {
 
@@ -48,6 +64,7 @@ enum PaneEvent : int {
 };
 
 constexpr int kResumeCode = 2167; // "Video will resume in a few seconds."
+const char kLogSrc[] = "UI/video_play";
 
 void registerPaneTypes()
 {
@@ -60,6 +77,38 @@ void registerPaneTypes()
 }
 
 } // namespace
+
+// What the sections see of the pane.
+class VideoPlay::Context : public PaneContext
+{
+public:
+    explicit Context(VideoPlay& pane)
+        : m_pane(pane)
+    {}
+
+    QWidget* Widget() override { return &m_pane; }
+    N_HWND Handle() const override { return m_pane.m_hWnd; }
+    int PaneIndex() const override { return m_pane.m_paneIndex; }
+    int ScreenId() const override { return m_pane.m_screenId; }
+    bool IsLive() const override { return m_pane.m_live; }
+    CPlayStatusBean& Status() override { return m_pane.m_status; }
+    const PaneTools& Tools() const override { return tools; }
+    void PlayLive(CHN_ID channel, int stream, bool openRecord, bool closeRecord,
+                  PLAY_TYPE_E type) override
+    {
+        m_pane.PlayLive(channel, stream, openRecord, closeRecord, type);
+    }
+    void SetPlayRequested(bool requested) override { m_pane.m_playRequested = requested; }
+    void GotoPreset(CHN_ID channel, int preset) override { m_pane.GotoPreset(channel, preset); }
+    void RefreshPlayStatus(int state) override { m_pane.RefreshPlayStatus(state); }
+    void ShowError(int code) override { m_pane.setErrMsg(code); }
+    VideoBackground* Worker() override { return m_pane.m_worker; }
+
+    PaneTools tools;
+
+private:
+    VideoPlay& m_pane;
+};
 
 VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, int wallAudioMode,
                      TAB_PAGE_E page)
@@ -76,10 +125,6 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     ui->frame_BK->setFrameShape(QFrame::NoFrame);
     ui->label->setObjectName(QStringLiteral("VideoPlayLabel"));
     ui->label->setText(QString());
-
-    m_recTimer = new QTimer();
-    m_recClock = new QTime(0, 0, 0, 0);
-    connect(m_recTimer, &QTimer::timeout, this, &VideoPlay::Ondisplay);
 
     // The skin gives the no-video picture by its name.
     m_noVideo = new QLabel(this);
@@ -115,12 +160,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     connect(m_actions->actCameraInfo, &QAction::triggered, this,
             [this] { emit show_camera_info(m_paneIndex); });
     connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
-    ConnectToolCommands();
-    ConnectCaptureCommands();
     connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
-    connect(m_statusStrip, &VideoPlayStatus::size_changed, this, &VideoPlay::ResizeCtrlStatus);
-    connect(m_centralStrip, &video_playmanualstatus::size_changed, this,
-            &VideoPlay::ResizeCtrlManual);
 
     m_thread = new VideoBackThread(nullptr);
     m_worker = new VideoBackground();
@@ -134,7 +174,8 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     connect(this, &VideoPlay::play_event, m_worker, &VideoBackground::OnPlayEvent,
             Qt::QueuedConnection);
     m_playback = new VideoPlaybackMgr(m_statusBean, m_hWnd, m_paneIndex);
-    ConnectPlaybackWorker();
+
+    MakeSections();
 
     m_worker->moveToThread(m_thread);
     m_thread->start(QThread::InheritPriority);
@@ -145,7 +186,10 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     ui->oNoVideo->setMouseTracking(true);
     ui->oPlayRec->setMouseTracking(true);
 
-    ConnectPaneTools();
+    connect(this, &VideoPlay::goto_preset, m_worker, &VideoBackground::OnGotoPreset,
+            Qt::QueuedConnection);
+    connect(m_playback, &VideoPlaybackMgr::smartplay_success, this,
+            &VideoPlay::OnOpenSmartAreaDrea);
     RefreshPlayStatus(-1);
     m_events.AttachVideoPlay(m_hWnd);
 }
@@ -167,10 +211,699 @@ VideoPlay::~VideoPlay()
     delete m_ptzMgr;
     delete m_statusBean;
     delete m_actions;
-    delete m_recTimer;
-    delete m_recClock;
     delete ui;
     delete m_thread;
+}
+
+void VideoPlay::MakeSections()
+{
+    m_context = std::make_unique<Context>(*this);
+    PaneTools& t = m_context->tools;
+    t.actions = m_actions;
+    t.ctrl = m_ctrl;
+    t.bean = m_statusBean;
+    t.statusStrip = m_statusStrip;
+    t.centralStrip = m_centralStrip;
+    t.slider = m_slider;
+    t.ptz = m_ptzMgr;
+    t.playback = m_playback;
+    t.videoArea = ui->oVideoPlayArea;
+    t.message = ui->label;
+
+    m_overlay = new PaneOverlay(*m_context, this);
+    connect(m_overlay, &PaneOverlay::sigRecStatusChanged, this, &VideoPlay::sigRecStatusChanged);
+
+    m_mouse = new PaneMouse(*m_context, this);
+    connect(m_mouse, &PaneMouse::click_pane, this, &VideoPlay::click_pane);
+    connect(m_mouse, &PaneMouse::double_click_pane, this, &VideoPlay::double_click_pane);
+    connect(m_mouse, &PaneMouse::swap_wnd, this, &VideoPlay::swap_wnd);
+    connect(m_mouse, &PaneMouse::mouse_move_in_pane, this, &VideoPlay::mouse_move_in_pane);
+    connect(m_mouse, &PaneMouse::play_videochn, this, &VideoPlay::play_videochn);
+    connect(m_mouse, &PaneMouse::play_group, this, &VideoPlay::play_group);
+    connect(m_mouse, &PaneMouse::play_audio, this, &VideoPlay::play_audio);
+    connect(m_mouse, &PaneMouse::video_play_dropevent, this, &VideoPlay::video_play_dropevent);
+    connect(m_mouse, &PaneMouse::play_patrol, this, &VideoPlay::PlayPatrol);
+    connect(m_mouse, &PaneMouse::play_file_dropped, this, &VideoPlay::PlayLocalFile);
+
+    m_menu = new PaneMenu(*m_context, this);
+    connect(m_menu, &PaneMenu::double_click_pane, this, &VideoPlay::double_click_pane);
+    connect(m_menu, &PaneMenu::show_ptz, this, &VideoPlay::show_ptz);
+    connect(m_menu, &PaneMenu::show_fisheye, this, &VideoPlay::show_fisheye);
+    connect(m_menu, &PaneMenu::set_panestyle, this, &VideoPlay::set_panestyle);
+    connect(m_menu, &PaneMenu::screen_contextmenuevent, this, &VideoPlay::screen_contextmenuevent);
+    connect(m_menu, &PaneMenu::download_event, this, &VideoPlay::download_event);
+    connect(m_menu, &PaneMenu::view_CameraInfo, this, &VideoPlay::view_CameraInfo);
+    connect(m_menu, &PaneMenu::show_WndInfo, this, &VideoPlay::show_WndInfo);
+    connect(m_menu, &PaneMenu::sig_Audio, this, &VideoPlay::sig_Audio);
+
+    m_sequence = new PaneSequence(*m_context, this);
+
+    m_audio = new PaneAudio(*m_context, this);
+    connect(m_audio, &PaneAudio::start_sound, this, &VideoPlay::start_sound);
+    connect(m_audio, &PaneAudio::stop_sound, this, &VideoPlay::stop_sound);
+    connect(m_audio, qOverload<N_HWND>(&PaneAudio::start_intercom), this,
+            qOverload<N_HWND>(&VideoPlay::start_intercom));
+    connect(m_audio, qOverload<CHN_ID>(&PaneAudio::start_intercom), this,
+            qOverload<CHN_ID>(&VideoPlay::start_intercom));
+    connect(m_audio, &PaneAudio::stop_intercom, this, &VideoPlay::stop_intercom);
+
+    m_capture = new PaneCapture(*m_context, this);
+    connect(m_capture, &PaneCapture::snap_finished, this, &VideoPlay::snap_finished);
+    connect(m_capture, &PaneCapture::snap_all, this, &VideoPlay::snap_all);
+    // A pane on a screen without an owner that answers marks the clip on its
+    // own engine, so that the clip button always does something.
+    connect(m_capture, &PaneCapture::record_cut, this, [this](bool cutting, int paneIndex) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&VideoPlay::record_cut)))
+            emit record_cut(cutting, paneIndex);
+        else
+            m_playback->MarkClip(cutting, false, false, 0);
+    });
+
+    m_playbackSection = new PanePlayback(*m_context, this);
+    PanePlayback* pb = m_playbackSection;
+    connect(pb, &PanePlayback::instant_playback, this, &VideoPlay::instant_playback);
+    connect(pb, &PanePlayback::play_file, this, &VideoPlay::play_file);
+    connect(pb, &PanePlayback::play_record, this, &VideoPlay::play_record);
+    connect(pb, &PanePlayback::step_back, this, &VideoPlay::step_back);
+    connect(pb, &PanePlayback::step_forward, this, &VideoPlay::step_forward);
+    connect(pb, &PanePlayback::return_to_live, this, [this](CHN_ID channel, int stream) {
+        StopAndPlayLive(channel, stream, false, false, PLAY_TYPE_LIVE);
+    });
+    connect(pb, &PanePlayback::place_overlays, this, [this] { PlaceOverlays(true); });
+    connect(pb, &PanePlayback::covered_changed, this, &VideoPlay::OnSetCtrlPanel);
+
+    // The engine's word to the pane.
+    connect(m_playback, &VideoPlaybackMgr::set_err_msg, this, &VideoPlay::setErrMsg);
+    connect(m_playback, &VideoPlaybackMgr::reset_panel, this, &VideoPlay::ResetPanel);
+    connect(m_slider, &CustomSlider::setCtrlPanel, this, &VideoPlay::OnSetCtrlPanel);
+    connect(m_playback, &VideoPlaybackMgr::finish_setchannel, this,
+            qOverload<>(&VideoPlay::RefreshPlayStatus));
+    connect(m_ctrl->btnCut, &QPushButton::clicked, m_capture, &PaneCapture::onClickCut);
+}
+
+// ---- mouse ----
+
+void VideoPlay::InitMouseInput()
+{
+    m_ptzMgr = new VideoPtzManager(m_statusBean, m_hWnd, m_paneIndex, nullptr);
+    connect(ui->label, &VideoLabel::mouseMoveSig, this, &VideoPlay::mouseMoveSlot);
+    for (QObject* child :
+         {static_cast<QObject*>(ui->label), static_cast<QObject*>(ui->oNoVideo),
+          static_cast<QObject*>(ui->oPlayRec), static_cast<QObject*>(ui->oVideoPlayArea)})
+        child->installEventFilter(this);
+}
+
+void VideoPlay::mousePressEvent(QMouseEvent* event)
+{
+    m_mouse->mousePressEvent(event);
+}
+
+void VideoPlay::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_mouse->mouseReleaseEvent(event);
+}
+
+void VideoPlay::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_mouse->mouseDoubleClickEvent(event);
+}
+
+void VideoPlay::mouseMoveEvent(QMouseEvent* event)
+{
+    m_mouse->mouseMoveEvent(event);
+    // Moves without the left button stay with the pane.
+    if (event->buttons() & Qt::LeftButton)
+        QWidget::mouseMoveEvent(event);
+}
+
+void VideoPlay::wheelEvent(QWheelEvent* event)
+{
+    m_mouse->wheelEvent(event);
+    QWidget::wheelEvent(event);
+}
+
+void VideoPlay::keyPressEvent(QKeyEvent* event)
+{
+    // Escape belongs to the pane, not to the full-screen window around it.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void VideoPlay::mouseMoveSlot(QPoint pos)
+{
+    m_mouse->mouseMoveSlot(pos);
+}
+
+bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
+{
+    // The children are watched from the constructor on, before the sections
+    // exist.
+    if (m_mouse) {
+        if (const std::optional<bool> taken = m_mouse->FilterChildEvent(watched, event))
+            return *taken;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VideoPlay::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_mouse->dragEnterEvent(event);
+}
+
+void VideoPlay::dropEvent(QDropEvent* event)
+{
+    m_mouse->dropEvent(event);
+}
+
+// ---- overlays ----
+
+void VideoPlay::enterEvent(QEvent* event)
+{
+    QWidget::enterEvent(event);
+    m_overlay->OnEnter();
+}
+
+void VideoPlay::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    m_overlay->OnLeave();
+}
+
+void VideoPlay::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    m_overlay->OnMoved();
+}
+
+void VideoPlay::resizeEvent(QResizeEvent* event)
+{
+    // The next resize of the video area, when it has its final size, hands
+    // its rectangle to the mouse handler.
+    m_mouse->ExpectVideoAreaResize();
+    m_overlay->OnResized();
+    resetErrorMsg();
+    emit size_changed(m_paneIndex);
+    QWidget::resizeEvent(event);
+}
+
+void VideoPlay::OnSetCtrlPanel()
+{
+    m_overlay->OnSetCtrlPanel();
+}
+
+void VideoPlay::PlaceOverlays(bool statusStripLayout)
+{
+    m_overlay->PlaceOverlays(statusStripLayout);
+}
+
+void VideoPlay::ResizeCtrlStatus()
+{
+    m_overlay->ResizeCtrlStatus();
+}
+
+void VideoPlay::ResizeCtrlManual()
+{
+    m_overlay->ResizeCtrlManual();
+}
+
+void VideoPlay::HideOverlays()
+{
+    ui->oPlayRec->hide();
+    ui->label->hide();
+    m_overlay->HideTools();
+    update();
+}
+
+// ---- playback ----
+
+void VideoPlay::PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start,
+                               N_TIME_T end)
+{
+    m_playbackSection->PlayRecordList(channel, records, start, end);
+}
+
+CHN_ID VideoPlay::ReturnChannel() const
+{
+    return m_playbackSection->ReturnChannel();
+}
+
+int VideoPlay::ReturnStream() const
+{
+    return m_playbackSection->ReturnStream();
+}
+
+void VideoPlay::StepBack()
+{
+    m_playbackSection->StepBack();
+}
+
+void VideoPlay::StepForward()
+{
+    m_playbackSection->StepForward();
+}
+
+void VideoPlay::OnClickPlayback()
+{
+    m_playbackSection->OnClickPlayback();
+}
+
+void VideoPlay::OnFinishInstantPlayback(qint32 code, bool found)
+{
+    m_playbackSection->OnFinishInstantPlayback(code, found);
+}
+
+void VideoPlay::OnPlayLocalVideo()
+{
+    m_playbackSection->OnPlayLocalVideo();
+}
+
+void VideoPlay::PlayLocalFile(const QString& path)
+{
+    m_playbackSection->PlayLocalFile(path);
+}
+
+void VideoPlay::OnFinishFilePlay(qint32 code, QString path)
+{
+    m_playbackSection->OnFinishFilePlay(code, path);
+}
+
+void VideoPlay::OnNoRecord()
+{
+    m_playbackSection->OnNoRecord();
+}
+
+void VideoPlay::OnSetPlaySpeed(int speed)
+{
+    m_playbackSection->OnSetPlaySpeed(speed);
+}
+
+void VideoPlay::OnRefreshSlider(int value)
+{
+    m_playbackSection->OnRefreshSlider(value);
+}
+
+void VideoPlay::OnRecordCut(N_TIME_T begin, N_TIME_T end)
+{
+    m_playbackSection->OnRecordCut(begin, end);
+}
+
+void VideoPlay::OnToggleInstant()
+{
+    m_playbackSection->OnToggleInstant();
+}
+
+// ---- menu and tool commands ----
+
+QMenu* VideoPlay::CreateContextMenu()
+{
+    return m_menu->CreateContextMenu();
+}
+
+void VideoPlay::SetScreenMenu(bool on)
+{
+    m_menu->SetScreenMenu(on);
+}
+
+void VideoPlay::SetFullScreen(bool on)
+{
+    m_menu->SetFullScreen(on);
+}
+
+bool VideoPlay::IsFullScreen() const
+{
+    return m_menu->IsFullScreen();
+}
+
+void VideoPlay::SetMaximized(bool on)
+{
+    m_menu->SetMaximized(on);
+}
+
+bool VideoPlay::IsMaximized() const
+{
+    return m_menu->IsMaximized();
+}
+
+void VideoPlay::SetWallAudio(bool audioPane, bool audioOn, int wallType, bool audioEnabled)
+{
+    m_menu->SetWallAudio(audioPane, audioOn, wallType, audioEnabled);
+}
+
+void VideoPlay::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
+{
+    m_menu->SetFisheyeFixPtzMode(pane, fixMode, ptzMode);
+}
+
+void VideoPlay::ReleaseFisheyeMouse()
+{
+    m_menu->ReleaseFisheyeMouse();
+}
+
+void VideoPlay::ResetZoom(bool keepMousePtz)
+{
+    m_menu->ResetZoom(keepMousePtz);
+}
+
+void VideoPlay::do3DZoom(QPoint from, QPoint to)
+{
+    m_menu->do3DZoom(from, to);
+}
+
+void VideoPlay::OnSelLinkType(VIDEO_LINK_BALL_E mode)
+{
+    m_menu->OnSelLinkType(mode);
+}
+
+void VideoPlay::OnFinishChangeStream(int stream)
+{
+    m_menu->OnFinishChangeStream(stream);
+}
+
+void VideoPlay::OnStretch()
+{
+    m_menu->OnStretch();
+}
+
+void VideoPlay::onScale()
+{
+    m_menu->onScale();
+}
+
+void VideoPlay::onClickPtz()
+{
+    m_menu->onClickPtz();
+}
+
+void VideoPlay::onClickFisheye()
+{
+    m_menu->onClickFisheye();
+}
+
+void VideoPlay::onClick5ePTZ()
+{
+    m_menu->onClick5ePTZ();
+}
+
+void VideoPlay::OnImageEnhance()
+{
+    m_menu->OnImageEnhance();
+}
+
+void VideoPlay::OnClickIva()
+{
+    m_menu->OnClickIva();
+}
+
+void VideoPlay::OnMaximize()
+{
+    m_menu->OnMaximize();
+}
+
+void VideoPlay::OnAlarmOut()
+{
+    m_menu->OnAlarmOut();
+}
+
+void VideoPlay::onClickAlarm()
+{
+    m_menu->onClickAlarm();
+}
+
+void VideoPlay::slotBtnAccessClicked()
+{
+    m_menu->slotBtnAccessClicked();
+}
+
+void VideoPlay::OnPlayToVideoWall()
+{
+    m_menu->OnPlayToVideoWall();
+}
+
+void VideoPlay::onClickZoom()
+{
+    m_menu->onClickZoom();
+}
+
+void VideoPlay::OnLinkAuto()
+{
+    m_menu->OnLinkAuto();
+}
+
+void VideoPlay::OnLinkManual()
+{
+    m_menu->OnLinkManual();
+}
+
+void VideoPlay::OnLinkClick()
+{
+    m_menu->OnLinkClick();
+}
+
+void VideoPlay::OnLinkRect()
+{
+    m_menu->OnLinkRect();
+}
+
+void VideoPlay::OnDownload()
+{
+    m_menu->OnDownload();
+}
+
+void VideoPlay::OnViewCameraInfo()
+{
+    m_menu->OnViewCameraInfo();
+}
+
+void VideoPlay::OnWndInfo()
+{
+    m_menu->OnWndInfo();
+}
+
+void VideoPlay::OnAudio()
+{
+    m_menu->OnAudio();
+}
+
+void VideoPlay::SetSmartSearch(bool on, CSmartSearch* drawer)
+{
+    if (on && drawer) {
+        m_smart = drawer;
+        drawer->SetPane(m_statusBean, this);
+    } else {
+        // A drawer still bound here would keep taking the pane's mouse.
+        if (m_smart && m_smart->Hwnd() == m_hWnd)
+            m_smart->SetPane(nullptr, nullptr);
+        m_smart = nullptr;
+    }
+    m_statusBean->smartSearch = m_smart != nullptr;
+}
+
+void VideoPlay::ShowSmartArea(bool on)
+{
+    if (!m_smart) {
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        return;
+    }
+    m_smart->SetEnabled(on);
+    CServiceManager::GetInstance()->AvSetSmartAreaStatus(m_hWnd, on ? 1 : 0);
+    m_smart->UpdateVideoAreaStatus();
+    if (on)
+        m_smart->SetPaneRect(QRect(0, 0, width(), height()));
+}
+
+void VideoPlay::OnOpenSmartAreaDrea()
+{
+    if (!m_smart) {
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        return;
+    }
+    m_smart->OpenDrawing(true);
+}
+
+void VideoPlay::ForgetMissingDevice()
+{
+    const std::string key = m_statusBean->status.strRegCode;
+    if (key.empty())
+        return;
+    // The library finds the device by its key; a key it no longer finds
+    // names a device deleted from the site.
+    long long channel = m_statusBean->status.lChnId;
+    if (CServiceManager::GetInstance()->ViewCheckLinkChannel(false, key, channel) == 1)
+        return;
+    for (CPlayStatusBean* st : {&m_status, &m_statusBean->status}) {
+        st->lChnId = -1;
+        st->strRegCode.clear();
+        st->nPlayStatus = 0;
+        st->nStream = SVC_ANY_STREAM;
+    }
+    RefreshPlayStatus(0);
+}
+
+void VideoPlay::GotoPreset(CHN_ID channel, int preset)
+{
+    emit goto_preset(channel, preset);
+}
+
+// ---- capture ----
+
+void VideoPlay::onClickSnap()
+{
+    m_capture->onClickSnap();
+}
+
+void VideoPlay::onClickContinuousSnap()
+{
+    m_capture->onClickContinuousSnap();
+}
+
+void VideoPlay::Snap()
+{
+    m_capture->Snap();
+}
+
+void VideoPlay::ClickContinuousSnap()
+{
+    m_capture->ClickContinuousSnap();
+}
+
+void VideoPlay::ClickConSnap()
+{
+    m_capture->ClickConSnap();
+}
+
+void VideoPlay::onClickRec(bool checked)
+{
+    m_capture->onClickRec(checked);
+}
+
+void VideoPlay::OnRec()
+{
+    m_capture->OnRec();
+}
+
+void VideoPlay::OnManualRec()
+{
+    m_capture->OnManualRec();
+}
+
+void VideoPlay::onClickCut(bool checked)
+{
+    m_capture->onClickCut(checked);
+}
+
+void VideoPlay::OnCut()
+{
+    m_capture->OnCut();
+}
+
+void VideoPlay::Ondisplay()
+{
+    m_capture->Ondisplay();
+}
+
+QString VideoPlay::RecordingClockText() const
+{
+    return m_capture->RecordingClockText();
+}
+
+void VideoPlay::SetSnapReview(bool on)
+{
+    m_capture->SetSnapReview(on);
+}
+
+QString VideoPlay::SnapshotPath()
+{
+    return m_capture->SnapshotPath();
+}
+
+// ---- sequences ----
+
+VideoSeqDisplay* VideoPlay::GetSeqDisplay()
+{
+    return m_sequence->GetSeqDisplay();
+}
+
+VideoSeqDisplay* VideoPlay::SeqDisplay() const
+{
+    return m_sequence->SeqDisplay();
+}
+
+void VideoPlay::PlayPatrol(COMMON_ID id)
+{
+    m_sequence->PlayPatrol(id);
+}
+
+void VideoPlay::PlayViewRes(const CViewRes& res, PLAY_TYPE_E type)
+{
+    m_sequence->PlayViewRes(res, type);
+}
+
+void VideoPlay::GetViewRes(CViewRes& res) const
+{
+    m_sequence->GetViewRes(res);
+}
+
+void VideoPlay::RetryOfflineChannel()
+{
+    m_sequence->RetryOfflineChannel();
+}
+
+void VideoPlay::SetOfflineViewRes(const CViewRes& res)
+{
+    m_sequence->SetOfflineViewRes(res);
+}
+
+// ---- audio ----
+
+bool VideoPlay::IsVoiceRequestPending()
+{
+    return m_audio->IsVoiceRequestPending();
+}
+
+bool VideoPlay::ConfirmAudioConflicts(int mode)
+{
+    return m_audio->ConfirmAudioConflicts(mode);
+}
+
+void VideoPlay::StartIntercom(CHN_ID channel)
+{
+    m_audio->StartIntercom(channel);
+}
+
+void VideoPlay::StopIntercom()
+{
+    m_audio->StopIntercom();
+}
+
+void VideoPlay::StartIntercomOnHandle()
+{
+    m_audio->StartIntercomOnHandle();
+}
+
+void VideoPlay::StartSoundOnHandle()
+{
+    m_audio->StartSoundOnHandle();
+}
+
+void VideoPlay::OnSetSound(bool on)
+{
+    m_audio->OnSetSound(on);
+}
+
+void VideoPlay::OnSetIntercom(bool on)
+{
+    m_audio->OnSetIntercom(on);
+}
+
+void VideoPlay::OnToggleIntercom()
+{
+    m_audio->OnToggleIntercom();
+}
+
+void VideoPlay::OnFinishPlaySound(int code)
+{
+    m_audio->OnFinishPlaySound(code);
 }
 
 void VideoPlay::SetPaneIndex(int index)
@@ -202,7 +935,7 @@ void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bo
 
 void VideoPlay::StopPlay()
 {
-    StopSequence();
+    m_sequence->StopSequence();
     // The library's status event that follows the stop refreshes the pane. A play
     // still on its way has no status yet, and must be stopped all the same.
     if (m_status.nPlayStatus != 0 || m_playRequested) {
@@ -308,18 +1041,9 @@ void VideoPlay::ShowTools()
     ResizeCtrlStatus();
 }
 
-QMenu* VideoPlay::CreateContextMenu()
-{
-    auto* menu = new CustomMenu(this);
-    m_statusBean->maximised = m_maximized;
-    m_statusBean->fullScreen = m_fullScreen;
-    m_statusBean->BuildContextMenu(*menu, *m_actions, m_live);
-    return menu;
-}
-
 void VideoPlay::contextMenuEvent(QContextMenuEvent* event)
 {
-    ShowContextMenu(event->globalPos());
+    m_menu->ShowContextMenu(event->globalPos(), m_smart && m_smart->IsEnabled());
 }
 
 CHN_ID VideoPlay::ShownChannel() const
@@ -359,21 +1083,17 @@ void VideoPlay::OnReportEvent(const ServiceEvent& event)
     case kLocalRecordDone:
         // A recording without a file says nothing.
         if (!event.path.isEmpty())
-            OnRecordingFinished(event.path);
+            m_capture->OnRecordingFinished(event.path);
         break;
-    case kCentralRecordStopped:
-        // The library ended it (the play stopped or the camera went away).
-        m_statusBean->SetCentralRecording(false);
-        ShowPopup(1, tr("Central recording stopped."));
-        break;
+    case kCentralRecordStopped: m_capture->OnCentralRecordStopped(); break;
     case kRecordSpaceLow:
         if (static_cast<int>(event.p2) == 1)
             ShowPopup(0, tr("Insufficient recording space. Please clean up the disk."));
         else
             MyMessagBox::ShowMessage(2, tr("Insufficient recording space."));
         break;
-    case kLocalRecordState: OnRecordingState(event.p3, event.p2); break;
-    case kSnapshotRequest: OnSnapshotRequested(event.p1); break;
+    case kLocalRecordState: m_capture->OnRecordingState(event.p3, event.p2); break;
+    case kSnapshotRequest: m_capture->OnSnapshotRequested(event.p1); break;
     default: break;
     }
 }
@@ -381,55 +1101,6 @@ void VideoPlay::OnReportEvent(const ServiceEvent& event)
 void VideoPlay::ShowPopup(int kind, const QString& text, const QString& folder, const QString& file)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text, folder, -1, file));
-}
-
-void VideoPlay::OnRecordingFinished(const QString& path)
-{
-    m_status.nLocalRecord = 0;
-    m_statusBean->SetLocalRecording(false);
-    m_recTimer->stop();
-    const QString folder = CCommonUtil::GetFilePath(path);
-    const QString name = CCommonUtil::GetFileName(path);
-    QString text = tr("Recording succeeded (%1).").arg(name);
-    text.replace(QLatin1String("$"), QLatin1String(" $"));
-    ShowPopup(2, text, folder, path);
-}
-
-void VideoPlay::OnRecordingState(long long result, long long silent)
-{
-    if (result == 0) {
-        m_status.nLocalRecord = 1;
-        // The bar's button and the strip's recording icon follow the library.
-        m_statusBean->SetLocalRecording(true);
-        *m_recClock = QTime(0, 0, 0, 0);
-        ShowRecordingClock();
-        m_recTimer->start(1000);
-        return;
-    }
-    // The clock runs on until the finished recording is reported.
-    m_status.nLocalRecord = 0;
-    m_statusBean->SetLocalRecording(false);
-    if (silent != 0)
-        return;
-    switch (result) {
-    case 22:
-        ShowPopup(1, tr("Failed to start local recording due to insufficient CPU resources."));
-        break;
-    case 23: ShowPopup(0, tr("Insufficient recording space.")); break;
-    case 24: ShowPopup(0, tr("The maximum local recording channels has been exceeded.")); break;
-    default: break;
-    }
-}
-
-void VideoPlay::Ondisplay()
-{
-    *m_recClock = m_recClock->addSecs(1);
-    ShowRecordingClock();
-}
-
-void VideoPlay::ShowRecordingClock()
-{
-    m_statusStrip->RecTimeLabel()->setText(m_recClock->toString(QStringLiteral("hh:mm:ss")));
 }
 
 void VideoPlay::setErrMsg(int code)

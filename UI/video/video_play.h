@@ -8,9 +8,9 @@
 
 #include "app/client_types.h"
 #include "common/observer_bridge.h"
+#include "pane/video_link_ball.h"
 #include "svc_beans_media.h"
 #include "video/playing_windows.h"
-#include "video/video_link_ball.h"
 
 #include <QMetaType>
 #include <QPoint>
@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <list>
+#include <memory>
 
 class QDropEvent;
 class QLabel;
@@ -35,6 +36,13 @@ class VideoPlayStatus;
 class VideoPlayStatusBean;
 class VideoPlaybackMgr;
 class VideoPtzManager;
+class PaneAudio;
+class PaneCapture;
+class PaneMenu;
+class PaneMouse;
+class PaneOverlay;
+class PanePlayback;
+class PaneSequence;
 class video_playmanualstatus;
 
 namespace Ui {
@@ -76,23 +84,23 @@ public:
     // seconds) on the pane's worker; end bounds what the owner shows.
     void PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start, N_TIME_T end);
     // The channel and stream instant playback returns to; -1 and 255 before.
-    CHN_ID ReturnChannel() const { return m_returnChannel; }
-    int ReturnStream() const { return m_returnStream; }
+    CHN_ID ReturnChannel() const;
+    int ReturnStream() const;
 
     void RefreshToolTip();
 
     int GetPaneIndex() const { return m_paneIndex; }
     // Flags of the hosting screen: full screen, and this pane shown alone.
-    void SetFullScreen(bool on) { m_fullScreen = on; }
-    bool IsFullScreen() const { return m_fullScreen; }
-    void SetMaximized(bool on) { m_maximized = on; }
-    bool IsMaximized() const { return m_maximized; }
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const;
+    void SetMaximized(bool on);
+    bool IsMaximized() const;
 
-    // --- Views and sequences (video_play_sequence.cpp) ---
+    // --- Views and sequences (PaneSequence) ---
     // The pane's sequence of a sequence resource, made on first use.
     VideoSeqDisplay* GetSeqDisplay();
     // The same, null while none was needed yet.
-    VideoSeqDisplay* SeqDisplay() const { return m_seq; }
+    VideoSeqDisplay* SeqDisplay() const;
     // Runs the sequence resource in this pane.
     void PlayPatrol(COMMON_ID id);
     // One window of a view: a sequence resource (kind 1) runs in the pane; a
@@ -125,8 +133,8 @@ public:
     int GetScreenId() const { return m_screenId; }
     bool IsLive() const { return m_live; }
 
-    // --- Mouse, overlays and tool commands (video_play_mouse.cpp,
-    // video_play_overlay.cpp, video_play_tools.cpp) ---
+    // --- Mouse, overlays and tool commands (PaneMouse, PaneOverlay,
+    // PaneMenu) ---
     // The handler of PTZ, digital zoom, drawing, fisheye and tracking by mouse.
     VideoPtzManager* GetPtzManager() const { return m_ptzMgr; }
     // Hides the overlays and the texts before the pane is reused elsewhere.
@@ -143,7 +151,7 @@ public:
     // by the screen manager.
     void SetSnapReview(bool on);
     // --- end of mouse, overlays and tool commands ---
-    // --- Audio and two-way audio (video_play_audio.cpp) ---
+    // --- Audio and two-way audio (PaneAudio) ---
     // True when a voice start or stop request is still being processed (the
     // operator has been told so).
     bool IsVoiceRequestPending();
@@ -152,13 +160,13 @@ public:
     bool ConfirmAudioConflicts(int mode);
     // Two-way audio with a channel, for the intercom page.
     void StartIntercom(CHN_ID channel);
-    // --- Context menu and tool hand-offs (video_play_menu.cpp) ---
+    // --- Context menu and tool hand-offs (PaneMenu) ---
     // The fixed-PTZ (fisheye) layout of this pane; other panes' indexes are
     // ignored.
     void SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode);
     // The owner adds its own items to the context menu
     // (screen_contextmenuevent).
-    void SetScreenMenu(bool on) { m_screenMenu = on; }
+    void SetScreenMenu(bool on);
     // Copies of a hosting wall's audio settings (wall panes, screen 14).
     void SetWallAudio(bool audioPane, bool audioOn, int wallType, bool audioEnabled);
     // The playback page's smart-search drawer, bound to this pane (on) or
@@ -199,8 +207,8 @@ signals:
     // the system configuration.
     void show_camera_info(int paneIndex);
     void sys_config();
-    // Snapshots, recordings and playback of the pane (video_play_capture.cpp,
-    // video_play_playback.cpp).
+    // Snapshots, recordings and playback of the pane (PaneCapture,
+    // PanePlayback).
     void snap_finished(QString& path);
     // The pane's "Snapshot All" action; the screen manager answers it.
     void snap_all();
@@ -213,16 +221,16 @@ signals:
                      qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
     void step_back(N_HWND hWnd);
     void step_forward(N_HWND hWnd);
-    // Mouse input and drops (video_play_mouse.cpp).
+    // Mouse input and drops (PaneMouse).
     void mouse_move_in_pane(QPoint pos);
     void play_videochn(int paneIndex, CHN_ID chnId, N_BOOL flag);
     void play_group(std::list<CHN_ID>& channels);
     void play_audio(CHN_ID chnId);
     void video_play_dropevent(QDropEvent* event);
-    // Overlays (video_play_overlay.cpp).
+    // Overlays (PaneOverlay).
     void size_changed(int paneIndex);
     void sigRecStatusChanged();
-    // Tool commands (video_play_tools.cpp).
+    // Tool commands (PaneMenu).
     void download_event(N_TIME_T begin, N_TIME_T end);
     void view_CameraInfo(int paneIndex);
     void show_WndInfo();
@@ -255,7 +263,7 @@ public slots:
     void ResizeCtrlStatus();
     void ResizeCtrlManual();
 
-    // Snapshots and local recording (video_play_capture.cpp).
+    // Snapshots and local recording (PaneCapture).
     void onClickSnap();
     void onClickContinuousSnap();
     void Snap();
@@ -266,18 +274,18 @@ public slots:
     // Starts or stops central recording by the status record.
     void OnManualRec();
 
-    // Instant playback and local files (video_play_playback.cpp).
+    // Instant playback and local files (PanePlayback).
     void OnClickPlayback();
     void OnFinishInstantPlayback(qint32 code, bool found);
     void OnPlayLocalVideo();
     void PlayLocalFile(const QString& path);
     void OnFinishFilePlay(qint32 code, QString path);
     void OnNoRecord();
-    // Mouse input (video_play_mouse.cpp): every move over the label.
+    // Mouse input (PaneMouse): every move over the label.
     void mouseMoveSlot(QPoint pos);
-    // Overlays (video_play_overlay.cpp): tells the library what they cover.
+    // Overlays (PaneOverlay): tells the library what they cover.
     void OnSetCtrlPanel();
-    // Tool commands (video_play_tools.cpp).
+    // Tool commands (PaneMenu).
     void onClickZoom();
     void OnSelLinkType(VIDEO_LINK_BALL_E mode);
     void OnLinkAuto();
@@ -303,11 +311,11 @@ public slots:
     // The recording clock's text ("hh:mm:ss").
     QString RecordingClockText() const;
 
-    // Sound and two-way audio (video_play_audio.cpp).
+    // Sound and two-way audio (PaneAudio).
     void OnSetSound(bool on);
     void OnSetIntercom(bool on);
     void OnFinishPlaySound(int code);
-    // Context menu and tool hand-offs (video_play_menu.cpp).
+    // Context menu and tool hand-offs (PaneMenu).
     void OnStretch();
     void onScale();
     void onClickPtz();
@@ -350,41 +358,14 @@ private:
     CHN_ID ShownChannel() const;
     void ShowPopup(int kind, const QString& text, const QString& folder = QString(),
                    const QString& file = QString());
-    void OnRecordingFinished(const QString& path);
-    // The recording clock in the status strip, as "hh:mm:ss".
-    void ShowRecordingClock();
-    // The success pop-up of a snapshot; "$" gets a blank before it.
-    void AnnounceSnapshot(const QString& path);
-    // The library asks for a picture of a handle (pane event 71).
-    void OnSnapshotRequested(long long handle);
-    void OnRecordingState(long long result, long long silent);
-    // Ends a running sequence (video_play_sequence.cpp).
-    void StopSequence();
     // The bar and the close button while the mouse is over a playing pane.
     void ShowTools();
-    bool CanSnapshot() const;
-    // Runs the Manual Snapshot dialog around the snapshot action; record 2
-    // holds format 0 while it runs.
-    void RunManualSnap(void (VideoPlay::*start)());
-    void ConnectPlaybackWorker();
-    int CoveredBottom(bool ctrlShown) const;
-    void ConnectPlaybackEngine();
     // Creates the mouse handler and routes the children's mouse input.
     void InitMouseInput();
-    // Connects the tool commands of the bar and the context actions.
-    void ConnectToolCommands();
-    // The same for snapshots, recordings and clips (video_play_capture.cpp).
-    void ConnectCaptureCommands();
     // Places the overlays (the pane's size or a strip's changed).
     void PlaceOverlays(bool statusStripLayout);
-    void ReportCtrlPanel(bool mouseOverStrip);
-    int DeviceRatio() const;
-    // The pane was dragged far enough: a drag of the pane to another pane.
-    void StartPaneDrag();
-    // Connects the audio, menu and tool hand-offs (video_play_menu.cpp).
-    void ConnectPaneTools();
-    // Builds and runs the right-click menu where the pane has one.
-    void ShowContextMenu(const QPoint& global);
+    // Makes the sections once the tools and the worker exist.
+    void MakeSections();
 
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
@@ -398,41 +379,27 @@ private:
     VideoBackground* m_worker = nullptr;
     VideoBackThread* m_thread = nullptr;
     QString m_errText;
-    QTimer* m_recTimer = nullptr;
-    QTime* m_recClock = nullptr;
-    // Snapshots: the continuous series and the manual review.
-    QTimer* m_conSnapTimer = nullptr;
-    int m_snapTaken = 0;
-    int m_snapTarget = 0;
-    int m_snapInterval = 0;
-    bool m_snapReview = false;
-    // Instant playback returns to this live channel and stream.
-    CHN_ID m_returnChannel = -1;
-    int m_returnStream = 255;
-    bool m_fullScreen = false;
-    bool m_maximized = false;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
-    VideoSeqDisplay* m_seq = nullptr; // made on first use
+    // The sections, children of the pane, and what they see of it.
+    class Context;
+    std::unique_ptr<Context> m_context;
+    PaneSequence* m_sequence = nullptr;
+    PaneAudio* m_audio = nullptr;
+    PaneCapture* m_capture = nullptr;
+    PanePlayback* m_playbackSection = nullptr;
+    PaneOverlay* m_overlay = nullptr;
+    PaneMouse* m_mouse = nullptr;
+    PaneMenu* m_menu = nullptr;
     VideoPlayCtrl* m_ctrl = nullptr;
     VideoPlayStatus* m_statusStrip = nullptr;
     video_playmanualstatus* m_centralStrip = nullptr;
     VideoPlayStatusBean* m_statusBean = nullptr;
     VideoPlaybackMgr* m_playback = nullptr;
-    int m_sliderValue = -1;
     CustomSlider* m_slider = nullptr;
     ActionManager* m_actions = nullptr;
-    // Mouse input: the handler, the press that a pane drag starts from, and
-    // the resize of the pane whose video-area size the handler still needs.
+    // The handler of PTZ, zoom, drawing and fisheye by mouse.
     VideoPtzManager* m_ptzMgr = nullptr;
-    QPoint m_pressPos;
-    qint64 m_lastChildResize = 0; // ms since the epoch; 0 = none yet
-    bool m_resizePending = false;
-    bool m_screenMenu = false;
-    bool m_wallAudioPane = false;
-    bool m_wallAudioOn = false;
-    int m_wallType = 0;
-    bool m_wallAudioEnabled = false;
     CSmartSearch* m_smart = nullptr; // the playback page's, not owned
     ObserverBridge<CEventBean> m_events{
         this,

@@ -19,29 +19,13 @@
 //   sigSwitchPtzMode(true) -> the page's switch to the floating panel
 //   sigCloseFixedPtz -> the page hides the panel and clears `shown`
 
-#include "common/observer_bridge.h"
-#include "service_manager.h"
+#include "video/ptz_panel.h"
 
-#include <QMap>
-#include <QString>
-#include <QWidget>
-
-#include <atomic>
-#include <initializer_list>
-#include <list>
-
-class LivePatrolRoute;
-class QLabel;
-class QPushButton;
 namespace Ui {
 class VideoPtzFixed;
 }
-class QStandardItemModel;
-class PatrolComboBoxInPtz;
-class PresetComboBoxInPtz;
-class SliderDisplay;
 
-class VideoPtzFixed : public QWidget
+class VideoPtzFixed : public PtzPanel
 {
     Q_OBJECT
 
@@ -52,47 +36,15 @@ public:
     // Kept equal to the panel's visibility by the live page.
     bool shown = false;
 
-    CHN_ID Channel() const { return m_chnId; }
-    int PaneIndex() const { return m_paneIndex; }
-    N_HWND Handle() const { return m_hWnd; }
-    QString ShownTitle() const;
-    // The panel's widgets by their form names ("btnN", "btnLightOn_2", ...).
-    QWidget* Named(const QString& name) const;
-    QPushButton* Button(const QString& name) const;
-    SliderDisplay* SpeedSlider() const { return m_sldSpeed; }
-    PresetComboBoxInPtz* PresetList() const { return m_cbxPreset; }
-    PatrolComboBoxInPtz* PatrolList() const { return m_cbxPatrol; }
-
     static constexpr int kWidth = 252;
     static constexpr int kCollapsedHeight = 270;
     static constexpr int kExpandedHeight = 379;
 
 public slots:
-    // Binds the panel to a pane (title "Window%1"). A negative channel is
-    // logged and ignored; a channel without PTZ hides the panel.
-    void slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle);
     void slotSet3DState(bool on);
-    void slotSetSpeed(int value);
     void slotBtnShowPtzClicked();
     void slotBtnHidePtzClicked();
     void slotBtnPtzMode();
-
-    // Presets and patrols.
-    void slotBtnPresetClicked();
-    void slotBtnPatrolClicked();
-    void OnGetPresetList();
-    void OnGetPatrolList();
-    void slotGotoPreset();
-    void slotAddPreset();
-    void slotDelPreset();
-    void slotStartPatrol();
-    void slotStopPatrol();
-    void slotDelPatrol();
-    void slotAddPatrol();
-    void slotEditPatrol();
-    void slotRecord();
-    void slotStopRecord();
-    void UpdateCruiseStatus();
 
 signals:
     void sigSwitchPtzMode(bool floating);
@@ -124,53 +76,18 @@ signals:
     void sigBtnSnowOn_2Clicked();
     void sigBtnSnowOff_2_clicked();
     void sigBtnWatch_Clicked();
-    void report_event();
-    void sigStopPreview(int cruiseId);
 
 private:
     void BuildForm();
-    void OnSetInfoTimeOut();
-    void Refresh3DButtons();
-    void Leave3DOnReject();
-    void RefreshAfterBind();
-    void ResetSwitches();
-    void SetRecordLock(bool lock);
-    void SetVisible(std::initializer_list<const char*> names, bool visible);
-    void SetEnabled(std::initializer_list<const char*> names, bool enabled);
-    void SelectPatrol(int number);
-    void ReadSelectedPatrol();
-    void ShowError(int code);
-    void Notice(int kind, const QString& text);
-    void OnReportEvent(const CEventBean& event);
-    void OpenRouteEditor(const QString& routeText);
-    void AddPresetOver(QWidget* parent);
+    void Show3D(bool on) override { slotSet3DState(on); }
+    // The route editor's patrols only reach the camera here; the buttons
+    // follow the patrol state events.
+    void RouteStart(int number) override;
+    void RouteStop(int number, bool preview) override;
+    void RouteDelete(int number) override;
 
     Ui::VideoPtzFixed* ui;
     QWidget* m_framePtz2 = nullptr;
     QWidget* m_widgetShow = nullptr;
     QWidget* m_widgetHide = nullptr;
-    QLabel* m_titleName = nullptr;
-    SliderDisplay* m_sldSpeed = nullptr;
-    PresetComboBoxInPtz* m_cbxPreset = nullptr;
-    PatrolComboBoxInPtz* m_cbxPatrol = nullptr;
-    QStandardItemModel* m_patrolModel = nullptr;
-    QMap<QString, QWidget*> m_named;
-
-    int m_paneIndex = -1;
-    CHN_ID m_chnId = -1;
-    std::list<CCruiseBean> m_cruiseList;
-    int m_curCruiseId = -1;
-    QString m_curCruiseName;
-    int m_runningCruiseId = -1;
-    N_HWND m_hWnd = nullptr;
-    CTrackCruiseBean m_trackBean;
-    std::atomic<bool> m_patrolTab{false};
-    bool m_refreshPending = false;
-    std::atomic<bool> m_stateEvent{false};
-    bool m_startedHere = false;
-    bool m_trackAllowed = false;
-    LivePatrolRoute* m_routeDlg = nullptr;
-
-    ObserverBridge<CEventBean> m_events{
-        this, {SvcEvent::PATROL_STATE, SvcEvent::PATROL_STATE2}, &VideoPtzFixed::OnReportEvent};
 };

@@ -4,82 +4,27 @@
 // remarks, filtered by keyword, added, edited and deleted. It re-reads the
 // library only when the library reports a change of the sequence resources.
 
-#include "app/page_form.h"
-#include "common/observer_bridge.h"
-#include "widgets/model_ex.h"
+#include "views/list_page.h"
 
 #include "svc_beans_view.h"
-
-#include <QList>
-
-#include <functional>
-
-class CustomIconBtn;
-class SearchEdit;
-class TableViewEx;
 
 namespace Ui {
 class PatrolForm;
 }
 
-class PatrolModel : public ModelEx
-{
-    Q_OBJECT
-public:
-    PatrolModel(TableViewEx* view, QList<CPatrolBean>* records);
+using PatrolModel = RecordTableModel<CPatrolBean>;
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    qint64 RowId(int row) const override;
-
-public slots:
-    void OnChangePos(int a, int b);
-
-private:
-    QList<CPatrolBean>* m_records;
-};
-
-class PatrolForm : public PageForm
+class PatrolForm : public RecordListPage<CPatrolBean>
 {
     Q_OBJECT
 public:
     explicit PatrolForm(QWidget* parent = nullptr);
     ~PatrolForm() override;
 
-    void RefreshPage() override {}
-
-    const QList<CPatrolBean>& Records() const { return records; }
-    PatrolModel* Model() const { return model; }
-    TableViewEx* View() const { return oTableView; }
-
-    // Opens the editor (null: a new record); tests answer it without the
-    // modal dialog.
-    using DialogRunner = std::function<void(CPatrolBean* bean, QWidget* parent)>;
-    void SetDialogRunner(DialogRunner run) { runner = std::move(run); }
-
-public slots:
-    void on_btnAdd_clicked();
-    void on_btnEdit_clicked();
-    void on_btnDel_clicked();
-    void onFilter(const QString& keyword);
-    void onTableViewHeaderClicked(int section);
-    void mouseEnterEncView(const QModelIndex& index);
-    void ReloadList();
-
 private:
-    void OnReportEvent(const ServiceEvent& event);
-    void RunDialog(CPatrolBean* bean);
+    int QueryRecords(std::list<CPatrolBean>& out) override;
+    void RunEditor(CPatrolBean* bean) override;
+    int DeleteRecords(std::list<CBatchTaskResult>& items) override;
 
-    QList<CPatrolBean> records;
-    PatrolModel* model;
     Ui::PatrolForm* ui;
-    TableViewEx* oTableView;
-    CustomIconBtn* btnAdd;
-    CustomIconBtn* btnEdit;
-    CustomIconBtn* btnDel;
-    SearchEdit* oSearchEdit;
-    DialogRunner runner;
-    ObserverBridge<CEventBean> m_events{
-        this, {SvcEvent::PATROLS_CHANGED}, &PatrolForm::OnReportEvent};
 };

@@ -1,5 +1,6 @@
 #include "views/patrol_list.h"
 
+#include "common/client_log.h"
 #include "ui_patrol_list.h"
 
 #include "skin/stream_type_text.h"
@@ -27,12 +28,7 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-void logLine(unsigned int level, unsigned int line, const QString& text)
-{
-    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
-                            "UI/patrol_list", line, text);
-}
+const char kLogSrc[] = "UI/patrol_list";
 
 QString tr(const char* text)
 {
@@ -374,7 +370,7 @@ QList<PatrolListRow*> PatrolList::MakeRows(const std::vector<CPatrolRes>& items,
                     if (svc()->GetRealSupportStream(channel, stream))
                         row->streamType = stream;
                     else
-                        logLine(4, __LINE__, QStringLiteral("Unsupported encoding format"));
+                        UiLog(4, kLogSrc, __LINE__, QStringLiteral("Unsupported encoding format"));
                 }
             }
         }

@@ -1,5 +1,6 @@
 #include "views/view_config_dlg.h"
 
+#include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/play_select_stream.h"
 #include "skin/style_sheet.h"
@@ -25,6 +26,8 @@
 #include <QThread>
 
 namespace {
+
+const char kLogSrc[] = "UI/viewconfig_dlg";
 
 CServiceManager* svc()
 {
@@ -197,13 +200,6 @@ ViewConfigDlg::~ViewConfigDlg()
     delete ui;
 }
 
-void ViewConfigDlg::Log(unsigned int level, unsigned int line, const QString& text) const
-{
-    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
-                            "UI/viewconfig_dlg", line, text);
-}
-
 void ViewConfigDlg::LoadView()
 {
     oNameEdit->setText(QString::fromStdString(working.name));
@@ -340,7 +336,7 @@ void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int
         res.chnId = c;
         CDeviceBean device;
         if (svc()->DevGetElement(SvcDeviceOfChannel(c), device) != 0) {
-            Log(4, __LINE__, QStringLiteral("Get DeviceBean fail."));
+            UiLog(4, kLogSrc, __LINE__, QStringLiteral("Get DeviceBean fail."));
             break;
         }
         res.regCode = linkCode(device);
@@ -387,7 +383,7 @@ void ViewConfigDlg::SetStreamChooser(StreamChooser chooser)
 void ViewConfigDlg::OnSetLayout(VIDEO_LAYOUT_E layout)
 {
     if (layout < 0 || layout > 29) {
-        Log(3, __LINE__, QStringLiteral("Invalid layout [%1]").arg(layout));
+        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(layout));
         return;
     }
     layouts->setLayout(layout, false);

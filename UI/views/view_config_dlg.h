@@ -120,7 +120,6 @@ private:
     void ReloadPatrols();
     void OnReportEvent(const ServiceEvent& event);
     long long CurrentPatrolId() const;
-    void Log(unsigned int level, unsigned int line, const QString& text) const;
 
     bool addMode;
     Ui::ViewConfigDlg* ui;

@@ -1,5 +1,6 @@
 #include "views/view_custom_lay_widget.h"
 
+#include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 
@@ -20,12 +21,7 @@ QColor skinColour(int id, const char* fallback)
     return c.isValid() ? c : QColor(QLatin1String(fallback));
 }
 
-void logLine(unsigned int level, unsigned int line, const QString& text)
-{
-    CServiceManager::SysLog(static_cast<unsigned long>(QCoreApplication::applicationPid()),
-                            reinterpret_cast<unsigned long>(QThread::currentThreadId()), level,
-                            "UI/view_customlaywidget", line, text);
-}
+const char kLogSrc[] = "UI/view_customlaywidget";
 
 bool usable(const CCustomLayout& l)
 {
@@ -171,7 +167,7 @@ void ViewCustomLayWidget::Assign(int value)
     for (int r = selRow1; r <= selRow2; ++r) {
         for (int c = selCol1; c <= selCol2; ++c) {
             if (layout.cells.size() < layout.rows * layout.cols) {
-                logLine(4, __LINE__, QStringLiteral("Array transboundary !"));
+                UiLog(4, kLogSrc, __LINE__, QStringLiteral("Array transboundary !"));
                 return;
             }
             const int i = r * cols + c;

@@ -1,11 +1,11 @@
 #include "wall/wall_select_dlg.h"
 
-#include "app/app_log.h"
+#include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/pane_hand_offs.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "video/pane_hand_offs.h"
 #include "wall/wall_scene.h"
 #include "widgets/custom_btn.h"
 
@@ -31,7 +31,7 @@ void playOnWall(N_HWND handle)
     if (WallPane* pane = dialog.GetSelectedPane())
         pane->PlayTransByWnd(handle);
     else
-        AppLog(4, kLogSrc, __LINE__, QStringLiteral("Select pane is null"));
+        UiLog(4, kLogSrc, __LINE__, QStringLiteral("Select pane is null"));
 }
 
 // The panes ask for the dialog without including this folder.

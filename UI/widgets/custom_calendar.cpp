@@ -1,10 +1,10 @@
 #include "widgets/custom_calendar.h"
 
+#include "common/client_log.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_doublemonth.h"
 #include "widgets/custom_time_edit.h"
 #include "widgets/form_parts.h"
-#include "widgets/widget_log.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -306,7 +306,7 @@ int CustomCalendar::MonthFromName(const QString& name) const
     const int index = m_monthNames.indexOf(name);
     if (index >= 0)
         return index + 1;
-    WidgetLog(3, "UI/custom_calendar", __LINE__, QString("Invalid month [%1]").arg(name));
+    UiLog(3, "UI/custom_calendar", __LINE__, QString("Invalid month [%1]").arg(name));
     return 1;
 }
 

@@ -1,9 +1,9 @@
 #include "widgets/custom_doublecalendar.h"
 
+#include "common/client_log.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_time_edit.h"
 #include "widgets/form_parts.h"
-#include "widgets/widget_log.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -287,7 +287,7 @@ int CDoubleCalendar::MonthOfCaption(const QString& caption) const
     const int index = m_monthNames.indexOf(caption);
     if (index >= 0)
         return index + 1;
-    WidgetLog(3, "UI/custom_doublecalendar", __LINE__, QString("Invalid month [%1]").arg(caption));
+    UiLog(3, "UI/custom_doublecalendar", __LINE__, QString("Invalid month [%1]").arg(caption));
     return 1;
 }
 

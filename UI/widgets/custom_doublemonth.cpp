@@ -1,7 +1,7 @@
 #include "widgets/custom_doublemonth.h"
 
+#include "common/client_log.h"
 #include "widgets/form_parts.h"
-#include "widgets/widget_log.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -92,7 +92,7 @@ void CMonthWgt::SetPageType(int type, int year)
     m_nPageType = type;
     if (type == 2) {
         if (year < kFirstPageYear || year > m_nMaxYear) {
-            WidgetLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
+            UiLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
             year = QDate::currentDate().year();
         }
         ShowYearPage((year - kFirstPageYear) / 12);
@@ -108,8 +108,7 @@ void CMonthWgt::SetPageType(int type, int year)
 void CMonthWgt::ShowYearPage(int page)
 {
     if (page < 0 || page >= kYearPages) {
-        WidgetLog(3, "UI/custom_doublemonth", __LINE__,
-                  QString("Invalid year page [%1]").arg(page));
+        UiLog(3, "UI/custom_doublemonth", __LINE__, QString("Invalid year page [%1]").arg(page));
         return;
     }
     for (int i = 0; i < 12; ++i)
@@ -152,7 +151,7 @@ void CMonthWgt::PrevYearPage()
     if (first > m_nMinYear) {
         const int year = first - 1;
         if (year < kFirstPageYear) {
-            WidgetLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
+            UiLog(4, "UI/custom_doublemonth", __LINE__, QString("Invalid year [%1]").arg(year));
             return;
         }
         ShowYearPage((year - kFirstPageYear) / 12);

@@ -1,6 +1,6 @@
 #include "panelctrl_btn.h"
 
-#include "widgets/widget_log.h"
+#include "common/client_log.h"
 
 #include <QStackedWidget>
 
@@ -17,10 +17,10 @@ bool PanelCtrlBtn::CheckParams()
 {
     if (panel && parentPanel)
         return true;
-    WidgetLog(4, "UI/panelctrl_btn", __LINE__,
-              QStringLiteral("Invalid param (panel: %1, parent panel: %2)")
-                  .arg(reinterpret_cast<quintptr>(panel), 0, 16)
-                  .arg(reinterpret_cast<quintptr>(parentPanel), 0, 16));
+    UiLog(4, "UI/panelctrl_btn", __LINE__,
+          QStringLiteral("Invalid param (panel: %1, parent panel: %2)")
+              .arg(reinterpret_cast<quintptr>(panel), 0, 16)
+              .arg(reinterpret_cast<quintptr>(parentPanel), 0, 16));
     return false;
 }
 
@@ -104,7 +104,7 @@ void PanelCtrlBtnGroup::OnClickCtrlButton()
         return;
     auto* clicked = qobject_cast<PanelCtrlBtn*>(sender());
     if (!clicked) {
-        WidgetLog(4, "UI/panelctrl_btn", __LINE__, QStringLiteral("pClickBtn is null"));
+        UiLog(4, "UI/panelctrl_btn", __LINE__, QStringLiteral("pClickBtn is null"));
         return;
     }
     if (!clicked->IsPanelShown()) {

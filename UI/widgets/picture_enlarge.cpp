@@ -2,10 +2,10 @@
 
 #include "ui_picture_enlarge.h"
 
+#include "common/client_log.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "widgets/picture_full_screen.h"
-#include "widgets/widget_log.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -124,11 +124,11 @@ QPixmap PictureEnlarge::Framed(const QPixmap& picture, int w, int h)
 
 void PictureEnlarge::SetPixMapFixedWidth(const QPixmap& picture, int width)
 {
-    WidgetLog(4, "UI/picture_enlarge", __LINE__, QStringLiteral("SetPixMapFixedWidth"));
+    UiLog(4, "UI/picture_enlarge", __LINE__, QStringLiteral("SetPixMapFixedWidth"));
     BeginSetter(picture);
-    WidgetLog(4, "UI/picture_enlarge", __LINE__,
-              QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1] succeed")
-                  .arg(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+    UiLog(4, "UI/picture_enlarge", __LINE__,
+          QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1] succeed")
+              .arg(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
     const int height = picture.width() == 0 ? 0 : picture.height() * width / picture.width();
     ui->labelPic->setPixmap(Framed(picture, width, height));
     ui->labelPic->setFixedSize(width, height);
@@ -137,9 +137,9 @@ void PictureEnlarge::SetPixMapFixedWidth(const QPixmap& picture, int width)
 void PictureEnlarge::SetPixMapFixedHeight(const QPixmap& picture, int height)
 {
     BeginSetter(picture);
-    WidgetLog(4, "UI/picture_enlarge", __LINE__,
-              QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1] succeed")
-                  .arg(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+    UiLog(4, "UI/picture_enlarge", __LINE__,
+          QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1] succeed")
+              .arg(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
     const int width = picture.height() == 0 ? 0 : height * picture.width() / picture.height();
     ui->labelPic->setPixmap(Framed(picture, width, height));
     ui->labelPic->setFixedSize(width, height);
@@ -148,9 +148,9 @@ void PictureEnlarge::SetPixMapFixedHeight(const QPixmap& picture, int height)
 void PictureEnlarge::SetPixMapKeepRatio(const QPixmap& picture)
 {
     BeginSetter(picture);
-    WidgetLog(4, "UI/picture_enlarge", __LINE__,
-              QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1] succeed")
-                  .arg(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
+    UiLog(4, "UI/picture_enlarge", __LINE__,
+          QStringLiteral("SetPixMapFixedWidth::Get Play Picture [%1] succeed")
+              .arg(QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height())));
     const QPixmap scaled = sourcePicture.scaled(ui->labelPic->size(), Qt::KeepAspectRatio,
                                                 Qt::FastTransformation);
     ui->labelPic->setScaledContents(true);

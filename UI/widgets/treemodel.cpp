@@ -2,7 +2,7 @@
 
 #include "widgets/treeviewex.h"
 
-#include "widgets/widget_log.h"
+#include "common/client_log.h"
 
 #include <QColor>
 #include <QScrollBar>
@@ -162,7 +162,7 @@ int TreeModel::rowCount(const QModelIndex& parent) const
         return 0;
     TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
     if (!parentItem) {
-        WidgetLog(4, "UI/treemodel", __LINE__, "pParentItem is null");
+        UiLog(4, "UI/treemodel", __LINE__, "pParentItem is null");
         return 0;
     }
     return parentItem->ChildCount();

@@ -2,7 +2,7 @@
 
 #include "skin/style_sheet.h"
 
-#include "widgets/widget_log.h"
+#include "common/client_log.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -114,7 +114,7 @@ void TreeViewEx::on_expanded(const QModelIndex& index)
 void TreeViewEx::GetButtonIndex(TreeItem* node, const int& x, int& out) const
 {
     if (!node) {
-        WidgetLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
+        UiLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
         return;
     }
     int i = -1;
@@ -269,7 +269,7 @@ QMimeData* TreeViewEx::CreateDragData(QString& picture, bool& checkedChannels) c
     checkedChannels = false;
     auto* model = qobject_cast<TreeModel*>(this->model());
     if (!model) {
-        WidgetLog(4, "UI/treeviewex", __LINE__, "pModel is null");
+        UiLog(4, "UI/treeviewex", __LINE__, "pModel is null");
         return nullptr;
     }
     if (model->IsCheckable()) {
@@ -293,7 +293,7 @@ QMimeData* TreeViewEx::CreateDragData(QString& picture, bool& checkedChannels) c
     }
     TreeItem* node = CurrentItem();
     if (!node) {
-        WidgetLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
+        UiLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
         return nullptr;
     }
     if (!IsOnlineStatus(node->bean.status) && !m_dragAnyStatus)
@@ -368,7 +368,7 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 {
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!index.isValid() || !item) {
-        WidgetLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
+        UiLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
         return;
     }
     item->rowRect = option.rect;
@@ -509,7 +509,7 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 {
     auto* item = static_cast<TreeItem*>(index.internalPointer());
     if (!index.isValid() || !item) {
-        WidgetLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
+        UiLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
         return QSize(option.rect.width(), 28);
     }
     const bool checkable = index.flags() & Qt::ItemIsUserCheckable;

@@ -13,6 +13,7 @@
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -56,20 +57,11 @@ enum : int {
 };
 }
 
-int checkRights(std::initializer_list<int> rights)
-{
-    CServiceManager* svc = CServiceManager::GetInstance();
-    for (int right : rights)
-        if (svc->SessionQueryUserPermission(right))
-            return 0;
-    return SvcErr::NO_PERMISSION;
-}
-
 int checkAnyAccessRight()
 {
     // Each of the access-terminal module's tabs reads the libraries and may add
     // a passer to them.
-    return checkRights(
+    return svc::requireAnyRight(
         {SvcRight::ACCESS_LIBRARIES, SvcRight::ACCESS_RECORDS, SvcRight::ACCESS_LIVE});
 }
 
@@ -262,7 +254,7 @@ int SvcAccess::GetAccessLibCap(const long long& devId, CFaceLibCapacity& capacit
 
 int SvcAccess::AccessAddLib(long long devId, CFaceLibInfo& lib)
 {
-    if (const int rc = checkRights({SvcRight::ACCESS_LIBRARIES}))
+    if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     if (const int rc = checkLibName(lib.name))
         return rc;
@@ -311,7 +303,7 @@ int SvcAccess::GetAccessLibInfo(long long libId, CFaceLibInfo& lib)
 
 int SvcAccess::AccessEditLib(CFaceLibInfo& lib)
 {
-    if (const int rc = checkRights({SvcRight::ACCESS_LIBRARIES}))
+    if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     if (const int rc = checkLibName(lib.name))
         return rc;
@@ -334,7 +326,7 @@ int SvcAccess::AccessDeleteLib(long long libId, int mode)
 {
     if (mode != 1)
         return SvcErr::INVALID_PARAM;
-    if (const int rc = checkRights({SvcRight::ACCESS_LIBRARIES}))
+    if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CFaceLibInfo stored;

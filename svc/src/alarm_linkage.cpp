@@ -38,14 +38,6 @@ long long deviceOf(long long id)
     return static_cast<long long>(static_cast<int>(static_cast<unsigned int>(id & 0xffffffffLL)));
 }
 
-int requireRight(int right)
-{
-    UserAccount acc;
-    if (actingAccount(acc) != 0 || !acc.bean.enabled)
-        return SvcErr::NO_PERMISSION;
-    return accountHasRight(acc.bean, right) ? 0 : int(SvcErr::NO_PERMISSION);
-}
-
 int chars(const std::string& s)
 {
     return QString::fromStdString(s).size();

@@ -29,20 +29,6 @@ using namespace svc;
 
 namespace {
 
-int requireRight(int right)
-{
-    UserAccount acc;
-    if (actingAccount(acc) != 0 || !acc.bean.enabled)
-        return SvcErr::NO_PERMISSION;
-    return accountHasRight(acc.bean, right) ? 0 : int(SvcErr::NO_PERMISSION);
-}
-
-int requireSession()
-{
-    UserAccount acc;
-    return actingAccount(acc);
-}
-
 QString q(const std::string& s)
 {
     return QString::fromStdString(s);

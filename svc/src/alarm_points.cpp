@@ -46,14 +46,6 @@ bool isOnline(int status)
     return status == 0 || status == 5095 || status == 5116;
 }
 
-int requireRight(int right)
-{
-    UserAccount acc;
-    if (actingAccount(acc) != 0 || !acc.bean.enabled)
-        return SvcErr::NO_PERMISSION;
-    return accountHasRight(acc.bean, right) ? 0 : int(SvcErr::NO_PERMISSION);
-}
-
 } // namespace
 
 int SvcAlarmPoints::AlarmPointGetList(long long dev, std::list<CAlarmPointBean>& points)

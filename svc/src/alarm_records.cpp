@@ -13,6 +13,7 @@
 #include "store/record_codec.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -524,8 +525,8 @@ int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
             return SvcErr::NO_PERMISSION;
         user = ss.userName;
     }
-    if (!CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::ALARM_ACK))
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = requireRight(SvcRight::ALARM_ACK))
+        return rc;
     const std::string when = localText(clockNow());
     const std::string text = remark ? remark : "";
     return core().store().write([&](sqlite3* db) -> int {

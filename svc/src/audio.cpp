@@ -6,6 +6,7 @@
 #include "svc_video_frames.h"
 
 #include "core/core.h"
+#include "media/pane_sound.h"
 #include "media/play_registry.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -26,6 +27,9 @@ class VoiceState : public FamilyState
 {
 public:
     explicit VoiceState(Core&) {}
+
+    void stop() override { m_sound.stop(); }
+    svc::media::PaneSound& sound() { return m_sound; }
 
     template<class F> int update(F f)
     {
@@ -54,6 +58,7 @@ private:
     std::mutex m_mutex;
     CVoiceStateInfo m_state;
     CVoiceOpenState m_open;
+    svc::media::PaneSound m_sound;
 };
 
 VoiceState& voice()
@@ -98,7 +103,9 @@ int SvcPaneTools::AvSetSpeakerVolume(int volume)
 {
     if (!validVolume(volume))
         return SvcErr::INVALID_PARAM;
-    return voice().update([volume](CVoiceStateInfo& s) { s.nSpeakerVolume = volume; });
+    const int rc = voice().update([volume](CVoiceStateInfo& s) { s.nSpeakerVolume = volume; });
+    voice().sound().setVolume(volume);
+    return rc;
 }
 
 int SvcPaneTools::AvSetMicVolume(int volume)
@@ -146,6 +153,19 @@ bool playingChannel(N_HWND hWnd, CHN_ID& chnId)
     return true;
 }
 
+bool hasAudio(CHN_ID chnId)
+{
+    unsigned int ability = 0;
+    core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT ability FROM channels WHERE id = ?");
+        st.bind(1, static_cast<long long>(chnId));
+        if (st.next())
+            ability = static_cast<unsigned int>(st.int32(0));
+        return 0;
+    });
+    return (ability & CHN_ABILITY_AUDIO) != 0;
+}
+
 } // namespace
 
 int SvcVideoFrames::QueryVoiceStatus(CVoiceOpenState& state)
@@ -159,6 +179,17 @@ int SvcVideoFrames::AvStartSound(N_HWND hWnd)
     CHN_ID chnId = -1;
     if (!playingChannel(hWnd, chnId))
         return SvcErr::NOT_FOUND;
+    // The sound is made only for a channel that has audio; the others' sound
+    // is on and silent, as the device sends none.
+    if (hasAudio(chnId)) {
+        voice().sound().setVolume(voice().read().nSpeakerVolume);
+        voice().sound().start(chnId, [hWnd, chnId] {
+            CHN_ID now = -1;
+            return playingChannel(hWnd, now) && now == chnId;
+        });
+    } else {
+        voice().sound().stop();
+    }
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
         // One sound at a time, and never together with two-way audio.
         s.nTalkFlag = 0;
@@ -175,6 +206,7 @@ int SvcVideoFrames::AvStartSound(N_HWND hWnd)
 
 int SvcVideoFrames::AvStopSound()
 {
+    voice().sound().stop();
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
         if (!s.nAudioFlag)
             return int(SvcErr::OK);
@@ -199,6 +231,7 @@ int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
     });
     if (found)
         return found;
+    voice().sound().stop();
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
         s.nAudioFlag = 0;
         s.lAudioChnId = -1;
@@ -255,3 +288,17 @@ void setVoiceBroadcast(bool on, const std::list<CHN_ID>& channels)
 }
 
 } // namespace svc
+
+void svc::setSoundSink(SvcSoundSink* sink)
+{
+    // Taking a sink back needs no library that is not there (the client's
+    // ending, after the library's).
+    if (!sink && !existingCore())
+        return;
+    voice().sound().setSink(sink);
+}
+
+SvcSoundOutput svc::soundOutput()
+{
+    return voice().sound().output();
+}

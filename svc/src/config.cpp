@@ -4,6 +4,7 @@
 #include "svc_config.h"
 
 #include "alarm_hooks.h"
+#include "config_hooks.h"
 
 #include "common_util.h"
 #include "core/core.h"
@@ -12,9 +13,11 @@
 #include "core/secrets.h"
 #include "oplog.h"
 #include "store/record_codec.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "time_sync.h"
+#include "user_accounts.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -484,12 +487,77 @@ const RecordEntry* findEntry(int id)
 } // namespace
 } // namespace svc
 
-int SvcConfig::GetSysConfig(int id, void* record) const
+namespace svc {
+
+int readSysConfig(int id, void* record)
 {
-    const svc::RecordEntry* e = svc::findEntry(id);
+    const RecordEntry* e = findEntry(id);
     if (!e || !record)
         return e ? SvcErr::INVALID_PARAM : SvcErr::NOT_FOUND;
     return e->get(record);
+}
+
+namespace {
+
+// The saved login passwords serve the login dialog, before anybody is logged
+// in, and the account they belong to; no other session reads them, nor the
+// operating system's password. The mail server's password goes only to the
+// page that edits it.
+void withholdSecrets(int id, void* record)
+{
+    if (id == SysConfigId::STARTUP && core().session().isLoggedIn()) {
+        auto* r = static_cast<CStartupParam*>(record);
+        const std::string me = sessionUserName();
+        if (r->user != me)
+            r->password.clear();
+        if (r->cloudUser != me)
+            r->cloudPassword.clear();
+        r->osPassword.clear();
+    } else if (id == SysConfigId::EMAIL && requireRight(SvcRight::SYSTEM_CONFIG) != 0) {
+        static_cast<CEmailParam*>(record)->password.clear();
+    }
+}
+
+// A page that read the login record while logged in got it without its
+// passwords and writes it back so. A stored password stays only for the
+// same user, and the saved login password only for the logged-in user's own
+// name: nobody keeps another account's saved password under new choices
+// (such as "Auto Login").
+void keepWithheldSecrets(CStartupParam& r)
+{
+    CStartupParam stored;
+    if (readSysConfig(SysConfigId::STARTUP, &stored) != 0)
+        return;
+    const bool keepsLogin = r.autoLogin != 0 || r.savePassword != 0;
+    if (r.password.empty() && keepsLogin && r.user == stored.user && r.user == sessionUserName())
+        r.password = stored.password;
+    if (r.cloudPassword.empty() && keepsLogin && r.cloudUser == stored.cloudUser)
+        r.cloudPassword = stored.cloudPassword;
+    if (r.osPassword.empty() && r.osUser == stored.osUser)
+        r.osPassword = stored.osPassword;
+}
+
+// A writer that could not read the mail password writes the record back
+// without it: the stored one stays for the same server and account.
+void keepWithheldSecrets(CEmailParam& r)
+{
+    CEmailParam stored;
+    if (!r.password.empty() || requireRight(SvcRight::SYSTEM_CONFIG) == 0
+        || readSysConfig(SysConfigId::EMAIL, &stored) != 0)
+        return;
+    if (r.smtpServer == stored.smtpServer && r.user == stored.user)
+        r.password = stored.password;
+}
+
+} // namespace
+} // namespace svc
+
+int SvcConfig::GetSysConfig(int id, void* record) const
+{
+    const int rc = svc::readSysConfig(id, record);
+    if (rc != SvcErr::NOT_FOUND && rc != SvcErr::INVALID_PARAM)
+        svc::withholdSecrets(id, record);
+    return rc;
 }
 
 int SvcConfig::SetSysConfig(int id, void* record)
@@ -499,7 +567,18 @@ int SvcConfig::SetSysConfig(int id, void* record)
         return e ? SvcErr::INVALID_PARAM : SvcErr::NOT_FOUND;
     if (e->readOnly)
         return SvcErr::NOT_SUPPORTED;
-    const int rc = e->set(record);
+    int rc = 0;
+    if (id == SysConfigId::STARTUP && svc::core().session().isLoggedIn()) {
+        CStartupParam r = *static_cast<CStartupParam*>(record);
+        svc::keepWithheldSecrets(r);
+        rc = e->set(&r);
+    } else if (id == SysConfigId::EMAIL) {
+        CEmailParam r = *static_cast<CEmailParam*>(record);
+        svc::keepWithheldSecrets(r);
+        rc = e->set(&r);
+    } else {
+        rc = e->set(record);
+    }
     svc::logConfigChange(id, rc);
     return rc;
 }

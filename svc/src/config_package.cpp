@@ -53,29 +53,29 @@ QString recordEntryName(int id)
     return QStringLiteral("record_%1.json").arg(id);
 }
 
-// ---- records into JSON, secrets left out --------------------------------
+// ---- records into JSON, secrets and local login choices left out ----------
 
 struct PackageOut
 {
     QJsonObject obj;
     void operator()(const char* n, int& v, int flags = Plain)
     {
-        if (!(flags & Secret))
+        if (!(flags & (Secret | Local)))
             obj[QLatin1String(n)] = v;
     }
     void operator()(const char* n, unsigned int& v, int flags = Plain)
     {
-        if (!(flags & Secret))
+        if (!(flags & (Secret | Local)))
             obj[QLatin1String(n)] = qint64(v);
     }
     void operator()(const char* n, std::string& v, int flags = Plain)
     {
-        if (!(flags & Secret))
+        if (!(flags & (Secret | Local)))
             obj[QLatin1String(n)] = QString::fromStdString(v);
     }
     void operator()(const char* n, QString& v, int flags = Plain)
     {
-        if (!(flags & Secret))
+        if (!(flags & (Secret | Local)))
             obj[QLatin1String(n)] = v;
     }
     void operator()(const char* n, std::array<int, 15>& v, int = Plain)
@@ -108,6 +108,10 @@ struct PackageIn
                 why = QStringLiteral("holds the secret field %1").arg(name);
             return false;
         }
+        // Older packages carried the login choices; they are dropped on
+        // reading (localFieldNames), never applied.
+        if (flags & Local)
+            return false;
         if (!obj.contains(name)) {
             why = QStringLiteral("lacks the field %1").arg(name);
             return false;
@@ -349,6 +353,27 @@ QString check(const CWallParam& r)
 {
     return flag(r.selectedWindowOnTop) ? QString()
                                        : QStringLiteral("the wall setting is out of range");
+}
+
+// The names of a record's fields that stay with this installation.
+struct LocalNames
+{
+    QStringList names;
+    template<class V> void operator()(const char* n, V&, int flags = Plain)
+    {
+        if (flags & Local)
+            names << QLatin1String(n);
+    }
+};
+
+QStringList localFieldNames(int id)
+{
+    LocalNames v;
+    if (id == SysConfigId::STARTUP) {
+        CStartupParam r;
+        visitRecord(v, r);
+    }
+    return v.names;
 }
 
 template<class T> QString checkRecord(const QJsonObject& obj)
@@ -675,7 +700,10 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
         const QString bad = checkRecordJson(id, doc.object());
         if (!bad.isEmpty())
             return fail(QStringLiteral("record %1 %2").arg(id).arg(bad));
-        found[id] = doc.object();
+        QJsonObject record = doc.object();
+        for (const QString& local : localFieldNames(id))
+            record.remove(local);
+        found[id] = record;
     }
     zip_discard(archive);
     archive = nullptr;

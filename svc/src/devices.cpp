@@ -17,6 +17,7 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_url_opener.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -153,8 +154,11 @@ int SvcDevices::DevGetDeviceList(tagDeviceType devClass, std::list<long long>& i
 
 int SvcDevices::DevGetElement(long long id, CDeviceBean& device)
 {
+    // The device's password goes only to the editors of devices; every other
+    // page, and a caller with no session, reads the record without it.
+    const bool withPassword = svc::requireRight(SvcRight::DEVICE_MANAGEMENT) == 0;
     return svc::core().store().read(
-        [&](sqlite3* db) { return readDeviceRow(db, deviceOf(id), device, true); });
+        [&](sqlite3* db) { return readDeviceRow(db, deviceOf(id), device, withPassword); });
 }
 
 int SvcDevices::DevCheckExist(CDeviceBean& device)

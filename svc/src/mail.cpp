@@ -4,6 +4,7 @@
 
 #include "svc_alarms.h"
 
+#include "config_hooks.h"
 #include "core/log.h"
 #include "service_manager.h"
 #include "svc_errors.h"
@@ -163,7 +164,8 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
 int SvcAlarms::SendMail(CEmailLetter& letter)
 {
     CEmailParam param;
-    if (const int rc = CServiceManager::GetInstance()->GetSysConfig(202, &param))
+    // The stored password, which the facade hands only to the settings page.
+    if (const int rc = svc::readSysConfig(SysConfigId::EMAIL, &param))
         return rc;
     return send(param, letter);
 }

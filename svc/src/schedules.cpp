@@ -293,12 +293,6 @@ int ensureTemplates()
     return st.write(seedTemplates);
 }
 
-int requireSession()
-{
-    UserAccount me;
-    return actingAccount(me);
-}
-
 } // namespace
 
 bool storedRecordPlan(long long chnId, CLocalRecordPlanBean& plan, long long& storedAt)

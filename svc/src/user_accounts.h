@@ -6,6 +6,7 @@
 
 #include "svc_beans_user.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace svc {
@@ -32,6 +33,17 @@ int actingAccount(UserAccount& out);
 
 // True when the account (level and rights) holds the right code.
 bool accountHasRight(const CUserBean& user, int right);
+
+// The checks of every family before an operation, read afresh so that a
+// change of the account applies at once. requireSession: 0 while somebody is
+// logged in, else 2022 ("The user is offline.") or a store code.
+// requireRight: 0 when the logged-in, enabled account holds the right, else
+// NO_PERMISSION (also with nobody logged in).
+int requireSession();
+int requireRight(int right);
+// 0 when the account holds any one of the rights (a page offered under
+// several rights), else NO_PERMISSION.
+int requireAnyRight(std::initializer_list<int> rights);
 
 // The outcome of checking a password against an account or a name.
 struct PasswordCheck

@@ -297,6 +297,31 @@ bool accountHasRight(const CUserBean& user, int right)
     return user.scopedRights.count(right) > 0;
 }
 
+int requireSession()
+{
+    UserAccount acc;
+    return actingAccount(acc);
+}
+
+int requireRight(int right)
+{
+    UserAccount acc;
+    if (actingAccount(acc) != 0 || !acc.bean.enabled)
+        return SvcErr::NO_PERMISSION;
+    return accountHasRight(acc.bean, right) ? 0 : int(SvcErr::NO_PERMISSION);
+}
+
+int requireAnyRight(std::initializer_list<int> rights)
+{
+    UserAccount acc;
+    if (actingAccount(acc) != 0 || !acc.bean.enabled)
+        return SvcErr::NO_PERMISSION;
+    for (int right : rights)
+        if (accountHasRight(acc.bean, right))
+            return 0;
+    return SvcErr::NO_PERMISSION;
+}
+
 PasswordCheck checkUserPassword(const std::string& name, const std::string& password)
 {
     PasswordCheck out;
@@ -399,6 +424,12 @@ int SvcSessions::UserQueryElement(std::list<CUserBean>& users)
     UserAccount me;
     if (const int rc = actingAccount(me))
         return rc;
+    // Without the right to manage users an operator sees only the own
+    // account: the pages that filter by user offer nobody else to them.
+    if (!me.bean.enabled || !accountHasRight(me.bean, SvcRight::USER_MANAGEMENT)) {
+        users.push_back(me.bean);
+        return 0;
+    }
     return core().store().read([&](sqlite3* db) {
         const std::string sql = std::string(kSelectUser) + "ORDER BY id";
         Statement s(db, sql.c_str());
@@ -413,6 +444,9 @@ int SvcSessions::UserGetElement(long long id, CUserBean& user)
     UserAccount me;
     if (const int rc = actingAccount(me))
         return rc;
+    if (id != me.bean.id
+        && (!me.bean.enabled || !accountHasRight(me.bean, SvcRight::USER_MANAGEMENT)))
+        return SvcErr::NO_PERMISSION;
     UserAccount acc;
     const int rc = loadAccountById(id, acc);
     if (rc == 0)

@@ -33,20 +33,6 @@ constexpr int kLivePlayState = 2;
 constexpr int kLivePlayType = 2; // a pane's play type: live video
 constexpr int kMaxWindows = 64;
 
-int requireRight(int right)
-{
-    UserAccount acc;
-    if (actingAccount(acc) != 0 || !acc.bean.enabled)
-        return SvcErr::NO_PERMISSION;
-    return accountHasRight(acc.bean, right) ? 0 : int(SvcErr::NO_PERMISSION);
-}
-
-int requireSession()
-{
-    UserAccount acc;
-    return actingAccount(acc);
-}
-
 QString j64(long long v)
 {
     // Ids travel as text: a double would lose the upper bits of 64-bit ids.

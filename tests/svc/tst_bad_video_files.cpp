@@ -150,6 +150,7 @@ private slots:
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 1}, {QStringLiteral("Recorders"), 0}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_folder = HalvernTest::dataDir() + QStringLiteral("bad/");
         QVERIFY(QDir().mkpath(m_folder));
         const QString huge = m_folder + QStringLiteral("huge_picture.mp4");

@@ -5,6 +5,7 @@
 
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QDateTime>
@@ -42,6 +43,19 @@ void nextStart()
     svc()->WriteVersionRecord();
     svc()->TakeImportCfgEffect();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+}
+
+// The login record as the login dialog reads it, before anybody logs in: with
+// the saved passwords, which a session never gets.
+CStartupParam loginRecord()
+{
+    CStartupParam s;
+    svc()->SessionLogout();
+    const int rc = svc()->GetSysConfig(SysConfigId::STARTUP, &s);
+    if (rc != 0 || HalvernTest::loginAdmin() != 0)
+        s.user = "(unreadable)";
+    return s;
 }
 
 struct Entry
@@ -126,6 +140,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_exported = HalvernTest::dataDir() + QStringLiteral("exported.zip");
     }
     void cleanupTestCase()
@@ -175,8 +190,12 @@ private slots:
         QVERIFY(!all.contains("Secret-"));
         QVERIFY(!all.contains("v1:")); // no encrypted secret either
         QVERIFY(!all.contains("\"password\""));
+        // Nor the login choices: a package cannot log anybody in, nor name whom.
         const QJsonObject s = entryObject(entries, QStringLiteral("record_100.json"));
-        QCOMPARE(s.value(QLatin1String("user")).toString(), QStringLiteral("operator"));
+        for (const char* local : {"autoLogin", "savePassword", "osAutoLogin", "user", "osUser",
+                                  "cloudUser", "cloudDevice"})
+            QVERIFY2(!s.contains(QLatin1String(local)), local);
+        QVERIFY(s.contains(QLatin1String("restoreWindows")));
         QCOMPARE(entryObject(entries, QStringLiteral("record_202.json"))
                      .value(QLatin1String("smtpServer"))
                      .toString(),
@@ -218,9 +237,9 @@ private slots:
         CVideoParam applied;
         QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &applied), 0);
         QCOMPARE(applied.processMode, 0);
-        CStartupParam s;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &s), 0);
-        QCOMPARE(s.user, std::string("operator"));
+        const CStartupParam s = loginRecord();
+        // The login choices stay this installation's own.
+        QCOMPARE(s.user, std::string("someone-else"));
         QCOMPARE(s.password, std::string("Newer-Login-8"));
         QCOMPARE(s.osPassword, std::string("Secret-Os-7"));
         CEmailParam m;
@@ -234,6 +253,40 @@ private slots:
         nextStart();
         QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &applied), 0);
         QCOMPARE(applied.processMode, 1);
+    }
+
+    // An imported package once made the next start log in as the
+    // administrator whose password was saved.
+    void importedPackageNeverTurnsOnTheLogin()
+    {
+        CStartupParam saved;
+        saved.savePassword = 1;
+        saved.user = "admin";
+        saved.password = HalvernTest::adminPassword();
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &saved), 0);
+        const QString path = HalvernTest::dataDir() + QStringLiteral("older.zip");
+        QCOMPARE(svc()->ExportSysConfig(path), 0);
+        // As an older package carried them: the login choices, turned on.
+        QList<Entry> entries = readZip(path);
+        QJsonObject startup = entryObject(entries, QStringLiteral("record_100.json"));
+        startup[QStringLiteral("autoLogin")] = 1;
+        startup[QStringLiteral("savePassword")] = 1;
+        startup[QStringLiteral("osAutoLogin")] = 1;
+        startup[QStringLiteral("user")] = QStringLiteral("intruder");
+        startup[QStringLiteral("restoreWindows")] = 0;
+        replaceEntry(entries, QStringLiteral("record_100.json"), json(startup));
+        QVERIFY(writeZip(path, entries));
+
+        QCOMPARE(svc()->ImportSysConfig(path), 0);
+        nextStart();
+        const CStartupParam s = loginRecord();
+        QCOMPARE(s.autoLogin, 0);
+        QCOMPARE(s.osAutoLogin, 0);
+        QCOMPARE(s.savePassword, 1);
+        QCOMPARE(s.user, std::string("admin"));
+        QCOMPARE(s.password, std::string(HalvernTest::adminPassword()));
+        // The rest of the record is applied.
+        QCOMPARE(s.restoreWindows, 0);
     }
 
     void refusedPackages_data()

@@ -51,6 +51,7 @@ class DevConfigTest : public QObject
     {
         CServiceManager::DelInstance();
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
 private slots:
@@ -59,6 +60,7 @@ private slots:
         HalvernTest::writeSite(
             {{"Recorders", 1}, {"Cameras", 4}, {"OfflineCameras", "3"}, {"ThermalCameras", "2"}});
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_cam = HalvernTest::firstChannelOf("Camera 01");
         m_thermal = HalvernTest::firstChannelOf("Camera 02");
         QVERIFY(m_cam > 0);

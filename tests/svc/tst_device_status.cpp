@@ -30,6 +30,7 @@ private slots:
         ini.endGroup();
         ini.sync();
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase() { CServiceManager::DelInstance(); }

@@ -83,6 +83,7 @@ void DevicesTest::initTestCase()
     ini.setValue(QStringLiteral("Discovery/BoundElsewhere"), QStringLiteral("10.3.0.8"));
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_recorder = deviceNamed("NVR 01").id;
     m_ptzCamera = deviceNamed("Camera 04").id;
     m_offlineCamera = deviceNamed("Camera 02").id;

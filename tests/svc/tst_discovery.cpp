@@ -83,6 +83,7 @@ private slots:
         ini.sync();
         // No password hash in the group: the first-run password is taken.
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void probesAnswerOnALibraryThread()

@@ -2,6 +2,7 @@
 // saved history added back comes out as it was.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -39,6 +40,7 @@ using Ids = QList<qlonglong>;
 void HistoryTest::initTestCase()
 {
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void HistoryTest::init()

@@ -4,6 +4,7 @@
 
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QApplication>
@@ -138,6 +139,7 @@ void MediaTest::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_fixed = channel("Camera 01");
     m_ptz = channel("Camera 08");
     m_offline = channel("Camera 04");

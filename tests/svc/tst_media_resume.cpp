@@ -70,6 +70,7 @@ private slots:
         ini.setValue(QStringLiteral("Site/StatusFlapSeconds"), 3);
         ini.sync();
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

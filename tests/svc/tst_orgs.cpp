@@ -4,6 +4,7 @@
 
 #include "event_recorder.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_group_cameras.h"
 #include "test_env.h"
 
@@ -74,6 +75,7 @@ void OrgsTest::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(svc()->GetCollectRoot(m_favourites), 0);
     std::list<COrgBean> top;
     QCOMPARE(svc()->OrgGetOrgList(0, top), 0);

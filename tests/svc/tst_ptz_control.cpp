@@ -7,6 +7,7 @@
 #include "event_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QSettings>
@@ -113,6 +114,7 @@ void PtzControlTest::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = channelOf("Camera 04");
     m_ptz2 = channelOf("Camera 08");
     m_offline = channelOf("Camera 12");

@@ -3,6 +3,7 @@
 // silent ones and for bad numbers and names, and presets kept over a restart.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QSettings>
@@ -98,6 +99,7 @@ void PtzPresetsTest::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = cameraChannel("Camera 04");
     m_ptz2 = cameraChannel("Camera 08");
     m_offlinePtz = cameraChannel("Camera 12");
@@ -205,6 +207,7 @@ void PtzPresetsTest::presetsSurviveARestart()
     svc()->CleanupService();
     CServiceManager::DelInstance();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(listed(m_ptz), (Presets{{1, "Gate"}, {2, "Lobby"}}));
 }
 

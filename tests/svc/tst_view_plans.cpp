@@ -5,6 +5,7 @@
 #include "event_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "store_sql.h"
 #include "test_env.h"
 
@@ -91,6 +92,7 @@ void ViewPlansTest::initTestCase()
 {
     m_clock = new FakeClock;
     QCOMPARE(lib()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void ViewPlansTest::cleanup()
@@ -156,6 +158,7 @@ void ViewPlansTest::plansAreStoredAndSurviveARestart()
 
     CServiceManager::DelInstance();
     QCOMPARE(lib()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     const std::list<CPatrolPlanInfo> stored = plans();
     QCOMPARE(int(stored.size()), 2);
     const CPatrolPlanInfo& back = stored.front();

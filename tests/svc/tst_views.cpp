@@ -51,7 +51,11 @@ class ViewsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     void defaultViewsAndCustomRoundTrip();
     void badViewsAreRefused();
     void deletingViewsReportsEachItem();

@@ -11,7 +11,10 @@
 
 namespace svc {
 
-enum FieldFlag { Plain = 0, Secret = 1 };
+// Secret: stored encrypted, never in a configuration package. Local: this
+// installation's own login choices, never carried by a package either, so
+// that importing one can neither log anybody in nor name whom.
+enum FieldFlag { Plain = 0, Secret = 1, Local = 2 };
 
 template<class V> void visitRecord(V& v, CVideoParam& r)
 {
@@ -58,20 +61,20 @@ template<class V> void visitRecord(V& v, CRecordParam& r)
 
 template<class V> void visitRecord(V& v, CStartupParam& r)
 {
-    v("autoLogin", r.autoLogin);
-    v("savePassword", r.savePassword);
-    v("osAutoLogin", r.osAutoLogin);
+    v("autoLogin", r.autoLogin, Local);
+    v("savePassword", r.savePassword, Local);
+    v("osAutoLogin", r.osAutoLogin, Local);
     v("server", r.server);
     v("port", r.port);
-    v("user", r.user);
+    v("user", r.user, Local);
     v("password", r.password, Secret);
-    v("osUser", r.osUser);
+    v("osUser", r.osUser, Local);
     v("osPassword", r.osPassword, Secret);
     v("loginType", r.loginType);
     v("area", r.area);
-    v("cloudUser", r.cloudUser);
+    v("cloudUser", r.cloudUser, Local);
     v("cloudPassword", r.cloudPassword, Secret);
-    v("cloudDevice", r.cloudDevice);
+    v("cloudDevice", r.cloudDevice, Local);
     v("restoreWindows", r.restoreWindows);
 }
 

@@ -9,6 +9,8 @@
 #include "svc_event_codes.h"
 #include "test_env.h"
 
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -126,6 +128,8 @@ public:
         m_tally->lastSerial = int(e.p1);
         ++m_tally->delivered;
         received.push_back(e);
+        if (slotMs > 0)
+            QThread::msleep(slotMs);
         if (deleteOnFirst)
             delete this;
     }
@@ -133,6 +137,7 @@ public:
     Tally* m_tally;
     std::vector<ServiceEvent> received;
     bool deleteOnFirst = false;
+    int slotMs = 0; // a slot that takes its time
     ObserverBridge<CEventBean> events;
 };
 
@@ -410,6 +415,62 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(tally.delivered.load(), 1);
         QCOMPARE(tally.lastSerial, 4);
+    }
+
+    // A flood of states and other events from the library, faster than the
+    // receiver's thread takes them: every other event arrives, in order; of
+    // each device's statuses only the newest, after what came before it;
+    // and what waits never holds more than one status per device.
+    void statesFoldOthersStay()
+    {
+        Tally tally;
+        EventReceiver receiver(&tally);
+        IObserver<CEventBean>& observer = receiver.events;
+        size_t most = 0;
+        for (int i = 1; i <= 3000; ++i) {
+            CEventBean e = i % 10 == 0 ? CEventBean(SvcEvent::ERROR_NOTICE, i, 0, 0)
+                                       : CEventBean(SvcEvent::DEVICE_STATUS, i % 3 + 1, i, 0);
+            observer.Update(&e);
+            most = std::max(most, receiver.events.Pending());
+        }
+        QVERIFY2(most <= 300 + 3, qPrintable(QString::number(most)));
+        QTRY_COMPARE(receiver.events.Pending(), size_t(0));
+        QCOMPARE(int(receiver.received.size()), 300 + 3);
+        int notices = 0;
+        std::vector<long long> statuses;
+        for (const ServiceEvent& e : receiver.received) {
+            if (e.code == SvcEvent::ERROR_NOTICE) {
+                QCOMPARE(e.p1, 10LL * ++notices);
+            } else {
+                QCOMPARE(notices, 299); // after notice 2990, before 3000
+                QCOMPARE(e.p2 % 3 + 1, e.p1);
+                statuses.push_back(e.p2);
+            }
+        }
+        std::sort(statuses.begin(), statuses.end());
+        QCOMPARE(statuses, (std::vector<long long>{2997, 2998, 2999}));
+    }
+
+    // The receiver's thread hands the queue over in turns: between two, the
+    // rest of the GUI (timers, painting) runs, and nothing is lost.
+    void longQueuesAreTakenInTurns()
+    {
+        Tally tally;
+        EventReceiver receiver(&tally);
+        receiver.slotMs = 2;
+        IObserver<CEventBean>& observer = receiver.events;
+        for (int i = 1; i <= 100; ++i) {
+            CEventBean e(SvcEvent::ERROR_NOTICE, i, 0, 0);
+            observer.Update(&e);
+        }
+        bool timerRan = false;
+        QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(tally.delivered.load() > 0);
+        QVERIFY(tally.delivered.load() < 100);
+        QTRY_COMPARE(tally.delivered.load(), 100);
+        QVERIFY(timerRan);
+        QVERIFY(tally.ordered);
     }
 
     // Fault guarded: a slot that deletes its receiver must not be followed by

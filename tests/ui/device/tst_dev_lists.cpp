@@ -20,7 +20,9 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 
+#include <QScopeGuard>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 using DeviceTest::popText;
@@ -174,6 +176,60 @@ private slots:
         QTRY_VERIFY(!DevTableModel::IsOnline(list.Devices().value(0).status));
         QVERIFY(list.ContextActions(0).isEmpty());
         svc()->DevDelElement(id);
+    }
+
+    // Edit and configure act on one listed decoder and need the device
+    // right: the right is asked first, then the count, and either refusal
+    // opens nothing.
+    void decoderOneDeviceActionsRefuse_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("refusal");
+        const QString noRight = "You do not have device or operate permission.";
+        const QString notOne = "Please select a device.";
+        for (const char* slot : {"on_btnEdit_clicked", "on_btnCfg_clicked"}) {
+            const QByteArray name(slot);
+            QTest::addRow("%s without right", slot) << name << false << 1 << noRight;
+            QTest::addRow("%s none checked", slot) << name << true << 0 << notOne;
+            QTest::addRow("%s two checked", slot) << name << true << 2 << notOne;
+        }
+    }
+
+    void decoderOneDeviceActionsRefuse()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(bool, right);
+        QFETCH(int, checked);
+        QFETCH(QString, refusal);
+        removeAll(DEVICE_TYPE_DECODER);
+        QVERIFY(addDevice(DEVICE_TYPE_DECODER, "10.66.0.1", 130) > 0);
+        QVERIFY(addDevice(DEVICE_TYPE_DECODER, "10.66.0.2", 130) > 0);
+        DevDecoder list;
+        QTRY_COMPARE(list.Devices().size(), 2);
+        QList<qint64> ids;
+        for (int i = 0; i < checked; ++i)
+            ids << list.Devices().at(i).id;
+        list.Model()->SetCheckedIds(ids);
+        const auto relogin = qScopeGuard([] { HalvernTest::loginAdmin(); });
+        if (!right)
+            QCOMPARE(svc()->SessionLogout(), 0);
+        DeviceTest::resetPop(&host);
+        // A modal window runs its own loop: a timer notes and closes it.
+        QStringList opened;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened << modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        closer.start(10);
+        QVERIFY(QMetaObject::invokeMethod(&list, slot.constData()));
+        QCOMPARE(popText(), refusal);
+        QCOMPARE(opened, QStringList());
+        removeAll(DEVICE_TYPE_DECODER);
     }
 
     void accessStatusTexts_data()

@@ -9,10 +9,10 @@
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "frame/frame.h"
 #include "live/live_form.h"
+#include "pane/action_manager.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
-#include "video/action_manager.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 

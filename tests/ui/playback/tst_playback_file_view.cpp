@@ -4,11 +4,11 @@
 
 #include "../trees/tree_test_util.h"
 #include "app/client_types.h"
+#include "pane/video_background.h"
 #include "playback/playback_file_view.h"
 #include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
-#include "video/video_background.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

@@ -7,6 +7,8 @@
 
 #include "dialogs/pop_info.h"
 #include "live/view_panel.h"
+#include "pane/action_manager.h"
+#include "pane/video_playbackmgr.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
@@ -18,10 +20,8 @@
 #include "timeline/playback_timeline_form.h"
 #include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
-#include "video/action_manager.h"
 #include "video/layout_manager.h"
 #include "video/video_play.h"
-#include "video/video_playbackmgr.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
 

@@ -2,10 +2,10 @@
 // that play and show a lock, unlocking, selecting and removing locks.
 
 #include "../trees/tree_test_util.h"
+#include "pane/video_background.h"
 #include "playback/playback_lock_file.h"
 #include "sim_site.h"
 #include "test_env.h"
-#include "video/video_background.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

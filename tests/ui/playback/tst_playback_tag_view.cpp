@@ -6,11 +6,11 @@
 #include "app/client_types.h"
 #include "common/playback_family.h"
 #include "dialogs/pop_info.h"
+#include "pane/video_background.h"
 #include "playback/playback_tag_view.h"
 #include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
-#include "video/video_background.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

@@ -4,12 +4,12 @@
 
 #include "test_env.h"
 
+#include "pane/video_play_status_bean.h"
 #include "service_manager.h"
 #include "svc_errors.h"
 #include "svc_smart_area.h"
 #include "video/smart_search.h"
 #include "video/video_play.h"
-#include "video/video_play_status_bean.h"
 
 #include <QtTest>
 

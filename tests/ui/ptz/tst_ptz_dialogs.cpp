@@ -6,11 +6,11 @@
 #include "test_env.h"
 
 #include "library_events.h"
+#include "pane/video_camera_info.h"
 #include "video/live_add_preset.h"
 #include "video/live_patrol_route.h"
 #include "video/live_watch_dlg.h"
 #include "video/ptz_records.h"
-#include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "widgets/line_edit_ex.h"
 

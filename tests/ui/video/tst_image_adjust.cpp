@@ -8,9 +8,9 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "pane/action_manager.h"
+#include "pane/image_adjust_dlg.h"
 #include "skin/txt_err_code.h"
-#include "video/action_manager.h"
-#include "video/image_adjust_dlg.h"
 #include "video/video_play.h"
 #include "widgets/slider_display.h"
 

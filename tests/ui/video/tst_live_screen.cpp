@@ -8,11 +8,11 @@
 #include "video_test_util.h"
 
 #include "common/clock_timer.h"
+#include "pane/video_camera_info.h"
+#include "pane/video_seq_display.h"
 #include "video/live_video_manager.h"
-#include "video/video_camera_info.h"
 #include "video/video_play.h"
 #include "video/video_ptz.h"
-#include "video/video_seq_display.h"
 #include "widgets/widget_title.h"
 
 #include <QDropEvent>

@@ -7,7 +7,7 @@
 #include "test_env.h"
 
 #include "dialogs/pop_info.h"
-#include "video/manual_snap.h"
+#include "pane/manual_snap.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -9,8 +9,8 @@
 #include "video_test_util.h"
 
 #include "../../../svc/src/voice_hooks.h"
+#include "pane/video_play_ctrl.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -4,12 +4,12 @@
 // mark shows in its 16-pixel cell.
 
 #include "app/single_application.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -12,13 +12,13 @@
 
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "alarm/batch_process_wdt.h"
+#include "pane/action_manager.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 #include "skin/txt_err_code.h"
-#include "video/action_manager.h"
 #include "video/smart_search.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_playbackmgr.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_select_dlg.h"
 

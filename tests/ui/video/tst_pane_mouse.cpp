@@ -10,15 +10,15 @@
 #include "video_test_util.h"
 
 #include "dialogs/pop_info.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
+#include "pane/video_ptz_manager.h"
+#include "pane/video_seq_display.h"
 #include "svc_pane_tools.h"
 #include "svc_pane_view.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_playbackmgr.h"
-#include "video/video_ptz_manager.h"
-#include "video/video_seq_display.h"
 
 #include <QDropEvent>
 #include <QMimeData>

@@ -8,17 +8,17 @@
 
 #include "app/single_application.h"
 #include "library_events.h"
+#include "pane/manual_snap.h"
+#include "pane/video_camera_info.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
 #include "video/live_video_manager.h"
-#include "video/manual_snap.h"
-#include "video/video_camera_info.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
 #include "video/video_play_dlg.h"
-#include "video/video_play_status.h"
 
 #include <QDir>
 #include <QtTest>

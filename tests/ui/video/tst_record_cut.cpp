@@ -7,9 +7,9 @@
 #include "video_test_util.h"
 
 #include "dialogs/pop_info.h"
+#include "pane/record_cut.h"
 #include "skin/txt_rc.h"
 #include "svc_sys_config.h"
-#include "video/record_cut.h"
 #include "widgets/custom_datetime_edit.h"
 
 #include <QLineEdit>

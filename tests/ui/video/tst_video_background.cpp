@@ -7,8 +7,8 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "pane/video_background.h"
 #include "skin/txt_rc.h"
-#include "video/video_background.h"
 
 #include <QSignalSpy>
 #include <QWidget>

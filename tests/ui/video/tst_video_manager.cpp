@@ -6,11 +6,11 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "pane/video_play_status_bean.h"
 #include "svc_codes.h"
 #include "video/live_video_manager.h"
 #include "video/playing_windows.h"
 #include "video/video_play.h"
-#include "video/video_play_status_bean.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -9,9 +9,9 @@
 #include "video_test_util.h"
 
 #include "dialogs/pop_info.h"
+#include "pane/video_playbackmgr.h"
 #include "skin/txt_err_code.h"
 #include "video/video_play.h"
-#include "video/video_playbackmgr.h"
 #include "widgets/custom_height_label.h"
 #include "widgets/custom_slider.h"
 

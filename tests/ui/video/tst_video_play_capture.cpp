@@ -9,15 +9,15 @@
 #include "video_test_util.h"
 
 #include "dialogs/pop_info.h"
+#include "pane/action_manager.h"
+#include "pane/manual_snap.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
+#include "pane/video_play_status_bean.h"
 #include "skin/txt_err_code.h"
-#include "video/action_manager.h"
-#include "video/manual_snap.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
 #include "video/video_play_dlg.h"
-#include "video/video_play_status.h"
-#include "video/video_play_status_bean.h"
 
 #include <QCheckBox>
 #include <QDir>

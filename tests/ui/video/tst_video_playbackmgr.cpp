@@ -8,11 +8,11 @@
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 #include "skin/txt_rc.h"
 #include "video/video_play.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_playbackmgr.h"
 
 #include <QSignalSpy>
 #include <QWidget>

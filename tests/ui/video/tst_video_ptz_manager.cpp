@@ -6,12 +6,12 @@
 #include "fake_clock.h"
 #include "test_env.h"
 
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_ptz_manager.h"
 #include "svc_beans_media.h"
 #include "svc_beans_ptz.h"
-#include "video/video_play_ctrl.h"
-#include "video/video_play_status.h"
-#include "video/video_play_status_bean.h"
-#include "video/video_ptz_manager.h"
 
 #include <QImage>
 #include <QStringList>

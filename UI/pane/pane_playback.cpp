@@ -1,0 +1,281 @@
+// Recorded video in a pane: instant playback of the last minutes of a live
+// camera, a list of recordings handed over by the pane's owner, and local
+// recording files chosen by the operator. The searches and plays run on the
+// pane's worker; the answers come back here or to the pane's playback engine.
+
+#include "pane/pane_playback.h"
+
+#include "common/client_log.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "pane/action_manager.h"
+#include "pane/pane_context.h"
+#include "pane/record_cut.h"
+#include "pane/video_background.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
+#include "skin/txt_err_code.h"
+#include "widgets/custom_slider.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QWidget>
+
+PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
+    : QObject(parent)
+    , m_pane(pane)
+{
+    if (VideoPlayCtrl* ctrl = Tools().ctrl)
+        connect(ctrl, &VideoPlayCtrl::setPlaySpeed, this, &PanePlayback::OnSetPlaySpeed);
+    if (ActionManager* a = Tools().actions)
+        connect(a->actInstantPlayback, &QAction::triggered, this, &PanePlayback::OnToggleInstant);
+    VideoBackground* w = m_pane.Worker();
+    if (!w)
+        return;
+    VideoBackground::RegisterTypes();
+    connect(this, &PanePlayback::instant_playback, w, &VideoBackground::OnInstantPlayback,
+            Qt::QueuedConnection);
+    connect(this, &PanePlayback::play_file, w, &VideoBackground::OnPlayLocalFile,
+            Qt::QueuedConnection);
+    connect(this, &PanePlayback::play_record, w,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                &VideoBackground::OnPlayback),
+            Qt::QueuedConnection);
+    connect(w, &VideoBackground::finish_instant_playback, this,
+            &PanePlayback::OnFinishInstantPlayback, Qt::QueuedConnection);
+    connect(w, &VideoBackground::finish_localfile, this, &PanePlayback::OnFinishFilePlay,
+            Qt::QueuedConnection);
+    connect(w, &VideoBackground::sig_norecord, this, &PanePlayback::OnNoRecord,
+            Qt::QueuedConnection);
+    connect(this, &PanePlayback::step_back, w, &VideoBackground::OnStepBack, Qt::QueuedConnection);
+    connect(this, &PanePlayback::step_forward, w, &VideoBackground::OnStepForward,
+            Qt::QueuedConnection);
+    VideoPlaybackMgr* e = Tools().playback;
+    if (!e)
+        return;
+    connect(e, &VideoPlaybackMgr::refresh_slider, this, &PanePlayback::OnRefreshSlider);
+    connect(e, &VideoPlaybackMgr::sig_norecord, this, &PanePlayback::OnNoRecord);
+    connect(e, &VideoPlaybackMgr::record_cut, this, &PanePlayback::OnRecordCut);
+    if (CustomSlider* slider = Tools().slider) {
+        // The progress slider: a click or drag seeks, a rest asks for a preview.
+        connect(slider, &CustomSlider::moveToPos, e, &VideoPlaybackMgr::OnSetPlayPos);
+        connect(slider, &CustomSlider::sliderMoved, e, &VideoPlaybackMgr::OnSetPlayPos);
+        connect(slider, &CustomSlider::sliderTimeout, e, &VideoPlaybackMgr::SliderTimeOut);
+        connect(slider, &CustomSlider::mousemove, e, &VideoPlaybackMgr::MouseOnSliderMove);
+    }
+    ConnectEngine(e, w);
+}
+
+const PaneTools& PanePlayback::Tools() const
+{
+    return m_pane.Tools();
+}
+
+// The engine's requests to the worker and the worker's answers, all queued.
+void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
+{
+    const auto q = Qt::QueuedConnection;
+    using E = VideoPlaybackMgr;
+    using W = VideoBackground;
+
+    // Requests: engine to worker.
+    connect(e, &E::search_record, w, &W::OnStartSearch, q);
+    connect(e, &E::search_and_playback, w, &W::OnSearchAndPlayback, q);
+    connect(e,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                &E::play_record),
+            w,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                &W::OnPlayback),
+            q);
+    connect(e, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
+            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
+    connect(e, qOverload<FilePair*, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
+            qOverload<FilePair*, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
+    connect(e, &E::sigPlayRecordByFile, w, &W::OnPlaybackByFile, q);
+    connect(e, &E::set_play_pos, w, &W::OnSetPlayPos, q);
+    connect(e, &E::get_play_time, w, &W::OnGetPlayTime, q);
+    connect(e, &E::set_play_speed, w, &W::OnSetPlaySpeed, q);
+    connect(e, &E::pause_play, w, &W::OnPausePlay, q);
+    connect(e, &E::sig_setsync, w, &W::OnSetSync, q);
+    connect(e, &E::sync_play_time, w, &W::OnSyncPlayTime, q);
+    connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_tags), w, &W::OnSearchOneChnIdTag, q);
+    connect(e, qOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32, QString>(&E::search_tags),
+            w, &W::OnSearchRecordTags, q);
+    connect(e, &E::add_tag, w, &W::OnAddTag, q);
+    connect(e, &E::modify_del_tag, w, &W::OnModifyOrDelTag, q);
+    connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_locks), w, &W::OnSearchOneChnLock, q);
+    connect(e, qOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32>(&E::search_locks), w,
+            &W::OnSearchRecordLocks, q);
+    connect(e, &E::add_lock, w, &W::OnAddLock, q);
+    connect(e, &E::del_lock, w, &W::OnDelLock, q);
+    connect(e, &E::search_picture, w, &W::OnStartSearchPic, q);
+    connect(e, &E::search_alarmrec, w, &W::OnAlarmRecordSearch, q);
+    connect(e, &E::record_smartsearch, w, &W::OnSmartSearch, q);
+    connect(e, &E::searchrec_dailystatus, w, &W::OnSearchRecDailyStatus, q);
+
+    // Answers: worker to engine.
+    connect(w, &W::finish_recsearch, e, &E::OnFinishRecSearch, q);
+    connect(w, &W::finish_playback, e, &E::OnFinishPlayback, q);
+    connect(w, &W::finish_fileplayback, e, &E::OnFinishRecFilePlayback, q);
+    connect(w, qOverload<FilePair*>(&W::finish_search), e, qOverload<FilePair*>(&E::OnFinishSearch),
+            q);
+    connect(w, qOverload<SnapMap*>(&W::finish_search), e, qOverload<SnapMap*>(&E::OnFinishSearch),
+            q);
+    connect(w, &W::finish_onsetplaypos, e, &E::OnSetPlayPosDone, q);
+    connect(w, &W::finish_get_play_time, e, &E::OnFinishGetPlayTime, q);
+    connect(w, qOverload<qint32, QDate, RECORDTAG_LIST*>(&W::finish_tagsearch), e,
+            qOverload<qint32, QDate, RECORDTAG_LIST*>(&E::OnFinishTagSearch), q);
+    connect(w, qOverload<TagMap*>(&W::finish_tagsearch), e, &E::OnFinishTagsSearch, q);
+    connect(w, &W::finish_addtag, e, &E::OnFinishAddTag, q);
+    connect(w, qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
+            qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
+    connect(w, qOverload<qint32, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
+            qOverload<qint32, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
+    connect(w, qOverload<qint32, QDate, RECORDLOCK_LIST*>(&W::finish_locksearch), e,
+            qOverload<qint32, QDate, RECORDLOCK_LIST*>(&E::OnFinishLockSearch), q);
+    connect(w, qOverload<LockMap*>(&W::finish_locksearch), e,
+            qOverload<LockMap*>(&E::OnFinishLockSearch), q);
+    connect(w, &W::finish_addlock, e, &E::OnFinishAddLock, q);
+    connect(w, &W::finish_dellock, e, &E::OnFinishDelLock, q);
+    connect(w, &W::finish_alarmrec_search, e, &E::OnFinishAlarmSearch, q);
+    connect(w, &W::finish_smartsearch, e, &E::OnFinishSmartSearch, q);
+    connect(w, &W::finish_rec_dailystatus, e, &E::OnFinshRecDailyStatus, q);
+}
+
+void PanePlayback::StepBack()
+{
+    emit step_back(m_pane.Handle());
+}
+
+void PanePlayback::StepForward()
+{
+    emit step_forward(m_pane.Handle());
+}
+
+void PanePlayback::OnSetPlaySpeed(int speed)
+{
+    const int code = CServiceManager::GetInstance()->AvSpeedPlay(m_pane.Handle(), speed);
+    if (code == 0)
+        Tools().ctrl->SetSpeedButton(speed);
+    else
+        UiLog(1, "video/play", __LINE__, QStringLiteral("AvSpeedPlay failed %1").arg(code));
+}
+
+void PanePlayback::OnClickPlayback()
+{
+    const CHN_ID channel = m_pane.Status().lChnId;
+    if (m_pane.Status().nPlayStatus != 2 || channel <= 0)
+        return;
+    // Remembered now: the answer comes after the live stream has stopped.
+    m_returnChannel = channel;
+    m_returnStream = m_pane.Status().nStream;
+    // The device's clock and the search may wait for the device: worker.
+    emit instant_playback(m_pane.Handle(), channel, PLAYBACK_SPEED_NORMAL);
+}
+
+void PanePlayback::OnFinishInstantPlayback(qint32 code, bool found)
+{
+    if (code != 0)
+        m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
+    else if (!found)
+        m_pane.ShowPopup(1, tr("Instant playback failed."));
+}
+
+void PanePlayback::PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start,
+                                  N_TIME_T end)
+{
+    Q_UNUSED(end);
+    const quint32 source = records.empty() ? quint32(SVC_RECORD_SRC_DEVICE)
+                                           : quint32(records.front().src);
+    m_pane.SetPlayRequested(true);
+    emit play_record(channel, new RECORD_LIST(records), start, source, RECORD_TYPE_ALL,
+                     m_pane.Handle(), PLAYBACK_SPEED_NORMAL, false);
+}
+
+void PanePlayback::OnPlayLocalVideo()
+{
+    CRecordParam param;
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::RECORD, &param);
+    const QString path = QFileDialog::getOpenFileName(m_pane.Widget(), tr("Select Recording"),
+                                                      param.localFolder,
+                                                      QStringLiteral("video file(*.ts *.mp4)"));
+    if (!path.isEmpty())
+        PlayLocalFile(path);
+}
+
+void PanePlayback::PlayLocalFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("ts"), Qt::CaseInsensitive) != 0
+        && suffix.compare(QLatin1String("mp4"), Qt::CaseInsensitive) != 0)
+        return;
+    m_pane.SetPlayRequested(true);
+    emit play_file(m_pane.Handle(), path);
+}
+
+void PanePlayback::OnFinishFilePlay(qint32 code, QString path)
+{
+    if (code == 0)
+        return;
+    m_pane.SetPlayRequested(false);
+    const QString name = QFileInfo(path).fileName();
+    UiLog(3, "video/play", __LINE__, QStringLiteral("File %1 not played: %2").arg(path).arg(code));
+    if (code == SvcErr::NOT_SUPPORTED)
+        m_pane.ShowPopup(0, tr("%1 is not a video file that can be played.").arg(name));
+    else
+        m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
+}
+
+void PanePlayback::OnNoRecord()
+{
+    m_pane.SetPlayRequested(false);
+    m_pane.ShowPopup(1, tr("No recording for the specified time."));
+}
+
+void PanePlayback::OnRecordCut(N_TIME_T begin, N_TIME_T end)
+{
+    const CHN_ID channel = Tools().playback->Channel() > 0 ? Tools().playback->Channel()
+                                                           : m_pane.Status().lChnId;
+    RecordCut dlg(channel, begin, end, Tools().playback->RecordSource(),
+                  Tools().playback->RecordType(), m_pane.Widget());
+    dlg.exec();
+}
+
+void PanePlayback::OnRefreshSlider(int value)
+{
+    CustomSlider* slider = Tools().slider;
+    if (value < 0) {
+        if (!slider->isHidden()) {
+            slider->hide();
+            emit covered_changed();
+        }
+        return;
+    }
+    // Set while the operator does not hold it: a drag is not pulled back.
+    if (!slider->isSliderDown()) {
+        const QSignalBlocker quiet(slider);
+        slider->setValue(value);
+    }
+    if (slider->isHidden()) {
+        emit place_overlays();
+        slider->show();
+        slider->raise();
+    }
+}
+
+void PanePlayback::OnToggleInstant()
+{
+    unsigned int caps = 0;
+    CServiceManager::GetInstance()->AvPlayGetCapability(m_pane.Handle(), &caps);
+    if (caps & PANE_CAP_INSTANT_PLAYBACK) {
+        OnClickPlayback();
+        return;
+    }
+    // Not live with recordings: the pane plays instant playback, back to live.
+    if (m_returnChannel > 0)
+        emit return_to_live(m_returnChannel, m_returnStream);
+}

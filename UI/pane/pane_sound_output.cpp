@@ -1,0 +1,129 @@
+#include "pane/pane_sound_output.h"
+
+#include <QAudioDeviceInfo>
+#include <QAudioFormat>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kMaxVolume = 255;
+// What may wait for the device: a second at the highest rate; older sound
+// goes, so that the sound stays with the picture.
+constexpr int kMaxPendingBytes = 48000 * 2;
+
+QPointer<PaneSoundOutput>& installed()
+{
+    static QPointer<PaneSoundOutput> output;
+    return output;
+}
+
+} // namespace
+
+bool PaneSoundOutput::HasDevice()
+{
+    return !QAudioDeviceInfo::defaultOutputDevice().isNull();
+}
+
+bool PaneSoundOutput::Install()
+{
+    if (!HasDevice() || !QCoreApplication::instance())
+        return false;
+    QPointer<PaneSoundOutput>& output = installed();
+    if (!output)
+        output = new PaneSoundOutput(QCoreApplication::instance());
+    // Again each time: a library started anew has forgotten it.
+    svc::setSoundSink(output.data());
+    return true;
+}
+
+PaneSoundOutput::PaneSoundOutput(QObject* parent)
+    : QIODevice(parent)
+{
+    open(QIODevice::ReadOnly);
+}
+
+PaneSoundOutput::~PaneSoundOutput()
+{
+    svc::setSoundSink(nullptr);
+}
+
+void PaneSoundOutput::Start(int sampleRate)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending.clear();
+    }
+    QMetaObject::invokeMethod(
+        this, [this, sampleRate] { StartOutput(sampleRate); }, Qt::QueuedConnection);
+}
+
+void PaneSoundOutput::Write(const int16_t* samples, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pending.append(reinterpret_cast<const char*>(samples), count * int(sizeof(int16_t)));
+    if (m_pending.size() > kMaxPendingBytes)
+        m_pending.remove(0, m_pending.size() - kMaxPendingBytes);
+}
+
+void PaneSoundOutput::SetVolume(int volume)
+{
+    m_volume = qBound(0, volume, kMaxVolume);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_output)
+                m_output->setVolume(qreal(m_volume) / kMaxVolume);
+        },
+        Qt::QueuedConnection);
+}
+
+void PaneSoundOutput::Stop()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { StopOutput(); }, Qt::QueuedConnection);
+}
+
+void PaneSoundOutput::StartOutput(int sampleRate)
+{
+    StopOutput();
+    QAudioFormat format;
+    format.setSampleRate(sampleRate);
+    format.setChannelCount(1);
+    format.setSampleSize(16);
+    format.setCodec(QStringLiteral("audio/pcm"));
+    format.setByteOrder(QAudioFormat::LittleEndian);
+    format.setSampleType(QAudioFormat::SignedInt);
+    m_output = new QAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), format, this);
+    m_output->setVolume(qreal(m_volume) / kMaxVolume);
+    m_output->start(this);
+}
+
+void PaneSoundOutput::StopOutput()
+{
+    if (!m_output)
+        return;
+    m_output->stop();
+    delete m_output;
+    m_output = nullptr;
+}
+
+qint64 PaneSoundOutput::readData(char* data, qint64 maxSize)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const qint64 n = qMin<qint64>(maxSize, m_pending.size());
+    std::memcpy(data, m_pending.constData(), size_t(n));
+    m_pending.remove(0, int(n));
+    // A late block is silence rather than the end of the sound.
+    if (n < maxSize)
+        std::memset(data + n, 0, size_t(maxSize - n));
+    return maxSize;
+}
+
+qint64 PaneSoundOutput::writeData(const char*, qint64)
+{
+    return -1;
+}

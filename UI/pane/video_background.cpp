@@ -1,0 +1,834 @@
+#include "pane/video_background.h"
+
+#include "common/client_log.h"
+#include "skin/txt_rc.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <memory>
+
+VideoBackThread::VideoBackThread(QObject* sequence, QObject* parent)
+    : QThread(parent)
+    , m_sequence(sequence)
+{}
+
+void VideoBackThread::run()
+{
+    if (m_sequence) {
+        // Created here, so that the timer belongs to this thread.
+        m_seqTimer = new QTimer();
+        connect(m_seqTimer, SIGNAL(timeout()), m_sequence, SLOT(OnTimeout()));
+        connect(m_sequence, SIGNAL(start_timer(int)), m_seqTimer, SLOT(start(int)));
+        connect(m_sequence, SIGNAL(stop_timer()), m_seqTimer, SLOT(stop()));
+        // Puts the sequence into its idle state, which starts the timer with
+        // the idle interval at once: emitter and timer share this thread.
+        QMetaObject::invokeMethod(m_sequence, "Stop", Qt::DirectConnection);
+    }
+    exec();
+    if (m_seqTimer) {
+        m_seqTimer->stop();
+        delete m_seqTimer;
+        m_seqTimer = nullptr;
+    }
+}
+
+VideoBackground::VideoBackground(QObject* parent)
+    : QObject(parent)
+{
+    RegisterTypes();
+}
+
+void VideoBackground::RegisterTypes()
+{
+    static const bool done = [] {
+        RegisterQueuedTypes();
+        qRegisterMetaType<CSearchRecordInfo*>("CSearchRecordInfo*");
+        qRegisterMetaType<RecSrcMap*>("RecSrcMap*");
+        qRegisterMetaType<ChnRecMap*>("ChnRecMap*");
+        qRegisterMetaType<SmartPair*>("SmartPair*");
+        qRegisterMetaType<FilePair*>("FilePair*");
+        qRegisterMetaType<SnapMap*>("SnapMap*");
+        qRegisterMetaType<TagMap*>("TagMap*");
+        qRegisterMetaType<LockMap*>("LockMap*");
+        qRegisterMetaType<RECORD_LIST*>("RECORD_LIST*");
+        qRegisterMetaType<RECORDTAG_LIST*>("RECORDTAG_LIST*");
+        qRegisterMetaType<RECORDLOCK_LIST*>("RECORDLOCK_LIST*");
+        qRegisterMetaType<QList<CHN_ID>*>("QList<CHN_ID>*");
+        qRegisterMetaType<CRecMonthInfo*>("CRecMonthInfo*");
+        qRegisterMetaType<CRecMonthResult*>("CRecMonthResult*");
+        qRegisterMetaType<CPlaybackTagInfo*>("CPlaybackTagInfo*");
+        qRegisterMetaType<CPlaybackLockInfo*>("CPlaybackLockInfo*");
+        qRegisterMetaType<CRecordBean*>("CRecordBean*");
+        qRegisterMetaType<CEventBean*>("CEventBean*");
+        qRegisterMetaType<N_BOOL*>("N_BOOL*");
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+void VideoBackground::OnPlayLive(N_HWND pPlayWnd, CHN_ID nChnId, qint32 nStream, bool bOpenRecord,
+                                 bool bStopRecord, PLAY_TYPE_E enPlayType)
+{
+    // Failures come back as events of the handle.
+    CServiceManager::GetInstance()->AvPlayLive(nChnId, pPlayWnd, nStream, bOpenRecord ? 1 : 0,
+                                               bStopRecord ? 1 : 0,
+                                               static_cast<tagWndPlayType>(enPlayType));
+}
+
+void VideoBackground::OnStopPlay(N_HWND pPlayWnd)
+{
+    CServiceManager::GetInstance()->AvStopPlay(pPlayWnd);
+}
+
+void VideoBackground::OnChangeStream(N_HWND pPlayWnd, qint32 nStream, bool bTip)
+{
+    const int rc = CServiceManager::GetInstance()->AvRealPlayChangeStream(pPlayWnd, nStream);
+    if (rc == 0 && bTip)
+        emit finish_changestream(nStream);
+}
+
+void VideoBackground::OnGotoPreset(CHN_ID chnId, qint32 preset)
+{
+    CServiceManager::GetInstance()->PtzGotoPreset(chnId, preset);
+}
+
+void VideoBackground::OnPlayEvent(N_HWND pPlayWnd, CEventBean event)
+{
+    CServiceManager::GetInstance()->AvOnReportEvent(pPlayWnd, &event);
+}
+
+void VideoBackground::OnSetSync(bool bSync)
+{
+    m_sync = bSync;
+}
+
+// ---------------------------------------------------------------------------
+// Recording searches
+
+namespace {
+
+constexpr quint32 kSourceOrder[] = {1, 2, 4, 8};
+
+struct DayItemResult
+{
+    quint32 source = 0;
+    int code = 0;
+    RECORD_LIST records;
+};
+
+// One channel and one source of a day search; runs on a pool thread. The
+// device-time helpers it calls keep their cache under a lock.
+DayItemResult SearchDayItem(const CSearchRecordInfo& item)
+{
+    DayItemResult out;
+    out.source = item.source;
+    if (item.channels.empty()) {
+        UiLog(4, "video/background", __LINE__,
+              QStringLiteral("Channel list is empty, src[%1]").arg(item.source));
+        return out;
+    }
+    const CHN_ID channel = item.channels.front();
+    const int src = int(item.source);
+    const int begin = LocalToDevTime(channel, item.begin, src);
+    const int end = LocalToDevTime(channel, item.end, src);
+    out.code = CServiceManager::GetInstance()->AvSearchRecord(
+        channel, tagRecordSrc(src), tagRecordType(item.type), begin, end, out.records);
+    return out;
+}
+
+struct AlarmItemResult
+{
+    CHN_ID channel = 0;
+    quint32 source = 0;
+    RECORD_LIST records;
+};
+
+AlarmItemResult SearchAlarmItem(const CSearchRecordInfo& item)
+{
+    AlarmItemResult out;
+    if (item.channels.size() != 1) {
+        UiLog(
+            4, "video/background", __LINE__,
+            QStringLiteral("Invalid mapped alarm search  channels (%1)").arg(item.channels.size()));
+        return out;
+    }
+    out.channel = item.channels.front();
+    out.source = item.source;
+    // Converted as device times whatever the source.
+    const int begin = LocalToDevTime(out.channel, item.begin, 0);
+    const int end = LocalToDevTime(out.channel, item.end, 0);
+    CServiceManager::GetInstance()->AvSearchRecord(
+        out.channel, tagRecordSrc(item.source), tagRecordType(item.type), begin, end, out.records);
+    return out;
+}
+
+CRecMonthResult SearchMonthItem(const CRecMonthInfo& item)
+{
+    CRecMonthInfo query = item;
+    CRecMonthResult result;
+    CServiceManager::GetInstance()->AvQureryRecordMonthStatus(query, result);
+    // The echo of the query.
+    result.nYear = item.nYear;
+    result.nMonth = item.nMonth;
+    result.lRequester = item.lRequester;
+    return result;
+}
+
+bool HasRecordInDay(const RECORD_LIST& records, int dayBegin, int dayEnd)
+{
+    for (const CRecordBean& r : records) {
+        if (r.end >= dayBegin && r.begin <= dayEnd)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+VideoBackground::DaySearch VideoBackground::SearchDay(CHN_ID channel, const QDate& date,
+                                                      quint32 mask, qint32 type)
+{
+    CSearchRecordInfo tmpl;
+    tmpl.channels.push_back(channel);
+    tmpl.type = type;
+    tmpl.begin = QDateTime(date, QTime(0, 0, 0, 0));
+    tmpl.end = QDateTime(date, QTime(23, 59, 59, 0));
+    QList<CSearchRecordInfo> items;
+    for (const quint32 src : kSourceOrder) {
+        if (mask & src) {
+            CSearchRecordInfo item = tmpl;
+            item.source = src;
+            items.append(item);
+        }
+    }
+    DaySearch out;
+    out.map = new RecSrcMap;
+    if (items.isEmpty())
+        return out;
+    // Results come back in item order, whatever order they finish in.
+    const QList<DayItemResult> results = QtConcurrent::blockingMapped(items, SearchDayItem);
+    for (const DayItemResult& r : results) {
+        if (r.code != 0)
+            out.failed = true;
+        else
+            out.map->insert(RECORD_SRC_E(r.source), r.records);
+    }
+    if (out.map->isEmpty())
+        return out;
+    int dayBegin = 0;
+    int dayEnd = 0;
+    GetDevDayRange(channel, date, dayBegin, dayEnd, int(mask));
+    for (const quint32 src : kSourceOrder) {
+        const auto it = out.map->constFind(RECORD_SRC_E(src));
+        if (it != out.map->constEnd() && HasRecordInDay(*it, dayBegin, dayEnd)) {
+            out.chosen = src;
+            break;
+        }
+    }
+    return out;
+}
+
+int VideoBackground::MergeDayStatus(int a, int b)
+{
+    if (a == 1 || b == 1)
+        return 1;
+    if (a == 2 || b == 2)
+        return 2;
+    return 0;
+}
+
+void VideoBackground::SearchTagsAndLocksOfDay(CHN_ID channel, const QDate& date)
+{
+    OnSearchOneChnIdTag(channel, date, RECORD_SRC_CENTER);
+    OnSearchOneChnLock(channel, date, RECORD_SRC_CENTER);
+}
+
+void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, quint32 enSrc, qint32 lType)
+{
+    const DaySearch day = SearchDay(lChnId, oDate, enSrc, lType);
+    if (day.chosen == 0) {
+        emit finish_recsearch(lChnId, day.failed ? 1 : 0, oDate, day.map);
+        return;
+    }
+    emit finish_recsearch(lChnId, 0, oDate, day.map);
+    if (day.chosen == RECORD_SRC_CENTER)
+        SearchTagsAndLocksOfDay(lChnId, oDate);
+}
+
+void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime,
+                                       QDateTime lEndTime)
+{
+    auto* found = new SnapMap;
+    std::list<CHN_ID> channels;
+    if (pList)
+        channels.assign(pList->begin(), pList->end());
+    delete pList;
+    CServiceManager::GetInstance()->AvSearchSnap(channels, int(lBeginTime.toSecsSinceEpoch()),
+                                                 int(lEndTime.toSecsSinceEpoch()), *found);
+    emit finish_search(found);
+}
+
+void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pInfo, quint32 ulSearchSrc)
+{
+    if (!pInfo || pInfo->channels.empty()) {
+        delete pInfo;
+        return;
+    }
+    QList<CSearchRecordInfo> items;
+    for (const CHN_ID channel : pInfo->channels) {
+        for (const quint32 src : kSourceOrder) {
+            if (!(ulSearchSrc & src))
+                continue;
+            CSearchRecordInfo item;
+            item.channels.push_back(channel);
+            item.source = src;
+            item.type = pInfo->type;
+            item.begin = pInfo->begin;
+            item.end = pInfo->end;
+            items.append(item);
+        }
+    }
+    delete pInfo;
+    const QList<AlarmItemResult> results = QtConcurrent::blockingMapped(items, SearchAlarmItem);
+    auto* merged = new ChnRecMap;
+    for (const AlarmItemResult& r : results)
+        (*merged)[r.channel][RECORD_SRC_E(r.source)] = r.records;
+    emit finish_alarmrec_search(merged);
+}
+
+void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, quint32 ulSearchSrc,
+                                    N_HWND pPlayWnd, N_BOOL* pMacroBlock, qint32 lSensitiveValue,
+                                    bool bSmartOnly)
+{
+    Q_UNUSED(pPlayWnd);
+    RecSrcMap* map = nullptr;
+    quint32 source = ulSearchSrc;
+    if (!bSmartOnly) {
+        const DaySearch day = SearchDay(lChnId, oDate, ulSearchSrc, 21);
+        if (day.chosen == 0) {
+            emit finish_recsearch(lChnId, day.failed ? 1 : 0, oDate, day.map);
+            return;
+        }
+        map = day.map;
+        source = day.chosen;
+    } else {
+        map = new RecSrcMap;
+    }
+    auto* smart = new SmartPair(RECORD_SRC_E(source), RECORD_LIST());
+    const int begin = LocalToDevTime(lChnId, QDateTime(oDate, QTime(0, 0, 0, 0)), 0);
+    const int end = LocalToDevTime(lChnId, QDateTime(oDate, QTime(23, 59, 59, 0)), 0);
+    const int code = CServiceManager::GetInstance()->AvSmartRecordSearch(
+        lChnId, tagRecordSrc(source), begin, end, pMacroBlock, lSensitiveValue, smart->second);
+    emit finish_smartsearch(lChnId, code, oDate, map, smart, bSmartOnly);
+}
+
+void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, quint32 src)
+{
+    if (src != RECORD_SRC_CENTER)
+        return;
+    int begin = 0;
+    int end = 0;
+    GetDevDayRange(lChnId, oDate, begin, end, 0);
+    auto* tags = new RECORDTAG_LIST;
+    const int code = CServiceManager::GetInstance()->AvSearchRecordTags(
+        lChnId, SVC_RECORD_SRC_CENTER, begin, end, std::string(), *tags);
+    emit finish_tagsearch(code, oDate, tags);
+}
+
+void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, quint32 src)
+{
+    if (src != RECORD_SRC_CENTER)
+        return;
+    int begin = 0;
+    int end = 0;
+    GetDevDayRange(lChnId, oDate, begin, end, 0);
+    auto* locks = new RECORDLOCK_LIST;
+    const int code = CServiceManager::GetInstance()->AvSearchLockedRecord(
+        lChnId, begin, end, SVC_RECORD_SRC_CENTER, *locks);
+    emit finish_locksearch(code, oDate, locks);
+}
+
+void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime,
+                                         QDateTime lEndTime, quint32 enSrc, QString strKeyWords)
+{
+    auto* found = new TagMap;
+    std::list<CHN_ID> channels;
+    if (pChnList)
+        channels.assign(pChnList->begin(), pChnList->end());
+    delete pChnList;
+    CServiceManager::GetInstance()->AvSearchChnsRecTags(
+        channels, tagRecordSrc(enSrc), int(lBeginTime.toSecsSinceEpoch()),
+        int(lEndTime.toSecsSinceEpoch()), strKeyWords.toUtf8().toStdString(), *found);
+    // Every channel asked for is answered, with an empty list if need be.
+    for (const CHN_ID channel : channels)
+        (*found)[channel];
+    emit finish_tagsearch(found);
+}
+
+void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime,
+                                          QDateTime lEndTime, quint32 enSrc)
+{
+    auto* found = new LockMap;
+    std::list<CHN_ID> channels;
+    if (pChnList)
+        channels.assign(pChnList->begin(), pChnList->end());
+    delete pChnList;
+    CServiceManager::GetInstance()->AvSearchLockedRecord(
+        channels, int(lBeginTime.toSecsSinceEpoch()), int(lEndTime.toSecsSinceEpoch()),
+        tagRecordSrc(enSrc), *found);
+    for (const CHN_ID channel : channels)
+        (*found)[channel];
+    emit finish_locksearch(found);
+}
+
+void VideoBackground::OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo* pQuery)
+{
+    const CRecMonthInfo query = pQuery ? *pQuery : CRecMonthInfo();
+    delete pQuery;
+    QList<CRecMonthInfo> items;
+    for (const quint32 src : kSourceOrder) {
+        if (ulSearchSrc & src) {
+            CRecMonthInfo item = query;
+            item.nSrc = int(src);
+            items.append(item);
+        }
+    }
+    const QList<CRecMonthResult> results = QtConcurrent::blockingMapped(items, SearchMonthItem);
+    auto* merged = new CRecMonthResult;
+    if (!results.isEmpty()) {
+        merged->nYear = results.first().nYear;
+        merged->nMonth = results.first().nMonth;
+        merged->lRequester = results.first().lRequester;
+    }
+    for (const CRecMonthResult& r : results) {
+        for (int day = 0; day < 32; ++day)
+            merged->nStatus[day] = MergeDayStatus(merged->nStatus[day], r.nStatus[day]);
+    }
+    emit finish_rec_dailystatus(merged);
+}
+
+// ---------------------------------------------------------------------------
+// Playback
+
+namespace {
+
+// Tolerance around the play time: three seconds of the speed's play.
+int Tolerance(int speed)
+{
+    return int(CCommonUtil::GetPlaybackSpeedMagnification(speed) * 3.0);
+}
+
+// The local calendar day holding the play time, as device times.
+void PlayDayBounds(CHN_ID channel, N_TIME_T playTime, int& dayBegin, int& dayEnd)
+{
+    const QDate day = DevTimeToLocal(channel, int(playTime), 0).date();
+    dayBegin = LocalToDevTime(channel, QDateTime(day, QTime(0, 0, 0)), 0);
+    dayEnd = LocalToDevTime(channel, QDateTime(day, QTime(23, 59, 59)), 0);
+}
+
+QDate LocalDateOf(CHN_ID channel, int time)
+{
+    return DevTimeToLocal(channel, time, 0).date();
+}
+
+} // namespace
+
+void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime,
+                                 quint32 enSrc, qint32 enType, N_HWND pPlayWnd, qint32 nSpeed,
+                                 bool bSmart)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!pRecordList) {
+        svc->AvStopPlay(pPlayWnd);
+        return;
+    }
+    std::unique_ptr<RECORD_LIST> records(pRecordList);
+    int dayBegin = 0;
+    int dayEnd = 0;
+    PlayDayBounds(lChnId, lPlayTime, dayBegin, dayEnd);
+    const int T = Tolerance(nSpeed);
+    const qint64 playTime = lPlayTime;
+
+    bool found = false;
+    qint64 begin = 0;
+    qint64 end = 0;
+    qint64 start = 0;
+    long long segment = 0;
+    const auto contains = [&](const CRecordBean& r) {
+        return r.begin <= playTime && r.end >= playTime;
+    };
+    if (bSmart || CCommonUtil::IsPlayForward(nSpeed) == 1) {
+        const auto startRun = [&](const CRecordBean& r) {
+            found = true;
+            begin = std::max<qint64>(dayBegin, r.begin);
+            end = std::min<qint64>(dayEnd, r.end);
+            segment = r.segmentId;
+            start = std::max<qint64>(r.begin, playTime);
+        };
+        for (const CRecordBean& r : *records) {
+            if (r.type == 6 || r.end - T < playTime)
+                continue;
+            if (!found || contains(r))
+                startRun(r);
+            else if (r.segmentId == segment)
+                end = std::min<qint64>(dayEnd, r.end);
+            else
+                break;
+        }
+    } else {
+        const auto startRun = [&](const CRecordBean& r) {
+            found = true;
+            begin = std::max<qint64>(dayBegin, r.begin);
+            end = std::min<qint64>(dayEnd, r.end);
+            segment = r.segmentId;
+            start = std::min<qint64>(playTime, r.end - 3);
+        };
+        for (auto it = records->rbegin(); it != records->rend(); ++it) {
+            const CRecordBean& r = *it;
+            if (r.type == 6 || r.begin - T > playTime)
+                continue;
+            if (!found || contains(r))
+                startRun(r);
+            else if (r.segmentId == segment)
+                begin = std::max<qint64>(dayBegin, r.begin);
+            else
+                break;
+        }
+    }
+    if (!found) {
+        if (m_sync)
+            svc->AvStopPlay(pPlayWnd);
+        else
+            emit sig_norecord();
+        return;
+    }
+    CVideoRecordParam param;
+    param.segmentId = static_cast<unsigned int>(segment);
+    param.chnId = lChnId;
+    param.begin = int(begin);
+    param.end = int(end);
+    param.start = int(start);
+    param.src = int(enSrc);
+    param.type = enType;
+    param.smart = bSmart ? 1 : 0;
+    param.records = *records;
+    if (!bSmart)
+        param.speed = nSpeed;
+    records.reset();
+    const int code = svc->AvRecordPlay(pPlayWnd, param);
+    emit finish_playback(lChnId, code, enSrc);
+}
+
+void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime,
+                                 N_HWND pPlayWnd, qint32 nSpeed)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (!pRecordList) {
+        svc->AvStopPlay(pPlayWnd);
+        return;
+    }
+    std::unique_ptr<RECORD_LIST> records(pRecordList);
+    int dayBegin = 0;
+    int dayEnd = 0;
+    PlayDayBounds(lChnId, lPlayTime, dayBegin, dayEnd);
+    const bool forward = CCommonUtil::IsPlayForward(nSpeed) == 1;
+    bool found = false;
+    for (const CRecordBean& r : *records) {
+        if (r.end < dayBegin || r.begin > dayEnd)
+            continue;
+        if (forward ? r.end > lPlayTime : r.begin < lPlayTime) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        if (m_sync)
+            svc->AvStopPlay(pPlayWnd);
+        else
+            emit sig_norecord();
+        return;
+    }
+    CVideoRecordParam param;
+    param.chnId = lChnId;
+    param.begin = dayBegin;
+    param.end = dayEnd;
+    param.start = int(lPlayTime);
+    param.src = RECORD_SRC_DEVICE;
+    param.type = 21;
+    param.records = *records;
+    param.speed = nSpeed;
+    records.reset();
+    const int code = svc->AvRecordPlay(pPlayWnd, param);
+    emit finish_playback(lChnId, code, RECORD_SRC_DEVICE);
+}
+
+void VideoBackground::OnPlayback(FilePair* pPair, N_TIME_T lStarTime, N_HWND pPlayWnd,
+                                 qint32 nSpeed)
+{
+    if (!pPair)
+        return;
+    // Shared with the release queued behind finish_search: the pair goes
+    // when both this slot and the slot reading it have returned.
+    std::shared_ptr<FilePair> pair(pPair);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const CRecordBean file = pair->first;
+    if (pair->second.empty()) {
+        const int code = svc->AvSearchRecord(file.chnId, tagRecordSrc(file.src), RECORD_TYPE_ALL,
+                                             file.begin, file.end, pair->second);
+        if (code != 0 || pair->second.empty()) {
+            emit finish_playback(file.chnId, code, quint32(file.src));
+            return;
+        }
+        emit finish_search(pair.get());
+        // Queued after the receivers' calls on the GUI thread, so it runs
+        // once they have returned.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [keep = pair]() mutable { keep.reset(); }, Qt::QueuedConnection);
+    }
+    const RECORD_LIST& segments = pair->second;
+    const bool forward = CCommonUtil::IsPlayForward(nSpeed) == 1;
+    bool found = false;
+    qint64 begin = 0;
+    qint64 end = 0;
+    long long segment = 0;
+    if (lStarTime == 0) {
+        const CRecordBean& s = forward ? segments.front() : segments.back();
+        found = true;
+        begin = s.begin;
+        end = s.end;
+        segment = s.segmentId;
+    } else if (forward) {
+        const int T = Tolerance(nSpeed);
+        for (const CRecordBean& s : segments) {
+            if (s.end - T < lStarTime)
+                continue;
+            const bool holds = s.begin <= lStarTime && s.end >= lStarTime;
+            if (!found || holds) {
+                found = true;
+                begin = std::max<qint64>(s.begin, lStarTime);
+                end = std::min<qint64>(s.end, file.end);
+                segment = s.segmentId;
+            } else if (s.begin >= file.end || s.segmentId != segment) {
+                break;
+            } else {
+                end = std::min<qint64>(s.end, file.end);
+            }
+        }
+    } else {
+        const int T = Tolerance(nSpeed);
+        for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+            const CRecordBean& s = *it;
+            if (s.begin - T > lStarTime)
+                continue;
+            const bool holds = s.begin <= lStarTime && s.end >= lStarTime;
+            if (!found || holds) {
+                found = true;
+                begin = std::max<qint64>(s.begin, file.begin);
+                end = std::min<qint64>(s.end, lStarTime);
+                segment = s.segmentId;
+            } else if (s.end <= file.begin || s.segmentId != segment) {
+                break;
+            } else {
+                begin = std::max<qint64>(s.begin, file.begin);
+            }
+        }
+    }
+    if (!found) {
+        emit finish_playback(file.chnId, 0, quint32(file.src));
+        return;
+    }
+    CVideoRecordParam param;
+    param.segmentId = static_cast<unsigned int>(segment);
+    param.chnId = file.chnId;
+    param.begin = int(begin);
+    param.end = int(end);
+    param.start = lStarTime == 0 ? int(forward ? begin : end) : int(lStarTime);
+    param.src = file.src;
+    param.type = file.type;
+    param.speed = nSpeed;
+    param.records = RECORD_LIST{file};
+    const int code = svc->AvRecordPlay(pPlayWnd, param);
+    if (lStarTime != 0)
+        emit finish_onsetplaypos(lStarTime);
+    else
+        emit finish_playback(file.chnId, code, quint32(file.src));
+}
+
+void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, qint32 nSpeed)
+{
+    if (!pRecord)
+        return;
+    // The record stays the requester's.
+    const CRecordBean file = *pRecord;
+    CVideoRecordParam param;
+    param.chnId = file.chnId;
+    param.begin = file.begin;
+    param.end = file.end;
+    param.start = CCommonUtil::IsPlayForward(nSpeed) == 1 ? file.begin : file.end;
+    param.src = file.src;
+    param.type = file.type;
+    param.speed = nSpeed;
+    param.records = RECORD_LIST{file};
+    const int code = CServiceManager::GetInstance()->AvRecordPlay(pPlayWnd, param);
+    emit finish_fileplayback(file.chnId, code, quint32(file.src));
+}
+
+void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, quint32 ulSearchSrc,
+                                          QDate oDate, N_HWND pPlayWnd, qint32 nSpeed)
+{
+    if (!pSearchInfo || pSearchInfo->channels.size() != 1) {
+        delete pSearchInfo;
+        return;
+    }
+    const CHN_ID channel = pSearchInfo->channels.front();
+    const qint32 type = pSearchInfo->type;
+    delete pSearchInfo;
+    const DaySearch day = SearchDay(channel, oDate, ulSearchSrc, type);
+    if (day.chosen == 0) {
+        emit finish_recsearch(channel, day.failed ? 1 : 0, oDate, day.map);
+        return;
+    }
+    auto* records = new RECORD_LIST(day.map->value(RECORD_SRC_E(day.chosen)));
+    emit finish_recsearch(channel, 0, oDate, day.map);
+    if (day.chosen == RECORD_SRC_CENTER)
+        SearchTagsAndLocksOfDay(channel, oDate);
+    int dayBegin = 0;
+    int dayEnd = 0;
+    GetDevDayRange(channel, oDate, dayBegin, dayEnd, int(day.chosen));
+    OnPlayback(channel, records, dayBegin, day.chosen, type, pPlayWnd, nSpeed, false);
+}
+
+void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime,
+                                  N_TIME_T lEndTime, quint32 lPlaySrc, quint32 ulSession)
+{
+    const int code = CServiceManager::GetInstance()->AvPlayTransByTime(
+        pPlayWnd, nChnId, int(lBeginTime), int(lEndTime), int(lPlaySrc), ulSession);
+    emit finish_playback(nChnId, code, lPlaySrc);
+}
+
+void VideoBackground::OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd)
+{
+    CServiceManager::GetInstance()->AvSetPlayTime(pPlayWnd, int(lTime));
+    emit finish_onsetplaypos(lTime);
+}
+
+void VideoBackground::OnGetPlayTime(N_HWND pPlayWnd)
+{
+    int time = 0;
+    if (CServiceManager::GetInstance()->AvGetPlayTime(pPlayWnd, time) != 0)
+        time = 0;
+    emit finish_get_play_time(time);
+}
+
+void VideoBackground::OnSyncPlayTime(N_HWND pPlayWnd, N_TIME_T lStdTime, N_TIME_T lThrethold,
+                                     qint32 nSpeed)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int current = 0;
+    if (svc->AvGetPlayTime(pPlayWnd, current) != 0)
+        return;
+    const bool forward = CCommonUtil::IsPlayForward(nSpeed) == 1;
+    const bool ahead = forward ? current > lStdTime + lThrethold : current < lStdTime - lThrethold;
+    const bool behind = forward ? current < lStdTime - lThrethold : current > lStdTime + lThrethold;
+    if (ahead) {
+        svc->AvPausePlay(pPlayWnd, 1);
+    } else if (behind) {
+        // Back to the reference, as forward play does.
+        svc->AvSetPlayTime(pPlayWnd, int(lStdTime));
+        svc->AvSpeedPlay(pPlayWnd, nSpeed);
+    }
+}
+
+void VideoBackground::OnSetPlaySpeed(N_HWND pPlayWnd, qint32 nSpeed)
+{
+    CServiceManager::GetInstance()->AvSpeedPlay(pPlayWnd, nSpeed);
+}
+
+void VideoBackground::OnPausePlay(N_HWND pPlayWnd, bool bPause)
+{
+    CServiceManager::GetInstance()->AvPausePlay(pPlayWnd, bPause ? 1 : 0);
+}
+
+void VideoBackground::OnStepBack(N_HWND pPlayWnd)
+{
+    CServiceManager::GetInstance()->AvStepBack(pPlayWnd);
+}
+
+void VideoBackground::OnStepForward(N_HWND pPlayWnd)
+{
+    CServiceManager::GetInstance()->AvStepForward(pPlayWnd);
+}
+
+void VideoBackground::OnAddTag(CPlaybackTagInfo* pTag, quint32 src)
+{
+    if (!pTag)
+        return;
+    const std::string text = pTag->strText;
+    const int code = CServiceManager::GetInstance()->AvAddChnTag(*pTag, tagRecordSrc(src), text);
+    emit finish_addtag(code, LocalDateOf(pTag->chnId, pTag->nTime), pTag);
+}
+
+void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate)
+{
+    if (!pTag)
+        return;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    const int code = bDel ? svc->AvDeleteTag(*pTag, SVC_RECORD_SRC_CENTER)
+                          : svc->AvModifyTagName(*pTag, SVC_RECORD_SRC_CENTER);
+    if (bNoDate)
+        emit finish_modify_del(code, pTag, bDel);
+    else
+        emit finish_modify_del(code, LocalDateOf(pTag->chnId, pTag->nTime), pTag, bDel);
+}
+
+void VideoBackground::OnAddLock(CPlaybackLockInfo* pLock)
+{
+    if (!pLock)
+        return;
+    emit finish_addlock(CServiceManager::GetInstance()->AvAddRecordLock(*pLock), pLock);
+}
+
+void VideoBackground::OnDelLock(CPlaybackLockInfo* pLock)
+{
+    if (!pLock)
+        return;
+    emit finish_dellock(CServiceManager::GetInstance()->AvDeleteReordLock(*pLock), pLock);
+}
+
+// ---------------------------------------------------------------------------
+// Instant playback and local files
+
+void VideoBackground::OnInstantPlayback(N_HWND pPlayWnd, CHN_ID lChnId, qint32 nSpeed)
+{
+    constexpr int kSpan = 330;
+    CServiceManager* svc = CServiceManager::GetInstance();
+    N_TIME_T now = svc->DevGetCurrentTime(SvcDeviceOfChannel(lChnId));
+    if (now == 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    // The device's clock is a moment; its recordings count its wall clock.
+    CDevTimeCfg cfg;
+    GetDevTimeCfg(lChnId, cfg);
+    int t = int(now);
+    CCommonUtil::SwitchTimeToDev(cfg, t);
+    auto* records = new RECORD_LIST;
+    const int code = svc->AvSearchRecord(lChnId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, t - kSpan,
+                                         t, *records);
+    const bool found = code == 0 && !records->empty();
+    emit finish_instant_playback(code, found);
+    if (!found) {
+        delete records;
+        return;
+    }
+    OnPlayback(lChnId, records, t - kSpan, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, pPlayWnd, nSpeed,
+               false);
+}
+
+void VideoBackground::OnPlayLocalFile(N_HWND pPlayWnd, QString strPath)
+{
+    emit finish_localfile(CServiceManager::GetInstance()->AvFilePlay(pPlayWnd, strPath), strPath);
+}
+
+#include "moc_video_background.cpp"

@@ -1,0 +1,410 @@
+#include "pane/video_play_status_bean.h"
+
+#include "pane/action_manager.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
+#include "service_manager.h"
+#include "svc_codes.h"
+#include "widgets/custom_menu.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+
+namespace {
+
+// Screens 0 to 12 but the two-way audio page.
+bool isConfigScreen(int screen)
+{
+    return screen >= 0 && screen <= 12 && screen != 6;
+}
+
+bool maySysConfig(int screen)
+{
+    return isConfigScreen(screen)
+           && CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::SYSTEM_CONFIG)
+                  != 0;
+}
+
+bool inMask(int screen, unsigned int mask, int last)
+{
+    return screen >= 0 && screen <= last && (mask >> screen) & 1u;
+}
+
+} // namespace
+
+VideoPlayStatusBean::VideoPlayStatusBean(VideoPlayCtrl* bar, VideoPlayStatus* strip,
+                                         video_playmanualstatus* central, QObject* parent)
+    : QObject(parent)
+    , ctrl(bar)
+    , statusStrip(strip)
+    , centralStrip(central)
+{
+    SetLocalRecording(false);
+    SetClipping(false);
+    lockPending = false;
+    // Without capabilities these hide the sound and two-way audio buttons.
+    SetAudio(false);
+    SetTwoWayAudio(true);
+}
+
+bool VideoPlayStatusBean::IsToolScreen(int s)
+{
+    return inMask(s, 0x1EBF, 12);
+}
+
+bool VideoPlayStatusBean::IsPtzScreen(int s)
+{
+    return inMask(s, 0x3EBF, 13);
+}
+
+bool VideoPlayStatusBean::IsTrackingScreen(int s)
+{
+    return inMask(s, 0x9EBF, 15);
+}
+
+void VideoPlayStatusBean::ApplyCapabilities(unsigned int caps, bool live, int scr)
+{
+    screen = scr;
+    const bool recordedInLive = live && status.nPlayStatus == 4;
+    const int mode = status.nMouseMode;
+    const bool noZoomMode = mode == VIDEO_AREA_FISHEYE || mode == VIDEO_AREA_TRACKING;
+
+    canZoom = caps & PANE_CAP_ZOOM;
+    if (!canZoom || noZoomMode) {
+        ctrl->btnZoom->hide();
+    } else {
+        ctrl->btnZoom->show();
+        ctrl->btnZoom->setChecked(mode == VIDEO_AREA_ZOOM_ON || mode == VIDEO_AREA_ZOOMED);
+    }
+    canSnapshot = caps & PANE_CAP_SNAPSHOT;
+    ctrl->btnSnap->setVisible(canSnapshot);
+    canOpenDoor = (caps & PANE_CAP_DOOR) && live;
+    ctrl->btnAccess->setVisible(canOpenDoor);
+    canLocalRecord = (caps & PANE_CAP_LOCAL_RECORD) && !recordedInLive;
+    if (canLocalRecord)
+        SetLocalRecording(status.nLocalRecord != 0); // shows the button
+    else
+        ctrl->btnRec->hide();
+    canCentralRecord = (caps & PANE_CAP_CENTRAL_RECORD) && !recordedInLive;
+    canAlarmOut = (caps & PANE_CAP_ALARM_OUT) && live;
+    ctrl->btnAlarmOut->setVisible(canAlarmOut);
+    canAudio = caps & PANE_CAP_AUDIO;
+    SetAudio(status.nAudio != 0); // hides the button without the capability
+    canIntercom = (caps & PANE_CAP_INTERCOM) && live;
+    SetTwoWayAudio(status.nTalk != 0);
+    // A fisheye camera is steered by its own dialog, not by PTZ.
+    canPtz = (caps & PANE_CAP_PTZ) && !(caps & PANE_CAP_FISHEYE);
+    ctrl->btnPtz->setVisible(canPtz && IsPtzScreen(screen));
+    canFisheye = caps & PANE_CAP_FISHEYE;
+    if (!canFisheye)
+        ctrl->btnFisheye->hide();
+    else if (IsToolScreen(screen))
+        ctrl->btnFisheye->show();
+    canTracking = caps & PANE_CAP_TRACKING;
+    if (!canTracking)
+        ctrl->Frm5ePTZ->hide();
+    else if (IsTrackingScreen(screen))
+        ctrl->Frm5ePTZ->show();
+    canLinkBall = caps & PANE_CAP_LINK_BALL;
+    ctrl->btnLinkBall->setVisible(canLinkBall);
+    canClip = (caps & PANE_CAP_CLIP) && IsToolScreen(screen) && !recordedInLive;
+    if (canClip) {
+        ctrl->btnCut->show();
+        ctrl->btnCut->setChecked(clipping);
+    } else {
+        ctrl->btnCut->hide();
+    }
+    canIntercomMenu = (caps & PANE_CAP_INTERCOM) && live;
+    if (!canIntercomMenu)
+        ctrl->btnIntercom->hide();
+    canInstantPlayback = caps & PANE_CAP_INSTANT_PLAYBACK;
+    if (!canInstantPlayback)
+        ctrl->btnPlayBack->hide();
+    else if (IsToolScreen(screen))
+        ctrl->btnPlayBack->show();
+    canImageEnhance = (caps & PANE_CAP_IMAGE_ENHANCE) && live;
+    ctrl->btnImageEnhance->setVisible(canImageEnhance);
+    canSnapshotAll = IsToolScreen(screen);
+}
+
+void VideoPlayStatusBean::SetStatus(const CPlayStatusBean& record, bool live)
+{
+    status = record;
+    UpdatePlayButtons(live, status.nPlayStatus);
+    statusStrip->SetPaused(status.nPause != 0);
+    SetTwoWayAudio(status.nTalk != 0);
+    SetAudio(status.nAudio != 0);
+    statusStrip->SetRecording(status.nLocalRecord != 0);
+    centralStrip->SetCentralRecording(status.nCenterRecord != 0);
+    status.nCenterRecord = status.nCenterRecord != 0 ? 1 : 0;
+    const int mode = status.nMouseMode;
+    SetDigitalZoom(mode == VIDEO_AREA_ZOOM_ON || mode == VIDEO_AREA_ZOOMED);
+    SetTrackingMode(mode == VIDEO_AREA_TRACKING);
+    VIDEO_LINK_BALL_E link = VIDEO_LINK_BALL_AUTO;
+    if (canLinkBall) {
+        if (mode == VIDEO_AREA_LINK_TRACK)
+            link = VIDEO_LINK_BALL_TRACK;
+        else if (mode == VIDEO_AREA_LINK_RECT)
+            link = VIDEO_LINK_BALL_RECT;
+        else if (mode == VIDEO_AREA_LINK_CLICK)
+            link = VIDEO_LINK_BALL_LINK;
+    }
+    ctrl->SetLinkBallButton(link);
+}
+
+void VideoPlayStatusBean::UpdatePlayButtons(bool live, int state)
+{
+    bool play = false;
+    bool stop = false;
+    if (state == 4 && live) {
+        play = stop = true;
+    } else if (state == 5) {
+        play = true;
+    } else if (state == 4) {
+        play = screen == 6 || screen == 8 || screen < 0 || screen > 12;
+    }
+    ctrl->btnPlay->setVisible(play);
+    if (play) {
+        const bool paused = status.nPause != 0;
+        ctrl->btnPlay->setChecked(!paused);
+        ctrl->btnPlay->setToolTip(paused ? tr("Play") : tr("Pause"));
+    }
+    ctrl->btnStop->setVisible(stop);
+    statusStrip->SetInstantPlayback(stop);
+}
+
+void VideoPlayStatusBean::SetLocalRecording(bool on)
+{
+    ctrl->btnRec->show();
+    ctrl->btnRec->setChecked(on);
+    ctrl->btnRec->setToolTip(on ? tr("Stop Local Recording") : tr("Start Local Recording"));
+    statusStrip->SetRecording(on);
+    status.nLocalRecord = on ? 1 : 0;
+}
+
+void VideoPlayStatusBean::SetClipping(bool on)
+{
+    clipping = on;
+    ctrl->btnCut->show();
+    ctrl->btnCut->setChecked(on);
+    ctrl->btnCut->setToolTip(on ? tr("Stop Clipping") : tr("Start Clipping"));
+}
+
+void VideoPlayStatusBean::SetAudio(bool on)
+{
+    if (!canAudio) {
+        ctrl->btnSound->hide();
+        return;
+    }
+    ctrl->btnSound->show();
+    ctrl->btnSound->setChecked(on);
+    ctrl->btnSound->setToolTip(on ? tr("Turn Audio Off") : tr("Turn Audio On"));
+}
+
+void VideoPlayStatusBean::SetTwoWayAudio(bool on)
+{
+    if (!canIntercom) {
+        ctrl->btnIntercom->hide();
+        statusStrip->SetIntercom(false);
+        return;
+    }
+    ctrl->btnIntercom->show();
+    ctrl->btnIntercom->setChecked(on);
+    statusStrip->SetIntercom(on);
+    status.nTalk = on ? 1 : 0;
+    ctrl->btnIntercom->setToolTip(on ? tr("Stop Two-way Audio") : tr("Start Two-way Audio"));
+}
+
+void VideoPlayStatusBean::SetCentralRecording(bool on)
+{
+    centralStrip->SetCentralRecording(on);
+    status.nCenterRecord = on ? 1 : 0;
+}
+
+void VideoPlayStatusBean::SetDigitalZoom(bool on)
+{
+    ctrl->btnZoom->setChecked(on);
+    ctrl->btnZoom->setToolTip(on ? tr("Disable Digital Zoom") : tr("Enable Digital Zoom"));
+    const int mode = status.nMouseMode;
+    if (mode != VIDEO_AREA_FISHEYE && mode != VIDEO_AREA_TRACKING)
+        ctrl->btnZoom->show();
+}
+
+void VideoPlayStatusBean::SetTrackingMode(bool on)
+{
+    if (!canTracking) {
+        ctrl->Frm5ePTZ->hide();
+        return;
+    }
+    ctrl->btn5ePTZ->setChecked(on);
+    ctrl->Frm5ePTZ->show();
+    ctrl->btn5ePTZ->setToolTip(on ? tr("Disable Tracking Mode") : tr("Enable Tracking Mode"));
+}
+
+void VideoPlayStatusBean::SetWallInfo(int type, bool audioEnabled)
+{
+    wallType = type;
+    wallAudioEnabled = audioEnabled;
+}
+
+void VideoPlayStatusBean::SetAudioPaneFlags(bool audioPane, bool audioOn)
+{
+    wallAudioPane = audioPane;
+    wallAudioOn = audioOn;
+}
+
+void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool live)
+{
+    const int state = status.nPlayStatus;
+    const int mode = status.nMouseMode;
+    const bool tools = IsToolScreen(screen);
+    auto addSizeActions = [&] {
+        a.actMaximize->setText(maximised ? tr("Restore Size") : tr("Maximize"));
+        menu.addAction(a.actMaximize);
+        if (screen != 9) {
+            a.actFullScreen->setText(fullScreen ? tr("Exit Full Screen") : tr("Full screen"));
+            menu.addAction(a.actFullScreen);
+        }
+    };
+
+    if (state == 0) {
+        if (!tools)
+            return;
+        menu.addAction(a.actCloseAll);
+        menu.addSeparator();
+        addSizeActions();
+        menu.addSeparator();
+        if (maySysConfig(screen))
+            menu.addAction(a.actSysConfig);
+        if (live)
+            menu.addAction(a.actPlayLocal);
+        return;
+    }
+
+    menu.addAction(a.actClose);
+    if (tools)
+        menu.addAction(a.actCloseAll);
+    menu.addSeparator();
+    if (!smartSearch) {
+        a.actScale->setChecked(status.nDisplayRatio == 1);
+        a.actStretch->setChecked(status.nDisplayRatio == 0);
+        auto* ratio = new QMenu(&menu);
+        ratio->addAction(a.actScale);
+        ratio->addAction(a.actStretch);
+        a.actDisplayRatio->setMenu(ratio);
+        menu.addAction(a.actDisplayRatio);
+    }
+    if (tools)
+        addSizeActions();
+    if (canZoom && mode != VIDEO_AREA_FISHEYE && mode != VIDEO_AREA_TRACKING) {
+        const bool zoomed = mode == VIDEO_AREA_ZOOM_ON || mode == VIDEO_AREA_ZOOMED;
+        a.actDigitalZoom->setText(zoomed ? tr("Disable Digital Zoom") : tr("Enable Digital Zoom"));
+        menu.addAction(a.actDigitalZoom);
+    }
+    if (tools && canFisheye)
+        menu.addAction(a.actFisheye);
+    if (IsTrackingScreen(screen) && canTracking) {
+        a.actTracking->setText(mode == VIDEO_AREA_TRACKING ? tr("Disable Tracking Mode")
+                                                           : tr("Enable Tracking Mode"));
+        menu.addAction(a.actTracking);
+    }
+    if (canLinkBall) {
+        QAction* checked = a.actLinkAuto;
+        if (mode == VIDEO_AREA_LINK_TRACK)
+            checked = a.actLinkTrack;
+        else if (mode == VIDEO_AREA_LINK_RECT)
+            checked = a.actLinkRect;
+        else if (mode == VIDEO_AREA_LINK_CLICK)
+            checked = a.actLinkClick;
+        checked->setChecked(true);
+        auto* link = new QMenu(&menu);
+        link->addAction(a.actLinkAuto);
+        if (status.nIva != 0)
+            link->addAction(a.actLinkTrack);
+        link->addAction(a.actLinkRect);
+        link->addAction(a.actLinkClick);
+        a.actLinkBall->setMenu(link);
+        menu.addAction(a.actLinkBall);
+    }
+    if (canInstantPlayback && tools) {
+        a.actInstantPlayback->setText(tr("Start Instant Playback"));
+        menu.addAction(a.actInstantPlayback);
+    } else if (state == 4 && live) {
+        a.actInstantPlayback->setText(tr("Stop Instant Playback"));
+        menu.addAction(a.actInstantPlayback);
+    }
+    if (canIntercomMenu) {
+        a.actIntercom->setText(status.nTalk != 0 ? tr("Stop Two-way Audio")
+                                                 : tr("Start Two-way Audio"));
+        menu.addAction(a.actIntercom);
+    }
+    menu.addSeparator();
+    if (state == 2) {
+        for (QAction* s : {a.actMainStream, a.actSubStream, a.actThirdStream})
+            s->setChecked(false);
+        QAction* const byStream[] = {a.actMainStream, a.actSubStream, a.actThirdStream};
+        if (status.nStream >= 0 && status.nStream < 3)
+            byStream[status.nStream]->setChecked(true);
+        auto* streams = new QMenu(&menu);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CChannelBean channel;
+        if (svc->GetChnInfo(status.lChnId, channel) == 0) {
+            svc->ReserveSupportStream(channel);
+            for (int type : channel.streams)
+                if (type >= 0 && type < 3)
+                    streams->addAction(byStream[type]);
+        }
+        a.actStreamType->setMenu(streams);
+        menu.addAction(a.actStreamType);
+    }
+    if (canSnapshot) {
+        menu.addAction(a.actSnapshot);
+        menu.addAction(a.actContinuousSnapshot);
+        if (canSnapshotAll)
+            menu.addAction(a.actSnapshotAll);
+    }
+    if (canLocalRecord) {
+        a.actLocalRecord->setText(status.nLocalRecord != 0 ? tr("Stop Local Recording")
+                                                           : tr("Start Local Recording"));
+        menu.addAction(a.actLocalRecord);
+    }
+    if (canCentralRecord) {
+        a.actCentralRecord->setText(status.nCenterRecord != 0 ? tr("Stop Central Recording")
+                                                              : tr("Start Central Recording"));
+        menu.addAction(a.actCentralRecord);
+    }
+    if (live) {
+        if (state == 2)
+            menu.addAction(a.actManualAlarm);
+        if (canOpenDoor)
+            menu.addAction(a.actOpenDoor);
+        if (canAlarmOut)
+            menu.addAction(a.actAlarmOut);
+        if (canPtz && IsPtzScreen(screen))
+            menu.addAction(a.actPtz);
+    }
+    if (canImageEnhance)
+        menu.addAction(a.actVideoSettings);
+    if (wallAudioPane && wallType != 2) {
+        if (wallAudioEnabled) {
+            a.actAudio->setText(wallAudioOn ? tr("Turn Audio Off") : tr("Turn Audio On"));
+            menu.addAction(a.actAudio);
+        }
+        menu.addAction(a.actWindowInfo);
+    }
+    if (canClip && tools) {
+        menu.addAction(clipping ? a.actStopClip : a.actStartClip);
+        if (!smartSearch)
+            menu.addAction(a.actDownload);
+    }
+    menu.addSeparator();
+    if (isConfigScreen(screen) && state != 5)
+        menu.addAction(a.actCameraInfo);
+    if (maySysConfig(screen))
+        menu.addAction(a.actSysConfig);
+    if (live && tools)
+        menu.addAction(a.actPlayLocal);
+}
+
+#include "moc_video_play_status_bean.cpp"
