@@ -1,5 +1,6 @@
 #include "device/dev_encode_cfg.h"
 
+#include "common/service.h"
 #include "ui_dev_encode_cfg.h"
 
 #include "device/dev_encode_rules.h"
@@ -29,11 +30,6 @@
 #include <cstring>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool isRecorderKind(int kind)
 {

@@ -1,5 +1,6 @@
 #include "task/task_window.h"
 
+#include "common/service.h"
 #include "ui_task_window.h"
 
 #include "common/clock_timer.h"
@@ -19,11 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 constexpr int kSpeedInterval = 2000;
 

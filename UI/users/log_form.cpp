@@ -2,6 +2,7 @@
 #include "common/csv_writer.h"
 #include "dialogs/export_path.h"
 
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_log_str.h"
@@ -27,14 +28,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 // ---- LogModel -------------------------------------------------------------
 
