@@ -37,6 +37,7 @@
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
 #include "playback/playback_form.h"
+#include "emap/map_form.h"
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
@@ -363,6 +364,8 @@ PageForm* Frame::createPage(int page)
     }
     if (page == TAB_PAGE_ALARM_HOST)
         return new AlarmHostForm;
+    if (page == TAB_PAGE_EMAP)
+        return new MapForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
@@ -489,16 +492,11 @@ void Frame::resetAlarmRecordTab()
     activateWindow();
 }
 
-void Frame::OnLocateChnOnMap(int channel)
+void Frame::OnLocateChnOnMap(CHN_ID channel)
 {
-    // The e-map page answers LocateChannel(int) once it is built; a page that
-    // does not (or a channel placed on no map) opens nothing.
-    PageForm* map = GetPage(TAB_PAGE_EMAP);
-    bool located = false;
-    if (map
-        && QMetaObject::invokeMethod(map, "LocateChannel", Qt::DirectConnection,
-                                     Q_RETURN_ARG(bool, located), Q_ARG(int, channel))
-        && located)
+    // A channel placed on no map (or no e-map page at all) opens nothing.
+    auto* map = qobject_cast<MapForm*>(GetPage(TAB_PAGE_EMAP));
+    if (map && map->LocateChannel(channel))
         showPage(TAB_PAGE_EMAP);
 }
 
