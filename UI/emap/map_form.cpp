@@ -240,8 +240,9 @@ void MapForm::ResetPage()
 void MapForm::setBtnState(bool rootExists)
 {
     m_noRootMap = !rootExists;
-    const bool canEdit =
-        CServiceManager::GetInstance()->SessionQueryUserPermission(SvcRight::EMAP_EDIT) != 0;
+    const bool canEdit = CServiceManager::GetInstance()->SessionQueryUserPermission(
+                             SvcRight::EMAP_EDIT)
+                         != 0;
     m_canvas->setAcceptDrops(rootExists && !m_preview);
     m_reviewBtn->setEnabled(rootExists);
     m_sideTree->SetDragEnable(rootExists);

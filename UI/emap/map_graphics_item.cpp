@@ -270,8 +270,8 @@ void MapGraphicsItem::preview()
     }
     if (!m_live) {
         if (m_canvas && m_canvas->CountLiveWindows() >= kMaxLiveWindows) {
-            PageMessages::ShowPop(0, tr("Up to %1 channels of live video are allowed.")
-                                         .arg(kMaxLiveWindows));
+            PageMessages::ShowPop(
+                0, tr("Up to %1 channels of live video are allowed.").arg(kMaxLiveWindows));
             return;
         }
         m_live = new WidgetForm(true, m_canvas,
@@ -381,8 +381,8 @@ void MapGraphicsItem::closePlayView()
 {
     if (!m_live)
         return;
-    PageMessages::ShowPop(1, tr("%1 is disconnected from the network.")
-                                 .arg(QString::fromStdString(m_point.strName)));
+    PageMessages::ShowPop(
+        1, tr("%1 is disconnected from the network.").arg(QString::fromStdString(m_point.strName)));
     m_live->close();
 }
 

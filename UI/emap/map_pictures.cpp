@@ -71,7 +71,8 @@ MapPicItemWdt::MapPicItemWdt(QWidget* parent)
 void MapPicItemWdt::SetPicInfo(const QString& path, const QString& name)
 {
     QPixmap picture;
-    if (!picture.load(path) && !picture.load(QStringLiteral(":/piccommon/status/load_pic_fail_2.png"))) {
+    if (!picture.load(path)
+        && !picture.load(QStringLiteral(":/piccommon/status/load_pic_fail_2.png"))) {
         PageMessages::ShowError(6);
         return;
     }
@@ -276,10 +277,10 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
 
 void MapPicManage::Import()
 {
-    const QStringList files =
-        fileChooser() ? fileChooser()(this)
-                      : QFileDialog::getOpenFileNames(this, tr("Choose Map"), QString(),
-                                                      QStringLiteral("map file(*.jpg *.png *.bmp)"));
+    const QStringList files = fileChooser() ? fileChooser()(this)
+                                            : QFileDialog::getOpenFileNames(
+                                                this, tr("Choose Map"), QString(),
+                                                QStringLiteral("map file(*.jpg *.png *.bmp)"));
     for (const QString& file : files) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))

@@ -100,8 +100,8 @@ void MapRelation::InitModel()
 {
     m_pending = false;
     ++m_rebuilds;
-    const QVariant current =
-        m_tree->currentItem() ? m_tree->currentItem()->data(0, kIdRole) : QVariant();
+    const QVariant current = m_tree->currentItem() ? m_tree->currentItem()->data(0, kIdRole)
+                                                   : QVariant();
     m_tree->clear();
     std::list<CEmapPointBean> roots;
     svc()->EmapGetHotZone(0, roots);

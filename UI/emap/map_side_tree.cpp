@@ -128,10 +128,10 @@ MapTreeWdt::MapTreeWdt(QWidget* parent)
     m_sidebar = new Sidebar(sub);
     m_sidebar->setFixedWidth(Sidebar::kCollapsedWidth);
     for (int kind = SIDEBAR_BTN_GROUP; kind <= SIDEBAR_BTN_ALARMOUTPUT; ++kind)
-        m_sidebar->SetItemVisible(SIDEBAR_BTN_E(kind),
-                                  kind == SIDEBAR_BTN_GROUP || kind == SIDEBAR_BTN_ALARMINPUT
-                                      || kind == SIDEBAR_BTN_DEVICE
-                                      || kind == SIDEBAR_BTN_ALARMOUTPUT);
+        m_sidebar->SetItemVisible(SIDEBAR_BTN_E(kind), kind == SIDEBAR_BTN_GROUP
+                                                           || kind == SIDEBAR_BTN_ALARMINPUT
+                                                           || kind == SIDEBAR_BTN_DEVICE
+                                                           || kind == SIDEBAR_BTN_ALARMOUTPUT);
     connect(m_sidebar, &Sidebar::sigSidebarMousePress, this, &MapTreeWdt::slotSidebarClick);
     // The side bar reports the selection, which applies its filter.
     m_sidebar->SelectItem(SIDEBAR_BTN_GROUP);

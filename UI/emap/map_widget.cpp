@@ -9,6 +9,7 @@
 #include "emap/map_zone_edit.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
+#include "video/widget_form.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -163,7 +164,8 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
 {
     CEmapPointBean point;
     CEmapPic picture;
-    if (svc()->EmapGetElement(mapId, point) != 0 || svc()->PicGetElement(point.lLinkId, picture) != 0)
+    if (svc()->EmapGetElement(mapId, point) != 0
+        || svc()->PicGetElement(point.lLinkId, picture) != 0)
         return false;
     m_addMap->hide();
     m_emptyPicture->hide();
@@ -337,8 +339,7 @@ void MapWidget::ClearMap()
     ClearItems();
     m_map = CEmapBean();
     m_map.lId = -1;
-    QPixmap blank(m_picture.size().isEmpty() ? QSize(kThumbWidth, kThumbHeight)
-                                              : m_picture.size());
+    QPixmap blank(m_picture.size().isEmpty() ? QSize(kThumbWidth, kThumbHeight) : m_picture.size());
     blank.fill(StyleSheet::GetInstance()->GetColor(565));
     m_picture = blank;
     m_scene->setSceneRect(-blank.width() / 2.0, -blank.height() / 2.0, blank.width(),
@@ -496,8 +497,7 @@ void MapWidget::MakeThumbnail()
     }
     const QImage thumb = m_picture.toImage().scaled(qMax(1, int(m_thumbWidth)),
                                                     qMax(1, int(m_thumbHeight)),
-                                                    Qt::IgnoreAspectRatio,
-                                                    Qt::FastTransformation);
+                                                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Written whole under a temporary name: the overview never reads half a file.
     const QString path = CCommonUtil::GetPicTempDir() + QStringLiteral("/temp.jpg");
     const QString part = path + QStringLiteral(".part");
@@ -529,12 +529,14 @@ void MapWidget::UpdatePreviewRect()
     const QScrollBar* vb = verticalScrollBar();
     const double x = hb->maximum() == hb->minimum()
                          ? ox
-                         : ox + (hb->value() - hb->minimum()) * (m_thumbWidth - rw)
-                                    / (hb->maximum() - hb->minimum());
+                         : ox
+                               + (hb->value() - hb->minimum()) * (m_thumbWidth - rw)
+                                     / (hb->maximum() - hb->minimum());
     const double y = vb->maximum() == vb->minimum()
                          ? oy
-                         : oy + (vb->value() - vb->minimum()) * (m_thumbHeight - rh)
-                                    / (vb->maximum() - vb->minimum());
+                         : oy
+                               + (vb->value() - vb->minimum()) * (m_thumbHeight - rh)
+                                     / (vb->maximum() - vb->minimum());
     emit drawRectSig(x, y, rw, rh);
 }
 
@@ -672,11 +674,10 @@ void MapWidget::ApplyFilter()
 {
     for (MapGraphicsItem* item : m_items)
         if (!item->IsZone())
-            item->setVisible(m_types.contains(item->Point().nChnType == CHN_TYPE_DEVICE
-                                                  ? int(CHN_TYPE_DEVICE)
-                                                  : item->ChannelType() == CHN_TYPE_NONE
-                                                        ? item->Point().nChnType
-                                                        : item->ChannelType()));
+            item->setVisible(
+                m_types.contains(item->Point().nChnType == CHN_TYPE_DEVICE ? int(CHN_TYPE_DEVICE)
+                                 : item->ChannelType() == CHN_TYPE_NONE    ? item->Point().nChnType
+                                                                           : item->ChannelType()));
 }
 
 void MapWidget::SetReviewMode(bool preview)
@@ -723,8 +724,8 @@ bool MapWidget::AddHotSpot(COMMON_ID id, bool video, bool alarmIn, bool alarmOut
     if (m_treeAlarmOut)
         channel.type = CHN_TYPE_ALARM_OUT;
     if (m_treeDevice)
-        channel.type = alarmIn ? CHN_TYPE_ALARM_IN
-                       : video ? CHN_TYPE_VIDEO
+        channel.type = alarmIn    ? CHN_TYPE_ALARM_IN
+                       : video    ? CHN_TYPE_VIDEO
                        : alarmOut ? CHN_TYPE_ALARM_OUT
                                   : CHN_TYPE_DEVICE;
     const int preset = channel.type;
@@ -1080,8 +1081,8 @@ void MapWidget::mousePressEvent(QMouseEvent* event)
 
 void MapWidget::FindItem(COMMON_ID id)
 {
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
     QGraphicsView::mouseReleaseEvent(&release);
     for (QGraphicsItem* selected : m_scene->selectedItems())
         selected->setSelected(false);
@@ -1095,7 +1096,7 @@ void MapWidget::FindItem(COMMON_ID id)
         channel.type = found->Point().nChnType;
         if (svc()->GetChnInfo(found->Point().lLinkId, channel) == 0) {
             const int type = found->Point().nChnType == CHN_TYPE_DEVICE ? int(CHN_TYPE_DEVICE)
-                                                                         : channel.type;
+                                                                        : channel.type;
             if (type == CHN_TYPE_VIDEO) {
                 emit setVideoCheck(true);
                 m_videoFilter = true;
@@ -1131,7 +1132,8 @@ void MapWidget::openVideoSlot(WidgetForm* window, MapGraphicsItem* item)
         UiLog(4, kLogSource, __LINE__, QStringLiteral("grapItem is null"));
         return;
     }
-    const QPoint origin = parentWidget() ? parentWidget()->mapToGlobal(pos()) : mapToGlobal(QPoint());
+    const QPoint origin = parentWidget() ? parentWidget()->mapToGlobal(pos())
+                                         : mapToGlobal(QPoint());
     emit openVideo(window, origin + mapFromScene(item->pos()));
 }
 

@@ -7,6 +7,7 @@
 // elements in edit mode, and shows alarms and live video in preview mode.
 // It changes the library only; the items are rebuilt on event 55.
 
+#include "svc_beans_core.h"
 #include "svc_beans_emap.h"
 #include "svc_types.h"
 

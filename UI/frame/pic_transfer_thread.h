@@ -10,7 +10,6 @@
 
 class QMutex;
 
-
 class PicTransferThread : public QThread
 {
     Q_OBJECT

@@ -215,8 +215,7 @@ int SvcEmap::EmapAddElement(CEmapPointBean& point)
             Statement parent(db, "SELECT layer FROM emap_elements WHERE id = ? AND kind <> 0");
             parent.bind(1, point.lParentId);
             if (!parent.next())
-                return parent.failed() ? int(SvcErr::DB_OPERATION_FAILED)
-                                       : int(SvcErr::NOT_FOUND);
+                return parent.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
             layer = parent.int32(0);
             if (zone && layer >= kMaxLayer)
                 return SvcErr::RANGE_EXCEEDED;

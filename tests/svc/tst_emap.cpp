@@ -148,15 +148,24 @@ void EmapTest::picturesImport_data()
     QTest::addColumn<int>("nameChars");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("storedSuffix");
-    QTest::newRow("jpeg") << "a.jpg" << "JPEG" << 0 << 8 << 0 << "jpg";
-    QTest::newRow("png named .jpg") << "b.jpg" << "PNG" << 0 << 8 << 0 << "png";
-    QTest::newRow("bmp") << "c.bmp" << "BMP" << 0 << 8 << 0 << "bmp";
-    QTest::newRow("text named .jpg") << "d.jpg" << "text" << 0 << 8 << 5028 << "";
-    QTest::newRow("20 MiB exactly") << "e.jpg" << "padded" << 20971520 << 8 << 0 << "jpg";
-    QTest::newRow("one byte more") << "f.jpg" << "padded" << 20971521 << 8 << 2097 << "";
-    QTest::newRow("64 characters") << "g.png" << "PNG" << 0 << 64 << 0 << "png";
-    QTest::newRow("65 characters") << "h.png" << "PNG" << 0 << 65 << 2140 << "";
-    QTest::newRow("empty name") << "i.png" << "PNG" << 0 << 0 << 2139 << "";
+    QTest::newRow("jpeg") << "a.jpg"
+                          << "JPEG" << 0 << 8 << 0 << "jpg";
+    QTest::newRow("png named .jpg") << "b.jpg"
+                                    << "PNG" << 0 << 8 << 0 << "png";
+    QTest::newRow("bmp") << "c.bmp"
+                         << "BMP" << 0 << 8 << 0 << "bmp";
+    QTest::newRow("text named .jpg") << "d.jpg"
+                                     << "text" << 0 << 8 << 5028 << "";
+    QTest::newRow("20 MiB exactly") << "e.jpg"
+                                    << "padded" << 20971520 << 8 << 0 << "jpg";
+    QTest::newRow("one byte more") << "f.jpg"
+                                   << "padded" << 20971521 << 8 << 2097 << "";
+    QTest::newRow("64 characters") << "g.png"
+                                   << "PNG" << 0 << 64 << 0 << "png";
+    QTest::newRow("65 characters") << "h.png"
+                                   << "PNG" << 0 << 65 << 2140 << "";
+    QTest::newRow("empty name") << "i.png"
+                                << "PNG" << 0 << 0 << 2139 << "";
 }
 
 void EmapTest::picturesImport()

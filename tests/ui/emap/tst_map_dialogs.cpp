@@ -104,8 +104,8 @@ void MapDialogsTest::iconColours_data()
     QTest::newRow("green") << 0 << "Green" << QColor(115, 203, 72, 255) << QColor(94, 188, 47, 255);
     QTest::newRow("red") << 2 << "Red" << QColor(230, 0, 0, 255) << QColor(235, 108, 101, 255);
     QTest::newRow("black") << 6 << "Black" << QColor(94, 94, 94, 255) << QColor(77, 77, 77, 255);
-    QTest::newRow("9 reads as green") << 9 << "Green" << QColor(115, 203, 72, 255)
-                                      << QColor(94, 188, 47, 255);
+    QTest::newRow("9 reads as green")
+        << 9 << "Green" << QColor(115, 203, 72, 255) << QColor(94, 188, 47, 255);
     QTest::newRow("negative reads as green")
         << -3 << "Green" << QColor(115, 203, 72, 255) << QColor(94, 188, 47, 255);
 }

@@ -5,13 +5,13 @@
 // the alarm-output switch, locating a channel's spot, and the overview's
 // thumbnail written as a real JPEG.
 
+#include "../../../svc/src/alarm_hooks.h"
 #include "emap/map_alarm_dlg.h"
 #include "emap/map_form.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
 #include "emap/map_widget.h"
-#include "../../../svc/src/alarm_hooks.h"
 #include "emap_site.h"
 #include "library_events.h"
 #include "page_said.h"
@@ -37,7 +37,7 @@ using namespace HalvernTest;
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* lib()
 {
     return CServiceManager::GetInstance();
 }
@@ -45,7 +45,7 @@ CServiceManager* svc()
 CEmapBean storedMap(long long id)
 {
     CEmapBean m;
-    svc()->EmapGetElement(id, m);
+    lib()->EmapGetElement(id, m);
     return m;
 }
 
@@ -108,7 +108,7 @@ private:
 void MapPageTest::initTestCase()
 {
     writeEmapSite();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(loginAdmin(), 0);
     m_cams = onlineCameras(5);
     QCOMPARE(m_cams.size(), 5);
@@ -188,9 +188,9 @@ void MapPageTest::modesFollowTheRights()
     u.password = "Map-Pw-1234";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = std::list<int>(rights.begin(), rights.end());
-    QCOMPARE(svc()->UserAddElement(u), 0);
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin(u.name.c_str(), "Map-Pw-1234", 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin(u.name.c_str(), "Map-Pw-1234", 0), 0);
     {
         MapForm page;
         QCOMPARE(page.ReviewButton()->isVisibleTo(&page), mapShown);
@@ -201,7 +201,7 @@ void MapPageTest::modesFollowTheRights()
         QCOMPARE(page.SideTree()->isVisibleTo(&page), !preview);
         QCOMPARE(page.PicManageButton()->isVisibleTo(&page), !preview);
     }
-    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QCOMPARE(loginAdmin(), 0);
 }
 
@@ -369,10 +369,10 @@ void MapPageTest::alarmListShowsTheLastTenNewestFirst()
     const QStringList lines = dlg->Text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 10);
     CAlarmBean newest;
-    QCOMPARE(svc()->AlarmGetElement(ids.last(), newest), 0);
+    QCOMPARE(lib()->AlarmGetElement(ids.last(), newest), 0);
     QVERIFY(lines.first().startsWith(QString::fromStdString(newest.alarmTime) + "  "));
     CAlarmBean third;
-    QCOMPARE(svc()->AlarmGetElement(ids.at(2), third), 0);
+    QCOMPARE(lib()->AlarmGetElement(ids.at(2), third), 0);
     QVERIFY(lines.last().startsWith(QString::fromStdString(third.alarmTime) + "  "));
     QVERIFY(lines.last().size() > QString::fromStdString(third.alarmTime).size() + 2);
 }
@@ -399,7 +399,7 @@ void MapPageTest::clearAlarmSaysSoOnlyWhenCleared()
     QCOMPARE(said.pops.first(), qMakePair(1, QStringLiteral("Alarm cleared successfully.")));
     QTRY_VERIFY(!item(*page, a)->IsBlinking() && !item(*page, b)->IsBlinking());
     std::list<long long> open;
-    QCOMPARE(svc()->EmapGetRelatedAlarm(a, open), 0);
+    QCOMPARE(lib()->EmapGetRelatedAlarm(a, open), 0);
     QVERIFY(open.empty());
 
     // A clear the library refuses is reported as its error, never as done.
@@ -408,7 +408,7 @@ void MapPageTest::clearAlarmSaysSoOnlyWhenCleared()
     MapGraphicsItem* gone = item(*page, a);
     std::list<CBatchTaskResult> del(1);
     del.front().lId = a;
-    QCOMPARE(svc()->EmapDelHotPoints(del), 0);
+    QCOMPARE(lib()->EmapDelHotPoints(del), 0);
     said.pops.clear();
     actionNamed(gone->ViewMenu(), QStringLiteral("Clear Alarm"))->trigger();
     QCOMPARE(said.pops.size(), 1);
@@ -449,7 +449,7 @@ void MapPageTest::alarmOutputActionReadsItsState()
 {
     const long long nvr = deviceNamed("NVR 01");
     std::list<CChannelBean> outputs;
-    QCOMPARE(svc()->DevGetChannelList(nvr, CHANNEL_TYPE_ALARM_OUT, 0, outputs), 0);
+    QCOMPARE(lib()->DevGetChannelList(nvr, CHANNEL_TYPE_ALARM_OUT, 0, outputs), 0);
     QVERIFY(!outputs.empty());
     const long long out = outputs.front().chnId;
     const long long spot = addSpot(m_root, out, CHN_TYPE_ALARM_OUT, 0, 100, "Siren");
@@ -462,12 +462,12 @@ void MapPageTest::alarmOutputActionReadsItsState()
     siren->AlarmOutputAction()->trigger();
     std::list<CChannelBean> state(1);
     state.front().chnId = out;
-    QCOMPARE(svc()->GetAlarmOutputStatus(state), 0);
+    QCOMPARE(lib()->GetAlarmOutputStatus(state), 0);
     QCOMPARE(state.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
     siren->RefreshOutputState();
     QCOMPARE(siren->AlarmOutputAction()->text(), QStringLiteral("Clear"));
     siren->AlarmOutputAction()->trigger();
-    QCOMPARE(svc()->GetAlarmOutputStatus(state), 0);
+    QCOMPARE(lib()->GetAlarmOutputStatus(state), 0);
     QCOMPARE(state.front().alarmOutState, int(ALARM_OUT_CLEARED));
 }
 
@@ -486,12 +486,12 @@ void MapPageTest::failedMoveGoesBackToTheStoredPlace()
     moved->setPos(300.7, 200.2);
     release(moved);
     CEmapPointBean stored;
-    QCOMPARE(svc()->EmapGetElement(spot, stored), 0);
+    QCOMPARE(lib()->EmapGetElement(spot, stored), 0);
     QCOMPARE(QPoint(stored.nX, stored.nY), QPoint(300, 200));
 
     std::list<CBatchTaskResult> del(1);
     del.front().lId = spot;
-    QCOMPARE(svc()->EmapDelHotPoints(del), 0);
+    QCOMPARE(lib()->EmapDelHotPoints(del), 0);
     moved->setPos(-10, -10);
     release(moved);
     QCOMPARE(moved->pos(), QPointF(300, 200));
@@ -532,7 +532,8 @@ void MapPageTest::overviewThumbnailIsAJpegInItsBox()
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     QCOMPARE(reader.size(), QSize(280, 84));
     QProcess identify;
-    identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h"), path});
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%m %w %h"), path});
     QVERIFY(identify.waitForFinished(20000));
     QCOMPARE(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(),
              QStringLiteral("JPEG 280 84"));
