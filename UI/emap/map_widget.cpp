@@ -501,7 +501,7 @@ void MapWidget::MakeThumbnail()
     // Written whole under a temporary name: the overview never reads half a file.
     const QString path = CCommonUtil::GetPicTempDir() + QStringLiteral("/temp.jpg");
     const QString part = path + QStringLiteral(".part");
-    if (thumb.save(part, "JPG")) {
+    if (thumb.save(part, "JPEG")) {
         QFile::remove(path);
         QFile::rename(part, path);
     } else {

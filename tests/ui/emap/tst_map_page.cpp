@@ -357,7 +357,7 @@ void MapPageTest::alarmListShowsTheLastTenNewestFirst()
     QList<long long> ids;
     for (int i = 0; i < 12; ++i) {
         long long id = 0;
-        QCOMPARE(svc::raiseAlarm(i % 2 ? 1 : 5, m_cams[2], 1, 0, &id), 0);
+        QCOMPARE(svc::raiseAlarm(i % 2 ? 1 : 3, m_cams[2], 1, 0, &id), 0);
         ids << id;
     }
     auto page = openPage();

@@ -76,9 +76,12 @@ private slots:
             QVERIFY(!shot.isNull());
             const QRect canvas(page.Canvas()->mapTo(&page, QPoint()), page.Canvas()->size());
             const QImage part = shot.copy(canvas);
-            QVERIFY(part.pixel(canvas.width() / 2, canvas.height() / 2)
-                        != part.pixel(canvas.width() / 4, canvas.height() / 3)
-                    || part.pixel(10, 10) != part.pixel(canvas.width() / 2, canvas.height() / 2));
+            QSet<QRgb> colours;
+            for (int y = 0; y < part.height(); y += 7)
+                for (int x = 0; x < part.width(); x += 7)
+                    colours.insert(part.pixel(x, y));
+            // The plan's ground, its walls, the icons and their outlines.
+            QVERIFY2(colours.size() >= 4, qPrintable(QString::number(colours.size())));
         }
         MapPicDlg pictures;
         QVERIFY(!HalvernTest::saveScreenshot(pictures, outDir,
