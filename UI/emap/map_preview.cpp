@@ -86,6 +86,8 @@ MapPreviewPanel::MapPreviewPanel(QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
+    // Folded, the strip is narrower than its arrow button, which it clips.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frame"));
     frame->setFrameShape(QFrame::NoFrame);

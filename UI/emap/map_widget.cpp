@@ -234,16 +234,16 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
 
 void MapWidget::RestoreView()
 {
-    const int h = m_savedH;
-    const int v = m_savedV;
-    const int zoom = m_savedZoom;
+    // A restore writes nothing back: at another canvas size the bars would
+    // clamp the saved values and the clamped ones would replace them.
     m_suppressScrollSave = true;
-    m_slider->setValue(qBound(kZoomMin, zoom, kZoomMax));
+    m_slider->setValue(qBound(kZoomMin, m_savedZoom, kZoomMax));
+    horizontalScrollBar()->setValue(m_savedH);
+    verticalScrollBar()->setValue(m_savedV);
     m_suppressScrollSave = false;
-    horizontalScrollBar()->setValue(h);
-    verticalScrollBar()->setValue(v);
     m_appliedZoom = m_slider->value();
     m_viewRestored = true;
+    UpdatePreviewRect();
 }
 
 void MapWidget::ShowMap(COMMON_ID mapId, bool reset)
@@ -377,20 +377,7 @@ void MapWidget::backParentMapSlot()
 void MapWidget::OnMapChanged(int mapId, int flag)
 {
     if (mapId == 0) {
-        // The root map may be another one now; the shown map stays when it
-        // still exists.
-        if (m_map.lId == -1 || flag != 0) {
-            LoadRootMap();
-            return;
-        }
-        CEmapPointBean still;
-        if (svc()->EmapGetElement(m_map.lId, still) != 0) {
-            LoadRootMap();
-            return;
-        }
-        std::list<CEmapPointBean> top;
-        svc()->EmapGetHotZone(0, top);
-        emit root_map_exist(!top.empty());
+        LoadRootMap();
         return;
     }
     if (flag == 0 && int(m_map.lId) != mapId)

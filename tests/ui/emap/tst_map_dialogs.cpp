@@ -4,10 +4,12 @@
 // with its summary, the map tree's refusals and question, and the side tree's
 // resource kinds.
 
+#include "app/client_types.h"
 #include "emap/map_colors.h"
 #include "emap/map_pictures.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
+#include "emap/map_sel_list.h"
 #include "emap/map_side_tree.h"
 #include "emap/map_zone_edit.h"
 #include "emap_site.h"
@@ -78,6 +80,7 @@ private slots:
     void deletingPicturesSummarisesFailures();
     void mapTreeWantsAMap();
     void sideTreeOffersFourKinds();
+    void selectedItemsListKeepsTheTicked();
 
 private:
     long long m_plan = -1;
@@ -87,6 +90,7 @@ private:
 
 void MapDialogsTest::initTestCase()
 {
+    RegisterQueuedTypes(); // as the client does at start
     writeEmapSite();
     QCOMPARE(svc()->StartupService(), 0);
     QCOMPARE(loginAdmin(), 0);
@@ -394,6 +398,46 @@ void MapDialogsTest::sideTreeOffersFourKinds()
              (QList<CHN_TYPE_E>{CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN}));
     side.slotSidebarClick(SIDEBAR_BTN_VIEW);
     QCOMPARE(filter.count(), 1);
+}
+
+void MapDialogsTest::selectedItemsListKeepsTheTicked()
+{
+    QList<CEmapPointBean> elements;
+    for (int i = 0; i < 3; ++i) {
+        CEmapPointBean e;
+        e.lId = 40 + i;
+        e.strName = "Element " + std::to_string(i);
+        e.nType = i == 0 ? 1 : 0;
+        e.lLinkId = i == 1 ? m_cam : 987654321; // the last one's channel is gone
+        elements << e;
+    }
+    {
+        MapSelList dlg(elements);
+        QCOMPARE(dlg.List()->count(), 3);
+        QVERIFY(!dlg.List()->item(0)->icon().isNull());
+        QVERIFY(!dlg.List()->item(1)->icon().isNull());
+        QVERIFY(dlg.List()->item(2)->icon().isNull());
+        QTest::mouseClick(dlg.LiveButton(), Qt::LeftButton);
+        QCOMPARE(dlg.Action(), int(MapSelList::LIVE_VIEW));
+        QCOMPARE(dlg.Ids(), (QList<int>{40, 41, 42}));
+    }
+    {
+        MapSelList dlg(elements);
+        dlg.List()->item(1)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(dlg.PlaybackButton(), Qt::LeftButton);
+        QCOMPARE(dlg.Action(), int(MapSelList::PLAYBACK));
+        QCOMPARE(dlg.Ids(), (QList<int>{40, 42}));
+    }
+    {
+        MapSelList dlg(elements);
+        dlg.List()->item(0)->setCheckState(Qt::Unchecked);
+        dlg.reject();
+        QCOMPARE(dlg.Action(), int(MapSelList::NONE));
+        QCOMPARE(dlg.Ids(), (QList<int>{40, 41, 42}));
+    }
+    MapSelList none({});
+    QTest::mouseClick(none.LiveButton(), Qt::LeftButton);
+    QVERIFY(none.Ids().isEmpty());
 }
 
 HALVERN_TEST_MAIN(MapDialogsTest)

@@ -6,11 +6,13 @@
 // thumbnail written as a real JPEG.
 
 #include "../../../svc/src/alarm_hooks.h"
+#include "app/client_types.h"
 #include "emap/map_alarm_dlg.h"
 #include "emap/map_form.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
+#include "emap/map_side_tree.h"
 #include "emap/map_widget.h"
 #include "emap_site.h"
 #include "library_events.h"
@@ -107,6 +109,7 @@ private:
 
 void MapPageTest::initTestCase()
 {
+    RegisterQueuedTypes(); // as the client does at start
     writeEmapSite();
     QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(loginAdmin(), 0);
@@ -130,7 +133,8 @@ std::unique_ptr<MapForm> MapPageTest::openPage()
     auto page = std::make_unique<MapForm>();
     page->resize(1400, 800);
     page->show();
-    QTest::qWaitForWindowExposed(page.get());
+    const bool exposed = QTest::qWaitForWindowExposed(page.get());
+    Q_UNUSED(exposed)
     // The map is fitted to the canvas as it is now.
     page->Canvas()->LoadRootMap();
     return page;
@@ -228,10 +232,15 @@ void MapPageTest::zoomButtonsAndWheelStepTheKeptView()
     const int h = canvas->horizontalScrollBar()->value();
     QCOMPARE(storedMap(m_root).nZoom, 422);
     QCOMPARE(storedMap(m_root).nHPos, h);
-    auto again = openPage();
-    again->Canvas()->goToSelfMap(m_root);
-    QCOMPARE(again->Canvas()->ZoomValue(), 422);
-    QCOMPARE(again->Canvas()->horizontalScrollBar()->value(), h);
+    // Another map and back: the view comes back with the map.
+    const long long annex = addMap(0, m_plan, "Annex");
+    deliverLibraryEvents();
+    canvas->goToSelfMap(annex);
+    QCOMPARE(canvas->CurrentMap().lId, annex);
+    QVERIFY(canvas->ZoomValue() != 422);
+    canvas->goToSelfMap(m_root);
+    QCOMPARE(canvas->ZoomValue(), 422);
+    QCOMPARE(canvas->horizontalScrollBar()->value(), h);
 }
 
 void MapPageTest::mapEventsForOtherMapsNeedTheFlag()
