@@ -76,3 +76,5 @@ void MapAlarmDlg::hideEvent(QHideEvent* event)
     m_timer->stop();
     QDialog::hideEvent(event);
 }
+
+#include "moc_map_alarm_dlg.cpp"

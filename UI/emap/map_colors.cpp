@@ -13,7 +13,7 @@ struct MapColorRow
     QColor selectedFill;
 };
 
-const MapColorRow& row(int code)
+const MapColorRow& mapColorRowOf(int code)
 {
     static const MapColorRow kRows[kMapColorCount] = {
         {QT_TRANSLATE_NOOP("MapPointEdit", "Green"), QColor(115, 203, 72, 255),
@@ -38,13 +38,13 @@ const MapColorRow& row(int code)
 
 QString GetMapColorText(int code)
 {
-    return QCoreApplication::translate("MapPointEdit", row(code).name);
+    return QCoreApplication::translate("MapPointEdit", mapColorRowOf(code).name);
 }
 
 void GetMapColors(int code, QColor& normalBorder, QColor& normalFill, QColor& selectedBorder,
                   QColor& selectedFill)
 {
-    const MapColorRow& r = row(code);
+    const MapColorRow& r = mapColorRowOf(code);
     normalBorder = r.normalBorder;
     normalFill = r.normalFill;
     selectedBorder = r.selectedBorder;

@@ -23,8 +23,8 @@
 
 namespace {
 
-CustomIconBtn* iconButton(QWidget* parent, const char* name, const QString& text, int normal,
-                          int hover, int disabled)
+CustomIconBtn* mapIconButton(QWidget* parent, const char* name, const QString& text, int normal,
+                             int hover, int disabled)
 {
     auto* b = new CustomIconBtn(parent);
     b->setObjectName(QLatin1String(name));
@@ -33,7 +33,8 @@ CustomIconBtn* iconButton(QWidget* parent, const char* name, const QString& text
     return b;
 }
 
-CustomCheck* check(QWidget* parent, QHBoxLayout* row, const char* name, const QString& text)
+CustomCheck* mapFilterCheck(QWidget* parent, QHBoxLayout* row, const char* name,
+                            const QString& text)
 {
     auto* c = new CustomCheck(parent);
     c->setObjectName(QLatin1String(name));
@@ -103,16 +104,16 @@ MapForm::MapForm(QWidget* parent)
     auto* toolRow = new QHBoxLayout(tools);
     toolRow->setSpacing(4);
     toolRow->setContentsMargins(15, 0, 0, 0);
-    m_picManage = iconButton(tools, "btnPicManage", tr("Picture Management"), 570, 571, 570);
+    m_picManage = mapIconButton(tools, "btnPicManage", tr("Picture Management"), 570, 571, 570);
     toolRow->addWidget(m_picManage);
     m_editPanel = new QWidget(tools);
     m_editPanel->setFixedHeight(39);
     auto* editRow = new QHBoxLayout(m_editPanel);
     editRow->setSpacing(4);
     editRow->setContentsMargins(0, 0, 0, 0);
-    m_addArea = iconButton(m_editPanel, "btnAddArea", tr("Add Hot Zone"), 566, 567, 566);
-    m_editItem = iconButton(m_editPanel, "btnEdit", tr("Edit"), 579, 580, 579);
-    m_del = iconButton(m_editPanel, "btnDel", tr("Delete"), 572, 573, 572);
+    m_addArea = mapIconButton(m_editPanel, "btnAddArea", tr("Add Hot Zone"), 566, 567, 566);
+    m_editItem = mapIconButton(m_editPanel, "btnEdit", tr("Edit"), 579, 580, 579);
+    m_del = mapIconButton(m_editPanel, "btnDel", tr("Delete"), 572, 573, 572);
     for (CustomIconBtn* b : {m_addArea, m_editItem, m_del})
         editRow->addWidget(b);
     toolRow->addWidget(m_editPanel);
@@ -122,11 +123,11 @@ MapForm::MapForm(QWidget* parent)
     auto* previewRow = new QHBoxLayout(m_previewPanel);
     previewRow->setSpacing(4);
     previewRow->setContentsMargins(0, 0, 0, 0);
-    m_sel = iconButton(m_previewPanel, "btnSel", tr("Select"), 577, 578, 577);
+    m_sel = mapIconButton(m_previewPanel, "btnSel", tr("Select"), 577, 578, 577);
     m_sel->setCheckable(true);
-    m_closeAll = iconButton(m_previewPanel, "btnClearSel", tr("Close All"), 574, 575, 576);
+    m_closeAll = mapIconButton(m_previewPanel, "btnClearSel", tr("Close All"), 574, 575, 576);
     m_closeAll->setEnabled(false);
-    m_clearAlarm = iconButton(m_previewPanel, "btnClearAlarm", tr("Clear Alarm"), 568, 569, 568);
+    m_clearAlarm = mapIconButton(m_previewPanel, "btnClearAlarm", tr("Clear Alarm"), 568, 569, 568);
     for (CustomIconBtn* b : {m_sel, m_closeAll, m_clearAlarm})
         previewRow->addWidget(b);
     toolRow->addWidget(m_previewPanel);
@@ -136,11 +137,11 @@ MapForm::MapForm(QWidget* parent)
     filterRow->setObjectName(QStringLiteral("MapPreviewFilter"));
     filterRow->setSpacing(4);
     filterRow->setContentsMargins(15, 5, 9, 4);
-    m_cbVideo = check(m_filterRow, filterRow, "cbVideo", tr("Video"));
-    m_cbAlarm = check(m_filterRow, filterRow, "cbAlarm", tr("Alarm Input"));
-    m_cbDoor = check(m_filterRow, filterRow, "cbDoor", tr("Door Access Control"));
-    m_cbDevice = check(m_filterRow, filterRow, "cbDevice", tr("Device"));
-    m_cbAlarmOutput = check(m_filterRow, filterRow, "cbAlarmOutput", tr("Alarm Output"));
+    m_cbVideo = mapFilterCheck(m_filterRow, filterRow, "cbVideo", tr("Video"));
+    m_cbAlarm = mapFilterCheck(m_filterRow, filterRow, "cbAlarm", tr("Alarm Input"));
+    m_cbDoor = mapFilterCheck(m_filterRow, filterRow, "cbDoor", tr("Door Access Control"));
+    m_cbDevice = mapFilterCheck(m_filterRow, filterRow, "cbDevice", tr("Device"));
+    m_cbAlarmOutput = mapFilterCheck(m_filterRow, filterRow, "cbAlarmOutput", tr("Alarm Output"));
     filterRow->addStretch();
     toolRow->addWidget(m_filterRow, 1);
     rightColumn->addWidget(tools);
@@ -413,3 +414,5 @@ void MapForm::OnReportEvent(const ServiceEvent& event)
     default: break;
     }
 }
+
+#include "moc_map_form.cpp"

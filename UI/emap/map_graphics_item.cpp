@@ -1,6 +1,7 @@
 #include "emap/map_graphics_item.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_colors.h"
 #include "emap/map_widget.h"
@@ -22,12 +23,7 @@
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-bool onlineState(int state)
+bool itemChannelOnline(int state)
 {
     return state == 0 || state == 5095 || state == 5116;
 }
@@ -262,7 +258,7 @@ void MapGraphicsItem::preview()
     CChannelBean channel;
     if (svc()->GetChnInfo(m_point.lLinkId, channel) != 0 || channel.type != CHANNEL_TYPE_VIDEO)
         return;
-    if (!onlineState(channel.stateCode)) {
+    if (!itemChannelOnline(channel.stateCode)) {
         if (m_live)
             wdtClosedSlot(m_live);
         PageMessages::ShowPop(0, TxtErrCode::GetInstance()->GetErrText(2019));
@@ -468,3 +464,5 @@ void MapGraphicsItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
     if (m_preview && !m_viewMenu->actions().isEmpty())
         m_viewMenu->actions().first()->trigger();
 }
+
+#include "moc_map_graphics_item.cpp"

@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr const char* kLogSource = "UI/map_picmanage";
-constexpr int kTileWidth = 174;
-constexpr int kTileHeight = 130;
+constexpr const char* kPicManageLog = "UI/map_picmanage";
+constexpr int kPicTileWidth = 174;
+constexpr int kPicTileHeight = 130;
 
-MapPicManage::FileChooser& fileChooser()
+MapPicManage::FileChooser& picFileChooser()
 {
     static MapPicManage::FileChooser chooser;
     return chooser;
@@ -37,7 +37,7 @@ MapPicManage::FileChooser& fileChooser()
 MapPicItemWdt::MapPicItemWdt(QWidget* parent)
     : QWidget(parent)
 {
-    setFixedSize(kTileWidth, kTileHeight);
+    setFixedSize(kPicTileWidth, kPicTileHeight);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -50,12 +50,12 @@ MapPicItemWdt::MapPicItemWdt(QWidget* parent)
     inner->setSpacing(0);
     inner->setContentsMargins(0, 0, 0, 0);
     auto* picFrame = new QFrame(frame);
-    picFrame->setFixedSize(kTileWidth, 105);
+    picFrame->setFixedSize(kPicTileWidth, 105);
     auto* picRow = new QHBoxLayout(picFrame);
     picRow->setContentsMargins(0, 0, 0, 0);
     m_icon = new QLabel(picFrame);
     m_icon->setObjectName(QStringLiteral("iconLbl"));
-    m_icon->setMaximumSize(kTileWidth, 105);
+    m_icon->setMaximumSize(kPicTileWidth, 105);
     picRow->addStretch();
     picRow->addWidget(m_icon);
     picRow->addStretch();
@@ -98,13 +98,13 @@ QString MapPicItemWdt::Name() const
 MapPicAdd::MapPicAdd(QWidget* parent)
     : QWidget(parent)
 {
-    setFixedSize(kTileWidth, kTileHeight);
+    setFixedSize(kPicTileWidth, kPicTileHeight);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("framePic"));
-    m_frame->setFixedSize(kTileWidth, kTileHeight);
+    m_frame->setFixedSize(kPicTileWidth, kPicTileHeight);
     outer->addWidget(m_frame);
     auto* row = new QHBoxLayout(m_frame);
     auto* column = new QVBoxLayout;
@@ -154,7 +154,7 @@ void MapPicAdd::mousePressEvent(QMouseEvent* event)
 
 void MapPicManage::SetFileChooser(FileChooser chooser)
 {
-    fileChooser() = std::move(chooser);
+    picFileChooser() = std::move(chooser);
 }
 
 MapPicManage::MapPicManage(QWidget* parent)
@@ -202,7 +202,7 @@ void MapPicManage::InitPicList(int picId)
         AddTile(m_list->count(), int(pic.lId), path, pic.strName);
     }
     auto* add = new PicListItem(-1);
-    add->setSizeHint(QSize(kTileWidth, kTileHeight));
+    add->setSizeHint(QSize(kPicTileWidth, kPicTileHeight));
     add->setFlags(Qt::NoItemFlags);
     m_list->addItem(add);
     m_list->setItemWidget(add, new MapPicAdd(this));
@@ -216,7 +216,7 @@ int MapPicManage::RowOf(int picId) const
     for (int i = 0; i < m_list->count(); ++i) {
         auto* item = dynamic_cast<PicListItem*>(m_list->item(i));
         if (!item) {
-            UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+            UiLog(4, kPicManageLog, __LINE__, QStringLiteral("pItem is null"));
             continue;
         }
         if (item->PicId() == picId)
@@ -251,7 +251,7 @@ void MapPicManage::RemovePicItem(int picId)
     for (int i = m_list->count() - 1; i >= 0; --i) {
         auto* item = dynamic_cast<PicListItem*>(m_list->item(i));
         if (!item) {
-            UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+            UiLog(4, kPicManageLog, __LINE__, QStringLiteral("pItem is null"));
             continue;
         }
         if (item->PicId() == picId) {
@@ -267,7 +267,7 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
 {
     auto* item = dynamic_cast<PicListItem*>(clicked);
     if (!item) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, kPicManageLog, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     if (item->PicId() == -1)
@@ -277,10 +277,10 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
 
 void MapPicManage::Import()
 {
-    const QStringList files = fileChooser() ? fileChooser()(this)
-                                            : QFileDialog::getOpenFileNames(
-                                                this, tr("Choose Map"), QString(),
-                                                QStringLiteral("map file(*.jpg *.png *.bmp)"));
+    const QStringList files = picFileChooser() ? picFileChooser()(this)
+                                               : QFileDialog::getOpenFileNames(
+                                                   this, tr("Choose Map"), QString(),
+                                                   QStringLiteral("map file(*.jpg *.png *.bmp)"));
     for (const QString& file : files) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
@@ -397,3 +397,5 @@ void MapPicDlg::on_okBtn_clicked()
 {
     reject();
 }
+
+#include "moc_map_pictures.cpp"

@@ -43,3 +43,5 @@ void MapPlaybackDlg::OnVideoFullScreen(TAB_PAGE_E, bool full)
 {
     setVisible(!full);
 }
+
+#include "moc_map_playback_dlg.cpp"

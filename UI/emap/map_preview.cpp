@@ -129,3 +129,5 @@ void MapPreviewPanel::hideEvent(QHideEvent* event)
         SetExpanded(false);
     QWidget::hideEvent(event);
 }
+
+#include "moc_map_preview.cpp"

@@ -1,5 +1,6 @@
 #include "emap/map_relation.h"
 
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_zone_edit.h"
 #include "service_manager.h"
@@ -15,17 +16,12 @@
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 // The order in which a map lists its hot spots, by channel type.
-const int kSpotOrder[] = {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN,
-                          CHN_TYPE_DOOR,  CHN_TYPE_DEVICE,   CHN_TYPE_ALARM_OUT};
+const int kRelationSpotOrder[] = {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN,
+                                  CHN_TYPE_DOOR,  CHN_TYPE_DEVICE,   CHN_TYPE_ALARM_OUT};
 
 // The type a hot spot is listed under; -1 when its channel is unusable.
-int listedType(CEmapPointBean element, CChannelBean& channel)
+int relationListedType(CEmapPointBean element, CChannelBean& channel)
 {
     if (svc()->EmapCheckLinkChannel(element) != 1)
         return -1;
@@ -123,10 +119,10 @@ void MapRelation::AddMapItem(const CEmapPointBean& element, QTreeWidgetItem* par
         children = m_map.listPoints;
     else
         svc()->EmapGetHotZone(element.lId, children);
-    for (int type : kSpotOrder)
+    for (int type : kRelationSpotOrder)
         for (const CEmapPointBean& child : children) {
             CChannelBean channel;
-            if (child.nType == 0 && listedType(child, channel) == type)
+            if (child.nType == 0 && relationListedType(child, channel) == type)
                 CreateItem(child, item);
         }
     for (const CEmapPointBean& child : children)
@@ -234,3 +230,5 @@ void MapRelation::OnSetCurrentMap(CEmapBean& map)
         if (QTreeWidgetItem* item = ItemOf(map.lId))
             m_tree->setCurrentItem(item);
 }
+
+#include "moc_map_relation.cpp"

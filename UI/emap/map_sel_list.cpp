@@ -132,3 +132,5 @@ void MapSelList::on_btnLiveToWall_clicked()
 {
     Choose(PLAY_TO_WALL);
 }
+
+#include "moc_map_sel_list.cpp"

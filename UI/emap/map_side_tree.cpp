@@ -7,23 +7,23 @@
 
 namespace {
 
-const QSet<int> kAllDeviceKinds = {1,   2,    4,    8,    16,   64,    128,   256,
-                                   512, 1024, 2048, 4096, 8192, 36868, 36869, 12288};
-const QSet<int> kVideoDeviceKinds = {1, 2, 16, 256, 1024, 2048, 36868, 36869};
+const QSet<int> kMapAllDeviceKinds = {1,   2,    4,    8,    16,   64,    128,   256,
+                                      512, 1024, 2048, 4096, 8192, 36868, 36869, 12288};
+const QSet<int> kMapVideoDeviceKinds = {1, 2, 16, 256, 1024, 2048, 36868, 36869};
 
-QSet<int> allKindsWithVod()
+QSet<int> mapAllKindsWithVod()
 {
-    QSet<int> kinds = kAllDeviceKinds;
+    QSet<int> kinds = kMapAllDeviceKinds;
     kinds.insert(32);
     return kinds;
 }
 
-bool online(int status)
+bool mapDeviceOnline(int status)
 {
     return status == 0 || status == 5095 || status == 5116;
 }
 
-unsigned int maskOf(CHN_TYPE_E type)
+unsigned int mapChannelMask(CHN_TYPE_E type)
 {
     return type == CHN_TYPE_VIDEO ? 3u : 0u;
 }
@@ -54,7 +54,7 @@ void MapChnPanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
 {
     for (CHN_TYPE_E type : m_types) {
         const int rc = CServiceManager::GetInstance()->DevGetChannelList(
-            deviceIds, tagChannelType(type), maskOf(type), channelsByDevice);
+            deviceIds, tagChannelType(type), mapChannelMask(type), channelsByDevice);
         if (rc != 0)
             ShowError(rc);
     }
@@ -69,7 +69,7 @@ bool MapChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
     static const QSet<int> kWholeDevices = {-1, 1, 2, 36867, 36868, 36869, 12288};
     if (!kWholeDevices.contains(device.kind))
         return false;
-    alwaysShow = online(device.status);
+    alwaysShow = mapDeviceOnline(device.status);
     m_bShowCount = false;
     return true;
 }
@@ -88,7 +88,7 @@ void MapChnPanel::GetExtChannels(qint64 organisationId, std::list<CChannelBean>&
     for (CHN_TYPE_E type : m_types) {
         std::list<CChannelBean> some;
         CServiceManager::GetInstance()->OrgGetExtChnList(organisationId, tagChannelType(type),
-                                                         maskOf(type), some);
+                                                         mapChannelMask(type), some);
         channels.insert(channels.end(), some.begin(), some.end());
     }
 }
@@ -149,22 +149,24 @@ void MapTreeWdt::slotSidebarClick(SIDEBAR_BTN_E item)
     switch (item) {
     case SIDEBAR_BTN_GROUP:
         types = {CHN_TYPE_VIDEO};
-        kinds = kVideoDeviceKinds;
+        kinds = kMapVideoDeviceKinds;
         break;
     case SIDEBAR_BTN_ALARMINPUT:
         types = {CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN};
-        kinds = allKindsWithVod();
+        kinds = mapAllKindsWithVod();
         break;
     case SIDEBAR_BTN_DEVICE:
         types = {CHN_TYPE_DEVICE};
-        kinds = kAllDeviceKinds;
+        kinds = kMapAllDeviceKinds;
         break;
     case SIDEBAR_BTN_ALARMOUTPUT:
         types = {CHN_TYPE_ALARM_OUT};
-        kinds = allKindsWithVod();
+        kinds = mapAllKindsWithVod();
         break;
     default: return;
     }
     m_tree->SetFilter(kinds, types);
     emit filter_map(types);
 }
+
+#include "moc_map_side_tree.cpp"

@@ -1,6 +1,7 @@
 #include "emap/map_widget.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "common_util.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_alarm_dlg.h"
@@ -28,20 +29,15 @@
 
 namespace {
 
-constexpr const char* kLogSource = "UI/mapwidget";
+constexpr const char* kCanvasLog = "UI/mapwidget";
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-double zoomScale(int steps)
+double mapZoomScale(int steps)
 {
     return std::pow(1.02, steps);
 }
 
 // Node types of the resource trees that a drop onto the map understands.
-bool singleChannelNode(int type)
+bool mapSingleChannelNode(int type)
 {
     return type == 3 || type == 5 || type == 6 || type == 8 || type == 9;
 }
@@ -155,7 +151,7 @@ int MapWidget::FitSteps(int minK) const
     const double H = qMax(1, height());
     const double ratio = h / H > w / W ? h / H : w / W;
     int k = minK;
-    while (zoomScale(k) < ratio && k < 400)
+    while (mapZoomScale(k) < ratio && k < 400)
         ++k;
     return k;
 }
@@ -174,7 +170,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
     emit setBtnVisible(true);
     if (!(mapId == m_map.lId && int(picture.lId) == int(m_map.lLinkId))) {
         if (!QFile::exists(picture.strPath)) {
-            UiLog(4, kLogSource, __LINE__,
+            UiLog(4, kCanvasLog, __LINE__,
                   QStringLiteral("Emap pic [%1][%2] not exist (fileName: %3, LocalFileName: %4)")
                       .arg(picture.strName)
                       .arg(picture.lId)
@@ -185,7 +181,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
         if (!image.load(picture.strPath)) {
             emit current_map(m_map);
             PageMessages::ShowPop(1, tr("Failed to load the image: %1.").arg(picture.strPath));
-            UiLog(4, kLogSource, __LINE__,
+            UiLog(4, kCanvasLog, __LINE__,
                   QStringLiteral("Load emap pic [%1][%2] failed (path: %3)")
                       .arg(picture.strName)
                       .arg(picture.lId)
@@ -207,8 +203,8 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
     ClearItems();
     const int k = FitSteps(0);
     m_fitZoom = kZoomFit - k;
-    m_fittedWidth = m_picture.width() / zoomScale(k);
-    m_fittedHeight = m_picture.height() / zoomScale(k);
+    m_fittedWidth = m_picture.width() / mapZoomScale(k);
+    m_fittedHeight = m_picture.height() / mapZoomScale(k);
     const int w = m_picture.width();
     const int h = m_picture.height();
     m_scene->setSceneRect(-w / 2.0, -h / 2.0, w, h);
@@ -259,7 +255,7 @@ void MapWidget::LoadItems()
 {
     ClearItems();
     if (m_map.lId == -1) {
-        UiLog(3, kLogSource, __LINE__,
+        UiLog(3, kCanvasLog, __LINE__,
               QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_map.strName)));
         return;
     }
@@ -284,7 +280,7 @@ void MapWidget::AddItem(const CEmapPointBean& point)
 void MapWidget::ConnectItem(MapGraphicsItem* item)
 {
     if (!item) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("grapItem is null"));
+        UiLog(4, kCanvasLog, __LINE__, QStringLiteral("grapItem is null"));
         return;
     }
     connect(item, &MapGraphicsItem::deleteItemSelf, this, &MapWidget::onDelGrapItem,
@@ -321,7 +317,7 @@ bool MapWidget::LoadRootMap()
     }
     const COMMON_ID id = top.front().lId;
     if (id == -1) {
-        UiLog(3, kLogSource, __LINE__, QStringLiteral("Invalid main map"));
+        UiLog(3, kCanvasLog, __LINE__, QStringLiteral("Invalid main map"));
         return false;
     }
     if (!LoadMap(id, true)) {
@@ -394,7 +390,7 @@ void MapWidget::OnMapChanged(int mapId, int flag)
 
 void MapWidget::sliderValueChanged(int value)
 {
-    const double factor = zoomScale(value - m_appliedZoom);
+    const double factor = mapZoomScale(value - m_appliedZoom);
     scale(factor, factor);
     m_appliedZoom = value;
     if (m_map.lId != -1) {
@@ -416,7 +412,7 @@ void MapWidget::hScrollBarValueChanged(int value)
     if (m_suppressScrollSave)
         return;
     if (m_map.lId == -1) {
-        UiLog(3, kLogSource, __LINE__,
+        UiLog(3, kCanvasLog, __LINE__,
               QStringLiteral("Invalid hot point [%1]").arg(QString::fromStdString(m_map.strName)));
         return;
     }
@@ -503,7 +499,7 @@ void MapWidget::UpdatePreviewRect()
 {
     if (m_suppressPreview)
         return;
-    const double a = zoomScale(m_appliedZoom - m_fitZoom);
+    const double a = mapZoomScale(m_appliedZoom - m_fitZoom);
     const double ox = (kThumbWidth - m_thumbWidth) / 2;
     const double oy = (kThumbHeight - m_thumbHeight) / 2;
     if (m_appliedZoom <= m_fitZoom || m_fittedWidth <= 0 || m_fittedHeight <= 0) {
@@ -556,8 +552,8 @@ void MapWidget::resetPos(int w, int h, bool expanded)
     if (m_viewRestored) {
         const int k = FitSteps(0);
         m_fitZoom = kZoomFit - k;
-        m_fittedWidth = m_picture.width() / zoomScale(k);
-        m_fittedHeight = m_picture.height() / zoomScale(k);
+        m_fittedWidth = m_picture.width() / mapZoomScale(k);
+        m_fittedHeight = m_picture.height() / mapZoomScale(k);
         UpdatePreviewRect();
     }
     m_viewRestored = false;
@@ -777,7 +773,7 @@ void MapWidget::dropEvent(QDropEvent* event)
         || nodeType < 0 || nodeType > 20)
         return;
     event->acceptProposedAction();
-    if (singleChannelNode(nodeType)) {
+    if (mapSingleChannelNode(nodeType)) {
         AddHotSpot(data->property("id").toLongLong(), true, false, false, p.x(), p.y());
         return;
     }
@@ -871,7 +867,7 @@ void MapWidget::onDel()
 void MapWidget::onDelGrapItem(MapGraphicsItem* item)
 {
     if (!item) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("grapItem is null"));
+        UiLog(4, kCanvasLog, __LINE__, QStringLiteral("grapItem is null"));
         return;
     }
     std::list<CBatchTaskResult> zones;
@@ -905,7 +901,7 @@ void MapWidget::DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTas
 void MapWidget::selectOneSlot(MapGraphicsItem* item)
 {
     if (!item) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, kCanvasLog, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     for (MapGraphicsItem* other : m_items)
@@ -1116,7 +1112,7 @@ void MapWidget::playbackVideo(COMMON_ID channel)
 void MapWidget::openVideoSlot(WidgetForm* window, MapGraphicsItem* item)
 {
     if (!item) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("grapItem is null"));
+        UiLog(4, kCanvasLog, __LINE__, QStringLiteral("grapItem is null"));
         return;
     }
     const QPoint origin = parentWidget() ? parentWidget()->mapToGlobal(pos())
@@ -1145,3 +1141,5 @@ int MapWidget::CountLiveWindows() const
         n += item->LiveWindow() ? 1 : 0;
     return n;
 }
+
+#include "moc_map_widget.cpp"

@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr int kNameChars = 64;
+constexpr int kMapNameChars = 64;
 
 // The bottom row: a spacer, OK, Cancel.
-QFrame* buttonRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, const char* okName,
-                  const char* cancelName)
+QFrame* mapButtonRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, const char* okName,
+                     const char* cancelName)
 {
     auto* bottom = new QFrame(parent);
     bottom->setObjectName(QStringLiteral("DialogBottomFrame"));
@@ -42,7 +42,7 @@ QFrame* buttonRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel, const
     return bottom;
 }
 
-int colorOf(const CustomBaseComboBox* box)
+int mapColorOf(const CustomBaseComboBox* box)
 {
     return box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
 }
@@ -79,7 +79,7 @@ MapPointEdit::MapPointEdit(const CEmapPointBean& spot, QWidget* parent)
     grid->addWidget(new QLabel(tr("Name"), top), 1, 0);
     m_name = new CustomEdit(top);
     m_name->setObjectName(QStringLiteral("oNameEdit"));
-    m_name->SetInputType(1, kNameChars, 1);
+    m_name->SetInputType(1, kMapNameChars, 1);
     grid->addWidget(m_name, 1, 1);
     grid->addWidget(new QLabel(tr("Color"), top), 1, 2);
     m_color = new CustomBaseComboBox(top);
@@ -87,7 +87,7 @@ MapPointEdit::MapPointEdit(const CEmapPointBean& spot, QWidget* parent)
     grid->addWidget(m_color, 1, 3);
     layout->addWidget(top);
     QPushButton* cancel = nullptr;
-    layout->addWidget(buttonRow(this, m_ok, cancel, "btnOK", "btnCancel"));
+    layout->addWidget(mapButtonRow(this, m_ok, cancel, "btnOK", "btnCancel"));
     SetDefaultButton(m_ok);
     connect(m_ok, &QPushButton::clicked, this, &MapPointEdit::on_btnOK_clicked);
     connect(cancel, &QPushButton::clicked, this, &MapPointEdit::on_btnCancel_clicked);
@@ -107,7 +107,7 @@ void MapPointEdit::on_btnOK_clicked()
         return;
     }
     m_point.strName = m_name->text().toStdString();
-    m_point.nColor = colorOf(m_color);
+    m_point.nColor = mapColorOf(m_color);
     const int rc = CServiceManager::GetInstance()->EmapModifyElement(m_point);
     if (rc != 0) {
         PageMessages::ShowError(rc);
@@ -138,7 +138,7 @@ MapZoneEdit::MapZoneEdit(const CEmapPointBean& map, QWidget* parent)
     row->addWidget(new QLabel(tr("Map Name"), top));
     m_name = new CustomEdit(top);
     m_name->setObjectName(QStringLiteral("mapNameEdit"));
-    m_name->SetInputType(1, kNameChars, 1);
+    m_name->SetInputType(1, kMapNameChars, 1);
     row->addWidget(m_name);
     row->addWidget(new QLabel(tr("Icon Color"), top));
     m_color = new CustomBaseComboBox(top);
@@ -149,7 +149,7 @@ MapZoneEdit::MapZoneEdit(const CEmapPointBean& map, QWidget* parent)
     m_pics->setObjectName(QStringLiteral("oPicList"));
     layout->addWidget(m_pics, 1);
     QPushButton* cancel = nullptr;
-    QFrame* bottom = buttonRow(this, m_ok, cancel, "okBtn", "cancleBtn");
+    QFrame* bottom = mapButtonRow(this, m_ok, cancel, "okBtn", "cancleBtn");
     bottom->setFixedHeight(46);
     layout->addWidget(bottom);
     SetDefaultButton(m_ok);
@@ -181,7 +181,7 @@ void MapZoneEdit::on_okBtn_clicked()
         return;
     }
     m_point.lLinkId = picId;
-    m_point.nColor = colorOf(m_color);
+    m_point.nColor = mapColorOf(m_color);
     CEmapPic pic;
     if (CServiceManager::GetInstance()->PicGetElement(picId, pic) != 0)
         return;
@@ -203,3 +203,5 @@ void MapZoneEdit::on_cancleBtn_clicked()
 {
     reject();
 }
+
+#include "moc_map_zone_edit.cpp"
