@@ -349,9 +349,10 @@ void OrgsTest::devicesWithTheirCameras()
 {
     std::map<long long, std::list<CCameraInfo>> map;
     QCOMPARE(CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(map, true), 0);
-    // One recorder, three cameras and the site's access terminal; decoders
-    // hold no cameras and are left out.
-    QCOMPARE(int(map.size()), 5);
+    // One recorder, three cameras, the site's access terminal and the recorder
+    // with a decoding card (no camera); decoders hold no cameras and are left
+    // out.
+    QCOMPARE(int(map.size()), 6);
     int recorders = 0;
     int access = 0;
     for (const auto& dc : map) {
@@ -371,7 +372,7 @@ void OrgsTest::devicesWithTheirCameras()
             ++chn;
         }
     }
-    QCOMPARE(recorders, 1);
+    QCOMPARE(recorders, 2);
     QCOMPARE(access, 1);
 
     std::map<long long, std::list<CCameraInfo>> bare;
