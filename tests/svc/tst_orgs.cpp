@@ -106,7 +106,9 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
         QCOMPARE(svc()->OrgGetLogicChnList(o.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
         channels += int(chans.size());
     }
-    QCOMPARE(devices, 5);  // recorder, three cameras, door controller
+    // Recorder, three cameras, door controller, and the KV controller,
+    // decoder and recorder with a decoding card that carry the video walls.
+    QCOMPARE(devices, 8);
     QCOMPARE(channels, 7); // four recorder channels, three cameras
 
     // Device lists append.
@@ -377,7 +379,7 @@ void OrgsTest::devicesWithTheirCameras()
 
     std::map<long long, std::list<CCameraInfo>> bare;
     QCOMPARE(CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(bare, false), 0);
-    QCOMPARE(int(bare.size()), 5);
+    QCOMPARE(int(bare.size()), 6);
     QVERIFY(bare.begin()->second.empty());
 }
 

@@ -207,8 +207,11 @@ private slots:
 
     void narrowWallMenuOverflowsOldestFirst()
     {
-        WallCustomMenu menu(&host);
+        // Shown, so that the row takes its width from a resize.
+        WallCustomMenu menu;
         menu.resize(100 + 250, 40);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QList<WallAddWallBtn*> buttons;
         for (int i = 1; i <= 4; ++i) {
             auto* b = new WallAddWallBtn(wallRecord(i, 0, "Wall " + std::to_string(i)), false,
@@ -250,6 +253,23 @@ private slots:
         QVERIFY(!grid.Pane(2, 0));
         QVERIFY(grid.Pane(0, 0)->findChild<QLabel*>("label_textcolor")->text()
                 == grid.Pane(0, 0)->Text());
+    }
+
+    // Sizes beyond the grid's 36 x 36 cells are cut before its table is touched.
+    void oversizedWallIsCutToTheGrid()
+    {
+        CVideoWallInfo wall;
+        wall.lWallId = -1;
+        wall.nRows = 40;
+        wall.nCols = 37;
+        WallWnd grid(&host);
+        grid.SetWall(wall);
+        QVERIFY(grid.Pane(35, 35));
+        QCOMPARE(grid.Pane(35, 35)->ScreenNo(), 37LL * 35 + 35 + 1);
+        QCOMPARE(grid.findChildren<WallCfgPane*>().size(), 36 * 36);
+        wall.nRows = 0;
+        grid.SetWall(wall);
+        QCOMPARE(grid.findChildren<WallCfgPane*>().size(), 0);
     }
 
     void bindAllTakesTheFreeOutputsRowByRow()
@@ -589,7 +609,7 @@ private slots:
                                           << "288";
         QTest::newRow("rows above the device's") << "oRow"
                                                  << "40"
-                                                 << "8";
+                                                 << "12";
     }
 
     void ledEditsClampToTheFormat()
@@ -599,10 +619,12 @@ private slots:
         QFETCH(QString, kept);
         CVideoWallInfo wall;
         wall.nWallType = VIDEO_WALL_KV;
+        wall.nRows = 2;
+        wall.nCols = 2;
         wall.nVideoFmt = VIDEO_FMT_1080P60;
         wall.bSmallPitchLed = 1;
         CADUCapability cap;
-        cap.nMaxRow = cap.nMaxCol = 8;
+        cap.nMaxRow = cap.nMaxCol = 12;
         cap.bWndOverlap = 1;
         WallInfo dlg(wall, cap, &host);
         CustomEdit* e = dlg.Edit(edit.toLatin1().constData());
