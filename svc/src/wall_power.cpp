@@ -297,7 +297,10 @@ namespace svc {
 
 void startWallPower()
 {
-    family().start();
+    // The thread only runs while a wall has a daily time or a delay: an idle
+    // site keeps no thread waiting on the clock.
+    if (!dailySwitches().empty())
+        family().start();
 }
 
 void cancelWallPowerDelay(long long wallId)
@@ -394,8 +397,11 @@ int SvcVideoWalls::VideoWallSetTimingSwitchInfo(long long wallId, CVideoWallTimi
                                       .bind(4, set.switchOffTime)
                                       .bind(5, wallId);
                               });
-    if (rc == 0)
+    if (rc == 0) {
+        if (set.switchOnEnable || set.switchOffEnable)
+            family().start();
         family().wake();
+    }
     return rc;
 }
 

@@ -106,9 +106,9 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
         QCOMPARE(svc()->OrgGetLogicChnList(o.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
         channels += int(chans.size());
     }
-    // Recorder, three cameras, door controller, and the KV controller,
-    // decoder and recorder with a decoding card that carry the video walls.
-    QCOMPARE(devices, 8);
+    // Recorder, three cameras, door controller, and the KV controller and
+    // decoder that carry the video walls.
+    QCOMPARE(devices, 7);
     QCOMPARE(channels, 7); // four recorder channels, three cameras
 
     // Device lists append.
@@ -351,10 +351,9 @@ void OrgsTest::devicesWithTheirCameras()
 {
     std::map<long long, std::list<CCameraInfo>> map;
     QCOMPARE(CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(map, true), 0);
-    // One recorder, three cameras, the site's access terminal and the recorder
-    // with a decoding card (no camera); decoders hold no cameras and are left
-    // out.
-    QCOMPARE(int(map.size()), 6);
+    // One recorder, three cameras and the site's access terminal; decoders
+    // hold no cameras and are left out.
+    QCOMPARE(int(map.size()), 5);
     int recorders = 0;
     int access = 0;
     for (const auto& dc : map) {
@@ -374,12 +373,12 @@ void OrgsTest::devicesWithTheirCameras()
             ++chn;
         }
     }
-    QCOMPARE(recorders, 2);
+    QCOMPARE(recorders, 1);
     QCOMPARE(access, 1);
 
     std::map<long long, std::list<CCameraInfo>> bare;
     QCOMPARE(CServiceManager::GetInstance()->DevGetAllDevAndCameraMap(bare, false), 0);
-    QCOMPARE(int(bare.size()), 6);
+    QCOMPARE(int(bare.size()), 5);
     QVERIFY(bare.begin()->second.empty());
 }
 

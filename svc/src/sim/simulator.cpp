@@ -168,8 +168,8 @@ long long seedWallDevice(DeviceWriter& writer, long long org, const SiteSettings
     return writer.add(d, org, chans, clock) == 0 ? d.id : -1;
 }
 
-// The site's KV controller, decoder and recorder with a decoding card, and
-// the walls of the settings on them: walls 1, 4, ... decoder walls of 2 x 2
+// The site's KV controller and decoder, its recorder with a decoding card
+// when a card wall is seeded, and the walls of the settings on them: walls 1, 4, ... decoder walls of 2 x 2
 // screens on the decoder, 2, 5, ... KV walls of 2 x 3 screens on the KV
 // controller, 3, 6, ... decoding-card walls of 2 x 3 screens on the card.
 // Each screen takes the next free output of its device, while there is one;
@@ -183,9 +183,13 @@ int seedWalls(sqlite3* db, DeviceWriter& writer, long long org, const SiteSettin
     const long long dec = seedWallDevice(writer, org, s, DEVICE_TYPE_DECODER,
                                          DEV_SUB_DECODER_BY_ADDRESS, "Decoder", "192.168.1.61",
                                          "HN-DEC4", serial("HVD", 1).c_str());
-    const long long card = seedWallDevice(writer, org, s, DEVICE_TYPE_ENCODER, DEV_SUB_NVR,
-                                          "Decoding Card NVR", "192.168.1.62", "HN-NVR8D",
-                                          serial("HVN", 90).c_str());
+    // The recorder with a decoding card only comes with a card wall: it would
+    // stand among the site's recorders otherwise.
+    const long long card = s.videoWalls >= 3
+                               ? seedWallDevice(writer, org, s, DEVICE_TYPE_ENCODER, DEV_SUB_NVR,
+                                                "Decoding Card NVR", "192.168.1.62", "HN-NVR8D",
+                                                serial("HVN", 90).c_str())
+                               : 0;
     if (kv < 0 || dec < 0 || card < 0)
         return int(SvcErr::DB_OPERATION_FAILED);
     const char* const models[] = {"HN-DEC4", "HN-ADU16", "HN-NVR8D"};
