@@ -44,11 +44,6 @@ bool loggedIn()
     return ss.loggedIn;
 }
 
-void post(int code, long long p1, long long p2 = 0)
-{
-    svc::core().bus().post(CEventBean(code, p1, p2, -1));
-}
-
 // 0 when the device exists and recognises faces.
 int readFaceDevice(sqlite3* db, DEV_ID devId, FaceDevice& out)
 {
@@ -346,7 +341,7 @@ int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
     info.name = name;
     info.count = 0;
     info.inUse = false;
-    post(SvcEvent::FACE_LIB_CHANGED, id, 0);
+    svc::postEvent(SvcEvent::FACE_LIB_CHANGED, id, 0, -1);
     return 0;
 }
 
@@ -372,7 +367,7 @@ int SvcFaceLibs::FaceEditLib(CFaceLibInfo& info)
     if (rc != 0)
         return rc;
     info.name = name;
-    post(SvcEvent::FACE_LIB_CHANGED, info.id, 2);
+    svc::postEvent(SvcEvent::FACE_LIB_CHANGED, info.id, 2, -1);
     return 0;
 }
 
@@ -402,9 +397,9 @@ int SvcFaceLibs::FaceDeleteLib(COMMON_ID libId, int deleteLib)
     if (rc != 0)
         return rc;
     if (deleteLib == 1)
-        post(SvcEvent::FACE_LIB_CHANGED, libId, 1);
+        svc::postEvent(SvcEvent::FACE_LIB_CHANGED, libId, 1, -1);
     else
-        post(SvcEvent::FACE_LIB_PERSONS, libId);
+        svc::postEvent(SvcEvent::FACE_LIB_PERSONS, libId, 0, -1);
     return 0;
 }
 
@@ -517,7 +512,7 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
         return rc;
     results.swap(out);
     if (added)
-        post(SvcEvent::FACE_LIB_PERSONS, libId);
+        svc::postEvent(SvcEvent::FACE_LIB_PERSONS, libId, 0, -1);
     return 0;
 }
 
@@ -564,7 +559,7 @@ int SvcFaceLibs::InitCustomProperty(std::list<CCustomProperty> properties)
         return 0;
     });
     if (rc == 0 && stored)
-        post(SvcEvent::FACE_PROPERTIES, 0);
+        svc::postEvent(SvcEvent::FACE_PROPERTIES, 0, 0, -1);
     return rc;
 }
 
