@@ -19,7 +19,7 @@
 namespace {
 
 // Not translated: the formats are named the same in every language.
-const char* const kFormatTexts[] = {
+const char* const kVideoFmtTexts[] = {
     "720*486/30Hz",          "720*576/25Hz",          "1024*768/60Hz",
     "1280*720/24Hz",         "1280*720/25Hz",         "1280*720/30Hz",
     "1280*720/50Hz",         "1280*720/60Hz",         "1280*1024/60Hz",
@@ -35,12 +35,12 @@ const char* const kFormatTexts[] = {
 
 QString VideoFmtToText(int fmt)
 {
-    if (fmt < 0 || fmt >= int(sizeof(kFormatTexts) / sizeof(kFormatTexts[0]))) {
+    if (fmt < 0 || fmt >= int(sizeof(kVideoFmtTexts) / sizeof(kVideoFmtTexts[0]))) {
         UiLog(3, "UI/decoder_chnconfig", __LINE__,
               QStringLiteral("Invalid video fmt [%1]").arg(fmt));
         return QString();
     }
-    return QLatin1String(kFormatTexts[fmt]);
+    return QLatin1String(kVideoFmtTexts[fmt]);
 }
 
 DecoderChnConfig::DecoderChnConfig(QWidget* parent)
@@ -117,3 +117,5 @@ void DecoderChnConfig::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_decoder_chn_config.cpp"

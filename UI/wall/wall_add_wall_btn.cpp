@@ -15,9 +15,9 @@
 namespace {
 
 // Looks of the entry in the style registry.
-constexpr int kSelectedLook = 423;
-constexpr int kHoverLook = 424;
-constexpr int kNormalLook = 425;
+constexpr int kWallBtnSelectedLook = 423;
+constexpr int kWallBtnHoverLook = 424;
+constexpr int kWallBtnNormalLook = 425;
 
 } // namespace
 
@@ -91,7 +91,7 @@ void WallAddWallBtn::ApplyLook(int styleId)
 void WallAddWallBtn::SetSelected(bool selected)
 {
     m_selected = selected;
-    ApplyLook(selected ? kSelectedLook : kNormalLook);
+    ApplyLook(selected ? kWallBtnSelectedLook : kWallBtnNormalLook);
 }
 
 void WallAddWallBtn::SetEditVisible(bool visible)
@@ -142,11 +142,13 @@ void WallAddWallBtn::enterEvent(QEvent* event)
 {
     QWidget::enterEvent(event);
     if (!m_selected)
-        ApplyLook(kHoverLook);
+        ApplyLook(kWallBtnHoverLook);
 }
 
 void WallAddWallBtn::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    ApplyLook(m_selected ? kSelectedLook : kNormalLook);
+    ApplyLook(m_selected ? kWallBtnSelectedLook : kWallBtnNormalLook);
 }
+
+#include "moc_wall_add_wall_btn.cpp"

@@ -1,6 +1,7 @@
 #include "wall/wall_config_form.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-constexpr int kConfigPageId = 26;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+constexpr int kWallConfigPageId = 26;
 
 } // namespace
 
@@ -34,7 +30,7 @@ WallConfigForm::WallConfigForm(QWidget* parent)
     : PageForm(parent)
 {
     setObjectName(QStringLiteral("WallConfigForm"));
-    SetPageId(TAB_PAGE_E(kConfigPageId));
+    SetPageId(TAB_PAGE_E(kWallConfigPageId));
     resize(400, 300);
     auto* outer = new QHBoxLayout(this);
     outer->setSpacing(0);
@@ -253,3 +249,5 @@ void WallConfigForm::OnReportEvent(const ServiceEvent& event)
     }
     ShowView(m_wallTabs->count() > 0);
 }
+
+#include "moc_wall_config_form.cpp"

@@ -2,6 +2,7 @@
 
 #include "common/client_log.h"
 #include "common/clock_timer.h"
+#include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -26,13 +27,8 @@
 
 namespace {
 
-constexpr int kMaxDelayMinutes = 720;
-const char* const kTimeFormat = "hh:mm:ss";
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+constexpr int kMaxPowerDelayMinutes = 720;
+const char* const kPowerTimeFormat = "hh:mm:ss";
 
 } // namespace
 
@@ -67,8 +63,8 @@ WallContral::WallContral(WALL_ID wallId, QWidget* parent)
 
     openTimeEdit->SetTimeType(1);
     closeTimeEdit->SetTimeType(1);
-    oDelayTime->setValidator(new QIntValidator(1, kMaxDelayMinutes, oDelayTime));
-    oDelayTime->SetNumberRange(kMaxDelayMinutes, 1);
+    oDelayTime->setValidator(new QIntValidator(1, kMaxPowerDelayMinutes, oDelayTime));
+    oDelayTime->SetNumberRange(kMaxPowerDelayMinutes, 1);
     oDelayTime->setText(QStringLiteral("10"));
 
     connect(oOnChk, &QCheckBox::stateChanged, this, &WallContral::OnTimingOnChkChanged);
@@ -207,8 +203,10 @@ void WallContral::LoadSettings()
         return;
     oOnChk->setChecked(timing.switchOnEnable != 0);
     oOffChk->setChecked(timing.switchOffEnable != 0);
-    const QTime on = QTime::fromString(QString::fromStdString(timing.switchOnTime), kTimeFormat);
-    const QTime off = QTime::fromString(QString::fromStdString(timing.switchOffTime), kTimeFormat);
+    const QTime on = QTime::fromString(QString::fromStdString(timing.switchOnTime),
+                                       kPowerTimeFormat);
+    const QTime off = QTime::fromString(QString::fromStdString(timing.switchOffTime),
+                                        kPowerTimeFormat);
     if (on.isValid())
         openTimeEdit->setTime(on);
     if (off.isValid())
@@ -270,9 +268,9 @@ void WallContral::OnSaveConfig()
     timing.switchOnEnable = oOnChk->isChecked() ? 1 : 0;
     timing.switchOffEnable = oOffChk->isChecked() ? 1 : 0;
     if (timing.switchOnEnable)
-        timing.switchOnTime = openTimeEdit->time().toString(kTimeFormat).toStdString();
+        timing.switchOnTime = openTimeEdit->time().toString(kPowerTimeFormat).toStdString();
     if (timing.switchOffEnable)
-        timing.switchOffTime = closeTimeEdit->time().toString(kTimeFormat).toStdString();
+        timing.switchOffTime = closeTimeEdit->time().toString(kPowerTimeFormat).toStdString();
     const int rc = svc()->VideoWallSetTimingSwitchInfo(m_wallId, timing);
     if (rc != 0)
         ShowError(rc);
@@ -340,3 +338,5 @@ void WallContral::OnDelayTimeOut()
 {
     HideDelayNotice();
 }
+
+#include "moc_wall_contral.cpp"

@@ -17,7 +17,7 @@
 namespace {
 
 // Room the row keeps for the add and overflow buttons.
-constexpr int kReservedWidth = 100;
+constexpr int kMenuReservedWidth = 100;
 
 } // namespace
 
@@ -146,7 +146,7 @@ void WallCustomMenu::resizeEvent(QResizeEvent* event)
 void WallCustomMenu::Relayout()
 {
     for (;;) {
-        const int budget = m_rowWidth - kReservedWidth;
+        const int budget = m_rowWidth - kMenuReservedWidth;
         int used = 0;
         for (WallAddWallBtn* b : m_visible) {
             b->adjustSize();
@@ -231,3 +231,5 @@ void WallCustomMenu::OnCheckAll()
 {
     emit sig_check_all(m_allCheck->IsChecked());
 }
+
+#include "moc_wall_custom_menu.cpp"

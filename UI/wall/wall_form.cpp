@@ -44,3 +44,5 @@ void WallForm::RefreshPage()
     }
     m_tabs->setCurrentIndex(0);
 }
+
+#include "moc_wall_form.cpp"

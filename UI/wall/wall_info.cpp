@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr int kMinLedWidth = 352;
-constexpr int kMinLedHeight = 288;
+constexpr int kMinLedPixelWidth = 352;
+constexpr int kMinLedPixelHeight = 288;
 
-void warn(const QString& text)
+void warnWallInfo(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
@@ -110,9 +110,9 @@ WallInfo::WallInfo(const CVideoWallInfo& wall, const CADUCapability& capability,
     cbLed->SetChecked(wall.bSmallPitchLed != 0);
     OnLedCheckToggled(wall.bSmallPitchLed != 0);
     for (CustomEdit* e : {oLedWidth, oSpecWidth})
-        e->SetNumberRange(quint64(qMax(kMinLedWidth, m_pixelWidth)), kMinLedWidth);
+        e->SetNumberRange(quint64(qMax(kMinLedPixelWidth, m_pixelWidth)), kMinLedPixelWidth);
     for (CustomEdit* e : {oLedHeight, oSpecHeight})
-        e->SetNumberRange(quint64(qMax(kMinLedHeight, m_pixelHeight)), kMinLedHeight);
+        e->SetNumberRange(quint64(qMax(kMinLedPixelHeight, m_pixelHeight)), kMinLedPixelHeight);
     oLedWidth->setText(QString::number(wall.nLedWidth));
     oLedHeight->setText(QString::number(wall.nLedHeight));
     oSpecWidth->setText(QString::number(wall.nSpecLedWidth));
@@ -176,7 +176,7 @@ void WallInfo::OnColChanged(const QString& text)
 void WallInfo::on_btnOk_clicked()
 {
     if (oRow->text().isEmpty() || oCol->text().isEmpty()) {
-        warn(tr("The row or column cannot be empty."));
+        warnWallInfo(tr("The row or column cannot be empty."));
         return;
     }
     if (!cbLed->IsChecked()) {
@@ -184,12 +184,12 @@ void WallInfo::on_btnOk_clicked()
         return;
     }
     if (oLedWidth->text().isEmpty() || oLedHeight->text().isEmpty()) {
-        warn(tr("Special LED width and height cannot be empty."));
+        warnWallInfo(tr("Special LED width and height cannot be empty."));
         return;
     }
     for (CustomEdit* e : {oLedWidth, oLedHeight, oSpecWidth, oSpecHeight}) {
         if (e->text().toInt() % 2 != 0) {
-            warn(tr("Please enter an even number."));
+            warnWallInfo(tr("Please enter an even number."));
             return;
         }
     }
@@ -200,3 +200,5 @@ void WallInfo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_wall_info.cpp"

@@ -1,6 +1,7 @@
 #include "wall/wall_wnd.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 
@@ -21,16 +22,11 @@
 
 namespace {
 
-constexpr int kGridDrag = 1001;
-constexpr int kTreeNodeDrag = 1002;
-constexpr int kOutputNode = 4;
+constexpr int kCfgGridDrag = 1001;
+constexpr int kCfgTreeNodeDrag = 1002;
+constexpr int kCfgOutputNode = 4;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-bool isOnline(int status)
+bool cfgPaneOnline(int status)
 {
     return status == 0 || status == 5095 || status == 5116;
 }
@@ -100,7 +96,7 @@ QString WallCfgPane::GetBindText() const
     chn.type = CHANNEL_TYPE_DECODER;
     if (svc()->GetChnInfo(m_chn, chn) != 0)
         return QString();
-    if (!isOnline(chn.stateCode))
+    if (!cfgPaneOnline(chn.stateCode))
         return tr("Channel Offline");
     CDeviceBean dev;
     svc()->DevGetElement(chn.deviceId, dev);
@@ -185,8 +181,8 @@ void WallCfgPane::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
     const int type = data->property("type").toInt();
-    if ((type == kTreeNodeDrag && data->property("lNodeType").toInt() == kOutputNode)
-        || type == kGridDrag) {
+    if ((type == kCfgTreeNodeDrag && data->property("lNodeType").toInt() == kCfgOutputNode)
+        || type == kCfgGridDrag) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
         return;
@@ -197,11 +193,11 @@ void WallCfgPane::dragEnterEvent(QDragEnterEvent* event)
 void WallCfgPane::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (data->property("type").toInt() == kGridDrag)
+    if (data->property("type").toInt() == kCfgGridDrag)
         return;
     m_selected = true;
     UpdateStyle();
-    if (data->property("lNodeType").toInt() == kOutputNode) {
+    if (data->property("lNodeType").toInt() == kCfgOutputNode) {
         bool ok = false;
         const qint64 id = data->property("id").toLongLong(&ok);
         BindChannel(true, ok ? id : 0);
@@ -418,3 +414,5 @@ bool WallWnd::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_wall_wnd.cpp"

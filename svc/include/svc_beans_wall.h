@@ -9,8 +9,8 @@
 
 #include <list>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int WALL_SCREEN_UNITS = 10080;
@@ -26,11 +26,11 @@ enum tagVideoWallType {
 // resolution and frame rate, 27 none (nothing chosen, or any format). Only
 // the codes the code itself names are listed.
 enum tagVideoFmt : int {
-    VIDEO_FMT_576_25 = 1,    // 720 x 576, 25 Hz
-    VIDEO_FMT_1080P25 = 14,  // 1920 x 1080, 25 Hz progressive
-    VIDEO_FMT_1080P50 = 18,  // 1920 x 1080, 50 Hz progressive
-    VIDEO_FMT_1080P60 = 20,  // 1920 x 1080, 60 Hz progressive
-    VIDEO_FMT_2160P60 = 26,  // 3840 x 2160, 60 Hz
+    VIDEO_FMT_576_25 = 1,   // 720 x 576, 25 Hz
+    VIDEO_FMT_1080P25 = 14, // 1920 x 1080, 25 Hz progressive
+    VIDEO_FMT_1080P50 = 18, // 1920 x 1080, 50 Hz progressive
+    VIDEO_FMT_1080P60 = 20, // 1920 x 1080, 60 Hz progressive
+    VIDEO_FMT_2160P60 = 26, // 3840 x 2160, 60 Hz
     VIDEO_FMT_COUNT = 27
 };
 constexpr int VIDEO_FMT_NONE = 27;

@@ -8,14 +8,14 @@
 
 namespace {
 
-struct Size
+struct FormatSize
 {
     int width;
     int height;
 };
 
 // By format code (tagVideoFmt 0 to 26).
-const Size kFormatSizes[VIDEO_FMT_COUNT] = {
+const FormatSize kFormatSizes[VIDEO_FMT_COUNT] = {
     {720, 486},   {720, 576},   {1024, 768},  {1280, 720},  {1280, 720},  {1280, 720},
     {1280, 720},  {1280, 720},  {1280, 1024}, {1366, 768},  {1400, 1050}, {1440, 900},
     {1600, 1200}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080}, {1920, 1080},
@@ -23,7 +23,7 @@ const Size kFormatSizes[VIDEO_FMT_COUNT] = {
     {2560, 1440}, {3840, 2160}, {3840, 2160},
 };
 
-constexpr int kMaxSide = 36;
+constexpr int kMaxWallSide = 36;
 
 } // namespace
 
@@ -42,9 +42,9 @@ void CCommonUtil::GetDefaultWallLayout(unsigned int count, int& rows, int& cols)
     // more rows than columns; one screen when there is no output.
     rows = 1;
     cols = 1;
-    const int n = int(std::min<unsigned int>(count, kMaxSide * kMaxSide));
-    for (int r = 1; r <= kMaxSide; ++r) {
-        for (int c = r; c <= kMaxSide && r * c <= n; ++c) {
+    const int n = int(std::min<unsigned int>(count, kMaxWallSide * kMaxWallSide));
+    for (int r = 1; r <= kMaxWallSide; ++r) {
+        for (int c = r; c <= kMaxWallSide && r * c <= n; ++c) {
             const int used = r * c;
             const int best = rows * cols;
             if (used > best || (used == best && c - r < cols - rows)) {
