@@ -59,6 +59,7 @@ MODULES = {
     'access_manage': ('im-user', '#1FA87A'),
     'behavior': ('edit-find', '#D9534F'),
     'mix': ('camera-web', '#6E59D9'),
+    'screen_control': ('video-display', '#3E7CB1'),
 }
 MODULE_SIZE = 96
 HOTLINE_SIZE = 80

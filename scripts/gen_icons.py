@@ -990,6 +990,9 @@ COMMON_ANIMATIONS = {
     'pausing': (16, 16, 6, 12, lambda i: pane_state_frame('pausing', 16, i)),
     'intercom': (16, 16, 6, 12, lambda i: pane_state_frame('intercom', 16, i)),
     'celebrate': (1440, 900, 12, 8, lambda i: celebrate_frame(1440, 900, i, 12)),
+    # The notice of a wall's delayed screen switch-off.
+    'delaying': (54, 54, 12, 8,
+                 lambda i: spinner_frame(54, i * 30, PALETTES['piccommon']['hover'])),
 }
 
 # SVG templates: the skin loader copies them with the custom colours filled in.

@@ -53,6 +53,8 @@
 #include "views/patrol_plan_dlg.h"
 #include "views/view_config_dlg.h"
 #include "views/view_config_form.h"
+#include "wall/wall_config_form.h"
+#include "wall/wall_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -97,7 +99,7 @@ const CreateRow kCreateRows[] = {
 
 // Button -> page of the button slot; -1: handled apart or nothing to open.
 const int kBtnPage[PAGE_BTN_COUNT] = {0,  -1, 5,  6,  7,  9,  10, 11, -1, 12, 13, 14, 15,
-                                      16, 17, 18, 20, 21, 22, 23, 25, -1, -1, 19, 24};
+                                      16, 17, 18, 20, 21, 22, 23, 25, -1, 8,  19, 24};
 
 } // namespace
 
@@ -362,6 +364,11 @@ PageForm* Frame::createPage(int page)
         return new AlarmHostForm;
     if (page == TAB_PAGE_EMAP)
         return new MapForm;
+    // The "Operation" tab keeps a plain page until the wall canvas is there.
+    if (page == TAB_PAGE_WALL)
+        return new WallForm(new PlainPageForm(page));
+    if (page == TAB_PAGE_WALL_CONFIG)
+        return new WallConfigForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,

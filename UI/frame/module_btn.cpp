@@ -84,10 +84,10 @@ const char* const kBtnDescs[PAGE_BTN_COUNT] = {
 
 // Picture files of the buttons; nullptr: the button has no picture.
 const char* const kBtnIcons[PAGE_BTN_COUNT] = {
-    nullptr,     "live",     "playback", "map",           "wall",     "view",
-    "alarmcfg",  "alarmrcd", "syscfg",   "patrol",        "intercom", "people_counting",
-    "alarm_dev", "access",   "face",     "bayonet",       "device",   "user",
-    "recplan",   "log",      "access",   "access_manage", nullptr,    "behavior",
+    nullptr,     "live",     "playback", "map",           "wall",           "view",
+    "alarmcfg",  "alarmrcd", "syscfg",   "patrol",        "intercom",       "people_counting",
+    "alarm_dev", "access",   "face",     "bayonet",       "device",         "user",
+    "recplan",   "log",      "access",   "access_manage", "screen_control", "behavior",
     "mix",
 };
 

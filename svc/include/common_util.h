@@ -98,6 +98,11 @@ public:
     // stored log records (UTC, same format); empty when the text is no such time.
     static std::string AscLocalTime2SysTime(const std::string& localText);
 
+    // Pixel size of a decoder output format (tagVideoFmt); 0 when unknown.
+    static int GetRealPixel(int fmt, int& width, int& height);
+    // Rows and columns proposed for a new wall on this many free outputs.
+    static void GetDefaultWallLayout(unsigned int count, int& rows, int& cols);
+
     // Windows that a custom layout's cells make: a -1 cell is a window; the
     // first cell of a run of equal values is the top-left of a merged window
     // whose width comes from its row and height from its column. 0 for a

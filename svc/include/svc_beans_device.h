@@ -103,6 +103,13 @@ public:
     // The emergency-bell kind of an external-alarm channel (type 10): 0 Seho,
     // 1 Hitec; -1 on every other channel.
     int extAlarmKind = -1;
+    // A decoder output (type 1 or 12): the output formats it supports and
+    // the one it runs (tagVideoFmt, 27 none). A local input of a decoder
+    // (type 9): its interface, "BNC", "VGA", "HDMI", "DVI-D", "DVI-I", "DP"
+    // or "SDI"; empty on other channels.
+    std::list<int> videoFmts;
+    int curVideoFmt = 27;
+    std::string inputInterface;
 };
 
 // An organisation folder: organisations, favourites folders, channel

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int WALL_SCREEN_UNITS = 10080;
@@ -21,7 +22,21 @@ enum tagVideoWallType {
     VIDEO_WALL_CARD = 2, // decoding-card wall
 };
 
+// Output format of a decoder output (tagVideoFmt): codes 0 to 26 name a
+// resolution and frame rate, 27 none (nothing chosen, or any format). Only
+// the codes the code itself names are listed.
+enum tagVideoFmt : int {
+    VIDEO_FMT_576_25 = 1,   // 720 x 576, 25 Hz
+    VIDEO_FMT_1080P25 = 14, // 1920 x 1080, 25 Hz progressive
+    VIDEO_FMT_1080P50 = 18, // 1920 x 1080, 50 Hz progressive
+    VIDEO_FMT_1080P60 = 20, // 1920 x 1080, 60 Hz progressive
+    VIDEO_FMT_2160P60 = 26, // 3840 x 2160, 60 Hz
+    VIDEO_FMT_COUNT = 27
+};
 constexpr int VIDEO_FMT_NONE = 27;
+
+// Power switch of a wall's screens.
+enum tagScreenSwitchType : int { SCREEN_SWITCH_ON = 0, SCREEN_SWITCH_OFF = 1 };
 
 class CVideoWallBindInfo
 {
@@ -78,7 +93,46 @@ public:
     int nWndSecond = 0; // windows the decoder opens by itself on each screen
     int nDefVideoFmt = VIDEO_FMT_NONE;
     std::list<int> listVideoFmt;
+    // Further format lists by key; a new wall offers those of the last entry.
+    std::list<std::pair<int, std::list<int>>> listOutputFmt;
     bool bSupportDecode = true;
+};
+
+// One serial port of a wall's device.
+class CVideoWallComCfgInfo
+{
+public:
+    unsigned int comPortId = 0;
+    int nBaudRate = 9600;
+};
+
+// How the wall's device reaches its screens. powerOn is the screens' power
+// as the library last switched it (1 on, 0 off); it is read only.
+class CVideoWallScreenCtrlInfo
+{
+public:
+    int ctrlProtocol = 0; // 0 UA, 1 UA-A, 2 MODBUS
+    unsigned int comPortId = 0;
+    int nAddress = 1;
+    int powerOn = 1;
+};
+
+// The daily automatic switching of a wall's screens; times "hh:mm:ss".
+class CVideoWallTimingSwitchInfo
+{
+public:
+    int switchOnEnable = 0;
+    int switchOffEnable = 0;
+    std::string switchOnTime = "00:00:00";
+    std::string switchOffTime = "00:00:00";
+};
+
+// A delayed switch-off of a wall's screens.
+class CVideoWallDelaySwitchInfo
+{
+public:
+    int delayEnable = 0;
+    int delayMinutes = 0; // 1 to 720
 };
 
 class CAudioOutInfo

@@ -14,6 +14,10 @@ class HALVERN_SVC_EXPORT SvcDevices
 {
 public:
     int DevGetDeviceList(tagDeviceType devClass, std::list<long long>& ids);
+    int DevCheckDevCard(DEV_ID dev); // 1: the device carries a decoding card
+    // status 1 when the decoder output drives a screen of a wall other than
+    // the one given (-1: of any wall), else 0.
+    int DevGetChannelStatus(CHN_ID chn, long long wallId, int& status);
     int DevGetElement(long long id, CDeviceBean& device); // a channel id gives its device
     int DevCheckExist(CDeviceBean& device);               // 7 = the address (and port,
                                                           // unless 0) is registered

@@ -124,9 +124,12 @@ enum tagDeviceType : int {
 enum tagDevSubType : int {
     DEV_SUB_NVR = 1,
     DEV_SUB_IPC = 2,
-    DEV_SUB_DECODER_DC = 128,
-    DEV_SUB_DECODER_KV = 129,
-    DEV_SUB_DECODER_CARD = 130,
+    // KV controllers ("ADU" decoders), which drive KV walls; a kind-512 one
+    // may carry a decoding card instead.
+    DEV_SUB_ADU = 128,
+    DEV_SUB_ADU_KV = 129,
+    DEV_SUB_ADU_CARD = 512,
+    DEV_SUB_DECODER_BY_ADDRESS = 130, // a decoder added by its address
     DEV_SUB_ACCESS_TERMINAL = 12288,
     DEV_SUB_CLOUD_DEVICE = 36867,
     DEV_SUB_CLOUD_IPC = 36868,
@@ -146,7 +149,8 @@ enum tagChannelType : int {
     CHANNEL_TYPE_DOOR = 8,
     CHANNEL_TYPE_SIGNAL_SOURCE = 9,
     CHANNEL_TYPE_DOORBELL = 10,
-    CHANNEL_TYPE_WALL_LOCAL_OUT = 11
+    CHANNEL_TYPE_WALL_LOCAL_OUT = 11,
+    CHANNEL_TYPE_CARD_OUTPUT = 12 // an output of a decoding card
 };
 
 // Organisation kinds (COrgBean::type).

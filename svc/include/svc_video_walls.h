@@ -1,9 +1,14 @@
 #pragma once
 
-// Video walls of the site's decoders, their current scenes, and the
-// alarm-to-video-wall tasks that alarm plans call up. Task changes post event
-// 75 (group 12); a pane of a current scene that gets a stream posts event 46
-// (group 7, p1 -> std::list<CVideoWallChange> with v1 the wall, p2 2).
+// Video walls of the site's decoders, their current scenes, the power of
+// their screens, and the alarm-to-video-wall tasks that alarm plans call up.
+// Task changes post event 75 (group 12); a pane of a current scene that gets
+// a stream posts event 46 (group 7, p1 -> std::list<CVideoWallChange> with
+// v1 the wall, p2 2). A wall added, deleted or changed posts event 44 (group
+// 7, p1 the wall id, p2 0 add, 1 delete, 2 change), and 41 (group 2) when
+// the bindings of decoder outputs changed; windows opened or closed post 48
+// and LEDs deleted 49 (p1 -> std::list<CVideoWallChange>, v1 the window or
+// LED, v2 the wall).
 
 #include "svc_beans_core.h"
 #include "svc_beans_wall.h"
@@ -18,10 +23,50 @@ public:
     static constexpr int kMaxTaskNameChars = 64;
     static constexpr int kMaxTaskRemarkChars = 128;
 
+    static constexpr int kMaxWalls = 20;
+    static constexpr int kMaxCardWalls = 2;
+    static constexpr int kMaxWallNameChars = 20;
+
     int VideoWallGetList(std::list<CVideoWallInfo>& walls); // by id
+    int VideoWallGetListOfDev(DEV_ID dev, std::list<CVideoWallInfo>& walls);
     int VideoWallGetWall(long long wallId, CVideoWallInfo& wall);
-    // Only wall.lWallId is read.
+    // Writes need right 7. Add fills wall.lWallId. RANGE_EXCEEDED: more than
+    // 20 walls, 2 card walls, or the device's nMaxWall; INVALID_PARAM: a
+    // name, size, kind or binding the wall's device cannot take (a kind 1 or
+    // 2 wall binding another device's outputs, an output on two screens).
+    int VideoWallAddWall(CVideoWallInfo& wall);
+    int VideoWallEditWall(CVideoWallInfo& wall);
+    // 0 when the wall is still there and may be edited.
+    int VideoWallCheckWallExist(CVideoWallInfo& wall);
+    // One answer per item (lId the wall id). A wall goes with its windows,
+    // LEDs and power settings; its alarm-to-wall tasks stay.
+    int VideoWallDelWall(std::list<CBatchTaskResult>& items);
+    // Only wall.lWallId is read: the capability of the wall's device.
     int VideoWallGetCap(CVideoWallInfo& wall, CADUCapability& cap);
+    int KvDevGetCap(DEV_ID dev, CADUCapability& cap);
+    int VideoWallGetDevWallNum(DEV_ID dev);
+    int CheckDecDevWallExist(DEV_ID dev, tagVideoWallType kind); // != 0 exists
+    int GetCardVideoWallCount();
+
+    // Windows and LEDs of a wall's current scene.
+    int VideoWallGetSceneWndList(long long wallId, std::list<CVideoWallSceneWndBean>& windows);
+    // Fills each window's nWndId.
+    int VideoWallAddSceneWnds(long long wallId, std::list<CVideoWallSceneWndInfo>& windows);
+    int VideoWallDelSceneWnd(long long wallId, std::list<CBatchTaskResult>& items); // lId wnd
+    int VideoWallGetLEDList(long long wallId, std::list<CVideoWallLEDBean>& leds);
+    int VideoWallDelLED(long long wallId, std::list<CBatchTaskResult>& items); // lId LED
+
+    // The screens' power. Writes need right 7.
+    int VideoWallGetComInfoList(DEV_ID dev, std::list<CVideoWallComCfgInfo>& ports);
+    int VideoWallGetScreenCtrlInfo(long long wallId, CVideoWallScreenCtrlInfo& info);
+    int VideoWallSetScreenCtrlInfo(long long wallId, CVideoWallScreenCtrlInfo& info);
+    int VideoWallGetTimingSwitchInfo(long long wallId, CVideoWallTimingSwitchInfo& info);
+    int VideoWallSetTimingSwitchInfo(long long wallId, CVideoWallTimingSwitchInfo& info);
+    int VideoWallManualSwitchPower(long long wallId, tagScreenSwitchType type);
+    // Switches the screens off after info.delayMinutes (1 to 720) unless
+    // cancelled; a new delay replaces the pending one.
+    int VideoWallDelaySwitchPower(long long wallId, CVideoWallDelaySwitchInfo& info);
+    int VideoWallDelDelaySwitchPower(long long wallId);
     int VideoWallGetCurScene(long long wallId, int wallType, CVideoWallScene& scene);
     // The live stream a local pane plays, decoded from now on in pane sub of
     // window wnd of the wall's current scene; taskNo gets the decoder's task

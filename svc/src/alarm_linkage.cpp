@@ -434,7 +434,7 @@ int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
     });
     if (rc != 0)
         return rc;
-    if (d.kind != DEV_SUB_DECODER_DC && d.kind != DEV_SUB_DECODER_KV)
+    if (d.kind != DEV_SUB_ADU && d.kind != DEV_SUB_ADU_KV)
         return SvcErr::NOT_SUPPORTED;
     // Decoders report being on line and off line, and their temperature.
     codes = {18, 19, 22, 23, 24};

@@ -7,6 +7,7 @@
 #include "svc_event_codes.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -94,6 +95,15 @@ std::string channelExtra(const CChannelBean& c)
         o.insert(QStringLiteral("regCode"), QString::fromStdString(c.regCode));
     if (c.extAlarmKind >= 0)
         o.insert(QStringLiteral("extAlarmKind"), c.extAlarmKind);
+    if (!c.videoFmts.empty()) {
+        QJsonArray fmts;
+        for (int f : c.videoFmts)
+            fmts.append(f);
+        o.insert(QStringLiteral("fmts"), fmts);
+        o.insert(QStringLiteral("fmt"), c.curVideoFmt);
+    }
+    if (!c.inputInterface.empty())
+        o.insert(QStringLiteral("interface"), QString::fromStdString(c.inputInterface));
     return toText(o);
 }
 
@@ -187,6 +197,10 @@ CChannelBean readChannel(const Statement& st)
         c.counting = x.value(QStringLiteral("counting")).toInt();
         c.regCode = x.value(QStringLiteral("regCode")).toString().toStdString();
         c.extAlarmKind = x.value(QStringLiteral("extAlarmKind")).toInt(-1);
+        for (const QJsonValue& f : x.value(QStringLiteral("fmts")).toArray())
+            c.videoFmts.push_back(f.toInt());
+        c.curVideoFmt = x.value(QStringLiteral("fmt")).toInt(27);
+        c.inputInterface = x.value(QStringLiteral("interface")).toString().toStdString();
     }
     c.deviceKind = st.int32(9);
     return c;

@@ -112,7 +112,7 @@ void completeNewDevice(CDeviceBean& d)
         if (d.devClass == DEVICE_TYPE_ACCESS)
             d.kind = DEV_SUB_ACCESS_TERMINAL;
         else if (d.devClass == DEVICE_TYPE_DECODER)
-            d.kind = DEV_SUB_DECODER_CARD;
+            d.kind = DEV_SUB_DECODER_BY_ADDRESS;
         else
             d.kind = d.channelCount > 1 ? DEV_SUB_NVR : DEV_SUB_IPC;
     }
@@ -212,6 +212,8 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
             d.model = sim.model;
         if (sim.type == "NVR")
             d.kind = DEV_SUB_NVR;
+        else if (sim.type == "ADU")
+            d.kind = DEV_SUB_ADU_KV;
     } else {
         int cls = site.networkDeviceClassAt(d.address);
         if (cls < 0)
@@ -260,7 +262,10 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
                              .arg(serial.int64(0), 7, 10, QLatin1Char('0'))
                              .toStdString();
         }
-        channels = svc::channelsForDevice(d);
+        // A decoder has its model's outputs and inputs.
+        const svc::SimDecoderModel* model = site.decoderModel(d.model);
+        channels = d.devClass == DEVICE_TYPE_DECODER && model ? svc::decoderChannels(d, *model)
+                                                              : svc::channelsForDevice(d);
         svc::DeviceClock clock;
         clock.zoneIndex = svc::localZoneIndex();
         svc::DeviceWriter writer(db);

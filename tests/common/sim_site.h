@@ -72,12 +72,13 @@ inline QString deviceFactoryPassword()
     return s.value(QStringLiteral("DeviceDefaults/Password")).toString();
 }
 
-// The encoding device of that name, -1 when there is none.
-inline long long deviceNamed(const std::string& name)
+// The device of that name and class (an encoding device by default), -1
+// when there is none.
+inline long long deviceNamed(const std::string& name, tagDeviceType devClass = DEVICE_TYPE_ENCODER)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     std::list<long long> ids;
-    svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    svc->DevGetDeviceList(devClass, ids);
     for (long long id : ids) {
         CDeviceBean d;
         if (svc->DevGetElement(id, d) == 0 && d.name == name)

@@ -106,7 +106,9 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
         QCOMPARE(svc()->OrgGetLogicChnList(o.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
         channels += int(chans.size());
     }
-    QCOMPARE(devices, 5);  // recorder, three cameras, door controller
+    // Recorder, three cameras, door controller, and the KV controller and
+    // decoder that carry the video walls.
+    QCOMPARE(devices, 7);
     QCOMPARE(channels, 7); // four recorder channels, three cameras
 
     // Device lists append.

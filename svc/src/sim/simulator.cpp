@@ -5,13 +5,17 @@
 #include "core/secrets.h"
 #include "device_store.h"
 #include "sim/channel_kinds.h"
+#include "sim/site_settings.h"
 #include "svc_alarm_points.h"
+#include "svc_beans_wall.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
+#include "wall_store.h"
 
 #include <sqlite3.h>
 
 #include <chrono>
+#include <map>
 
 namespace svc {
 namespace {
@@ -147,6 +151,101 @@ int seedEmergencyBells(DeviceWriter& writer, long long org, int count)
     DeviceClock clock;
     clock.zoneIndex = localZoneIndex();
     return writer.add(d, org, bells, clock);
+}
+
+// A device of the site that drives video walls, with its model's outputs.
+long long seedWallDevice(DeviceWriter& writer, long long org, const SiteSettings& s, int devClass,
+                         int kind, const char* name, const char* address, const char* model,
+                         const char* code)
+{
+    CDeviceBean d = onlineDevice(devClass, kind, name, address, model, "V3.1.0 build 260910", code,
+                                 0);
+    std::vector<CChannelBean> chans;
+    if (const SimDecoderModel* m = s.decoderModel(model))
+        chans = decoderChannels(d, *m);
+    DeviceClock clock;
+    clock.zoneIndex = localZoneIndex();
+    return writer.add(d, org, chans, clock) == 0 ? d.id : -1;
+}
+
+// The site's KV controller and decoder, its recorder with a decoding card
+// when a card wall is seeded, and the walls of the settings on them: walls 1, 4, ... decoder walls of 2 x 2
+// screens on the decoder, 2, 5, ... KV walls of 2 x 3 screens on the KV
+// controller, 3, 6, ... decoding-card walls of 2 x 3 screens on the card.
+// Each screen takes the next free output of its device, while there is one;
+// a wall its device has no room for (its most walls, or two card walls) is
+// left out.
+int seedWalls(sqlite3* db, DeviceWriter& writer, long long org, const SiteSettings& s)
+{
+    const long long kv = seedWallDevice(writer, org, s, DEVICE_TYPE_DECODER, DEV_SUB_ADU_KV,
+                                        "KV Controller", "192.168.1.60", "HN-ADU16",
+                                        serial("HVK", 1).c_str());
+    const long long dec = seedWallDevice(writer, org, s, DEVICE_TYPE_DECODER,
+                                         DEV_SUB_DECODER_BY_ADDRESS, "Decoder", "192.168.1.61",
+                                         "HN-DEC4", serial("HVD", 1).c_str());
+    // The recorder with a decoding card only comes with a card wall: it would
+    // stand among the site's recorders otherwise.
+    const long long card = s.videoWalls >= 3
+                               ? seedWallDevice(writer, org, s, DEVICE_TYPE_ENCODER, DEV_SUB_NVR,
+                                                "Decoding Card NVR", "192.168.1.62", "HN-NVR8D",
+                                                serial("HVN", 90).c_str())
+                               : 0;
+    if (kv < 0 || dec < 0 || card < 0)
+        return int(SvcErr::DB_OPERATION_FAILED);
+    const char* const models[] = {"HN-DEC4", "HN-ADU16", "HN-NVR8D"};
+    const long long devices[] = {dec, kv, card};
+    std::map<long long, std::vector<long long>> free;
+    for (long long dev : devices) {
+        Statement outs(db, "SELECT id FROM channels WHERE device_id = ? AND type IN (1, 12) "
+                           "ORDER BY slot");
+        outs.bind(1, dev);
+        while (outs.next())
+            free[dev].push_back(outs.int64(0));
+    }
+    std::map<long long, int> wallsOn;
+    Statement wall(db, "INSERT INTO video_walls(sim_no, kind, dev_id, name, cols, rows, video_fmt, "
+                       "usable, free_wnd, scene) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Statement bind(db, "INSERT INTO wall_binds(wall_id, screen, chn_id) VALUES(?, ?, ?)");
+    for (int i = 1; i <= s.videoWalls; ++i) {
+        const int kind = (i - 1) % 3;
+        const long long dev = devices[kind];
+        const SimDecoderModel* model = s.decoderModel(models[kind]);
+        const int maxWalls = model ? model->cap.nMaxWall : 0;
+        if (wallsOn[dev] >= maxWalls || (kind == VIDEO_WALL_CARD && wallsOn[dev] >= 2)) {
+            svcLog(2, "svc/simulator", __LINE__,
+                   QStringLiteral("Wall %1 left out: its device carries no more walls").arg(i));
+            continue;
+        }
+        ++wallsOn[dev];
+        const int cols = kind == VIDEO_WALL_DC ? 2 : 3;
+        const int rows = 2;
+        const QString name = kind == VIDEO_WALL_DC   ? QStringLiteral("Decoder Wall %1").arg(i)
+                             : kind == VIDEO_WALL_KV ? QStringLiteral("KV Wall %1").arg(i)
+                                                     : QStringLiteral("Card Wall %1").arg(i);
+        wall.reset();
+        wall.bind(1, i)
+            .bind(2, kind)
+            .bind(3, dev)
+            .bind(4, name)
+            .bind(5, cols)
+            .bind(6, rows)
+            .bind(7, int(VIDEO_FMT_1080P50))
+            .bind(8, model ? int(model->cap.bUsable) : 0)
+            .bind(9, model ? model->cap.nFreeWnd : 0)
+            .bind(10, initialWallScene(kind, cols, rows));
+        if (!wall.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        const long long wallId = sqlite3_last_insert_rowid(db);
+        std::vector<long long>& outs = free[dev];
+        for (int screen = 1; screen <= cols * rows && !outs.empty(); ++screen) {
+            bind.reset();
+            bind.bind(1, wallId).bind(2, screen).bind(3, outs.front());
+            if (!bind.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            outs.erase(outs.begin());
+        }
+    }
+    return 0;
 }
 
 long long addOrg(sqlite3* db, long long parent, int type, const std::string& name, int sort)
@@ -307,7 +406,9 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         door.capability = DEV_CAPABILITY_ACCESS_FACE;
         std::vector<CChannelBean> doors = channelsForDevice(door);
         clock.offsetSec = 0;
-        return writer.add(door, building, doors, clock);
+        if (const int rc = writer.add(door, building, doors, clock))
+            return rc;
+        return seedWalls(db, writer, building, s);
     });
 }
 
@@ -323,6 +424,7 @@ int Simulator::start()
         return rc;
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
+    startWallPower();
     if (s.statusFlapSeconds <= 0)
         return 0;
 

@@ -161,6 +161,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("MaxChannels"), d.maxChannels);
     s.endGroup();
     writeVideo(s, d);
+    writeDecoderModels(s, d.decoderModels);
     // Two accounts, so that sharing has someone to share with; the second
     // shares one of its cameras with the first.
     s.beginWriteArray(QStringLiteral("CloudAccounts"), 2);
@@ -337,7 +338,7 @@ std::vector<SimDiscoverable> makeDiscoverable(const SiteSettings& d)
     for (int i = 1; i <= d.discoveryRecorders; ++i)
         add(180 + i, 8000, 0, "NVR", "HN-NVR4", serialText("HDN", i), 4);
     for (int i = 1; i <= d.discoveryDecoders; ++i)
-        add(200 + i, 8000, 1, "ADU", "HN-DEC4", serialText("HDD", i), 4);
+        add(200 + i, 8000, 1, "ADU", "HN-ADU4", serialText("HDD", i), 4);
     for (int i = 1; i <= d.discoveryAccess; ++i)
         add(220 + i, 8000, 8, "ACCESS", "HN-AC2D", serialText("HDA", i), 2);
     return out;
@@ -388,7 +389,19 @@ int SiteSettings::siteDeviceClassAt(const std::string& address) const
             == QStringLiteral("192.168.%1.%2").arg(1 + n / 250).arg(1 + n % 250).toStdString())
             return 0;
     }
-    return address == "192.168.1.90" ? 8 : -1;
+    if (address == "192.168.1.90")
+        return 8;
+    if (address == "192.168.1.60" || address == "192.168.1.61")
+        return 1;                              // the KV controller and the decoder
+    return address == "192.168.1.62" ? 0 : -1; // the recorder with a decoding card
+}
+
+const SimDecoderModel* SiteSettings::decoderModel(const std::string& model) const
+{
+    for (const SimDecoderModel& m : decoderModels)
+        if (m.model == model)
+            return &m;
+    return nullptr;
 }
 
 void SiteSettings::factoryAccount(std::string& user, std::string& password)
@@ -511,6 +524,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.serverAlarmIntervalSeconds = boundedInt(s, QStringLiteral("ServerAlarmIntervalSeconds"),
                                               d.serverAlarmIntervalSeconds, 0, 86400);
     s.endGroup();
+
+    readDecoderModels(s, d.decoderModels);
 
     // A file written before video settings existed gets the defaults.
     s.beginGroup(QStringLiteral("Video"));

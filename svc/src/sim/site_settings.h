@@ -7,6 +7,8 @@
 // group it lacks is added as text, comments and order kept; one that is not a
 // regular file of sane size is neither read nor replaced.
 
+#include "sim/decoder_models.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -122,6 +124,13 @@ struct SiteSettings
     // walls 2, 5, ... KV walls of 2 x 3 screens with one window per screen,
     // walls 3, 6, ... decoding-card walls worked only at the decoder.
     int videoWalls = 2;
+    // The decoder models ([DecoderModels]); the site's KV controller
+    // ("HN-ADU16", kind 129), its decoder added by address ("HN-DEC4", kind
+    // 130) and its recorder with a decoding card ("HN-NVR8D") carry the
+    // walls above: decoder walls on the decoder, KV walls on the KV
+    // controller, at most two card walls on the card.
+    std::vector<SimDecoderModel> decoderModels = defaultDecoderModels();
+    const SimDecoderModel* decoderModel(const std::string& model) const;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.

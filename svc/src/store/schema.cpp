@@ -538,6 +538,34 @@ CREATE TABLE IF NOT EXISTS record_cache (
     digest TEXT NOT NULL
 );
 )SQL"},
+    {22, R"SQL(
+-- Walls carry a number, LED pixel sizes and the decoder output bound to each
+-- screen (an output drives one screen only), and the power settings of
+-- their screens; both go with their wall.
+ALTER TABLE video_walls ADD COLUMN wall_no INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE video_walls ADD COLUMN small_pitch INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE video_walls ADD COLUMN led_width INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE video_walls ADD COLUMN led_height INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE video_walls ADD COLUMN spec_led_width INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE video_walls ADD COLUMN spec_led_height INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE IF NOT EXISTS wall_binds (
+    wall_id INTEGER NOT NULL REFERENCES video_walls(id) ON DELETE CASCADE,
+    screen INTEGER NOT NULL,
+    chn_id INTEGER NOT NULL UNIQUE,
+    video_fmt INTEGER NOT NULL DEFAULT 27,
+    PRIMARY KEY (wall_id, screen)
+);
+CREATE TABLE IF NOT EXISTS wall_power (
+    wall_id INTEGER PRIMARY KEY REFERENCES video_walls(id) ON DELETE CASCADE,
+    protocol INTEGER NOT NULL DEFAULT 0,
+    com_port INTEGER NOT NULL DEFAULT 0,
+    on_enable INTEGER NOT NULL DEFAULT 0,
+    off_enable INTEGER NOT NULL DEFAULT 0,
+    on_time TEXT NOT NULL DEFAULT '00:00:00',
+    off_time TEXT NOT NULL DEFAULT '00:00:00',
+    power_on INTEGER NOT NULL DEFAULT 1
+);
+)SQL"},
     {23, R"SQL(
 -- The e-map: maps, hot zones and hot spots in one tree (a map is the zone
 -- that opens it; top-level maps have parent 0), each map's last view and
@@ -627,6 +655,8 @@ const SchemaTable kSchemaTables[] = {
     {"central_records", 19},
     {"unfinished_files", 21},
     {"record_cache", 21},
+    {"wall_binds", 22},
+    {"wall_power", 22},
     {"emap_pictures", 23},
     {"emap_elements", 23},
 };

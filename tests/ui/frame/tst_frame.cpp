@@ -163,7 +163,10 @@ private slots:
         QCOMPARE(mainTabs(), (QList<int>{0, 5}));
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), 5);
         QVERIFY(frame->GetPage(5)->IsOpened());
-        frame->showTab_slot(22); // screen control opens nothing
+        frame->showTab_slot(22); // screen control opens its page
+        QCOMPARE(mainTabs(), (QList<int>{0, 8, 5}));
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), int(TAB_PAGE_WALL_CONFIG));
+        frame->MainTabBar()->CloseTab(TAB_PAGE_WALL_CONFIG, false);
         frame->showTab_slot(13); // door access: no page in this installation
         frame->showTab_slot(25);
         QCOMPARE(mainTabs(), (QList<int>{0, 5}));

@@ -308,7 +308,8 @@ private slots:
             << 13 << "url(:/piccommon/control_panel/access.png)";
         QTest::newRow("access") << 20 << "url(:/piccommon/control_panel/access.png)";
         QTest::newRow("home") << 0 << "";
-        QTest::newRow("screen control") << 22 << "";
+        QTest::newRow("screen control")
+            << 22 << "url(:/piccommon/control_panel/screen_control.png)";
         QTest::newRow("out of range") << 25 << "";
     }
 
@@ -325,12 +326,12 @@ private slots:
     }
 
     // Regression: every start logged "Invalid model btn [22]" eight times for
-    // the screen-control module, which has neither description nor picture.
+    // the screen-control module, which has no description.
     void moduleWithoutPictureIsNoError()
     {
         const QString path = HalvernTest::dataDir() + "log/halvern.log";
         const qint64 before = QFileInfo(path).size();
-        QVERIFY(ModuleBtn::GetBtnIcon(PAGE_BTN_SCREEN_CONTROL).isEmpty());
+        QVERIFY(!ModuleBtn::GetBtnIcon(PAGE_BTN_SCREEN_CONTROL).isEmpty());
         QVERIFY(ModuleBtn::GetBtnDesc(PAGE_BTN_SCREEN_CONTROL).isEmpty());
         QCOMPARE(QFileInfo(path).size(), before);
         ModuleBtn::GetBtnIcon(PAGE_BTN_COUNT);

@@ -1,0 +1,134 @@
+#pragma once
+
+// The screens of one video wall as a grid of cells, one WallCfgPane per
+// screen, each showing the decoder output bound to it. The wall dialog binds
+// outputs in it (edit mode); the configuration page only shows them.
+
+#include "common/observer_bridge.h"
+#include "svc_beans_wall.h"
+#include "svc_types.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <list>
+#include <map>
+
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+class WallCfgPane : public QWidget
+{
+    Q_OBJECT
+public:
+    WallCfgPane(int row, int col, QWidget* parent);
+
+    // Binds chn to the screen (refused with a notice when the output drives
+    // another screen), or releases it when chn is the screen's output.
+    void BindChannel(bool bind, CHN_ID chn);
+    QString GetBindText() const;
+    void UpdateStyle();
+    void HideCloseButton();
+
+    qint64 ScreenNo() const { return m_screenNo; }
+    void SetScreenNo(qint64 n) { m_screenNo = n; }
+    CHN_ID Channel() const { return m_chn; }
+    void SetChannel(CHN_ID chn) { m_chn = chn; }
+    int VideoFmt() const { return m_fmt; }
+    void SetVideoFmt(int fmt) { m_fmt = fmt; }
+    int Row() const { return m_row; }
+    int Col() const { return m_col; }
+    bool IsSelected() const { return m_selected; }
+    void SetSelected(bool selected) { m_selected = selected; }
+    bool IsBound() const { return m_bound; }
+    void SetBound(bool bound) { m_bound = bound; }
+    void SetText(const QString& text) { m_text = text; }
+    QString Text() const { return m_text; }
+    QPushButton* CloseButton() const { return m_btnClose; }
+
+signals:
+    void pane_selected(WallCfgPane* pane, bool multi);
+    void bind_status_changed();
+
+public slots:
+    void OnClose();
+    void OnReportEvent(const ServiceEvent& event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void PlaceCloseButton();
+
+    QFrame* m_frame = nullptr;
+    QLabel* m_label = nullptr;
+    QPushButton* m_btnClose = nullptr;
+    bool m_selected = false;
+    bool m_bound = false;
+    bool m_closeAllowed = true;
+    QString m_text;
+    qint64 m_screenNo = 0;
+    CHN_ID m_chn = -1;
+    int m_fmt = VIDEO_FMT_NONE;
+    int m_row = 0;
+    int m_col = 0;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::DECODER_BINDINGS}, &WallCfgPane::OnReportEvent};
+};
+
+class WallWnd : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxSide = 36;
+
+    explicit WallWnd(QWidget* parent = nullptr);
+    ~WallWnd() override;
+
+    // Builds the grid of the wall's rows and columns (at most 36 each).
+    void SetWall(const CVideoWallInfo& wall);
+    CVideoWallInfo GetWallInfo() const { return m_wall; }
+    const CADUCapability& Capability() const { return m_cap; }
+    void SetEditMode(bool edit);
+    bool IsEditMode() const { return m_edit; }
+
+    void BindChannel(bool bind, CHN_ID chn);
+    void UnbindAll();
+    // "Bind All": the outputs no wall holds, in order, to the screens row by row.
+    void AutoBind(std::list<CHN_ID>& channels);
+    void GetBindMap(std::map<long long, CVideoWallBindInfo>& map) const;
+    void GetFormatMap(std::map<long long, int>& map) const;
+    void ClearPanes();
+
+    WallCfgPane* Pane(int row, int col) const;
+    QList<WallCfgPane*> Selection() const { return m_selection; }
+
+signals:
+    void select_changed();
+    void bind_status_changed();
+
+public slots:
+    void OnCfgPaneSelected(WallCfgPane* pane, bool multi);
+    // status 1 when chn drives a screen of another wall or of this grid.
+    void GetChannelStatus(CHN_ID chn, qint32& status);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QGridLayout* m_grid = nullptr;
+    QList<WallCfgPane*> m_selection;
+    WallCfgPane* m_cells[kMaxSide][kMaxSide] = {};
+    CVideoWallInfo m_wall;
+    CADUCapability m_cap;
+    int m_prevRows = 1;
+    int m_prevCols = 1;
+    bool m_edit = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+// What the simulator needs of the video-wall family: the scene a seeded wall
+// starts with, and the power switching of the walls' screens, which runs on
+// a library thread from the start of the service.
+
+#include <string>
+
+namespace svc {
+
+// The current scene (as the store keeps it) of a new wall: a decoder wall
+// one window over the whole wall split in four, other walls one window per
+// screen.
+std::string initialWallScene(int kind, int cols, int rows);
+
+// Starts the thread that switches the screens at their daily times and
+// after their delays; stopped with the library.
+void startWallPower();
+// Forgets the pending delayed switch-off of a wall (a wall deleted).
+void cancelWallPowerDelay(long long wallId);
+
+} // namespace svc

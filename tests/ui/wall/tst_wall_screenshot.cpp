@@ -1,0 +1,87 @@
+// Pictures of the "Screen Control" page (the KV wall's screens beside the
+// power control of its screens) and of the LED wall information dialog, in
+// the White and in the Black skin, the skin applied the way the client
+// applies it. The pictures go to HALVERN_SCREENSHOT_DIR when it is set
+// (scripts/screenshot.sh sets it and runs this under a virtual display), else
+// to the test's own data folder.
+
+#include "app/single_application.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "skin_switch.h"
+#include "test_env.h"
+#include "wall/wall_config_form.h"
+#include "wall/wall_info.h"
+
+#include <QTabWidget>
+#include <QtTest>
+
+class TestWallScreenshot : public QObject
+{
+    Q_OBJECT
+    SingleApplication* app = nullptr;
+    QString outDir;
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    void save(QWidget& w, const QString& file)
+    {
+        QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
+        w.close();
+    }
+
+public:
+    explicit TestWallScreenshot(SingleApplication* application)
+        : app(application)
+    {}
+
+private slots:
+    void initTestCase()
+    {
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
+        HalvernTest::writeSite({{"VideoWalls", 3}});
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                kvWall = w;
+        QVERIFY(kvWall.lWallId > 0);
+    }
+    void cleanupTestCase()
+    {
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+    void shots_data() { HalvernTest::addSkinRows(); }
+    void shots()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QVERIFY(HalvernTest::switchSkin(app, skin));
+        {
+            WallConfigForm page;
+            page.resize(1280, 700);
+            page.RefreshPage();
+            QCOMPARE(page.WallTabs()->count(), 1);
+            save(page, QStringLiteral("screen_control_%1.png").arg(name));
+        }
+        {
+            CADUCapability cap;
+            QCOMPARE(svc()->VideoWallGetCap(kvWall, cap), 0);
+            CVideoWallInfo led = kvWall;
+            led.bSmallPitchLed = 1;
+            led.nLedWidth = 1920;
+            led.nLedHeight = 1080;
+            WallInfo dlg(led, cap);
+            save(dlg, QStringLiteral("wall_info_%1.png").arg(name));
+        }
+    }
+
+private:
+    CVideoWallInfo kvWall;
+};
+
+HALVERN_SCREENSHOT_MAIN(TestWallScreenshot)
+#include "tst_wall_screenshot.moc"
