@@ -538,6 +538,36 @@ CREATE TABLE IF NOT EXISTS record_cache (
     digest TEXT NOT NULL
 );
 )SQL"},
+    {24, R"SQL(
+-- What a face monitoring task holds besides its libraries: the single
+-- persons it watches, its devices (as the record named them: device or
+-- channel ids), and each member's state on each device after the cameras'
+-- configuration runs (1 monitored; code the camera's last answer).
+CREATE TABLE IF NOT EXISTS face_task_members (
+    task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,
+    person_id INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (task_id, person_id)
+);
+CREATE INDEX IF NOT EXISTS face_task_members_by_person ON face_task_members(person_id);
+CREATE TABLE IF NOT EXISTS face_task_devices (
+    task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,
+    entry_id INTEGER NOT NULL,
+    dev_id INTEGER NOT NULL,
+    sort INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (task_id, entry_id)
+);
+CREATE TABLE IF NOT EXISTS face_task_states (
+    task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,
+    person_id INTEGER NOT NULL,
+    dev_id INTEGER NOT NULL,
+    status INTEGER NOT NULL DEFAULT 0,
+    code INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (task_id, person_id, dev_id)
+);
+CREATE INDEX IF NOT EXISTS face_task_states_by_device ON face_task_states(dev_id, status);
+CREATE INDEX IF NOT EXISTS face_tasks_by_channel ON face_tasks(chn_id);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -593,6 +623,9 @@ const SchemaTable kSchemaTables[] = {
     {"central_records", 19},
     {"unfinished_files", 21},
     {"record_cache", 21},
+    {"face_task_members", 24},
+    {"face_task_devices", 24},
+    {"face_task_states", 24},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
