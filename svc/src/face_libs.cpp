@@ -384,19 +384,23 @@ int buildPersonFilter(const CAlarmQueryCond& cond, COMMON_ID libId, PersonFilter
     return 0;
 }
 
-// The rows a library query reads from, as a subquery with the alias p.
-QString personSource(COMMON_ID libId)
+// The rows a library query selects from, with the alias p and only what the
+// conditions read (id, access library, name, ID number, gender): pages are
+// chosen by id first, so that no picture is read for the persons skipped.
+// Unfiltered device libraries are read from their membership alone.
+QString personSource(COMMON_ID libId, const PersonFilter& filter)
 {
     if (libId == -1)
-        return QStringLiteral("(SELECT %1 FROM face_persons p UNION ALL SELECT %2 FROM "
-                              "access_persons a) p")
-            .arg(QLatin1String(kFacePersonColumns), QLatin1String(kAccessPersonColumns));
+        return QStringLiteral("(SELECT id, 0 AS access_lib, name, id_no, gender FROM "
+                              "face_persons UNION ALL SELECT id, lib_id, name, id_no, 0 FROM "
+                              "access_persons) p WHERE 1");
     if (libId == SvcFaceLibs::kRootLibraryId)
-        return QStringLiteral("(SELECT %1 FROM face_persons p) p")
-            .arg(QLatin1String(kFacePersonColumns));
-    return QStringLiteral("(SELECT %1 FROM face_lib_members m JOIN face_persons p ON "
-                          "p.id = m.person_id WHERE m.lib_id = ?) p")
-        .arg(QLatin1String(kFacePersonColumns));
+        return QStringLiteral("face_persons p WHERE 1");
+    if (filter.where.isEmpty())
+        return QStringLiteral("(SELECT person_id AS id, 0 AS access_lib FROM face_lib_members "
+                              "WHERE lib_id = ?) p WHERE 1");
+    return QStringLiteral("face_persons p WHERE EXISTS(SELECT 1 FROM face_lib_members m "
+                          "WHERE m.lib_id = ? AND m.person_id = p.id)");
 }
 
 // Binds the library (for a device library) and the filter's values from 1;
@@ -426,7 +430,7 @@ int checkQueriedLibrary(sqlite3* db, COMMON_ID libId)
 int countPersons(sqlite3* db, COMMON_ID libId, const PersonFilter& filter, unsigned int& total)
 {
     const QString sql =
-        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 1%2").arg(personSource(libId), filter.where);
+        QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(personSource(libId, filter), filter.where);
     Statement st(db, sql.toStdString().c_str());
     bindPersonQuery(st, libId, filter);
     if (!st.next())
@@ -802,22 +806,40 @@ int SvcFaceLibs::FaceQueryLib(COMMON_ID libId, const CAlarmQueryCond& cond, unsi
             return r;
         if (const int r = countPersons(db, libId, filter, count))
             return r;
-        const QString sql = QStringLiteral("SELECT * FROM %1 WHERE 1%2 ORDER BY p.id "
+        if (unsigned(cond.startIndex) >= count)
+            return 0; // nothing on this page: no second search
+        // Only the union with the access persons names an access library.
+        const QString sql = QStringLiteral("SELECT p.id, %1 FROM %2%3 ORDER BY p.id "
                                            "LIMIT ? OFFSET ?")
-                                .arg(personSource(libId), filter.where);
+                                .arg(libId == -1 ? QStringLiteral("p.access_lib")
+                                                 : QStringLiteral("0"),
+                                     personSource(libId, filter), filter.where);
         Statement st(db, sql.toStdString().c_str());
         const int next = bindPersonQuery(st, libId, filter);
         st.bind(next, cond.pageSize > 0 ? static_cast<long long>(cond.pageSize) : -1LL)
             .bind(next + 1, cond.startIndex);
-        while (st.next()) {
-            CFaceInfo f;
-            readPersonRow(st, f);
-            const long long accessLib = st.int64(1);
-            f.libId = accessLib != 0 ? accessLib : libId;
-            found.append(f);
-        }
+        std::vector<std::pair<long long, long long>> page; // id, access library or 0
+        while (st.next())
+            page.emplace_back(st.int64(0), st.int64(1));
         if (st.failed())
             return SvcErr::DB_OPERATION_FAILED;
+        const std::string faceSql = std::string("SELECT ") + kFacePersonColumns
+                                    + " FROM face_persons p WHERE p.id = ?";
+        const std::string accessSql = std::string("SELECT ") + kAccessPersonColumns
+                                      + " FROM access_persons a WHERE a.id = ?";
+        Statement face(db, faceSql.c_str());
+        Statement access(db, accessSql.c_str());
+        for (const auto& entry : page) {
+            Statement& row = entry.second != 0 ? access : face;
+            row.reset();
+            row.bind(1, entry.first);
+            if (!row.next())
+                return SvcErr::DB_OPERATION_FAILED;
+            CFaceInfo f;
+            readPersonRow(row, f);
+            f.libId = entry.second != 0 ? entry.second : libId;
+            found.append(f);
+        }
         const std::set<long long> used = librariesInUse(db);
         for (CFaceInfo& f : found) {
             if (f.libId != libId && libId == -1) {

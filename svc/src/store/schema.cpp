@@ -567,6 +567,9 @@ CREATE TABLE IF NOT EXISTS face_task_states (
 );
 CREATE INDEX IF NOT EXISTS face_task_states_by_device ON face_task_states(dev_id, status);
 CREATE INDEX IF NOT EXISTS face_tasks_by_channel ON face_tasks(chn_id);
+-- Searches and counts of persons read this index, not the rows with their
+-- pictures.
+CREATE INDEX IF NOT EXISTS face_persons_search ON face_persons(name, id_no, gender);
 )SQL"},
 };
 
