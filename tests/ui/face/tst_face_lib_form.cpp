@@ -7,6 +7,7 @@
 #include "face/face_lib_list.h"
 #include "face_site.h"
 #include "page_said.h"
+#include "widgets/custom_btn.h"
 #include "widgets/page_bar.h"
 #include "widgets/tableview_ex.h"
 
