@@ -30,3 +30,5 @@ if [ ${#existing[@]} -gt 0 ]; then
     rm -f "$report"
 fi
 echo "check_format: ${#existing[@]} files formatted"
+# A class's moc output compiles with its own source (scripts/moc_includes.py).
+python3 scripts/moc_includes.py --check

@@ -42,3 +42,5 @@ void AccessFaceLibDlg::slotBtnCancelClicked()
 {
     reject();
 }
+
+#include "moc_access_face_lib_dlg.cpp"

@@ -408,3 +408,5 @@ void AccessFaceLibList::slotReportEvent(const ServiceEvent& event)
     default: break;
     }
 }
+
+#include "moc_access_face_lib_list.cpp"

@@ -316,3 +316,5 @@ void AccessLibMemberDlg::slotBtnCancelClicked()
 }
 
 void AccessLibMemberDlg::keyPressEvent(QKeyEvent* /*event: Escape and Return end nothing*/) {}
+
+#include "moc_access_lib_member_dlg.cpp"

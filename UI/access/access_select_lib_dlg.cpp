@@ -129,3 +129,5 @@ void AccessSelectLibDlg::slotBtnPreClicked()
     }
     emit sigBtnPreClicked(back);
 }
+
+#include "moc_access_select_lib_dlg.cpp"

@@ -104,3 +104,5 @@ void AddAlarmSourceDlg::GetSelectedIds(QList<qint64>& ids) const
             ids.append(dev);
     }
 }
+
+#include "moc_add_alarm_source_dlg.cpp"

@@ -158,3 +158,5 @@ bool AlarmCfgCameraPanel::AcceptChannel(const CChannelBean& channel, QStringList
         overlayPictures.append(QStringLiteral(":/piccommon/status/cloud_sign.png"));
     return m_filter ? m_filter(device) : true;
 }
+
+#include "moc_alarm_cfg_panels.cpp"

@@ -230,3 +230,5 @@ void AlarmConfigDialog::on_btnOK_clicked()
     }
     accept();
 }
+
+#include "moc_alarm_config_dialog.cpp"

@@ -39,3 +39,5 @@ void AlarmConfigForm::OnReportEvent(const ServiceEvent& event)
     default: break;
     }
 }
+
+#include "moc_alarm_config_form.cpp"

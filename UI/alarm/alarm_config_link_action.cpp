@@ -149,3 +149,5 @@ void AlarmConfigLinkAction::OnLinkWallActionChanged(qint32& count)
 {
     count = CountOthers([](const CAlarmLinkRule& r) { return r.wallList.size(); });
 }
+
+#include "moc_alarm_config_link_action.cpp"

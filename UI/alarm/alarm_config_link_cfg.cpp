@@ -883,3 +883,5 @@ void AlarmConfigLinkCfg::onAlarmKVWallClicked(QAbstractButton* button)
         if (other != button && other->isChecked())
             other->setChecked(false);
 }
+
+#include "moc_alarm_config_link_cfg.cpp"

@@ -291,3 +291,5 @@ void AlarmConfigLinkInfo::ClearTemplate()
 {
     cbxTemplate->setCurrentIndex(-1);
 }
+
+#include "moc_alarm_config_link_info.cpp"

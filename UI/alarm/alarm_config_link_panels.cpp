@@ -371,3 +371,5 @@ void AlarmConfigLinkSwitch::SaveActions(std::list<CLinkSwitchBean>& list) const
         list.push_back(b);
     }
 }
+
+#include "moc_alarm_config_link_panels.cpp"

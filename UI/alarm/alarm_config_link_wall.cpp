@@ -46,3 +46,5 @@ void AlarmConfigLinkWall::SaveActions(std::list<CLinkWallBean>& actions)
         actions.push_back(w);
     }
 }
+
+#include "moc_alarm_config_link_wall.cpp"

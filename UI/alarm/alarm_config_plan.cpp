@@ -192,3 +192,5 @@ void AlarmConfigPlan::mouseEnterEncView(const QModelIndex& index)
 {
     m_model->SetHoverRow(index.row());
 }
+
+#include "moc_alarm_config_plan.cpp"

@@ -333,3 +333,5 @@ void AlarmConfigSource::on_btnAdd_clicked()
     m_list->AddAlarmSrc(add);
     m_resources->ClearChecked();
 }
+
+#include "moc_alarm_config_source.cpp"

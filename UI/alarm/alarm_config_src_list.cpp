@@ -251,3 +251,5 @@ void AlarmConfigSrcList::onTableViewHeaderClicked(int section)
     if (m_editable)
         m_model->OnHeaderPressed(section);
 }
+
+#include "moc_alarm_config_src_list.cpp"

@@ -216,3 +216,5 @@ void AlarmConfigSubType::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_alarm_config_sub_type.cpp"

@@ -165,3 +165,5 @@ void AlarmConfigWall::mouseEnterEncView(const QModelIndex& index)
 {
     m_model->SetHoverRow(index.row());
 }
+
+#include "moc_alarm_config_wall.cpp"

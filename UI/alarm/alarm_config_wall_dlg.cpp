@@ -286,3 +286,5 @@ void AlarmConfigWallDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_alarm_config_wall_dlg.cpp"

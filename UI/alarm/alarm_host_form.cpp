@@ -49,3 +49,5 @@ void AlarmHostForm::RefreshPage()
     m_zones->setVisible(zones);
     m_tabs->setCurrentIndex(0);
 }
+
+#include "moc_alarm_host_form.cpp"

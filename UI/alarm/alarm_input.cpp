@@ -143,3 +143,5 @@ int AlarmInput::SaveDevice(int deviceId)
     }
     return 0;
 }
+
+#include "moc_alarm_input.cpp"

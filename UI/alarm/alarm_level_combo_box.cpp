@@ -134,3 +134,5 @@ void AlarmLevelComboBox::OnCheckStateChanged()
     m_pAll->SetChecked(all);
     UpdateText();
 }
+
+#include "moc_alarm_level_combo_box.cpp"

@@ -87,3 +87,5 @@ void AlarmLinkageForm::OpenAlarmPlans()
     m_planWindow->raise();
     m_planWindow->activateWindow();
 }
+
+#include "moc_alarm_linkage_form.cpp"

@@ -200,3 +200,5 @@ void AlarmOutActionWdt::slotShowHideDot()
     m_bPhase = !m_bPhase;
     m_pIcon->setPixmap(m_bPhase ? m_normal : m_active);
 }
+
+#include "moc_alarm_out_ctrl_dlg.cpp"

@@ -45,3 +45,5 @@ void ALarmRecordHistoryDetailInfoDlg::on_hCloseBtn_clicked()
 {
     close();
 }
+
+#include "moc_alarm_record_history_detail_info_dlg.cpp"

@@ -104,3 +104,5 @@ void AlarmRecordLevel::GetSelectedLevels(QString& out) const
     }
     out = levels.join(QLatin1Char(','));
 }
+
+#include "moc_alarm_record_level.cpp"

@@ -569,3 +569,5 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         painter->setPen(pen);
     }
 }
+
+#include "moc_alarm_record_model_ex.cpp"

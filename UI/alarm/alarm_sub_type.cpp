@@ -175,3 +175,5 @@ void AlarmSubType::on_btnOK_clicked()
 {
     accept();
 }
+
+#include "moc_alarm_sub_type.cpp"

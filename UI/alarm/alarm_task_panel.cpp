@@ -163,3 +163,5 @@ void AlarmTaskPanel::on_pushTreeItemButton(long buttonId, const QModelIndex& ind
     }
     Refresh();
 }
+
+#include "moc_alarm_task_panel.cpp"

@@ -2,6 +2,7 @@
 
 #include "alarm/alarm_texts.h"
 #include "common/clock_timer.h"
+#include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/style_sheet.h"
@@ -27,11 +28,6 @@ constexpr int kTickMs = 1000;
 const char* kSeparatorStyle =
     "QLabel {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
     "stop:0 #141414, stop:1 #424242); max-width:2px;}";
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 } // namespace
 
@@ -429,3 +425,5 @@ void AlarmViewWidget::ClearAll()
     ui->btnGotoMap->setVisible(svc()->SessionQueryUserPermission(SvcRight::EMAP_EDIT) != 0
                                || svc()->SessionQueryUserPermission(SvcRight::EMAP_PREVIEW) != 0);
 }
+
+#include "moc_alarm_view_widget.cpp"

@@ -25,3 +25,5 @@ bool AlarmHostCtrlPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysSho
     alwaysShow = true;
     return true;
 }
+
+#include "moc_alarmhost_ctrl_panel.cpp"

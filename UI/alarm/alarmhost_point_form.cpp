@@ -402,3 +402,5 @@ void AlarmHostChnForm::on_btnCancelBypass_clicked()
 {
     ActOnChecked(ALARM_POINT_UNBYPASS);
 }
+
+#include "moc_alarmhost_point_form.cpp"

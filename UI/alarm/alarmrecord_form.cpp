@@ -39,3 +39,5 @@ void AlarmRecordForm::SetCurrentTab(int index)
 {
     m_pTabs->setCurrentIndex(index);
 }
+
+#include "moc_alarmrecord_form.cpp"

@@ -355,3 +355,5 @@ void AlarmRecordHistory::slotAlarmType()
         names << GetAlarmTypeText(int(code), -1);
     m_pTypeEdit->setText(names.join(QLatin1Char(',')));
 }
+
+#include "moc_alarmrecord_history.cpp"

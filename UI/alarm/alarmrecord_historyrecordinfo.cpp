@@ -684,3 +684,5 @@ void AlarmRecordHistoryRecordInfo::slot_ShowErrMsg(int kind, QString text)
 {
     Notice(kind, text);
 }
+
+#include "moc_alarmrecord_historyrecordinfo.cpp"

@@ -349,3 +349,5 @@ void AlarmRecordLatest::ResetPage()
     m_pModel->RefreshModel();
     emit ResetCtrlSignal();
 }
+
+#include "moc_alarmrecord_latest.cpp"

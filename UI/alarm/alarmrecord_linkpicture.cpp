@@ -507,3 +507,5 @@ AlarmRecordLinkAction::AlarmRecordLinkAction(QWidget* parent)
     connect(this, &AlarmRecordLinkAction::ResetCtrlSignal, m_pGrid,
             &AlarmRecordLinkPicture::ResetCtrl);
 }
+
+#include "moc_alarmrecord_linkpicture.cpp"

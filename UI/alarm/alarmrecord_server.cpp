@@ -327,3 +327,5 @@ bool AlarmRecordServer::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_alarmrecord_server.cpp"

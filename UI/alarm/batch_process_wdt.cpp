@@ -524,3 +524,5 @@ void BatchProcessWdt::slotBatchTableViewHeaderClicked(int column)
     if (column == 0)
         m_pModel->ToggleAllChecked();
 }
+
+#include "moc_batch_process_wdt.cpp"

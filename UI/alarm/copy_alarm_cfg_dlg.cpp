@@ -80,3 +80,5 @@ void CopyAlarmCfgDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_copy_alarm_cfg_dlg.cpp"

@@ -177,3 +177,5 @@ void FramePop::showLinkView(bool checked)
     m_bLinkVideo = checked;
     emit showViewSig(checked);
 }
+
+#include "moc_frame_pop.cpp"

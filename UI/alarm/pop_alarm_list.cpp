@@ -237,3 +237,5 @@ bool PopAlarmList::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_pop_alarm_list.cpp"

@@ -124,3 +124,5 @@ void AlarmTypeComboBox::RefreshTree()
     }
     m_pTree->expandAll();
 }
+
+#include "moc_user_combo_box.cpp"

@@ -3,3 +3,5 @@
 PageForm::PageForm(QWidget* parent)
     : WaitTaskWidget(parent, true, false)
 {}
+
+#include "moc_page_form.cpp"

@@ -225,3 +225,5 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
         file.close();
     }
 }
+
+#include "moc_single_application.cpp"

@@ -322,3 +322,5 @@ void WaitTaskDialog::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
 }
+
+#include "moc_waitingdlg.cpp"

@@ -62,3 +62,5 @@ void ClockTimer::Rehome()
     m_armed = false;
     start();
 }
+
+#include "moc_clock_timer.cpp"

@@ -67,3 +67,5 @@ void ObserverBridgeBase::Remember(std::function<void()> detach)
 {
     m_detach.push_back(std::move(detach));
 }
+
+#include "moc_observer_bridge.cpp"

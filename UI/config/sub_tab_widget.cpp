@@ -135,3 +135,5 @@ void CSubTabWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     style()->drawPrimitive(QStyle::PE_Widget, &opt, &p, this);
 }
+
+#include "moc_sub_tab_widget.cpp"

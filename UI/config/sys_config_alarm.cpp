@@ -208,3 +208,5 @@ void SysConfigAlarm::on_btnTest_clicked()
 {
     play(ui->audioFileName->text());
 }
+
+#include "moc_sys_config_alarm.cpp"

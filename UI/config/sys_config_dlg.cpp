@@ -289,3 +289,5 @@ void SysConfigDlg::on_btnDefault_clicked()
         break;
     }
 }
+
+#include "moc_sys_config_dlg.cpp"

@@ -228,3 +228,5 @@ void SysConfigMail::showEvent(QShowEvent* event)
     activateWindow();
     SetDefaultButton(ui->btnSend);
 }
+
+#include "moc_sys_config_mail.cpp"

@@ -49,3 +49,5 @@ void sysConfig_Maintenance::on_btnExport_clicked()
     else
         ShowInfo(tr("Failed to export configuration files."));
 }
+
+#include "moc_sys_config_maintenance.cpp"

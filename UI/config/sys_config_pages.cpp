@@ -1,5 +1,6 @@
 #include "config/sys_config_pages.h"
 
+#include "common/service.h"
 #include "config/sys_config_common.h"
 #include "dialogs/my_messag_box.h"
 #include "service_manager.h"
@@ -28,14 +29,7 @@
 
 using namespace SysConfigCommon;
 
-namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 // ---- Video ------------------------------------------------------------------
 
@@ -462,3 +456,5 @@ void SysConfigAudio::on_btnDefault_clicked()
 {
     RestoreRecord(SysConfigId::AUDIO, [this] { LoadConfig(); });
 }
+
+#include "moc_sys_config_pages.cpp"

@@ -148,3 +148,5 @@ void SysConfigPrevention::RestoreDefaults()
 {
     RestoreRecord(SysConfigId::PREVENTION, [this] { LoadConfig(); });
 }
+
+#include "moc_sys_config_prevention.cpp"

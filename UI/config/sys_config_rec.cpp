@@ -229,3 +229,5 @@ void SysConfigRec::RestoreDefaults()
 {
     RestoreRecord(SysConfigId::RECORD, [this] { LoadConfig(); });
 }
+
+#include "moc_sys_config_rec.cpp"

@@ -98,3 +98,5 @@ bool SysConfigStart::CheckInput()
     ShowInfo(tr("Please enter the username."));
     return false;
 }
+
+#include "moc_sys_config_start.cpp"

@@ -1,5 +1,6 @@
 #include "device/dev_access.h"
 
+#include "common/service.h"
 #include "ui_dev_access.h"
 
 #include "app/client_types.h"
@@ -25,11 +26,6 @@ namespace {
 using DevList::ErrText;
 using DevList::Inform;
 using DevList::Warn;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool IgnoredKind(long long kind)
 {
@@ -332,3 +328,5 @@ void DevAccess::slotFilterCondition(QString text)
 {
     m_pModel->SetFilter(text);
 }
+
+#include "moc_dev_access.cpp"

@@ -41,3 +41,5 @@ void Dev_AddEncodeInfo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_dev_add_encode_info.cpp"

@@ -1,6 +1,7 @@
 #include "device/dev_cloud.h"
 
 #include "app/client_types.h"
+#include "common/service.h"
 #include "device/dev_cloud_info.h"
 #include "device/dev_cloud_list.h"
 #include "device/dev_cloud_login.h"
@@ -20,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void ShowError(int code)
 {
@@ -374,3 +370,5 @@ void DevCloud::OnRefreshDevStatus()
     ui->oMine->SetDevices(mineManaged, false, managed);
     ui->oShare->SetDevices(sharedManaged, false, managed);
 }
+
+#include "moc_dev_cloud.cpp"

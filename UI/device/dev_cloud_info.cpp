@@ -400,3 +400,5 @@ void DevCloudShareList::UnCloudShareDevice(int row)
     }
     RefreshShareList();
 }
+
+#include "moc_dev_cloud_info.cpp"

@@ -1,6 +1,7 @@
 #include "device/dev_cloud_list.h"
 #include "device/dev_encode_cfg.h"
 
+#include "common/service.h"
 #include "common_util.h"
 #include "device/dev_cloud_info.h"
 #include "device/dev_list_common.h"
@@ -37,11 +38,6 @@ namespace {
 using DevList::ErrText;
 using DevList::Inform;
 using DevList::Warn;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const QString kCheckLabel = QStringLiteral("\u221A");
 
@@ -728,3 +724,5 @@ void DevCloudList::upateCheckedList(CHN_ID device)
     ids.removeAll(device);
     m_pModel->SetCheckedIds(ids);
 }
+
+#include "moc_dev_cloud_list.cpp"

@@ -193,3 +193,5 @@ void DevCloudLogin::on_oCancel_clicked()
 {
     reject();
 }
+
+#include "moc_dev_cloud_login.cpp"

@@ -218,3 +218,5 @@ void CVideoWidget::contextMenuEvent(QContextMenuEvent* event)
     m_fullScreenAction = nullptr;
     m_exitAction = nullptr;
 }
+
+#include "moc_dev_config_preview.cpp"

@@ -134,3 +134,5 @@ void CVideoBackBody::mouseReleaseEvent(QMouseEvent* event)
     m_end = QPoint(std::clamp(c.x(), 0, m_playArea.right()),
                    std::clamp(c.y(), 0, m_playArea.bottom()));
 }
+
+#include "moc_dev_config_temp_body.cpp"

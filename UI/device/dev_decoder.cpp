@@ -1,5 +1,6 @@
 #include "device/dev_decoder.h"
 
+#include "common/service.h"
 #include "ui_dev_decoder.h"
 
 #include "device/dev_decoder_info.h"
@@ -25,11 +26,6 @@ namespace {
 using DevList::ErrText;
 using DevList::Inform;
 using DevList::Warn;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Kind codes of decoders.
 bool DecoderKind(long long kind)
@@ -248,3 +244,5 @@ void DevDecoder::on_pushButton_clicked()
     ui->oSearch->SetTableVisible(!visible);
     ui->pushButton->setChecked(!visible);
 }
+
+#include "moc_dev_decoder.cpp"

@@ -124,3 +124,5 @@ void DevDecoderInfo::on_CancleBtn_clicked()
 {
     reject();
 }
+
+#include "moc_dev_decoder_info.cpp"

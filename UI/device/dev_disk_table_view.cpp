@@ -181,3 +181,5 @@ void DevDiskTableView::mouseMoveEvent(QMouseEvent* event)
     }
     viewport()->update();
 }
+
+#include "moc_dev_disk_table_view.cpp"

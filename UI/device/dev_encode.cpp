@@ -1,6 +1,7 @@
 #include "device/dev_encode.h"
 #include "device/dev_encode_cfg.h"
 
+#include "common/service.h"
 #include "ui_dev_encode.h"
 
 #include "app/client_types.h"
@@ -29,11 +30,6 @@ namespace {
 using DevList::ErrText;
 using DevList::Inform;
 using DevList::Warn;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const int kColumnWidths[] = {25, 200, 100, 200, 150, 200, 200, 150};
 
@@ -359,3 +355,5 @@ void DevEncode::onFilter(QString text)
 {
     m_pModel->SetFilter(text);
 }
+
+#include "moc_dev_encode.cpp"

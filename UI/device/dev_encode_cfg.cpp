@@ -1,5 +1,6 @@
 #include "device/dev_encode_cfg.h"
 
+#include "common/service.h"
 #include "ui_dev_encode_cfg.h"
 
 #include "device/dev_encode_rules.h"
@@ -29,11 +30,6 @@
 #include <cstring>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool isRecorderKind(int kind)
 {
@@ -1486,3 +1482,5 @@ void CDevEncodeCfg::onStyleChanged()
     if (svc()->DevSetOsdContentStyleInfo(curChannelId, osdStyle) != 0)
         Pop(0, tr("Configuration Failed."));
 }
+
+#include "moc_dev_encode_cfg.cpp"

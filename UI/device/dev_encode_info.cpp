@@ -1,6 +1,7 @@
 #include "device/dev_encode_info.h"
 #include "device/remembered_password.h"
 
+#include "common/service.h"
 #include "ui_dev_encode_info.h"
 
 #include "common/std_string_conv.h"
@@ -20,11 +21,6 @@
 #include <QSettings>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void Inform(const QString& text)
 {
@@ -293,3 +289,5 @@ void DevEncodeInfo::showEvent(QShowEvent* event)
     activateWindow();
     SetDefaultButton(ui->addBtn);
 }
+
+#include "moc_dev_encode_info.cpp"

@@ -116,3 +116,5 @@ void DevEncodeManageEditDlg::on_cancleBtn_clicked()
 {
     reject();
 }
+
+#include "moc_dev_encode_manage_edit_dlg.cpp"

@@ -1,5 +1,6 @@
 #include "device/dev_list_common.h"
 
+#include "common/service.h"
 #include "common/std_string_conv.h"
 #include "device/dev_encode_manage_edit_dlg.h"
 #include "device/dev_search_form.h"
@@ -19,11 +20,6 @@
 namespace DevList {
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString tr(const char* text)
 {

@@ -137,3 +137,5 @@ void DevManageForm::RefreshPage()
     m_pGroupCameras->UpdatePermission();
     m_pCloud->UpdatePermission();
 }
+
+#include "moc_dev_manage_form.cpp"

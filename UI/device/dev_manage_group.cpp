@@ -1,5 +1,6 @@
 #include "device/dev_manage_group.h"
 
+#include "common/service.h"
 #include "ui_dev_manage_group.h"
 
 #include "common/std_string_conv.h"
@@ -17,11 +18,6 @@
 #include "widgets/treeviewex.h"
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void showError(const QString& text)
 {
@@ -226,3 +222,5 @@ void DevManageGroup::OnEventReport(const ServiceEvent& event)
     if (event.code == SvcEvent::CHANNELS_CHANGED || event.code == SvcEvent::ORG_STRUCTURE_CHANGED)
         refreshGroupList();
 }
+
+#include "moc_dev_manage_group.cpp"

@@ -90,3 +90,5 @@ void DevModifyIpAddressDlg::on_cancleBtn_clicked()
 {
     close();
 }
+
+#include "moc_dev_modify_ip_address_dlg.cpp"

@@ -171,3 +171,5 @@ void TableRowDataOsd::onContentEdited()
     }
     emit signalContentChanged();
 }
+
+#include "moc_dev_osd_row.cpp"

@@ -1,6 +1,7 @@
 #include "device/dev_search_form.h"
 #include "device/remembered_password.h"
 
+#include "common/service.h"
 #include "ui_dev_search_form.h"
 
 #include "common/std_string_conv.h"
@@ -38,11 +39,6 @@ constexpr int kProbePeriodMs = 15000;
 constexpr int kExistsCode = 7;
 
 const int kColumnWidths[] = {25, 150, 200, 200, 200, 250, 100};
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString fromStd(const std::string& s)
 {
@@ -662,3 +658,5 @@ QUrl DevSearchForm::WebPageUrl(const QString& address, int port)
     url.setPort(port);
     return url;
 }
+
+#include "moc_dev_search_form.cpp"

@@ -1,5 +1,6 @@
 #include "device/dev_select_group_dlg.h"
 
+#include "common/service.h"
 #include "ui_dev_select_group_dlg.h"
 
 #include "common/std_string_conv.h"
@@ -15,14 +16,7 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
-namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent)
     : DialogEx(parent)
@@ -118,3 +112,5 @@ void DevSelectGroupDlg::on_addBtn_clicked()
     }
     RefreshGroupTree();
 }
+
+#include "moc_dev_select_group_dlg.cpp"

@@ -144,3 +144,5 @@ bool EncodeDevStatusModelEx::setData(const QModelIndex& index, const QVariant&, 
 {
     return index.isValid();
 }
+
+#include "moc_dev_status_model.cpp"

@@ -209,3 +209,5 @@ void DevStatusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawRoundedRect(mark, 2, 2);
     painter->restore();
 }
+
+#include "moc_dev_table_model.cpp"

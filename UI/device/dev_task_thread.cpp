@@ -61,3 +61,5 @@ void TimeSyncThread::Stop()
 {
     m_bStop.store(true);
 }
+
+#include "moc_dev_task_thread.cpp"

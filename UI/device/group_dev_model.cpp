@@ -140,3 +140,5 @@ void GroupDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         Qt::AlignLeft | Qt::AlignTop, m_pModel->StatusTextOf(index.row()));
     painter->restore();
 }
+
+#include "moc_group_dev_model.cpp"

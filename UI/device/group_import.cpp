@@ -1,5 +1,6 @@
 #include "device/group_import.h"
 
+#include "common/service.h"
 #include "ui_group_import.h"
 
 #include "common/std_string_conv.h"
@@ -22,11 +23,6 @@
 #include <map>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void showMsg(int type, const QString& text)
 {
@@ -361,3 +357,5 @@ void GroupImport::on_addBtn_clicked()
     }
     RefreshGroupTree();
 }
+
+#include "moc_group_import.cpp"

@@ -1,5 +1,6 @@
 #include "device/group_show_dev.h"
 
+#include "common/service.h"
 #include "ui_group_show_dev.h"
 
 #include "common/std_string_conv.h"
@@ -20,11 +21,6 @@
 #include <QCursor>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void showError(const QString& text)
 {
@@ -262,3 +258,5 @@ void GroupShowDev::OnEventReport(const ServiceEvent& event)
         showCamera(m_groupId);
     }
 }
+
+#include "moc_group_show_dev.cpp"

@@ -212,3 +212,5 @@ void GuideAddDev::slotCloseWindow()
 {
     m_bGuide = false;
 }
+
+#include "moc_guide_adddev.cpp"

@@ -112,3 +112,5 @@ void RefreshStatusThread::RefreshBatch(QList<CDevStatusBean> batch)
         }
     }
 }
+
+#include "moc_refresh_status_thread.cpp"

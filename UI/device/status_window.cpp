@@ -441,3 +441,5 @@ void CStatusWindow::OnClickBtnCancel()
 {
     close();
 }
+
+#include "moc_status_window.cpp"

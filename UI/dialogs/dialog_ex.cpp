@@ -202,3 +202,5 @@ void DialogEx::showEvent(QShowEvent* event)
         WindowPlacement::CentreOn(this, parentWidget());
     QWidget::showEvent(event);
 }
+
+#include "moc_dialog_ex.cpp"

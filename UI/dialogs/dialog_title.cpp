@@ -43,3 +43,5 @@ QWidget* DialogTitle::DragTarget() const
 {
     return bMaximized ? nullptr : window();
 }
+
+#include "moc_dialog_title.cpp"

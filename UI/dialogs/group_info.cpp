@@ -51,3 +51,5 @@ void GroupInfo::on_oCancelBtn_clicked()
 {
     close();
 }
+
+#include "moc_group_info.cpp"

@@ -145,3 +145,5 @@ void MyMessagBox::mouseMoveEvent(QMouseEvent* event)
         move(pos() + (event->localPos().toPoint() - pressPos));
     QWidget::mouseMoveEvent(event);
 }
+
+#include "moc_my_messag_box.cpp"

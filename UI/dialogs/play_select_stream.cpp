@@ -61,3 +61,5 @@ void PlaySelectStream::on_btnOK_clicked()
     }
     accept();
 }
+
+#include "moc_play_select_stream.cpp"

@@ -281,3 +281,5 @@ void PopInfo::ShowBatchResult(const std::list<CBatchTaskResult>& results, bool s
         ShowMsg(
             PopMsg(1, tr("Operation succeeded."), QString(), -1, QString(), CFaceRecordLogInfo()));
 }
+
+#include "moc_pop_info.cpp"

@@ -113,3 +113,5 @@ void PopInfoList::OnShowMsg(PopMsg& msg)
     msgList.prepend(msg);
     model->RefreshModel();
 }
+
+#include "moc_pop_info_list.cpp"

@@ -126,3 +126,5 @@ void ProgressBarDialog::hideEvent(QHideEvent* event)
         emit sig_stop();
     DialogEx::hideEvent(event);
 }
+
+#include "moc_progress_bar_dialog.cpp"

@@ -92,3 +92,5 @@ void SuperExportThread::Finish(int outcome)
     emit sig_exprotfinished(strExportFile, QFileInfo(strExportFile).path(), converted, outcome,
                             outcome == EXPORT_FAILED ? nErrCode : 0);
 }
+
+#include "moc_super_export_thread.cpp"

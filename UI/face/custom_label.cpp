@@ -142,3 +142,5 @@ void CustomLabel::slotAddFaceToLib(CFaceInfo& person)
     delete libDlg;
     delete memberDlg;
 }
+
+#include "moc_custom_label.cpp"

@@ -73,3 +73,5 @@ void DevComboBox::RefreshDevices()
     if (currentText() != before)
         emit activated(currentIndex());
 }
+
+#include "moc_dev_combo_box.cpp"

@@ -121,3 +121,5 @@ void FaceAddToLibDialog::slotBtnCancelClicked()
 {
     reject();
 }
+
+#include "moc_face_add_to_lib_dialog.cpp"

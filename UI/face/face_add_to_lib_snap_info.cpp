@@ -166,3 +166,5 @@ bool FaceAddToLibSnapInfo::GetFaceInfo(CFaceInfo& face)
     }
     return true;
 }
+
+#include "moc_face_add_to_lib_snap_info.cpp"

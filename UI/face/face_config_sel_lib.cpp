@@ -133,3 +133,5 @@ void FaceConfigSelLib::GetChosenLibraryMemberCount(int& count)
         }
     }
 }
+
+#include "moc_face_config_sel_lib.cpp"

@@ -1,5 +1,6 @@
 #include "face/face_lib_form.h"
 
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "face/face_lib_list.h"
 #include "widgets/custom_btn.h"
@@ -23,12 +24,7 @@
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-const char* const kInUsePicture = ":/pic/button/arm_normal.png";
+const char* const kFaceInUsePicture = ":/pic/button/arm_normal.png";
 
 } // namespace
 
@@ -68,7 +64,7 @@ QVariant FaceLibMemeberModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const CFaceInfo& f = m_members->at(index.row());
     if (role == Qt::DecorationRole && index.column() == COLUMN_STATUS && f.inUse)
-        return QIcon(QLatin1String(kInUsePicture));
+        return QIcon(QLatin1String(kFaceInUsePicture));
     if (role == Qt::UserRole)
         return qlonglong(f.id);
     if (role == TEXT_ROLE || role == Qt::ToolTipRole) {
@@ -586,3 +582,5 @@ void FaceLibForm::DeleteMembers(const std::list<long long>& ids)
     m_model->UpdateAllChecked();
     PageMessages::ShowBatchResult(results);
 }
+
+#include "moc_face_lib_form.cpp"

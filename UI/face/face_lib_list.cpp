@@ -431,3 +431,5 @@ void FaceLibList::showEvent(QShowEvent* event)
     // library page shown again after going back keeps them).
     RefreshTree(m_model->IsCheckable());
 }
+
+#include "moc_face_lib_list.cpp"

@@ -646,3 +646,5 @@ void FaceSnapInfoWdt::CompactLines(int hiddenRows, int mode)
         ui->frameRight->setFixedHeight(ui->frameRight->height() - drop);
     ui->picFrame->setFixedHeight(ui->picFrame->height() - drop);
 }
+
+#include "moc_face_snap_info_wdt.cpp"

@@ -200,3 +200,5 @@ bool AboutDlg::eventFilter(QObject* watched, QEvent* event)
     }
     return false;
 }
+
+#include "moc_about_dlg.cpp"

@@ -177,3 +177,5 @@ void PlaySoundHandle::OnTimeout()
         m_pTimer->stop();
     m_pause.start();
 }
+
+#include "moc_alarm_sound.cpp"

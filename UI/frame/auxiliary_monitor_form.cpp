@@ -138,3 +138,5 @@ void AuxiliaryMonitorForm::closeEvent(QCloseEvent* event)
     event->ignore();
     close_slot();
 }
+
+#include "moc_auxiliary_monitor_form.cpp"

@@ -429,3 +429,5 @@ void CustomForm::SplitBtnLayout(const QList<int>& common, const QList<int>& base
         if (ModuleRights::ButtonAllowed(b))
             commonOut << b;
 }
+
+#include "moc_custom_form.cpp"

@@ -24,3 +24,5 @@ QString CustomerServiceDlg::HotLineNumber()
 {
     return QStringLiteral("800-555-0199");
 }
+
+#include "moc_customer_service_dlg.cpp"

@@ -10,6 +10,7 @@
 #include "app/page_form.h"
 #include "common/client_log.h"
 #include "common/ini_store.h"
+#include "common/service.h"
 #include "common/window_placement.h"
 #include "common_util.h"
 #include "config/sys_config_dlg.h"
@@ -68,11 +69,6 @@
 #include <QWindow>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 int screenOf(const QWidget* w)
 {
@@ -1125,3 +1121,5 @@ int Frame::fillAlarmVoiceValues(const CAlarmBean& alarm, QString& type, QString&
     source = QString::fromUtf8(alarm.sourceName.c_str());
     return 0;
 }
+
+#include "moc_frame.cpp"

@@ -9,3 +9,5 @@ FrameCentral::FrameCentral(QWidget* parent)
     setObjectName(QStringLiteral("body"));
     m_pStack->setContentsMargins(0, 0, 0, 0);
 }
+
+#include "moc_frame_central.cpp"

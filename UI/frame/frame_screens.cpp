@@ -6,6 +6,7 @@
 
 #include "common/client_log.h"
 #include "common/ini_store.h"
+#include "common/service.h"
 #include "common_util.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "live/live_form.h"
@@ -25,11 +26,6 @@ constexpr int kObjectNotFound = 8;
 
 // The live screens the file is read for, in reading order.
 constexpr int kLiveScreens[] = {0, 2, 3, 4};
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool recordSwitchOn()
 {

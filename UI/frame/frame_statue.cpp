@@ -225,3 +225,5 @@ void FrameStatue::onEventReport(const ServiceEvent&)
     // The skin changed: the downloading picture follows it.
     loadDownloadingMovie();
 }
+
+#include "moc_frame_statue.cpp"

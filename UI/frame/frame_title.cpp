@@ -1,5 +1,6 @@
 #include "frame/frame_title.h"
 
+#include "common/service.h"
 #include "ui_frame_title.h"
 
 #include "app/single_application.h"
@@ -38,11 +39,6 @@ constexpr int kMenuNormal = 460, kMenuHover = 467;
 constexpr int kMenuIconSize = 24;
 constexpr int kLightTheme = 0;
 constexpr int kDarkTheme = 1;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 int storedTheme()
 {
@@ -465,3 +461,5 @@ void FrameTitle::mouseMoveEvent(QMouseEvent* event)
     }
     m_lastPos = global;
 }
+
+#include "moc_frame_title.cpp"

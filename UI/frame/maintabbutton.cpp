@@ -170,3 +170,5 @@ void MainTabButton::leaveEvent(QEvent*)
     if (m_nState != StateSelected)
         emit sigRefreshLineVisible(m_enPage, true);
 }
+
+#include "moc_maintabbutton.cpp"

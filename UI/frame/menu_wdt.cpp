@@ -114,3 +114,5 @@ QScrollArea* MenuWdt::ScrollArea() const
 {
     return ui->menuScrollArea;
 }
+
+#include "moc_menu_wdt.cpp"

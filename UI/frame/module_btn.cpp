@@ -469,3 +469,5 @@ void DropFrame::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
 }
+
+#include "moc_module_btn.cpp"

@@ -35,3 +35,5 @@ QRect ModuleTab::GetItemRect(int index) const
                                                                   : nullptr;
     return (item && item->widget()) ? item->widget()->geometry() : QRect();
 }
+
+#include "moc_module_tab.cpp"

@@ -70,3 +70,5 @@ void PicTransferThread::run()
     for (const QString& orphan : thumbs)
         QFile::remove(m_strLitDir + orphan);
 }
+
+#include "moc_pic_transfer_thread.cpp"

@@ -28,3 +28,5 @@ void PlainPageForm::RefreshPage()
     // The language may have changed since the last login.
     m_pTitle->setText(ModuleBtn::GetPageTitle(m_nPage));
 }
+
+#include "moc_plain_page_form.cpp"

@@ -204,3 +204,5 @@ void CVersionDlg::AskInstall()
     }
     g_bInstallOnExit = laterPressed;
 }
+
+#include "moc_version_dlg.cpp"

@@ -1,6 +1,7 @@
 #include "live/history_panel.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
 #include "ui_history_panel.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr const char* kLogSource = "UI/history_panel";
 constexpr const char* kFolderIcon = ":/piccommon/tree/folder_expand.png";
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool isOnline(int state)
 {
@@ -149,3 +145,5 @@ void HistoryPanel::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     Refresh();
 }
+
+#include "moc_history_panel.cpp"

@@ -1,6 +1,7 @@
 #include "live/live_form.h"
 
 #include "alarm/alarm_out_ctrl_dlg.h"
+#include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "live/history_panel.h"
@@ -41,11 +42,6 @@
 #include <QTimer>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // More local recordings than this at once overload the disk; a stored limit
 // above it is brought down before recording everything.
@@ -667,3 +663,5 @@ void LiveForm::updatePlayCtrl()
     }
     m_playCtrl->UpdateSeqButtons(enabled, paused);
 }
+
+#include "moc_live_form.cpp"

@@ -108,3 +108,5 @@ void LivePlayCtrl::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     m_layout->hide();
 }
+
+#include "moc_live_play_ctrl.cpp"

@@ -2,6 +2,7 @@
 
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "common/client_log.h"
+#include "common/service.h"
 #include "dialogs/group_info.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -27,11 +28,6 @@ constexpr const char* kStarPicture = ":/piccommon/button/star_orange.png";
 constexpr int kGuidePlayDelayMs = 1000;
 // A recorder guided in plays this many of its cameras.
 constexpr int kGuideMaxChannels = 9;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool isOnline(int state)
 {
@@ -382,3 +378,5 @@ void LiveVideoChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& 
     if (rc != 0)
         ShowError(rc);
 }
+
+#include "moc_live_video_chn_panel.cpp"

@@ -50,3 +50,5 @@ void MultiSeqEditDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_multi_seq_edit_dlg.cpp"

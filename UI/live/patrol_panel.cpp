@@ -1,6 +1,7 @@
 #include "live/patrol_panel.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -25,11 +26,6 @@ constexpr const char* kLogSource = "UI/patrol_panel";
 constexpr int kRefreshDelayMs = 500;
 
 PatrolPanel::PatrolEditor g_editor;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString skinStyle(int id)
 {
@@ -281,3 +277,5 @@ void PatrolPanel::OnEventReport(const ServiceEvent& event)
     Q_UNUSED(event);
     ResetModel();
 }
+
+#include "moc_patrol_panel.cpp"

@@ -1,6 +1,7 @@
 #include "live/view_panel.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "dialogs/group_info.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -33,11 +34,6 @@ enum ButtonKind { kBtnMenu = 0, kBtnPlay = 1, kBtnAdd = 2, kBtnSequence = 3 };
 
 ViewPanel::ViewEditor g_editor;
 ViewPanel::IntervalAsker g_asker;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString skinStyle(int id)
 {
@@ -452,3 +448,5 @@ void ViewPanel::OnEdit()
     else
         notify(1, tr("View modified successfully."));
 }
+
+#include "moc_view_panel.cpp"

@@ -1,5 +1,6 @@
 #include "live/view_plan_panel.h"
 
+#include "common/service.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -39,11 +40,6 @@ constexpr int kMaxPlans = 999999;
 int g_planLimit = kMaxPlans;
 
 ViewPlanPanel::PlanEditor g_editor;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString skinStyle(int id)
 {
@@ -371,3 +367,5 @@ void ViewPlanPanel::OnDelete()
     }
     m_runningPlanId = -1;
 }
+
+#include "moc_view_plan_panel.cpp"

@@ -74,3 +74,5 @@ void ViewSaveDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_view_save_dlg.cpp"

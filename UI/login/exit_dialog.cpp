@@ -23,3 +23,5 @@ void ExitDialog::on_btnOK_clicked()
 {
     accept();
 }
+
+#include "moc_exit_dialog.cpp"

@@ -203,3 +203,5 @@ void LoginCloudDevice::showEvent(QShowEvent* event)
     const QPoint login = LoginDlg::instance()->pos();
     move(login.x() + 100, login.y());
 }
+
+#include "moc_login_cloud_device.cpp"

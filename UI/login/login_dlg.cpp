@@ -3,6 +3,7 @@
 #include "app/single_application.h"
 #include "common/client_log.h"
 #include "common/module_paths.h"
+#include "common/service.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
@@ -38,11 +39,6 @@ QTranslator* g_translator = nullptr;
 
 constexpr int kTitleBandHeight = 80;
 constexpr int kServerTextMax = 64;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString fromStd(const std::string& s)
 {
@@ -1112,3 +1108,5 @@ void LoginDlg::showEvent(QShowEvent* event)
         }
     }
 }
+
+#include "moc_login_dlg.cpp"

@@ -66,3 +66,5 @@ void LoginProgress::MoveToScreenCenter()
     const QRect r = screen->geometry();
     move(r.width() / 2 - width() / 2, r.height() / 2 - height() / 2);
 }
+
+#include "moc_login_progress.cpp"

@@ -225,3 +225,5 @@ void LoginVerDlg::on_btnBrowse_clicked()
         folder += QLatin1Char('/');
     ui->lineEdit->setText(folder);
 }
+
+#include "moc_login_verdlg.cpp"

@@ -87,3 +87,5 @@ ActionManager::~ActionManager()
     delete actSubStream;
     delete actThirdStream;
 }
+
+#include "moc_action_manager.cpp"

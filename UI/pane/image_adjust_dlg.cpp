@@ -191,3 +191,5 @@ bool ImageEnhance::eventFilter(QObject* watched, QEvent* event)
     }
     return DialogEx::eventFilter(watched, event);
 }
+
+#include "moc_image_adjust_dlg.cpp"

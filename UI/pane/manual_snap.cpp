@@ -345,3 +345,5 @@ void ManualSnap::DeletePicture()
     if (!m_folder.isEmpty() && QFileInfo::exists(m_folder))
         QDir().rmdir(m_folder);
 }
+
+#include "moc_manual_snap.cpp"

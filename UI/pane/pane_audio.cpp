@@ -215,3 +215,5 @@ void VideoBackground::OnStopIntercom()
 {
     emit finish_playsound(CServiceManager::GetInstance()->AvStopIntercom());
 }
+
+#include "moc_pane_audio.cpp"

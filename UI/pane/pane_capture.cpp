@@ -362,3 +362,5 @@ QString PaneCapture::RecordingClockText() const
 {
     return m_recClock.toString(QStringLiteral("hh:mm:ss"));
 }
+
+#include "moc_pane_capture.cpp"

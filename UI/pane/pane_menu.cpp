@@ -395,3 +395,5 @@ void PaneMenu::OnAudio()
 {
     emit sig_Audio();
 }
+
+#include "moc_pane_menu.cpp"

@@ -230,3 +230,5 @@ void PaneMouse::dropEvent(QDropEvent* event)
     // pane's error text there.
     emit play_file_dropped(path);
 }
+
+#include "moc_pane_mouse.cpp"

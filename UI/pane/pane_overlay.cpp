@@ -169,3 +169,5 @@ void PaneOverlay::HideTools()
     Tools().centralStrip->hide();
     Tools().slider->hide();
 }
+
+#include "moc_pane_overlay.cpp"

@@ -279,3 +279,5 @@ void PanePlayback::OnToggleInstant()
     if (m_returnChannel > 0)
         emit return_to_live(m_returnChannel, m_returnStream);
 }
+
+#include "moc_pane_playback.cpp"

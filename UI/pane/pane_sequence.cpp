@@ -101,3 +101,5 @@ void PaneSequence::SetOfflineViewRes(const CViewRes& res)
     }
     m_pane.ShowError(kCameraOffline);
 }
+
+#include "moc_pane_sequence.cpp"

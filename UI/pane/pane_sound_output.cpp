@@ -127,3 +127,5 @@ qint64 PaneSoundOutput::writeData(const char*, qint64)
 {
     return -1;
 }
+
+#include "moc_pane_sound_output.cpp"

@@ -173,3 +173,5 @@ void RecordCut::onBtnCancelClicked()
 {
     reject();
 }
+
+#include "moc_record_cut.cpp"

@@ -830,3 +830,5 @@ void VideoBackground::OnPlayLocalFile(N_HWND pPlayWnd, QString strPath)
 {
     emit finish_localfile(CServiceManager::GetInstance()->AvFilePlay(pPlayWnd, strPath), strPath);
 }
+
+#include "moc_video_background.cpp"

@@ -213,3 +213,5 @@ void VideoCameraInfo::showEvent(QShowEvent* event)
     activateWindow();
     SetDefaultButton(btnCloseDlg);
 }
+
+#include "moc_video_camera_info.cpp"

@@ -11,3 +11,5 @@ void VideoLabel::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoveSig(event->localPos().toPoint());
     QLabel::mouseMoveEvent(event);
 }
+
+#include "moc_video_label.cpp"

@@ -97,3 +97,5 @@ bool VideoLinkBall::eventFilter(QObject* obj, QEvent* event)
     }
     return QWidget::eventFilter(obj, event);
 }
+
+#include "moc_video_link_ball.cpp"

@@ -323,3 +323,5 @@ void VideoPlayCtrl::hideEvent(QHideEvent* event)
     m_timer->stop();
     HidePopups();
 }
+
+#include "moc_video_play_ctrl.cpp"

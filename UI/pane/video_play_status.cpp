@@ -238,3 +238,5 @@ void VideoPlayStatus::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     emit setCtrlPanel();
 }
+
+#include "moc_video_play_status.cpp"

@@ -406,3 +406,5 @@ void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool l
     if (live && tools)
         menu.addAction(a.actPlayLocal);
 }
+
+#include "moc_video_play_status_bean.cpp"

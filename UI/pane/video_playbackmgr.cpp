@@ -905,3 +905,5 @@ void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* result)
     delete result;
     emit refresh_dailyrecresult(copy);
 }
+
+#include "moc_video_playbackmgr.cpp"

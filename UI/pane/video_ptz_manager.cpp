@@ -1,6 +1,7 @@
 #include "pane/video_ptz_manager.h"
 
 #include "common/clock_timer.h"
+#include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "pane/video_play_status_bean.h"
@@ -34,11 +35,6 @@ bool isDrawing(int mode)
 bool isMouseView(int mode)
 {
     return mode == VIDEO_AREA_FISHEYE || mode == VIDEO_AREA_TRACKING;
-}
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
 }
 
 } // namespace
@@ -595,3 +591,5 @@ void VideoPtzManager::ShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
+
+#include "moc_video_ptz_manager.cpp"

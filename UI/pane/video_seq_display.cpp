@@ -131,3 +131,5 @@ void VideoSeqDisplay::OnTimeout()
     ++m_index;
     PlayCurrent();
 }
+
+#include "moc_video_seq_display.cpp"

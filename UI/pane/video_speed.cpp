@@ -88,3 +88,5 @@ bool VideoSpeed::eventFilter(QObject* obj, QEvent* event)
     }
     return false;
 }
+
+#include "moc_video_speed.cpp"

@@ -158,3 +158,5 @@ void VideoVolume::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
     hide();
 }
+
+#include "moc_video_volume.cpp"

@@ -61,3 +61,5 @@ void PlaybackCustomTag::showEvent(QShowEvent* event)
     ui->btnOK->setFocus();
     SetDefaultButton(ui->btnOK);
 }
+
+#include "moc_playback_custom_tag.cpp"

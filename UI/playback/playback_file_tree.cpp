@@ -234,3 +234,5 @@ void FileTreeDelegate::DrawFoldAndText(QPainter* painter, const QStyleOptionView
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
 }
+
+#include "moc_playback_file_tree.cpp"

@@ -232,3 +232,5 @@ void PlaybackFileView::on_pushTreeItemButton(long button, const QModelIndex& ind
     if (button == kPlayButton)
         Play(index);
 }
+
+#include "moc_playback_file_view.cpp"

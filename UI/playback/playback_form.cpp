@@ -1702,3 +1702,5 @@ void PlayBackForm::OnRefreshDailyRecResult(CRecMonthResult& result)
     else if (result.lRequester == 0)
         m_calendar->SetRecordMarks(result);
 }
+
+#include "moc_playback_form.cpp"

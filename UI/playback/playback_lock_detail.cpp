@@ -72,3 +72,5 @@ void PlaybackLockDetail::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_playback_lock_detail.cpp"

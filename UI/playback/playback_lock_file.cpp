@@ -243,3 +243,5 @@ bool PlaybackLockFile::GetSelectedLock(CPlaybackLockInfo& out) const
     PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select one item.")));
     return false;
 }
+
+#include "moc_playback_lock_file.cpp"

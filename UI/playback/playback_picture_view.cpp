@@ -115,3 +115,5 @@ void PlaybackPictureView::PictureChanged(CHN_ID channel, int position)
         }
     }
 }
+
+#include "moc_playback_picture_view.cpp"

@@ -487,3 +487,5 @@ void PlaybackPlayctrl::UpdateState(bool sync, RECORD_SRC_E source, bool noRecord
         btnStepForward->setEnabled(playing && stepping);
     }
 }
+
+#include "moc_playback_playctrl.cpp"

@@ -274,3 +274,5 @@ void PlaybackRightPanel::OnBtnTagDel()
     if (m_tagView->GetSelectedTag(tag))
         emit modify_del_tag(tag, true);
 }
+
+#include "moc_playback_right_panel.cpp"

@@ -234,3 +234,5 @@ void PlaybackTagView::OnFilter(QString keyword)
     m_filter = keyword;
     m_model->Filter(keyword);
 }
+
+#include "moc_playback_tag_view.cpp"

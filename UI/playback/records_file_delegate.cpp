@@ -256,3 +256,5 @@ QSize RecordTagDelegate::sizeHint(const QStyleOptionViewItem& option,
         return QSize(option.rect.width(), 48);
     return QSize(222, item->bean.kind == kChannelRow ? 34 : 48);
 }
+
+#include "moc_records_file_delegate.cpp"

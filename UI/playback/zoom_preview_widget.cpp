@@ -158,3 +158,5 @@ void ZoomPreviewWidget::VideoPlayDisSet()
 {
     m_pane->HideOverlays();
 }
+
+#include "moc_zoom_preview_widget.cpp"

@@ -128,3 +128,5 @@ void RecPlanCopyTo::GetSelected(QList<qint64>& out)
         if (!out.contains(id))
             out.append(id);
 }
+
+#include "moc_recplan_copy_to.cpp"

@@ -155,3 +155,5 @@ void AddHolidayDlg::setDate_slot()
     m_date = FormatDate(m_calendar->selectedDate());
     emit date_sig(m_date);
 }
+
+#include "moc_recplan_dialogs.cpp"

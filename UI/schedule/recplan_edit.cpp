@@ -457,3 +457,5 @@ void RecPlanEdit::showEvent(QShowEvent* event)
     if (m_save->isVisible())
         SetDefaultButton(m_save);
 }
+
+#include "moc_recplan_edit.cpp"

@@ -316,3 +316,5 @@ void RecPlanForm::on_localStorageBtn_clicked()
     CDeviceBean device;
     CServiceManager::GetInstance()->DevGetElement(m_deviceId, device);
 }
+
+#include "moc_recplan_form.cpp"

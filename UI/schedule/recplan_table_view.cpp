@@ -521,3 +521,5 @@ void RecPlanTableViewEx::AdjustTimeSectionPos(int)
     m_editor->setVisible(inside);
     viewport()->update();
 }
+
+#include "moc_recplan_table_view.cpp"

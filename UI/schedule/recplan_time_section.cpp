@@ -293,3 +293,5 @@ void RecPlanTimeSection::mouseMoveEvent(QMouseEvent* event)
         setCursor(Qt::ArrowCursor);
     QWidget::mouseMoveEvent(event);
 }
+
+#include "moc_recplan_time_section.cpp"

@@ -460,3 +460,5 @@ void TxtErrCode::InitErrText()
     m_errText.insert(11602, tr("The device already exists."));
     m_errText.insert(11605, tr("The number of devices reached the upper limit."));
 }
+
+#include "moc_txt_err_code.cpp"

@@ -142,3 +142,5 @@ void TxtLogStr::InitLogText()
     m_logText.insert(123, tr("modify %1 alarm-triggered %2 playing on video wall configuration"));
     m_logText.insert(124, tr("alarm triggered playing on video wall(%1)"));
 }
+
+#include "moc_txt_log_str.cpp"

@@ -383,3 +383,5 @@ QString GetDevTimeText(CHN_ID id, unsigned int time)
     }
     return CCommonUtil::GetLocalTimeString(int(time));
 }
+
+#include "moc_txt_rc.cpp"

@@ -269,3 +269,5 @@ void RecordDownloadDelegate::PaintProgress(QPainter* painter, const QRect& cell,
     }
     painter->drawText(StateTextRect(cell, state), flags, StateText(state));
 }
+
+#include "moc_download_info_model.cpp"

@@ -25,3 +25,5 @@ void MultiDownloadChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBea
     if (rc != 0)
         ShowError(rc);
 }
+
+#include "moc_multi_download_chn_panel.cpp"

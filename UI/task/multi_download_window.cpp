@@ -1,5 +1,6 @@
 #include "task/multi_download_window.h"
 
+#include "common/service.h"
 #include "ui_multi_download_window.h"
 
 #include "common/client_log.h"
@@ -31,11 +32,6 @@ const QString kShownTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
 // Room the item view leaves on each side of a cell's text, and a little more.
 constexpr int kCellTextMargin = 8;
 constexpr qlonglong kAllChannels = 0;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 void ShowPop(int kind, const QString& text)
 {
@@ -467,3 +463,5 @@ void MultiDownloadWindow::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_multi_download_window.cpp"

@@ -638,3 +638,5 @@ void RecordDownload::SaveDownloadSpeed()
     if (wrc != 0)
         showPop(0, TxtErrCode::GetInstance()->GetErrText(wrc));
 }
+
+#include "moc_record_download.cpp"

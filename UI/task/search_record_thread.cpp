@@ -26,3 +26,5 @@ int SearchRecordThread::RunTask()
     }
     return 0;
 }
+
+#include "moc_search_record_thread.cpp"

@@ -398,3 +398,5 @@ void UpgradeDelegate::PaintBatch(QPainter* painter, const QStyleOptionViewItem& 
     }
     painter->setPen(pen);
 }
+
+#include "moc_task_tree.cpp"

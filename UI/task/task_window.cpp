@@ -1,5 +1,6 @@
 #include "task/task_window.h"
 
+#include "common/service.h"
 #include "ui_task_window.h"
 
 #include "common/clock_timer.h"
@@ -19,11 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 constexpr int kSpeedInterval = 2000;
 
@@ -584,3 +580,5 @@ void TaskWindow::UpdateBatchItemResult(int batchId, long long deviceId, int resu
         ui->treeView_device->setExpanded(m_treeModel->index(row, 0), shown.at(row));
     }
 }
+
+#include "moc_task_window.cpp"

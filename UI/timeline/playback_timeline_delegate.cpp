@@ -213,3 +213,5 @@ void PlayBackTimelineDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     }
     painter->restore();
 }
+
+#include "moc_playback_timeline_delegate.cpp"

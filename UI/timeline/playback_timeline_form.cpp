@@ -596,3 +596,5 @@ bool PlayBackTimelineForm::eventFilter(QObject* watched, QEvent* event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+#include "moc_playback_timeline_form.cpp"

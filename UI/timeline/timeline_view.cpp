@@ -206,3 +206,5 @@ bool RecordResultModel::setData(const QModelIndex& index, const QVariant& value,
     Q_UNUSED(role);
     return index.isValid() && index.row() >= 0 && index.column() >= 0 && index.model();
 }
+
+#include "moc_timeline_view.cpp"

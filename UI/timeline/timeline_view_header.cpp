@@ -374,3 +374,5 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
     }
     painter->restore();
 }
+
+#include "moc_timeline_view_header.cpp"

@@ -106,3 +106,5 @@ void AddChannelDialog::OnAddItem()
     emit add_channels(m_folder, ids);
     accept();
 }
+
+#include "moc_add_channel_dialog.cpp"

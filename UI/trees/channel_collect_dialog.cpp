@@ -44,3 +44,5 @@ void ChannelCollectDialog::OnAddItem()
     emit add_one_chn(m_channel);
     done(1);
 }
+
+#include "moc_channel_collect_dialog.cpp"

@@ -545,3 +545,5 @@ void CollectPanel::ShowError(int code)
 {
     ShowNotice(0, TxtErrCode::GetInstance()->GetErrText(code));
 }
+
+#include "moc_collect_panel.cpp"

@@ -703,3 +703,5 @@ void DevicePanel::ShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
+
+#include "moc_device_panel.cpp"

@@ -115,3 +115,5 @@ void LogicDevicePanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& c
         channels.splice(channels.end(), part);
     }
 }
+
+#include "moc_logic_device_panel.cpp"

@@ -106,3 +106,5 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long buttonId, const QModelInd
     m_selectedChn = item->bean.kind == TREE_NODE_CHANNEL ? TreeIdToInt64(item->bean.id) : -1;
     emit select_chn(m_selectedChn);
 }
+
+#include "moc_playback_video_chn_panel.cpp"

@@ -246,3 +246,5 @@ bool Sidebar::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_sidebar.cpp"

@@ -228,3 +228,5 @@ void TreePanel::CreateChannelItem(const CChannelBean& channel, int deviceKind, T
         item.overlayPictures.append(QString::fromLatin1(kCloudSign));
     m_model->AddItem(item, parent);
 }
+
+#include "moc_tree_panel.cpp"

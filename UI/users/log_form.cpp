@@ -2,6 +2,7 @@
 #include "common/csv_writer.h"
 #include "dialogs/export_path.h"
 
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_log_str.h"
@@ -27,14 +28,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 // ---- LogModel -------------------------------------------------------------
 
@@ -552,3 +546,5 @@ void LogForm::on_exportBtn_clicked()
     }
     PageMessages::ShowPop(1, tr("Logs exported successfully."));
 }
+
+#include "moc_log_form.cpp"

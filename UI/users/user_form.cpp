@@ -1,5 +1,6 @@
 #include "users/user_form.h"
 
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_rc.h"
 #include "users/user_info.h"
@@ -14,14 +15,7 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
-namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 UserForm::UserForm(QWidget* parent)
     : PageForm(parent)
@@ -213,3 +207,5 @@ void UserForm::onFilter(const QString& keyword)
     m_model->SetFilter(keyword);
     m_model->UpdateAllChecked();
 }
+
+#include "moc_user_form.cpp"

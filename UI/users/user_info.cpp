@@ -1,5 +1,6 @@
 #include "users/user_info.h"
 
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
@@ -26,11 +27,6 @@
 namespace {
 
 const QString kCheckLabel = QStringLiteral("\u221A");
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Rights that are granted without choosing cameras or devices.
 bool menuOnly(int code)
@@ -763,3 +759,5 @@ void UserInfo::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_user_info.cpp"

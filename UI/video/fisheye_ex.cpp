@@ -209,3 +209,5 @@ void CFisheyeEx::mouseMoveEvent(QMouseEvent* event)
         move(event->globalPos() - m_pressPoint);
     QDialog::mouseMoveEvent(event);
 }
+
+#include "moc_fisheye_ex.cpp"

@@ -90,3 +90,5 @@ void LiveAddPreset::on_oCancelBtn_clicked()
 {
     close();
 }
+
+#include "moc_live_add_preset.cpp"

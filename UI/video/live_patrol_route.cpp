@@ -389,3 +389,5 @@ void LivePatrolRoute::showEvent(QShowEvent* event)
     SetDefaultButton(m_btnOk);
     m_btnOk->setFocus();
 }
+
+#include "moc_live_patrol_route.cpp"

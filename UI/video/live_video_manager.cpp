@@ -316,3 +316,5 @@ void LiveVideoManager::slotSetSelPaneByChn(CHN_ID lChnId, int lStream)
     }
     OnPlayStream(lChnId, lStream, false, false);
 }
+
+#include "moc_live_video_manager.cpp"

@@ -241,3 +241,5 @@ void LiveWatchDlg::on_btnCancel_clicked()
 {
     close();
 }
+
+#include "moc_live_watch_dlg.cpp"

@@ -322,3 +322,5 @@ void PatrolPointTable::GotoRowPreset(int row)
         return;
     emit prePresetId(record->PresetNumber(), record->presetCombo->currentIndex() >= 0);
 }
+
+#include "moc_patrol_point_table.cpp"

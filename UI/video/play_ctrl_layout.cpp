@@ -300,3 +300,5 @@ void PlayCtrlLayout::MakeCustomLayoutIcon(CCustomLayout& record)
     unsigned int drawn = 0;
     CCommonUtil::DrawCustomLayoutIcon(record, 0, 0, drawn, pen);
 }
+
+#include "moc_play_ctrl_layout.cpp"

@@ -19,3 +19,5 @@ void PatrolComboBoxInPtz::showPopup()
     emit showPatrolList();
     CustomBaseComboBox::showPopup();
 }
+
+#include "moc_ptz_combos.cpp"

@@ -732,3 +732,5 @@ void PtzPanel::UpdateCruiseStatus()
             SetEnabled({"btnPatrolEdit"}, false);
     }
 }
+
+#include "moc_ptz_panel.cpp"

@@ -193,3 +193,5 @@ void CSmartSearch::OnMouseRelease(QPoint p)
     SendArea();
     emit area_changed();
 }
+
+#include "moc_smart_search.cpp"

@@ -832,3 +832,5 @@ int VideoManager::GetPlayPane() const
     }
     return m_selPane >= 0 && m_selPane < n ? m_selPane : 0;
 }
+
+#include "moc_video_manager.cpp"

@@ -1146,3 +1146,5 @@ void VideoPlay::ResetPanel()
     }
     update();
 }
+
+#include "moc_video_play.cpp"

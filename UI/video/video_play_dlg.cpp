@@ -50,3 +50,5 @@ void VideoPlayDlg::resizeEvent(QResizeEvent* event)
     m_pane->resize(width(), height());
     QDialog::resizeEvent(event);
 }
+
+#include "moc_video_play_dlg.cpp"

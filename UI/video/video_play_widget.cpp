@@ -444,3 +444,5 @@ void VideoPlayWidget::wheelEvent(QWheelEvent* event)
     m_zoomed = 1;
     update();
 }
+
+#include "moc_video_play_widget.cpp"

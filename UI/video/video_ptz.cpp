@@ -272,3 +272,5 @@ void VideoPtz::on_btnWatch_clicked()
     if (dlg.Init() == 0)
         dlg.exec();
 }
+
+#include "moc_video_ptz.cpp"

@@ -155,3 +155,5 @@ void VideoPtzFixed::RouteDelete(int number)
     if (const int rc = CServiceManager::GetInstance()->PtzDelCruise(m_chnId, number))
         ShowError(rc);
 }
+
+#include "moc_video_ptzfixed.cpp"

@@ -244,3 +244,5 @@ void CustomVideoSeqDisplay::PauseResume()
     else
         m_timer->start(m_interval * 1000);
 }
+
+#include "moc_view_sequences.cpp"

@@ -64,3 +64,5 @@ void WidgetForm::closeEvent(QCloseEvent* event)
     // nothing here touches the frame after it.
     emit wdtClosedSelf(this);
 }
+
+#include "moc_widget_form.cpp"

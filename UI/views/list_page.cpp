@@ -125,3 +125,5 @@ void ListPageForm::mouseEnterEncView(const QModelIndex& index)
 {
     m_model->SetHoverRow(index.row());
 }
+
+#include "moc_list_page.cpp"

@@ -44,3 +44,5 @@ void PatrolChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& cha
     if (rc != 0)
         ShowError(rc);
 }
+
+#include "moc_patrol_chn_panel.cpp"

@@ -144,3 +144,5 @@ void PatrolDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_patrol_dlg.cpp"

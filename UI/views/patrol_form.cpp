@@ -42,3 +42,5 @@ int PatrolForm::DeleteRecords(std::list<CBatchTaskResult>& items)
 {
     return CServiceManager::GetInstance()->PatrolDelElements(items);
 }
+
+#include "moc_patrol_form.cpp"

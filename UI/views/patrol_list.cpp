@@ -1,6 +1,7 @@
 #include "views/patrol_list.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "ui_patrol_list.h"
 
 #include "skin/stream_type_text.h"
@@ -22,11 +23,6 @@
 namespace {
 
 const QString kCheckLabel = QStringLiteral("\u221A");
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 const char kLogSrc[] = "UI/patrol_list";
 
@@ -553,3 +549,5 @@ void PatrolList::mouseEnterView(const QModelIndex& index)
 {
     model->SetHoverRow(index.row());
 }
+
+#include "moc_patrol_list.cpp"

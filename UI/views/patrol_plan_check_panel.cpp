@@ -87,3 +87,5 @@ void PatrolPlanCheckPanel::on_Filter(QString keyword)
     m_keyword = keyword;
     m_model->Filter(keyword);
 }
+
+#include "moc_patrol_plan_check_panel.cpp"

@@ -223,3 +223,5 @@ void PatrolPlanDlg::slotChangebtnAddType()
     oChn->GetCheckedItems(items);
     btnAdd->setEnabled(!items.empty());
 }
+
+#include "moc_patrol_plan_dlg.cpp"

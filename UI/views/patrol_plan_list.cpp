@@ -353,3 +353,5 @@ bool PatrolPlanList::ContainsItem(qint64 id) const
             return true;
     return false;
 }
+
+#include "moc_patrol_plan_list.cpp"

@@ -1,6 +1,7 @@
 #include "views/view_config_dlg.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/play_select_stream.h"
 #include "skin/style_sheet.h"
@@ -28,11 +29,6 @@
 namespace {
 
 const char kLogSrc[] = "UI/viewconfig_dlg";
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The code the library re-finds a device by: its registration code, or its
 // serial code when it has none.
@@ -505,3 +501,5 @@ void ViewConfigDlg::on_btnCancel_clicked()
 {
     reject();
 }
+
+#include "moc_view_config_dlg.cpp"

@@ -44,3 +44,5 @@ int ViewConfigForm::DeleteRecords(std::list<CBatchTaskResult>& items)
 {
     return CServiceManager::GetInstance()->ViewDelElements(items);
 }
+
+#include "moc_view_config_form.cpp"

@@ -207,3 +207,5 @@ void ViewConfigPane::dropEvent(QDropEvent* event)
     else
         event->ignore();
 }
+
+#include "moc_view_config_pane.cpp"

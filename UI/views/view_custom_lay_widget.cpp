@@ -304,3 +304,5 @@ void ViewCustomLayWidget::paintEvent(QPaintEvent* event)
             p.drawRect(QRect(QPoint(xAt(c), yAt(r)), QPoint(xAt(c + w), yAt(r + h))));
         }));
 }
+
+#include "moc_view_custom_lay_widget.cpp"

@@ -279,3 +279,5 @@ void ViewCustomLayoutdlg::on_btn_SpliceCancel_clicked()
 {
     grid->OnCancelJoinSlots();
 }
+
+#include "moc_view_custom_layout_dlg.cpp"

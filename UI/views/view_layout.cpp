@@ -38,3 +38,5 @@ void ViewLayout::on_btnLayout_clicked()
     chooser->move(below);
     chooser->show();
 }
+
+#include "moc_view_layout.cpp"

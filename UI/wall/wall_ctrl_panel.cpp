@@ -142,3 +142,5 @@ void WallCtrlPanel::OnClearPane()
     m_pane->PlayLive(0, 0, 0);
     SetCurPane(m_pane);
 }
+
+#include "moc_wall_ctrl_panel.cpp"

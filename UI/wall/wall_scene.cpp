@@ -391,3 +391,5 @@ void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int st
     if (WallPane* pane = GetCurPane())
         emit sel_chn(pane->Channel());
 }
+
+#include "moc_wall_scene.cpp"

@@ -113,3 +113,5 @@ void WallSelectDlg::OnWallChosen(int index)
     m_scene->SetWall(wall, cap);
     m_scene->RefreshScene();
 }
+
+#include "moc_wall_select_dlg.cpp"

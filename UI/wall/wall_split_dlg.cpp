@@ -157,3 +157,5 @@ void WallSplitDlg::GetSceneWnds(std::list<CVideoWallSceneWndInfo>& out) const
         out.push_back(w);
     }
 }
+
+#include "moc_wall_split_dlg.cpp"

@@ -281,3 +281,5 @@ void CalendarDate::showEvent(QShowEvent* event)
     slotBtnStatus();
     QWidget::showEvent(event);
 }
+
+#include "moc_calendar_date.cpp"

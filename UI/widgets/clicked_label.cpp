@@ -64,3 +64,5 @@ void ClickedLabel::contextMenuEvent(QContextMenuEvent* event)
     menu->exec(mapToGlobal(event->pos()));
     delete menu;
 }
+
+#include "moc_clicked_label.cpp"

@@ -93,3 +93,5 @@ int CbxIdType::GetCurrentType() const
 {
     return currentIndex() < 0 ? 0 : currentData(Qt::UserRole).toInt();
 }
+
+#include "moc_combo_box_ex.cpp"

@@ -18,3 +18,5 @@ void CommonDateTimeEdit::SetTodayEnd()
 {
     setDateTime(QDateTime(QDate::currentDate(), QTime(23, 59, 59, 0)));
 }
+
+#include "moc_common_datetime_edit.cpp"

@@ -98,3 +98,5 @@ void CommonTipWdt::paintEvent(QPaintEvent* event)
         painter.drawPolygon(pointer, Qt::OddEvenFill);
     QWidget::paintEvent(event);
 }
+
+#include "moc_common_tip_wdt.cpp"

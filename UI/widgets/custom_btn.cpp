@@ -162,3 +162,5 @@ void CustomPicBtn::SetPictureFiles(const QString& normal, const QString& hover,
         setIconSize(size);
     }
 }
+
+#include "moc_custom_btn.cpp"

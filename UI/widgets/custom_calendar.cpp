@@ -497,3 +497,5 @@ void CustomCalendar::hideEvent(QHideEvent* event)
     }
     QWidget::hideEvent(event);
 }
+
+#include "moc_custom_calendar.cpp"

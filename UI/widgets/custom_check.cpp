@@ -143,3 +143,5 @@ QSize CustomCenterCheck::minimumSizeHint() const
 {
     return m_pCheck->minimumSizeHint();
 }
+
+#include "moc_custom_check.cpp"

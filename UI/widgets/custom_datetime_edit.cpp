@@ -71,3 +71,5 @@ CustomDateTime::CustomDateTime(QWidget* parent)
     setMaximumDateTime(kMaxDateTime);
     setMinimumDateTime(kMinDateTime);
 }
+
+#include "moc_custom_datetime_edit.cpp"

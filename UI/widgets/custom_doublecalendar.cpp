@@ -470,3 +470,5 @@ void CDoubleCalendar::hideEvent(QHideEvent* event)
     emit closed(true);
     QWidget::hideEvent(event);
 }
+
+#include "moc_custom_doublecalendar.cpp"

@@ -447,3 +447,5 @@ void CDoubleMonth::hideEvent(QHideEvent* event)
     emit closed(true);
     QWidget::hideEvent(event);
 }
+
+#include "moc_custom_doublemonth.cpp"

@@ -72,3 +72,5 @@ void CustomHeightLabel::mouseReleaseEvent(QMouseEvent* event)
     if (rect().contains(p))
         emit sigLabelClicked();
 }
+
+#include "moc_custom_height_label.cpp"

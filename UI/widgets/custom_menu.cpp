@@ -103,3 +103,5 @@ CustomAction::CustomAction(const QString& text, QObject* parent)
 }
 
 CustomAction::~CustomAction() = default;
+
+#include "moc_custom_menu.cpp"

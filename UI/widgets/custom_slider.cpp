@@ -60,3 +60,5 @@ void CustomSlider::OnTimeOut()
 {
     emit sliderTimeout(m_hoverPoint, m_hoverPosition);
 }
+
+#include "moc_custom_slider.cpp"

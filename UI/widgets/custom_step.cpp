@@ -190,3 +190,5 @@ void CustomStep::slotBtnClicked(int index)
     if (index < steps.size())
         emit sigBtnClicked(index);
 }
+
+#include "moc_custom_step.cpp"

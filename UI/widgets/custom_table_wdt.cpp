@@ -174,3 +174,5 @@ QString TableWidgetItemEx::GetText() const
 {
     return text().mid(kIndent.size());
 }
+
+#include "moc_custom_table_wdt.cpp"

@@ -100,3 +100,5 @@ void CustomTimeEdit::slotStyleChanged(bool closed)
     style()->unpolish(this);
     style()->polish(this);
 }
+
+#include "moc_custom_time_edit.cpp"

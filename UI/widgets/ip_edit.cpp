@@ -249,3 +249,5 @@ std::string ULongIpToString(quint32 ip)
 {
     return ToStdString(QHostAddress(ip).toString());
 }
+
+#include "moc_ip_edit.cpp"

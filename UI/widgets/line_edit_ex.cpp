@@ -251,3 +251,5 @@ void TemperatureEdit::OnEditEnd()
     else if (v > m_dMax)
         setText(QString::number(m_dMax, 'g'));
 }
+
+#include "moc_line_edit_ex.cpp"

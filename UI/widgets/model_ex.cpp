@@ -424,3 +424,5 @@ void ModelEx::UpdateAllChecked()
     m_allChecked = all;
     emit AllCheckedChanged(all);
 }
+
+#include "moc_model_ex.cpp"

@@ -311,3 +311,5 @@ void CommonPageWdt::slotCurrentPageEdit()
     RefreshPageButtons();
     EmitPageChange();
 }
+
+#include "moc_page_bar.cpp"

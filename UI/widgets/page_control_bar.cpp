@@ -310,3 +310,5 @@ void CommonPageControlWdt::OnPerPageNumChanged(int)
     m_ulCurrentPage = 1;
     EmitPageSearch();
 }
+
+#include "moc_page_control_bar.cpp"

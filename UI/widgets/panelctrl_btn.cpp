@@ -193,3 +193,5 @@ void PanelCtrlBtnGroupPanel::OnShowHideMutexPanelPoint(PanelCtrlBtnGroup* sender
         }
     }
 }
+
+#include "moc_panelctrl_btn.cpp"

@@ -5,3 +5,5 @@ ParentDelegate::ParentDelegate(QObject* parent)
 {}
 
 ParentDelegate::~ParentDelegate() = default;
+
+#include "moc_parent_delegate.cpp"

@@ -125,3 +125,5 @@ void PicTableWidget::UpdateCheckedKeys(QList<qint64>& keys) const
         }
     }
 }
+
+#include "moc_pic_table_widget.cpp"

@@ -212,3 +212,5 @@ void PictureEnlarge::leaveEvent(QEvent* event)
     pEnlargeBtn->hide();
     QWidget::leaveEvent(event);
 }
+
+#include "moc_picture_enlarge.cpp"

@@ -101,3 +101,5 @@ void PictureFullScreen::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     ScaleToWindow();
 }
+
+#include "moc_picture_full_screen.cpp"

@@ -261,3 +261,5 @@ bool CScopeSelectWgt::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_scope_select_wgt.cpp"

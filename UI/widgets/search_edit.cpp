@@ -125,3 +125,5 @@ void SearchEdit::SetFrameState(const char* state)
     ui->SearchFrame->setProperty("state", QString::fromLatin1(state));
     ui->SearchFrame->setStyle(style());
 }
+
+#include "moc_search_edit.cpp"

@@ -247,3 +247,5 @@ void CShowPictureWidget::resizeEvent(QResizeEvent* event)
     if (event)
         QWidget::resizeEvent(event);
 }
+
+#include "moc_show_picture_widget.cpp"

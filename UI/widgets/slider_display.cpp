@@ -71,3 +71,5 @@ void ImageSlider::wheelEvent(QWheelEvent* event)
 {
     event->accept();
 }
+
+#include "moc_slider_display.cpp"

@@ -442,3 +442,5 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, textArea.width()));
     painter->setPen(pen);
 }
+
+#include "moc_tableview_ex.cpp"

@@ -299,3 +299,5 @@ void CTimeSelectWgt::hideEvent(QHideEvent* event)
     emit sigClosed(true);
     QWidget::hideEvent(event);
 }
+
+#include "moc_time_select.cpp"

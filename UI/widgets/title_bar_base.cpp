@@ -57,3 +57,5 @@ void TitleBarBase::mouseMoveEvent(QMouseEvent* event)
     target->move(target->pos() + (now - pressPos));
     pressPos = now;
 }
+
+#include "moc_title_bar_base.cpp"

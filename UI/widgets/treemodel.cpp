@@ -840,3 +840,5 @@ void TreeModel::RepaintView()
     if (m_view)
         m_view->viewport()->update();
 }
+
+#include "moc_treemodel.cpp"

@@ -521,3 +521,5 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     const int width = base + textWidth + kButtonStep * item->buttons.size() + 6;
     return QSize(std::max(option.rect.width(), width), 28);
 }
+
+#include "moc_treeviewex.cpp"

@@ -52,3 +52,5 @@ QWidget* WidgetTitle::DragTarget() const
 {
     return bMovable ? parentWidget() : nullptr;
 }
+
+#include "moc_widget_title.cpp"

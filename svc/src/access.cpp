@@ -30,7 +30,7 @@ namespace {
 // What a simulated terminal holds.
 constexpr int kMaxLibraries = 16;
 constexpr int kMaxPersons = 5000;
-constexpr int kMaxNameChars = 20;
+constexpr int kMaxAccessNameChars = 20;
 constexpr int kMaxNumberChars = 15;
 constexpr int kMaxIdChars = 20;
 constexpr int kMaxRemarkChars = 20;
@@ -140,7 +140,7 @@ int checkLibName(const QString& name)
 {
     if (name.isEmpty())
         return AccessErr::EMPTY_NAME;
-    return name.size() > kMaxNameChars ? int(AccessErr::NAME_TOO_LONG) : 0;
+    return name.size() > kMaxAccessNameChars ? int(AccessErr::NAME_TOO_LONG) : 0;
 }
 
 bool matches(const QString& text, const char* pattern)
@@ -157,7 +157,7 @@ int checkPerson(const CFaceInfo& p, bool withPicture)
     const QString name = QString::fromStdString(p.name);
     if (name.isEmpty())
         return AccessErr::EMPTY_NAME;
-    if (name.size() > kMaxNameChars)
+    if (name.size() > kMaxAccessNameChars)
         return AccessErr::NAME_TOO_LONG;
     if (p.number.isEmpty())
         return AccessErr::EMPTY_NUMBER;
@@ -190,11 +190,6 @@ int checkPerson(const CFaceInfo& p, bool withPicture)
 std::string pictureIdOf(long long personId)
 {
     return "access-person-" + std::to_string(personId);
-}
-
-void post(int code, long long p1, long long p2 = 0)
-{
-    svc::core().bus().post(CEventBean(code, p1, p2));
 }
 
 } // namespace
@@ -281,7 +276,7 @@ int SvcAccess::AccessAddLib(long long devId, CFaceLibInfo& lib)
     lib.count = 0;
     svcLog(2, "svc/access", __LINE__,
            QStringLiteral("Library %1 added to terminal %2").arg(newId).arg(devId));
-    post(SvcEvent::ACCESS_LIB_CHANGED, newId, 0);
+    svc::postEvent(SvcEvent::ACCESS_LIB_CHANGED, newId, 0);
     return 0;
 }
 
@@ -314,7 +309,7 @@ int SvcAccess::AccessEditLib(CFaceLibInfo& lib)
         return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc == 0)
-        post(SvcEvent::ACCESS_LIB_CHANGED, lib.id, 2);
+        svc::postEvent(SvcEvent::ACCESS_LIB_CHANGED, lib.id, 2);
     return rc;
 }
 
@@ -338,7 +333,7 @@ int SvcAccess::AccessDeleteLib(long long libId, int mode)
     if (rc != 0)
         return rc;
     svcLog(2, "svc/access", __LINE__, QStringLiteral("Library %1 deleted").arg(libId));
-    post(SvcEvent::ACCESS_LIB_CHANGED, libId, 1);
+    svc::postEvent(SvcEvent::ACCESS_LIB_CHANGED, libId, 1);
     return 0;
 }
 
@@ -402,7 +397,7 @@ int SvcAccess::AccessBatchAddFace(const long long& libId, std::list<CFaceInfo>& 
     if (added > 0) {
         svcLog(2, "svc/access", __LINE__,
                QStringLiteral("%1 persons added to library %2").arg(added).arg(libId));
-        post(SvcEvent::ACCESS_LIB_PERSONS, libId);
+        svc::postEvent(SvcEvent::ACCESS_LIB_PERSONS, libId);
     }
     return 0;
 }
@@ -449,6 +444,6 @@ int SvcAccess::AccessFaceEditInfo(CFaceInfo& person)
         return pic.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc == 0)
-        post(SvcEvent::ACCESS_LIB_PERSONS, libId);
+        svc::postEvent(SvcEvent::ACCESS_LIB_PERSONS, libId);
     return rc;
 }

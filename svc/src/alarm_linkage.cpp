@@ -28,7 +28,7 @@ using namespace svc;
 namespace {
 
 constexpr int kMaxLinks = 256;
-constexpr int kMaxNameChars = 64;
+constexpr int kMaxLinkageNameChars = 64;
 constexpr int kMaxInputNameChars = 32;
 constexpr int kMaxAlarmIdChars = 20;
 
@@ -53,7 +53,8 @@ bool validBean(const CAlarmLinkActBean& b)
         return false;
     if (b.liveSeconds != -1 && (b.liveSeconds < 1 || b.liveSeconds > 86400))
         return false;
-    return chars(b.presetName) <= kMaxNameChars && chars(b.outputName) <= kMaxNameChars;
+    return chars(b.presetName) <= kMaxLinkageNameChars
+           && chars(b.outputName) <= kMaxLinkageNameChars;
 }
 
 bool validCfg(const CAlarmLinkActCfg& cfg)
@@ -378,7 +379,7 @@ int SvcAlarms::AlarmSetLink(long long targetId, int alarmType, const char* input
     if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     const std::string name = inputName ? inputName : "";
-    if (!validCfg(cfg) || chars(name) > kMaxNameChars)
+    if (!validCfg(cfg) || chars(name) > kMaxLinkageNameChars)
         return SvcErr::INVALID_PARAM;
     const int rc = core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkTarget(db, targetId))
@@ -398,7 +399,7 @@ int SvcAlarms::CopyAlarmCfg(std::list<long long>& targets, int alarmType, const 
     if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     const std::string name = inputName ? inputName : "";
-    if (targets.empty() || !validCfg(cfg) || chars(name) > kMaxNameChars)
+    if (targets.empty() || !validCfg(cfg) || chars(name) > kMaxLinkageNameChars)
         return SvcErr::INVALID_PARAM;
     // All targets or none: a copy that fails half way leaves nothing changed.
     const int rc = core().store().write([&](sqlite3* db) -> int {

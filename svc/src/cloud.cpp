@@ -34,7 +34,7 @@ constexpr int kNoSuchRegCode = 2036; // "The register code does not exist."
 constexpr int kRegistered = 2037;    // "The device has already been registered."
 constexpr int kShareWithSelf = 2051; // "Cannot share with yourself."
 constexpr int kMaxManaged = 64;      // cloud devices under local management
-constexpr int kMaxNameChars = 64;
+constexpr int kMaxCloudNameChars = 64;
 
 class CloudState : public svc::FamilyState
 {
@@ -389,7 +389,7 @@ int cloudAddByRegisterCode(CDeviceBean& device)
         return kUserOffline;
     const std::string code = QString::fromStdString(device.regCode).trimmed().toStdString();
     const QString name = QString::fromStdString(device.name);
-    if (code.empty() || name.isEmpty() || name.size() > kMaxNameChars
+    if (code.empty() || name.isEmpty() || name.size() > kMaxCloudNameChars
         || !svc::validShownName(device.name))
         return SvcErr::INVALID_PARAM;
     const SiteSettings& site = core().settings();
@@ -571,7 +571,7 @@ int SvcCloud::MyCloudRenameDevice(DEV_ID dev, const char* name, int syncToCloud)
     if (user.empty())
         return kUserOffline;
     const QString newName = QString::fromUtf8(name ? name : "");
-    if (newName.isEmpty() || newName.size() > kMaxNameChars
+    if (newName.isEmpty() || newName.size() > kMaxCloudNameChars
         || !svc::validShownName(newName.toStdString()))
         return SvcErr::INVALID_PARAM;
     const std::string utf8 = newName.toStdString();
@@ -615,7 +615,7 @@ int SvcCloud::MyCloudShareDevice(DEV_ID dev, const CShareDevInfo& info) const
     if (user.empty())
         return kUserOffline;
     const std::string to = QString::fromStdString(info.user).trimmed().toStdString();
-    if (to.empty() || QString::fromStdString(to).size() > kMaxNameChars
+    if (to.empty() || QString::fromStdString(to).size() > kMaxCloudNameChars
         || QString::fromStdString(info.remarks).size() > 30)
         return SvcErr::INVALID_PARAM;
     if (to == user)

@@ -46,11 +46,6 @@ bool loggedIn()
     return ss.loggedIn;
 }
 
-void post(int code, long long p1, long long p2 = 0)
-{
-    svc::core().bus().post(CEventBean(code, p1, p2, -1));
-}
-
 std::list<int> parseInts(const std::string& text)
 {
     std::list<int> out;
@@ -567,7 +562,7 @@ int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
     info.name = name;
     info.count = 0;
     info.inUse = false;
-    post(SvcEvent::FACE_LIB_CHANGED, id, 0);
+    svc::postEvent(SvcEvent::FACE_LIB_CHANGED, id, 0, -1);
     return 0;
 }
 
@@ -593,7 +588,7 @@ int SvcFaceLibs::FaceEditLib(CFaceLibInfo& info)
     if (rc != 0)
         return rc;
     info.name = name;
-    post(SvcEvent::FACE_LIB_CHANGED, info.id, 2);
+    svc::postEvent(SvcEvent::FACE_LIB_CHANGED, info.id, 2, -1);
     return 0;
 }
 
@@ -623,9 +618,9 @@ int SvcFaceLibs::FaceDeleteLib(COMMON_ID libId, int deleteLib)
     if (rc != 0)
         return rc;
     if (deleteLib == 1)
-        post(SvcEvent::FACE_LIB_CHANGED, libId, 1);
+        svc::postEvent(SvcEvent::FACE_LIB_CHANGED, libId, 1, -1);
     else
-        post(SvcEvent::FACE_LIB_PERSONS, libId);
+        svc::postEvent(SvcEvent::FACE_LIB_PERSONS, libId, 0, -1);
     return 0;
 }
 
@@ -738,7 +733,7 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
         return rc;
     results.swap(out);
     if (added)
-        post(SvcEvent::FACE_LIB_PERSONS, libId);
+        svc::postEvent(SvcEvent::FACE_LIB_PERSONS, libId, 0, -1);
     return 0;
 }
 
@@ -785,7 +780,7 @@ int SvcFaceLibs::InitCustomProperty(std::list<CCustomProperty> properties)
         return 0;
     });
     if (rc == 0 && stored)
-        post(SvcEvent::FACE_PROPERTIES, 0);
+        svc::postEvent(SvcEvent::FACE_PROPERTIES, 0, 0, -1);
     return rc;
 }
 
@@ -1052,7 +1047,7 @@ int changeMembership(COMMON_ID libId, const std::list<long long>& memberIds, boo
         return rc;
     results.swap(out);
     if (changed)
-        post(SvcEvent::FACE_LIB_PERSONS, libId);
+        svc::postEvent(SvcEvent::FACE_LIB_PERSONS, libId, 0, -1);
     return 0;
 }
 
@@ -1107,6 +1102,6 @@ int SvcFaceLibs::FaceEditProperty(CCustomProperty& property)
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
     if (rc == 0)
-        post(SvcEvent::FACE_PROPERTIES, property.id);
+        svc::postEvent(SvcEvent::FACE_PROPERTIES, property.id, 0, -1);
     return rc;
 }

@@ -93,7 +93,7 @@ FaceRuns& runs()
 
 void postTasks(long long chnId)
 {
-    svc::core().bus().post(CEventBean(SvcEvent::FACE_TASKS, chnId, 0, -1));
+    svc::postEvent(SvcEvent::FACE_TASKS, chnId, 0, -1);
 }
 
 // The device of a channel that may run face tasks.

@@ -100,11 +100,6 @@ int siblingNameTaken(sqlite3* db, long long parent, int type, const std::string&
     return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
 }
 
-void post(int code, long long p1 = 0)
-{
-    svc::core().bus().post(CEventBean(code, p1));
-}
-
 int groupNameTaken(sqlite3* db, const std::string& name, long long self)
 {
     Statement st(db, "SELECT 1 FROM device_groups WHERE name = ? COLLATE NOCASE AND id <> ? "
@@ -306,7 +301,7 @@ int SvcOrgs::AddOrgInfo(COrgBean& org)
     if (rc != 0)
         return rc;
     org = o;
-    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    svc::postEvent(SvcEvent::ORG_STRUCTURE_CHANGED);
     return 0;
 }
 
@@ -329,7 +324,7 @@ int SvcOrgs::ModifyOrgInfo(COrgBean& org)
     if (rc != 0)
         return rc;
     org.name = name;
-    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    svc::postEvent(SvcEvent::ORG_STRUCTURE_CHANGED);
     return 0;
 }
 
@@ -378,8 +373,8 @@ int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
     });
     if (rc != 0)
         return rc;
-    post(SvcEvent::ORG_STRUCTURE_CHANGED);
-    post(SvcEvent::CHANNELS_CHANGED);
+    svc::postEvent(SvcEvent::ORG_STRUCTURE_CHANGED);
+    svc::postEvent(SvcEvent::CHANNELS_CHANGED);
     return 0;
 }
 
@@ -411,7 +406,7 @@ int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
         return ins.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc == 0)
-        post(SvcEvent::CHANNELS_CHANGED);
+        svc::postEvent(SvcEvent::CHANNELS_CHANGED);
     return rc;
 }
 
@@ -428,7 +423,7 @@ int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
         return del.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc == 0)
-        post(SvcEvent::CHANNELS_CHANGED);
+        svc::postEvent(SvcEvent::CHANNELS_CHANGED);
     return rc;
 }
 
@@ -442,7 +437,7 @@ int SvcOrgs::AvDelOneChn(CHN_ID chnId)
         return del.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc == 0)
-        post(SvcEvent::CHANNELS_CHANGED);
+        svc::postEvent(SvcEvent::CHANNELS_CHANGED);
     return rc;
 }
 
@@ -461,7 +456,7 @@ int SvcOrgs::ModifyChnInfo(CChannelBean& channel)
     if (rc != 0)
         return rc;
     channel.name = name;
-    post(SvcEvent::CHANNELS_CHANGED, SvcDeviceOfChannel(channel.chnId));
+    svc::postEvent(SvcEvent::CHANNELS_CHANGED, SvcDeviceOfChannel(channel.chnId));
     return 0;
 }
 
@@ -548,7 +543,7 @@ int SvcOrgs::GroupAddElement(CGroupBean& group)
     group.name = name;
     for (CGroupCamera& c : group.cameras)
         c.key = (id << 32) | (c.key & 0xffffffffLL);
-    post(SvcEvent::ORG_STRUCTURE_CHANGED);
+    svc::postEvent(SvcEvent::ORG_STRUCTURE_CHANGED);
     return 0;
 }
 
@@ -571,8 +566,8 @@ int SvcOrgs::GroupModifyElement(CGroupBean& group)
     if (rc != 0)
         return rc;
     group.name = name;
-    post(SvcEvent::ORG_STRUCTURE_CHANGED);
-    post(SvcEvent::CHANNELS_CHANGED);
+    svc::postEvent(SvcEvent::ORG_STRUCTURE_CHANGED);
+    svc::postEvent(SvcEvent::CHANNELS_CHANGED);
     return 0;
 }
 
@@ -590,7 +585,7 @@ int SvcOrgs::GroupDelElement(long long id)
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
     if (rc == 0)
-        post(SvcEvent::ORG_STRUCTURE_CHANGED);
+        svc::postEvent(SvcEvent::ORG_STRUCTURE_CHANGED);
     return rc;
 }
 
@@ -657,7 +652,7 @@ int SvcGroupCameras::GroupImportCamera(long long groupId, std::list<CCameraInfo>
         return 0;
     });
     if (rc == 0)
-        post(SvcEvent::CHANNELS_CHANGED);
+        svc::postEvent(SvcEvent::CHANNELS_CHANGED);
     return rc;
 }
 
@@ -674,7 +669,7 @@ int SvcGroupCameras::GroupSetCamera(long long cameraId, const std::string& nameU
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
     if (rc == 0)
-        post(SvcEvent::CHANNELS_CHANGED, SvcDeviceOfChannel(cameraId));
+        svc::postEvent(SvcEvent::CHANNELS_CHANGED, SvcDeviceOfChannel(cameraId));
     return rc;
 }
 
@@ -695,7 +690,7 @@ int SvcGroupCameras::GroupDeleteCamera(std::list<long long>& keys)
         return removed > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
     if (rc == 0)
-        post(SvcEvent::CHANNELS_CHANGED);
+        svc::postEvent(SvcEvent::CHANNELS_CHANGED);
     return rc;
 }
 

@@ -80,11 +80,6 @@ Upgrade& up()
     return core().family<Upgrade>();
 }
 
-void post(int code, long long p2 = 0)
-{
-    core().bus().post(CEventBean(code, 0, p2, -1));
-}
-
 bool isSha256Hex(const std::string& s)
 {
     if (s.size() != 64)
@@ -140,13 +135,13 @@ void runCheck()
         u.record.percent = percent;
         u.checking = false;
     }
-    post(SvcEvent::UPGRADE_RESULT);
+    postEvent(SvcEvent::UPGRADE_RESULT, 0, 0, -1);
 }
 
 // Starts a check unless one runs; either way the result comes as 128.
 void startCheckLocked(Upgrade& u)
 {
-    post(SvcEvent::UPGRADE_NOTICE, 0);
+    postEvent(SvcEvent::UPGRADE_NOTICE, 0, 0, -1);
     if (u.checking)
         return;
     if (u.checkThread.joinable())
@@ -181,14 +176,14 @@ void finishTransfer(char statusChar, int percent, const QString& path)
         u.downloading = false;
     }
     if (statusChar == '%') {
-        post(SvcEvent::UPGRADE_TRANSFER);
-        post(SvcEvent::UPGRADE_READY);
+        postEvent(SvcEvent::UPGRADE_TRANSFER, 0, 0, -1);
+        postEvent(SvcEvent::UPGRADE_READY, 0, 0, -1);
     } else if (statusChar == '&') {
-        post(SvcEvent::UPGRADE_TRANSFER);
+        postEvent(SvcEvent::UPGRADE_TRANSFER, 0, 0, -1);
     } else {
-        post(SvcEvent::UPGRADE_INTERRUPTED);
+        postEvent(SvcEvent::UPGRADE_INTERRUPTED, 0, 0, -1);
     }
-    post(SvcEvent::UPGRADE_OVER);
+    postEvent(SvcEvent::UPGRADE_OVER, 0, 0, -1);
 }
 
 void runDownload(QString source, QString target, std::string checksum)
@@ -231,7 +226,7 @@ void runDownload(QString source, QString target, std::string checksum)
         if (percent != shown && percent < 100) {
             shown = percent;
             setTransfer('$', percent);
-            post(SvcEvent::UPGRADE_TRANSFER);
+            postEvent(SvcEvent::UPGRADE_TRANSFER, 0, 0, -1);
         }
         std::this_thread::sleep_for(kChunkPause);
     }
@@ -295,7 +290,7 @@ int SvcUpgrade::QueryUpgradeInfo()
     if (!u.checking
         && (u.record.upgradeStatus == STATUS_AVAILABLE
             || u.record.upgradeStatus == STATUS_LATEST)) {
-        post(SvcEvent::UPGRADE_RESULT);
+        postEvent(SvcEvent::UPGRADE_RESULT, 0, 0, -1);
         return 0;
     }
     startCheckLocked(u);
@@ -317,7 +312,7 @@ int SvcUpgrade::Statistics(CDeviceBean record)
         std::lock_guard<std::mutex> lock(u.mutex);
         u.record.statusChar = matchesOfferLocked(u, record) ? '$' : '&';
     }
-    post(SvcEvent::UPGRADE_STATISTICS);
+    postEvent(SvcEvent::UPGRADE_STATISTICS, 0, 0, -1);
     return 0;
 }
 
@@ -330,8 +325,8 @@ int SvcUpgrade::Download(CDeviceBean record)
     if (!matchesOfferLocked(u, record)) {
         u.record.statusChar = '&';
         u.record.percent = 0;
-        post(SvcEvent::UPGRADE_TRANSFER);
-        post(SvcEvent::UPGRADE_OVER);
+        postEvent(SvcEvent::UPGRADE_TRANSFER, 0, 0, -1);
+        postEvent(SvcEvent::UPGRADE_OVER, 0, 0, -1);
         return SvcErr::NOT_FOUND;
     }
     if (u.downloadThread.joinable())

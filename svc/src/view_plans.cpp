@@ -34,7 +34,7 @@ using TimePoint = SvcClock::TimePoint;
 using Duration = SvcClock::Duration;
 
 constexpr int kMaxPlans = 999999;
-constexpr int kMaxNameChars = 64;
+constexpr int kMaxPlanNameChars = 64;
 constexpr int kMaxRemarkChars = 128;
 constexpr int kMaxInterval = 86400;
 constexpr int kDaySecs = 86400;
@@ -115,7 +115,7 @@ bool viewExists(sqlite3* db, long long viewId)
 int checkPlan(sqlite3* db, const CPatrolPlanInfo& plan)
 {
     const QString name = QString::fromStdString(plan.name);
-    if (name.isEmpty() || name.size() > kMaxNameChars
+    if (name.isEmpty() || name.size() > kMaxPlanNameChars
         || QString::fromStdString(plan.remarks).size() > kMaxRemarkChars)
         return SvcErr::INVALID_PARAM;
     std::vector<long long> items;
@@ -151,11 +151,6 @@ int loadPlan(long long id, CPatrolPlanInfo& plan)
         readPlan(st, plan);
         return 0;
     });
-}
-
-void post(int code, long long p1 = 0, long long p2 = 0)
-{
-    svc::core().bus().post(CEventBean(code, p1, p2));
 }
 
 // One plan playing (or paused) on one screen.
@@ -228,7 +223,7 @@ bool show(long long screen, long long viewId)
         return viewExists(db, viewId) ? 1 : 0;
     }) == 1;
     if (exists)
-        post(SvcEvent::VIEW_PLAN_SHOW, viewId, screen);
+        svc::postEvent(SvcEvent::VIEW_PLAN_SHOW, viewId, screen);
     return exists;
 }
 
@@ -369,7 +364,7 @@ int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
     if (rc == 0) {
         plan.id = newId;
         plan.runState = 1;
-        post(SvcEvent::VIEW_PLANS);
+        svc::postEvent(SvcEvent::VIEW_PLANS);
     }
     return rc;
 }
@@ -406,7 +401,7 @@ int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
         }
         f.wake();
     }
-    post(SvcEvent::VIEW_PLANS);
+    svc::postEvent(SvcEvent::VIEW_PLANS);
     return 0;
 }
 
@@ -432,7 +427,7 @@ int SvcViewPlans::ViewPlanDeleteElement(int planId)
         }
         f.wake();
     }
-    post(SvcEvent::VIEW_PLANS);
+    svc::postEvent(SvcEvent::VIEW_PLANS);
     return 0;
 }
 
@@ -497,6 +492,6 @@ int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& i
         }
         f.wake();
     }
-    post(SvcEvent::VIEW_PLANS);
+    svc::postEvent(SvcEvent::VIEW_PLANS);
     return 0;
 }

@@ -193,11 +193,6 @@ void readLayout(Statement& st, CCustomLayout& l)
     l.cells = decodeCells(st.qtext(4));
 }
 
-void post(int code, long long p1 = 0, long long p2 = 0)
-{
-    svc::core().bus().post(CEventBean(code, p1, p2));
-}
-
 constexpr const char* kViewColumns = "SELECT id, layout, name, kind, remarks, resources FROM views";
 constexpr const char* kPatrolColumns =
     "SELECT id, enabled, interval, name, remarks, items FROM patrols";
@@ -249,7 +244,7 @@ int SvcViews::ViewAddElement(CViewBean& view)
     if (rc == 0) {
         view.id = newId;
         view.kind = 1;
-        post(SvcEvent::VIEWS_CHANGED);
+        svc::postEvent(SvcEvent::VIEWS_CHANGED);
     }
     return rc;
 }
@@ -268,7 +263,7 @@ int SvcViews::ViewModifyElement(CViewBean& view)
         return sqlite3_changes(db) > 0 ? 0 : err(SvcErr::NOT_FOUND);
     });
     if (rc == 0)
-        post(SvcEvent::VIEWS_CHANGED);
+        svc::postEvent(SvcEvent::VIEWS_CHANGED);
     return rc;
 }
 
@@ -288,7 +283,7 @@ int SvcViews::ViewDelElements(std::list<CBatchTaskResult>& items)
         return 0;
     });
     if (rc == 0 && any)
-        post(SvcEvent::VIEWS_CHANGED);
+        svc::postEvent(SvcEvent::VIEWS_CHANGED);
     return rc;
 }
 
@@ -396,7 +391,7 @@ int SvcViews::PatrolAddElement(CPatrolBean& patrol)
     });
     if (rc == 0) {
         patrol.id = newId;
-        post(SvcEvent::PATROLS_CHANGED, newId, 2);
+        svc::postEvent(SvcEvent::PATROLS_CHANGED, newId, 2);
     }
     return rc;
 }
@@ -415,7 +410,7 @@ int SvcViews::PatrolModifyElement(CPatrolBean& patrol)
         return sqlite3_changes(db) > 0 ? 0 : err(SvcErr::NOT_FOUND);
     });
     if (rc == 0)
-        post(SvcEvent::PATROLS_CHANGED, patrol.id, 2);
+        svc::postEvent(SvcEvent::PATROLS_CHANGED, patrol.id, 2);
     return rc;
 }
 
@@ -437,7 +432,7 @@ int SvcViews::PatrolDelElements(std::list<CBatchTaskResult>& items)
     });
     if (rc == 0) {
         for (long long id : deleted)
-            post(SvcEvent::PATROLS_CHANGED, id, 1);
+            svc::postEvent(SvcEvent::PATROLS_CHANGED, id, 1);
     }
     return rc;
 }

@@ -115,6 +115,12 @@ private:
 
 // The library's core, created on first use.
 Core& core();
+
+// Posts a notification to the library's observers (p3 -1: no pane).
+inline void postEvent(int code, long long p1 = 0, long long p2 = 0, long long p3 = 0)
+{
+    core().bus().post(CEventBean(code, p1, p2, p3));
+}
 // The core when one exists: detach operations use it, so that a widget that
 // detaches after DelInstance does not start a new library.
 Core* existingCore();
