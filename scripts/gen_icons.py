@@ -633,6 +633,12 @@ def draw(root, folder, filename):
                         'stroke-width="1.5" stroke-linejoin="round"/></g>'
                         % (angle, PALETTES['piccommon']['hover']))
     if folder == 'minibtn':
+        if base in ('hot_area', 'hot_point'):
+            # The icons of e-map elements without a channel picture: a map
+            # for a hot zone, a location mark for a hot spot; white, so that
+            # they read on the element's coloured outline.
+            name = 'map-flat' if base == 'hot_area' else 'mark-location'
+            return 24, 24, centred(name, 24, '#FFFFFF', box=20)
         name = 'media-playback-start' if base == 'play_recording' else 'application-menu'
         return 16, 16, centred(name, 16, colour, opacity=opacity)
     if folder == 'play_ctrl':
@@ -695,6 +701,12 @@ def draw(root, folder, filename):
         if state == 'update':
             body += badge(16, ORANGE, 'up')
         return 16, 16, body
+    if folder == 'status' and base == 'alarm_dot':
+        # The blinking dot of an alarmed e-map element.
+        return 10, 10, '<circle cx="5" cy="5" r="4.5" fill="%s" stroke="#FFFFFF"/>' % RED
+    if folder == 'status' and base == 'load_pic_fail_2':
+        # The tile of a picture whose file cannot be read.
+        return 64, 64, centred('image-missing', 64, OFFLINE, box=48)
     if folder == 'status':
         name, col = STATUS_GLYPHS[base]
         if col is None:
@@ -785,7 +797,7 @@ PICTURES = {
         'layout': ['screen%s_%s' % (suffix, state)
                    for suffix in list(LAYOUT_CELLS) + ['_edit']
                    for state in ('normal', 'active', 'disable')],
-        'minibtn': ['menu', 'menu_hover'],
+        'minibtn': ['hot_area', 'hot_point', 'menu', 'menu_hover'],
         'fish_eye': ['%s_%s' % (stem, state)
                      for stem in list(FISHEYE_MOUNTS) + list(FISHEYE_LAYOUTS)
                      for state in ('normal', 'active')],
@@ -814,8 +826,8 @@ PICTURES = {
                         for state in ('normal', 'active', 'disable')],
         'pane_ctrl': ['%s_%s' % (base, state) for base in sorted(PANECTRL_GLYPHS)
                       for state in ('normal', 'hover')],
-        'status': ['cloud_sign', 'face_snap_nomatch', 'intercom_sign', 'monitor_sign', 'msg_alarm',
-                   'msg_info',
+        'status': ['alarm_dot', 'cloud_sign', 'face_snap_nomatch', 'intercom_sign',
+                   'load_pic_fail_2', 'monitor_sign', 'msg_alarm', 'msg_info',
                    'playback_playing_sign', 'playing_sign', 'res_bind', 'store_details_hover',
                    'store_details_normal'],
         'tab': ['maintab_close_hover', 'alarm_device_sidebar', 'alarm_input_sidebar',

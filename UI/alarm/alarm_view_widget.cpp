@@ -347,7 +347,7 @@ void AlarmViewWidget::on_btnGotoMap_clicked()
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Cannot locate device on map.")));
         return;
     }
-    emit locate_chn_on_map(static_cast<int>(m_current.sourceId & 0xffffffffLL));
+    emit locate_chn_on_map(m_current.sourceId);
 }
 
 void AlarmViewWidget::OnFullScreen()

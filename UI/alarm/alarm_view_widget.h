@@ -91,7 +91,7 @@ public:
 signals:
     void show_alarm_view();
     void show_alarm_record();
-    void locate_chn_on_map(int channel);
+    void locate_chn_on_map(CHN_ID channel);
 
 public slots:
     void on_btnLayout_clicked();

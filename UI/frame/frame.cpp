@@ -19,6 +19,7 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "emap/map_form.h"
 #include "frame/alarm_sound.h"
 #include "frame/alarm_voice.h"
 #include "frame/auxiliary_monitor_form.h"
@@ -359,6 +360,8 @@ PageForm* Frame::createPage(int page)
     }
     if (page == TAB_PAGE_ALARM_HOST)
         return new AlarmHostForm;
+    if (page == TAB_PAGE_EMAP)
+        return new MapForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
@@ -485,16 +488,11 @@ void Frame::resetAlarmRecordTab()
     activateWindow();
 }
 
-void Frame::OnLocateChnOnMap(int channel)
+void Frame::OnLocateChnOnMap(CHN_ID channel)
 {
-    // The e-map page answers LocateChannel(int) once it is built; a page that
-    // does not (or a channel placed on no map) opens nothing.
-    PageForm* map = GetPage(TAB_PAGE_EMAP);
-    bool located = false;
-    if (map
-        && QMetaObject::invokeMethod(map, "LocateChannel", Qt::DirectConnection,
-                                     Q_RETURN_ARG(bool, located), Q_ARG(int, channel))
-        && located)
+    // A channel placed on no map (or no e-map page at all) opens nothing.
+    auto* map = qobject_cast<MapForm*>(GetPage(TAB_PAGE_EMAP));
+    if (map && map->LocateChannel(channel))
         showPage(TAB_PAGE_EMAP);
 }
 

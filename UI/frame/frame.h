@@ -155,7 +155,7 @@ public slots:
     void showViewSlot(bool on);
     void showAlarmViewSlot();
     void OnShowAlarmPage();
-    void OnLocateChnOnMap(int channel);
+    void OnLocateChnOnMap(CHN_ID channel);
     void OnVideoFullScreen(TAB_PAGE_E page, bool full);
     void OnReportEvent(const ServiceEvent& event);
     void OnTransferFinished();

@@ -6,31 +6,6 @@
 #include <QImage>
 #include <QMutexLocker>
 
-namespace {
-constexpr int kThumbW = 168;
-constexpr int kThumbH = 105;
-} // namespace
-
-void fitThumbnailSize(int w, int h, int& outW, int& outH)
-{
-    if (w <= kThumbW && h <= kThumbH) {
-        outW = w;
-        outH = h;
-        return;
-    }
-    const int k = w * kThumbH / kThumbW;
-    if (k > h) {
-        outW = kThumbW;
-        outH = h * kThumbW / w;
-    } else if (k == h) {
-        outW = kThumbW;
-        outH = kThumbH;
-    } else {
-        outW = w * kThumbH / h;
-        outH = kThumbH;
-    }
-}
-
 PicTransferThread::PicTransferThread(QMutex* mutex, QObject* parent)
     : QThread(parent)
     , m_pMutex(mutex)

@@ -4,13 +4,11 @@
 // every picture without a thumbnail gets one, and thumbnails whose picture is
 // gone are removed. Runs never overlap: each holds the shared mutex throughout.
 
+#include "common/thumbnail_size.h"
+
 #include <QThread>
 
 class QMutex;
-
-// The thumbnail size of a w x h picture: within 168 x 105, aspect ratio kept,
-// never enlarged.
-void fitThumbnailSize(int width, int height, int& outWidth, int& outHeight);
 
 class PicTransferThread : public QThread
 {

@@ -286,9 +286,10 @@ void VideoPlay::MakeSections()
     connect(pb, &PanePlayback::play_record, this, &VideoPlay::play_record);
     connect(pb, &PanePlayback::step_back, this, &VideoPlay::step_back);
     connect(pb, &PanePlayback::step_forward, this, &VideoPlay::step_forward);
-    connect(pb, &PanePlayback::return_to_live, this, [this](CHN_ID channel, int stream) {
-        StopAndPlayLive(channel, stream, false, false, PLAY_TYPE_LIVE);
-    });
+    connect(pb, &PanePlayback::return_to_live, this, &VideoPlay::ReturnToLive);
+    connect(m_ctrl->btnPlay, &QPushButton::clicked, this, &VideoPlay::OnPlayClicked);
+    connect(m_ctrl->btnStop, &QPushButton::clicked, this, &VideoPlay::OnStopClicked);
+    connect(m_ctrl->btnPlayBack, &QPushButton::clicked, this, &VideoPlay::OnClickPlayback);
     connect(pb, &PanePlayback::place_overlays, this, [this] { PlaceOverlays(true); });
     connect(pb, &PanePlayback::covered_changed, this, &VideoPlay::OnSetCtrlPanel);
 
@@ -466,6 +467,25 @@ void VideoPlay::StepForward()
 void VideoPlay::OnClickPlayback()
 {
     m_playbackSection->OnClickPlayback();
+}
+
+void VideoPlay::OnPlayClicked(bool checked)
+{
+    m_playback->PausePlay(!checked);
+    m_ctrl->btnPlay->setChecked(checked);
+}
+
+void VideoPlay::OnStopClicked()
+{
+    ReturnToLive(m_playbackSection->ReturnChannel(), m_playbackSection->ReturnStream());
+}
+
+void VideoPlay::ReturnToLive(CHN_ID channel, int stream)
+{
+    ui->label->clear();
+    if (channel > 0)
+        StopAndPlayLive(channel, stream, false, false, PLAY_TYPE_LIVE);
+    m_playback->StopPlayTimer();
 }
 
 void VideoPlay::OnFinishInstantPlayback(qint32 code, bool found)
@@ -936,6 +956,7 @@ void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bo
 void VideoPlay::StopPlay()
 {
     m_sequence->StopSequence();
+    m_playback->StopPlayTimer();
     // The library's status event that follows the stop refreshes the pane. A play
     // still on its way has no status yet, and must be stopped all the same.
     if (m_status.nPlayStatus != 0 || m_playRequested) {

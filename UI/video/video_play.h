@@ -276,6 +276,9 @@ public slots:
 
     // Instant playback and local files (PanePlayback).
     void OnClickPlayback();
+    // The control bar's pause/resume and back-to-live buttons.
+    void OnPlayClicked(bool checked);
+    void OnStopClicked();
     void OnFinishInstantPlayback(qint32 code, bool found);
     void OnPlayLocalVideo();
     void PlayLocalFile(const QString& path);
@@ -354,6 +357,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Back from recorded video to the live picture of the channel it came from.
+    void ReturnToLive(CHN_ID channel, int stream);
     // The channel whose name the pane shows: what the library plays in it.
     CHN_ID ShownChannel() const;
     void ShowPopup(int kind, const QString& text, const QString& folder = QString(),

@@ -15,6 +15,7 @@
 #include "svc_devices.h"
 #include "svc_discovery.h"
 #include "svc_downloads.h"
+#include "svc_emap.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_export.h"
@@ -71,7 +72,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcViewPlans,
                                            public SvcVideoFrames,
                                            public SvcSmartArea,
-                                           public SvcVideoWalls
+                                           public SvcVideoWalls,
+                                           public SvcEmap
 {
 public:
     static CServiceManager* GetInstance();

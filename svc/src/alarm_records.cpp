@@ -8,6 +8,7 @@
 
 #include "core/core.h"
 #include "core/log.h"
+#include "emap_hooks.h"
 #include "oplog.h"
 #include "service_manager.h"
 #include "store/record_codec.h"
@@ -352,6 +353,7 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
     // Only an alarm whose linkage asks for it is mailed, and only when mail is set up.
     const bool mailAsked = runAlarmLinkage(c, alarm, alarm.sourceDetail);
     report(c, alarm, mail && mailAsked);
+    emapAlarmRaised(c, alarm.sourceId);
     return 0;
 }
 

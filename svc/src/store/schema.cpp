@@ -538,6 +538,39 @@ CREATE TABLE IF NOT EXISTS record_cache (
     digest TEXT NOT NULL
 );
 )SQL"},
+    {23, R"SQL(
+-- The e-map: maps, hot zones and hot spots in one tree (a map is the zone
+-- that opens it; top-level maps have parent 0), each map's last view and
+-- layer, each spot's last alarm clear (the newest alarm id then), and the
+-- pictures the maps show.
+CREATE TABLE IF NOT EXISTS emap_pictures (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    file_name TEXT NOT NULL DEFAULT '',
+    path TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS emap_elements (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    parent_id INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    kind INTEGER NOT NULL,
+    link_id INTEGER NOT NULL,
+    x INTEGER NOT NULL DEFAULT 0,
+    y INTEGER NOT NULL DEFAULT 0,
+    colour INTEGER NOT NULL DEFAULT 0,
+    cloud INTEGER NOT NULL DEFAULT 0,
+    text1 TEXT NOT NULL DEFAULT '',
+    text2 TEXT NOT NULL DEFAULT '',
+    chn_type INTEGER NOT NULL DEFAULT 14,
+    layer INTEGER NOT NULL DEFAULT 0,
+    view_h INTEGER NOT NULL DEFAULT 0,
+    view_v INTEGER NOT NULL DEFAULT 0,
+    view_zoom INTEGER NOT NULL DEFAULT 400,
+    cleared_after INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS emap_elements_by_parent ON emap_elements(parent_id);
+CREATE INDEX IF NOT EXISTS emap_elements_by_link ON emap_elements(link_id);
+CREATE INDEX IF NOT EXISTS alarms_by_source ON alarms(source_id, id);
     {24, R"SQL(
 -- What a face monitoring task holds besides its libraries: the single
 -- persons it watches, its devices (as the record named them: device or
@@ -626,6 +659,8 @@ const SchemaTable kSchemaTables[] = {
     {"central_records", 19},
     {"unfinished_files", 21},
     {"record_cache", 21},
+    {"emap_pictures", 23},
+    {"emap_elements", 23},
     {"face_task_members", 24},
     {"face_task_devices", 24},
     {"face_task_states", 24},

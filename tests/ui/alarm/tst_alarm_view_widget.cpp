@@ -302,7 +302,8 @@ private slots:
         QTRY_COMPARE(view->Alarms().size(), 2);
         view->on_btnGotoMap_clicked();
         QCOMPARE(locate.count(), 1);
-        QCOMPARE(locate.at(0).at(0).toInt(), static_cast<int>(cams.at(1) & 0xffffffffLL));
+        // The whole 64-bit id: its low half alone names the device.
+        QCOMPARE(locate.at(0).at(0).toLongLong(), cams.at(1));
     }
 
     void escapeOnlyLeavesFullScreen()

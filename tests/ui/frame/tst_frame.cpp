@@ -7,6 +7,7 @@
 #include "common/ini_store.h"
 #include "config/sys_config_dlg.h"
 #include "device/guide_adddev.h"
+#include "emap/map_form.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/custom_form.h"
 #include "frame/custom_tab_widget.h"
@@ -143,8 +144,9 @@ private slots:
             QCOMPARE(live->Screen(), pair[1]);
         }
         QVERIFY(qobject_cast<PlayBackForm*>(frame->GetPage(TAB_PAGE_PLAYBACK)));
+        QVERIFY(qobject_cast<MapForm*>(frame->GetPage(TAB_PAGE_EMAP)));
         // A page whose module is not built yet is a plain page with its title.
-        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_EMAP));
+        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_AUDIO));
         QVERIFY(plain);
         QCOMPARE(mainTabs(), QList<int>{0});
         QVERIFY(!frame->createPage(26));

@@ -190,7 +190,7 @@ private slots:
         frame->showViewSlot(true);
 
         // "Locate on Map" opens the e-map page only when that page finds the
-        // channel; the plain page of this build finds none.
+        // channel on a map; no channel of this site is on one.
         const int before = frame->MainTabBar()->GetCurrentPage();
         emit view->locate_chn_on_map(5);
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), before);

@@ -14,6 +14,7 @@
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status.h"
 #include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 #include "skin/txt_err_code.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
@@ -552,6 +553,46 @@ private slots:
         QVERIFY2(shown >= devNow - 332 && shown <= devNow - 320,
                  qPrintable(QStringLiteral("%1 vs %2").arg(shown).arg(devNow)));
         Q_UNUSED(before);
+    }
+
+    // The control bar of a live pane: "Start Instant Playback" replays the
+    // camera, the play button pauses and resumes it, and "Stop Instant
+    // Playback" returns to the live picture and stops the play clock.
+    void controlBarInstantPlaybackButtons()
+    {
+        auto pane = livePane();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QPushButton* start = pane->GetPlayCtrl()->btnPlayBack;
+        QPushButton* play = pane->GetPlayCtrl()->btnPlay;
+        QPushButton* stop = pane->GetPlayCtrl()->btnStop;
+
+        start->click();
+        QTRY_COMPARE(playState(pane->GetHwnd()), 4);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+        QTRY_VERIFY(play->isChecked());
+
+        play->click(); // pause
+        QVERIFY(!play->isChecked());
+        QTRY_COMPARE(pane->GetStatusInfo()->nPause, 1);
+        int first = 0;
+        QTRY_VERIFY(svc()->AvGetPlayTime(pane->GetHwnd(), first) == 0 && first > 0);
+        QTest::qWait(1500);
+        int later = 0;
+        QCOMPARE(svc()->AvGetPlayTime(pane->GetHwnd(), later), 0);
+        QCOMPARE(later, first);
+        play->click(); // resume
+        QVERIFY(play->isChecked());
+        QTRY_COMPARE(pane->GetStatusInfo()->nPause, 0);
+
+        stop->click();
+        QTRY_COMPARE(playState(pane->GetHwnd()), 2);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(pane->GetStatusInfo()->lChnId, camera);
+        // The play clock no longer moves a progress slider over live video.
+        QSignalSpy sliderSteps(pane->GetPlaybackMgr(), &VideoPlaybackMgr::refresh_slider);
+        QTest::qWait(1500);
+        for (const QList<QVariant>& step : sliderSteps)
+            QCOMPARE(step.first().toInt(), -1);
     }
 
     void instantPlaybackAnswers_data()

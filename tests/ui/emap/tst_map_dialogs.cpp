@@ -1,0 +1,444 @@
+// The e-map's dialogs and panels: the icon colours, the overview strip's
+// arrow, the map and hot spot dialogs storing what the operator entered, the
+// picture grid's import with its refusals and its fitted tiles, the deletion
+// with its summary, the map tree's refusals and question, and the side tree's
+// resource kinds.
+
+#include "app/client_types.h"
+#include "emap/map_colors.h"
+#include "emap/map_pictures.h"
+#include "emap/map_preview.h"
+#include "emap/map_relation.h"
+#include "emap/map_sel_list.h"
+#include "emap/map_side_tree.h"
+#include "emap/map_zone_edit.h"
+#include "emap_site.h"
+#include "library_events.h"
+#include "page_said.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
+#include "widgets/line_edit_ex.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace HalvernTest;
+
+namespace {
+
+CServiceManager* svc()
+{
+    return CServiceManager::GetInstance();
+}
+
+int pictureCount()
+{
+    std::list<CEmapPic> pics;
+    svc()->PicQueryElement(pics);
+    return int(pics.size());
+}
+
+// A file of exactly `bytes` bytes that decodes as a JPEG.
+QString jpegOfSize(const QString& name, qint64 bytes)
+{
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    const QString path = dataDir() + name + QStringLiteral(".jpg");
+    img.save(path, "JPEG");
+    QFile f(path);
+    f.open(QIODevice::Append);
+    f.write(QByteArray(int(bytes - f.size()), '\0'));
+    return path;
+}
+
+void clickTile(MapPicManage* grid, int row)
+{
+    QListWidget* list = grid->List();
+    emit list->itemClicked(list->item(row));
+}
+
+} // namespace
+
+class MapDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void iconColours_data();
+    void iconColours();
+    void arrowFoldsAndUnfoldsTheOverview();
+    void hotSpotDialogStoresNameAndColour();
+    void mapDialogAddsAndEdits();
+    void importRefusesWhatCannotBeAMap_data();
+    void importRefusesWhatCannotBeAMap();
+    void tilesFitTheirPictures_data();
+    void tilesFitTheirPictures();
+    void deletingPicturesSummarisesFailures();
+    void mapTreeWantsAMap();
+    void sideTreeOffersFourKinds();
+    void selectedItemsListKeepsTheTicked();
+
+private:
+    long long m_plan = -1;
+    long long m_cam = -1;
+    QWidget m_host;
+};
+
+void MapDialogsTest::initTestCase()
+{
+    RegisterQueuedTypes(); // as the client does at start
+    writeEmapSite();
+    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(loginAdmin(), 0);
+    m_cam = firstChannelOf("Camera 01");
+    QVERIFY(m_cam > 0);
+    m_plan = importFloorPlan(QStringLiteral("Plan"));
+}
+
+void MapDialogsTest::iconColours_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("border");
+    QTest::addColumn<QColor>("selectedFill");
+    QTest::newRow("green") << 0 << "Green" << QColor(115, 203, 72, 255) << QColor(94, 188, 47, 255);
+    QTest::newRow("red") << 2 << "Red" << QColor(230, 0, 0, 255) << QColor(235, 108, 101, 255);
+    QTest::newRow("black") << 6 << "Black" << QColor(94, 94, 94, 255) << QColor(77, 77, 77, 255);
+    QTest::newRow("9 reads as green")
+        << 9 << "Green" << QColor(115, 203, 72, 255) << QColor(94, 188, 47, 255);
+    QTest::newRow("negative reads as green")
+        << -3 << "Green" << QColor(115, 203, 72, 255) << QColor(94, 188, 47, 255);
+}
+
+void MapDialogsTest::iconColours()
+{
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QFETCH(QColor, border);
+    QFETCH(QColor, selectedFill);
+    QCOMPARE(GetMapColorText(code), name);
+    QColor b, f, sb, sf;
+    GetMapColors(code, b, f, sb, sf);
+    QCOMPARE(b, border);
+    QCOMPARE(sf, selectedFill);
+}
+
+void MapDialogsTest::arrowFoldsAndUnfoldsTheOverview()
+{
+    MapPreviewPanel panel;
+    panel.show();
+    QSignalSpy resized(&panel, &MapPreviewPanel::resize_signal);
+    QTest::mouseClick(panel.ArrowButton(), Qt::LeftButton);
+    QTest::mouseClick(panel.ArrowButton(), Qt::LeftButton);
+    QCOMPARE(resized.count(), 2);
+    QCOMPARE(resized.at(0).at(0).toInt(), 12);
+    QCOMPARE(resized.at(0).at(2).toBool(), false);
+    QCOMPARE(resized.at(1).at(0).toInt(), 292);
+    QCOMPARE(panel.size(), QSize(292, 210));
+    QVERIFY(panel.Preview()->isVisible());
+    // Hidden while unfolded, it folds.
+    panel.hide();
+    QCOMPARE(panel.width(), 12);
+    QVERIFY(!panel.IsExpanded());
+}
+
+void MapDialogsTest::hotSpotDialogStoresNameAndColour()
+{
+    PageSaid said;
+    const long long map = addMap(0, m_plan, "Spots");
+    const long long id = addSpot(map, m_cam, CHN_TYPE_VIDEO, 10, 20, "Old name");
+    CEmapPointBean spot;
+    QCOMPARE(svc()->EmapGetElement(id, spot), 0);
+    spot.nColor = 9; // as an older client may have stored it
+    {
+        MapPointEdit dlg(spot);
+        QVERIFY(!dlg.ChannelEdit()->text().isEmpty());
+        QVERIFY(!dlg.ChannelEdit()->isEnabled());
+        QCOMPARE(dlg.ColorBox()->count(), 7);
+        QCOMPARE(dlg.ColorBox()->currentIndex(), -1);
+        dlg.NameEdit()->clear();
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        QCOMPARE(said.last(), QStringLiteral("Please enter the hot spot name."));
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QTest::keyClicks(dlg.NameEdit(), QStringLiteral("Gate"));
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+    CEmapPointBean back;
+    QCOMPARE(svc()->EmapGetElement(id, back), 0);
+    QCOMPARE(back.strName, std::string("Gate"));
+    QCOMPARE(back.nColor, 0);
+    QCOMPARE(back.lLinkId, m_cam);
+    QCOMPARE(QPoint(back.nX, back.nY), QPoint(10, 20));
+    {
+        MapPointEdit dlg(back);
+        dlg.ColorBox()->setCurrentIndex(dlg.ColorBox()->findData(4));
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    }
+    QCOMPARE(svc()->EmapGetElement(id, back), 0);
+    QCOMPARE(back.nColor, 4);
+    clearMaps();
+}
+
+void MapDialogsTest::mapDialogAddsAndEdits()
+{
+    PageSaid said;
+    CEmapPointBean blank;
+    blank.nType = 1;
+    blank.lParentId = 0;
+    {
+        MapZoneEdit dlg(blank);
+        QCOMPARE(dlg.OkButton()->text(), QStringLiteral("Add"));
+        QVERIFY(!dlg.ColorBox()->isEnabled());
+        QCOMPARE(dlg.ColorBox()->count(), 0);
+        // 64 characters are taken, the 65th is not.
+        QTest::keyClicks(dlg.NameEdit(), QString(65, QLatin1Char('m')));
+        QCOMPARE(dlg.NameEdit()->text().size(), 64);
+        QCOMPARE(dlg.Pictures()->GetCurPicId(), -1);
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        QCOMPARE(said.last(), QStringLiteral("Please select a picture."));
+        dlg.Pictures()->List()->setCurrentRow(dlg.Pictures()->RowOf(int(m_plan)));
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+    std::list<CEmapPointBean> top;
+    QCOMPARE(svc()->EmapGetHotZone(0, top), 0);
+    QCOMPARE(int(top.size()), 1);
+    QCOMPARE(top.front().strName, std::string(64, 'm'));
+    QCOMPARE(top.front().lLinkId, m_plan);
+    QCOMPARE(top.front().nColor, 0);
+
+    // Editing keeps the title, reads "OK" and changes the stored map.
+    {
+        MapZoneEdit dlg(top.front());
+        QCOMPARE(dlg.OkButton()->text(), QStringLiteral("OK"));
+        QCOMPARE(dlg.Pictures()->GetCurPicId(), int(m_plan));
+        dlg.NameEdit()->setText(QStringLiteral("Campus"));
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(svc()->EmapGetHotZone(0, top), 0);
+    QCOMPARE(int(top.size()), 1);
+    QCOMPARE(top.front().strName, std::string("Campus"));
+
+    // A zone on it gets a colour.
+    CEmapPointBean zone;
+    zone.nType = 1;
+    zone.lParentId = top.front().lId;
+    {
+        MapZoneEdit dlg(zone);
+        QVERIFY(dlg.ColorBox()->isEnabled());
+        dlg.NameEdit()->setText(QStringLiteral("Wing"));
+        dlg.ColorBox()->setCurrentIndex(dlg.ColorBox()->findData(3));
+        dlg.Pictures()->List()->setCurrentRow(dlg.Pictures()->RowOf(int(m_plan)));
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    }
+    CEmapBean campus;
+    QCOMPARE(svc()->EmapGetElement(top.front().lId, campus), 0);
+    QCOMPARE(int(campus.listPoints.size()), 1);
+    QCOMPARE(campus.listPoints.front().nColor, 3);
+    QCOMPARE(campus.listPoints.front().nType, 1);
+    clearMaps();
+}
+
+void MapDialogsTest::importRefusesWhatCannotBeAMap_data()
+{
+    QTest::addColumn<QStringList>("files"); // "plan:<chars>", "bytes:<n>"
+    QTest::addColumn<int>("added");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("20 MiB exactly") << QStringList{"bytes:20971520"} << 1 << QString();
+    QTest::newRow("one byte more stops the import")
+        << QStringList{"plan:8", "bytes:20971521", "plan:9"} << 1
+        << "Oversize file. Please use image under 20 M.";
+    QTest::newRow("64 characters") << QStringList{"plan:64"} << 1 << QString();
+    QTest::newRow("a long name is skipped")
+        << QStringList{"plan:10", "plan:65", "plan:11"} << 2
+        << "Failed to add image(s) (image name exceeds 64 characters): "
+           "pppppppppppppppppppp....";
+    QTest::newRow("cancelled") << QStringList{} << 0 << QString();
+}
+
+void MapDialogsTest::importRefusesWhatCannotBeAMap()
+{
+    QFETCH(QStringList, files);
+    QFETCH(int, added);
+    QFETCH(QString, said);
+    PageSaid pages;
+    QStringList paths;
+    for (const QString& f : files) {
+        const int n = f.section(':', 1).toInt();
+        if (f.startsWith("plan"))
+            paths << floorPlanFile(QString(n, QLatin1Char('p')), 320, 200);
+        else
+            paths << jpegOfSize(QStringLiteral("big%1").arg(n), n);
+    }
+    MapPicManage::SetFileChooser([paths](QWidget*) { return paths; });
+    MapPicManage grid;
+    grid.InitPicList(-1);
+    const int before = pictureCount();
+    const int rows = grid.List()->count();
+    clickTile(&grid, rows - 1); // the add tile, always last
+    MapPicManage::SetFileChooser(nullptr);
+    QCOMPARE(pictureCount(), before + added);
+    QCOMPARE(grid.List()->count(), rows + added);
+    QCOMPARE(pages.last(), said);
+    // New tiles stand before the add tile; the newest is current.
+    auto* last = dynamic_cast<PicListItem*>(grid.List()->item(grid.List()->count() - 1));
+    QVERIFY(last && last->PicId() == -1);
+    if (added > 0)
+        QCOMPARE(grid.List()->currentRow(), grid.List()->count() - 2);
+}
+
+void MapDialogsTest::tilesFitTheirPictures_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("wide") << QSize(336, 105) << QSize(168, 52);
+    QTest::newRow("tall") << QSize(100, 400) << QSize(26, 105);
+    QTest::newRow("small stays") << QSize(100, 50) << QSize(100, 50);
+    QTest::newRow("the box's shape") << QSize(336, 210) << QSize(168, 105);
+}
+
+void MapDialogsTest::tilesFitTheirPictures()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shown);
+    MapPicItemWdt tile;
+    tile.SetPicInfo(floorPlanFile(QStringLiteral("tile"), picture.width(), picture.height()),
+                    QStringLiteral("Tile"));
+    QCOMPARE(tile.PicSize(), shown);
+}
+
+void MapDialogsTest::deletingPicturesSummarisesFailures()
+{
+    PageSaid said;
+    const long long a = importFloorPlan(QStringLiteral("Doomed A"), 300, 200);
+    const long long b = importFloorPlan(QStringLiteral("Doomed B"), 300, 200);
+    MapPicDlg dlg;
+    MapPicManage* grid = dlg.Pictures();
+    QTest::mouseClick(dlg.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one picture."));
+    grid->List()->item(grid->RowOf(int(a)))->setSelected(true);
+    grid->List()->item(grid->RowOf(int(b)))->setSelected(true);
+    // b goes meanwhile, elsewhere.
+    std::list<CBatchTaskResult> gone(1);
+    gone.front().lId = b;
+    QCOMPARE(svc()->PicDelElements(gone), 0);
+    said.answer = 0;
+    QTest::mouseClick(dlg.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("Deleting the picture will also remove all the related maps. "
+                            "Continue?"));
+    CEmapPic still;
+    QCOMPARE(svc()->PicGetElement(a, still), 0);
+    said.answer = 1;
+    QTest::mouseClick(dlg.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.last(), QStringLiteral("Result: 1 succeeded, 1 failed."));
+    QCOMPARE(svc()->PicGetElement(a, still), int(SvcErr::NOT_FOUND));
+    QCOMPARE(grid->RowOf(int(a)), -1);
+    QVERIFY(grid->RowOf(int(b)) >= 0); // not deleted by this dialog
+}
+
+void MapDialogsTest::mapTreeWantsAMap()
+{
+    PageSaid said;
+    clearMaps();
+    const long long site = addMap(0, m_plan, "Site");
+    const long long spot = addSpot(site, m_cam, CHN_TYPE_VIDEO, 0, 0, "Door");
+    const long long wing = addMap(site, m_plan, "Wing");
+    MapRelation tree;
+    tree.InitModel();
+    QTreeWidgetItem* siteItem = tree.ItemOf(site);
+    QVERIFY(siteItem);
+    QCOMPARE(siteItem->childCount(), 2);
+    QCOMPARE(siteItem->child(0)->data(0, MapRelation::kIdRole).toLongLong(), spot);
+    QCOMPARE(siteItem->child(1)->data(0, MapRelation::kIdRole).toLongLong(), wing);
+
+    QTest::mouseClick(tree.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.last(), QStringLiteral("Please select a map first."));
+    tree.Tree()->setCurrentItem(tree.ItemOf(spot));
+    QTest::mouseClick(tree.EditButton(), Qt::LeftButton);
+    QCOMPARE(said.pops.size(), 2);
+    QCOMPARE(said.last(), QStringLiteral("Please select a map first."));
+
+    QSignalSpy opened(&tree, &MapRelation::sel_map);
+    emit tree.Tree()->itemClicked(tree.ItemOf(wing), 0);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toLongLong(), wing);
+
+    tree.Tree()->setCurrentItem(tree.ItemOf(wing));
+    QTest::mouseClick(tree.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("Deleting the map will also remove all the items on it. Continue?"));
+    CEmapPointBean left;
+    QCOMPARE(svc()->EmapGetElement(wing, left), int(SvcErr::NOT_FOUND));
+    QCOMPARE(svc()->EmapGetElement(spot, left), 0);
+    clearMaps();
+}
+
+void MapDialogsTest::sideTreeOffersFourKinds()
+{
+    MapTreeWdt side;
+    QList<SIDEBAR_BTN_E> shown;
+    for (int k = SIDEBAR_BTN_GROUP; k <= SIDEBAR_BTN_ALARMOUTPUT; ++k)
+        if (side.SideBar()->Info(SIDEBAR_BTN_E(k)).visible)
+            shown << SIDEBAR_BTN_E(k);
+    QCOMPARE(shown, (QList<SIDEBAR_BTN_E>{SIDEBAR_BTN_GROUP, SIDEBAR_BTN_ALARMINPUT,
+                                          SIDEBAR_BTN_DEVICE, SIDEBAR_BTN_ALARMOUTPUT}));
+    QCOMPARE(side.SideBar()->CurrentKind(), SIDEBAR_BTN_GROUP);
+    QCOMPARE(side.Tree()->Types(), QList<CHN_TYPE_E>{CHN_TYPE_VIDEO});
+    QSignalSpy filter(&side, &MapTreeWdt::filter_map);
+    side.slotSidebarClick(SIDEBAR_BTN_ALARMINPUT);
+    QCOMPARE(filter.count(), 1);
+    QCOMPARE(side.Tree()->Types(),
+             (QList<CHN_TYPE_E>{CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN}));
+    side.slotSidebarClick(SIDEBAR_BTN_VIEW);
+    QCOMPARE(filter.count(), 1);
+}
+
+void MapDialogsTest::selectedItemsListKeepsTheTicked()
+{
+    QList<CEmapPointBean> elements;
+    for (int i = 0; i < 3; ++i) {
+        CEmapPointBean e;
+        e.lId = 40 + i;
+        e.strName = "Element " + std::to_string(i);
+        e.nType = i == 0 ? 1 : 0;
+        e.lLinkId = i == 1 ? m_cam : 987654321; // the last one's channel is gone
+        elements << e;
+    }
+    {
+        MapSelList dlg(elements);
+        QCOMPARE(dlg.List()->count(), 3);
+        QVERIFY(!dlg.List()->item(0)->icon().isNull());
+        QVERIFY(!dlg.List()->item(1)->icon().isNull());
+        QVERIFY(dlg.List()->item(2)->icon().isNull());
+        QTest::mouseClick(dlg.LiveButton(), Qt::LeftButton);
+        QCOMPARE(dlg.Action(), int(MapSelList::LIVE_VIEW));
+        QCOMPARE(dlg.Ids(), (QList<int>{40, 41, 42}));
+    }
+    {
+        MapSelList dlg(elements);
+        dlg.List()->item(1)->setCheckState(Qt::Unchecked);
+        QTest::mouseClick(dlg.PlaybackButton(), Qt::LeftButton);
+        QCOMPARE(dlg.Action(), int(MapSelList::PLAYBACK));
+        QCOMPARE(dlg.Ids(), (QList<int>{40, 42}));
+    }
+    {
+        MapSelList dlg(elements);
+        dlg.List()->item(0)->setCheckState(Qt::Unchecked);
+        dlg.reject();
+        QCOMPARE(dlg.Action(), int(MapSelList::NONE));
+        QCOMPARE(dlg.Ids(), (QList<int>{40, 41, 42}));
+    }
+    MapSelList none({});
+    QTest::mouseClick(none.LiveButton(), Qt::LeftButton);
+    QVERIFY(none.Ids().isEmpty());
+}
+
+HALVERN_TEST_MAIN(MapDialogsTest)
+#include "tst_map_dialogs.moc"

@@ -1,0 +1,570 @@
+// The e-map page as an operator uses it: the modes the rights allow, the map
+// shown with its view kept, zoom buttons and wheel, drops from the channel
+// tree that become hot spots only on the picture, alarms that make spots
+// blink and are listed and cleared, floating live windows within their limit,
+// the alarm-output switch, locating a channel's spot, and the overview's
+// thumbnail written as a real JPEG.
+
+#include "../../../svc/src/alarm_hooks.h"
+#include "app/client_types.h"
+#include "emap/map_alarm_dlg.h"
+#include "emap/map_form.h"
+#include "emap/map_graphics_item.h"
+#include "emap/map_preview.h"
+#include "emap/map_relation.h"
+#include "emap/map_side_tree.h"
+#include "emap/map_widget.h"
+#include "emap_site.h"
+#include "library_events.h"
+#include "page_said.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+#include "widgets/custom_menu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGraphicsSceneMouseEvent>
+#include <QImageReader>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace HalvernTest;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+CEmapBean storedMap(long long id)
+{
+    CEmapBean m;
+    lib()->EmapGetElement(id, m);
+    return m;
+}
+
+QList<long long> spotLinks(long long map)
+{
+    QList<long long> out;
+    for (const CEmapPointBean& p : storedMap(map).listPoints)
+        if (p.nType == 0)
+            out << p.lLinkId;
+    return out;
+}
+
+QAction* actionNamed(CustomMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class MapPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void emptySiteOffersAddMapInEditMode();
+    void modesFollowTheRights_data();
+    void modesFollowTheRights();
+    void zoomButtonsAndWheelStepTheKeptView();
+    void mapEventsForOtherMapsNeedTheFlag();
+    void dropsBecomeSpotsOnThePictureOnly_data();
+    void dropsBecomeSpotsOnThePictureOnly();
+    void spotsBeyondAnEdgeLandInside();
+    void editAsksForOneElement();
+    void alarmedSpotsBlinkInPreviewOnly();
+    void alarmListShowsTheLastTenNewestFirst();
+    void clearAlarmSaysSoOnlyWhenCleared();
+    void liveWindowsStopAtFour();
+    void alarmOutputActionReadsItsState();
+    void failedMoveGoesBackToTheStoredPlace();
+    void locateFindsTheSpotAndTurnsItsFilterOn();
+    void overviewThumbnailIsAJpegInItsBox();
+    void eventBurstRebuildsTheTreeOnce();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<MapForm> openPage();
+    MapGraphicsItem* item(MapForm& page, long long id);
+
+    QList<long long> m_cams;
+    long long m_offline = -1;
+    long long m_plan = -1;
+    long long m_root = -1;
+};
+
+void MapPageTest::initTestCase()
+{
+    RegisterQueuedTypes(); // as the client does at start
+    writeEmapSite();
+    QCOMPARE(lib()->StartupService(), 0);
+    QCOMPARE(loginAdmin(), 0);
+    m_cams = onlineCameras(5);
+    QCOMPARE(m_cams.size(), 5);
+    m_offline = firstChannelOf("Camera 06");
+    QVERIFY(m_offline > 0);
+    m_plan = importFloorPlan(QStringLiteral("Ground floor"));
+}
+
+void MapPageTest::init()
+{
+    clearMaps();
+    deliverLibraryEvents();
+    m_root = addMap(0, m_plan, "Site");
+    deliverLibraryEvents();
+}
+
+std::unique_ptr<MapForm> MapPageTest::openPage()
+{
+    auto page = std::make_unique<MapForm>();
+    page->resize(1400, 800);
+    page->show();
+    const bool exposed = QTest::qWaitForWindowExposed(page.get());
+    Q_UNUSED(exposed)
+    // The map is fitted to the canvas as it is now.
+    page->Canvas()->LoadRootMap();
+    return page;
+}
+
+MapGraphicsItem* MapPageTest::item(MapForm& page, long long id)
+{
+    deliverLibraryEvents();
+    return page.Canvas()->ItemOf(id);
+}
+
+void MapPageTest::emptySiteOffersAddMapInEditMode()
+{
+    clearMaps();
+    deliverLibraryEvents();
+    MapForm page;
+    page.resize(1200, 700);
+    page.show();
+    QVERIFY(!page.HasRootMap());
+    QVERIFY(!page.ReviewButton()->isEnabled());
+    QVERIFY(page.EditButton()->isChecked());
+    QVERIFY(!page.IsPreview());
+    QVERIFY(page.Canvas()->AddMapButton()->isVisibleTo(&page));
+    QVERIFY(!page.FilterRow()->isVisibleTo(&page));
+    QVERIFY(!page.Canvas()->ZoomPanel()->isVisibleTo(&page));
+
+    // A map added elsewhere shows up through the library's event.
+    addMap(0, m_plan, "First");
+    QTRY_VERIFY(page.HasRootMap());
+    QVERIFY(page.ReviewButton()->isEnabled());
+    QVERIFY(page.FilterRow()->isVisibleTo(&page));
+}
+
+void MapPageTest::modesFollowTheRights_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QList<int>>("rights");
+    QTest::addColumn<bool>("mapShown");
+    QTest::addColumn<bool>("editShown");
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("edit right only") << "mapeditor" << QList<int>{3} << false << true << false;
+    QTest::newRow("preview right only") << "mapviewer" << QList<int>{4} << true << false << true;
+    QTest::newRow("both") << "mapboth" << QList<int>{3, 4} << true << true << true;
+}
+
+void MapPageTest::modesFollowTheRights()
+{
+    QFETCH(QString, user);
+    QFETCH(QList<int>, rights);
+    QFETCH(bool, mapShown);
+    QFETCH(bool, editShown);
+    QFETCH(bool, preview);
+    CUserBean u;
+    u.name = user.toStdString();
+    u.password = "Map-Pw-1234";
+    u.level = USER_LEVEL_OPERATOR;
+    u.menuRights = std::list<int>(rights.begin(), rights.end());
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin(u.name.c_str(), "Map-Pw-1234", 0), 0);
+    {
+        MapForm page;
+        QCOMPARE(page.ReviewButton()->isVisibleTo(&page), mapShown);
+        QCOMPARE(page.EditButton()->isVisibleTo(&page), editShown);
+        QCOMPARE(page.IsPreview(), preview);
+        QCOMPARE(page.EditPanel()->isVisibleTo(&page), !preview);
+        QCOMPARE(page.PreviewPanel()->isVisibleTo(&page), preview);
+        QCOMPARE(page.SideTree()->isVisibleTo(&page), !preview);
+        QCOMPARE(page.PicManageButton()->isVisibleTo(&page), !preview);
+    }
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(loginAdmin(), 0);
+}
+
+void MapPageTest::zoomButtonsAndWheelStepTheKeptView()
+{
+    auto page = openPage();
+    MapWidget* canvas = page->Canvas();
+    QCOMPARE(canvas->CurrentMap().lId, m_root);
+    canvas->ZoomSlider()->setValue(430);
+    QTest::mouseClick(canvas->ZoomInButton(), Qt::LeftButton);
+    QCOMPARE(canvas->ZoomValue(), 450);
+    QTest::mouseClick(canvas->ZoomInButton(), Qt::LeftButton);
+    QCOMPARE(canvas->ZoomValue(), 450);
+    QTest::mouseClick(canvas->ZoomOutButton(), Qt::LeftButton);
+    QCOMPARE(canvas->ZoomValue(), 410);
+    QWheelEvent wheel(QPointF(100, 100), canvas->mapToGlobal(QPoint(100, 100)), QPoint(0, 0),
+                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas->viewport(), &wheel);
+    QCOMPARE(canvas->ZoomValue(), 422);
+    // The picture shows at 1.02^(z - 400).
+    QVERIFY(std::abs(canvas->transform().m11() / std::pow(1.02, 22) - 1) < 1e-3);
+    // The view is kept with the map and comes back with it.
+    canvas->horizontalScrollBar()->setValue(canvas->horizontalScrollBar()->maximum() / 2);
+    const int h = canvas->horizontalScrollBar()->value();
+    QCOMPARE(storedMap(m_root).nZoom, 422);
+    QCOMPARE(storedMap(m_root).nHPos, h);
+    // Another map and back: the view comes back with the map.
+    const long long annex = addMap(0, m_plan, "Annex");
+    deliverLibraryEvents();
+    canvas->goToSelfMap(annex);
+    QCOMPARE(canvas->CurrentMap().lId, annex);
+    QVERIFY(canvas->ZoomValue() != 422);
+    canvas->goToSelfMap(m_root);
+    QCOMPARE(canvas->ZoomValue(), 422);
+    QCOMPARE(canvas->horizontalScrollBar()->value(), h);
+}
+
+void MapPageTest::mapEventsForOtherMapsNeedTheFlag()
+{
+    auto page = openPage();
+    const long long annex = addMap(0, m_plan, "Annex");
+    deliverLibraryEvents();
+    QCOMPARE(page->Canvas()->CurrentMap().lId, m_root);
+    deliverEvent(page.get(), CEventBean(SvcEvent::EMAP_CHANGED, annex, 0, 0));
+    QCOMPARE(page->Canvas()->CurrentMap().lId, m_root);
+    deliverEvent(page.get(), CEventBean(SvcEvent::EMAP_CHANGED, annex, 1, 0));
+    QCOMPARE(page->Canvas()->CurrentMap().lId, annex);
+}
+
+void MapPageTest::dropsBecomeSpotsOnThePictureOnly_data()
+{
+    QTest::addColumn<int>("nodeType");
+    QTest::addColumn<QPointF>("at"); // scene point
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QList<int>>("expectedX");
+    QTest::newRow("camera on the picture") << 3 << QPointF(-200, 100) << 1 << QList<int>{-200};
+    QTest::newRow("camera beside the picture") << 3 << QPointF(850, 0) << 1 << QList<int>{};
+    QTest::newRow("node type 21") << 21 << QPointF(0, 0) << 1 << QList<int>{};
+    QTest::newRow("negative node type") << -1 << QPointF(0, 0) << 1 << QList<int>{};
+    QTest::newRow("folder near the right edge runs left")
+        << 0 << QPointF(700, 50) << 3 << QList<int>{700, 650, 600};
+    QTest::newRow("folder near the left edge runs right")
+        << 20 << QPointF(-700, 50) << 2 << QList<int>{-700, -650};
+}
+
+void MapPageTest::dropsBecomeSpotsOnThePictureOnly()
+{
+    QFETCH(int, nodeType);
+    QFETCH(QPointF, at);
+    QFETCH(int, channels);
+    QFETCH(QList<int>, expectedX);
+    auto page = openPage();
+    QTest::mouseClick(page->EditButton(), Qt::LeftButton);
+    MapWidget* canvas = page->Canvas();
+    QVERIFY(canvas->acceptDrops());
+    canvas->ZoomSlider()->setValue(canvas->FitZoom());
+    canvas->centerOn(at);
+    QMimeData data;
+    data.setProperty("lNodeType", nodeType);
+    data.setProperty("id", m_cams.first());
+    QVariantList list;
+    for (int i = 0; i < channels; ++i)
+        list << m_cams.at(i);
+    data.setProperty("chnList", list);
+    const QPoint pos = canvas->mapFromScene(at);
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas->viewport(), &enter);
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas->viewport(), &drop);
+    deliverLibraryEvents();
+    QList<int> xs;
+    for (const CEmapPointBean& p : storedMap(m_root).listPoints)
+        if (p.nType == 0)
+            xs << p.nX;
+    QCOMPARE(xs.size(), expectedX.size());
+    for (int i = 0; i < xs.size(); ++i)
+        QVERIFY2(std::abs(xs[i] - expectedX[i]) <= 2, qPrintable(QString::number(xs[i])));
+    // The canvas shows what the library stored.
+    QCOMPARE(canvas->Items().size(), expectedX.size());
+}
+
+void MapPageTest::spotsBeyondAnEdgeLandInside()
+{
+    auto page = openPage();
+    MapWidget* canvas = page->Canvas();
+    QVERIFY(canvas->AddHotSpot(m_cams[0], true, false, false, 1100, 30));
+    QVERIFY(canvas->AddHotSpot(m_cams[1], true, false, false, -950, 600));
+    QVERIFY(!canvas->AddHotSpot(987654321, true, false, false, 0, 0));
+    QList<QPoint> places;
+    for (const CEmapPointBean& p : storedMap(m_root).listPoints)
+        places << QPoint(p.nX, p.nY);
+    // 1600 x 1000: the right edge at 800, the left at -800; y stays.
+    QCOMPARE(places, (QList<QPoint>{QPoint(700, 30), QPoint(-700, 600)}));
+}
+
+void MapPageTest::editAsksForOneElement()
+{
+    PageSaid said;
+    const long long a = addSpot(m_root, m_cams[0], CHN_TYPE_VIDEO, 0, 0, "A");
+    const long long b = addSpot(m_root, m_cams[1], CHN_TYPE_VIDEO, 100, 0, "B");
+    auto page = openPage();
+    QTest::mouseClick(page->EditButton(), Qt::LeftButton);
+    item(*page, a)->setSelected(true);
+    item(*page, b)->setSelected(true);
+    QTest::mouseClick(page->EditItemButton(), Qt::LeftButton);
+    QCOMPARE(said.pops.size(), 1);
+    QCOMPARE(said.last(), QStringLiteral("Please select one hot zone or spot."));
+
+    // Delete asks once, then both go.
+    QTest::mouseClick(page->DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.questions, QStringList{QStringLiteral("Are you sure you want to delete it?")});
+    deliverLibraryEvents();
+    QVERIFY(storedMap(m_root).listPoints.empty());
+    QVERIFY(page->Canvas()->Items().isEmpty());
+}
+
+void MapPageTest::alarmedSpotsBlinkInPreviewOnly()
+{
+    const long long spot = addSpot(m_root, m_cams[0], CHN_TYPE_VIDEO, 50, 50, "Gate");
+    const long long quiet = addSpot(m_root, m_cams[1], CHN_TYPE_VIDEO, -50, 50, "Hall");
+    auto page = openPage();
+    QVERIFY(page->IsPreview());
+    QVERIFY(!item(*page, spot)->IsBlinking());
+    QCOMPARE(svc::raiseAlarm(1, m_cams[0], 1), 0);
+    QTRY_VERIFY(item(*page, spot)->IsBlinking());
+    QTRY_VERIFY(item(*page, spot)->DotVisible());
+    QVERIFY(!item(*page, quiet)->IsBlinking());
+    QTest::mouseClick(page->EditButton(), Qt::LeftButton);
+    QVERIFY(!item(*page, spot)->IsBlinking());
+    QVERIFY(!item(*page, spot)->DotVisible());
+    QTest::mouseClick(page->ReviewButton(), Qt::LeftButton);
+    QVERIFY(item(*page, spot)->IsBlinking());
+}
+
+void MapPageTest::alarmListShowsTheLastTenNewestFirst()
+{
+    const long long spot = addSpot(m_root, m_cams[2], CHN_TYPE_VIDEO, 0, 0, "Dock");
+    QList<long long> ids;
+    for (int i = 0; i < 12; ++i) {
+        long long id = 0;
+        QCOMPARE(svc::raiseAlarm(i % 2 ? 1 : 3, m_cams[2], 1, 0, &id), 0);
+        ids << id;
+    }
+    auto page = openPage();
+    MapGraphicsItem* dock = item(*page, spot);
+    actionNamed(dock->ViewMenu(), QStringLiteral("Show Alarm Info"))->trigger();
+    MapAlarmDlg* dlg = page->Canvas()->AlarmDialog();
+    QVERIFY(dlg->isVisible());
+    QTRY_VERIFY(!dlg->Text().isEmpty());
+    const QStringList lines = dlg->Text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 10);
+    CAlarmBean newest;
+    QCOMPARE(lib()->AlarmGetElement(ids.last(), newest), 0);
+    QVERIFY(lines.first().startsWith(QString::fromStdString(newest.alarmTime) + "  "));
+    CAlarmBean third;
+    QCOMPARE(lib()->AlarmGetElement(ids.at(2), third), 0);
+    QVERIFY(lines.last().startsWith(QString::fromStdString(third.alarmTime) + "  "));
+    QVERIFY(lines.last().size() > QString::fromStdString(third.alarmTime).size() + 2);
+}
+
+void MapPageTest::clearAlarmSaysSoOnlyWhenCleared()
+{
+    PageSaid said;
+    const long long a = addSpot(m_root, m_cams[0], CHN_TYPE_VIDEO, 0, 0, "A");
+    const long long b = addSpot(m_root, m_cams[1], CHN_TYPE_VIDEO, 80, 0, "B");
+    auto page = openPage();
+    QCOMPARE(svc::raiseAlarm(1, m_cams[0], 1), 0);
+    QCOMPARE(svc::raiseAlarm(1, m_cams[1], 1), 0);
+    QTRY_VERIFY(item(*page, a)->IsAlarming() && item(*page, b)->IsAlarming());
+
+    // Not alarming: nothing is cleared.
+    QTest::mouseClick(page->ClearAlarmButton(), Qt::LeftButton);
+    QCOMPARE(said.last(),
+             QStringLiteral("Please select the hot spot(s) where an alarm is being reported."));
+    item(*page, a)->setSelected(true);
+    item(*page, b)->setSelected(true);
+    said.pops.clear();
+    QTest::mouseClick(page->ClearAlarmButton(), Qt::LeftButton);
+    QCOMPARE(said.pops.size(), 1);
+    QCOMPARE(said.pops.first(), qMakePair(1, QStringLiteral("Alarm cleared successfully.")));
+    QTRY_VERIFY(!item(*page, a)->IsBlinking() && !item(*page, b)->IsBlinking());
+    std::list<long long> open;
+    QCOMPARE(lib()->EmapGetRelatedAlarm(a, open), 0);
+    QVERIFY(open.empty());
+
+    // A clear the library refuses is reported as its error, never as done.
+    QCOMPARE(svc::raiseAlarm(1, m_cams[0], 1), 0);
+    QTRY_VERIFY(item(*page, a)->IsAlarming());
+    MapGraphicsItem* gone = item(*page, a);
+    std::list<CBatchTaskResult> del(1);
+    del.front().lId = a;
+    QCOMPARE(lib()->EmapDelHotPoints(del), 0);
+    said.pops.clear();
+    actionNamed(gone->ViewMenu(), QStringLiteral("Clear Alarm"))->trigger();
+    QCOMPARE(said.pops.size(), 1);
+    QCOMPARE(said.pops.first().first, 0);
+    QCOMPARE(said.pops.first().second, QStringLiteral("Object not found."));
+}
+
+void MapPageTest::liveWindowsStopAtFour()
+{
+    PageSaid said;
+    QList<long long> spots;
+    for (int i = 0; i < 5; ++i)
+        spots << addSpot(m_root, m_cams[i], CHN_TYPE_VIDEO, -400 + 100 * i, 0,
+                         "Cam " + std::to_string(i + 1));
+    const long long offline = addSpot(m_root, m_offline, CHN_TYPE_VIDEO, 300, 200, "Cam 6");
+    auto page = openPage();
+    for (int i = 0; i < 4; ++i)
+        actionNamed(item(*page, spots[i])->ViewMenu(), QStringLiteral("Live View"))->trigger();
+    QCOMPARE(page->Canvas()->CountLiveWindows(), 4);
+    QVERIFY(page->CloseAllButton()->isEnabled());
+    QVERIFY(said.pops.isEmpty());
+    // Live View again on an open one only refills its window.
+    WidgetForm* first = item(*page, spots[0])->LiveWindow();
+    actionNamed(item(*page, spots[0])->ViewMenu(), QStringLiteral("Live View"))->trigger();
+    QCOMPARE(item(*page, spots[0])->LiveWindow(), first);
+    actionNamed(item(*page, spots[4])->ViewMenu(), QStringLiteral("Live View"))->trigger();
+    QCOMPARE(page->Canvas()->CountLiveWindows(), 4);
+    QCOMPARE(said.pops.last(),
+             qMakePair(0, QStringLiteral("Up to 4 channels of live video are allowed.")));
+    actionNamed(item(*page, offline)->ViewMenu(), QStringLiteral("Live View"))->trigger();
+    QCOMPARE(said.pops.last(), qMakePair(0, QStringLiteral("Camera offline.")));
+    QTest::mouseClick(page->CloseAllButton(), Qt::LeftButton);
+    QCOMPARE(page->Canvas()->CountLiveWindows(), 0);
+    QVERIFY(!page->CloseAllButton()->isEnabled());
+}
+
+void MapPageTest::alarmOutputActionReadsItsState()
+{
+    const long long nvr = deviceNamed("NVR 01");
+    std::list<CChannelBean> outputs;
+    QCOMPARE(lib()->DevGetChannelList(nvr, CHANNEL_TYPE_ALARM_OUT, 0, outputs), 0);
+    QVERIFY(!outputs.empty());
+    const long long out = outputs.front().chnId;
+    const long long spot = addSpot(m_root, out, CHN_TYPE_ALARM_OUT, 0, 100, "Siren");
+    auto page = openPage();
+    MapGraphicsItem* siren = item(*page, spot);
+    QCOMPARE(siren->ViewMenu()->actions().size(), 1);
+    QCOMPARE(siren->AlarmOutputAction()->text(), QStringLiteral("Unknown"));
+    siren->RefreshOutputState();
+    QCOMPARE(siren->AlarmOutputAction()->text(), QStringLiteral("Trigger"));
+    siren->AlarmOutputAction()->trigger();
+    std::list<CChannelBean> state(1);
+    state.front().chnId = out;
+    QCOMPARE(lib()->GetAlarmOutputStatus(state), 0);
+    QCOMPARE(state.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
+    siren->RefreshOutputState();
+    QCOMPARE(siren->AlarmOutputAction()->text(), QStringLiteral("Clear"));
+    siren->AlarmOutputAction()->trigger();
+    QCOMPARE(lib()->GetAlarmOutputStatus(state), 0);
+    QCOMPARE(state.front().alarmOutState, int(ALARM_OUT_CLEARED));
+}
+
+void MapPageTest::failedMoveGoesBackToTheStoredPlace()
+{
+    PageSaid said;
+    const long long spot = addSpot(m_root, m_cams[0], CHN_TYPE_VIDEO, 120, -40, "Moved");
+    auto page = openPage();
+    QTest::mouseClick(page->EditButton(), Qt::LeftButton);
+    MapGraphicsItem* moved = item(*page, spot);
+    auto release = [&](MapGraphicsItem* it) {
+        QGraphicsSceneMouseEvent ev(QEvent::GraphicsSceneMouseRelease);
+        ev.setButton(Qt::LeftButton);
+        page->Canvas()->scene()->sendEvent(it, &ev);
+    };
+    moved->setPos(300.7, 200.2);
+    release(moved);
+    CEmapPointBean stored;
+    QCOMPARE(lib()->EmapGetElement(spot, stored), 0);
+    QCOMPARE(QPoint(stored.nX, stored.nY), QPoint(300, 200));
+
+    std::list<CBatchTaskResult> del(1);
+    del.front().lId = spot;
+    QCOMPARE(lib()->EmapDelHotPoints(del), 0);
+    moved->setPos(-10, -10);
+    release(moved);
+    QCOMPARE(moved->pos(), QPointF(300, 200));
+    QCOMPARE(said.last(), QStringLiteral("Object not found."));
+}
+
+void MapPageTest::locateFindsTheSpotAndTurnsItsFilterOn()
+{
+    PageSaid said;
+    const long long floor = addMap(m_root, m_plan, "Floor 1");
+    const long long spot = addSpot(floor, m_cams[3], CHN_TYPE_VIDEO, 400, 300, "Lift");
+    auto page = openPage();
+    QCheckBox* video = page->VideoCheck()->CheckBox();
+    QTest::mouseClick(video, Qt::LeftButton);
+    QVERIFY(!page->VideoCheck()->IsChecked());
+
+    QVERIFY(page->LocateChannel(m_cams[3]));
+    QCOMPARE(page->Canvas()->CurrentMap().lId, floor);
+    MapGraphicsItem* lift = item(*page, spot);
+    QVERIFY(lift->isSelected());
+    QVERIFY(lift->isVisible());
+    QVERIFY(page->VideoCheck()->IsChecked());
+    QVERIFY(said.pops.isEmpty());
+
+    QVERIFY(!page->LocateChannel(m_cams[4]));
+    QCOMPARE(said.last(), QStringLiteral("The channel is not added on any map."));
+    QCOMPARE(page->Canvas()->CurrentMap().lId, floor);
+}
+
+void MapPageTest::overviewThumbnailIsAJpegInItsBox()
+{
+    const long long wide = importFloorPlan(QStringLiteral("Wide hall"), 3000, 900);
+    const long long hall = addMap(0, wide, "Hall");
+    auto page = openPage();
+    page->Canvas()->goToSelfMap(hall);
+    const QString path = CCommonUtil::GetPicTempDir() + QStringLiteral("/temp.jpg");
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.size(), QSize(280, 84));
+    QProcess identify;
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%m %w %h"), path});
+    QVERIFY(identify.waitForFinished(20000));
+    QCOMPARE(QString::fromLatin1(identify.readAllStandardOutput()).trimmed(),
+             QStringLiteral("JPEG 280 84"));
+    QCOMPARE(page->Canvas()->PreviewPanel()->Preview()->m_thumbWidth, 280.0);
+}
+
+void MapPageTest::eventBurstRebuildsTheTreeOnce()
+{
+    auto page = openPage();
+    QTest::qWait(600);
+    const int before = page->Relation()->Rebuilds();
+    deliverEvent(page.get(), CEventBean(SvcEvent::EMAP_CHANGED, 12345, 0, 0));
+    deliverEvent(page.get(), CEventBean(SvcEvent::EMAP_CHANGED, 12346, 0, 0));
+    QTRY_COMPARE(page->Relation()->Rebuilds(), before + 1);
+    QTest::qWait(700);
+    QCOMPARE(page->Relation()->Rebuilds(), before + 1);
+}
+
+void MapPageTest::cleanupTestCase()
+{
+    clearMaps();
+}
+
+HALVERN_TEST_MAIN(MapPageTest)
+#include "tst_map_page.moc"
