@@ -571,6 +571,7 @@ CREATE TABLE IF NOT EXISTS emap_elements (
 CREATE INDEX IF NOT EXISTS emap_elements_by_parent ON emap_elements(parent_id);
 CREATE INDEX IF NOT EXISTS emap_elements_by_link ON emap_elements(link_id);
 CREATE INDEX IF NOT EXISTS alarms_by_source ON alarms(source_id, id);
+)SQL"},
     {24, R"SQL(
 -- What a face monitoring task holds besides its libraries: the single
 -- persons it watches, its devices (as the record named them: device or
