@@ -20,6 +20,7 @@
 #include "svc_event_codes.h"
 #include "svc_export.h"
 #include "svc_face_libs.h"
+#include "svc_face_tasks.h"
 #include "svc_group_cameras.h"
 #include "svc_history.h"
 #include "svc_lifetime.h"
@@ -56,6 +57,7 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcMedia,
                                            public SvcAccess,
                                            public SvcFaceLibs,
+                                           public SvcFaceTasks,
                                            public SvcSchedules,
                                            public SvcOpLogs,
                                            public SvcGroupCameras,

@@ -204,3 +204,13 @@ public:
     int value = 0;
     std::list<CFaceTaskMemberResult> members;
 };
+
+// A camera's room for monitored faces: how many persons its monitoring tasks
+// can hold and how many they hold now.
+class CDevMonitorCapacityInfo
+{
+public:
+    DEV_ID devId = 0;
+    int capacity = 0;
+    int used = 0;
+};

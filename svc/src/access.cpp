@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "core/log.h"
+#include "face_picture.h"
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -33,7 +34,6 @@ constexpr int kMaxAccessNameChars = 20;
 constexpr int kMaxNumberChars = 15;
 constexpr int kMaxIdChars = 20;
 constexpr int kMaxRemarkChars = 20;
-constexpr int kMaxPictureBytes = 524288;
 constexpr int kAccessLibType = 3;
 
 // Error codes of the terminals' person checks.
@@ -46,12 +46,10 @@ enum : int {
     INVALID_NUMBER = 2108,
     NUMBER_TOO_LONG = 2109,
     REMARKS_TOO_LONG = 2110,
-    NOT_JPEG = 2130,
     EMPTY_NAME = 2139,
     NAME_TOO_LONG = 2140,
     INVALID_IC_CARD = 2141,
     IC_CARD_TOO_LONG = 2142,
-    PICTURE_TOO_LARGE = 2154,
     TERMINAL_FULL = 2157,
     NO_PICTURE_NOR_CARD = 2171
 };
@@ -181,10 +179,8 @@ int checkPerson(const CFaceInfo& p, bool withPicture)
         return AccessErr::REMARKS_TOO_LONG;
     const QByteArray& pic = p.picture.bytes;
     if (!pic.isEmpty()) {
-        if (pic.size() > kMaxPictureBytes)
-            return AccessErr::PICTURE_TOO_LARGE;
-        if (!pic.startsWith("\xff\xd8\xff"))
-            return AccessErr::NOT_JPEG;
+        if (const int rc = svc::checkFacePicture(pic))
+            return rc;
     }
     if (!withPicture && card.isEmpty())
         return AccessErr::NO_PICTURE_NOR_CARD;

@@ -6,12 +6,17 @@
 
 #include "svc_face_libs.h"
 
+#include "face_devices.h"
 #include "face_hooks.h"
+#include "face_picture.h"
+#include "user_accounts.h"
 
 #include "core/core.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -20,8 +25,11 @@
 
 #include <algorithm>
 #include <mutex>
+#include <set>
 #include <vector>
 
+using svc::FaceDevice;
+using svc::readFaceDevice;
 using svc::Statement;
 
 namespace {
@@ -31,32 +39,11 @@ constexpr int kLibrariesPerDevice = 16;
 constexpr int kMaxCustomProperty = 5;
 const char* const kRootLibraryName = "Root Library";
 
-struct FaceDevice
-{
-    std::string name;
-    int status = 0;
-};
-
 bool loggedIn()
 {
     svc::SessionState& ss = svc::core().session();
     std::lock_guard<std::mutex> lock(ss.mutex);
     return ss.loggedIn;
-}
-
-// 0 when the device exists and recognises faces.
-int readFaceDevice(sqlite3* db, DEV_ID devId, FaceDevice& out)
-{
-    Statement st(db, "SELECT name, status, capability, dev_class FROM devices WHERE id = ?");
-    st.bind(1, devId);
-    if (!st.next())
-        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-    if ((static_cast<unsigned int>(st.int64(2)) & DEV_CAPABILITY_FACE) == 0
-        || st.int32(3) != DEVICE_TYPE_ENCODER)
-        return SvcErr::NOT_SUPPORTED;
-    out.name = st.text(0);
-    out.status = st.int32(1);
-    return 0;
 }
 
 std::list<int> parseInts(const std::string& text)
@@ -198,18 +185,6 @@ QString trimmedName(const QString& name)
     return name.trimmed();
 }
 
-int pictureCheck(const CPicFile& picture)
-{
-    const int size = picture.bytes.size();
-    if (size == 0)
-        return SvcErr::IO_FAILED;
-    if (size < SvcFaceLibs::kMinPictureBytes)
-        return 2151;
-    if (size > SvcFaceLibs::kMaxPictureBytes)
-        return 2154;
-    return 0;
-}
-
 std::string attributesJson(const std::map<long long, std::string>& attributes)
 {
     QJsonObject o;
@@ -248,7 +223,253 @@ long long insertPerson(sqlite3* db, const CFaceInfo& f)
     return st.exec() ? sqlite3_last_insert_rowid(db) : -1;
 }
 
+// The checks of a person the library stores: a name, a real date of birth or
+// none, and (when given) a picture that passes the face-picture check.
+int checkPersonFields(const CFaceInfo& f, bool needPicture)
+{
+    if (QString::fromStdString(f.name).trimmed().isEmpty())
+        return 2139;
+    if (!f.birth.empty()
+        && !QDate::fromString(QString::fromStdString(f.birth), QStringLiteral("yyyy-MM-dd"))
+                .isValid())
+        return 2143;
+    if (needPicture || !f.picture.bytes.isEmpty())
+        return svc::checkFacePicture(f.picture.bytes);
+    return 0;
+}
+
+std::map<long long, std::string> attributesFromJson(const std::string& json)
+{
+    std::map<long long, std::string> out;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        bool ok = false;
+        const long long id = it.key().toLongLong(&ok);
+        if (ok)
+            out[id] = it.value().toString().toStdString();
+    }
+    return out;
+}
+
+// Libraries that a stored task watches; the root library among them puts
+// every person in use.
+std::set<long long> librariesInUse(sqlite3* db)
+{
+    std::set<long long> out;
+    Statement st(db, "SELECT lib_id FROM face_tasks WHERE lib_id > 0 "
+                     "UNION SELECT lib_id FROM face_task_libs");
+    while (st.next())
+        out.insert(st.int64(0));
+    return out;
+}
+
+bool taskMember(sqlite3* db, long long personId)
+{
+    Statement st(db, "SELECT 1 FROM face_task_members WHERE person_id = ? LIMIT 1");
+    st.bind(1, personId);
+    return st.next();
+}
+
+// The device libraries a person belongs to (the root library, which holds
+// everyone, first).
+std::list<long long> librariesOf(sqlite3* db, long long personId)
+{
+    std::list<long long> out{SvcFaceLibs::kRootLibraryId};
+    Statement st(db, "SELECT lib_id FROM face_lib_members WHERE person_id = ? ORDER BY lib_id");
+    st.bind(1, personId);
+    while (st.next())
+        out.push_back(st.int64(0));
+    return out;
+}
+
+bool personInUse(sqlite3* db, long long personId, const std::list<long long>& libs,
+                 const std::set<long long>& usedLibs)
+{
+    for (long long lib : libs)
+        if (usedLibs.count(lib))
+            return true;
+    return taskMember(db, personId);
+}
+
+// The columns a person is read with, face persons and access persons alike.
+const char* const kFacePersonColumns =
+    "p.id, 0 AS access_lib, p.number, p.name, p.gender, p.birth, p.nationality, p.province, "
+    "p.city, p.id_type, p.id_no, p.ic_no, p.picture_path, p.picture, p.remarks, p.attributes";
+const char* const kAccessPersonColumns =
+    "a.id, a.lib_id AS access_lib, a.number, a.name, 0, '', '', '', '', a.id_type, a.id_no, "
+    "a.ic_no, a.pic_name, a.pic, a.remarks, '{}'";
+
+void readPersonRow(const Statement& st, CFaceInfo& f)
+{
+    f.id = st.int64(0);
+    f.number = st.qtext(2);
+    f.name = st.text(3);
+    f.gender = st.int32(4);
+    f.birth = st.text(5);
+    f.nationality = st.text(6);
+    f.province = st.text(7);
+    f.city = st.text(8);
+    f.idType = st.int32(9);
+    f.idNo = st.text(10);
+    f.icNo = st.text(11);
+    f.picture.path = st.qtext(12);
+    f.picture.bytes = st.blob(13);
+    f.remarks = st.qtext(14);
+    f.attributes = attributesFromJson(st.text(15));
+}
+
+// A person query's conditions turned into SQL with bound values.
+struct PersonFilter
+{
+    QString where; // " AND ..." clauses over the alias p
+    std::vector<std::string> values;
+};
+
+QString likePattern(const std::string& text)
+{
+    QString v = QString::fromStdString(text);
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + v + QLatin1Char('%');
+}
+
+// 0, or INVALID_PARAM for a key, operator or value outside the fixed list.
+int buildPersonFilter(const CAlarmQueryCond& cond, COMMON_ID libId, PersonFilter& out)
+{
+    for (const CAlarmQueryCondItem& item : cond.items) {
+        switch (item.condCode) {
+        case SvcFaceLibs::kCondLibrary: {
+            bool ok = false;
+            const long long id = QString::fromStdString(item.value).toLongLong(&ok);
+            // The library item names the library queried, nothing else.
+            if (!ok || item.opCode != SvcFaceLibs::kOpEqual || id != libId)
+                return SvcErr::INVALID_PARAM;
+            break;
+        }
+        case SvcFaceLibs::kCondName:
+        case SvcFaceLibs::kCondIdNo: {
+            const char* column = item.condCode == SvcFaceLibs::kCondName ? "p.name" : "p.id_no";
+            if (item.opCode == SvcFaceLibs::kOpContains) {
+                out.where +=
+                    QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
+                out.values.push_back(likePattern(item.value).toStdString());
+            } else if (item.opCode == SvcFaceLibs::kOpEqual) {
+                out.where += QStringLiteral(" AND %1 = ?").arg(QLatin1String(column));
+                out.values.push_back(item.value);
+            } else {
+                return SvcErr::INVALID_PARAM;
+            }
+            break;
+        }
+        case SvcFaceLibs::kCondGender: {
+            if (item.opCode != SvcFaceLibs::kOpEqual)
+                return SvcErr::INVALID_PARAM;
+            if (item.value == "0")
+                break;
+            if (item.value != "1" && item.value != "2")
+                return SvcErr::INVALID_PARAM;
+            out.where += QStringLiteral(" AND p.gender = ?");
+            out.values.push_back(item.value);
+            break;
+        }
+        default: return SvcErr::INVALID_PARAM;
+        }
+    }
+    return 0;
+}
+
+// The rows a library query selects from, with the alias p and only what the
+// conditions read (id, access library, name, ID number, gender): pages are
+// chosen by id first, so that no picture is read for the persons skipped.
+// Unfiltered device libraries are read from their membership alone.
+QString personSource(COMMON_ID libId, const PersonFilter& filter)
+{
+    if (libId == -1)
+        return QStringLiteral("(SELECT id, 0 AS access_lib, name, id_no, gender FROM "
+                              "face_persons UNION ALL SELECT id, lib_id, name, id_no, 0 FROM "
+                              "access_persons) p WHERE 1");
+    if (libId == SvcFaceLibs::kRootLibraryId)
+        return QStringLiteral("face_persons p WHERE 1");
+    if (filter.where.isEmpty())
+        return QStringLiteral("(SELECT person_id AS id, 0 AS access_lib FROM face_lib_members "
+                              "WHERE lib_id = ?) p WHERE 1");
+    return QStringLiteral("face_persons p WHERE EXISTS(SELECT 1 FROM face_lib_members m "
+                          "WHERE m.lib_id = ? AND m.person_id = p.id)");
+}
+
+// Binds the library (for a device library) and the filter's values from 1;
+// returns the next free index.
+int bindPersonQuery(Statement& st, COMMON_ID libId, const PersonFilter& filter)
+{
+    int i = 1;
+    if (libId != -1 && libId != SvcFaceLibs::kRootLibraryId)
+        st.bind(i++, libId);
+    for (const std::string& v : filter.values)
+        st.bind(i++, v);
+    return i;
+}
+
+// 0 when the library can be queried: -1, the root library or a stored one.
+int checkQueriedLibrary(sqlite3* db, COMMON_ID libId)
+{
+    if (libId == -1 || libId == SvcFaceLibs::kRootLibraryId)
+        return 0;
+    Statement st(db, "SELECT 1 FROM face_libs WHERE id = ?");
+    st.bind(1, libId);
+    if (st.next())
+        return 0;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+}
+
+int countPersons(sqlite3* db, COMMON_ID libId, const PersonFilter& filter, unsigned int& total)
+{
+    const QString sql =
+        QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(personSource(libId, filter), filter.where);
+    Statement st(db, sql.toStdString().c_str());
+    bindPersonQuery(st, libId, filter);
+    if (!st.next())
+        return SvcErr::DB_OPERATION_FAILED;
+    total = static_cast<unsigned int>(st.int64(0));
+    return 0;
+}
+
+void postLibraries(const std::set<long long>& libs)
+{
+    if (libs.empty())
+        return;
+    auto* list = new std::list<long long>(libs.begin(), libs.end());
+    svc::core().bus().postKept(
+        CEventBean(SvcEvent::FACE_LIBS_PERSONS, reinterpret_cast<long long>(list), 0, -1), list);
+}
+
+CBatchTaskResult itemResult(long long id, int code)
+{
+    CBatchTaskResult r;
+    r.lId = id;
+    r.nResult = code;
+    return r;
+}
+
 } // namespace
+
+namespace svc {
+
+int readFaceDevice(sqlite3* db, DEV_ID devId, FaceDevice& out)
+{
+    Statement st(db, "SELECT name, status, capability, dev_class FROM devices WHERE id = ?");
+    st.bind(1, devId);
+    if (!st.next())
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+    if ((static_cast<unsigned int>(st.int64(2)) & DEV_CAPABILITY_FACE) == 0
+        || st.int32(3) != DEVICE_TYPE_ENCODER)
+        return SvcErr::NOT_SUPPORTED;
+    out.name = st.text(0);
+    out.status = st.int32(1);
+    return 0;
+}
+
+} // namespace svc
 
 int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 {
@@ -482,7 +703,7 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
             r.nResult = 0;
             const bool stored = face.id > 0 && personExists(db, face.id);
             if (!stored) {
-                r.nResult = pictureCheck(face.picture);
+                r.nResult = checkPersonFields(face, true);
                 if (r.nResult == 0) {
                     const long long id = insertPerson(db, face);
                     if (id < 0)
@@ -563,50 +784,324 @@ int SvcFaceLibs::InitCustomProperty(std::list<CCustomProperty> properties)
     return rc;
 }
 
-namespace svc {
-
-int storeFaceTask(long long chnId, const CFaceTaskInfo& task, long long* newId)
+int SvcFaceLibs::FaceQueryLib(COMMON_ID libId, const CAlarmQueryCond& cond, unsigned int& total,
+                              QList<CFaceInfo>& faces)
 {
-    long long id = -1;
-    const int rc = core().store().write([&](sqlite3* db) -> int {
-        Statement ins(db, "INSERT INTO face_tasks(chn_id, status, lib_id, monitor_type, name, "
-                          "remarks, threshold, start_sec, end_sec) "
-                          "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        ins.bind(1, chnId)
-            .bind(2, task.status)
-            .bind(3, task.libId > 0 ? task.libId : -1LL)
-            .bind(4, task.monitorType)
-            .bind(5, task.name)
-            .bind(6, task.remarks)
-            .bind(7, task.threshold)
-            .bind(8, task.start)
-            .bind(9, task.end);
-        if (!ins.exec())
-            return int(SvcErr::DB_OPERATION_FAILED);
-        id = sqlite3_last_insert_rowid(db);
-        Statement lib(db, "INSERT OR IGNORE INTO face_task_libs(task_id, lib_id) VALUES(?, ?)");
-        for (long long libId : task.libIds) {
-            lib.reset();
-            lib.bind(1, id).bind(2, libId);
-            if (!lib.exec())
-                return int(SvcErr::DB_OPERATION_FAILED);
+    if (const int rc = svc::requireSession())
+        return rc;
+    if (cond.startIndex < 0 || cond.pageSize < 0)
+        return SvcErr::INVALID_PARAM;
+    PersonFilter filter;
+    if (const int rc = buildPersonFilter(cond, libId, filter))
+        return rc;
+    QList<CFaceInfo> found;
+    unsigned int count = 0;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        if (const int r = checkQueriedLibrary(db, libId))
+            return r;
+        if (const int r = countPersons(db, libId, filter, count))
+            return r;
+        if (unsigned(cond.startIndex) >= count)
+            return 0; // nothing on this page: no second search
+        // Only the union with the access persons names an access library.
+        const QString sql = QStringLiteral("SELECT p.id, %1 FROM %2%3 ORDER BY p.id "
+                                           "LIMIT ? OFFSET ?")
+                                .arg(libId == -1 ? QStringLiteral("p.access_lib")
+                                                 : QStringLiteral("0"),
+                                     personSource(libId, filter), filter.where);
+        Statement st(db, sql.toStdString().c_str());
+        const int next = bindPersonQuery(st, libId, filter);
+        st.bind(next, cond.pageSize > 0 ? static_cast<long long>(cond.pageSize) : -1LL)
+            .bind(next + 1, cond.startIndex);
+        std::vector<std::pair<long long, long long>> page; // id, access library or 0
+        while (st.next())
+            page.emplace_back(st.int64(0), st.int64(1));
+        if (st.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+        const std::string faceSql = std::string("SELECT ") + kFacePersonColumns
+                                    + " FROM face_persons p WHERE p.id = ?";
+        const std::string accessSql = std::string("SELECT ") + kAccessPersonColumns
+                                      + " FROM access_persons a WHERE a.id = ?";
+        Statement face(db, faceSql.c_str());
+        Statement access(db, accessSql.c_str());
+        for (const auto& entry : page) {
+            Statement& row = entry.second != 0 ? access : face;
+            row.reset();
+            row.bind(1, entry.first);
+            if (!row.next())
+                return SvcErr::DB_OPERATION_FAILED;
+            CFaceInfo f;
+            readPersonRow(row, f);
+            f.libId = entry.second != 0 ? entry.second : libId;
+            found.append(f);
+        }
+        const std::set<long long> used = librariesInUse(db);
+        for (CFaceInfo& f : found) {
+            if (f.libId != libId && libId == -1) {
+                f.libIds = {f.libId}; // an access person: its terminal's library
+                continue;
+            }
+            f.libIds = librariesOf(db, f.id);
+            f.inUse = personInUse(db, f.id, f.libIds, used) ? 1 : 0;
         }
         return 0;
     });
-    if (rc == 0 && newId)
-        *newId = id;
+    if (rc != 0)
+        return rc;
+    total = count;
+    faces.swap(found);
+    return 0;
+}
+
+int SvcFaceLibs::FaceQueryElement(COMMON_ID libId, const CAlarmQueryCond& cond, unsigned int& total)
+{
+    if (const int rc = svc::requireSession())
+        return rc;
+    PersonFilter filter;
+    if (const int rc = buildPersonFilter(cond, libId, filter))
+        return rc;
+    unsigned int count = 0;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        if (const int r = checkQueriedLibrary(db, libId))
+            return r;
+        return countPersons(db, libId, filter, count);
+    });
+    if (rc == 0)
+        total = count;
     return rc;
 }
 
-int removeFaceTask(long long taskId)
+int SvcFaceLibs::FaceGetMemberInfo(long long memberId, CFaceInfo& face)
 {
-    return core().store().write([&](sqlite3* db) -> int {
-        Statement del(db, "DELETE FROM face_tasks WHERE id = ?");
-        del.bind(1, taskId);
-        if (!del.exec())
+    if (const int rc = svc::requireSession())
+        return rc;
+    CFaceInfo found;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        const QString sql = QStringLiteral("SELECT %1 FROM face_persons p WHERE p.id = ?")
+                                .arg(QLatin1String(kFacePersonColumns));
+        Statement st(db, sql.toStdString().c_str());
+        st.bind(1, memberId);
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        readPersonRow(st, found);
+        found.libIds = librariesOf(db, found.id);
+        found.libId = found.libIds.back();
+        found.inUse = personInUse(db, found.id, found.libIds, librariesInUse(db)) ? 1 : 0;
+        return 0;
+    });
+    if (rc == 0)
+        face = found;
+    return rc;
+}
+
+int SvcFaceLibs::FaceEditInfo(const CFaceInfo& face)
+{
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
+    if (const int rc = checkPersonFields(face, false))
+        return rc;
+    std::list<long long> libs;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement cur(db, "SELECT attributes FROM face_persons WHERE id = ?");
+        cur.bind(1, face.id);
+        if (!cur.next())
+            return cur.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        // A record without custom values keeps the stored ones: a dialog that
+        // shows no attribute rows must not wipe them.
+        const std::string attributes = face.attributes.empty() ? cur.text(0)
+                                                               : attributesJson(face.attributes);
+        const bool newPicture = !face.picture.bytes.isEmpty();
+        Statement up(db, newPicture
+                             ? "UPDATE face_persons SET number = ?, name = ?, gender = ?, "
+                               "birth = ?, nationality = ?, province = ?, city = ?, id_type = ?, "
+                               "id_no = ?, ic_no = ?, remarks = ?, attributes = ?, "
+                               "picture_path = ?, picture = ? WHERE id = ?"
+                             : "UPDATE face_persons SET number = ?, name = ?, gender = ?, "
+                               "birth = ?, nationality = ?, province = ?, city = ?, id_type = ?, "
+                               "id_no = ?, ic_no = ?, remarks = ?, attributes = ? WHERE id = ?");
+        up.bind(1, face.number)
+            .bind(2, face.name)
+            .bind(3, face.gender)
+            .bind(4, face.birth)
+            .bind(5, face.nationality)
+            .bind(6, face.province)
+            .bind(7, face.city)
+            .bind(8, face.idType)
+            .bind(9, face.idNo)
+            .bind(10, face.icNo)
+            .bind(11, face.remarks)
+            .bind(12, attributes);
+        if (newPicture)
+            up.bind(13, face.picture.path).bind(14, face.picture.bytes).bind(15, face.id);
+        else
+            up.bind(13, face.id);
+        if (!up.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        libs = librariesOf(db, face.id);
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    postLibraries(std::set<long long>(libs.begin(), libs.end()));
+    return 0;
+}
+
+int SvcFaceLibs::BatchFaceDelete(COMMON_ID libId, std::list<long long>& memberIds,
+                                 std::list<CBatchTaskResult>& results)
+{
+    results.clear();
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
+    std::list<CBatchTaskResult> out;
+    std::set<long long> touched;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        out.clear();
+        touched.clear();
+        if (libId != kRootLibraryId) {
+            CFaceLibInfo stored;
+            if (const int r = readLib(db, libId, stored))
+                return r;
+            if (const int r = checkWritable(db, SvcDeviceOfLibrary(libId)))
+                return r;
+        }
+        const std::set<long long> used = librariesInUse(db);
+        Statement del(db, "DELETE FROM face_persons WHERE id = ?");
+        for (long long id : memberIds) {
+            int code = 0;
+            std::list<long long> libs;
+            if (!personExists(db, id)) {
+                code = SvcErr::NOT_FOUND;
+            } else {
+                libs = librariesOf(db, id);
+                if (std::find(libs.begin(), libs.end(), libId) == libs.end())
+                    code = SvcErr::NOT_FOUND;
+                else if (personInUse(db, id, libs, used))
+                    code = 2128;
+            }
+            if (code == 0) {
+                del.reset();
+                del.bind(1, id);
+                if (!del.exec())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+                touched.insert(libs.begin(), libs.end());
+            }
+            out.push_back(itemResult(id, code));
+        }
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    results.swap(out);
+    postLibraries(touched);
+    return 0;
+}
+
+namespace {
+
+// Adds the persons to, or takes them out of, a device library.
+int changeMembership(COMMON_ID libId, const std::list<long long>& memberIds, bool join,
+                     std::list<CBatchTaskResult>& results)
+{
+    results.clear();
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
+    // Everybody is in the root library; it takes no one in and lets no one go.
+    if (libId == SvcFaceLibs::kRootLibraryId)
+        return SvcErr::INVALID_PARAM;
+    std::list<CBatchTaskResult> out;
+    bool changed = false;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        out.clear();
+        changed = false;
+        CFaceLibInfo stored;
+        if (const int r = readLib(db, libId, stored))
+            return r;
+        if (const int r = checkWritable(db, SvcDeviceOfLibrary(libId)))
+            return r;
+        // Taking persons out of a watched library changes what its task
+        // monitors: refused, as deleting is.
+        if (!join && libInUse(db, libId))
+            return 2128;
+        Statement st(db, join ? "INSERT OR IGNORE INTO face_lib_members(lib_id, person_id) "
+                                "VALUES(?, ?)"
+                              : "DELETE FROM face_lib_members WHERE lib_id = ? AND person_id = ?");
+        for (long long id : memberIds) {
+            int code = 0;
+            if (!personExists(db, id)) {
+                code = SvcErr::NOT_FOUND;
+            } else {
+                st.reset();
+                st.bind(1, libId).bind(2, id);
+                if (!st.exec())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+                if (sqlite3_changes(db) > 0)
+                    changed = true;
+                else if (!join)
+                    code = SvcErr::NOT_FOUND; // not a member of the library
+            }
+            out.push_back(itemResult(id, code));
+        }
+        return 0;
+    });
+    if (rc != 0)
+        return rc;
+    results.swap(out);
+    if (changed)
+        svc::postEvent(SvcEvent::FACE_LIB_PERSONS, libId, 0, -1);
+    return 0;
+}
+
+} // namespace
+
+int SvcFaceLibs::FaceWipeFaceInfo(std::list<long long>& memberIds, COMMON_ID libId,
+                                  std::list<CBatchTaskResult>& results)
+{
+    return changeMembership(libId, memberIds, true, results);
+}
+
+int SvcFaceLibs::FaceWipeFaceCancel(std::list<long long>& memberIds, COMMON_ID libId,
+                                    std::list<CBatchTaskResult>& results)
+{
+    return changeMembership(libId, memberIds, false, results);
+}
+
+int SvcFaceLibs::FaceGetPropertyInfo(long long id, CCustomProperty& property)
+{
+    if (const int rc = svc::requireSession())
+        return rc;
+    CCustomProperty found;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT id, enabled, name FROM face_custom_props WHERE id = ?");
+        st.bind(1, id);
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        found.id = st.int32(0);
+        found.enabled = st.int32(1);
+        found.name = st.text(2);
+        return 0;
+    });
+    if (rc == 0)
+        property = found;
+    return rc;
+}
+
+int SvcFaceLibs::FaceEditProperty(CCustomProperty& property)
+{
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
+    if (property.id < 1 || property.id > kMaxCustomProperty
+        || (property.enabled != 0 && property.enabled != 1))
+        return SvcErr::INVALID_PARAM;
+    if (QString::fromStdString(property.name).trimmed().isEmpty())
+        return 2139;
+    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "UPDATE face_custom_props SET enabled = ?, name = ? WHERE id = ?");
+        st.bind(1, property.enabled).bind(2, property.name).bind(3, property.id);
+        if (!st.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
+    if (rc == 0)
+        svc::postEvent(SvcEvent::FACE_PROPERTIES, property.id, 0, -1);
+    return rc;
 }
-
-} // namespace svc

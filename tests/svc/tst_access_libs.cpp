@@ -4,6 +4,7 @@
 // other devices and users without the module's rights.
 
 #include "event_recorder.h"
+#include "face_pictures.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -29,11 +30,7 @@ CFaceLibInfo named(const QString& name, long long id = 0)
 // Smallest picture the terminals take as a JPEG.
 QByteArray jpeg(int size = 12000)
 {
-    QByteArray b(size, '\x11');
-    b[0] = '\xff';
-    b[1] = '\xd8';
-    b[2] = '\xff';
-    return b;
+    return HalvernTest::pictureOfSize(size);
 }
 
 CFaceInfo person(const QString& number, const std::string& name, int item = 0)
@@ -296,7 +293,7 @@ void AccessLibsTest::personChecks()
     else if (field == "remarks")
         p.remarks = value;
     else if (value == "png")
-        p.picture.bytes = QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(20000, 'x');
+        p.picture.bytes = HalvernTest::pictureOfSize(20000, "PNG");
     else if (value == "none")
         p.picture = CPicFile();
     else

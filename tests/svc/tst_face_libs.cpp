@@ -5,6 +5,7 @@
 
 #include "../../svc/src/face_hooks.h"
 #include "event_recorder.h"
+#include "face_pictures.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -55,7 +56,7 @@ CFaceInfo FaceLibsTest::person(const char* name, int pictureBytes)
     f.name = name;
     f.idNo = "A1";
     f.picture.path = QStringLiteral("face.jpg");
-    f.picture.bytes = QByteArray(pictureBytes, 'x');
+    f.picture.bytes = HalvernTest::pictureOfSize(pictureBytes);
     return f;
 }
 

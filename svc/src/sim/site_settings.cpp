@@ -154,6 +154,8 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("AlarmPanels"), d.alarmPanels);
     s.setValue(QStringLiteral("EmergencyBells"), d.emergencyBells);
     s.setValue(QStringLiteral("VideoWalls"), d.videoWalls);
+    s.setValue(QStringLiteral("FaceMonitorCapacity"), d.faceMonitorCapacity);
+    s.setValue(QStringLiteral("FaceMemberMs"), d.faceMemberMs);
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
@@ -516,6 +518,9 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.alarmPanels = boundedInt(s, QStringLiteral("AlarmPanels"), d.alarmPanels, 0, 64);
     d.emergencyBells = boundedInt(s, QStringLiteral("EmergencyBells"), d.emergencyBells, 0, 64);
     d.videoWalls = boundedInt(s, QStringLiteral("VideoWalls"), d.videoWalls, 0, 16);
+    d.faceMonitorCapacity = boundedInt(s, QStringLiteral("FaceMonitorCapacity"),
+                                       d.faceMonitorCapacity, 0, 1000000);
+    d.faceMemberMs = boundedInt(s, QStringLiteral("FaceMemberMs"), d.faceMemberMs, 0, 60000);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);

@@ -131,6 +131,11 @@ struct SiteSettings
     // controller, at most two card walls on the card.
     std::vector<SimDecoderModel> decoderModels = defaultDecoderModels();
     const SimDecoderModel* decoderModel(const std::string& model) const;
+    // Persons the face monitoring tasks of one face-capable camera hold at
+    // most ([Site] FaceMonitorCapacity), and how long a camera takes to
+    // configure one member of a task ([Site] FaceMemberMs).
+    int faceMonitorCapacity = 5000;
+    int faceMemberMs = 50;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.

@@ -600,6 +600,39 @@ CREATE INDEX IF NOT EXISTS emap_elements_by_parent ON emap_elements(parent_id);
 CREATE INDEX IF NOT EXISTS emap_elements_by_link ON emap_elements(link_id);
 CREATE INDEX IF NOT EXISTS alarms_by_source ON alarms(source_id, id);
 )SQL"},
+    {24, R"SQL(
+-- What a face monitoring task holds besides its libraries: the single
+-- persons it watches, its devices (as the record named them: device or
+-- channel ids), and each member's state on each device after the cameras'
+-- configuration runs (1 monitored; code the camera's last answer).
+CREATE TABLE IF NOT EXISTS face_task_members (
+    task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,
+    person_id INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (task_id, person_id)
+);
+CREATE INDEX IF NOT EXISTS face_task_members_by_person ON face_task_members(person_id);
+CREATE TABLE IF NOT EXISTS face_task_devices (
+    task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,
+    entry_id INTEGER NOT NULL,
+    dev_id INTEGER NOT NULL,
+    sort INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (task_id, entry_id)
+);
+CREATE TABLE IF NOT EXISTS face_task_states (
+    task_id INTEGER NOT NULL REFERENCES face_tasks(id) ON DELETE CASCADE,
+    person_id INTEGER NOT NULL,
+    dev_id INTEGER NOT NULL,
+    status INTEGER NOT NULL DEFAULT 0,
+    code INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (task_id, person_id, dev_id)
+);
+CREATE INDEX IF NOT EXISTS face_task_states_by_device ON face_task_states(dev_id, status);
+CREATE INDEX IF NOT EXISTS face_tasks_by_channel ON face_tasks(chn_id);
+-- Searches and counts of persons read this index, not the rows with their
+-- pictures.
+CREATE INDEX IF NOT EXISTS face_persons_search ON face_persons(name, id_no, gender);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -659,6 +692,9 @@ const SchemaTable kSchemaTables[] = {
     {"wall_power", 22},
     {"emap_pictures", 23},
     {"emap_elements", 23},
+    {"face_task_members", 24},
+    {"face_task_devices", 24},
+    {"face_task_states", 24},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -77,7 +77,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 23;
+    static constexpr int kSchemaVersion = 24;
 
     Store() = default;
     ~Store();

@@ -1,0 +1,586 @@
+#include "face/face_lib_form.h"
+
+#include "common/service.h"
+#include "dialogs/page_messages.h"
+#include "face/face_lib_list.h"
+#include "widgets/custom_btn.h"
+#include "widgets/page_bar.h"
+#include "widgets/tableview_ex.h"
+
+#include "service_manager.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kFaceInUsePicture = ":/pic/button/arm_normal.png";
+
+} // namespace
+
+// ---- FaceLibMemeberModel ------------------------------------------------
+
+FaceLibMemeberModel::FaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo>* members,
+                                         QObject* parent)
+    : ModelEx(view, parent)
+    , m_members(members)
+{
+    SetCheckable(true);
+    m_headerLabels = QStringList{
+        QStringLiteral("\u221a"), tr("Name"), tr("Gender"),  tr("Date of Birth"), tr("Nationality"),
+        tr("Province"),           tr("City"), tr("ID Type"), tr("ID No."),        tr("Status"),
+        tr("Operation")};
+    connect(this, &ModelEx::changePos, this, &FaceLibMemeberModel::OnChangePos);
+}
+
+int FaceLibMemeberModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_members->size();
+}
+
+int FaceLibMemeberModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : COLUMN_COUNT;
+}
+
+qint64 FaceLibMemeberModel::RowId(int row) const
+{
+    return row >= 0 && row < m_members->size() ? m_members->at(row).id : -1;
+}
+
+QVariant FaceLibMemeberModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_members->size())
+        return QVariant();
+    const CFaceInfo& f = m_members->at(index.row());
+    if (role == Qt::DecorationRole && index.column() == COLUMN_STATUS && f.inUse)
+        return QIcon(QLatin1String(kFaceInUsePicture));
+    if (role == Qt::UserRole)
+        return qlonglong(f.id);
+    if (role == TEXT_ROLE || role == Qt::ToolTipRole) {
+        switch (index.column()) {
+        case 0: return QString();
+        case 1: return QString::fromStdString(f.name);
+        case 2: return FaceLibForm::GenderText(f.gender);
+        case 3: return QString::fromStdString(f.birth);
+        case 4: return QString::fromStdString(f.nationality);
+        case 5: return QString::fromStdString(f.province);
+        case 6: return QString::fromStdString(f.city);
+        case 7: return FaceLibForm::IdTypeText(f.idType);
+        case 8: return QString::fromStdString(f.idNo);
+        case COLUMN_STATUS: return f.inUse ? tr("In Use") : tr("Not In Use");
+        default: return QVariant();
+        }
+    }
+    return ModelEx::data(index, role);
+}
+
+void FaceLibMemeberModel::OnChangePos(int a, int b)
+{
+    if (a >= 0 && b >= 0 && a < m_members->size() && b < m_members->size())
+        m_members->swapItemsAt(a, b);
+}
+
+void FaceLibMemeberModel::KeepPageChecks(const QList<CFaceInfo>& members)
+{
+    const QList<qint64> checked = GetCheckedIds();
+    for (const CFaceInfo& f : members) {
+        if (checked.contains(f.id)) {
+            if (!m_kept.contains(f.id))
+                m_kept.append(f.id);
+        } else {
+            m_kept.removeAll(f.id);
+        }
+    }
+}
+
+void FaceLibMemeberModel::RestoreChecked()
+{
+    QList<qint64> ids;
+    for (const CFaceInfo& f : *m_members)
+        if (m_kept.contains(f.id))
+            ids.append(f.id);
+    SetCheckedIds(ids);
+}
+
+// ---- FaceLibForm ---------------------------------------------------------
+
+FaceLibForm::FaceLibForm(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* left = new QFrame(this);
+    left->setObjectName(QStringLiteral("BehPanelBackgroud"));
+    left->setFixedWidth(250);
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    leftColumn->setSpacing(0);
+    auto* libTitle = new QPushButton(tr("Face Library"), left);
+    libTitle->setObjectName(QStringLiteral("PanelCtrl"));
+    m_libList = new FaceLibList(left);
+    m_libList->setObjectName(QStringLiteral("oLibList"));
+    leftColumn->addWidget(libTitle);
+    leftColumn->addWidget(m_libList, 1);
+    outer->addWidget(left);
+
+    auto* right = new QWidget(this);
+    auto* column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    outer->addWidget(right, 1);
+
+    // Search area.
+    auto* search = new QFrame(right);
+    search->setObjectName(QStringLiteral("BehTopRightFrameLine"));
+    auto* searchRow = new QHBoxLayout(search);
+    searchRow->setContentsMargins(10, 17, 0, 15);
+    searchRow->setSpacing(10);
+    m_nameEdit = new QLineEdit(search);
+    m_nameEdit->setObjectName(QStringLiteral("liNameEdit"));
+    m_nameEdit->setMinimumWidth(170);
+    m_idEdit = new QLineEdit(search);
+    m_idEdit->setObjectName(QStringLiteral("liIDEdit"));
+    m_idEdit->setMinimumWidth(170);
+    m_genderAll = new QRadioButton(tr("All"), search);
+    m_genderMale = new QRadioButton(tr("Male"), search);
+    m_genderFemale = new QRadioButton(tr("Female"), search);
+    auto* genders = new QButtonGroup(this);
+    genders->setExclusive(true);
+    for (QRadioButton* b : {m_genderAll, m_genderMale, m_genderFemale})
+        genders->addButton(b);
+    m_genderAll->setChecked(true);
+    auto* query = new CustomMainBtn(search);
+    query->setObjectName(QStringLiteral("btnQuery"));
+    query->setText(tr(" Search"));
+    auto* reset = new CustomComBtn(search);
+    reset->setObjectName(QStringLiteral("btnReset"));
+    reset->setText(tr("Reset"));
+    searchRow->addWidget(new QLabel(tr("Name"), search));
+    searchRow->addWidget(m_nameEdit);
+    searchRow->addWidget(new QLabel(tr("ID No."), search));
+    searchRow->addWidget(m_idEdit);
+    searchRow->addWidget(new QLabel(tr("Gender"), search));
+    searchRow->addWidget(m_genderAll);
+    searchRow->addWidget(m_genderMale);
+    searchRow->addWidget(m_genderFemale);
+    searchRow->addWidget(query);
+    searchRow->addWidget(reset);
+    searchRow->addStretch();
+    column->addWidget(search);
+
+    // The face-detection note, shown while detection is off.
+    m_noteRow = new QWidget(right);
+    auto* noteRow = new QHBoxLayout(m_noteRow);
+    noteRow->setContentsMargins(10, 0, 10, 0);
+    noteRow->addWidget(new QLabel(tr("Note:"), m_noteRow));
+    noteRow->addWidget(new QLabel(
+        tr("You need to enable face detection for face library operations."), m_noteRow));
+    auto* open = new CustomMainBtn(m_noteRow);
+    open->setText(tr("On"));
+    noteRow->addWidget(open);
+    noteRow->addStretch();
+    m_noteRow->hide();
+    column->addWidget(m_noteRow);
+
+    // Operation bar.
+    auto* bar = new QFrame(right);
+    bar->setObjectName(QStringLiteral("FaceExportFrame"));
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(10, 4, 10, 4);
+    barRow->setSpacing(6);
+    m_operations = new QFrame(bar);
+    auto* opsRow = new QHBoxLayout(m_operations);
+    opsRow->setContentsMargins(0, 0, 0, 0);
+    const auto button = [&](const QString& text, int normal, int width) {
+        auto* b = new CustomIconBtn(m_operations);
+        b->setText(text);
+        b->SetIcons(normal, normal + 1, normal + 2);
+        b->setIconSize(QSize(24, 24));
+        b->setMinimumWidth(width);
+        b->setMaximumHeight(30);
+        opsRow->addWidget(b);
+        return b;
+    };
+    m_btnBatchAdd = button(tr("Batch Add"), 12, 80);
+    m_btnDel = button(tr("Delete"), 18, 80);
+    m_btnImport = button(tr("Import"), 29, 100);
+    m_btnExport = button(tr("Export"), 487, 80);
+    // Their dialogs come with the import, export and batch-add work.
+    for (CustomIconBtn* b : {m_btnBatchAdd, m_btnImport, m_btnExport})
+        b->hide();
+    barRow->addWidget(m_operations);
+    barRow->addStretch();
+    column->addWidget(bar);
+
+    m_table = new TableViewEx(right);
+    m_table->setObjectName(QStringLiteral("tableView"));
+    m_model = new FaceLibMemeberModel(m_table, &m_members, this);
+    m_table->setModel(m_model);
+    m_table->SetCheckable(true);
+    m_table->SetOperationButtons({OPERAT_DELETE}, FaceLibMemeberModel::COLUMN_OPERATION);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    const int widths[][2] = {{0, 25}, {1, 100}, {2, 100}, {3, 120}, {8, 150}, {10, 150}};
+    for (const auto& w : widths)
+        m_table->setColumnWidth(w[0], w[1]);
+    m_table->setColumnHidden(FaceLibMemeberModel::COLUMN_STATUS, true);
+    column->addWidget(m_table, 1);
+
+    m_pageBar = new CommonPageWdt(right);
+    m_pageBar->SetPerPageOptions({16, 24, 32});
+    column->addWidget(m_pageBar);
+
+    m_libList->SetDisplayMode(false, false, true, true, false);
+
+    connect(query, &QPushButton::clicked, this, &FaceLibForm::on_btnQuery_clicked);
+    connect(reset, &QPushButton::clicked, this, &FaceLibForm::on_btnReset_clicked);
+    connect(m_btnDel, &QPushButton::clicked, this, &FaceLibForm::on_btnDel_clicked);
+    connect(open, &QPushButton::clicked, m_libList, &FaceLibList::EnableFaceDetection);
+    connect(m_table, &TableViewEx::sigItemDelete, this, &FaceLibForm::OnDelMember);
+    connect(m_libList, &FaceLibList::query_lib, this, &FaceLibForm::OnQueryLib);
+    connect(m_libList, &FaceLibList::sig_del_member_list, this, &FaceLibForm::slotDelMemberList);
+    connect(m_libList, &FaceLibList::sig_del_lib, this, &FaceLibForm::slot_OnDelLib);
+    connect(m_libList, &FaceLibList::sigRefreshNotesStatus, this,
+            &FaceLibForm::slotRefreshNotesStatus);
+    connect(this, &FaceLibForm::sig_show_event, m_libList, &FaceLibList::slotRefreshNodeShow);
+    connect(m_pageBar, &CommonPageWdt::sigPageChange, this, &FaceLibForm::slotPageChanged);
+    connect(m_pageBar, &CommonPageWdt::sigPerNumberChange, this, &FaceLibForm::slotPageComboChange);
+
+    m_events.Attach({EVENT_GROUP_FACE_LIB, EVENT_GROUP_FACE_TASK});
+}
+
+FaceLibForm::~FaceLibForm()
+{
+    m_events.Detach();
+}
+
+QRadioButton* FaceLibForm::GenderButton(int gender) const
+{
+    return gender == 1 ? m_genderMale : gender == 2 ? m_genderFemale : m_genderAll;
+}
+
+QString FaceLibForm::GenderText(int gender)
+{
+    switch (gender) {
+    case 1: return tr("Male");
+    case 2: return tr("Female");
+    default: return tr("Unidentified");
+    }
+}
+
+QString FaceLibForm::IdTypeText(int idType)
+{
+    switch (idType) {
+    case 0: return tr("ID Card");
+    case 1: return tr("IC Card");
+    case 2: return tr("Passport");
+    case 3: return tr("Driver's License");
+    case 99: return tr("Other");
+    default:
+        CServiceManager::SysLog(0, 0, 3, "FaceLibForm", __LINE__,
+                                QStringLiteral("Invalid ID type [%1]").arg(idType));
+        return tr("None");
+    }
+}
+
+void FaceLibForm::SetManageMode(bool manage)
+{
+    m_manageMode = manage;
+    if (!manage) {
+        m_operations->hide();
+        m_table->setColumnHidden(FaceLibMemeberModel::COLUMN_OPERATION, true);
+    }
+}
+
+void FaceLibForm::ResetQuery()
+{
+    m_currentLibId = -1;
+    m_members.clear();
+    m_total = 0;
+    RefreshMemberView();
+    m_libList->ResetTree();
+}
+
+void FaceLibForm::GetCheckedMembers(QList<CFaceInfo>& members) const
+{
+    members.clear();
+    const QList<qint64> checked = m_model->GetCheckedIds();
+    for (const CFaceInfo& f : m_members)
+        if (checked.contains(f.id))
+            members.append(f);
+}
+
+void FaceLibForm::UncheckAll()
+{
+    m_model->ClearChecked();
+    m_model->RefreshModel();
+}
+
+void FaceLibForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit sig_show_event();
+}
+
+void FaceLibForm::OnReportEvent(const ServiceEvent& event)
+{
+    // The busy flag lives on this thread: it is read here, not by the
+    // library's thread.
+    switch (event.code) {
+    case SvcEvent::FACE_TASKS:
+        if (!m_busy)
+            QueryLib(m_currentLibId);
+        break;
+    case SvcEvent::FACE_LIB_PERSONS:
+        if (!m_busy && event.p1 == m_currentLibId)
+            QueryLib(m_currentLibId);
+        break;
+    case SvcEvent::FACE_LIBS_PERSONS: {
+        if (m_busy || !event.ids || event.ids->empty())
+            break;
+        const auto& ids = *event.ids;
+        if (m_currentLibId == SvcFaceLibs::kRootLibraryId
+            || std::find(ids.begin(), ids.end(), m_currentLibId) != ids.end())
+            QueryLib(m_currentLibId);
+        break;
+    }
+    default: break;
+    }
+}
+
+bool FaceLibForm::ConfirmDropSelection()
+{
+    if (m_manageMode)
+        return true;
+    QList<CFaceInfo> checked;
+    GetCheckedMembers(checked);
+    if (checked.isEmpty())
+        return true;
+    return PageMessages::AskYesNo(
+               tr("The selected face(s) are not added to the monitoring list. Do you want to "
+                  "cancel the selection and continue the current operation?"))
+           == 1;
+}
+
+void FaceLibForm::OnQueryLib(COMMON_ID id)
+{
+    QueryLib(id);
+}
+
+void FaceLibForm::QueryLib(COMMON_ID id)
+{
+    if (!ConfirmDropSelection())
+        return;
+    if (m_resetPage)
+        m_pageBar->GoFirstPage();
+    else
+        m_resetPage = true;
+    if (id != m_currentLibId) {
+        m_libChanged = true;
+        m_currentLibId = id;
+    }
+    m_total = 0;
+    if (id == -1) {
+        m_members.clear();
+        RefreshMemberView();
+        return;
+    }
+    ReloadMembers();
+}
+
+void FaceLibForm::ReloadMembers()
+{
+    QueryMembers();
+    RefreshMemberView();
+    m_model->UpdateAllChecked();
+}
+
+CAlarmQueryCond FaceLibForm::BuildQueryCond() const
+{
+    CAlarmQueryCond cond;
+    const auto add = [&cond](int key, int op, const std::string& value) {
+        CAlarmQueryCondItem item;
+        item.condCode = key;
+        item.opCode = op;
+        item.value = value;
+        cond.items.push_back(item);
+    };
+    add(SvcFaceLibs::kCondLibrary, SvcFaceLibs::kOpEqual, std::to_string(m_currentLibId));
+    if (!m_nameEdit->text().isEmpty())
+        add(SvcFaceLibs::kCondName, SvcFaceLibs::kOpContains, m_nameEdit->text().toStdString());
+    if (!m_idEdit->text().isEmpty())
+        add(SvcFaceLibs::kCondIdNo, SvcFaceLibs::kOpContains, m_idEdit->text().toStdString());
+    if (!m_genderAll->isChecked())
+        add(SvcFaceLibs::kCondGender, SvcFaceLibs::kOpEqual,
+            m_genderMale->isChecked()     ? "1"
+            : m_genderFemale->isChecked() ? "2"
+                                          : "0");
+    return cond;
+}
+
+void FaceLibForm::QueryMembers()
+{
+    const int perPage = m_pageBar->GetPerPageCount();
+    const int page = std::max(1, m_pageBar->GetCurrentPage());
+    CAlarmQueryCond cond = BuildQueryCond();
+    cond.pageSize = perPage;
+    cond.startIndex = perPage * (page - 1);
+    if (m_libChanged) {
+        m_model->KeptSelection().clear();
+        m_libChanged = false;
+    } else {
+        m_model->KeepPageChecks(m_members);
+    }
+    unsigned int total = 0;
+    QList<CFaceInfo> found;
+    int rc = svc()->FaceQueryLib(m_currentLibId, cond, total, found);
+    if (rc == 0 && total > 0 && found.isEmpty() && page > 1) {
+        // The page lies behind the end now: the one before it is shown.
+        cond.startIndex = perPage * (page - 2);
+        rc = svc()->FaceQueryLib(m_currentLibId, cond, total, found);
+        if (rc == 0)
+            m_pageBar->SetCurrentPage(page - 1);
+    }
+    if (rc != 0) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    m_members.swap(found);
+    m_total = total;
+    m_pageBar->SetTotalCount(int(total));
+}
+
+void FaceLibForm::RefreshMemberView()
+{
+    m_model->RestoreChecked();
+    m_model->RefreshModel();
+}
+
+void FaceLibForm::slotPageChanged(int, int)
+{
+    ReloadMembers();
+}
+
+void FaceLibForm::slotPageComboChange()
+{
+    QueryLib(m_currentLibId);
+}
+
+void FaceLibForm::on_btnQuery_clicked()
+{
+    m_pageBar->ResetPage();
+    QueryLib(m_currentLibId);
+}
+
+void FaceLibForm::on_btnReset_clicked()
+{
+    m_nameEdit->clear();
+    m_idEdit->clear();
+    m_genderAll->setChecked(true);
+    m_model->ClearChecked();
+    m_model->KeptSelection().clear();
+    on_btnQuery_clicked();
+}
+
+void FaceLibForm::OnRefreshLater(bool busy, bool refresh)
+{
+    m_busy = busy;
+    if (refresh && !busy)
+        QueryLib(m_currentLibId);
+}
+
+void FaceLibForm::slotDelMemberList()
+{
+    m_members.clear();
+    RefreshMemberView();
+}
+
+void FaceLibForm::slot_OnDelLib(COMMON_ID id)
+{
+    if (const int rc = svc()->FaceDeleteLib(id, 0))
+        PageMessages::ShowError(rc);
+}
+
+void FaceLibForm::slotRefreshNotesStatus()
+{
+    const bool off = m_libList->NeedEnableFaceDetection();
+    m_noteRow->setVisible(off);
+    for (CustomIconBtn* b : {m_btnBatchAdd, m_btnDel, m_btnImport, m_btnExport})
+        b->setEnabled(!off);
+}
+
+void FaceLibForm::on_btnDel_clicked()
+{
+    if (svc()->isFaceLibMonitor(m_currentLibId)) {
+        PageMessages::ShowPop(
+            0, tr("This face library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    const QList<qint64> checked = m_model->GetCheckedIds();
+    if (checked.isEmpty()) {
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
+        return;
+    }
+    if (PageMessages::AskYesNo(tr("Do you want to delete it?")) != 1)
+        return;
+    const int page = m_pageBar->GetCurrentPage();
+    if (page > 1 && checked.size() == m_members.size())
+        m_pageBar->SetCurrentPage(page - 1);
+    DeleteMembers(std::list<long long>(checked.begin(), checked.end()));
+}
+
+void FaceLibForm::OnDelMember()
+{
+    const int row = m_table->GetHoverRow();
+    if (row < 0 || row >= m_members.size())
+        return;
+    const CFaceInfo& member = m_members.at(row);
+    if (member.inUse) {
+        PageMessages::ShowPop(0, tr("The face is in use for monitoring and cannot be deleted."));
+        return;
+    }
+    if (PageMessages::AskYesNo(tr("Do you want to delete it?")) != 1)
+        return;
+    const int page = m_pageBar->GetCurrentPage();
+    if (page > 1 && m_members.size() == 1)
+        m_pageBar->SetCurrentPage(page - 1);
+    DeleteMembers({member.id});
+}
+
+void FaceLibForm::DeleteMembers(const std::list<long long>& ids)
+{
+    if (ids.empty())
+        return;
+    // The reload that the library's event brings keeps this page.
+    m_resetPage = false;
+    std::list<long long> request = ids;
+    std::list<CBatchTaskResult> results;
+    if (const int rc = svc()->BatchFaceDelete(m_currentLibId, request, results)) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    QList<qint64> checked = m_model->GetCheckedIds();
+    for (const CBatchTaskResult& r : results) {
+        if (r.nResult != 0)
+            continue;
+        m_model->KeptSelection().removeAll(r.lId);
+        checked.removeAll(r.lId);
+    }
+    m_model->SetCheckedIds(checked);
+    m_model->UpdateAllChecked();
+    PageMessages::ShowBatchResult(results);
+}
+
+#include "moc_face_lib_form.cpp"

@@ -1,0 +1,145 @@
+#pragma once
+
+// The face library page: the libraries of the face-capable devices in a tree
+// on the left, and on the right the chosen library's persons page by page in
+// a table, searched by name, ID number and gender. Check marks are kept by
+// person id across the pages of one library. The page reloads when the
+// library reports changes to its persons or to the monitoring tasks.
+
+#include "common/observer_bridge.h"
+#include "common/service_event.h"
+#include "widgets/model_ex.h"
+
+#include "svc_beans_core.h"
+#include "svc_beans_face.h"
+
+#include <QList>
+#include <QWidget>
+
+class CommonPageWdt;
+class CustomIconBtn;
+class FaceLibList;
+class QLineEdit;
+class QRadioButton;
+class TableViewEx;
+
+// The persons of the loaded page. Check marks are the base's marks by id;
+// the kept selection holds the ids checked on any page of the library.
+class FaceLibMemeberModel : public ModelEx
+{
+    Q_OBJECT
+
+public:
+    enum { COLUMN_STATUS = 9, COLUMN_OPERATION = 10, COLUMN_COUNT = 11 };
+
+    FaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo>* members, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    qint64 RowId(int row) const override;
+
+    // The kept selection takes the page's marks: checked ids join it,
+    // unchecked ones of the page leave it.
+    void KeepPageChecks(const QList<CFaceInfo>& members);
+    // The page's marks become the kept ids of the loaded members.
+    void RestoreChecked();
+    QList<COMMON_ID>& KeptSelection() { return m_kept; }
+
+public slots:
+    void OnChangePos(int a, int b);
+
+private:
+    QList<CFaceInfo>* m_members;
+    QList<COMMON_ID> m_kept;
+};
+
+class FaceLibForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FaceLibForm(QWidget* parent = nullptr);
+    ~FaceLibForm() override;
+
+    // false: the page only offers persons to pick (no operation buttons).
+    void SetManageMode(bool manage);
+    // No library shown; the tree rebuilt without a selection.
+    void ResetQuery();
+    // Copies of the loaded persons checked on this page, in page order.
+    void GetCheckedMembers(QList<CFaceInfo>& members) const;
+    void UncheckAll();
+
+    static QString GenderText(int gender);
+    static QString IdTypeText(int idType);
+
+    COMMON_ID CurrentLibId() const { return m_currentLibId; }
+    const QList<CFaceInfo>& Members() const { return m_members; }
+    FaceLibMemeberModel* Model() const { return m_model; }
+    FaceLibList* LibList() const { return m_libList; }
+    TableViewEx* Table() const { return m_table; }
+    CommonPageWdt* PageBar() const { return m_pageBar; }
+    QLineEdit* NameEdit() const { return m_nameEdit; }
+    QLineEdit* IdEdit() const { return m_idEdit; }
+    QRadioButton* GenderButton(int gender) const; // 0 all, 1 male, 2 female
+    CustomIconBtn* DeleteButton() const { return m_btnDel; }
+
+public slots:
+    void OnQueryLib(COMMON_ID id);
+    // An import runs (busy) or ended; refresh reloads once it is over.
+    void OnRefreshLater(bool busy, bool refresh);
+    void on_btnQuery_clicked();
+    void on_btnReset_clicked();
+    void on_btnDel_clicked();
+    void OnDelMember();
+    void slotDelMemberList();
+    void slot_OnDelLib(COMMON_ID id);
+    void slotRefreshNotesStatus();
+    void slotPageChanged(int start, int perPage);
+    void slotPageComboChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+signals:
+    void sig_show_event();
+
+private:
+    void OnReportEvent(const ServiceEvent& event);
+    bool ConfirmDropSelection();
+    void QueryLib(COMMON_ID id);
+    void ReloadMembers();
+    void QueryMembers();
+    CAlarmQueryCond BuildQueryCond() const;
+    void RefreshMemberView();
+    void DeleteMembers(const std::list<long long>& ids);
+
+    FaceLibList* m_libList = nullptr;
+    QLineEdit* m_nameEdit = nullptr;
+    QLineEdit* m_idEdit = nullptr;
+    QRadioButton* m_genderAll = nullptr;
+    QRadioButton* m_genderMale = nullptr;
+    QRadioButton* m_genderFemale = nullptr;
+    QWidget* m_noteRow = nullptr;
+    QWidget* m_operations = nullptr;
+    CustomIconBtn* m_btnBatchAdd = nullptr;
+    CustomIconBtn* m_btnDel = nullptr;
+    CustomIconBtn* m_btnImport = nullptr;
+    CustomIconBtn* m_btnExport = nullptr;
+    TableViewEx* m_table = nullptr;
+    CommonPageWdt* m_pageBar = nullptr;
+    FaceLibMemeberModel* m_model = nullptr;
+
+    bool m_manageMode = true;
+    bool m_busy = false;
+    bool m_resetPage = true;
+    bool m_libChanged = true;
+    unsigned int m_total = 0;
+    COMMON_ID m_currentLibId = -1;
+    QList<CFaceInfo> m_members;
+
+    ObserverBridge<CEventBean> m_events{
+        this,
+        {SvcEvent::FACE_LIB_PERSONS, SvcEvent::FACE_LIBS_PERSONS, SvcEvent::FACE_TASKS},
+        &FaceLibForm::OnReportEvent};
+};

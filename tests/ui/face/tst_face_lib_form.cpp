@@ -1,0 +1,249 @@
+// The face library page: a library chosen in the tree shows its persons page
+// by page, the search narrows them, check marks follow the persons across
+// pages and are dropped with another library, Delete removes the checked
+// persons, and the library's events reload the page unless an import runs.
+
+#include "face/face_lib_form.h"
+#include "face/face_lib_list.h"
+#include "face_site.h"
+#include "page_said.h"
+#include "widgets/custom_btn.h"
+#include "widgets/page_bar.h"
+#include "widgets/tableview_ex.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace FaceTest;
+
+class FaceLibFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void search_data();
+    void search();
+    void pagesOfTheLibrary();
+    void checksFollowPersonsAcrossPages();
+    void deleteCheckedPersons();
+    void eventsWaitForTheImport();
+    void watchedLibraryRefusesDelete();
+    void cleanupTestCase();
+
+private:
+    QStringList shownNames(const FaceLibForm& form) const;
+    void choose(FaceLibForm& form, COMMON_ID lib) { emit form.LibList()->query_lib(lib); }
+    bool addNamed(COMMON_ID lib, const std::string& name, int gender, const std::string& idNo);
+
+    COMMON_ID m_small = -1; // five persons
+    COMMON_ID m_big = -1;   // 26 persons
+};
+
+bool FaceLibFormTest::addNamed(COMMON_ID lib, const std::string& name, int gender,
+                               const std::string& idNo)
+{
+    CFaceInfo f;
+    f.name = name;
+    f.gender = gender;
+    f.idNo = idNo;
+    f.picture.bytes = jpeg(120, 160);
+    std::list<CFaceInfo> faces{f};
+    std::list<CBatchTaskResult> results;
+    return service()->BatchAddFace(lib, faces, results) == 0 && results.front().nResult == 0;
+}
+
+QStringList FaceLibFormTest::shownNames(const FaceLibForm& form) const
+{
+    QStringList out;
+    const ModelEx* model = form.Model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->index(row, 1).data(ModelEx::TEXT_ROLE).toString();
+    return out;
+}
+
+void FaceLibFormTest::initTestCase()
+{
+    QVERIFY(startSite());
+    const DEV_ID cam = deviceNamed("Camera 01");
+    m_small = addLib(cam, QStringLiteral("Small"));
+    m_big = addLib(cam, QStringLiteral("Big"));
+    QVERIFY(m_small > 0 && m_big > 0);
+    QVERIFY(addNamed(m_small, "Li Wei", 1, "110101"));
+    QVERIFY(addNamed(m_small, "Lin, \"Hua\"", 2, "220202"));
+    QVERIFY(addNamed(m_small, "Anna", 2, "330303"));
+    QVERIFY(addNamed(m_small, "Bo", 1, "440404"));
+    QVERIFY(addNamed(m_small, "Cy", 0, "550505"));
+    for (int i = 1; i <= 26; ++i)
+        QVERIFY(addNamed(m_big, QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')).toStdString(),
+                         1, "9"));
+}
+
+void FaceLibFormTest::search_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("idNo");
+    QTest::addColumn<int>("gender");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("everything") << ""
+                                << "" << 0
+                                << QStringList{"Li Wei", "Lin, \"Hua\"", "Anna", "Bo", "Cy"};
+    QTest::newRow("Li") << "Li"
+                        << "" << 0 << QStringList{"Li Wei", "Lin, \"Hua\""};
+    QTest::newRow("Female") << ""
+                            << "" << 2 << QStringList{"Lin, \"Hua\"", "Anna"};
+    QTest::newRow("Male with 04 in the ID") << ""
+                                            << "04" << 1 << QStringList{"Bo"};
+    QTest::newRow("a quote") << "\""
+                             << "" << 0 << QStringList{"Lin, \"Hua\""};
+}
+
+void FaceLibFormTest::search()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, idNo);
+    QFETCH(int, gender);
+    QFETCH(QStringList, expected);
+    FaceLibForm form;
+    choose(form, m_small);
+    QCOMPARE(shownNames(form).size(), 5);
+    QTest::keyClicks(form.NameEdit(), name);
+    QTest::keyClicks(form.IdEdit(), idNo);
+    form.GenderButton(gender)->click();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnQuery")), Qt::LeftButton);
+    QCOMPARE(shownNames(form), expected);
+    QCOMPARE(form.PageBar()->GetTotalCount(), expected.size());
+
+    // Reset shows the whole library again.
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnReset")), Qt::LeftButton);
+    QCOMPARE(shownNames(form).size(), 5);
+    QVERIFY(form.NameEdit()->text().isEmpty());
+    QVERIFY(form.GenderButton(0)->isChecked());
+}
+
+void FaceLibFormTest::pagesOfTheLibrary()
+{
+    FaceLibForm form;
+    choose(form, m_big);
+    QCOMPARE(shownNames(form).size(), 16);
+    QCOMPARE(form.PageBar()->GetTotalCount(), 26);
+    QCOMPARE(form.PageBar()->GetPageCount(), 2);
+    form.PageBar()->SetCurrentPage(2);
+    form.PageBar()->EmitCurrentPage();
+    QCOMPARE(shownNames(form).first(), QStringLiteral("P17"));
+    QCOMPARE(shownNames(form).size(), 10);
+
+    // 32 a page: everything on page 1 again.
+    auto* perPage = form.PageBar()->findChild<QComboBox*>();
+    QVERIFY(perPage);
+    QCOMPARE(perPage->count(), 3);
+    perPage->setCurrentIndex(2);
+    QCOMPARE(shownNames(form).size(), 26);
+    QCOMPARE(form.PageBar()->GetCurrentPage(), 1);
+}
+
+void FaceLibFormTest::checksFollowPersonsAcrossPages()
+{
+    FaceLibForm form;
+    choose(form, m_big);
+    ModelEx* model = form.Model();
+    QVERIFY(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    form.PageBar()->SetCurrentPage(2);
+    form.PageBar()->EmitCurrentPage();
+    QVERIFY(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    QList<CFaceInfo> checked;
+    form.GetCheckedMembers(checked);
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(checked.first().name, std::string("P18")); // this page's marks only
+
+    form.PageBar()->SetCurrentPage(1);
+    form.PageBar()->EmitCurrentPage();
+    form.GetCheckedMembers(checked);
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(checked.first().name, std::string("P01"));
+    QCOMPARE(model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+
+    // Another library drops the marks.
+    choose(form, m_small);
+    choose(form, m_big);
+    form.GetCheckedMembers(checked);
+    QVERIFY(checked.isEmpty());
+}
+
+void FaceLibFormTest::deleteCheckedPersons()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Gone"));
+    QVERIFY(addNamed(lib, "D1", 1, "1"));
+    QVERIFY(addNamed(lib, "D2", 1, "2"));
+    QVERIFY(addNamed(lib, "D3", 1, "3"));
+    FaceLibForm form;
+    choose(form, lib);
+    HalvernTest::PageSaid said;
+    QTest::mouseClick(form.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+
+    ModelEx* model = form.Model();
+    model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    model->setData(model->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    said.answer = 0;
+    QTest::mouseClick(form.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.questions.last(), QStringLiteral("Do you want to delete it?"));
+    QCOMPARE(memberCount(lib), 3);
+    said.answer = 1;
+    QTest::mouseClick(form.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(memberCount(lib), 1);
+    // The library's event reloads the page.
+    QTRY_COMPARE(shownNames(form), QStringList{"D2"});
+    QVERIFY(model->GetCheckedIds().isEmpty());
+}
+
+void FaceLibFormTest::eventsWaitForTheImport()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Import"));
+    FaceLibForm form;
+    choose(form, lib);
+    QVERIFY(shownNames(form).isEmpty());
+    form.OnRefreshLater(true, false);
+    QVERIFY(addNamed(lib, "I1", 1, "1"));
+    QTest::qWait(200);
+    QVERIFY(shownNames(form).isEmpty());
+    form.OnRefreshLater(false, true);
+    QCOMPARE(shownNames(form), QStringList{"I1"});
+    // Without an import the event alone reloads.
+    QVERIFY(addNamed(lib, "I2", 1, "2"));
+    QTRY_COMPARE(shownNames(form), (QStringList{"I1", "I2"}));
+}
+
+void FaceLibFormTest::watchedLibraryRefusesDelete()
+{
+    FaceLibForm form;
+    choose(form, m_small);
+    CFaceTaskInfo task;
+    task.name = "watch";
+    task.libIds = {m_small};
+    const long long chn = HalvernTest::firstChannelOf("Camera 01");
+    QCOMPARE(service()->FaceAddTaskInfo(chn, task), 0);
+    // The task event reloads the page: the persons are in use now.
+    QTRY_COMPARE(form.Members().first().inUse, 1);
+    HalvernTest::PageSaid said;
+    ModelEx* model = form.Model();
+    model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    QTest::mouseClick(form.DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.last(),
+             QStringLiteral("This face library is in use for monitoring and cannot be edited."));
+    QVERIFY(said.questions.isEmpty());
+    QCOMPARE(memberCount(m_small), 5);
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+}
+
+void FaceLibFormTest::cleanupTestCase()
+{
+    stopSite();
+}
+
+HALVERN_TEST_MAIN(FaceLibFormTest)
+#include "tst_face_lib_form.moc"
