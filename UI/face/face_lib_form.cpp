@@ -24,7 +24,7 @@
 
 namespace {
 
-const char* const kFaceInUsePicture = ":/pic/button/arm_normal.png";
+const char* const kFaceInUsePicture = ":/piccommon/status/monitor_sign.png";
 
 } // namespace
 

@@ -362,7 +362,9 @@ private slots:
         page.CameraPanel()->Reload();
         std::list<qint64> devices;
         page.DevicePanel()->GetAllDeviceIds(devices);
-        QCOMPARE(int(devices.size()), 4); // two recorders, two cameras
+        // Two recorders, two cameras, and the KV controller and decoder that
+        // carry the site's video walls.
+        QCOMPARE(int(devices.size()), 6);
         std::list<qint64> cameras;
         page.CameraPanel()->GetAllCameraIds(cameras);
         QCOMPARE(int(cameras.size()), 2 * 2 + 2);

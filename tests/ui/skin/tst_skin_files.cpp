@@ -387,13 +387,13 @@ void SkinFilesTest::everyPictureIdTheCodeNamesLoads()
 }
 
 // The home page's table of module pictures: every module but the home page
-// itself and screen control, which have none, names a compiled-in picture.
+// itself, which has none, names a compiled-in picture.
 void SkinFilesTest::everyModulePictureExists()
 {
     QStringList missing;
     for (int id = 0; id < PAGE_BTN_COUNT; ++id) {
         const QStringList urls = urlsIn(ModuleBtn::GetBtnIcon(id));
-        if (id == PAGE_BTN_HOME || id == 22) {
+        if (id == PAGE_BTN_HOME) {
             QVERIFY(urls.isEmpty());
             continue;
         }
