@@ -4,6 +4,7 @@
 // plan, the rights they need, and the time templates they name.
 
 #include "../../svc/src/alarm_hooks.h"
+#include "batch_items.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -15,6 +16,9 @@
 #include <list>
 #include <mutex>
 #include <vector>
+
+using HalvernTest::items;
+using HalvernTest::results;
 
 namespace {
 
@@ -57,26 +61,6 @@ int planCount()
     std::list<CAlarmPlanInfo> all;
     plans()->AlarmGetAllPlans(all);
     return int(all.size());
-}
-
-std::list<CBatchTaskResult> items(std::initializer_list<long long> ids)
-{
-    std::list<CBatchTaskResult> out;
-    for (long long id : ids) {
-        CBatchTaskResult r;
-        r.lId = id;
-        r.nResult = -5;
-        out.push_back(r);
-    }
-    return out;
-}
-
-QList<int> results(const std::list<CBatchTaskResult>& items)
-{
-    QList<int> out;
-    for (const CBatchTaskResult& r : items)
-        out << r.nResult;
-    return out;
 }
 
 // What the alarm-linked view (42) and announcement (43) events carried while

@@ -5,6 +5,7 @@
 // from a library thread.
 
 #include "../../svc/src/alarm_hooks.h"
+#include "batch_items.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -17,31 +18,14 @@
 
 #include <list>
 
+using HalvernTest::items;
+using HalvernTest::results;
+
 namespace {
 
 CServiceManager* mgr()
 {
     return CServiceManager::GetInstance();
-}
-
-std::list<CBatchTaskResult> items(std::initializer_list<long long> ids)
-{
-    std::list<CBatchTaskResult> out;
-    for (long long id : ids) {
-        CBatchTaskResult r;
-        r.lId = id;
-        r.nResult = -5;
-        out.push_back(r);
-    }
-    return out;
-}
-
-QList<int> results(const std::list<CBatchTaskResult>& list)
-{
-    QList<int> out;
-    for (const CBatchTaskResult& r : list)
-        out << r.nResult;
-    return out;
 }
 
 CEmapPointBean zone(long long parent, long long picture, const std::string& name = "Floor")

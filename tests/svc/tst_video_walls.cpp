@@ -4,6 +4,7 @@
 // the linkage that sends each channel of a plan's chosen tasks to the wall.
 
 #include "../../svc/src/alarm_hooks.h"
+#include "batch_items.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <list>
+
+using HalvernTest::items;
 
 namespace {
 
@@ -49,18 +52,6 @@ CVideoWallScene task(const std::string& name, long long wallId, QList<long long>
     }
     t.listWnd.push_back(w);
     return t;
-}
-
-std::list<CBatchTaskResult> items(std::initializer_list<long long> ids)
-{
-    std::list<CBatchTaskResult> out;
-    for (long long id : ids) {
-        CBatchTaskResult r;
-        r.lId = id;
-        r.nResult = -5;
-        out.push_back(r);
-    }
-    return out;
 }
 
 } // namespace

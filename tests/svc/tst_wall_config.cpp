@@ -4,6 +4,7 @@
 // windows of a wall's scene, the screens' power on the library's clock, and
 // what comes back after a restart.
 
+#include "batch_items.h"
 #include "common_util.h"
 #include "event_recorder.h"
 #include "fake_clock.h"
@@ -16,6 +17,9 @@
 
 #include <list>
 
+using HalvernTest::items;
+using HalvernTest::results;
+
 using HalvernTest::FakeClock;
 
 namespace {
@@ -23,26 +27,6 @@ namespace {
 CServiceManager* mgr()
 {
     return CServiceManager::GetInstance();
-}
-
-std::list<CBatchTaskResult> items(std::initializer_list<long long> ids)
-{
-    std::list<CBatchTaskResult> out;
-    for (long long id : ids) {
-        CBatchTaskResult r;
-        r.lId = id;
-        r.nResult = -5;
-        out.push_back(r);
-    }
-    return out;
-}
-
-QList<int> results(const std::list<CBatchTaskResult>& list)
-{
-    QList<int> out;
-    for (const CBatchTaskResult& r : list)
-        out << r.nResult;
-    return out;
 }
 
 QList<CChannelBean> channelsOf(long long dev, tagChannelType type)
