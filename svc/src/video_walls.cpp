@@ -942,7 +942,13 @@ int SvcVideoWalls::VideoWallAddSceneWnds(long long wallId,
     return 0;
 }
 
-int SvcVideoWalls::VideoWallDelSceneWnd(long long wallId, std::list<CBatchTaskResult>& items)
+namespace {
+
+// Removes the listed items from one of the wall's scene lists (windows or
+// LEDs), each item answered 0 or NOT_FOUND, and announces those removed.
+template<class Bean, class IdOf, class ListOf>
+int removeSceneItems(long long wallId, std::list<CBatchTaskResult>& items, int eventCode, IdOf idOf,
+                     ListOf listOf)
 {
     if (items.empty())
         return SvcErr::INVALID_PARAM;
@@ -950,28 +956,37 @@ int SvcVideoWalls::VideoWallDelSceneWnd(long long wallId, std::list<CBatchTaskRe
         return rc;
     std::list<CBatchTaskResult> answered = items;
     std::list<long long> gone;
-    const int rc = changeScene(wallId,
-                               [&](const CVideoWallInfo&, std::list<CVideoWallSceneWndBean>& scene,
-                                   std::list<CVideoWallLEDBean>&) -> int {
-                                   for (CBatchTaskResult& item : answered) {
-                                       const auto before = scene.size();
-                                       scene.remove_if([&](const CVideoWallSceneWndBean& w) {
-                                           return w.nWndId == item.lId;
-                                       });
-                                       item.nResult = scene.size() < before
-                                                          ? 0
-                                                          : int(SvcErr::NOT_FOUND);
-                                       if (item.nResult == 0)
-                                           gone.push_back(item.lId);
-                                   }
-                                   return 0;
-                               });
+    const int rc = changeScene(
+        wallId,
+        [&](const CVideoWallInfo&, std::list<CVideoWallSceneWndBean>& windows,
+            std::list<CVideoWallLEDBean>& leds) -> int {
+            std::list<Bean>& list = listOf(windows, leds);
+            for (CBatchTaskResult& item : answered) {
+                const auto before = list.size();
+                list.remove_if([&](const Bean& b) { return idOf(b) == item.lId; });
+                item.nResult = list.size() < before ? 0 : int(SvcErr::NOT_FOUND);
+                if (item.nResult == 0)
+                    gone.push_back(item.lId);
+            }
+            return 0;
+        });
     if (rc != 0)
         return rc;
     items.swap(answered);
     if (!gone.empty())
-        announceItems(SvcEvent::WALL_WINDOWS, wallId, gone);
+        announceItems(eventCode, wallId, gone);
     return 0;
+}
+
+} // namespace
+
+int SvcVideoWalls::VideoWallDelSceneWnd(long long wallId, std::list<CBatchTaskResult>& items)
+{
+    return removeSceneItems<CVideoWallSceneWndBean>(
+        wallId, items, SvcEvent::WALL_WINDOWS,
+        [](const CVideoWallSceneWndBean& w) { return static_cast<long long>(w.nWndId); },
+        [](std::list<CVideoWallSceneWndBean>& windows, std::list<CVideoWallLEDBean>&)
+            -> std::list<CVideoWallSceneWndBean>& { return windows; });
 }
 
 int SvcVideoWalls::VideoWallGetLEDList(long long wallId, std::list<CVideoWallLEDBean>& leds)
@@ -996,31 +1011,11 @@ int SvcVideoWalls::VideoWallGetLEDList(long long wallId, std::list<CVideoWallLED
 
 int SvcVideoWalls::VideoWallDelLED(long long wallId, std::list<CBatchTaskResult>& items)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
-    if (const int rc = requireRight(SvcRight::WALL_CONTROL))
-        return rc;
-    std::list<CBatchTaskResult> answered = items;
-    std::list<long long> gone;
-    const int rc = changeScene(
-        wallId,
-        [&](const CVideoWallInfo&, std::list<CVideoWallSceneWndBean>&,
-            std::list<CVideoWallLEDBean>& leds) -> int {
-            for (CBatchTaskResult& item : answered) {
-                const auto before = leds.size();
-                leds.remove_if([&](const CVideoWallLEDBean& l) { return l.lLedId == item.lId; });
-                item.nResult = leds.size() < before ? 0 : int(SvcErr::NOT_FOUND);
-                if (item.nResult == 0)
-                    gone.push_back(item.lId);
-            }
-            return 0;
-        });
-    if (rc != 0)
-        return rc;
-    items.swap(answered);
-    if (!gone.empty())
-        announceItems(SvcEvent::WALL_LEDS, wallId, gone);
-    return 0;
+    return removeSceneItems<CVideoWallLEDBean>(
+        wallId, items, SvcEvent::WALL_LEDS,
+        [](const CVideoWallLEDBean& l) { return static_cast<long long>(l.lLedId); },
+        [](std::list<CVideoWallSceneWndBean>&,
+           std::list<CVideoWallLEDBean>& leds) -> std::list<CVideoWallLEDBean>& { return leds; });
 }
 
 int SvcVideoWalls::VideoWallGetCurScene(long long wallId, int wallType, CVideoWallScene& scene)
