@@ -5,6 +5,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "wall/wall_pane_status.h"
 
 #include "service_manager.h"
 
@@ -60,19 +61,24 @@ WallCfgPane::WallCfgPane(int row, int col, QWidget* parent)
     inner->addWidget(m_label);
     inner->addStretch();
     setAcceptDrops(true);
-    m_btnClose = new QPushButton(this);
-    m_btnClose->setObjectName(QStringLiteral("btnClose"));
-    m_btnClose->hide();
-    connect(m_btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
-    PlaceCloseButton();
+    m_status = new WallPaneStatus(this);
+    connect(m_status->btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
+    m_status->btnClose->show();
+    m_status->hide();
+    PlaceStatusStrip();
     UpdateStyle();
     setMinimumSize(24, 24);
     m_events.Attach({EVENT_GROUP_DECODER});
 }
 
-void WallCfgPane::PlaceCloseButton()
+QPushButton* WallCfgPane::CloseButton() const
 {
-    m_btnClose->setGeometry(width() - 17, 1, 16, 16);
+    return m_status->btnClose;
+}
+
+void WallCfgPane::PlaceStatusStrip()
+{
+    m_status->setGeometry(width() - 17, 1, 16, 16);
 }
 
 void WallCfgPane::UpdateStyle()
@@ -82,14 +88,15 @@ void WallCfgPane::UpdateStyle()
                                                : QStringLiteral("border: 1px solid #000000;"))
                                .arg(m_bound ? QStringLiteral("background-color: #131314;")
                                             : QStringLiteral("background-color: #333333;")));
+    m_status->labelAlarming->hide();
+    m_status->btnAlarm->hide();
     m_label->setText(m_text);
     m_label->setToolTip(m_text);
 }
 
 void WallCfgPane::HideCloseButton()
 {
-    m_closeAllowed = false;
-    m_btnClose->hide();
+    m_status->btnClose->hide();
 }
 
 QString WallCfgPane::GetBindText() const
@@ -148,7 +155,7 @@ void WallCfgPane::OnClose()
     }
     m_selected = true;
     UpdateStyle();
-    m_btnClose->hide();
+    m_status->hide();
     emit pane_selected(this, false);
     BindChannel(false, m_chn);
 }
@@ -175,20 +182,26 @@ void WallCfgPane::mousePressEvent(QMouseEvent* event)
 void WallCfgPane::enterEvent(QEvent* event)
 {
     QWidget::enterEvent(event);
-    if (m_bound && m_closeAllowed)
-        m_btnClose->show();
+    if (m_bound)
+        m_status->show();
 }
 
 void WallCfgPane::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    m_btnClose->hide();
+    m_status->hide();
 }
 
 void WallCfgPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    PlaceCloseButton();
+    PlaceStatusStrip();
+}
+
+void WallCfgPane::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    PlaceStatusStrip();
 }
 
 void WallCfgPane::dragEnterEvent(QDragEnterEvent* event)
@@ -287,8 +300,6 @@ void WallWnd::SetWall(const CVideoWallInfo& wall)
             cell->SetText(cell->GetBindText());
             cell->SetBound(cell->Channel() != -1);
             cell->UpdateStyle();
-            if (!m_edit)
-                cell->HideCloseButton();
             m_cells[r][c] = cell;
         }
     }
@@ -525,7 +536,7 @@ void WallWnd::SwapPanes(int startRow, int startCol, int endRow, int endCol)
 
 void WallWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_dragging && (event->buttons() & Qt::LeftButton)) {
+    if (!m_dragging) {
         m_dragging = true;
         auto* drag = new QDrag(this);
         auto* data = new QMimeData;

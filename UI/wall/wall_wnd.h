@@ -19,6 +19,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class WallPaneStatus;
 
 class WallCfgPane : public QWidget
 {
@@ -62,7 +63,8 @@ public:
     void SetBound(bool bound) { m_bound = bound; }
     void SetText(const QString& text) { m_text = text; }
     QString Text() const { return m_text; }
-    QPushButton* CloseButton() const { return m_btnClose; }
+    QPushButton* CloseButton() const;
+    WallPaneStatus* StatusStrip() const { return m_status; }
 
 signals:
     void pane_selected(WallCfgPane* pane, bool multi);
@@ -80,18 +82,18 @@ protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void PlaceCloseButton();
+    void PlaceStatusStrip();
 
     QFrame* m_frame = nullptr;
     QLabel* m_label = nullptr;
-    QPushButton* m_btnClose = nullptr;
+    WallPaneStatus* m_status = nullptr;
     bool m_selected = false;
     bool m_bound = false;
-    bool m_closeAllowed = true;
     QString m_text;
     qint64 m_screenNo = 0;
     CHN_ID m_chn = -1;

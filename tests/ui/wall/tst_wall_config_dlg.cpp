@@ -14,6 +14,7 @@
 #include "wall/wall_config_dlg.h"
 #include "wall/wall_info.h"
 #include "wall/wall_layout.h"
+#include "wall/wall_pane_status.h"
 #include "wall/wall_split_dlg.h"
 #include "wall/wall_wnd.h"
 #include "when_open.h"
@@ -26,6 +27,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -584,6 +586,101 @@ private slots:
         QCOMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND)});
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         m_smallCardWall = -1;
+    }
+
+    void dragBetweenScreens_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QPoint>("from"); // (column, row); (-1, -1) no press first
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QList<long long>>("screens"); // outputs of screens 1 to 6 after
+        QTest::addColumn<QList<QPoint>>("selected");
+        // Outputs 0 to 5 bound to screens 1 to 6, screen 2 unbound.
+        const QList<long long> kept{0, -1, 2, 3, 4, 5};
+        QTest::newRow("edit: swap") << true << QPoint(0, 0) << QPoint(2, 1)
+                                    << QList<long long>{5, -1, 2, 3, 4, 0} << QList<QPoint>{{2, 1}};
+        QTest::newRow("edit: back on itself")
+            << true << QPoint(0, 0) << QPoint(0, 0) << kept << QList<QPoint>{{0, 0}};
+        QTest::newRow("select the bound screens between")
+            << false << QPoint(0, 0) << QPoint(2, 1) << kept
+            << QList<QPoint>{{0, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
+        QTest::newRow("no start") << false << QPoint(-1, -1) << QPoint(2, 1) << kept
+                                  << QList<QPoint>{};
+    }
+
+    void dragBetweenScreens()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QList<long long>, screens);
+        QFETCH(QList<QPoint>, selected);
+        CVideoWallInfo wall = m_cardWall;
+        std::list<CChannelBean> outs;
+        mgr()->DevGetChannelList(wall.lDevId, CHANNEL_TYPE_CARD_OUTPUT, 0, outs);
+        const QList<CChannelBean> out(outs.begin(), outs.end());
+        wall.mapBind.erase(2);
+        WallWnd grid(&host);
+        grid.SetWall(wall);
+        grid.SetEditMode(edit);
+        if (from.x() >= 0)
+            QTest::mousePress(grid.Pane(from.y(), from.x()), Qt::LeftButton);
+        WallCfgPane* target = grid.Pane(to.y(), to.x());
+        // A move the cells leave to the grid starts the drag, which ends on the target.
+        QMouseEvent move(QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&grid, &move);
+        QMimeData data;
+        data.setProperty("type", 1001);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+
+        std::map<long long, CVideoWallBindInfo> binds;
+        grid.GetBindMap(binds);
+        for (int screen = 1; screen <= 6; ++screen) {
+            const long long want = screens[screen - 1];
+            if (want < 0)
+                QVERIFY(!binds.count(screen));
+            else
+                QCOMPARE(binds[screen].lChnId, out.at(int(want)).chnId);
+        }
+        QList<QPoint> got;
+        for (WallCfgPane* p : grid.Selection())
+            got << QPoint(p->Col(), p->Row());
+        std::sort(got.begin(), got.end(), [](const QPoint& a, const QPoint& b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        QCOMPARE(got, selected);
+    }
+
+    void statusStripShowsOnlyWhatItsOwnerAsks()
+    {
+        WallPaneStatus strip(&host);
+        for (QWidget* w : strip.findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w))
+                QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        QCOMPARE(strip.ShowItems(false, false, false, false), 0);
+        QCOMPARE(strip.width(), 1);
+        QCOMPARE(strip.ShowItems(true, true, true, true), 4);
+        QCOMPARE(strip.width(), 76);
+        QVERIFY(strip.btnAlarm->isHidden());
+        QCOMPARE(strip.btnClose->objectName(), QString("VideoCloseBtn"));
+
+        // A bound screen shows its close button while the pointer is over it.
+        WallWnd grid(&host);
+        grid.SetWall(m_cardWall);
+        grid.SetEditMode(true);
+        WallCfgPane* cell = grid.Pane(0, 0);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(cell, &enter);
+        QVERIFY(!cell->StatusStrip()->isHidden());
+        QVERIFY(!cell->CloseButton()->isHidden());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(cell, &leave);
+        QVERIFY(cell->StatusStrip()->isHidden());
     }
 
     void cleanupTestCase()
