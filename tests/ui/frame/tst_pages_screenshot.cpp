@@ -20,6 +20,7 @@
 #include "alarm/alarmhost_point_form.h"
 #include "alarm/alarmrecord_form.h"
 #include "app/single_application.h"
+#include "audio/audio_form.h"
 #include "device/dev_cloud.h"
 #include "device/dev_cloud_info.h"
 #include "device/dev_cloud_list.h"
@@ -33,6 +34,7 @@
 #include "frame/frame_types.h"
 #include "library_events.h"
 #include "login/login_dlg.h"
+#include "passenger/passenger_form.h"
 #include "playback/playback_form.h"
 #include "screen_looks.h"
 #include "service_manager.h"
@@ -312,6 +314,16 @@ private slots:
         save(frame(), QStringLiteral("recording_schedules"), skin);
         QVERIFY(open<PageForm>(PAGE_BTN_LOG));
         save(frame(), QStringLiteral("operation_logs"), skin);
+
+        auto* passenger = open<PassengerForm>(PAGE_BTN_PASSENGER);
+        QVERIFY(passenger);
+        passenger->Tabs()->setCurrentIndex(0);
+        save(frame(), QStringLiteral("passenger_realtime"), skin);
+        passenger->Tabs()->setCurrentIndex(1);
+        save(frame(), QStringLiteral("passenger_report"), skin);
+        passenger->Tabs()->setCurrentIndex(0);
+        QVERIFY(open<AudioForm>(PAGE_BTN_AUDIO));
+        save(frame(), QStringLiteral("two_way_audio"), skin);
 
         // The playback page with four cameras playing yesterday's recordings.
         auto* playback = open<PlayBackForm>(PAGE_BTN_PLAYBACK);
