@@ -8,6 +8,7 @@
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_pane_sound.h"
 #include "test_env.h"
 
 #include "../../svc/src/voice_hooks.h"

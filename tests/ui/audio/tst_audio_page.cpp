@@ -112,7 +112,7 @@ void AudioPageTest::oneTabForTwoWayAudio()
     QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Two-way Audio"));
     QCOMPARE(page.Tabs()->widget(0), static_cast<QWidget*>(page.Intercom()));
     // The broadcast form is kept but never shown, and still gets the states.
-    QVERIFY(!page.Broadcast()->isVisible());
+    QVERIFY(page.Broadcast()->isHidden());
     service()->AvStartBroadcast({m_audio2});
     QTRY_COMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
     // A new login stops it.
@@ -214,6 +214,8 @@ void AudioPageTest::micVolumeCoalesced()
     QCOMPARE(service()->AvStartIntercom(m_audio1), 0);
     IntercomPlayCtrl* bar = page.Intercom()->PlayCtrl();
     QTRY_VERIFY(bar->MicSlider()->isEnabled());
+    // Every state of the start has reached the bar.
+    HalvernTest::deliverLibraryEvents();
     const int before = voiceNow().nMicVolume;
     {
         HalvernTest::FakeClock clock;
@@ -278,7 +280,9 @@ void AudioPageTest::broadcastShowsResults()
 
 void AudioPageTest::eventsEachRefresh()
 {
-    BroadcastForm form;
+    AudioForm page;
+    page.RefreshPage();
+    BroadcastForm& form = *page.Broadcast();
     form.Panel()->SetCheckedItems({m_audio1, m_audio2}, TREE_NODE_AUDIO);
     form.on_btnAdd_clicked();
     form.PlayCtrl()->BroadcastButton()->click();

@@ -3,6 +3,7 @@
 // and tooltip, the table's numeric sort and the CSV export with its name;
 // the real-time tab's totals and its warning.
 
+#include "common/clock_timer.h"
 #include "dialogs/export_path.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/passenger_chn_panel.h"
@@ -18,6 +19,7 @@
 #include "widgets/scope_select_wgt.h"
 #include "widgets/tableview_ex.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -94,8 +96,11 @@ bool PassengerReportTest::count(PassengerReport& report, const QList<qint64>& ch
     report.CountButton()->click();
     if (!report.Searching())
         return false;
-    QTRY_VERIFY_WITH_TIMEOUT(!report.Searching(), 10000);
-    return true;
+    QElapsedTimer waited;
+    waited.start();
+    while (report.Searching() && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    return !report.Searching();
 }
 
 void PassengerReportTest::pageHasTwoTabs()
@@ -351,10 +356,11 @@ void PassengerReportTest::exportWritesTheShownRows()
     QCOMPARE(pops.all(), QStringList{"People counting statistics exported successfully."});
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.peek(3), QByteArray("\xEF\xBB\xBF"));
     const QStringList lines =
         QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 62);
-    QCOMPARE(lines.at(0), QStringLiteral("\uFEFFBy Minute_2025-03-12 17-00_2025-03-12 18-00"));
+    QCOMPARE(lines.at(0), QStringLiteral("By Minute_2025-03-12 17-00_2025-03-12 18-00"));
     QCOMPARE(lines.at(1), QStringLiteral("   Channel Name,   Statistics Time,   People "
                                          "Entered,   People Left,   Result"));
     QVERIFY(lines.at(2).startsWith(QStringLiteral("Camera 01,2025/03/12 17:01,")));
