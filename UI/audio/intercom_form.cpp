@@ -163,6 +163,8 @@ IntercomForm::IntercomForm(QWidget* parent)
     m_device->hide();
     m_pane = new VideoPlay(true, 0, 6, right, 3, TAB_PAGE_AUDIO);
     m_pane->setStyleSheet(QStringLiteral("QFrame{border:none;}"));
+    // The video area's ground is the skin's, as behind the live screens.
+    m_pane->setAutoFillBackground(false);
     m_grid->addWidget(m_pane, 0, 0);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);

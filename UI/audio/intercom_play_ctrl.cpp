@@ -118,6 +118,12 @@ IntercomPlayCtrl::IntercomPlayCtrl(QWidget* parent)
         w->setProperty("enPane", QVariant(QStringLiteral("intercom")));
     for (CustomTranPicBtn* b : {m_btnMic, m_btnSpeaker, m_btnMicVol, m_btnSpeakerVol})
         b->setCheckable(true);
+    // The skins draw no pictures of their own for these buttons yet: the
+    // platform's media icons keep them visible.
+    m_btnMic->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_btnSpeaker->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    m_btnMicVol->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    m_btnSpeakerVol->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
     connect(m_btnMic, &QPushButton::clicked, this, &IntercomPlayCtrl::on_btnMic_clicked);
     connect(m_btnSpeaker, &QPushButton::clicked, this, &IntercomPlayCtrl::on_btnSpeaker_clicked);
     connect(m_btnMicVol, &QPushButton::clicked, this, &IntercomPlayCtrl::on_btnMicVol_clicked);

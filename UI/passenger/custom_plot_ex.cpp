@@ -299,6 +299,15 @@ void CustomPlotEx::ShowTip(const QPoint& pos)
     replot();
 }
 
+void CustomPlotEx::changeEvent(QEvent* event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        ApplySkin();
+        replot();
+    }
+}
+
 void CustomPlotEx::leaveEvent(QEvent* event)
 {
     if (m_bItemsVisible) {
@@ -317,6 +326,22 @@ CustomPlotReal::CustomPlotReal(QWidget* parent)
     for (int g = 0; g < 3; ++g)
         addGraph();
     xAxis->setRange(0.5, 7.5);
+    ApplySkin();
+}
+
+void CustomPlotReal::ApplySkin()
+{
+    setBackground(QBrush(plotColour(100)));
+    axisRect()->setBackground(QBrush(plotColour(101)));
+}
+
+void CustomPlotReal::changeEvent(QEvent* event)
+{
+    QCustomPlot::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        ApplySkin();
+        replot();
+    }
 }
 
 void CustomPlotReal::AddSample(const CPassengerRealData& sample)

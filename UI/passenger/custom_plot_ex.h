@@ -51,6 +51,8 @@ public:
     QMap<double, QString> TickLabels() const { return m_labels; }
     QCPBars* EnterBars() const { return m_enterBars; }
     QCPBars* LeaveBars() const { return m_leaveBars; }
+    // The skin's colours for the chart and its axes.
+    void ApplySkin();
 
 public slots:
     void OnXAxisChanged(int position);
@@ -58,13 +60,13 @@ public slots:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetTickLabels(int first, int last);
     void DrawCurve(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values,
                    const QColor& colour);
     void ShowTip(const QPoint& pos);
-    void ApplySkin();
 
     CTrafficStatisticsData m_data;
     int m_nUnit = 4;
@@ -101,6 +103,12 @@ public:
 signals:
     void update_axislabel(QString xBegin, QString xEnd, quint32 yMin, quint32 yMax);
 
+protected:
+    // The chart's ground follows the skin.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ApplySkin();
+
     QList<CPassengerRealData> m_samples;
 };

@@ -325,8 +325,10 @@ PassengerReport::~PassengerReport()
 
 void PassengerReport::OnReportEvent(const ServiceEvent& event)
 {
-    if (event.code == SvcEvent::SKIN_CHANGED)
+    if (event.code == SvcEvent::SKIN_CHANGED) {
+        m_chart->ApplySkin();
         m_chart->replot();
+    }
 }
 
 void PassengerReport::SelectUnit(int unit)

@@ -381,7 +381,9 @@ void PassengerReportTest::exportWritesTheShownRows()
     QVERIFY(small && large);
     QVERIFY(std::is_sorted(entered.begin(), entered.end()));
     report.ExportButton()->click();
-    QVERIFY(f.seek(0));
+    // The export put a new file in place of the old one.
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList sorted =
         QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(sorted.size(), 2 + 48);
