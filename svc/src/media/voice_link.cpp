@@ -129,11 +129,8 @@ std::shared_ptr<VoiceLink::Device> VoiceLink::openDevice(CHN_ID chnId)
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     device->file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
-    if (device->file) {
-        // The header is kept current, so the file plays while it grows.
-        sf_command(device->file, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+    if (device->file)
         m_files[chnId] = path;
-    }
     return device;
 }
 
@@ -217,6 +214,7 @@ void VoiceLink::run(long long generation, CHN_ID answer)
     std::vector<int16_t> heard(kVoiceBlock);
     const double step = answer >= 0 ? 2.0 * M_PI * toneOf(answer) / kVoiceSampleRate : 0.0;
     double phase = 0.0;
+    long long blocks = 0;
     auto next = std::chrono::steady_clock::now();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (m_generation == generation) {
@@ -238,9 +236,15 @@ void VoiceLink::run(long long generation, CHN_ID answer)
         for (int i = 0; i < kVoiceBlock; ++i)
             sent[std::size_t(i)] = m_micOn ? int16_t(int(mic[std::size_t(i)]) * m_micVolume / 255)
                                            : int16_t(0);
+        // Once a second each file's header catches up with its length, so
+        // that a file plays while it grows; every block would cost a seek.
+        const bool headerDue = ++blocks % 50 == 0;
         for (auto& [chn, device] : m_devices) {
-            if (!device->muted && device->file)
+            if (!device->muted && device->file) {
                 sf_writef_short(device->file, sent.data(), kVoiceBlock);
+                if (headerDue)
+                    sf_command(device->file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
+            }
         }
         if (answer >= 0) {
             for (int16_t& s : heard) {
