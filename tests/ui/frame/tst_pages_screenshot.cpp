@@ -4,8 +4,9 @@
 // configuration page, the device page on its device and group tabs, the users,
 // recording schedule and operation log pages, the device page's cloud tab
 // logged in (own and shared lists) with its device details window and the
-// sharing records, and the playback page with four cameras playing. In the
-// Black skin no page leaves a light bar or strip unpainted. Writes into
+// sharing records, both people-counting tabs, the two-way audio tab, and the
+// playback page with four cameras playing. In the Black skin no page leaves a
+// light bar or strip unpainted. Writes into
 // HALVERN_SCREENSHOT_DIR when set (scripts/screenshot.sh), else into the
 // test's data folder.
 
