@@ -1,5 +1,6 @@
 #include "frame/frame.h"
 
+#include "access_ctrl/access_ctrl_form.h"
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_host_form.h"
 #include "alarm/alarm_linkage_form.h"
@@ -379,6 +380,8 @@ PageForm* Frame::createPage(int page)
         return new WallForm(new PlainPageForm(page));
     if (page == TAB_PAGE_WALL_CONFIG)
         return new WallConfigForm;
+    if (page == TAB_PAGE_ACCESS_CTRL)
+        return new AccessCtrlForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,

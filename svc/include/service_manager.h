@@ -5,6 +5,7 @@
 
 #include "common_util.h"
 #include "svc_access.h"
+#include "svc_acs.h"
 #include "svc_alarm_plans.h"
 #include "svc_alarm_points.h"
 #include "svc_alarms.h"
@@ -58,6 +59,7 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcRecordings,
                                            public SvcMedia,
                                            public SvcAccess,
+                                           public SvcAcs,
                                            public SvcFaceLibs,
                                            public SvcFaceTasks,
                                            public SvcSchedules,

@@ -108,6 +108,9 @@ std::string channelExtra(const CChannelBean& c)
     }
     if (!c.inputInterface.empty())
         o.insert(QStringLiteral("interface"), QString::fromStdString(c.inputInterface));
+    // A door keeps its lock state; a new door is closed.
+    if (c.type == CHANNEL_TYPE_DOOR)
+        o.insert(QStringLiteral("door"), c.doorState);
     return toText(o);
 }
 
@@ -191,6 +194,8 @@ CChannelBean readChannel(const Statement& st)
             c.streams.push_back(s.toInt());
     }
     const QJsonObject x = parseExtra(st.text(8));
+    if (c.type == CHANNEL_TYPE_DOOR)
+        c.doorState = x.value(QStringLiteral("door")).toInt(1);
     if (!x.isEmpty()) {
         c.ptzFlag = x.value(QStringLiteral("ptz")).toInt();
         c.ptzSpeed = x.value(QStringLiteral("ptzSpeed")).toInt(5);
@@ -231,6 +236,7 @@ std::vector<CChannelBean> channelsForDevice(const CDeviceBean& device)
         if (device.devClass == DEVICE_TYPE_ACCESS) {
             c.type = CHANNEL_TYPE_DOOR;
             c.ability = kDoorAbility;
+            c.doorState = 1;
             c.name = numbered("%1 Door %2", n);
         } else if (device.devClass == DEVICE_TYPE_DECODER) {
             c.type = 1; // decoder output

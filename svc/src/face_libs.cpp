@@ -29,6 +29,7 @@
 #include <vector>
 
 using svc::FaceDevice;
+using svc::likePattern;
 using svc::readFaceDevice;
 using svc::Statement;
 
@@ -324,15 +325,6 @@ struct PersonFilter
     QString where; // " AND ..." clauses over the alias p
     std::vector<std::string> values;
 };
-
-QString likePattern(const std::string& text)
-{
-    QString v = QString::fromStdString(text);
-    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + v + QLatin1Char('%');
-}
 
 // 0, or INVALID_PARAM for a key, operator or value outside the fixed list.
 int buildPersonFilter(const CAlarmQueryCond& cond, COMMON_ID libId, PersonFilter& out)

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/secrets.h"
 #include "device_store.h"
+#include "sim/acs_site.h"
 #include "sim/channel_kinds.h"
 #include "sim/site_settings.h"
 #include "svc_alarm_points.h"
@@ -289,6 +290,7 @@ long long addOrg(sqlite3* db, long long parent, int type, const std::string& nam
 Simulator::Simulator(Core& core)
     : m_core(core)
     , m_alarms(core)
+    , m_passages(core)
 {}
 
 Simulator::~Simulator()
@@ -446,13 +448,22 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         if (const int rc = seedEmergencyBells(writer, perimeter, s.emergencyBells))
             return rc;
 
-        CDeviceBean door = onlineDevice(DEVICE_TYPE_ACCESS, DEV_SUB_ACCESS_TERMINAL,
-                                        "Door Controller", "192.168.1.90", "HN-AC2D",
-                                        "V1.3.0 build 260812", serial("HVA", 1), 2);
-        door.capability = DEV_CAPABILITY_ACCESS_FACE;
-        std::vector<CChannelBean> doors = channelsForDevice(door);
+        // The first door controller is also the site's access face terminal.
         clock.offsetSec = 0;
-        if (const int rc = writer.add(door, building, doors, clock))
+        for (int k = 1; k <= std::max(1, s.doorControllers); ++k) {
+            const std::string name = k == 1 ? std::string("Door Controller")
+                                            : "Door Controller " + std::to_string(k);
+            const std::string address = "192.168.1." + std::to_string(89 + k);
+            CDeviceBean door = onlineDevice(
+                DEVICE_TYPE_ACCESS, DEV_SUB_ACCESS_TERMINAL, name.c_str(), address.c_str(),
+                "HN-AC2D", "V1.3.0 build 260812", serial("HVA", k), s.doorsPerController);
+            if (k == 1)
+                door.capability = DEV_CAPABILITY_ACCESS_FACE;
+            std::vector<CChannelBean> doors = channelsForDevice(door);
+            if (const int rc = writer.add(door, building, doors, clock))
+                return rc;
+        }
+        if (const int rc = seedAccessSite(db, s, QDateTime::currentDateTime()))
             return rc;
         return seedWalls(db, writer, building, s);
     });
@@ -470,6 +481,7 @@ int Simulator::start()
         return rc;
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
+    m_passages.start(s.passagesPerHour);
     startWallPower();
     if (s.statusFlapSeconds <= 0)
         return 0;
@@ -513,6 +525,7 @@ void Simulator::stop()
         m_restartStopping = false;
     }
     m_alarms.stop();
+    m_passages.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

@@ -160,6 +160,11 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("VideoWalls"), d.videoWalls);
     s.setValue(QStringLiteral("FaceMonitorCapacity"), d.faceMonitorCapacity);
     s.setValue(QStringLiteral("FaceMemberMs"), d.faceMemberMs);
+    s.setValue(QStringLiteral("DoorControllers"), d.doorControllers);
+    s.setValue(QStringLiteral("DoorsPerController"), d.doorsPerController);
+    s.setValue(QStringLiteral("Departments"), d.departments);
+    s.setValue(QStringLiteral("Employees"), d.employees);
+    s.setValue(QStringLiteral("PassagesPerHour"), d.passagesPerHour);
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
@@ -532,6 +537,13 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.faceMonitorCapacity = boundedInt(s, QStringLiteral("FaceMonitorCapacity"),
                                        d.faceMonitorCapacity, 0, 1000000);
     d.faceMemberMs = boundedInt(s, QStringLiteral("FaceMemberMs"), d.faceMemberMs, 0, 60000);
+    d.doorControllers = boundedInt(s, QStringLiteral("DoorControllers"), d.doorControllers, 0, 64);
+    d.doorsPerController = boundedInt(s, QStringLiteral("DoorsPerController"), d.doorsPerController,
+                                      1, 16);
+    d.departments = boundedInt(s, QStringLiteral("Departments"), d.departments, 0, 64);
+    d.employees = boundedInt(s, QStringLiteral("Employees"), d.employees, 0, 5000);
+    d.passagesPerHour = boundedInt(s, QStringLiteral("PassagesPerHour"), d.passagesPerHour, 0,
+                                   36000);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);

@@ -143,6 +143,16 @@ struct SiteSettings
     // configure one member of a task ([Site] FaceMemberMs).
     int faceMonitorCapacity = 5000;
     int faceMemberMs = 50;
+    // Access control: door controllers (the first is the site's "Door
+    // Controller", also a face terminal) with their doors, the departments
+    // under the company's root department, the employees spread over them,
+    // and how many passages the doors see per hour (0 none beyond the 30
+    // days of history a fresh site holds).
+    int doorControllers = 1;
+    int doorsPerController = 2;
+    int departments = 3;
+    int employees = 12;
+    int passagesPerHour = 60;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.
