@@ -17,8 +17,12 @@
 #include <QWidget>
 
 class CommonPageWdt;
+class CustomCheck;
 class CustomIconBtn;
+class FaceCustomProperty;
 class FaceLibList;
+class PicTableWidget;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 class TableViewEx;
@@ -83,8 +87,16 @@ public:
     QLineEdit* IdEdit() const { return m_idEdit; }
     QRadioButton* GenderButton(int gender) const; // 0 all, 1 male, 2 female
     CustomIconBtn* DeleteButton() const { return m_btnDel; }
+    QPushButton* PictureButton() const { return m_btnPic; }
+    QPushButton* TableButton() const { return m_btnTable; }
+    PicTableWidget* PictureGrid() const { return m_grid; }
+    CustomCheck* SelectAll() const { return m_allChk; }
+    FaceCustomProperty* AttributePanel() const { return m_property; }
+    bool IsPictureMode() const;
 
 public slots:
+    void OnPicCheckStateChanged();
+    void OnEditMember();
     void OnQueryLib(COMMON_ID id);
     // An import runs (busy) or ended; refresh reloads once it is over.
     void OnRefreshLater(bool busy, bool refresh);
@@ -97,6 +109,12 @@ public slots:
     void slotRefreshNotesStatus();
     void slotPageChanged(int start, int perPage);
     void slotPageComboChange();
+    void on_btnPic_clicked();
+    void on_btnTable_clicked();
+    void OnoTitleclicked(bool checked);
+    void OnAllChkChanged();
+    void slot_OnEditFaceInfo(COMMON_ID id);
+    void slot_OnDelFaceInfo(COMMON_ID id);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -112,6 +130,13 @@ private:
     void QueryMembers();
     CAlarmQueryCond BuildQueryCond() const;
     void RefreshMemberView();
+    void FillPictureGrid();
+    int FindCheckedRow() const;
+    // The ids checked on this page in the view shown: the cards' or the rows'.
+    QList<qint64> CheckedIdsOfView() const;
+    // Only the member's row and card stay checked.
+    void CheckOnly(COMMON_ID id);
+    void AskDeleteMember(const CFaceInfo& member);
     void DeleteMembers(const std::list<long long>& ids);
 
     FaceLibList* m_libList = nullptr;
@@ -129,6 +154,12 @@ private:
     TableViewEx* m_table = nullptr;
     CommonPageWdt* m_pageBar = nullptr;
     FaceLibMemeberModel* m_model = nullptr;
+    PicTableWidget* m_grid = nullptr;
+    CustomCheck* m_allChk = nullptr;
+    QPushButton* m_btnPic = nullptr;
+    QPushButton* m_btnTable = nullptr;
+    QWidget* m_attributeFrame = nullptr;
+    FaceCustomProperty* m_property = nullptr;
 
     bool m_manageMode = true;
     bool m_busy = false;
