@@ -2,8 +2,10 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
+#include "face/face_batch_add_dlg.h"
 #include "face/face_custom_property.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_list_dlg.h"
 #include "face/face_lib_member_dlg.h"
 #include "face/face_show_pictrue_wdt.h"
 #include "widgets/custom_btn.h"
@@ -247,8 +249,8 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_btnDel = button(tr("Delete"), 18, 80);
     m_btnImport = button(tr("Import"), 29, 100);
     m_btnExport = button(tr("Export"), 487, 80);
-    // Their dialogs come with the import, export and batch-add work.
-    for (CustomIconBtn* b : {m_btnBatchAdd, m_btnImport, m_btnExport})
+    // Their dialogs come with the import and export work.
+    for (CustomIconBtn* b : {m_btnImport, m_btnExport})
         b->hide();
     barRow->addWidget(m_operations);
     barRow->addStretch();
@@ -298,6 +300,9 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     connect(query, &QPushButton::clicked, this, &FaceLibForm::on_btnQuery_clicked);
     connect(reset, &QPushButton::clicked, this, &FaceLibForm::on_btnReset_clicked);
     connect(m_btnDel, &QPushButton::clicked, this, &FaceLibForm::on_btnDel_clicked);
+    connect(m_btnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
+    m_batchAdd = new FaceBatchAdddlg;
+    connect(m_batchAdd, &FaceBatchAdddlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
     connect(open, &QPushButton::clicked, m_libList, &FaceLibList::EnableFaceDetection);
     connect(m_table, &TableViewEx::sigItemDelete, this, &FaceLibForm::OnDelMember);
     connect(m_table, &TableViewEx::sigDevEdit, this, &FaceLibForm::OnEditMember);
@@ -320,6 +325,7 @@ FaceLibForm::FaceLibForm(QWidget* parent)
 FaceLibForm::~FaceLibForm()
 {
     m_events.Detach();
+    delete m_batchAdd;
 }
 
 QRadioButton* FaceLibForm::GenderButton(int gender) const
@@ -798,6 +804,54 @@ void FaceLibForm::DeleteMembers(const std::list<long long>& ids)
     m_model->SetCheckedIds(checked);
     m_model->UpdateAllChecked();
     PageMessages::ShowBatchResult(results);
+}
+
+void FaceLibForm::on_btnBatchAdd_clicked()
+{
+    if (svc()->isFaceLibMonitor(m_currentLibId)) {
+        PageMessages::ShowBox(
+            tr("This face library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    FaceLibListDlg choose(m_currentLibId);
+    choose.SetStyleType(0);
+    if (choose.exec() != QDialog::Accepted)
+        return;
+    QList<COMMON_ID> libIds;
+    choose.GetCheckedLibIds(libIds);
+    m_batchAdd->SetTargetLibs(libIds);
+    m_batchAdd->exec();
+}
+
+void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds)
+{
+    if (memberIds.isEmpty()) {
+        for (qint64 id : CheckedIdsOfView())
+            memberIds.append(id);
+    } else if (libIds.isEmpty()) {
+        if (m_currentLibId == SvcFaceLibs::kRootLibraryId)
+            return;
+        if (m_currentLibId != -1)
+            libIds.append(m_currentLibId);
+    }
+    for (COMMON_ID libId : QList<COMMON_ID>(libIds)) {
+        CFaceLibInfo info;
+        svc()->FaceGetLibInfo(libId, info);
+        if (info.inUse)
+            libIds.removeAll(libId);
+    }
+    const std::list<long long> members(memberIds.begin(), memberIds.end());
+    for (COMMON_ID libId : libIds) {
+        std::list<CBatchTaskResult> results;
+        for (long long id : members) {
+            CBatchTaskResult r;
+            r.lId = id;
+            results.push_back(r);
+        }
+        std::list<long long> request = members;
+        if (svc()->FaceWipeFaceInfo(request, libId, results) != 0)
+            PageMessages::ShowBatchResult(results);
+    }
 }
 
 #include "moc_face_lib_form.cpp"

@@ -19,6 +19,7 @@
 class CommonPageWdt;
 class CustomCheck;
 class CustomIconBtn;
+class FaceBatchAdddlg;
 class FaceCustomProperty;
 class FaceLibList;
 class PicTableWidget;
@@ -87,6 +88,8 @@ public:
     QLineEdit* IdEdit() const { return m_idEdit; }
     QRadioButton* GenderButton(int gender) const; // 0 all, 1 male, 2 female
     CustomIconBtn* DeleteButton() const { return m_btnDel; }
+    CustomIconBtn* BatchAddButton() const { return m_btnBatchAdd; }
+    FaceBatchAdddlg* BatchAddDialog() const { return m_batchAdd; }
     QPushButton* PictureButton() const { return m_btnPic; }
     QPushButton* TableButton() const { return m_btnTable; }
     PicTableWidget* PictureGrid() const { return m_grid; }
@@ -103,6 +106,8 @@ public slots:
     void on_btnQuery_clicked();
     void on_btnReset_clicked();
     void on_btnDel_clicked();
+    void on_btnBatchAdd_clicked();
+    void slot_OnWipeFaceLib(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds);
     void OnDelMember();
     void slotDelMemberList();
     void slot_OnDelLib(COMMON_ID id);
@@ -160,6 +165,7 @@ private:
     QPushButton* m_btnTable = nullptr;
     QWidget* m_attributeFrame = nullptr;
     FaceCustomProperty* m_property = nullptr;
+    FaceBatchAdddlg* m_batchAdd = nullptr;
 
     bool m_manageMode = true;
     bool m_busy = false;
