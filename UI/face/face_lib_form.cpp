@@ -7,6 +7,7 @@
 #include "face/face_lib_list.h"
 #include "face/face_lib_list_dlg.h"
 #include "face/face_lib_member_dlg.h"
+#include "face/face_person_csv.h"
 #include "face/face_show_pictrue_wdt.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -14,10 +15,13 @@
 #include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
 
+#include "common/csv_writer.h"
+#include "common_util.h"
 #include "service_manager.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -125,7 +129,7 @@ void FaceLibMemeberModel::RestoreChecked()
 // ---- FaceLibForm ---------------------------------------------------------
 
 FaceLibForm::FaceLibForm(QWidget* parent)
-    : QWidget(parent)
+    : WaitTaskWidget(parent, true, false)
 {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -249,9 +253,9 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_btnDel = button(tr("Delete"), 18, 80);
     m_btnImport = button(tr("Import"), 29, 100);
     m_btnExport = button(tr("Export"), 487, 80);
-    // Their dialogs come with the import and export work.
-    for (CustomIconBtn* b : {m_btnImport, m_btnExport})
-        b->hide();
+    m_btnDownload = button(tr("Generate Template"), 32, 100);
+    // Its dialog comes with the import work.
+    m_btnImport->hide();
     barRow->addWidget(m_operations);
     barRow->addStretch();
     m_btnPic = new QPushButton(bar);
@@ -301,6 +305,8 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     connect(reset, &QPushButton::clicked, this, &FaceLibForm::on_btnReset_clicked);
     connect(m_btnDel, &QPushButton::clicked, this, &FaceLibForm::on_btnDel_clicked);
     connect(m_btnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
+    connect(m_btnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
+    connect(m_btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
     m_batchAdd = new FaceBatchAdddlg;
     connect(m_batchAdd, &FaceBatchAdddlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
     connect(open, &QPushButton::clicked, m_libList, &FaceLibList::EnableFaceDetection);
@@ -355,6 +361,103 @@ QString FaceLibForm::IdTypeText(int idType)
                                 QStringLiteral("Invalid ID type [%1]").arg(idType));
         return tr("None");
     }
+}
+
+QString FaceLibForm::TemplateColumnText(int kind)
+{
+    switch (kind) {
+    case 0: return tr("Name");
+    case 1: return tr("Gender (Unidentified  Male  Female)");
+    case 2: return tr("Person ID");
+    case 3: return tr("Date of Birth");
+    case 4: return tr("Nationality");
+    case 5: return tr("Province");
+    case 6: return tr("City");
+    case 7: return tr("ID Type (ID Card  Passport  Driver's License  Other)");
+    case 8: return tr("ID No.");
+    case 10: return tr("Remarks");
+    case 11: return tr("Image Path");
+    default:
+        CServiceManager::SysLog(0, 0, 3, "FaceLibForm", __LINE__,
+                                QStringLiteral("Invalid template col [%1]").arg(kind));
+        return QString();
+    }
+}
+
+int FaceLibForm::GenderCode(const QString& text)
+{
+    return text == tr("Male") ? 1 : text == tr("Female") ? 2 : 0;
+}
+
+int FaceLibForm::IdTypeCode(const QString& text)
+{
+    if (text == tr("ID Card"))
+        return 0;
+    if (text == tr("Passport"))
+        return 2;
+    if (text == tr("Driver's License"))
+        return 3;
+    if (text == tr("IC Card"))
+        return 1;
+    return 99;
+}
+
+void FaceLibForm::on_btnDownload_clicked()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Generate Template"), CCommonUtil::GetDefaultDataPath() + tr("Template"),
+        tr("Template File(*.csv)"));
+    if (!path.isEmpty())
+        GenerateTemplate(path);
+}
+
+void FaceLibForm::GenerateTemplate(const QString& path)
+{
+    const std::list<CCustomProperty> attributes = FacePersonCsv::EnabledAttributes();
+    CsvWriter csv;
+    if (!csv.Open(path)) {
+        PageMessages::ShowPop(0, tr("Failed to open file."));
+        return;
+    }
+    csv.WriteRow(FacePersonCsv::Header(FacePersonCsv::ColumnKinds(), attributes));
+    csv.WriteRow(FacePersonCsv::SampleRow());
+    if (!csv.Commit()) {
+        PageMessages::ShowPop(0, tr("Failed to open file."));
+        return;
+    }
+    PageMessages::ShowPop(1, tr("Template generated successfully."));
+}
+
+void FaceLibForm::on_btnBatchExport_clicked()
+{
+    if (m_currentLibId == -1)
+        return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export Face Info"), CCommonUtil::GetDefaultDataPath() + tr("Face Info"),
+        tr("Face Info(*.csv)"));
+    if (!path.isEmpty())
+        ExportTo(path);
+}
+
+void FaceLibForm::ExportTo(const QString& path)
+{
+    if (m_currentLibId == -1)
+        return;
+    CAlarmQueryCond cond = BuildQueryCond();
+    cond.pageSize = 1;
+    cond.startIndex = 0;
+    unsigned int total = 0;
+    if (const int rc = svc()->FaceQueryElement(m_currentLibId, cond, total)) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    StartTask(new ExportFaceInfoThread(path, m_currentLibId, int(total), cond));
+}
+
+void FaceLibForm::OnTaskFinished(int result, TaskThread*)
+{
+    if (result != 0)
+        PageMessages::ShowError(result);
 }
 
 void FaceLibForm::SetManageMode(bool manage)

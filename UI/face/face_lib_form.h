@@ -6,6 +6,7 @@
 // person id across the pages of one library. The page reloads when the
 // library reports changes to its persons or to the monitoring tasks.
 
+#include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
 #include "widgets/model_ex.h"
@@ -59,7 +60,7 @@ private:
     QList<COMMON_ID> m_kept;
 };
 
-class FaceLibForm : public QWidget
+class FaceLibForm : public WaitTaskWidget
 {
     Q_OBJECT
 
@@ -77,6 +78,14 @@ public:
 
     static QString GenderText(int gender);
     static QString IdTypeText(int idType);
+    // Header texts of the face-person file's columns, and texts back to codes.
+    static QString TemplateColumnText(int kind);
+    static int GenderCode(const QString& text);
+    static int IdTypeCode(const QString& text);
+
+    // The template and the export to a chosen file (the buttons ask for it).
+    void GenerateTemplate(const QString& path);
+    void ExportTo(const QString& path);
 
     COMMON_ID CurrentLibId() const { return m_currentLibId; }
     const QList<CFaceInfo>& Members() const { return m_members; }
@@ -89,6 +98,8 @@ public:
     QRadioButton* GenderButton(int gender) const; // 0 all, 1 male, 2 female
     CustomIconBtn* DeleteButton() const { return m_btnDel; }
     CustomIconBtn* BatchAddButton() const { return m_btnBatchAdd; }
+    CustomIconBtn* ExportButton() const { return m_btnExport; }
+    CustomIconBtn* TemplateButton() const { return m_btnDownload; }
     FaceBatchAdddlg* BatchAddDialog() const { return m_batchAdd; }
     QPushButton* PictureButton() const { return m_btnPic; }
     QPushButton* TableButton() const { return m_btnTable; }
@@ -107,6 +118,8 @@ public slots:
     void on_btnReset_clicked();
     void on_btnDel_clicked();
     void on_btnBatchAdd_clicked();
+    void on_btnDownload_clicked();
+    void on_btnBatchExport_clicked();
     void slot_OnWipeFaceLib(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds);
     void OnDelMember();
     void slotDelMemberList();
@@ -123,6 +136,9 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // An export that could not write its file says so.
+    using WaitTaskWidget::OnTaskFinished;
+    void OnTaskFinished(int result, TaskThread* thread) override;
 
 signals:
     void sig_show_event();
@@ -156,6 +172,7 @@ private:
     CustomIconBtn* m_btnDel = nullptr;
     CustomIconBtn* m_btnImport = nullptr;
     CustomIconBtn* m_btnExport = nullptr;
+    CustomIconBtn* m_btnDownload = nullptr;
     TableViewEx* m_table = nullptr;
     CommonPageWdt* m_pageBar = nullptr;
     FaceLibMemeberModel* m_model = nullptr;
