@@ -4,6 +4,7 @@
 #include "dialogs/page_messages.h"
 #include "face/face_batch_add_dlg.h"
 #include "face/face_custom_property.h"
+#include "face/face_import_dlg.h"
 #include "face/face_lib_list.h"
 #include "face/face_lib_list_dlg.h"
 #include "face/face_lib_member_dlg.h"
@@ -254,8 +255,6 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_btnImport = button(tr("Import"), 29, 100);
     m_btnExport = button(tr("Export"), 487, 80);
     m_btnDownload = button(tr("Generate Template"), 32, 100);
-    // Its dialog comes with the import work.
-    m_btnImport->hide();
     barRow->addWidget(m_operations);
     barRow->addStretch();
     m_btnPic = new QPushButton(bar);
@@ -307,6 +306,7 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     connect(m_btnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
     connect(m_btnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
     connect(m_btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
+    connect(m_btnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
     m_batchAdd = new FaceBatchAdddlg;
     connect(m_batchAdd, &FaceBatchAdddlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
     connect(open, &QPushButton::clicked, m_libList, &FaceLibList::EnableFaceDetection);
@@ -426,6 +426,28 @@ void FaceLibForm::GenerateTemplate(const QString& path)
         return;
     }
     PageMessages::ShowPop(1, tr("Template generated successfully."));
+}
+
+void FaceLibForm::on_btnImport_clicked()
+{
+    if (svc()->isFaceLibMonitor(m_currentLibId)) {
+        PageMessages::ShowBox(
+            tr("This face library is in use for monitoring and cannot be edited."));
+        return;
+    }
+    FaceImportDlg import(m_currentLibId, FacePersonCsv::ColumnKinds(), this);
+    FaceLibListDlg choose(m_currentLibId);
+    choose.SetStyleType(0);
+    if (choose.exec() != QDialog::Accepted)
+        return;
+    QList<COMMON_ID> libIds;
+    choose.GetCheckedLibIds(libIds);
+    import.SetTargetLibIds(libIds);
+    import.InitResultColumns();
+    connect(&import, &FaceImportDlg::RefreshLater, m_libList, &FaceLibList::OnRefreshLater);
+    connect(&import, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+    connect(&import, &FaceImportDlg::download_template, this, &FaceLibForm::on_btnDownload_clicked);
+    import.exec();
 }
 
 void FaceLibForm::on_btnBatchExport_clicked()

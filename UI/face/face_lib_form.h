@@ -99,6 +99,7 @@ public:
     CustomIconBtn* DeleteButton() const { return m_btnDel; }
     CustomIconBtn* BatchAddButton() const { return m_btnBatchAdd; }
     CustomIconBtn* ExportButton() const { return m_btnExport; }
+    CustomIconBtn* ImportButton() const { return m_btnImport; }
     CustomIconBtn* TemplateButton() const { return m_btnDownload; }
     FaceBatchAdddlg* BatchAddDialog() const { return m_batchAdd; }
     QPushButton* PictureButton() const { return m_btnPic; }
@@ -119,6 +120,7 @@ public slots:
     void on_btnDel_clicked();
     void on_btnBatchAdd_clicked();
     void on_btnDownload_clicked();
+    void on_btnImport_clicked();
     void on_btnBatchExport_clicked();
     void slot_OnWipeFaceLib(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds);
     void OnDelMember();

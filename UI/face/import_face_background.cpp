@@ -34,10 +34,14 @@ void ImportFaceBackground::OnStopImport()
     m_stop.release();
 }
 
+void ImportFaceBackground::ResetStop()
+{
+    while (m_stop.tryAcquire(1))
+        ;
+}
+
 void ImportFaceBackground::OnImportFile(QString strFileName)
 {
-    // A stop meant for an earlier import must not end this one.
-    m_stop.tryAcquire(m_stop.available());
     if (ImportFile(strFileName)) {
         emit set_progress(100);
         emit show_error_msg(tr("Import finished."));

@@ -31,6 +31,10 @@ public:
     ImportFaceBackground(COMMON_ID libId, const QVector<int>& kinds);
 
     void SetTargetLibs(const QList<COMMON_ID>& libIds) { m_targetLibs = libIds; }
+    // Drops stop requests meant for an earlier import; the starter calls it
+    // before it asks for the next one, so that a stop sent after the request
+    // still counts.
+    void ResetStop();
     // Where the failure file of the last import that failed a line lies.
     static QString FailureFilePath();
 

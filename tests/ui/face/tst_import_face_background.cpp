@@ -203,6 +203,7 @@ void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
     // A stop left from an earlier import does not end the next one.
     worker.OnStopImport();
     worker.OnStopImport();
+    worker.ResetStop();
     QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
     const auto stop = connect(&worker, &ImportFaceBackground::set_progress, &worker,
                               &ImportFaceBackground::OnStopImport);
