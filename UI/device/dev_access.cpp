@@ -246,6 +246,8 @@ void DevAccess::slotDelAccessDev()
 void DevAccess::OnTaskFinished(int result, TaskThread* pThread)
 {
     Q_UNUSED(result);
+    if (auto* add = qobject_cast<DevAddThread*>(pThread))
+        DevList::FinishAdd(*add, QStringLiteral("AccessUserInfo"));
     if (qobject_cast<AccessDevDeleteThread*>(pThread))
         ui->oSearch->RefreshAddedState();
 }

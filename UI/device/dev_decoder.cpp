@@ -162,6 +162,13 @@ void DevDecoder::addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices)
     StartTask(new DevAddDcThread(devices, kMaxDecoders - n));
 }
 
+void DevDecoder::OnTaskFinished(int result, TaskThread* pThread)
+{
+    Q_UNUSED(result);
+    if (auto* add = qobject_cast<DevAddThread*>(pThread))
+        DevList::FinishAdd(*add, QStringLiteral("DecoderUserInfo"));
+}
+
 const CDeviceBean* DevDecoder::SingleCheckedWithRight()
 {
     return DevList::SingleCheckedWithRight(*m_pModel, m_devices, tr("Please select a device."));

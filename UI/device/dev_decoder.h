@@ -71,6 +71,9 @@ public slots:
     void on_pushButton_clicked();
     void addToGroup_slot(ORG_ID group, QList<CDeviceBean>& devices);
 
+protected:
+    void OnTaskFinished(int result, TaskThread* pThread) override;
+
 private:
     void OnReportEvent(const ServiceEvent& event);
     // The one checked device of an operation that needs the right, after

@@ -242,6 +242,8 @@ void DevEncode::on_oDelBtn_clicked()
 void DevEncode::OnTaskFinished(int result, TaskThread* pThread)
 {
     Q_UNUSED(result);
+    if (auto* add = qobject_cast<DevAddThread*>(pThread))
+        DevList::FinishAdd(*add, QStringLiteral("EncoderUserInfo"));
     if (qobject_cast<DevDeleteThread*>(pThread))
         ui->oSearch->RefreshAddedState();
 }

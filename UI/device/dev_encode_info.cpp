@@ -5,6 +5,7 @@
 #include "ui_dev_encode_info.h"
 
 #include "common/std_string_conv.h"
+#include "device/dev_list_common.h"
 #include "device/dev_search_form.h"
 #include "device/dev_select_group_dlg.h"
 #include "device/dev_task_thread.h"
@@ -131,15 +132,6 @@ void DevEncodeInfo::LoadCredentials()
     ui->oPortEdit->setText(QStringLiteral("80"));
 }
 
-void DevEncodeInfo::SaveCredentials()
-{
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(CredentialsGroup());
-    ini.setValue(QStringLiteral("User"), ui->oUserEdit->text());
-    RememberPassword(ini, QStringLiteral("Password"), ui->oPasswordEdit->text());
-    ini.endGroup();
-}
-
 bool DevEncodeInfo::CheckInput()
 {
     QString refusal;
@@ -164,14 +156,14 @@ bool DevEncodeInfo::CheckInput()
 bool DevEncodeInfo::AddOneDevice(CDeviceBean& device, qint64 groupId, bool showError)
 {
     const int rc = svc()->DevAddElement(device, groupId);
-    if (rc != 0 && showError) {
+    if (rc == 0)
+        return true;
+    if (showError)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-        return false;
-    }
-    return true;
+    return false;
 }
 
-void DevEncodeInfo::AddDevices(qint64 groupId)
+bool DevEncodeInfo::AddDevices(qint64 groupId)
 {
     CDeviceBean record;
     record.id = -1;
@@ -193,12 +185,11 @@ void DevEncodeInfo::AddDevices(qint64 groupId)
         record.addrType = ui->oDdns->isChecked() ? 2 : 1;
         if (count < Limit()) {
             CDeviceBean copy = record;
-            AddOneDevice(copy, groupId, true);
-        } else {
-            Inform(m_bAccess ? limitText
-                             : tr("The number of encoding devices reached the upper limit."));
+            return AddOneDevice(copy, groupId, true);
         }
-        return;
+        Inform(m_bAccess ? limitText
+                         : tr("The number of encoding devices reached the upper limit."));
+        return false;
     }
     const quint32 start = ui->oIpStart->ToULongIp();
     const quint32 end = ui->oIpEnd->ToULongIp();
@@ -209,12 +200,12 @@ void DevEncodeInfo::AddDevices(qint64 groupId)
                   "segment again.")
                    .arg(Limit())
                    .arg(free));
-        return;
+        return false;
     }
     if (count >= Limit()) {
         Inform(m_bAccess ? limitText
                          : tr("The number of encoding devices reached the upper limit."));
-        return;
+        return false;
     }
     QList<CDeviceBean> records;
     for (quint32 ip = start; ip <= end && records.size() < free; ++ip) {
@@ -225,17 +216,17 @@ void DevEncodeInfo::AddDevices(qint64 groupId)
         if (ip == 0xffffffffu)
             break;
     }
+    // The range goes on in a task; the dialog closes when it ends.
     StartTask(new DevAddThread(records, groupId, free));
+    return false;
 }
 
 void DevEncodeInfo::OnAddToDefault()
 {
     if (!CheckInput())
         return;
-    AddDevices(-1);
-    SaveCredentials();
-    if (m_bSingle)
-        accept();
+    if (AddDevices(-1))
+        AddedOne();
 }
 
 void DevEncodeInfo::OnAddToGroup()
@@ -245,10 +236,21 @@ void DevEncodeInfo::OnAddToGroup()
     DevSelectGroupDlg dlg(this);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    AddDevices(dlg.m_groupId);
-    SaveCredentials();
-    if (m_bSingle)
-        accept();
+    if (AddDevices(dlg.m_groupId))
+        AddedOne();
+}
+
+void DevEncodeInfo::AddedOne()
+{
+    // The account is remembered only once a device accepted it; a refused one
+    // keeps the dialog open with what was typed.
+    QString user = ui->oUserEdit->text();
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(CredentialsGroup());
+    ini.setValue(QStringLiteral("User"), user);
+    RememberPassword(ini, QStringLiteral("Password"), ui->oPasswordEdit->text());
+    ini.endGroup();
+    accept();
 }
 
 void DevEncodeInfo::on_oCancelBtn_clicked()
@@ -259,7 +261,11 @@ void DevEncodeInfo::on_oCancelBtn_clicked()
 void DevEncodeInfo::OnTaskFinished(int result, TaskThread* task)
 {
     Q_UNUSED(result);
-    Q_UNUSED(task);
+    // A refusal keeps the dialog open with what was typed, and the account
+    // is remembered only when a device accepted it.
+    // Over a range most addresses hold no device: only the account is kept.
+    if (auto* add = qobject_cast<DevAddThread*>(task))
+        DevList::KeepAcceptedAccount(*add, CredentialsGroup());
     accept();
 }
 

@@ -28,9 +28,11 @@ public:
     QString CredentialsGroup() const;
 
     bool CheckInput();
-    void AddDevices(qint64 groupId);
+    // True when the one device of the single form was added; a range is
+    // added by a task and reports when it ends.
+    bool AddDevices(qint64 groupId);
+    void AddedOne();
     bool AddOneDevice(CDeviceBean& device, qint64 groupId, bool showError);
-    void SaveCredentials();
     void LoadCredentials();
 
 public slots:

@@ -5,6 +5,7 @@
 #include "device/dev_encode_manage_edit_dlg.h"
 #include "device/dev_search_form.h"
 #include "device/dev_task_thread.h"
+#include "device/remembered_password.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -134,6 +135,32 @@ bool HasRoom(int have, int adding, int max, const QString& fullText)
         return false;
     }
     return true;
+}
+
+void KeepAcceptedAccount(const DevAddThread& thread, const QString& loginGroup)
+{
+    QString user;
+    QString password;
+    if (loginGroup.isEmpty() || !thread.AcceptedAccount(user, password))
+        return;
+    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+    ini.beginGroup(loginGroup);
+    ini.setValue(QStringLiteral("User"), user);
+    RememberPassword(ini, QStringLiteral("Password"), password);
+    ini.endGroup();
+}
+
+bool FinishAdd(const DevAddThread& thread, const QString& loginGroup)
+{
+    KeepAcceptedAccount(thread, loginGroup);
+    const QList<QPair<QString, int>>& failures = thread.Failures();
+    if (failures.isEmpty())
+        return thread.AddedCount() > 0;
+    QStringList reasons;
+    for (const auto& failure : failures)
+        reasons << tr("%1: %2").arg(failure.first, ErrText(failure.second));
+    Warn(tr("Failed to add the device.") + QLatin1Char('\n') + reasons.join('\n'));
+    return false;
 }
 
 bool ConfirmDelete()

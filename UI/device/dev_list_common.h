@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class DevAddThread;
 class ModelEx;
 class QWidget;
 class TimeSyncThread;
@@ -57,6 +58,15 @@ bool RereadDevice(QList<CDeviceBean>& devices, long long id);
 // Whether `adding` more devices fit beside the `have` of a class of at most
 // `max`; tells the operator why not (`fullText` when the class is full).
 bool HasRoom(int have, int adding, int max, const QString& fullText);
+
+// Ends an add: the account the devices accepted becomes the one `loginGroup`
+// of the discovery settings offers next time (an account they refused never
+// does), and the devices that refused are named with the reason. True when
+// every device was added.
+bool FinishAdd(const DevAddThread& thread, const QString& loginGroup);
+// FinishAdd's first half alone, for adds over an address range, where most
+// addresses are expected to hold no device.
+void KeepAcceptedAccount(const DevAddThread& thread, const QString& loginGroup);
 
 // Asks before deleting devices; true when the operator goes on.
 bool ConfirmDelete();

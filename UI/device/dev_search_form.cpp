@@ -1,5 +1,4 @@
 #include "device/dev_search_form.h"
-#include "device/remembered_password.h"
 
 #include "common/service.h"
 #include "ui_dev_search_form.h"
@@ -552,9 +551,9 @@ void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
             ini.endGroup();
             return;
         }
+        // The page keeps them once a device accepts them.
         user = prompt.EnteredUser();
         password = prompt.EnteredPassword();
-        ini.setValue(QStringLiteral("User"), user);
     } else {
         password = CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString());
     }
@@ -562,7 +561,6 @@ void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
         d.user = ToStdString(user);
         d.password = ToStdString(password);
     }
-    RememberPassword(ini, QStringLiteral("Password"), password);
     // The prompt ran a nested event loop: positions may have moved on.
     for (int row : qAsConst(rows)) {
         if (row < m_shown.size())

@@ -13,13 +13,16 @@ DevAddThread::DevAddThread(const QList<CDeviceBean>& records, ORG_ID group, int 
 int DevAddThread::RunTask()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    for (CDeviceBean& record : m_records) {
+    for (int i = 0; i < m_records.size(); ++i) {
+        CDeviceBean& record = m_records[i];
         if (m_nAllowance <= 0)
             break;
         record.id = -1;
         // A device that refuses is passed over; only additions use the allowance.
         const int rc = svc->DevAddElement(record, m_group);
         if (rc == 0) {
+            if (m_nFirstAdded < 0)
+                m_nFirstAdded = i;
             --m_nAllowance;
             ++m_nAdded;
         } else {
@@ -27,6 +30,16 @@ int DevAddThread::RunTask()
         }
     }
     return 0;
+}
+
+bool DevAddThread::AcceptedAccount(QString& user, QString& password) const
+{
+    if (m_nFirstAdded < 0 || m_nFirstAdded >= m_records.size())
+        return false;
+    const CDeviceBean& d = m_records.at(m_nFirstAdded);
+    user = QString::fromStdString(d.user);
+    password = QString::fromStdString(d.password);
+    return true;
 }
 
 DevDeleteThread::DevDeleteThread(const QList<qint64>& ids)

@@ -27,12 +27,15 @@ public:
     // of each device that refused or could not be added.
     int AddedCount() const { return m_nAdded; }
     const QList<QPair<QString, int>>& Failures() const { return m_failures; }
+    // The account the first added device accepted; false when none was added.
+    bool AcceptedAccount(QString& user, QString& password) const;
 
 protected:
     int RunTask() override;
 
 private:
     QList<CDeviceBean> m_records;
+    int m_nFirstAdded = -1;
     ORG_ID m_group;
     int m_nAllowance;
     int m_nAdded = 0;

@@ -5,6 +5,7 @@
 
 #include "common/client_log.h"
 #include "common/std_string_conv.h"
+#include "device/dev_list_common.h"
 #include "device/dev_search_form.h"
 #include "device/dev_task_thread.h"
 #include "dialogs/pop_info.h"
@@ -145,7 +146,8 @@ void GuideAddDev::slotBtnAdd()
     }
     const QString user = ui->editUserName->text();
     const QString password = ui->editPassWord->text();
-    SaveCredentials(user, password);
+    // Kept only once a device accepts them (when the add ends), so that the
+    // guide never offers an account the devices refused.
     for (CDeviceBean& d : devices) {
         d.user = ToStdString(user);
         d.password = ToStdString(password);
@@ -176,21 +178,12 @@ void GuideAddDev::slotTaskFinished()
     if (!m_pThread)
         return;
     disconnect(m_pThread, &QThread::finished, this, &GuideAddDev::slotTaskFinished);
-    const int added = m_pThread->AddedCount();
-    const QList<QPair<QString, int>> failures = m_pThread->Failures();
+    const bool allAdded = DevList::FinishAdd(*m_pThread, QStringLiteral("EncoderUserInfo"));
     delete m_pThread;
     m_pThread = nullptr;
     ui->btnAdd->setEnabled(true);
-    if (failures.isEmpty() && added > 0) {
+    if (allAdded)
         accept();
-        return;
-    }
-    QStringList reasons;
-    for (const auto& failure : failures)
-        reasons << tr("%1: %2").arg(failure.first,
-                                    TxtErrCode::GetInstance()->GetErrText(failure.second));
-    PopInfo::GetInstance()->ShowMsg(
-        PopMsg(0, tr("Failed to add the device.") + QLatin1Char('\n') + reasons.join('\n')));
 }
 
 void GuideAddDev::OnReportEvent(const ServiceEvent& event)

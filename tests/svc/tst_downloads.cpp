@@ -12,6 +12,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_probe.h"
+#include "../../svc/src/media/video_file.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -27,7 +28,7 @@
 
 namespace {
 
-CServiceManager* svc()
+CServiceManager* manager()
 {
     return CServiceManager::GetInstance();
 }
@@ -75,6 +76,7 @@ private slots:
     void requeueName();
     void realVideo_data();
     void realVideo();
+    void clipHoldsTheMarkedSeconds();
     void changedCachedMinuteIsMadeAgain_data();
     void changedCachedMinuteIsMadeAgain();
     void cacheIsWithinItsSizeAfterADownload();
@@ -103,14 +105,14 @@ CHN_ID DownloadsTest::channelOf(const std::string& deviceName, tagChannelType ty
 {
     for (tagDeviceType cls : {DEVICE_TYPE_ENCODER, DEVICE_TYPE_ACCESS}) {
         std::list<long long> ids;
-        svc()->DevGetDeviceList(cls, ids);
+        manager()->DevGetDeviceList(cls, ids);
         for (long long id : ids) {
             CDeviceBean d;
-            svc()->DevGetElement(id, d);
+            manager()->DevGetElement(id, d);
             if (d.name != deviceName)
                 continue;
             std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(d.id, type, 0, chans);
+            manager()->DevGetChannelList(d.id, type, 0, chans);
             return chans.empty() ? -1 : chans.front().chnId;
         }
     }
@@ -121,10 +123,10 @@ unsigned int DownloadsTest::start(CHN_ID chn, int from, int to, tagDownloadSpeed
                                   tagRecordSrc src, tagRecordType type)
 {
     const size_t before = m_rec->ids().size();
-    if (svc()->AvRecordStartDownload(chn, src, type, from, to, speed) != 0)
+    if (manager()->AvRecordStartDownload(chn, src, type, from, to, speed) != 0)
         return 0;
     // The task is reported waiting before the call returns.
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     const auto ids = m_rec->ids();
     return ids.size() > before ? ids.back() : 0;
 }
@@ -132,10 +134,10 @@ unsigned int DownloadsTest::start(CHN_ID chn, int from, int to, tagDownloadSpeed
 void DownloadsTest::setFormat(int format)
 {
     CRecordParam p;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(manager()->GetSysConfig(SysConfigId::RECORD, &p), 0);
     p.downloadFormat = format;
     p.downloadFolder = m_folder;
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(manager()->SetSysConfig(SysConfigId::RECORD, &p), 0);
 }
 
 void DownloadsTest::initTestCase()
@@ -145,7 +147,7 @@ void DownloadsTest::initTestCase()
     // The smallest recording cache: some 45 of these minutes.
     HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")},
                              {QStringLiteral("RecordCacheMB"), 16}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(manager()->StartupService(), 0);
     m_rec = new TaskRecorder;
     m_camera = channelOf("Camera 01");
     m_camera2 = channelOf("Camera 02");
@@ -154,7 +156,7 @@ void DownloadsTest::initTestCase()
     QVERIFY(m_camera > 0 && m_camera2 > 0 && m_offline > 0 && m_door > 0);
 
     // Nobody logged in: no download.
-    QCOMPARE(svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+    QCOMPARE(manager()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                           now() - 60, now(), DOWNLOAD_SPEED_NORMAL),
              int(SvcErr::NO_PERMISSION));
     QCOMPARE(HalvernTest::loginAdmin(), 0);
@@ -176,8 +178,8 @@ void DownloadsTest::cleanup()
         return;
     m_clock->allowThreads(kRunToTheEnd);
     for (unsigned int id : m_rec->ids())
-        svc()->AvRecordDownloadTaskClear(id);
-    svc()->WaitEventsDelivered();
+        manager()->AvRecordDownloadTaskClear(id);
+    manager()->WaitEventsDelivered();
 }
 
 void DownloadsTest::refusals_data()
@@ -211,10 +213,10 @@ void DownloadsTest::refusals()
     QFETCH(int, expected);
     const CHN_ID chn = which == 0 ? m_camera : which == 1 ? m_door : SvcMakeChannelId(9999, 1);
     const size_t before = m_rec->ids().size();
-    QCOMPARE(svc()->AvRecordStartDownload(chn, tagRecordSrc(src), tagRecordType(type), from, to,
+    QCOMPARE(manager()->AvRecordStartDownload(chn, tagRecordSrc(src), tagRecordType(type), from, to,
                                           tagDownloadSpeed(speed)),
              expected);
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     QCOMPARE(m_rec->ids().size(), before);
 }
 
@@ -228,7 +230,7 @@ void DownloadsTest::lifeFromWaitingToFinished()
     QCOMPARE(m_rec->last(id).state, int(DOWNLOAD_STATE_DOWNLOADING));
     m_clock->allowThreads(kRunToTheEnd);
     QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
 
     const auto seen = m_rec->of(id);
     QCOMPARE(seen.front().state, int(DOWNLOAD_STATE_WAITING));
@@ -266,7 +268,7 @@ void DownloadsTest::lifeFromWaitingToFinished()
     QVERIFY(!QFile::exists(done.folder + done.fileName.chopped(4)));
 
     int rate = -1;
-    QCOMPARE(svc()->AvGetRecordDownloadSpeed(seen[1].handle, rate), int(SvcErr::NOT_FOUND));
+    QCOMPARE(manager()->AvGetRecordDownloadSpeed(seen[1].handle, rate), int(SvcErr::NOT_FOUND));
     QCOMPARE(rate, 0);
 }
 
@@ -293,16 +295,16 @@ void DownloadsTest::measuredSpeed()
     // No quarter of a second measured yet.
     QVERIFY(m_clock->waitBlocked(1));
     int rate = -1;
-    QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
+    QCOMPARE(manager()->AvGetRecordDownloadSpeed(handle, rate), 0);
     QCOMPARE(rate, 0);
     // Bits per second over the last quarter of a second, counted in 4 KiB
     // blocks: a block that lands on the window's edge may be counted at
     // either end, so the rate may be one block off the pace.
     QVERIFY(m_clock->runThreads(1000, 1));
-    QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), 0);
+    QCOMPARE(manager()->AvGetRecordDownloadSpeed(handle, rate), 0);
     QVERIFY2(qAbs(rate - pace * 8) <= kOneBlockBits, qPrintable(QString::number(rate)));
     // Everything written so far at that pace, of the file's whole size.
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     const CDownloadTaskBean running = m_rec->last(id);
     m_clock->allowThreads(kRunToTheEnd);
     QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
@@ -313,8 +315,8 @@ void DownloadsTest::measuredSpeed()
     const qint64 most = (qint64(pace) + 2 * 4096) * 100 / total + 1;
     QVERIFY2(running.progress >= least && running.progress <= most,
              qPrintable(QString::number(running.progress)));
-    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
-    QCOMPARE(svc()->AvGetRecordDownloadSpeed(handle, rate), int(SvcErr::NOT_FOUND));
+    QCOMPARE(manager()->AvRecordDownloadTaskClear(id), 0);
+    QCOMPARE(manager()->AvGetRecordDownloadSpeed(handle, rate), int(SvcErr::NOT_FOUND));
 }
 
 // A run held up by a busy machine goes on at its pace instead of writing the
@@ -325,21 +327,21 @@ void DownloadsTest::heldUpRunDoesNotCatchUp()
     const unsigned int id = start(m_camera2, to - 600, to); // some 3.6 MB at 64 KiB a second
     QVERIFY(id != 0);
     QVERIFY(m_clock->runThreads(1000, 1));
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     const int before = m_rec->last(id).progress;
     QVERIFY(before > 0);
     m_clock->advance(20000); // the worker gets no time for 20 s
     QVERIFY(m_clock->runThreads(1000, 1));
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     const int after = m_rec->last(id).progress;
     // A second's worth (about 2 %), not 21 seconds' (about 40 %).
     QVERIFY2(after - before <= 5, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
     // The pace over the last quarter of a second, give or take the one block
     // on the window's edge; catching up would show megabytes a second.
     int rate = 0;
-    QCOMPARE(svc()->AvGetRecordDownloadSpeed(m_rec->last(id).handle, rate), 0);
+    QCOMPARE(manager()->AvGetRecordDownloadSpeed(m_rec->last(id).handle, rate), 0);
     QVERIFY2(rate <= 64 * 1024 * 8 + kOneBlockBits, qPrintable(QString::number(rate)));
-    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+    QCOMPARE(manager()->AvRecordDownloadTaskClear(id), 0);
 }
 
 // The download streams: its file grows from the first recorded minute on,
@@ -351,7 +353,7 @@ void DownloadsTest::fileGrowsBeforeLaterMinutesAreMade()
     QVERIFY(id != 0);
     QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_DOWNLOADING));
     QVERIFY(m_clock->runThreads(1000, 1));
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     const CDownloadTaskBean running = m_rec->last(id);
     QCOMPARE(running.state, int(DOWNLOAD_STATE_DOWNLOADING));
     // A second at 64 KiB a second, in 4 KiB blocks.
@@ -361,7 +363,7 @@ void DownloadsTest::fileGrowsBeforeLaterMinutesAreMade()
     const QString cache = HalvernTest::dataDir() + QStringLiteral("RecordCache/%1/").arg(m_camera);
     QVERIFY(QFile::exists(cache + QStringLiteral("%1.mp4").arg(to - 600)));
     QVERIFY(!QFile::exists(cache + QStringLiteral("%1.mp4").arg(to - 60)));
-    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+    QCOMPARE(manager()->AvRecordDownloadTaskClear(id), 0);
 }
 
 void DownloadsTest::limitStopRequeueAndClear()
@@ -378,17 +380,17 @@ void DownloadsTest::limitStopRequeueAndClear()
     const unsigned int waiting = ids.back();
     // A second on, the others still run and it still waits.
     QVERIFY(m_clock->runThreads(1000, SVC_MAX_RUNNING_DOWNLOADS));
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     QCOMPARE(m_rec->last(waiting).state, int(DOWNLOAD_STATE_WAITING));
 
     // A waiting task stops at once, without having run.
-    QCOMPARE(svc()->BatchTaskStop(waiting), 0);
+    QCOMPARE(manager()->BatchTaskStop(waiting), 0);
     QVERIFY(m_rec->waitState(waiting, DOWNLOAD_STATE_STOPPED));
     QCOMPARE(m_rec->of(waiting).size(), size_t(2));
 
     // Stopping a running one keeps its unfinished file, without extension.
     const unsigned int first = ids.front();
-    QCOMPARE(svc()->BatchTaskStop(first), 0);
+    QCOMPARE(manager()->BatchTaskStop(first), 0);
     QVERIFY(m_rec->waitState(first, DOWNLOAD_STATE_STOPPED));
     const CDownloadTaskBean stopped = m_rec->last(first);
     QVERIFY(stopped.progress < 100);
@@ -398,14 +400,14 @@ void DownloadsTest::limitStopRequeueAndClear()
     QVERIFY(QFile::exists(final.chopped(4)));
     // Stopping what is over changes nothing; an unknown task is refused.
     const size_t reports = m_rec->of(first).size();
-    QCOMPARE(svc()->BatchTaskStop(first), 0);
-    QCOMPARE(svc()->BatchTaskStop(999999), int(SvcErr::NOT_FOUND));
+    QCOMPARE(manager()->BatchTaskStop(first), 0);
+    QCOMPARE(manager()->BatchTaskStop(999999), int(SvcErr::NOT_FOUND));
 
     // Queued again: reported waiting with progress 0 and the name asked for,
     // then it runs from the start.
     CDownloadTaskBean again = stopped;
     again.fileName = CCommonUtil::GetRecordFileChnName(stopped.fileName);
-    QCOMPARE(svc()->AvRecordReDownload(again), 0);
+    QCOMPARE(manager()->AvRecordReDownload(again), 0);
     QVERIFY(m_rec->waitState(first, DOWNLOAD_STATE_DOWNLOADING));
     const auto after = m_rec->of(first);
     QCOMPARE(after[reports].state, int(DOWNLOAD_STATE_WAITING));
@@ -414,13 +416,13 @@ void DownloadsTest::limitStopRequeueAndClear()
 
     // Clearing stops what runs and removes the unfinished files.
     for (unsigned int id : ids)
-        QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+        QCOMPARE(manager()->AvRecordDownloadTaskClear(id), 0);
     for (unsigned int id : ids) {
         const CDownloadTaskBean t = m_rec->last(id);
         QVERIFY2(!QFile::exists(t.folder + t.fileName.chopped(4)), qPrintable(t.fileName));
     }
-    QCOMPARE(svc()->AvRecordDownloadTaskClear(first), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AvRecordReDownload(again), int(SvcErr::NOT_FOUND));
+    QCOMPARE(manager()->AvRecordDownloadTaskClear(first), int(SvcErr::NOT_FOUND));
+    QCOMPARE(manager()->AvRecordReDownload(again), int(SvcErr::NOT_FOUND));
 }
 
 void DownloadsTest::spansWithoutRecordings_data()
@@ -451,7 +453,7 @@ void DownloadsTest::spansWithoutRecordings()
     const CDownloadTaskBean t = m_rec->last(id);
     QVERIFY(t.records.empty());
     QVERIFY(!QFile::exists(t.folder + t.fileName));
-    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+    QCOMPARE(manager()->AvRecordDownloadTaskClear(id), 0);
 }
 
 void DownloadsTest::silentChannelStops()
@@ -462,7 +464,7 @@ void DownloadsTest::silentChannelStops()
     const CDownloadTaskBean t = m_rec->last(id);
     QVERIFY(!QFile::exists(t.folder + t.fileName));
     QVERIFY(!QFile::exists(t.folder + t.fileName.chopped(4)));
-    QCOMPARE(svc()->AvRecordDownloadTaskClear(id), 0);
+    QCOMPARE(manager()->AvRecordDownloadTaskClear(id), 0);
 }
 
 void DownloadsTest::transportStreamAndTakenNames()
@@ -494,7 +496,7 @@ void DownloadsTest::transportStreamAndTakenNames()
     QCOMPARE(tb.fileName, ta.fileName.chopped(3) + QStringLiteral("(1).ts"));
     QVERIFY(QFile::exists(tb.folder + tb.fileName));
     // Clearing a finished task leaves its file.
-    QCOMPARE(svc()->AvRecordDownloadTaskClear(a), 0);
+    QCOMPARE(manager()->AvRecordDownloadTaskClear(a), 0);
     QVERIFY(QFile::exists(ta.folder + ta.fileName));
     setFormat(0);
 }
@@ -535,7 +537,7 @@ void DownloadsTest::recordingSearch()
                                     : SvcMakeChannelId(9999, 1);
     const int hour = now() / 3600 * 3600;
     std::list<CRecordBean> found{CRecordBean()};
-    QCOMPARE(svc()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type), hour - from * 3600,
+    QCOMPARE(manager()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type), hour - from * 3600,
                                    hour - to * 3600, found),
              expected);
     QCOMPARE(int(found.size()), segments);
@@ -618,6 +620,46 @@ void DownloadsTest::realVideo()
     QVERIFY(QDir(HalvernTest::dataDir() + QStringLiteral("RecordCache")).removeRecursively());
     QCOMPARE(fetch(), first);
     setFormat(0);
+}
+
+// A clip marked from second a to second b of a recording holds the pictures
+// the player showed at those seconds: its first picture is the one recorded
+// at a, its last the one before b.
+void DownloadsTest::clipHoldsTheMarkedSeconds()
+{
+    const int minute = (now() - 5 * 3600) / 60 * 60;
+    const int a = minute + 6;
+    const int b = minute + 27;
+    const unsigned int id = start(m_camera, a, b, DOWNLOAD_SPEED_TOP);
+    m_clock->allowThreads(kRunToTheEnd);
+    QVERIFY(m_rec->waitState(id, DOWNLOAD_STATE_FINISHED));
+    const CDownloadTaskBean done = m_rec->last(id);
+    svc::media::VideoReader clip;
+    QCOMPARE(clip.open(done.folder + done.fileName), 0);
+    QImage first;
+    double firstAt = -1;
+    QVERIFY(clip.read(first, firstAt));
+    QImage last = first;
+    double lastAt = firstAt;
+    QImage pic;
+    double at = 0;
+    while (clip.read(pic, at)) {
+        last = pic;
+        lastAt = at;
+    }
+    const unsigned int whole = start(m_camera, minute, minute + 60, DOWNLOAD_SPEED_TOP);
+    m_clock->allowThreads(kRunToTheEnd);
+    QVERIFY(m_rec->waitState(whole, DOWNLOAD_STATE_FINISHED));
+    const CDownloadTaskBean wholeDone = m_rec->last(whole);
+    svc::media::VideoReader recorded;
+    QCOMPARE(recorded.open(wholeDone.folder + wholeDone.fileName), 0);
+    QCOMPARE(recorded.seek(6), 0);
+    QImage expected;
+    QVERIFY(recorded.read(expected, at));
+    QCOMPARE(firstAt, 0.0);
+    QCOMPARE(at, 6.0);
+    QVERIFY(first == expected);
+    QVERIFY2(lastAt >= b - a - 1 && lastAt < b - a, qPrintable(QString::number(lastAt)));
 }
 
 namespace {
@@ -752,22 +794,22 @@ void DownloadsTest::downloadRight()
             p.ids.push_back(scope == 1 ? m_camera : m_camera2);
         user.scopedRights[right] = p;
     }
-    QCOMPARE(svc()->UserAddElement(user), 0);
-    svc()->SessionLogout();
-    QCOMPARE(svc()->SessionLogin(user.name.c_str(), "Down-Load-1", 0), 0);
+    QCOMPARE(manager()->UserAddElement(user), 0);
+    manager()->SessionLogout();
+    QCOMPARE(manager()->SessionLogin(user.name.c_str(), "Down-Load-1", 0), 0);
     const size_t before = m_rec->ids().size();
-    const int rc = svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+    const int rc = manager()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                                 now() - 120, now() - 60, DOWNLOAD_SPEED_NORMAL);
-    svc()->WaitEventsDelivered();
+    manager()->WaitEventsDelivered();
     if (allowed) {
         QCOMPARE(rc, 0);
         QCOMPARE(m_rec->ids().size(), before + 1);
-        QCOMPARE(svc()->AvRecordDownloadTaskClear(m_rec->ids().back()), 0);
+        QCOMPARE(manager()->AvRecordDownloadTaskClear(m_rec->ids().back()), 0);
     } else {
         QCOMPARE(rc, int(SvcErr::NO_PERMISSION));
         QCOMPARE(m_rec->ids().size(), before);
     }
-    svc()->SessionLogout();
+    manager()->SessionLogout();
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -775,7 +817,7 @@ void DownloadsTest::cleanupTestCase()
 {
     delete m_rec;
     m_rec = nullptr;
-    svc()->CleanupService();
+    manager()->CleanupService();
     delete m_clock; // after the library's download threads have ended
     m_clock = nullptr;
 }

@@ -417,7 +417,7 @@ private slots:
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.result(), 0);
         QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
         const long long added = HalvernTest::deviceNamed("Yard");
         QVERIFY(added > 0);
         CDeviceBean d;
@@ -429,15 +429,61 @@ private slots:
         svc()->DevDelElement(added);
     }
 
+    // Regression: the dialog closed and remembered the account even when the
+    // device refused, so the next add offered an account no device accepts.
     void addressOffTheNetworkShowsTheLibrarysError()
     {
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        ini.setValue("EncoderUserInfo/User", "admin");
+        ini.sync();
         DevEncodeInfo dlg(false, &host);
+        dlg.show();
         dlg.findChild<CustomEdit*>("oDevNameEdit")->setText("Nowhere");
         dlg.findChild<DevAddrEdit*>("oDevAddr")->setText("10.31.0.1");
-        dlg.findChild<CustomEdit*>("oUserEdit")->setText("admin");
+        dlg.findChild<CustomEdit*>("oUserEdit")->setText("mistyped");
         dlg.OnAddToDefault();
         QCOMPARE(popText(), QString("Network error."));
         QCOMPARE(HalvernTest::deviceNamed("Nowhere"), -1LL);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.findChild<CustomEdit*>("oUserEdit")->text(), QString("mistyped"));
+        ini.sync();
+        QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
+    }
+
+    // The page's quick Add of discovered devices: a refusal is named with its
+    // reason (it showed nothing), and only an accepted account is kept.
+    void quickAddKeepsOnlyTheAcceptedAccount()
+    {
+        setEncoderCount(2);
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        ini.remove("EncoderUserInfo");
+        ini.sync();
+        DevEncode list;
+        CDeviceBean d;
+        d.address = "192.168.0.101";
+        d.port = 80;
+        d.user = "admin";
+        d.password = "wrong";
+        QList<CDeviceBean> offered{d};
+        list.addToGroup_slot(-1, offered);
+        QTRY_VERIFY(popText().startsWith("Failed to add the device."));
+        QVERIFY2(popText().contains("192.168.0.101: Incorrect username or password."),
+                 qPrintable(popText()));
+        ini.sync();
+        QVERIFY(!ini.contains("EncoderUserInfo/User"));
+        QCOMPARE(devicesOf(DEVICE_TYPE_ENCODER).size(), 2);
+
+        DeviceTest::resetPop(&host);
+        offered[0].password = HalvernTest::deviceFactoryPassword().toStdString();
+        list.addToGroup_slot(-1, offered);
+        QTRY_COMPARE(devicesOf(DEVICE_TYPE_ENCODER).size(), 3);
+        QTRY_VERIFY(!list.IsBusy());
+        QVERIFY2(!popText().startsWith("Failed"), qPrintable(popText()));
+        ini.sync();
+        QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(ini.value("EncoderUserInfo/Password").toString()),
+                 HalvernTest::deviceFactoryPassword());
+        setEncoderCount(2);
     }
 
     void segmentLimits_data()

@@ -304,11 +304,9 @@ private slots:
         QCOMPARE(handed[0].kind, 130);
         QCOMPARE(handed[0].port, 8000);
         QVERIFY(!form.ShownRows().at(0).checked);
+        // Kept by the page only once a device accepts them.
         ini.sync();
-        QCOMPARE(ini.value("DecoderUserInfo/User").toString(), QString("installer"));
-        const QString stored = ini.value("DecoderUserInfo/Password").toString();
-        QVERIFY(!stored.contains("Dec-Pw-9"));
-        QCOMPARE(CCommonUtil::ClearTextDecrypt(stored), QString("Dec-Pw-9"));
+        QVERIFY(!ini.contains("DecoderUserInfo/User"));
         ini.setValue("DevSearch/EnableAuto", true);
         ini.sync();
     }

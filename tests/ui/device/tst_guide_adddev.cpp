@@ -383,6 +383,10 @@ private slots:
         QVERIFY2(popText().startsWith("Failed to add the device."), qPrintable(popText()));
         QVERIFY2(popText().contains(reason), qPrintable(popText()));
         QVERIFY(encoders().isEmpty());
+        // The refused account is not what the guide offers next time.
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        QCOMPARE(CCommonUtil::ClearTextDecrypt(ini.value("EncoderUserInfo/Password").toString()),
+                 HalvernTest::deviceFactoryPassword());
     }
 
     // Regression: a second Add while the first ran was dropped unstarted, and
