@@ -430,18 +430,10 @@ void FaceLibForm::GenerateTemplate(const QString& path)
 
 void FaceLibForm::on_btnImport_clicked()
 {
-    if (svc()->isFaceLibMonitor(m_currentLibId)) {
-        PageMessages::ShowBox(
-            tr("This face library is in use for monitoring and cannot be edited."));
-        return;
-    }
-    FaceImportDlg import(m_currentLibId, FacePersonCsv::ColumnKinds(), this);
-    FaceLibListDlg choose(m_currentLibId);
-    choose.SetStyleType(0);
-    if (choose.exec() != QDialog::Accepted)
-        return;
     QList<COMMON_ID> libIds;
-    choose.GetCheckedLibIds(libIds);
+    if (!ChooseTargetLibs(libIds))
+        return;
+    FaceImportDlg import(m_currentLibId, FacePersonCsv::ColumnKinds(), this);
     import.SetTargetLibIds(libIds);
     import.InitResultColumns();
     connect(&import, &FaceImportDlg::RefreshLater, m_libList, &FaceLibList::OnRefreshLater);
@@ -931,19 +923,26 @@ void FaceLibForm::DeleteMembers(const std::list<long long>& ids)
     PageMessages::ShowBatchResult(results);
 }
 
-void FaceLibForm::on_btnBatchAdd_clicked()
+bool FaceLibForm::ChooseTargetLibs(QList<COMMON_ID>& libIds)
 {
     if (svc()->isFaceLibMonitor(m_currentLibId)) {
         PageMessages::ShowBox(
             tr("This face library is in use for monitoring and cannot be edited."));
-        return;
+        return false;
     }
     FaceLibListDlg choose(m_currentLibId);
     choose.SetStyleType(0);
     if (choose.exec() != QDialog::Accepted)
-        return;
-    QList<COMMON_ID> libIds;
+        return false;
     choose.GetCheckedLibIds(libIds);
+    return true;
+}
+
+void FaceLibForm::on_btnBatchAdd_clicked()
+{
+    QList<COMMON_ID> libIds;
+    if (!ChooseTargetLibs(libIds))
+        return;
     m_batchAdd->SetTargetLibs(libIds);
     m_batchAdd->exec();
 }

@@ -154,6 +154,9 @@ private:
     CAlarmQueryCond BuildQueryCond() const;
     void RefreshMemberView();
     void FillPictureGrid();
+    // "Batch Add" and "Import": the libraries that receive the persons,
+    // unless the shown library is in use or the operator cancels.
+    bool ChooseTargetLibs(QList<COMMON_ID>& libIds);
     int FindCheckedRow() const;
     // The ids checked on this page in the view shown: the cards' or the rows'.
     QList<qint64> CheckedIdsOfView() const;

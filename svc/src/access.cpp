@@ -9,11 +9,11 @@
 
 #include "core/core.h"
 #include "core/log.h"
-#include "svc_face_picture.h"
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_face_picture.h"
 #include "user_accounts.h"
 
 #include <QRegularExpression>
