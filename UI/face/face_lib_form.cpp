@@ -255,6 +255,11 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_btnImport = button(tr("Import"), 29, 100);
     m_btnExport = button(tr("Export"), 487, 80);
     m_btnDownload = button(tr("Generate Template"), 32, 100);
+    // Built and served, but the page does not offer it.
+    m_btnRemove = button(tr("Remove"), 0, 80);
+    m_btnRemove->SetIconFiles(QStringLiteral(":/pic/button/cancel_normal.png"),
+                              QStringLiteral(":/pic/button/cancel_active.png"), QString());
+    m_btnRemove->hide();
     barRow->addWidget(m_operations);
     barRow->addStretch();
     m_btnPic = new QPushButton(bar);
@@ -307,6 +312,7 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     connect(m_btnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
     connect(m_btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
     connect(m_btnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
+    connect(m_btnRemove, &QPushButton::clicked, this, &FaceLibForm::on_btnRemove_clicked);
     m_batchAdd = new FaceBatchAdddlg;
     connect(m_batchAdd, &FaceBatchAdddlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
     connect(open, &QPushButton::clicked, m_libList, &FaceLibList::EnableFaceDetection);
@@ -945,6 +951,34 @@ void FaceLibForm::on_btnBatchAdd_clicked()
         return;
     m_batchAdd->SetTargetLibs(libIds);
     m_batchAdd->exec();
+}
+
+void FaceLibForm::on_btnRemove_clicked()
+{
+    if (svc()->isFaceLibMonitor(m_currentLibId)) {
+        PageMessages::ShowBox(tr(
+            "This face library is in use for monitoring and you cannot remove face(s) from it."));
+        return;
+    }
+    const QList<qint64> checked = CheckedIdsOfView();
+    if (checked.isEmpty()) {
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
+        return;
+    }
+    if (PageMessages::AskYesNo(tr("Do you want to remove face(s) from the library?")) != 1)
+        return;
+    std::list<CBatchTaskResult> results;
+    for (qint64 id : checked) {
+        CBatchTaskResult r;
+        r.lId = id;
+        results.push_back(r);
+    }
+    std::list<long long> ids(checked.begin(), checked.end());
+    if (const int rc = svc()->FaceWipeFaceCancel(ids, m_currentLibId, results)) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    PageMessages::ShowBatchResult(results);
 }
 
 void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds)

@@ -43,6 +43,8 @@ private slots:
     void editFromTheTableRow();
     void editFromACardKeepsThePage();
     void deleteFromACard();
+    void removeFromTheLibrary();
+    void assignSkipsLibrariesInUse();
     void cleanupTestCase();
 
 private:
@@ -398,6 +400,73 @@ void FaceLibFormTest::deleteFromACard()
     QCOMPARE(memberCount(lib), 1);
     QTRY_COMPARE(form.Members().size(), 1);
     QCOMPARE(card(form, 0)->NameLabel()->text(), QStringLiteral("C2"));
+}
+
+void FaceLibFormTest::removeFromTheLibrary()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Removals"));
+    QVERIFY(addNamed(lib, "R1", 1, "1"));
+    QVERIFY(addNamed(lib, "R2", 1, "2"));
+    FaceLibForm form;
+    choose(form, lib);
+    HalvernTest::PageSaid said;
+    form.RemoveButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+    form.Model()->setData(form.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    said.answer = 0;
+    form.RemoveButton()->click();
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("Do you want to remove face(s) from the library?"));
+    QCOMPARE(memberCount(lib), 2);
+    said.answer = 1;
+    form.RemoveButton()->click();
+    QCOMPARE(memberCount(lib), 1);
+    QTRY_COMPARE(shownNames(form), QStringList{"R2"});
+
+    // A library in use refuses even with nothing checked.
+    CFaceTaskInfo task;
+    task.name = "watch removals";
+    task.libIds = {lib};
+    QCOMPARE(service()->FaceAddTaskInfo(HalvernTest::firstChannelOf("Camera 02"), task), 0);
+    form.UncheckAll();
+    form.RemoveButton()->click();
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("This face library is in use for monitoring and you cannot remove "
+                            "face(s) from it."));
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(HalvernTest::firstChannelOf("Camera 02"), items), 0);
+}
+
+void FaceLibFormTest::assignSkipsLibrariesInUse()
+{
+    const COMMON_ID from = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign from"));
+    const COMMON_ID free = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign free"));
+    const COMMON_ID used = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign used"));
+    QVERIFY(addNamed(from, "W1", 1, "1"));
+    CFaceTaskInfo task;
+    task.name = "watch assign";
+    task.libIds = {used};
+    const long long chn = HalvernTest::firstChannelOf("Camera 01");
+    QCOMPARE(service()->FaceAddTaskInfo(chn, task), 0);
+    FaceLibForm form;
+    choose(form, from);
+    form.Model()->setData(form.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    QList<COMMON_ID> members;
+    QList<COMMON_ID> libs{used, free};
+    form.slot_OnWipeFaceLib(members, libs);
+    QCOMPARE(members, QList<COMMON_ID>{form.Members().first().id});
+    QCOMPARE(memberCount(free), 1);
+    QCOMPARE(memberCount(used), 0);
+    // Members without libraries go to the library shown.
+    const COMMON_ID other = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign other"));
+    choose(form, other);
+    libs.clear();
+    form.slot_OnWipeFaceLib(members, libs);
+    QCOMPARE(memberCount(other), 1);
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
 }
 
 void FaceLibFormTest::cleanupTestCase()
