@@ -2,9 +2,11 @@
 
 // The face library page: the libraries of the face-capable devices in a tree
 // on the left, and on the right the chosen library's persons page by page in
-// a table, searched by name, ID number and gender. Check marks are kept by
-// person id across the pages of one library. The page reloads when the
-// library reports changes to its persons or to the monitoring tasks.
+// a table or as picture cards, searched by name, ID number and gender. Check
+// marks are kept by person id across the pages of one library and across
+// both views. Persons are edited, deleted, batch added, imported and
+// exported from here. The page reloads when the library reports changes to
+// its persons or to the monitoring tasks.
 
 #include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
