@@ -29,6 +29,7 @@
 #include "svc_orgs.h"
 #include "svc_pane_tools.h"
 #include "svc_pane_view.h"
+#include "svc_passenger.h"
 #include "svc_ptz.h"
 #include "svc_recordings.h"
 #include "svc_rights.h"
@@ -40,6 +41,7 @@
 #include "svc_video_walls.h"
 #include "svc_view_plans.h"
 #include "svc_views.h"
+#include "svc_voice.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcConfig,
@@ -73,7 +75,9 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcVideoFrames,
                                            public SvcSmartArea,
                                            public SvcVideoWalls,
-                                           public SvcEmap
+                                           public SvcEmap,
+                                           public SvcVoice,
+                                           public SvcPassengerFlow
 {
 public:
     static CServiceManager* GetInstance();

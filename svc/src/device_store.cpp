@@ -91,6 +91,10 @@ std::string channelExtra(const CChannelBean& c)
         o.insert(QStringLiteral("smart"), c.smart);
     if (c.counting)
         o.insert(QStringLiteral("counting"), c.counting);
+    if (c.ipcFlag)
+        o.insert(QStringLiteral("ipc"), c.ipcFlag);
+    if (c.linkedVideo >= 0)
+        o.insert(QStringLiteral("linkedVideo"), QString::number(c.linkedVideo));
     if (!c.regCode.empty())
         o.insert(QStringLiteral("regCode"), QString::fromStdString(c.regCode));
     if (c.extAlarmKind >= 0)
@@ -195,6 +199,9 @@ CChannelBean readChannel(const Statement& st)
         c.audio = x.value(QStringLiteral("audio")).toInt();
         c.smart = x.value(QStringLiteral("smart")).toInt();
         c.counting = x.value(QStringLiteral("counting")).toInt();
+        c.ipcFlag = x.value(QStringLiteral("ipc")).toInt();
+        c.linkedVideo =
+            x.value(QStringLiteral("linkedVideo")).toString(QStringLiteral("-1")).toLongLong();
         c.regCode = x.value(QStringLiteral("regCode")).toString().toStdString();
         c.extAlarmKind = x.value(QStringLiteral("extAlarmKind")).toInt(-1);
         for (const QJsonValue& f : x.value(QStringLiteral("fmts")).toArray())

@@ -10,6 +10,7 @@
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
+#include "svc_voice.h"
 #include "wall_store.h"
 
 #include <sqlite3.h>
@@ -51,6 +52,34 @@ int digits(int n)
 
 // Alarm control panels: partition 1 armed, partition 2 disarmed, zone 2
 // bypassed, the other zones unbypassed and zone 6 not answering.
+// An audio channel of a device: a camera's own (IPC flag 1), which talks
+// both ways and takes a broadcast, or a recorder's audio input (IPC flag 0).
+CChannelBean audioChannel(const std::string& deviceName, int number, int ipcFlag)
+{
+    CChannelBean c;
+    c.type = CHANNEL_TYPE_AUDIO;
+    c.number = number;
+    c.name = QStringLiteral("%1 Audio %2")
+                 .arg(QString::fromStdString(deviceName))
+                 .arg(number, 2, 10, QLatin1Char('0'))
+                 .toStdString();
+    c.stateCode = kOnlineStatus;
+    c.ability = SVC_AUDIO_MASK_TALK | SVC_AUDIO_MASK_BROADCAST
+                | (ipcFlag ? 0u : SVC_AUDIO_MASK_RECORDER);
+    c.audio = 1;
+    c.ipcFlag = ipcFlag;
+    return c;
+}
+
+// The video an audio channel sounds with is known once both have their ids.
+bool linkAudioChannel(sqlite3* db, CHN_ID video, CHN_ID audio)
+{
+    Statement st(db, "UPDATE channels SET extra = json_set(CASE WHEN json_valid(extra) THEN "
+                     "extra ELSE '{}' END, '$.linkedVideo', ?) WHERE id = ?");
+    st.bind(1, QString::number(video).toStdString()).bind(2, static_cast<long long>(audio));
+    return st.exec();
+}
+
 int seedAlarmPanels(sqlite3* db, DeviceWriter& writer, long long org, int count)
 {
     Statement point(db, "INSERT INTO alarm_points(chn_id, kind, state) VALUES(?, ?, ?)");
@@ -322,9 +351,19 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             out.name = d.name + " Alarm Output 01";
             chans.push_back(in);
             chans.push_back(out);
+            const std::size_t firstAudio = chans.size();
+            for (int a = 1; a <= s.recorderAudioInputs; ++a)
+                chans.push_back(audioChannel(d.name, a, 0));
             clock.offsetSec = (r * 37) % 121 - 60;
             if (const int rc = writer.add(d, building, chans, clock))
                 return rc;
+            // Each audio input sounds with the recorder's video channel of its number.
+            for (std::size_t a = firstAudio; a < chans.size(); ++a) {
+                const int number = chans[a].number;
+                if (number <= s.recorderChannels
+                    && !linkAudioChannel(db, chans[std::size_t(number - 1)].chnId, chans[a].chnId))
+                    return int(SvcErr::DB_OPERATION_FAILED);
+            }
         }
 
         const long long group = [&] {
@@ -375,9 +414,16 @@ int Simulator::seed(Store& store, const SiteSettings& s)
                 out.stateCode = kOnlineStatus;
                 chans.push_back(out);
             }
+            if (s.countingCameras.count(i))
+                chans.front().counting = 1;
+            const bool withAudio = s.audioCameras.count(i) != 0;
+            if (withAudio)
+                chans.push_back(audioChannel(d.name, 1, 1));
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
                 return rc;
+            if (withAudio && !linkAudioChannel(db, chans.front().chnId, chans.back().chnId))
+                return int(SvcErr::DB_OPERATION_FAILED);
             if (s.readOnlyPlanCameras.count(i)) {
                 // The camera keeps a schedule of its own that the site only shows.
                 Statement plan(db, "INSERT OR REPLACE INTO rec_plans(chn_id, enabled, plan, "

@@ -151,6 +151,10 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("LinkedCameras"), joinSet(d.linkedCameras));
     s.setValue(QStringLiteral("DoorStationCameras"), joinSet(d.doorStationCameras));
     s.setValue(QStringLiteral("ThermalCameras"), joinSet(d.thermalCameras));
+    s.setValue(QStringLiteral("CountingCameras"), joinSet(d.countingCameras));
+    s.setValue(QStringLiteral("AudioCameras"), joinSet(d.audioCameras));
+    s.setValue(QStringLiteral("RecorderAudioInputs"), d.recorderAudioInputs);
+    s.setValue(QStringLiteral("VoiceAnswerMs"), d.voiceAnswerMs);
     s.setValue(QStringLiteral("AlarmPanels"), d.alarmPanels);
     s.setValue(QStringLiteral("EmergencyBells"), d.emergencyBells);
     s.setValue(QStringLiteral("VideoWalls"), d.videoWalls);
@@ -515,6 +519,13 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                   d.doorStationCameras);
     d.thermalCameras = intSet(QStringLiteral("ThermalCameras"),
                               s.value(QStringLiteral("ThermalCameras")), d.thermalCameras);
+    d.countingCameras = intSet(QStringLiteral("CountingCameras"),
+                               s.value(QStringLiteral("CountingCameras")), d.countingCameras);
+    d.audioCameras = intSet(QStringLiteral("AudioCameras"), s.value(QStringLiteral("AudioCameras")),
+                            d.audioCameras);
+    d.recorderAudioInputs = boundedInt(s, QStringLiteral("RecorderAudioInputs"),
+                                       d.recorderAudioInputs, 0, 16);
+    d.voiceAnswerMs = boundedInt(s, QStringLiteral("VoiceAnswerMs"), d.voiceAnswerMs, 0, 60000);
     d.alarmPanels = boundedInt(s, QStringLiteral("AlarmPanels"), d.alarmPanels, 0, 64);
     d.emergencyBells = boundedInt(s, QStringLiteral("EmergencyBells"), d.emergencyBells, 0, 64);
     d.videoWalls = boundedInt(s, QStringLiteral("VideoWalls"), d.videoWalls, 0, 16);

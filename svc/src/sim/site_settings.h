@@ -112,6 +112,13 @@ struct SiteSettings
     std::set<int> doorStationCameras;
     // Thermal cameras, which measure temperature.
     std::set<int> thermalCameras;
+    // Cameras that count the people passing, and cameras with sound, which
+    // get an audio channel beside their video; each recorder has audio
+    // inputs of its own. A voice request waits this long for the device.
+    std::set<int> countingCameras = {1, 2, 3};
+    std::set<int> audioCameras = {1, 3};
+    int recorderAudioInputs = 2;
+    int voiceAnswerMs = 0;
     // Alarm control panels, each with two partitions and six zones; the
     // second and every even one is of the extended class (6).
     int alarmPanels = 1;
