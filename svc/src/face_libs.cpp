@@ -8,7 +8,7 @@
 
 #include "face_devices.h"
 #include "face_hooks.h"
-#include "face_picture.h"
+#include "svc_face_picture.h"
 #include "user_accounts.h"
 
 #include "core/core.h"
@@ -235,7 +235,7 @@ int checkPersonFields(const CFaceInfo& f, bool needPicture)
                 .isValid())
         return 2143;
     if (needPicture || !f.picture.bytes.isEmpty())
-        return svc::checkFacePicture(f.picture.bytes);
+        return SvcFacePicture::Check(f.picture.bytes);
     return 0;
 }
 
