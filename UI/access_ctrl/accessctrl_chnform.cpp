@@ -82,15 +82,9 @@ AccessCtrlChnForm::AccessCtrlChnForm(QWidget* parent)
     m_btnOpen = new CustomIconBtn(right);
     m_btnOpen->setObjectName(QStringLiteral("btnDoorOpen"));
     m_btnOpen->setText(tr("Open Door"));
-    m_btnOpen->SetIconFiles(QStringLiteral(":/pic/button/open_door_normal.png"),
-                            QStringLiteral(":/pic/button/open_door_active.png"),
-                            QStringLiteral(":/pic/button/open_door_normal.png"));
     m_btnClose = new CustomIconBtn(right);
     m_btnClose->setObjectName(QStringLiteral("btnDoorClose"));
     m_btnClose->setText(tr("Close Door"));
-    m_btnClose->SetIconFiles(QStringLiteral(":/pic/button/close_door_normal.png"),
-                             QStringLiteral(":/pic/button/close_door_active.png"),
-                             QStringLiteral(":/pic/button/close_door_normal.png"));
     buttons->addWidget(m_btnOpen);
     buttons->addWidget(m_btnClose);
     buttons->addStretch();
@@ -161,20 +155,19 @@ void AccessCtrlChnForm::AddDoorRow(int row, const CDeviceBean& device, const CCh
     const bool online = doorOnline(door.stateCode);
     m_table->setCellWidget(
         row, COL_STATUS,
-        online
-            ? doorStatusButton(tr("Online"), QStringLiteral(":/pic/status/status_online.png"))
-            : doorStatusButton(tr("Offline"), QStringLiteral(":/pic/status/status_offline.png")));
+        online ? doorStatusButton(tr("Online"),
+                                  QStringLiteral(":/piccommon/tree_node/chn_da_door.png"))
+               : doorStatusButton(tr("Offline"),
+                                  QStringLiteral(":/piccommon/tree_node/chn_da_door_offline.png")));
     // An offline door shows no state and offers no row buttons: nothing it
     // reports can be trusted until it answers again.
     if (!online)
         return;
-    m_table->setCellWidget(
-        row, COL_DOOR,
-        door.doorState == 0
-            ? doorStatusButton(tr("Open"), QStringLiteral(":/pic/status/status_open.png"))
-        : door.doorState == 1
-            ? doorStatusButton(tr("Closed"), QStringLiteral(":/pic/status/status_close.png"))
-            : doorStatusButton(QStringLiteral("--"), QString()));
+    m_table->setCellWidget(row, COL_DOOR,
+                           door.doorState == 0 ? doorStatusButton(tr("Open"), QString())
+                           : door.doorState == 1
+                               ? doorStatusButton(tr("Closed"), QString())
+                               : doorStatusButton(QStringLiteral("--"), QString()));
     auto* ops = new QWidget;
     auto* layout = new QHBoxLayout(ops);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -613,10 +613,13 @@ void PassengerReport::SetEnterIconStyle(bool curve, bool shown)
 {
     if (curve)
         m_enterIcon->setStyleSheet(
-            shown ? QStringLiteral("QPushButton {qproperty-icon: "
-                                   "url(:/piccommon/statistic/enter_line.png); border: 0px;}")
-                  : QStringLiteral("QPushButton {qproperty-icon: "
-                                   "url(:/piccommon/statistic/line_gray.png); border: 0px;}"));
+            // The line chart's legend: a short stroke of the series' colour.
+            shown ? QStringLiteral("QPushButton {border: 0px;min-height: 3px;max-height: "
+                                   "3px;min-width: 16px;max-width: 16px;background-color: "
+                                   "#9BD55C;qproperty-icon: url();}")
+                  : QStringLiteral("QPushButton {border: 0px;min-height: 3px;max-height: "
+                                   "3px;min-width: 16px;max-width: 16px;background-color: "
+                                   "#B2B6B9;qproperty-icon: url();}"));
     else
         m_enterIcon->setStyleSheet(
             shown ? QStringLiteral("QPushButton {border: 0px;min-height: 10px;max-height: "
@@ -631,10 +634,13 @@ void PassengerReport::SetLeaveIconStyle(bool curve, bool shown)
 {
     if (curve)
         m_leaveIcon->setStyleSheet(
-            shown ? QStringLiteral("QPushButton {qproperty-icon: "
-                                   "url(:/piccommon/statistic/leave_line.png); border: 0px;}")
-                  : QStringLiteral("QPushButton {qproperty-icon: "
-                                   "url(:/piccommon/statistic/line_gray.png); border: 0px;}"));
+            // The line chart's legend: a short stroke of the series' colour.
+            shown ? QStringLiteral("QPushButton {border: 0px;min-height: 3px;max-height: "
+                                   "3px;min-width: 16px;max-width: 16px;background-color: "
+                                   "#FAB978;qproperty-icon: url();}")
+                  : QStringLiteral("QPushButton {border: 0px;min-height: 3px;max-height: "
+                                   "3px;min-width: 16px;max-width: 16px;background-color: "
+                                   "#B2B6B9;qproperty-icon: url();}"));
     else
         m_leaveIcon->setStyleSheet(
             shown ? QStringLiteral("QPushButton {border: 0px;min-height: 10px;max-height: "

@@ -147,6 +147,9 @@ void DownloadsTest::initTestCase()
     // The smallest recording cache: some 45 of these minutes.
     HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")},
                              {QStringLiteral("RecordCacheMB"), 16}});
+    // The downloads are the only threads on the test's clock: no door
+    // passages or simulated alarms pace themselves on it meanwhile.
+    HalvernTest::writeSite({});
     QCOMPARE(manager()->StartupService(), 0);
     m_rec = new TaskRecorder;
     m_camera = channelOf("Camera 01");
