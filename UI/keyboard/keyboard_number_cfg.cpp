@@ -120,7 +120,12 @@ QVariant KeyboardInfoModelEx::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case COL_CHECK: return QString();
     case COL_NUMBER: return row.keyboardNo;
-    case COL_NAME: return KeyboardLists::NameOf(m_kind, row.objectId);
+    case COL_NAME: {
+        auto it = m_names.constFind(row.objectId);
+        if (it == m_names.constEnd())
+            it = m_names.insert(row.objectId, KeyboardLists::NameOf(m_kind, row.objectId));
+        return *it;
+    }
     case 3:
         if (m_kind == KeyboardKind::Camera)
             return KeyboardLists::StreamText(row.streamType);
@@ -221,6 +226,7 @@ TableViewEx* KeyboardNumberCfg::View() const
 void KeyboardNumberCfg::Load(bool reportFailure)
 {
     m_rows.clear();
+    m_model->ForgetNames();
     const int rc = KeyboardLists::Read(m_kind, m_rows);
     if (rc != 0) {
         m_rows.clear();

@@ -12,6 +12,7 @@
 #include "common/observer_bridge.h"
 #include "widgets/model_ex.h"
 
+#include <QHash>
 #include <QWidget>
 
 namespace Ui {
@@ -37,6 +38,9 @@ public:
     qint64 RowId(int row) const override;
 
     int OperationColumn() const { return columnCount() - 1; }
+    // Names are looked up once per object until the next reload: a sort
+    // asks for them at every comparison.
+    void ForgetNames() { m_names.clear(); }
     // A click on the check-all box: checks exactly the visible rows, or, when
     // all of them were checked, drops every check.
     void ToggleCheckAll();
@@ -46,6 +50,7 @@ private:
 
     KeyboardKind m_kind;
     QList<NetKBRow>* m_rows;
+    mutable QHash<long long, QString> m_names;
 };
 
 class KeyboardNumberCfg : public QWidget

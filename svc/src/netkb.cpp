@@ -28,23 +28,22 @@ struct NetKBList
 {
     const char* table;
     const char* idColumn;
-    // Counts the objects of an id (one bound parameter); 0 means none.
-    const char* existsSql;
+    // Every id the list may number; read once per call, so that numbering
+    // thousands costs one pass over the objects.
+    const char* objectsSql;
     int maxNo;
     long long update; // p3 of the device-update event; 0 = none
 };
 
-const NetKBList kCameraList{
-    "netkb_cameras", "camera_id",
-    // A channel of a video kind, or a group camera: a group whose member
-    // has the id's low 32 bits as its device.
-    "SELECT (SELECT COUNT(*) FROM channels WHERE id = ?1 AND type = 0) + (SELECT COUNT(*) FROM "
-    "group_cameras WHERE group_id = (?1 >> 32) AND (key & 4294967295) = (?1 & 4294967295))",
-    SvcNetKB::kMaxCameraNo, SvcNetKB::kCameraUpdate};
-const NetKBList kWallList{"netkb_walls", "wall_id",
-                          "SELECT COUNT(*) FROM video_walls WHERE id = ?1", SvcNetKB::kMaxOtherNo,
-                          SvcNetKB::kWallUpdate};
-const NetKBList kSeqResList{"netkb_seqres", "seq_id", "SELECT COUNT(*) FROM patrols WHERE id = ?1",
+const NetKBList kCameraList{"netkb_cameras", "camera_id",
+                            // Video channels, and group cameras: the group in the upper half, the
+                            // member's device in the lower one.
+                            "SELECT id FROM channels WHERE type = 0 UNION ALL "
+                            "SELECT (group_id << 32) | (key & 4294967295) FROM group_cameras",
+                            SvcNetKB::kMaxCameraNo, SvcNetKB::kCameraUpdate};
+const NetKBList kWallList{"netkb_walls", "wall_id", "SELECT id FROM video_walls",
+                          SvcNetKB::kMaxOtherNo, SvcNetKB::kWallUpdate};
+const NetKBList kSeqResList{"netkb_seqres", "seq_id", "SELECT id FROM patrols",
                             SvcNetKB::kMaxOtherNo, 0};
 
 std::string netkbSql(const NetKBList& l, const std::string& pattern)
@@ -160,18 +159,21 @@ int numberNetKBObjects(const NetKBList& l, const std::list<long long>& ids)
             if (st.failed())
                 return int(SvcErr::DB_OPERATION_FAILED);
         }
-        Statement exists(db, l.existsSql);
+        std::set<long long> objects;
+        {
+            Statement st(db, l.objectsSql);
+            while (st.next())
+                objects.insert(st.int64(0));
+            if (st.failed())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
         Statement add(db, netkbSql(l, "INSERT INTO $T(keyboard_no, $ID) VALUES (?, ?)").c_str());
         size_t next = 0; // position in the used numbers (ascending)
         int candidate = 1;
         for (long long id : ids) {
             if (numbered.count(id))
                 continue;
-            exists.reset();
-            exists.bind(1, id);
-            if (!exists.next())
-                return int(exists.failed() ? SvcErr::DB_OPERATION_FAILED : SvcErr::NOT_FOUND);
-            if (exists.int64(0) == 0)
+            if (!objects.count(id))
                 return int(SvcErr::NOT_FOUND);
             // The lowest number not in use: walk past the used ones.
             while (next < used.size() && used[next] <= candidate) {
