@@ -334,6 +334,35 @@ private slots:
         QVERIFY(said.pops.isEmpty());
     }
 
+    // Devices are told apart by id: two cameras of same-named devices are both
+    // offered.
+    void cameraPickerListsSameNamedDevices()
+    {
+        const QList<long long> cams = HalvernTest::onlineCameras(2);
+        QCOMPARE(cams.size(), 2);
+        QList<CDeviceBean> renamed;
+        for (long long cam : cams) {
+            CDeviceBean d;
+            QCOMPARE(lib()->DevGetElement(SvcDeviceOfChannel(cam), d), 0);
+            renamed << d;
+            d.name = "Gate";
+            QCOMPARE(lib()->DevModifyElement(d), 0);
+        }
+        QList<qint64> offered;
+        {
+            KeyboardPickDlg dlg(KeyboardKind::Camera, nullptr);
+            QList<TreeItem*> all;
+            dlg.Model()->GetAllItems(nullptr, all);
+            for (TreeItem* item : all)
+                if (item->bean.kind == TREE_NODE_CHANNEL)
+                    offered << TreeIdToInt64(item->bean.id);
+        }
+        for (CDeviceBean& d : renamed)
+            QCOMPARE(lib()->DevModifyElement(d), 0);
+        QVERIFY(offered.contains(cams[0]));
+        QVERIFY(offered.contains(cams[1]));
+    }
+
     void sequencePickerOffersUnnumberedSequences()
     {
         CPatrolBean patrol;
