@@ -108,10 +108,19 @@ QVariant WallClientDevManageModel::data(const QModelIndex& index, int role) cons
     const CDeviceBean& d = m_devices->at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case TEXT_ROLE:
         if (index.column() == 7)
             return QVariant();
         return CellText(d, index.column());
+    case TEXT_ROLE: return QVariant(); // no sort text: a header click keeps the order as loaded
+    case Qt::BackgroundRole: {
+        // The fixed row colours keep the white text of online devices readable
+        // in both skins.
+        const QModelIndex current = GetView() ? GetView()->currentIndex() : QModelIndex();
+        if (current.isValid() && current.row() == index.row())
+            return WallClient::CurrentRowColor();
+        return index.row() == GetHoverRow() ? WallClient::HoverRowColor()
+                                            : WallClient::OtherRowColor();
+    }
     case Qt::ForegroundRole:
         return WallClient::IsConnected(d.connState) ? WallClient::OnlineTextColor()
                                                     : WallClient::OfflineTextColor();

@@ -138,8 +138,8 @@ QVariant WallClientOnlineDevModel::data(const QModelIndex& index, int role) cons
     const OnLineDevItem& r = m_rows->at(index.row());
     const CDiscoveryBean& b = r.bean;
     switch (role) {
+    case TEXT_ROLE: return QVariant(); // the delegate draws the display text
     case Qt::DisplayRole:
-    case TEXT_ROLE:
         switch (index.column()) {
         case 1: return r.added ? tr("Yes") : tr("No");
         case 2: return QString::fromStdString(b.address);
@@ -153,7 +153,7 @@ QVariant WallClientOnlineDevModel::data(const QModelIndex& index, int role) cons
         case 5: return QString::fromStdString(b.model);
         case 6: return QString::fromStdString(b.deviceId);
         case 7: return QString::fromStdString(b.serial);
-        default: return role == TEXT_ROLE ? QVariant(QString()) : QVariant(QString());
+        default: return QString();
         }
     case Qt::FontRole: {
         QFont font;
@@ -293,14 +293,14 @@ WallClientDevSearchForm::WallClientDevSearchForm(QWidget* parent)
     tools->addWidget(ipLabel);
     oStartAddress = new IpAddress(background);
     oStartAddress->setObjectName(QStringLiteral("StartAddress"));
-    oStartAddress->setFixedWidth(160);
+    oStartAddress->setFixedSize(160, 30);
     tools->addWidget(oStartAddress);
     auto* dash = new QLabel(QStringLiteral("-"), background);
     dash->setObjectName(QStringLiteral("IPlabels"));
     tools->addWidget(dash);
     oEndAddress = new IpAddress(background);
     oEndAddress->setObjectName(QStringLiteral("EndAddress"));
-    oEndAddress->setFixedWidth(160);
+    oEndAddress->setFixedSize(160, 30);
     tools->addWidget(oEndAddress);
     auto* statusLabel = new QLabel(tr("Status"), background);
     statusLabel->setObjectName(QStringLiteral("labels"));
@@ -327,7 +327,7 @@ WallClientDevSearchForm::WallClientDevSearchForm(QWidget* parent)
     m_pView->setObjectName(QStringLiteral("tableView"));
     m_pView->setFrameShape(QFrame::NoFrame);
     tableRow->addWidget(m_pView);
-    body->addLayout(tableRow);
+    body->addLayout(tableRow, 1);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);

@@ -59,6 +59,7 @@ WallClientSysConfigDlg::WallClientSysConfigDlg(QWidget* parent)
     setObjectName(QStringLiteral("WallClientSysConfigDlg"));
     setWindowTitle(tr("Client Config"));
     resize(480, 400);
+    SetResizable(false);
     auto* outer = new QVBoxLayout(this);
     outer->setObjectName(QStringLiteral("verticalLayout"));
     outer->setContentsMargins(10, kTitleHeight + 10, 10, 10);
