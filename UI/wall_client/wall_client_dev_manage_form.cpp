@@ -5,6 +5,7 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "wall_client/dev_add_info.h"
 #include "wall_client/wall_client_common.h"
@@ -112,17 +113,11 @@ QVariant WallClientDevManageModel::data(const QModelIndex& index, int role) cons
             return QVariant();
         return CellText(d, index.column());
     case TEXT_ROLE: return QVariant(); // no sort text: a header click keeps the order as loaded
-    case Qt::BackgroundRole: {
-        // The fixed row colours keep the white text of online devices readable
-        // in both skins.
-        const QModelIndex current = GetView() ? GetView()->currentIndex() : QModelIndex();
-        if (current.isValid() && current.row() == index.row())
-            return WallClient::CurrentRowColor();
-        return index.row() == GetHoverRow() ? WallClient::HoverRowColor()
-                                            : WallClient::OtherRowColor();
-    }
     case Qt::ForegroundRole:
-        return WallClient::IsConnected(d.connState) ? WallClient::OnlineTextColor()
+        // The rows take the skin's background here (a white one in the White
+        // skin), so online devices take the skin's text colour rather than
+        // the fixed white of the dark status table.
+        return WallClient::IsConnected(d.connState) ? StyleSheet::GetInstance()->GetColor(556)
                                                     : WallClient::OfflineTextColor();
     case Qt::FontRole: {
         QFont font;

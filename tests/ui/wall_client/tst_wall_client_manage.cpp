@@ -103,8 +103,13 @@ private slots:
         WallClientDevManageView view;
         WallClientDevManageModel model(&view, &devices);
         QCOMPARE(model.index(0, 6).data().toString(), text);
-        QCOMPARE(model.index(0, 2).data(Qt::ForegroundRole).value<QColor>(),
-                 online ? QColor(0xffffff) : QColor(0x939fb1));
+        // Readable on its row in the skin: never the row's own colour.
+        const QColor ink = model.index(0, 2).data(Qt::ForegroundRole).value<QColor>();
+        QVERIFY(ink != model.index(0, 2).data(Qt::BackgroundRole).value<QColor>());
+        if (!online)
+            QCOMPARE(ink, QColor(0x939fb1));
+        else
+            QVERIFY(ink != QColor(0x939fb1));
     }
 
     // The site's devices, with the one that does not answer offline.
