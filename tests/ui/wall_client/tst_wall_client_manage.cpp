@@ -315,8 +315,14 @@ private slots:
         status.show();
         const int devices = status.ShownRows().size();
         QVERIFY(devices > 100);
-        for (const WallClientStatusRow& r : status.ShownRows())
+        for (const WallClientStatusRow& r : status.ShownRows()) {
             QCOMPARE(r.kind, 1);
+            QVERIFY(r.device.kind == DEV_SUB_NVR || r.device.kind == DEV_SUB_IPC);
+        }
+        // The site's decoders are devices of the library but not rows here.
+        std::list<long long> decoders;
+        svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, decoders);
+        QVERIFY(!decoders.empty());
         WallClientDevStatusModel* model = status.Model();
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("IPC"));
         const QRect cell = status.View()->visualRect(model->index(0, 0));
