@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     while (timer.elapsed() < 3000)
         app.processEvents(QEventLoop::AllEvents, 50);
     timer.restart();
-    const int rc = SvcNetKB::GetInstance()->NetKBSetCamera(cameras);
+    const int rc = CServiceManager::GetInstance()->NetKBSetCamera(cameras);
     std::printf("  %-44s %9.1f ms (code %d)\n", "numbering them in one call",
                 timer.nsecsElapsed() / 1e6, rc);
 

@@ -3,6 +3,7 @@
 // The three numbering lists of the network keyboards, and the one row shape
 // the pages, dialogs and pickers of every list share.
 
+#include "common/service.h"
 #include "svc_beans_netkb.h"
 #include "svc_netkb.h"
 
@@ -28,7 +29,7 @@ namespace KeyboardLists {
 // The keyboard operations of the library.
 inline SvcNetKB* netkb()
 {
-    return SvcNetKB::GetInstance();
+    return svc();
 }
 
 // The highest number of a list (the lowest is 1).

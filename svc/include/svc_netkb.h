@@ -22,10 +22,8 @@ class CEventBean;
 class HALVERN_SVC_EXPORT SvcNetKB
 {
 public:
-    // The family keeps its state in the library's core; this object only
-    // serves the calls.
-    static SvcNetKB* GetInstance();
-
+    // The family keeps its state in the library's core; the facade serves
+    // the calls.
     static constexpr int kMaxCameraNo = 99999999;
     static constexpr int kMaxOtherNo = 254;
     static constexpr long long kCameraUpdate = 2;

@@ -246,12 +246,6 @@ int removeNetKBNumber(const NetKBList& l, int no)
 
 } // namespace
 
-SvcNetKB* SvcNetKB::GetInstance()
-{
-    static SvcNetKB instance;
-    return &instance;
-}
-
 int SvcNetKB::NetKBGetCamera(std::list<CNetKBCameraInfo>& cameras) const
 {
     std::vector<NetKBEntry> entries;

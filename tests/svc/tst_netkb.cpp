@@ -22,7 +22,7 @@ CServiceManager* lib()
 
 SvcNetKB* kb()
 {
-    return SvcNetKB::GetInstance();
+    return CServiceManager::GetInstance();
 }
 
 std::list<CNetKBCameraInfo> cameras()

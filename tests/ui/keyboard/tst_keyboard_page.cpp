@@ -35,7 +35,7 @@ CServiceManager* lib()
 
 SvcNetKB* kb()
 {
-    return SvcNetKB::GetInstance();
+    return CServiceManager::GetInstance();
 }
 
 void clearNumbers()

@@ -38,11 +38,11 @@ private slots:
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         const QList<long long> cams = HalvernTest::onlineCameras(4);
         std::list<long long> ids(cams.begin(), cams.end());
-        QCOMPARE(SvcNetKB::GetInstance()->NetKBSetCamera(ids), 0);
+        QCOMPARE(CServiceManager::GetInstance()->NetKBSetCamera(ids), 0);
         std::list<CVideoWallInfo> walls;
         QCOMPARE(svc()->VideoWallGetList(walls), 0);
         std::list<long long> wallIds{walls.front().lWallId};
-        QCOMPARE(SvcNetKB::GetInstance()->NetKBSetWall(wallIds), 0);
+        QCOMPARE(CServiceManager::GetInstance()->NetKBSetWall(wallIds), 0);
         CPatrolBean patrol;
         patrol.name = "Lobby tour";
         CPatrolRes item;
@@ -50,7 +50,7 @@ private slots:
         patrol.resList.push_back(item);
         QCOMPARE(svc()->PatrolAddElement(patrol), 0);
         std::list<long long> seq{patrol.id};
-        QCOMPARE(SvcNetKB::GetInstance()->NetKBSetSeqRes(seq), 0);
+        QCOMPARE(CServiceManager::GetInstance()->NetKBSetSeqRes(seq), 0);
     }
     void cleanupTestCase()
     {
