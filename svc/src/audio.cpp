@@ -9,8 +9,10 @@
 #include "media/pane_sound.h"
 #include "media/play_registry.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 #include "voice_hooks.h"
 
 #include <vector>
@@ -222,6 +224,10 @@ int SvcVideoFrames::AvStopSound()
 
 int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::TWO_WAY_AUDIO,
+                                             SvcRight::DEVICE_TWO_WAY_AUDIO, SvcRight::BROADCAST,
+                                             SvcRight::DEVICE_BROADCAST}))
+        return rc;
     const int found = core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT type FROM channels WHERE id = ?");
         st.bind(1, static_cast<long long>(chnId));
@@ -247,6 +253,10 @@ int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
 
 int SvcVideoFrames::AvStartIntercom(N_HWND hWnd)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::TWO_WAY_AUDIO,
+                                             SvcRight::DEVICE_TWO_WAY_AUDIO, SvcRight::BROADCAST,
+                                             SvcRight::DEVICE_BROADCAST}))
+        return rc;
     CHN_ID chnId = -1;
     if (!playingChannel(hWnd, chnId))
         return SvcErr::NOT_FOUND;

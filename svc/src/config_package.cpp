@@ -13,6 +13,7 @@
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -836,6 +837,8 @@ void localRecordingStopped(long long key)
 
 int SvcConfig::ExportSysConfig(const QString& path)
 {
+    if (const int rc = svc::requireRight(SvcRight::SYSTEM_CONFIG))
+        return rc;
     if (path.isEmpty())
         return SvcErr::INVALID_PARAM;
     std::vector<std::pair<QString, QByteArray>> entries;
@@ -873,6 +876,8 @@ int SvcConfig::ExportSysConfig(const QString& path)
 
 int SvcConfig::ImportSysConfig(const QString& path)
 {
+    if (const int rc = svc::requireRight(SvcRight::SYSTEM_CONFIG))
+        return rc;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return SvcErr::NOT_FOUND;
@@ -909,11 +914,15 @@ int SvcConfig::ImportSysConfig(const QString& path)
 
 int SvcConfig::GetCruDiskTotalSpace(std::string path, unsigned long long& gb)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::diskSpace(path, true, gb);
 }
 
 int SvcConfig::GetCruDiskFreeSpace(std::string path, unsigned long long& gb)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::diskSpace(path, false, gb);
 }
 
@@ -941,6 +950,8 @@ int SvcConfig::GetWndRecordMapSize()
 int SvcConfig::SaveCruRecordInfo(std::string folder, unsigned long long storageGb,
                                  unsigned int fileSizeMb, bool overwrite)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (folder.empty())
         return SvcErr::INVALID_PARAM;
     svc::RecordStorageState& s = svc::storage();

@@ -390,14 +390,11 @@ private slots:
         QCOMPARE(svc->StartupService(), 0);
         CVideoParam applied;
         svc->GetSysConfig(SysConfigId::VIDEO, &applied);
-        // The mail password reads back only under System Configuration.
-        const int login = HalvernTest::loginAdmin();
         CEmailParam kept;
         svc->GetSysConfig(SysConfigId::EMAIL, &kept);
         svc->CleanupService();
         CServiceManager::DelInstance();
         qputenv("HALVERN_DATA_DIR", ownDir);
-        QCOMPARE(login, 0);
         QCOMPARE(applied.processMode, 3);
         QCOMPARE(kept.smtpServer, std::string("mail.example.org"));
         QCOMPARE(kept.password, std::string("Newer-Mail-2"));

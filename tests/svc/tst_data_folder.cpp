@@ -262,15 +262,12 @@ private slots:
         QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
         QCOMPARE(p.user, std::string("bob"));
         QVERIFY(p.password.empty());
-        // The device's password is read for who manages devices.
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CDeviceBean d;
         QCOMPARE(svc()->DevGetElement(m_device, d), 0);
         QVERIFY(d.password.empty());
         QVERIFY(log().contains(QStringLiteral("The stored password of device %1 cannot be read")
                                    .arg(m_device)
                                    .toUtf8()));
-        QCOMPARE(svc()->SessionLogout(), 0);
 
         // Entered again, the secret is stored under the new key.
         p.password = "saved-pw-2";

@@ -2,7 +2,6 @@
 // secrets at rest and side effects.
 
 #include "service_manager.h"
-#include "sim_site.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -140,10 +139,7 @@ private slots:
         roundTrip<CAlarmParam>(SysConfigId::ALARM, [](CAlarmParam& r) { r.repeatTimes = 5; });
         roundTrip<CServiceParam>(SysConfigId::SERVICE,
                                  [](CServiceParam& r) { r.syncIntervalMin = 1440; });
-        // The mail password reads back only under System Configuration.
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
         roundTrip<CEmailParam>(SysConfigId::EMAIL, [](CEmailParam& r) { r.password = "mail-pw"; });
-        QCOMPARE(svc()->SessionLogout(), 0);
         roundTrip<CPreventionParam>(SysConfigId::PREVENTION, [](CPreventionParam& r) {
             r.threshold = QStringLiteral("38.0");
         });
@@ -275,11 +271,9 @@ private slots:
         QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QCOMPARE(back.password, p.password);
         QCOMPARE(back.cloudPassword, p.cloudPassword);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CEmailParam mailBack;
         QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &mailBack), 0);
         QCOMPARE(mailBack.password, mail.password);
-        QCOMPARE(svc()->SessionLogout(), 0);
 
         // The key file is the owner's alone.
         const QFile::Permissions perms = QFile::permissions(HalvernTest::dataDir() + "secret.key");

@@ -3,7 +3,6 @@
 // the account password kept out of the store's bytes and the log.
 
 #include "service_manager.h"
-#include "sim_site.h"
 #include "smtp_listener.h"
 #include "test_env.h"
 
@@ -81,8 +80,6 @@ int SendMailTest::sendWith(const CEmailParam& param, const CEmailLetter& letter)
 void SendMailTest::initTestCase()
 {
     QCOMPARE(svc()->StartupService(), 0);
-    // The settings page reads the stored password under System Configuration.
-    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void SendMailTest::letterCarriesSubjectBodyAndRecipients()

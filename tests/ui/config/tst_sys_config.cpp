@@ -18,7 +18,6 @@
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
-#include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "svc_codes.h"
 #include "test_env.h"
@@ -97,17 +96,6 @@ template<class T> T record(int id)
     T r;
     svc()->GetSysConfig(id, &r);
     return r;
-}
-
-// The stored mail password, which reads back only under System Configuration.
-std::string storedMailPassword()
-{
-    CEmailParam m;
-    if (HalvernTest::loginAdmin() == 0) {
-        svc()->GetSysConfig(SysConfigId::EMAIL, &m);
-        svc()->SessionLogout();
-    }
-    return m.password;
 }
 
 void resetAll()
@@ -350,14 +338,14 @@ private slots:
         child<QPushButton>(&dlg, "btnApply")->click();
         QCOMPARE(record<CStartupParam>(SysConfigId::STARTUP).osPassword,
                  std::string("Os-Secret-1"));
-        QCOMPARE(storedMailPassword(), std::string("Mail-Secret-1"));
+        QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).password, std::string("Mail-Secret-1"));
         QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).sender, std::string("vms@example.com"));
         // A typed password replaces it.
         auto* pwd = child<QLineEdit>(&dlg, "Password");
         pwd->setEnabled(true);
         QTest::keyClicks(pwd, QStringLiteral("New-1"));
         child<QPushButton>(&dlg, "btnApply")->click();
-        QCOMPARE(storedMailPassword(), std::string("New-1"));
+        QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).password, std::string("New-1"));
     }
 
     // ---- Recording ----
