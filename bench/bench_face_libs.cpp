@@ -2,14 +2,22 @@
 // 32 persons of a 100,000-member camera library and of the root library, each
 // plain and filtered by name, as the library page asks for them; with the
 // plans SQLite makes for the filtered statements. The persons are written
-// straight into the store, each with a 20 KB picture. Prints its figures; it
-// asserts nothing.
+// straight into the store, each with a 20 KB picture. Then the import of a
+// face-person file of 10,000 rows, each with a 20 KB JPEG picture, as the
+// import dialog's worker runs it: persons a second and the growth of the
+// resident memory. Prints its figures; it asserts nothing.
 //
-//   bench_face_libs [persons, default 100000]
+//   bench_face_libs [persons, default 100000] [import rows, default 10000]
 
+#include "face/face_person_csv.h"
+#include "face/import_face_background.h"
 #include "service_manager.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -98,6 +106,65 @@ void measure(const char* title, COMMON_ID lib, const char* name, int page)
                 total, rc);
 }
 
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+void measureImport(const QTemporaryDir& data, COMMON_ID lib, int rows)
+{
+    // One 20 KB JPEG of noise per row, as a camera snapshot would be.
+    QImage image(100, 100, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, seed >> 8);
+        }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 95);
+    jpeg.append(QByteArray(std::max(0, 20480 - jpeg.size()), '\0'));
+    const QString folder = data.filePath(QStringLiteral("import"));
+    QDir().mkpath(folder);
+    QFile csv(folder + QStringLiteral("/persons.csv"));
+    csv.open(QIODevice::WriteOnly);
+    csv.write(
+        FacePersonCsv::Header(FacePersonCsv::ColumnKinds(), {}).join(QLatin1Char(',')).toUtf8()
+        + "\n");
+    for (int i = 0; i < rows; ++i) {
+        const QString picture = folder + QStringLiteral("/p%1.jpg").arg(i);
+        QFile p(picture);
+        p.open(QIODevice::WriteOnly);
+        p.write(jpeg);
+        csv.write(QStringLiteral("Import %1,Male,19900101,,,,ID Card,%1,%2\n")
+                      .arg(i)
+                      .arg(picture)
+                      .toUtf8());
+    }
+    csv.close();
+
+    ImportFaceBackground worker(lib, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({lib});
+    int failed = 0;
+    QObject::connect(&worker, &ImportFaceBackground::show_failed_person,
+                     [&failed](CFaceInfo, CBatchTaskResult) { ++failed; });
+    const long before = residentKb();
+    const auto t = Clock::now();
+    worker.OnImportFile(csv.fileName());
+    const double ms = msSince(t);
+    std::printf("import of %d rows: %.0f ms, %.0f persons a second, %d failed, memory +%ld MB\n",
+                rows, ms, rows * 1000.0 / std::max(1.0, ms), failed,
+                (residentKb() - before) / 1024);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,6 +174,7 @@ int main(int argc, char** argv)
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
     qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-1");
     const int persons = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int importRows = argc > 2 ? std::atoi(argv[2]) : 10000;
     if (svc()->StartupService() != 0 || svc()->SessionLogin("admin", "Bench-Admin-1", 0) != 0) {
         std::fprintf(stderr, "the library did not start\n");
         return 1;
@@ -142,6 +210,11 @@ int main(int argc, char** argv)
     measure("camera library, name contains \"nobody\"", lib.id, "nobody", 0);
     measure("root library, first page", SvcFaceLibs::kRootLibraryId, nullptr, 0);
     measure("root library, name contains \"Li 9\"", SvcFaceLibs::kRootLibraryId, "Li 9", 0);
+
+    CFaceLibInfo target;
+    target.name = QStringLiteral("Imported");
+    if (svc()->FaceAddLib(camera, target) == 0)
+        measureImport(data, target.id, importRows);
     svc()->CleanupService();
     CServiceManager::DelInstance();
     return 0;

@@ -15,6 +15,12 @@ set(HALVERN_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 # (per-file log wrappers, kRefreshDelayMs, deviceOfChannel, ...): each compiles
 # alone until its names are renamed or made one shared helper.
 set(HALVERN_UNITY_SKIP_UI_NAMES
+    access_ctrl/access_ctrl_form.cpp
+    access_ctrl/accessctrl_chnform.cpp
+    access_ctrl/acs_black_list.cpp
+    access_ctrl/acs_inout_record.cpp
+    access_ctrl/acs_list_tab.cpp
+    access_ctrl/acs_permission_groups.cpp
     access/access_lib_member_dlg.cpp
     access/access_select_lib_dlg.cpp
     alarm/alarm_cfg_panels.cpp

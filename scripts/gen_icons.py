@@ -446,6 +446,7 @@ STATUS_GLYPHS = {
     'playback_playing_sign': ('view-history', ONLINE), 'playing_sign': ('media-playback-start', GREEN),
     'res_bind': ('insert-link', ONLINE), 'store_details': ('drive-harddisk', None),
     'msg_alarm': ('dialog-warning', ORANGE), 'msg_info': ('dialog-information', ONLINE),
+    'wall_audioout_status': ('audio-volume-high', ONLINE),
 }
 SIGN_COLOURS = {'sceneplan_playing_sign': GREEN, 'viewplan_playing_sign': GREEN,
                 'sceneplan_pause_sign': ORANGE, 'viewplan_pause_sign': ORANGE,
@@ -829,7 +830,7 @@ PICTURES = {
         'status': ['alarm_dot', 'cloud_sign', 'face_snap_nomatch', 'intercom_sign',
                    'load_pic_fail_2', 'monitor_sign', 'msg_alarm', 'msg_info',
                    'playback_playing_sign', 'playing_sign', 'res_bind', 'store_details_hover',
-                   'store_details_normal'],
+                   'store_details_normal', 'wall_audioout_status'],
         'tab': ['maintab_close_hover', 'alarm_device_sidebar', 'alarm_input_sidebar',
                 'alarm_output_sidebar', 'dev_cfg_active', 'dev_restart_active',
                 'door_access_control_sidebar',
@@ -986,6 +987,8 @@ COMMON_ANIMATIONS = {
     'loading_s': (60, 60, 12, 8,
                   lambda i: spinner_frame(60, i * 30, PALETTES['piccommon']['hover'])),
     'alarm': (20, 20, 6, 12, lambda i: alarm_frame(20, i)),
+    # The alarm mark of a wall pane's status strip.
+    'wall_alarm': (16, 16, 6, 12, lambda i: alarm_frame(16, i)),
     'recording': (16, 16, 6, 12, lambda i: pane_state_frame('recording', 16, i)),
     'pausing': (16, 16, 6, 12, lambda i: pane_state_frame('pausing', 16, i)),
     'intercom': (16, 16, 6, 12, lambda i: pane_state_frame('intercom', 16, i)),

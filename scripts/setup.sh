@@ -10,7 +10,7 @@ PKGS=(
     qttools5-dev qttools5-dev-tools
     libqt5texttospeech5-dev
     libqcustomplot-dev
-    libsodium-dev libsqlite3-dev libcurl4-openssl-dev
+    libsodium-dev libsqlite3-dev libcurl4-openssl-dev libsndfile1-dev
     libzip-dev zlib1g-dev unzip
     libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
     unicode-data

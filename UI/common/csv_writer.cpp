@@ -47,6 +47,17 @@ void CsvWriter::Cancel()
     m_file.commit();
 }
 
+QString CsvWriter::Unguarded(const QString& field)
+{
+    if (field.size() < 2 || field.at(0) != QLatin1Char('\''))
+        return field;
+    const QChar next = field.at(1);
+    if (next == QLatin1Char('=') || next == QLatin1Char('+') || next == QLatin1Char('-')
+        || next == QLatin1Char('@') || next == QLatin1Char('\t') || next == QLatin1Char('\r'))
+        return field.mid(1);
+    return field;
+}
+
 QString CsvWriter::Field(const QString& text)
 {
     QString field = text;

@@ -36,6 +36,9 @@ public:
     static QString Field(const QString& text);
     // One line, without its line break.
     static QString Row(const QStringList& fields);
+    // A field as read back: the apostrophe that Field() put before a
+    // formula's first character taken off again.
+    static QString Unguarded(const QString& field);
 
 private:
     QSaveFile m_file;

@@ -57,11 +57,7 @@ void DevDecoderInfo::LoadCredentials()
 
 void DevDecoderInfo::SaveCredentials()
 {
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(kGroup);
-    ini.setValue(QStringLiteral("User"), ui->oDcUserNameEdit->text());
-    RememberPassword(ini, QStringLiteral("Password"), ui->oDcPasswordEdit->text());
-    ini.endGroup();
+    RememberAccount(kGroup, ui->oDcUserNameEdit->text(), ui->oDcPasswordEdit->text());
 }
 
 void DevDecoderInfo::SetDevice(const CDeviceBean* device)

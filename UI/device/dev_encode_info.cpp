@@ -244,12 +244,7 @@ void DevEncodeInfo::AddedOne()
 {
     // The account is remembered only once a device accepted it; a refused one
     // keeps the dialog open with what was typed.
-    QString user = ui->oUserEdit->text();
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(CredentialsGroup());
-    ini.setValue(QStringLiteral("User"), user);
-    RememberPassword(ini, QStringLiteral("Password"), ui->oPasswordEdit->text());
-    ini.endGroup();
+    RememberAccount(CredentialsGroup(), ui->oUserEdit->text(), ui->oPasswordEdit->text());
     accept();
 }
 

@@ -4,15 +4,12 @@
 #include "ui_dev_encode_manage_edit_dlg.h"
 
 #include "common/std_string_conv.h"
-#include "device/dev_search_form.h"
 #include "dialogs/dialog_title.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-
-#include <QSettings>
 
 DevEncodeManageEditDlg::DevEncodeManageEditDlg(const CDeviceBean& device, QWidget* parent,
                                                bool credentialsOnly, bool access)
@@ -103,12 +100,9 @@ void DevEncodeManageEditDlg::on_okBtn_clicked()
             return;
         }
     }
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(m_bAccess ? QStringLiteral("AccessUserInfo")
-                             : QStringLiteral("EncoderUserInfo"));
-    ini.setValue(QStringLiteral("User"), ui->userNameEdit->text());
-    RememberPassword(ini, QStringLiteral("Password"), ui->passWordEdit->text());
-    ini.endGroup();
+    RememberAccount(m_bAccess ? QStringLiteral("AccessUserInfo")
+                              : QStringLiteral("EncoderUserInfo"),
+                    ui->userNameEdit->text(), ui->passWordEdit->text());
     accept();
 }
 

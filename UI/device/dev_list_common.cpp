@@ -141,13 +141,8 @@ void KeepAcceptedAccount(const DevAddThread& thread, const QString& loginGroup)
 {
     QString user;
     QString password;
-    if (loginGroup.isEmpty() || !thread.AcceptedAccount(user, password))
-        return;
-    QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
-    ini.beginGroup(loginGroup);
-    ini.setValue(QStringLiteral("User"), user);
-    RememberPassword(ini, QStringLiteral("Password"), password);
-    ini.endGroup();
+    if (!loginGroup.isEmpty() && thread.AcceptedAccount(user, password))
+        RememberAccount(loginGroup, user, password);
 }
 
 bool FinishAdd(const DevAddThread& thread, const QString& loginGroup)

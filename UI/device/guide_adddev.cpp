@@ -108,11 +108,7 @@ void GuideAddDev::LoadCredentials()
 
 void GuideAddDev::SaveCredentials(const QString& user, const QString& password)
 {
-    QSettings ini(configPath(), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("EncoderUserInfo"));
-    ini.setValue(QStringLiteral("User"), user);
-    RememberPassword(ini, QStringLiteral("Password"), password);
-    ini.endGroup();
+    RememberAccount(QStringLiteral("EncoderUserInfo"), user, password);
 }
 
 void GuideAddDev::slotBtnAdd()

@@ -6,6 +6,17 @@
 
 #include <QCoreApplication>
 
+bool RememberAccount(const QString& loginGroup, const QString& user, const QString& password)
+{
+    QSettings ini(CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini"),
+                  QSettings::IniFormat);
+    ini.beginGroup(loginGroup);
+    ini.setValue(QStringLiteral("User"), user);
+    const bool kept = RememberPassword(ini, QStringLiteral("Password"), password);
+    ini.endGroup();
+    return kept;
+}
+
 bool RememberPassword(QSettings& ini, const QString& key, const QString& password)
 {
     QString stored;

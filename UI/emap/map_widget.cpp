@@ -1,4 +1,5 @@
 #include "emap/map_widget.h"
+#include "emap/map_select_rect.h"
 
 #include "common/client_log.h"
 #include "common/service.h"
@@ -919,10 +920,70 @@ void MapWidget::mouseReleaseEvent(QMouseEvent* event)
     QGraphicsView::mouseReleaseEvent(event);
     if (dragMode() != QGraphicsView::RubberBandDrag)
         return;
+    QList<CEmapPointBean> framed;
+    for (MapGraphicsItem* item : m_items)
+        if (item->isSelected() && item->ChannelType() != CHN_TYPE_DEVICE
+            && item->ChannelType() != CHN_TYPE_NONE)
+            framed.append(item->Point());
+    if (!framed.isEmpty())
+        RunSelection(framed);
+    // A selection always ends the select mode, whatever came of it.
     emit setSelChecked(false);
     m_selectMode = false;
     setDragMode(QGraphicsView::ScrollHandDrag);
     setCursor(Qt::OpenHandCursor);
+}
+
+void MapWidget::RunSelection(QList<CEmapPointBean>& framed)
+{
+    MapSelectRect dlg(framed, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const QList<CHN_ID> kept = dlg.GetSelectedChannels();
+    const auto keptItem = [&kept](const MapGraphicsItem* item, int type) {
+        return item->ChannelType() == type && kept.contains(item->Point().lLinkId);
+    };
+    switch (int(dlg.GetAction())) {
+    case MAP_BATCH_LIVE: {
+        int open = CountLiveWindows();
+        const QString full = MapGraphicsItem::tr("Up to %1 channels of live video are allowed.")
+                                 .arg(MapGraphicsItem::kMaxLiveWindows);
+        if (open >= MapGraphicsItem::kMaxLiveWindows) {
+            PageMessages::ShowPop(0, full);
+            return;
+        }
+        for (MapGraphicsItem* item : m_items) {
+            if (!keptItem(item, CHN_TYPE_VIDEO))
+                continue;
+            if (open > MapGraphicsItem::kMaxLiveWindows - 1) {
+                PageMessages::ShowPop(0, full);
+                return;
+            }
+            item->preview();
+            ++open;
+        }
+        return;
+    }
+    case MAP_BATCH_PLAYBACK: {
+        QList<CHN_ID> channels;
+        for (MapGraphicsItem* item : m_items)
+            if (keptItem(item, CHN_TYPE_VIDEO))
+                channels.append(item->Point().lLinkId);
+        if (!channels.isEmpty())
+            emit playbackChannels(channels);
+        return;
+    }
+    case MAP_BATCH_CLEAR_ALARM:
+        for (MapGraphicsItem* item : m_items)
+            if (keptItem(item, CHN_TYPE_ALARM_IN) && item->IsAlarming()) {
+                ClearOne(item);
+                item->SetAlarmState(false);
+            }
+        return;
+    default:
+        // Playing on a video wall waits for the wall pages.
+        return;
+    }
 }
 
 void MapWidget::keyPressEvent(QKeyEvent* event)

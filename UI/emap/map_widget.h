@@ -67,6 +67,9 @@ public:
     void RefreshAlarmLater();
     void RefreshChnLater();
     int CountLiveWindows() const;
+    // Runs the action dialog over the hot spots a rubber band framed and
+    // carries out what the operator chose.
+    void RunSelection(QList<CEmapPointBean>& framed);
     bool AddHotSpot(COMMON_ID id, bool video, bool alarmIn, bool alarmOut, double x, double y);
     void DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots);
 

@@ -2,14 +2,27 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
+#include "face/face_batch_add_dlg.h"
+#include "face/face_custom_property.h"
+#include "face/face_import_dlg.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_list_dlg.h"
+#include "face/face_lib_member_dlg.h"
+#include "face/face_person_csv.h"
+#include "face/face_show_pictrue_wdt.h"
 #include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
 #include "widgets/page_bar.h"
+#include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
 
+#include "common/csv_writer.h"
+#include "common_util.h"
 #include "service_manager.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +38,7 @@
 namespace {
 
 const char* const kFaceInUsePicture = ":/piccommon/status/monitor_sign.png";
+constexpr int kFaceCardsPerRow = 8;
 
 } // namespace
 
@@ -116,7 +130,7 @@ void FaceLibMemeberModel::RestoreChecked()
 // ---- FaceLibForm ---------------------------------------------------------
 
 FaceLibForm::FaceLibForm(QWidget* parent)
-    : QWidget(parent)
+    : WaitTaskWidget(parent, true, false)
 {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +148,23 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_libList->setObjectName(QStringLiteral("oLibList"));
     leftColumn->addWidget(libTitle);
     leftColumn->addWidget(m_libList, 1);
+    // The attribute panel is built and kept current, but the page does not
+    // show its frame.
+    m_attributeFrame = new QFrame(left);
+    m_attributeFrame->setObjectName(QStringLiteral("frame_Attribute"));
+    auto* attributeColumn = new QVBoxLayout(m_attributeFrame);
+    attributeColumn->setContentsMargins(0, 0, 0, 0);
+    attributeColumn->setSpacing(0);
+    auto* title = new QPushButton(tr("Custom Attribute"), m_attributeFrame);
+    title->setObjectName(QStringLiteral("oTitle"));
+    title->setCheckable(true);
+    title->setChecked(true);
+    m_property = new FaceCustomProperty(m_attributeFrame);
+    m_property->setObjectName(QStringLiteral("oProperty"));
+    attributeColumn->addWidget(title);
+    attributeColumn->addWidget(m_property, 1);
+    leftColumn->addWidget(m_attributeFrame, 1);
+    m_attributeFrame->hide();
     outer->addWidget(left);
 
     auto* right = new QWidget(this);
@@ -201,6 +232,11 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(10, 4, 10, 4);
     barRow->setSpacing(6);
+    m_allChk = new CustomCheck(bar);
+    m_allChk->setObjectName(QStringLiteral("AllChk"));
+    m_allChk->SetText(tr("Select All"));
+    m_allChk->hide();
+    barRow->addWidget(m_allChk);
     m_operations = new QFrame(bar);
     auto* opsRow = new QHBoxLayout(m_operations);
     opsRow->setContentsMargins(0, 0, 0, 0);
@@ -218,19 +254,44 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_btnDel = button(tr("Delete"), 18, 80);
     m_btnImport = button(tr("Import"), 29, 100);
     m_btnExport = button(tr("Export"), 487, 80);
-    // Their dialogs come with the import, export and batch-add work.
-    for (CustomIconBtn* b : {m_btnBatchAdd, m_btnImport, m_btnExport})
-        b->hide();
+    m_btnDownload = button(tr("Generate Template"), 32, 100);
+    // Built and served, but the page does not offer it.
+    m_btnRemove = button(tr("Remove"), 0, 80);
+    m_btnRemove->SetIconFiles(QStringLiteral(":/pic/button/cancel_normal.png"),
+                              QStringLiteral(":/pic/button/cancel_active.png"), QString());
+    m_btnRemove->hide();
     barRow->addWidget(m_operations);
     barRow->addStretch();
+    m_btnPic = new QPushButton(bar);
+    m_btnPic->setObjectName(QStringLiteral("BehImageBtn"));
+    m_btnPic->setToolTip(tr("Image"));
+    m_btnTable = new QPushButton(bar);
+    m_btnTable->setObjectName(QStringLiteral("BehTableBtn"));
+    m_btnTable->setToolTip(tr("List"));
+    for (QPushButton* b : {m_btnPic, m_btnTable}) {
+        b->setFixedSize(30, 30);
+        b->setCheckable(true);
+        barRow->addWidget(b);
+    }
+    m_btnTable->setChecked(true);
     column->addWidget(bar);
+
+    m_grid = new PicTableWidget(right);
+    m_grid->setObjectName(QStringLiteral("FaceLibPicTabelWdt"));
+    m_grid->hide();
+    column->addWidget(m_grid, 1);
 
     m_table = new TableViewEx(right);
     m_table->setObjectName(QStringLiteral("tableView"));
     m_model = new FaceLibMemeberModel(m_table, &m_members, this);
     m_table->setModel(m_model);
     m_table->SetCheckable(true);
-    m_table->SetOperationButtons({OPERAT_DELETE}, FaceLibMemeberModel::COLUMN_OPERATION);
+    m_table->SetOperationButtons({OPERAT_EDIT, OPERAT_DELETE},
+                                 FaceLibMemeberModel::COLUMN_OPERATION);
+    // The view's own delegate does not draw the row's edit and delete buttons.
+    auto* delegate = new NoFocusDelegate(m_table);
+    delegate->SetView(m_table);
+    m_table->setItemDelegate(delegate);
     m_table->horizontalHeader()->setStretchLastSection(true);
     const int widths[][2] = {{0, 25}, {1, 100}, {2, 100}, {3, 120}, {8, 150}, {10, 150}};
     for (const auto& w : widths)
@@ -247,8 +308,20 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     connect(query, &QPushButton::clicked, this, &FaceLibForm::on_btnQuery_clicked);
     connect(reset, &QPushButton::clicked, this, &FaceLibForm::on_btnReset_clicked);
     connect(m_btnDel, &QPushButton::clicked, this, &FaceLibForm::on_btnDel_clicked);
+    connect(m_btnBatchAdd, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchAdd_clicked);
+    connect(m_btnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
+    connect(m_btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
+    connect(m_btnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
+    connect(m_btnRemove, &QPushButton::clicked, this, &FaceLibForm::on_btnRemove_clicked);
+    m_batchAdd = new FaceBatchAdddlg;
+    connect(m_batchAdd, &FaceBatchAdddlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
     connect(open, &QPushButton::clicked, m_libList, &FaceLibList::EnableFaceDetection);
     connect(m_table, &TableViewEx::sigItemDelete, this, &FaceLibForm::OnDelMember);
+    connect(m_table, &TableViewEx::sigDevEdit, this, &FaceLibForm::OnEditMember);
+    connect(m_btnPic, &QPushButton::clicked, this, &FaceLibForm::on_btnPic_clicked);
+    connect(m_btnTable, &QPushButton::clicked, this, &FaceLibForm::on_btnTable_clicked);
+    connect(title, &QPushButton::toggled, this, &FaceLibForm::OnoTitleclicked);
+    connect(m_allChk, QOverload<>::of(&CustomCheck::clicked), this, &FaceLibForm::OnAllChkChanged);
     connect(m_libList, &FaceLibList::query_lib, this, &FaceLibForm::OnQueryLib);
     connect(m_libList, &FaceLibList::sig_del_member_list, this, &FaceLibForm::slotDelMemberList);
     connect(m_libList, &FaceLibList::sig_del_lib, this, &FaceLibForm::slot_OnDelLib);
@@ -264,6 +337,7 @@ FaceLibForm::FaceLibForm(QWidget* parent)
 FaceLibForm::~FaceLibForm()
 {
     m_events.Detach();
+    delete m_batchAdd;
 }
 
 QRadioButton* FaceLibForm::GenderButton(int gender) const
@@ -295,10 +369,122 @@ QString FaceLibForm::IdTypeText(int idType)
     }
 }
 
+QString FaceLibForm::TemplateColumnText(int kind)
+{
+    switch (kind) {
+    case 0: return tr("Name");
+    case 1: return tr("Gender (Unidentified  Male  Female)");
+    case 2: return tr("Person ID");
+    case 3: return tr("Date of Birth");
+    case 4: return tr("Nationality");
+    case 5: return tr("Province");
+    case 6: return tr("City");
+    case 7: return tr("ID Type (ID Card  Passport  Driver's License  Other)");
+    case 8: return tr("ID No.");
+    case 10: return tr("Remarks");
+    case 11: return tr("Image Path");
+    default:
+        CServiceManager::SysLog(0, 0, 3, "FaceLibForm", __LINE__,
+                                QStringLiteral("Invalid template col [%1]").arg(kind));
+        return QString();
+    }
+}
+
+int FaceLibForm::GenderCode(const QString& text)
+{
+    return text == tr("Male") ? 1 : text == tr("Female") ? 2 : 0;
+}
+
+int FaceLibForm::IdTypeCode(const QString& text)
+{
+    if (text == tr("ID Card"))
+        return 0;
+    if (text == tr("Passport"))
+        return 2;
+    if (text == tr("Driver's License"))
+        return 3;
+    if (text == tr("IC Card"))
+        return 1;
+    return 99;
+}
+
+void FaceLibForm::on_btnDownload_clicked()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Generate Template"), CCommonUtil::GetDefaultDataPath() + tr("Template"),
+        tr("Template File(*.csv)"));
+    if (!path.isEmpty())
+        GenerateTemplate(path);
+}
+
+void FaceLibForm::GenerateTemplate(const QString& path)
+{
+    const std::list<CCustomProperty> attributes = FacePersonCsv::EnabledAttributes();
+    CsvWriter csv;
+    if (!csv.Open(path)) {
+        PageMessages::ShowPop(0, tr("Failed to open file."));
+        return;
+    }
+    csv.WriteRow(FacePersonCsv::Header(FacePersonCsv::ColumnKinds(), attributes));
+    csv.WriteRow(FacePersonCsv::SampleRow());
+    if (!csv.Commit()) {
+        PageMessages::ShowPop(0, tr("Failed to open file."));
+        return;
+    }
+    PageMessages::ShowPop(1, tr("Template generated successfully."));
+}
+
+void FaceLibForm::on_btnImport_clicked()
+{
+    QList<COMMON_ID> libIds;
+    if (!ChooseTargetLibs(libIds))
+        return;
+    FaceImportDlg import(m_currentLibId, FacePersonCsv::ColumnKinds(), this);
+    import.SetTargetLibIds(libIds);
+    import.InitResultColumns();
+    connect(&import, &FaceImportDlg::RefreshLater, m_libList, &FaceLibList::OnRefreshLater);
+    connect(&import, &FaceImportDlg::RefreshLater, this, &FaceLibForm::OnRefreshLater);
+    connect(&import, &FaceImportDlg::download_template, this, &FaceLibForm::on_btnDownload_clicked);
+    import.exec();
+}
+
+void FaceLibForm::on_btnBatchExport_clicked()
+{
+    if (m_currentLibId == -1)
+        return;
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export Face Info"), CCommonUtil::GetDefaultDataPath() + tr("Face Info"),
+        tr("Face Info(*.csv)"));
+    if (!path.isEmpty())
+        ExportTo(path);
+}
+
+void FaceLibForm::ExportTo(const QString& path)
+{
+    if (m_currentLibId == -1)
+        return;
+    CAlarmQueryCond cond = BuildQueryCond();
+    cond.pageSize = 1;
+    cond.startIndex = 0;
+    unsigned int total = 0;
+    if (const int rc = svc()->FaceQueryElement(m_currentLibId, cond, total)) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    StartTask(new ExportFaceInfoThread(path, m_currentLibId, int(total), cond));
+}
+
+void FaceLibForm::OnTaskFinished(int result, TaskThread*)
+{
+    if (result != 0)
+        PageMessages::ShowError(result);
+}
+
 void FaceLibForm::SetManageMode(bool manage)
 {
     m_manageMode = manage;
     if (!manage) {
+        m_attributeFrame->hide();
         m_operations->hide();
         m_table->setColumnHidden(FaceLibMemeberModel::COLUMN_OPERATION, true);
     }
@@ -309,14 +495,30 @@ void FaceLibForm::ResetQuery()
     m_currentLibId = -1;
     m_members.clear();
     m_total = 0;
+    m_allChk->SetChecked(false);
     RefreshMemberView();
     m_libList->ResetTree();
+    m_property->RefreshList();
+}
+
+bool FaceLibForm::IsPictureMode() const
+{
+    return m_btnPic->isChecked();
+}
+
+QList<qint64> FaceLibForm::CheckedIdsOfView() const
+{
+    if (!IsPictureMode())
+        return m_model->GetCheckedIds();
+    QList<qint64> ids;
+    m_grid->GetCheckedKeys(ids);
+    return ids;
 }
 
 void FaceLibForm::GetCheckedMembers(QList<CFaceInfo>& members) const
 {
     members.clear();
-    const QList<qint64> checked = m_model->GetCheckedIds();
+    const QList<qint64> checked = CheckedIdsOfView();
     for (const CFaceInfo& f : m_members)
         if (checked.contains(f.id))
             members.append(f);
@@ -324,6 +526,11 @@ void FaceLibForm::GetCheckedMembers(QList<CFaceInfo>& members) const
 
 void FaceLibForm::UncheckAll()
 {
+    if (IsPictureMode()) {
+        m_grid->SetAllChecked(false);
+        m_allChk->SetChecked(false);
+        return;
+    }
     m_model->ClearChecked();
     m_model->RefreshModel();
 }
@@ -465,7 +672,141 @@ void FaceLibForm::QueryMembers()
 void FaceLibForm::RefreshMemberView()
 {
     m_model->RestoreChecked();
+    if (IsPictureMode()) {
+        FillPictureGrid();
+        m_grid->SetCheckedKeys(m_model->KeptSelection());
+        m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
+    } else {
+        m_model->RefreshModel();
+    }
+}
+
+void FaceLibForm::FillPictureGrid()
+{
+    m_grid->clear();
+    m_allChk->SetChecked(false);
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(kFaceCardsPerRow);
+    for (int i = 0; i < m_members.size(); ++i) {
+        const int row = i / kFaceCardsPerRow;
+        const int column = i % kFaceCardsPerRow;
+        if (column == 0)
+            m_grid->insertRow(row);
+        CFaceInfo& member = m_members[i];
+        auto* card = new FaceShowPictrueWdt(member.id, true, true, false, 0, m_grid);
+        card->slot_OnFaceInfoEdit(member);
+        connect(card, &FaceShowPictrueWdt::sig_editFaceInfo, this,
+                &FaceLibForm::slot_OnEditFaceInfo);
+        connect(card, &FaceShowPictrueWdt::checkStateChanged, this,
+                &FaceLibForm::OnPicCheckStateChanged);
+        connect(card, &FaceShowPictrueWdt::sig_delFaceShowPictrue, this,
+                &FaceLibForm::slot_OnDelFaceInfo);
+        m_grid->setCellWidget(row, column, card);
+    }
+    m_grid->setRowCount((m_members.size() + kFaceCardsPerRow - 1) / kFaceCardsPerRow);
+    m_grid->resizeRowsToContents();
+    m_grid->resizeColumnsToContents();
+}
+
+void FaceLibForm::on_btnPic_clicked()
+{
+    const QList<qint64> checked = m_model->GetCheckedIds();
+    m_btnPic->setChecked(true);
+    m_btnTable->setChecked(false);
+    m_grid->show();
+    m_allChk->show();
+    m_table->hide();
+    FillPictureGrid();
+    m_grid->SetCheckedKeys(checked);
+    m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
+}
+
+void FaceLibForm::on_btnTable_clicked()
+{
+    QList<qint64> checked;
+    m_grid->GetCheckedKeys(checked);
+    m_btnTable->setChecked(true);
+    m_btnPic->setChecked(false);
+    m_table->show();
+    m_grid->hide();
+    m_allChk->hide();
+    m_model->SetCheckedIds(checked);
+    m_model->UpdateAllChecked();
     m_model->RefreshModel();
+}
+
+void FaceLibForm::OnPicCheckStateChanged()
+{
+    m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
+    QList<qint64> checked = m_model->GetCheckedIds();
+    m_grid->UpdateCheckedKeys(checked);
+    m_model->SetCheckedIds(checked);
+}
+
+void FaceLibForm::OnAllChkChanged()
+{
+    m_grid->SetAllChecked(m_allChk->IsChecked());
+    QList<qint64> checked = m_model->GetCheckedIds();
+    m_grid->UpdateCheckedKeys(checked);
+    m_model->SetCheckedIds(checked);
+}
+
+void FaceLibForm::OnoTitleclicked(bool checked)
+{
+    m_property->setVisible(checked);
+}
+
+int FaceLibForm::FindCheckedRow() const
+{
+    // The table checks the pressed row before it reports an operation button.
+    const QList<qint64> checked = m_model->GetCheckedIds();
+    for (int row = 0; row < m_members.size(); ++row)
+        if (checked.contains(m_members.at(row).id))
+            return row;
+    return -1;
+}
+
+void FaceLibForm::OnEditMember()
+{
+    const int row = FindCheckedRow();
+    if (row < 0)
+        return;
+    FaceLibMemberDlg dialog(&m_members[row], FaceLibMemberDlg::MODE_EDIT, this);
+    dialog.exec();
+}
+
+void FaceLibForm::CheckOnly(COMMON_ID id)
+{
+    m_model->ClearChecked();
+    m_grid->SetAllChecked(false);
+    m_model->SetCheckedIds({id});
+    m_grid->SetCheckedKeys({id});
+    m_allChk->SetChecked(m_members.size() == 1);
+}
+
+void FaceLibForm::slot_OnEditFaceInfo(COMMON_ID id)
+{
+    const auto it = std::find_if(m_members.begin(), m_members.end(),
+                                 [id](const CFaceInfo& f) { return f.id == id; });
+    if (it == m_members.end()) {
+        PageMessages::ShowBox(tr("No matches found."));
+        return;
+    }
+    CheckOnly(id);
+    CFaceInfo copy = *it;
+    FaceLibMemberDlg dialog(&copy, FaceLibMemberDlg::MODE_EDIT, this);
+    // A saved edit comes back by the library's event: that reload keeps the page.
+    m_resetPage = dialog.exec() != QDialog::Accepted;
+}
+
+void FaceLibForm::slot_OnDelFaceInfo(COMMON_ID id)
+{
+    const auto it = std::find_if(m_members.begin(), m_members.end(),
+                                 [id](const CFaceInfo& f) { return f.id == id; });
+    if (it == m_members.end())
+        return;
+    CheckOnly(id);
+    AskDeleteMember(*it);
 }
 
 void FaceLibForm::slotPageChanged(int, int)
@@ -528,7 +869,7 @@ void FaceLibForm::on_btnDel_clicked()
             0, tr("This face library is in use for monitoring and cannot be edited."));
         return;
     }
-    const QList<qint64> checked = m_model->GetCheckedIds();
+    const QList<qint64> checked = CheckedIdsOfView();
     if (checked.isEmpty()) {
         PageMessages::ShowPop(0, tr("Please select at least one item."));
         return;
@@ -543,10 +884,14 @@ void FaceLibForm::on_btnDel_clicked()
 
 void FaceLibForm::OnDelMember()
 {
-    const int row = m_table->GetHoverRow();
-    if (row < 0 || row >= m_members.size())
+    const int row = FindCheckedRow();
+    if (row < 0)
         return;
-    const CFaceInfo& member = m_members.at(row);
+    AskDeleteMember(m_members.at(row));
+}
+
+void FaceLibForm::AskDeleteMember(const CFaceInfo& member)
+{
     if (member.inUse) {
         PageMessages::ShowPop(0, tr("The face is in use for monitoring and cannot be deleted."));
         return;
@@ -556,7 +901,8 @@ void FaceLibForm::OnDelMember()
     const int page = m_pageBar->GetCurrentPage();
     if (page > 1 && m_members.size() == 1)
         m_pageBar->SetCurrentPage(page - 1);
-    DeleteMembers({member.id});
+    const COMMON_ID id = member.id;
+    DeleteMembers({id});
 }
 
 void FaceLibForm::DeleteMembers(const std::list<long long>& ids)
@@ -581,6 +927,89 @@ void FaceLibForm::DeleteMembers(const std::list<long long>& ids)
     m_model->SetCheckedIds(checked);
     m_model->UpdateAllChecked();
     PageMessages::ShowBatchResult(results);
+}
+
+bool FaceLibForm::ChooseTargetLibs(QList<COMMON_ID>& libIds)
+{
+    if (svc()->isFaceLibMonitor(m_currentLibId)) {
+        PageMessages::ShowBox(
+            tr("This face library is in use for monitoring and cannot be edited."));
+        return false;
+    }
+    FaceLibListDlg choose(m_currentLibId);
+    choose.SetStyleType(0);
+    if (choose.exec() != QDialog::Accepted)
+        return false;
+    choose.GetCheckedLibIds(libIds);
+    return true;
+}
+
+void FaceLibForm::on_btnBatchAdd_clicked()
+{
+    QList<COMMON_ID> libIds;
+    if (!ChooseTargetLibs(libIds))
+        return;
+    m_batchAdd->SetTargetLibs(libIds);
+    m_batchAdd->exec();
+}
+
+void FaceLibForm::on_btnRemove_clicked()
+{
+    if (svc()->isFaceLibMonitor(m_currentLibId)) {
+        PageMessages::ShowBox(tr(
+            "This face library is in use for monitoring and you cannot remove face(s) from it."));
+        return;
+    }
+    const QList<qint64> checked = CheckedIdsOfView();
+    if (checked.isEmpty()) {
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
+        return;
+    }
+    if (PageMessages::AskYesNo(tr("Do you want to remove face(s) from the library?")) != 1)
+        return;
+    std::list<CBatchTaskResult> results;
+    for (qint64 id : checked) {
+        CBatchTaskResult r;
+        r.lId = id;
+        results.push_back(r);
+    }
+    std::list<long long> ids(checked.begin(), checked.end());
+    if (const int rc = svc()->FaceWipeFaceCancel(ids, m_currentLibId, results)) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    PageMessages::ShowBatchResult(results);
+}
+
+void FaceLibForm::slot_OnWipeFaceLib(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds)
+{
+    if (memberIds.isEmpty()) {
+        for (qint64 id : CheckedIdsOfView())
+            memberIds.append(id);
+    } else if (libIds.isEmpty()) {
+        if (m_currentLibId == SvcFaceLibs::kRootLibraryId)
+            return;
+        if (m_currentLibId != -1)
+            libIds.append(m_currentLibId);
+    }
+    for (COMMON_ID libId : QList<COMMON_ID>(libIds)) {
+        CFaceLibInfo info;
+        svc()->FaceGetLibInfo(libId, info);
+        if (info.inUse)
+            libIds.removeAll(libId);
+    }
+    const std::list<long long> members(memberIds.begin(), memberIds.end());
+    for (COMMON_ID libId : libIds) {
+        std::list<CBatchTaskResult> results;
+        for (long long id : members) {
+            CBatchTaskResult r;
+            r.lId = id;
+            results.push_back(r);
+        }
+        std::list<long long> request = members;
+        if (svc()->FaceWipeFaceInfo(request, libId, results) != 0)
+            PageMessages::ShowBatchResult(results);
+    }
 }
 
 #include "moc_face_lib_form.cpp"

@@ -2,10 +2,13 @@
 
 // The face library page: the libraries of the face-capable devices in a tree
 // on the left, and on the right the chosen library's persons page by page in
-// a table, searched by name, ID number and gender. Check marks are kept by
-// person id across the pages of one library. The page reloads when the
-// library reports changes to its persons or to the monitoring tasks.
+// a table or as picture cards, searched by name, ID number and gender. Check
+// marks are kept by person id across the pages of one library and across
+// both views. Persons are edited, deleted, batch added, imported and
+// exported from here. The page reloads when the library reports changes to
+// its persons or to the monitoring tasks.
 
+#include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
 #include "widgets/model_ex.h"
@@ -17,8 +20,13 @@
 #include <QWidget>
 
 class CommonPageWdt;
+class CustomCheck;
 class CustomIconBtn;
+class FaceBatchAdddlg;
+class FaceCustomProperty;
 class FaceLibList;
+class PicTableWidget;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 class TableViewEx;
@@ -54,7 +62,7 @@ private:
     QList<COMMON_ID> m_kept;
 };
 
-class FaceLibForm : public QWidget
+class FaceLibForm : public WaitTaskWidget
 {
     Q_OBJECT
 
@@ -72,6 +80,14 @@ public:
 
     static QString GenderText(int gender);
     static QString IdTypeText(int idType);
+    // Header texts of the face-person file's columns, and texts back to codes.
+    static QString TemplateColumnText(int kind);
+    static int GenderCode(const QString& text);
+    static int IdTypeCode(const QString& text);
+
+    // The template and the export to a chosen file (the buttons ask for it).
+    void GenerateTemplate(const QString& path);
+    void ExportTo(const QString& path);
 
     COMMON_ID CurrentLibId() const { return m_currentLibId; }
     const QList<CFaceInfo>& Members() const { return m_members; }
@@ -83,23 +99,52 @@ public:
     QLineEdit* IdEdit() const { return m_idEdit; }
     QRadioButton* GenderButton(int gender) const; // 0 all, 1 male, 2 female
     CustomIconBtn* DeleteButton() const { return m_btnDel; }
+    CustomIconBtn* BatchAddButton() const { return m_btnBatchAdd; }
+    CustomIconBtn* ExportButton() const { return m_btnExport; }
+    CustomIconBtn* ImportButton() const { return m_btnImport; }
+    CustomIconBtn* RemoveButton() const { return m_btnRemove; }
+    CustomIconBtn* TemplateButton() const { return m_btnDownload; }
+    FaceBatchAdddlg* BatchAddDialog() const { return m_batchAdd; }
+    QPushButton* PictureButton() const { return m_btnPic; }
+    QPushButton* TableButton() const { return m_btnTable; }
+    PicTableWidget* PictureGrid() const { return m_grid; }
+    CustomCheck* SelectAll() const { return m_allChk; }
+    FaceCustomProperty* AttributePanel() const { return m_property; }
+    bool IsPictureMode() const;
 
 public slots:
+    void OnPicCheckStateChanged();
+    void OnEditMember();
     void OnQueryLib(COMMON_ID id);
     // An import runs (busy) or ended; refresh reloads once it is over.
     void OnRefreshLater(bool busy, bool refresh);
     void on_btnQuery_clicked();
     void on_btnReset_clicked();
     void on_btnDel_clicked();
+    void on_btnBatchAdd_clicked();
+    void on_btnRemove_clicked();
+    void on_btnDownload_clicked();
+    void on_btnImport_clicked();
+    void on_btnBatchExport_clicked();
+    void slot_OnWipeFaceLib(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds);
     void OnDelMember();
     void slotDelMemberList();
     void slot_OnDelLib(COMMON_ID id);
     void slotRefreshNotesStatus();
     void slotPageChanged(int start, int perPage);
     void slotPageComboChange();
+    void on_btnPic_clicked();
+    void on_btnTable_clicked();
+    void OnoTitleclicked(bool checked);
+    void OnAllChkChanged();
+    void slot_OnEditFaceInfo(COMMON_ID id);
+    void slot_OnDelFaceInfo(COMMON_ID id);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // An export that could not write its file says so.
+    using WaitTaskWidget::OnTaskFinished;
+    void OnTaskFinished(int result, TaskThread* thread) override;
 
 signals:
     void sig_show_event();
@@ -112,6 +157,16 @@ private:
     void QueryMembers();
     CAlarmQueryCond BuildQueryCond() const;
     void RefreshMemberView();
+    void FillPictureGrid();
+    // "Batch Add" and "Import": the libraries that receive the persons,
+    // unless the shown library is in use or the operator cancels.
+    bool ChooseTargetLibs(QList<COMMON_ID>& libIds);
+    int FindCheckedRow() const;
+    // The ids checked on this page in the view shown: the cards' or the rows'.
+    QList<qint64> CheckedIdsOfView() const;
+    // Only the member's row and card stay checked.
+    void CheckOnly(COMMON_ID id);
+    void AskDeleteMember(const CFaceInfo& member);
     void DeleteMembers(const std::list<long long>& ids);
 
     FaceLibList* m_libList = nullptr;
@@ -126,9 +181,18 @@ private:
     CustomIconBtn* m_btnDel = nullptr;
     CustomIconBtn* m_btnImport = nullptr;
     CustomIconBtn* m_btnExport = nullptr;
+    CustomIconBtn* m_btnDownload = nullptr;
+    CustomIconBtn* m_btnRemove = nullptr;
     TableViewEx* m_table = nullptr;
     CommonPageWdt* m_pageBar = nullptr;
     FaceLibMemeberModel* m_model = nullptr;
+    PicTableWidget* m_grid = nullptr;
+    CustomCheck* m_allChk = nullptr;
+    QPushButton* m_btnPic = nullptr;
+    QPushButton* m_btnTable = nullptr;
+    QWidget* m_attributeFrame = nullptr;
+    FaceCustomProperty* m_property = nullptr;
+    FaceBatchAdddlg* m_batchAdd = nullptr;
 
     bool m_manageMode = true;
     bool m_busy = false;

@@ -1,5 +1,6 @@
 #include "frame/frame.h"
 
+#include "access_ctrl/access_ctrl_form.h"
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_host_form.h"
 #include "alarm/alarm_linkage_form.h"
@@ -8,6 +9,7 @@
 #include "alarm/alarmrecord_form.h"
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
+#include "audio/audio_form.h"
 #include "common/client_log.h"
 #include "common/ini_store.h"
 #include "common/service.h"
@@ -38,6 +40,7 @@
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
+#include "passenger/passenger_form.h"
 #include "playback/playback_form.h"
 #include "schedule/recplan_form.h"
 #include "service_manager.h"
@@ -364,11 +367,21 @@ PageForm* Frame::createPage(int page)
         return new AlarmHostForm;
     if (page == TAB_PAGE_EMAP)
         return new MapForm;
+    if (page == TAB_PAGE_AUDIO)
+        return new AudioForm;
+    if (page == TAB_PAGE_PASSENGER) {
+        auto* passenger = new PassengerForm;
+        connect(passenger, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
+                Qt::UniqueConnection);
+        return passenger;
+    }
     // The "Operation" tab keeps a plain page until the wall canvas is there.
     if (page == TAB_PAGE_WALL)
         return new WallForm(new PlainPageForm(page));
     if (page == TAB_PAGE_WALL_CONFIG)
         return new WallConfigForm;
+    if (page == TAB_PAGE_ACCESS_CTRL)
+        return new AccessCtrlForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,

@@ -91,6 +91,13 @@ bool PaneAudio::ConfirmAudioConflicts(int mode)
     }
     if (mode != 1)
         return true;
+    return ConfirmTalkOver(info, [this](const QString& text) { m_pane.ShowPopup(0, text); });
+}
+
+bool PaneAudio::ConfirmTalkOver(const CVoiceStateInfo& info,
+                                const std::function<void(const QString&)>& showError)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
     if (info.bBroadcastOn && !info.broadcastChns.empty()) {
         if (MyMessagBox::ShowMessage(1, tr("Broadcast is in use. Stop now?")) != 1)
             return false;
@@ -106,7 +113,7 @@ bool PaneAudio::ConfirmAudioConflicts(int mode)
         CChannelBean channel;
         const int rc = svc->GetChnInfo(info.lAudioChnId, channel);
         if (rc != 0) {
-            m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            showError(TxtErrCode::GetInstance()->GetErrText(rc));
             return false;
         }
         question =

@@ -9,7 +9,11 @@
 
 #include "app/client_types.h"
 
+#include "svc_pane_tools.h"
+
 #include <QObject>
+
+#include <functional>
 
 class PaneContext;
 
@@ -28,6 +32,11 @@ public:
     // Asks the operator about audio in the way of the pane's sound (mode 0)
     // or two-way audio (mode 1); true = go ahead.
     bool ConfirmAudioConflicts(int mode);
+    // Asks the operator about a broadcast or a pane's sound that two-way
+    // audio would end; true = go ahead. A pane-sound channel that cannot be
+    // looked up goes to showError and stops the start.
+    static bool ConfirmTalkOver(const CVoiceStateInfo& info,
+                                const std::function<void(const QString&)>& showError);
     // Two-way audio with a channel, for the intercom page.
     void StartIntercom(CHN_ID channel);
     void StopIntercom();

@@ -1,19 +1,20 @@
 #pragma once
 
-// "Splice Screens": joins rectangles of a wall's screens into windows. The
-// result is one window per spliced area and one per screen left alone, in
-// the order of their top-left screens.
+// "Splice Screens": the screens of a wall's current scene in a grid, where
+// rectangles of bound screens are spliced into one window or taken apart.
+// Mode 1 changes the wall's windows through the library on OK; mode 2 only
+// computes them for the caller (GetSceneWnds).
 
 #include "dialogs/dialog_ex.h"
 #include "svc_beans_wall.h"
 
-#include <QRect>
-#include <QVector>
-
 #include <list>
 
-class QTableWidget;
-class QPushButton;
+class CustomComBtn;
+class CustomMainBtn;
+class QLabel;
+class WallLayout;
+class WallWnd;
 
 class WallSplitDlg : public DialogEx
 {
@@ -22,24 +23,25 @@ public:
     WallSplitDlg(CVideoWallScene& scene, int mode, QWidget* parent = nullptr);
 
     void GetSceneWnds(std::list<CVideoWallSceneWndInfo>& out) const;
+    void UpdateSpliceButtons();
 
-    // Spliced areas in screen cells (column, row, columns, rows).
-    QVector<QRect> Areas() const { return m_areas; }
-    QTableWidget* Grid() const { return m_grid; }
-    // Joins the selected screens into one window; false (with a message)
-    // when the selection cuts through an area already spliced.
-    bool SpliceSelection();
-    void UnspliceSelection();
+    WallWnd* Grid() const { return oWallWnd; }
+    WallLayout* ButtonBar() const { return oConfigCtrl; }
+
+public slots:
+    // OK stays open when the library refused a window change, with its error shown.
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
+    void OnSelWndChanged();
+    void OnSplice();
+    void OnUnsplice();
 
 private:
-    void Redraw();
-    QRect SelectedCells() const;
-
+    CVideoWallInfo m_wall;
     int m_mode = 0;
-    int m_cols = 1;
-    int m_rows = 1;
-    QVector<QRect> m_areas;
-    QTableWidget* m_grid = nullptr;
-    QPushButton* btnSplice = nullptr;
-    QPushButton* btnUnsplice = nullptr;
+    WallWnd* oWallWnd = nullptr;
+    WallLayout* oConfigCtrl = nullptr;
+    QLabel* m_tip = nullptr;
+    CustomMainBtn* btnOK = nullptr;
+    CustomComBtn* btnCancel = nullptr;
 };

@@ -4,9 +4,12 @@
 #include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
+#include "wall/wall_pane_status.h"
 
 #include "service_manager.h"
 
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -19,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,19 +61,24 @@ WallCfgPane::WallCfgPane(int row, int col, QWidget* parent)
     inner->addWidget(m_label);
     inner->addStretch();
     setAcceptDrops(true);
-    m_btnClose = new QPushButton(this);
-    m_btnClose->setObjectName(QStringLiteral("btnClose"));
-    m_btnClose->hide();
-    connect(m_btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
-    PlaceCloseButton();
+    m_status = new WallPaneStatus(this);
+    connect(m_status->btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
+    m_status->btnClose->show();
+    m_status->hide();
+    PlaceStatusStrip();
     UpdateStyle();
     setMinimumSize(24, 24);
     m_events.Attach({EVENT_GROUP_DECODER});
 }
 
-void WallCfgPane::PlaceCloseButton()
+QPushButton* WallCfgPane::CloseButton() const
 {
-    m_btnClose->setGeometry(width() - 17, 1, 16, 16);
+    return m_status->btnClose;
+}
+
+void WallCfgPane::PlaceStatusStrip()
+{
+    m_status->setGeometry(width() - 17, 1, 16, 16);
 }
 
 void WallCfgPane::UpdateStyle()
@@ -78,14 +88,15 @@ void WallCfgPane::UpdateStyle()
                                                : QStringLiteral("border: 1px solid #000000;"))
                                .arg(m_bound ? QStringLiteral("background-color: #131314;")
                                             : QStringLiteral("background-color: #333333;")));
+    m_status->labelAlarming->hide();
+    m_status->btnAlarm->hide();
     m_label->setText(m_text);
     m_label->setToolTip(m_text);
 }
 
 void WallCfgPane::HideCloseButton()
 {
-    m_closeAllowed = false;
-    m_btnClose->hide();
+    m_status->btnClose->hide();
 }
 
 QString WallCfgPane::GetBindText() const
@@ -100,8 +111,11 @@ QString WallCfgPane::GetBindText() const
         return tr("Channel Offline");
     CDeviceBean dev;
     svc()->DevGetElement(chn.deviceId, dev);
-    return QStringLiteral("%1:%2").arg(QString::fromStdString(dev.name),
-                                       QString::fromStdString(chn.name));
+    QString text = QStringLiteral("%1:%2").arg(QString::fromStdString(dev.name),
+                                               QString::fromStdString(chn.name));
+    for (const WallCfgPane* member : m_members)
+        text += QLatin1Char('+') + member->GetBindText();
+    return text;
 }
 
 void WallCfgPane::BindChannel(bool bind, CHN_ID chn)
@@ -134,9 +148,14 @@ void WallCfgPane::BindChannel(bool bind, CHN_ID chn)
 
 void WallCfgPane::OnClose()
 {
+    // On a spliced screen the first click undoes the splice, the binding stays.
+    if (!m_members.isEmpty()) {
+        emit unsplice_window(this);
+        return;
+    }
     m_selected = true;
     UpdateStyle();
-    m_btnClose->hide();
+    m_status->hide();
     emit pane_selected(this, false);
     BindChannel(false, m_chn);
 }
@@ -153,6 +172,8 @@ void WallCfgPane::mousePressEvent(QMouseEvent* event)
 {
     m_selected = true;
     UpdateStyle();
+    if (m_chn != -1)
+        emit sig_startpos(m_row, m_col);
     const bool multi = event->button() == Qt::LeftButton
                        && QGuiApplication::keyboardModifiers() == Qt::ControlModifier;
     emit pane_selected(this, multi);
@@ -161,20 +182,26 @@ void WallCfgPane::mousePressEvent(QMouseEvent* event)
 void WallCfgPane::enterEvent(QEvent* event)
 {
     QWidget::enterEvent(event);
-    if (m_bound && m_closeAllowed)
-        m_btnClose->show();
+    if (m_bound)
+        m_status->show();
 }
 
 void WallCfgPane::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    m_btnClose->hide();
+    m_status->hide();
 }
 
 void WallCfgPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    PlaceCloseButton();
+    PlaceStatusStrip();
+}
+
+void WallCfgPane::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    PlaceStatusStrip();
 }
 
 void WallCfgPane::dragEnterEvent(QDragEnterEvent* event)
@@ -193,8 +220,10 @@ void WallCfgPane::dragEnterEvent(QDragEnterEvent* event)
 void WallCfgPane::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (data->property("type").toInt() == kCfgGridDrag)
+    if (data->property("type").toInt() == kCfgGridDrag) {
+        emit sig_endpos(m_row, m_col);
         return;
+    }
     m_selected = true;
     UpdateStyle();
     if (data->property("lNodeType").toInt() == kCfgOutputNode) {
@@ -261,6 +290,9 @@ void WallWnd::SetWall(const CVideoWallInfo& wall)
             connect(cell, &WallCfgPane::pane_selected, this, &WallWnd::OnCfgPaneSelected);
             connect(cell, &WallCfgPane::pane_selected, this, &WallWnd::select_changed);
             connect(cell, &WallCfgPane::bind_status_changed, this, &WallWnd::bind_status_changed);
+            connect(cell, &WallCfgPane::unsplice_window, this, &WallWnd::RestoreSplicedScreen);
+            connect(cell, &WallCfgPane::sig_startpos, this, &WallWnd::OnStartPos);
+            connect(cell, &WallCfgPane::sig_endpos, this, &WallWnd::OnEndPos);
             m_grid->addWidget(cell, r, c);
             cell->SetChannel(bind != m_wall.mapBind.end() ? bind->second.lChnId : -1);
             cell->SetScreenNo(n);
@@ -268,8 +300,6 @@ void WallWnd::SetWall(const CVideoWallInfo& wall)
             cell->SetText(cell->GetBindText());
             cell->SetBound(cell->Channel() != -1);
             cell->UpdateStyle();
-            if (!m_edit)
-                cell->HideCloseButton();
             m_cells[r][c] = cell;
         }
     }
@@ -318,10 +348,16 @@ void WallWnd::OnCfgPaneSelected(WallCfgPane* pane, bool multi)
     if (!pane)
         return;
     if (m_selection.contains(pane)) {
+        if (m_dragging)
+            return;
         m_selection.removeOne(pane);
         pane->SetSelected(false);
         pane->UpdateStyle();
         return;
+    }
+    if (m_dragging) {
+        pane->SetSelected(true);
+        pane->UpdateStyle();
     }
     m_selection.append(pane);
 }
@@ -364,8 +400,11 @@ void WallWnd::UnbindAll()
     for (int r = 0; r < m_prevRows; ++r)
         for (int c = 0; c < m_prevCols; ++c)
             if (WallCfgPane* cell = m_cells[r][c])
-                if (cell->Channel() != -1)
+                if (cell->Channel() != -1) {
+                    if (!cell->Members().isEmpty())
+                        RestoreSplicedScreen(cell);
                     cell->BindChannel(false, cell->Channel());
+                }
 }
 
 void WallWnd::AutoBind(std::list<CHN_ID>& channels)
@@ -403,6 +442,388 @@ void WallWnd::GetFormatMap(std::map<long long, int>& map) const
             if (cell && cell->Channel() != -1 && cell->VideoFmt() != VIDEO_FMT_NONE
                 && cell->VideoFmt() != m_wall.nVideoFmt)
                 map.emplace(cell->ScreenNo(), cell->VideoFmt());
+}
+
+void WallWnd::RefreshPane(WallCfgPane* pane)
+{
+    pane->SetText(pane->GetBindText());
+    pane->SetBound(pane->Channel() != -1);
+    pane->UpdateStyle();
+}
+
+void WallWnd::OnStartPos(int row, int col)
+{
+    if (row < 0 || col < 0 || row >= kMaxSide || col >= kMaxSide) {
+        UiLog(3, "UI/wall_wnd", __LINE__,
+              QStringLiteral("Invalid param (row: %1, col: %2)").arg(row).arg(col));
+        return;
+    }
+    m_dragStartRow = row;
+    m_dragStartCol = col;
+    m_dragging = false;
+}
+
+void WallWnd::OnEndPos(int row, int col)
+{
+    if (!m_dragging)
+        return;
+    const int rows = qBound(0, m_wall.nRows, kMaxSide);
+    const int cols = qBound(0, m_wall.nCols, kMaxSide);
+    WallCfgPane* end = row >= 0 && col >= 0 && row < rows && col < cols ? m_cells[row][col]
+                                                                        : nullptr;
+    if (end && end->Channel() != -1) {
+        m_dragEndRow = row;
+        m_dragEndCol = col;
+        if (m_dragStartRow == -1 || m_dragStartCol == -1 || m_dragEndRow == -1
+            || m_dragEndCol == -1) {
+            UiLog(3, "UI/wall_wnd", __LINE__,
+                  QStringLiteral(
+                      "Invalid param (start row: %1, start col: %2, end row: %3, end col: %4)")
+                      .arg(m_dragStartRow)
+                      .arg(m_dragStartCol)
+                      .arg(m_dragEndRow)
+                      .arg(m_dragEndCol));
+        } else if (m_edit) {
+            if (m_dragStartRow != m_dragEndRow || m_dragStartCol != m_dragEndCol)
+                SwapPanes(m_dragStartRow, m_dragStartCol, m_dragEndRow, m_dragEndCol);
+        } else {
+            for (int r = qMin(m_dragStartRow, row); r <= qMax(m_dragStartRow, row); ++r)
+                for (int c = qMin(m_dragStartCol, col); c <= qMax(m_dragStartCol, col); ++c)
+                    if (WallCfgPane* cell = Pane(r, c))
+                        if (cell->Channel() != -1)
+                            OnCfgPaneSelected(cell, true);
+            emit select_changed();
+        }
+    }
+    m_dragStartRow = -1;
+    m_dragStartCol = -1;
+    m_dragging = false;
+}
+
+void WallWnd::SwapPanes(int startRow, int startCol, int endRow, int endCol)
+{
+    if (qMax(qMax(startRow, startCol), qMax(endRow, endCol)) >= kMaxSide) {
+        UiLog(3, "UI/wall_wnd", __LINE__,
+              QStringLiteral("Invalid param (start row: %1, start col: %2, end row: %3, end col: "
+                             "%4)")
+                  .arg(startRow)
+                  .arg(startCol)
+                  .arg(endRow)
+                  .arg(endCol));
+        return;
+    }
+    WallCfgPane* a = m_cells[startRow][startCol];
+    WallCfgPane* b = m_cells[endRow][endCol];
+    if (!a || !b)
+        return;
+    // The channel travels with the cell, the screen number stays with the
+    // place: the two screens exchange their bindings.
+    m_cells[startRow][startCol] = b;
+    m_cells[endRow][endCol] = a;
+    m_grid->removeWidget(a);
+    m_grid->removeWidget(b);
+    m_grid->addWidget(b, startRow, startCol);
+    m_grid->addWidget(a, endRow, endCol);
+    const qint64 n = a->ScreenNo();
+    a->SetScreenNo(b->ScreenNo());
+    b->SetScreenNo(n);
+    a->SetPlace(endRow, endCol);
+    b->SetPlace(startRow, startCol);
+    RefreshPane(a);
+    RefreshPane(b);
+    emit bind_status_changed();
+}
+
+void WallWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging) {
+        m_dragging = true;
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setProperty("type", kCfgGridDrag);
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction);
+        drag->deleteLater();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void WallWnd::InsertSorted(QMap<int, QList<int>>& map, int key, int value)
+{
+    auto it = map.find(key);
+    if (it == map.end()) {
+        map.insert(key, QList<int>{value});
+        return;
+    }
+    QList<int>& list = it.value();
+    const auto pos = std::upper_bound(list.begin(), list.end(), value);
+    list.insert(pos, value);
+}
+
+bool WallWnd::IsMatrix(QMap<int, QList<int>>& map, int& count)
+{
+    if (map.isEmpty()) {
+        count = 0;
+        return true;
+    }
+    const QList<int>& ref = map.first();
+    if (ref.isEmpty())
+        return false;
+    for (int i = 1; i < ref.size(); ++i)
+        if (ref.at(i) != ref.at(i - 1) + 1)
+            return false;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (it.value() != ref)
+            return false;
+    count = ref.size();
+    return true;
+}
+
+void WallWnd::SpliceSelected()
+{
+    auto warn = [](const QString& text) { PopInfo::GetInstance()->ShowMsg(PopMsg(0, text)); };
+    if (m_selection.size() < 2) {
+        warn(tr("Please select more than one screen to splice."));
+        return;
+    }
+    QMap<int, QList<int>> byRow;
+    QMap<int, QList<int>> byCol;
+    int top = kMaxSide;
+    int left = kMaxSide;
+    for (WallCfgPane* cell : qAsConst(m_selection)) {
+        if (!cell) {
+            UiLog(3, "UI/wall_wnd", __LINE__, QStringLiteral("pScreen is null"));
+            return;
+        }
+        if (!cell->Members().isEmpty()) {
+            warn(tr("Please select screen which is not spliced."));
+            return;
+        }
+        if (cell->Channel() == -1) {
+            warn(tr("Please select screens bound to channels of same DC."));
+            return;
+        }
+        InsertSorted(byRow, cell->Row(), cell->Col());
+        InsertSorted(byCol, cell->Col(), cell->Row());
+        top = qMin(top, cell->Row());
+        left = qMin(left, cell->Col());
+    }
+    int cols = 0;
+    int rows = 0;
+    if (!IsMatrix(byRow, cols) || !IsMatrix(byCol, rows)) {
+        warn(tr("Please select matrix of screen to splice."));
+        return;
+    }
+    SpliceScreens(top, left, cols, rows);
+    ClearSelection();
+}
+
+void WallWnd::SpliceScreens(int row, int col, int cols, int rows)
+{
+    WallCfgPane* master = Pane(row, col);
+    if (!master || cols < 1 || rows < 1)
+        return;
+    master->SetSpans(cols, rows);
+    for (int r = row; r < row + rows; ++r)
+        for (int c = col; c < col + cols; ++c) {
+            WallCfgPane* cell = Pane(r, c);
+            if (!cell)
+                continue;
+            m_grid->removeWidget(cell);
+            if (cell != master) {
+                cell->hide();
+                master->Members().append(cell);
+            }
+        }
+    m_grid->addWidget(master, row, col, rows, cols);
+    RefreshPane(master);
+}
+
+void WallWnd::RestoreSplicedScreen(WallCfgPane* pane)
+{
+    int row = -1;
+    int col = -1;
+    const int rows = qBound(0, m_wall.nRows, kMaxSide);
+    const int cols = qBound(0, m_wall.nCols, kMaxSide);
+    for (int r = 0; r < rows && row < 0; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (pane && m_cells[r][c] == pane) {
+                row = r;
+                col = c;
+                break;
+            }
+    if (row < 0)
+        return;
+    m_grid->removeWidget(pane);
+    for (int r = row; r < row + pane->RowSpan(); ++r)
+        for (int c = col; c < col + pane->ColSpan(); ++c)
+            if (WallCfgPane* cell = Pane(r, c)) {
+                m_grid->addWidget(cell, r, c);
+                cell->show();
+            }
+    pane->SetSpans(1, 1);
+    pane->Members().clear();
+    RefreshPane(pane);
+}
+
+void WallWnd::UnspliceSelected()
+{
+    if (m_selection.size() != 1)
+        return;
+    RestoreSplicedScreen(m_selection.first());
+    ClearSelection();
+}
+
+void WallWnd::ClearSelection()
+{
+    for (WallCfgPane* p : qAsConst(m_selection)) {
+        p->SetSelected(false);
+        p->UpdateStyle();
+    }
+    m_selection.clear();
+}
+
+void WallWnd::GetSpliceState(bool& allowed, bool& spliced, bool& enabled) const
+{
+    allowed = m_cap.nWndOpenMode == 2;
+    if (!allowed)
+        return;
+    if (m_selection.size() == 1) {
+        spliced = enabled = !m_selection.first()->Members().isEmpty();
+    } else {
+        spliced = false;
+        enabled = m_selection.size() > 1;
+    }
+}
+
+void WallWnd::LoadSceneWnds(COMMON_ID wallId)
+{
+    std::list<CVideoWallSceneWndBean> list;
+    if (svc()->VideoWallGetSceneWndList(wallId, list) != 0)
+        return;
+    m_loadedWnds.clear();
+    for (const CVideoWallSceneWndBean& w : list)
+        if (m_wall.nWallType == VIDEO_WALL_DC || w.bDcOnly == 0)
+            m_loadedWnds.push_back(w);
+}
+
+void WallWnd::ApplySplices(std::list<CVideoWallSceneWndBean>& windows)
+{
+    const int rows = qBound(0, m_wall.nRows, kMaxSide);
+    const int cols = qBound(0, m_wall.nCols, kMaxSide);
+    for (const CVideoWallSceneWndBean& w : windows) {
+        const QRect& r = w.rcPos;
+        const int width = r.right() - r.left() + 1;
+        const int height = r.bottom() - r.top() + 1;
+        if (width <= 2 * WALL_SCREEN_UNITS - 1 && height <= 2 * WALL_SCREEN_UNITS - 1)
+            continue;
+        const int row = r.top() / WALL_SCREEN_UNITS;
+        const int col = r.left() / WALL_SCREEN_UNITS;
+        const int spanCols = width / WALL_SCREEN_UNITS;
+        const int spanRows = height / WALL_SCREEN_UNITS;
+        // A window reaching past the grid, or over screens already spliced,
+        // has no cells to splice over.
+        if (row < 0 || col < 0 || row + spanRows > rows || col + spanCols > cols)
+            continue;
+        bool free = true;
+        for (int rr = row; rr < row + spanRows && free; ++rr)
+            for (int cc = col; cc < col + spanCols && free; ++cc) {
+                WallCfgPane* cell = Pane(rr, cc);
+                free = cell && !cell->isHidden() && cell->Members().isEmpty()
+                       && cell->ColSpan() == 1 && cell->RowSpan() == 1;
+            }
+        if (free)
+            SpliceScreens(row, col, spanCols, spanRows);
+    }
+}
+
+void WallWnd::LoadSplices()
+{
+    if (m_cap.bWndMovable != 0)
+        return;
+    LoadSceneWnds(m_wall.lWallId);
+    std::list<CVideoWallSceneWndBean> copy = m_loadedWnds;
+    ApplySplices(copy);
+}
+
+void WallWnd::SetSceneWnds(std::list<CVideoWallSceneWndBean>& windows)
+{
+    if (m_cap.bWndMovable != 0)
+        return;
+    m_loadedWnds = windows;
+    std::list<CVideoWallSceneWndBean> copy = m_loadedWnds;
+    ApplySplices(copy);
+}
+
+bool WallWnd::SaveSceneWnds(COMMON_ID wallId, int mode)
+{
+    if (m_cap.bWndMovable != 0)
+        return true;
+    const int rows = qBound(0, m_wall.nRows, kMaxSide);
+    const int cols = qBound(0, m_wall.nCols, kMaxSide);
+    std::list<CVideoWallSceneWndInfo> fresh;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            WallCfgPane* cell = m_cells[r][c];
+            if (!cell || cell->Channel() == -1 || cell->isHidden())
+                continue;
+            CVideoWallSceneWndInfo w;
+            w.rcPos = QRect(QPoint(c * WALL_SCREEN_UNITS, r * WALL_SCREEN_UNITS),
+                            QPoint((c + cell->ColSpan()) * WALL_SCREEN_UNITS - 1,
+                                   (r + cell->RowSpan()) * WALL_SCREEN_UNITS - 1));
+            w.lOutputChnId = m_wall.nWallType == VIDEO_WALL_KV ? m_wall.lDevId : cell->Channel();
+            fresh.push_back(w);
+        }
+    std::list<int> freeNumbers;
+    for (int n = 1; n <= int(fresh.size()); ++n)
+        freeNumbers.push_back(n);
+    m_resultWnds.clear();
+    std::list<CBatchTaskResult> deletions;
+    for (const CVideoWallSceneWndBean& old : m_loadedWnds) {
+        auto match = std::find_if(fresh.begin(), fresh.end(), [&](const CVideoWallSceneWndInfo& n) {
+            return n.rcPos == old.rcPos
+                   && (n.lOutputChnId == old.lOutputChnId || n.lOutputChnId <= 0
+                       || old.lOutputChnId <= 0);
+        });
+        if (match != fresh.end()) {
+            freeNumbers.remove(old.nWndNo);
+            fresh.erase(match);
+            m_resultWnds.push_back(old);
+        } else {
+            CBatchTaskResult del;
+            del.lId = old.nWndId;
+            deletions.push_back(del);
+        }
+    }
+    for (CVideoWallSceneWndInfo& w : fresh) {
+        w.nWndNo = freeNumbers.empty() ? 0 : freeNumbers.front();
+        if (!freeNumbers.empty())
+            freeNumbers.pop_front();
+        m_resultWnds.push_back(w);
+    }
+    if (mode == 2)
+        return true;
+    int rc = 0;
+    if (!deletions.empty())
+        rc = svc()->VideoWallDelSceneWnd(wallId, deletions);
+    if (rc == 0 && !fresh.empty())
+        rc = svc()->VideoWallAddSceneWnds(wallId, fresh);
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return false;
+    }
+    return true;
+}
+
+void WallWnd::GetSceneWnds(std::list<CVideoWallSceneWndInfo>& out) const
+{
+    out.clear();
+    if (!m_resultWnds.empty()) {
+        out = m_resultWnds;
+        return;
+    }
+    for (const CVideoWallSceneWndBean& w : m_loadedWnds)
+        out.push_back(w);
 }
 
 bool WallWnd::eventFilter(QObject* watched, QEvent* event)

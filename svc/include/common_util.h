@@ -63,6 +63,13 @@ public:
     static double GetPlaybackSpeedMagnification(int speed);
 
     static QString GetLocalTimeString(int secs); // "yyyy-MM-dd hh:mm:ss"
+    // "yyyy/MM/dd hh:mm:ss", the form the record lists show.
+    static std::string GetLocalTimeString3(int secs);
+    // The preset time ranges of the record searches, whole local days ending
+    // with today: 0 today, 2 the last 7 days, 3 the last 30, 4 the last 90.
+    // The end is the start of tomorrow. An unknown preset gives today.
+    static void SetDateTimeByType(int type, QDateTime& start, QDateTime& end);
+    static void SetDateTimeByType(int type, const QDate& today, QDateTime& start, QDateTime& end);
     static void GetCurTime(int& secs);
     // A count of seconds as "hh:mm:ss", hours not wrapped (86400 gives
     // "24:00:00"); a negative count reads as 0.

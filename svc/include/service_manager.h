@@ -5,6 +5,7 @@
 
 #include "common_util.h"
 #include "svc_access.h"
+#include "svc_acs.h"
 #include "svc_alarm_plans.h"
 #include "svc_alarm_points.h"
 #include "svc_alarms.h"
@@ -29,6 +30,7 @@
 #include "svc_orgs.h"
 #include "svc_pane_tools.h"
 #include "svc_pane_view.h"
+#include "svc_passenger.h"
 #include "svc_ptz.h"
 #include "svc_recordings.h"
 #include "svc_rights.h"
@@ -40,6 +42,7 @@
 #include "svc_video_walls.h"
 #include "svc_view_plans.h"
 #include "svc_views.h"
+#include "svc_voice.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcConfig,
@@ -56,6 +59,7 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcRecordings,
                                            public SvcMedia,
                                            public SvcAccess,
+                                           public SvcAcs,
                                            public SvcFaceLibs,
                                            public SvcFaceTasks,
                                            public SvcSchedules,
@@ -73,7 +77,9 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcVideoFrames,
                                            public SvcSmartArea,
                                            public SvcVideoWalls,
-                                           public SvcEmap
+                                           public SvcEmap,
+                                           public SvcVoice,
+                                           public SvcPassengerFlow
 {
 public:
     static CServiceManager* GetInstance();

@@ -95,6 +95,10 @@ public:
     int audio = 0;
     int smart = 0;
     int counting = 0;
+    // An audio channel (type 5): 1 a camera's own, 0 a recorder's; and the
+    // video channel it sounds with (-1 none).
+    int ipcFlag = 0;
+    CHN_ID linkedVideo = -1;
     int favourite = 0;
     int doorState = 0;
     int alarmOutState = 2; // 0 triggered, 1 cleared, 2 unknown

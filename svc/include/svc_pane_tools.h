@@ -4,6 +4,7 @@
 // statistics of the stream a handle shows, the stream it plays, and the
 // client's own speaker and microphone with their volumes (0 to 255).
 
+#include "svc_beans_core.h"
 #include "svc_export.h"
 #include "svc_types.h"
 
@@ -34,8 +35,16 @@ public:
     int nSpeakerVolume = 128;
     int nMicVolume = 128;
     N_HWND hAudioWnd = nullptr; // the pane whose sound is on
-    int bBroadcastOn = 0;       // a voice broadcast runs to the channels listed
-    std::list<CHN_ID> broadcastChns;
+    // Two-way audio goes on when the page that started it closes.
+    int nCloseExempt = 0;
+    // A voice broadcast runs to the channels listed, each with its result
+    // (nResult 0 taking the voice, else its error code and strText).
+    int bBroadcastOn = 0;
+    std::list<CBatchTaskResult> broadcastChns;
+    int bBcSpeakerOn = 1;
+    int bBcMicOn = 1;
+    // No local microphone or speaker was found: the audio runs without them.
+    int bNoSoundDevice = 0;
 };
 
 class HALVERN_SVC_EXPORT SvcPaneTools

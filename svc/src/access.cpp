@@ -9,11 +9,11 @@
 
 #include "core/core.h"
 #include "core/log.h"
-#include "face_picture.h"
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_face_picture.h"
 #include "user_accounts.h"
 
 #include <QRegularExpression>
@@ -179,7 +179,7 @@ int checkPerson(const CFaceInfo& p, bool withPicture)
         return AccessErr::REMARKS_TOO_LONG;
     const QByteArray& pic = p.picture.bytes;
     if (!pic.isEmpty()) {
-        if (const int rc = svc::checkFacePicture(pic))
+        if (const int rc = SvcFacePicture::Check(pic))
             return rc;
     }
     if (!withPicture && card.isEmpty())

@@ -8,6 +8,7 @@
 
 #include "alarm_hooks.h"
 #include "core/core.h"
+#include "oplog.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_types.h"
@@ -155,16 +156,27 @@ int SvcAlarms::AlarmTriggerEmergency(long long dev)
     Store& st = core().store();
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;
-    const int rc = st.read([&](sqlite3* db) -> int {
-        Statement s(db, "SELECT status FROM devices WHERE id = ?");
+    std::string name;
+    int rc = st.read([&](sqlite3* db) -> int {
+        Statement s(db, "SELECT status, name FROM devices WHERE id = ?");
         s.bind(1, device);
         if (!s.next())
             return s.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        name = s.text(1);
         return onlineStatus(s.int32(0)) ? 0 : int(SvcErr::DEVICE_OFFLINE);
     });
-    if (rc != 0)
-        return rc;
-    return raiseAlarm(kManualAlarmType, device, kManualAlarmLevel);
+    if (rc == 0)
+        rc = raiseAlarm(kManualAlarmType, device, kManualAlarmLevel);
+    if (rc != SvcErr::NOT_FOUND) {
+        OpLogEntry e;
+        e.module = LOG_MODULE_ALARM;
+        e.operation = OPLOG_ADD_ALARM_RECORD;
+        e.result = rc;
+        e.devName = name;
+        e.p1 = name;
+        logOperation(e);
+    }
+    return rc;
 }
 
 int SvcAlarmOutputs::OutputGroup(long long chnId, int& group)

@@ -4,10 +4,12 @@
 
 #include "svc_pane_tools.h"
 #include "svc_video_frames.h"
+#include "svc_voice.h"
 
 #include "core/core.h"
 #include "media/pane_sound.h"
 #include "media/play_registry.h"
+#include "media/voice_link.h"
 #include "store/store.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -19,7 +21,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 using namespace svc;
 
@@ -28,22 +33,67 @@ namespace {
 class VoiceState : public FamilyState
 {
 public:
-    explicit VoiceState(Core&) {}
+    explicit VoiceState(Core& core)
+        : m_observers(core.bus())
+        , m_link(m_sound)
+        , m_answerMs(core.settings().voiceAnswerMs)
+    {
+        m_state.bNoSoundDevice = svc::media::VoiceLink::soundDevicePresent() ? 0 : 1;
+        m_link.setMic(m_state.bMicOn != 0, m_state.nMicVolume);
+    }
 
-    void stop() override { m_sound.stop(); }
+    void stop() override
+    {
+        m_link.stop();
+        m_sound.stop();
+    }
     svc::media::PaneSound& sound() { return m_sound; }
+    svc::media::VoiceLink& link() { return m_link; }
+    ObserverList<IObserver<CVoiceStateInfo>>& observers() { return m_observers; }
 
     template<class F> int update(F f)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        f(m_state);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            f(m_state);
+            m_link.setMic(m_state.bMicOn != 0, m_state.nMicVolume);
+            m_link.setSpeaker(m_state.bSpeakerOn != 0);
+        }
+        notify();
         return SvcErr::OK;
     }
     // The state and the last request's state together.
     template<class F> int change(F f)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return f(m_state, m_open);
+        int rc = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            rc = f(m_state, m_open);
+        }
+        notify();
+        return rc;
+    }
+    // A device takes this long to answer a start or stop of its voice; the
+    // request meanwhile shows as being processed (1 or 3).
+    void awaitDevice(int pending, CHN_ID chnId)
+    {
+        if (m_answerMs <= 0)
+            return;
+        change([&](CVoiceStateInfo&, CVoiceOpenState& open) {
+            open.nState = pending;
+            open.lChnId = chnId;
+            return 0;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_answerMs));
+    }
+    // Every observer gets a copy of the state as it is now.
+    void notify()
+    {
+        const CVoiceStateInfo now = read();
+        m_observers.notifyAll([now](IObserver<CVoiceStateInfo>* obs) {
+            CVoiceStateInfo copy = now;
+            obs->Update(&copy);
+        });
     }
     CVoiceOpenState request()
     {
@@ -60,7 +110,10 @@ private:
     std::mutex m_mutex;
     CVoiceStateInfo m_state;
     CVoiceOpenState m_open;
+    ObserverList<IObserver<CVoiceStateInfo>> m_observers;
     svc::media::PaneSound m_sound;
+    svc::media::VoiceLink m_link;
+    const int m_answerMs;
 };
 
 VoiceState& voice()
@@ -168,7 +221,188 @@ bool hasAudio(CHN_ID chnId)
     return (ability & CHN_ABILITY_AUDIO) != 0;
 }
 
+bool channelOnline(int state)
+{
+    return state == 0 || state == SvcErr::ONLINE || state == SvcErr::ONLINE_SUBSCRIBED;
+}
+
+// Ends the talk or broadcast that runs, as a new sound, talk or broadcast
+// takes the microphone and speaker.
+void endVoiceLink()
+{
+    voice().link().stop();
+    bool hadBroadcast = false;
+    voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
+        hadBroadcast = s.bBroadcastOn != 0;
+        s.bBroadcastOn = 0;
+        s.broadcastChns.clear();
+        if (s.nTalkFlag) {
+            s.nTalkFlag = 0;
+            s.lTalkChnId = -1;
+            if (!s.nAudioFlag)
+                open = CVoiceOpenState();
+            markPlays(s);
+        }
+        return 0;
+    });
+    if (hadBroadcast)
+        postEvent(SvcEvent::BROADCAST_STATE);
+}
+
+// One item per channel: 0 when its device takes the broadcast, else why not.
+std::list<CBatchTaskResult> broadcastItems(const std::list<long long>& chnIds)
+{
+    std::list<CBatchTaskResult> items;
+    core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT c.type, CASE WHEN d.status IN (0, 5095, 5116) THEN c.state "
+                         "ELSE d.status END, c.ability FROM channels c JOIN devices d "
+                         "ON d.id = c.device_id WHERE c.id = ?");
+        int no = 0;
+        for (long long id : chnIds) {
+            CBatchTaskResult item;
+            item.nItemNo = no++;
+            item.lId = id;
+            st.reset();
+            st.bind(1, id);
+            if (!st.next() || st.int32(0) != CHANNEL_TYPE_AUDIO
+                || !(static_cast<unsigned int>(st.int64(2)) & SVC_AUDIO_MASK_BROADCAST))
+                item.nResult = st.failed() ? int(SvcErr::DB_OPERATION_FAILED)
+                                           : int(SvcErr::NOT_FOUND);
+            else if (!channelOnline(st.int32(1)))
+                item.nResult = SvcErr::DEVICE_OFFLINE;
+            items.push_back(item);
+        }
+        return 0;
+    });
+    return items;
+}
+
+std::vector<CHN_ID> reachable(const std::list<CBatchTaskResult>& items)
+{
+    std::vector<CHN_ID> out;
+    for (const CBatchTaskResult& item : items) {
+        if (item.nResult == 0)
+            out.push_back(item.lId);
+    }
+    return out;
+}
+
+bool validBroadcastList(const std::list<long long>& chnIds)
+{
+    return !chnIds.empty() && chnIds.size() <= std::size_t(SVC_BROADCAST_MAX_CHANNELS);
+}
+
 } // namespace
+
+int SvcVoice::AvAttachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer)
+{
+    if (!observer)
+        return SvcErr::INVALID_PARAM;
+    voice().observers().add(observer);
+    return SvcErr::OK;
+}
+
+int SvcVoice::AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer)
+{
+    // A detach after the library's end needs no library.
+    if (observer && existingCore())
+        voice().observers().removeAll(observer);
+    return SvcErr::OK;
+}
+
+int SvcVoice::AvStartBroadcast(std::list<long long> chnIds)
+{
+    if (!validBroadcastList(chnIds))
+        return SvcErr::INVALID_PARAM;
+    const int pending = voice().request().nState;
+    if (pending == 1 || pending == 3)
+        return SvcErr::FAILED;
+    std::list<CBatchTaskResult> items = broadcastItems(chnIds);
+    endVoiceLink();
+    voice().sound().stop();
+    voice().awaitDevice(1, -1);
+    voice().link().start(QStringLiteral("broadcast"), reachable(items), -1);
+    voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
+        if (s.nAudioFlag) {
+            s.nAudioFlag = 0;
+            s.lAudioChnId = -1;
+            s.hAudioWnd = nullptr;
+            markPlays(s);
+        }
+        s.bBroadcastOn = 1;
+        s.broadcastChns = items;
+        open = CVoiceOpenState();
+        return 0;
+    });
+    postEvent(SvcEvent::BROADCAST_STATE);
+    return SvcErr::OK;
+}
+
+int SvcVoice::AvStopBroadcast()
+{
+    if (!voice().read().bBroadcastOn)
+        return SvcErr::OK;
+    voice().awaitDevice(3, -1);
+    endVoiceLink();
+    voice().change([](CVoiceStateInfo&, CVoiceOpenState& open) {
+        open = CVoiceOpenState();
+        return 0;
+    });
+    return SvcErr::OK;
+}
+
+int SvcVoice::AvModifyBroadcast(std::list<long long> chnIds)
+{
+    if (!validBroadcastList(chnIds))
+        return SvcErr::INVALID_PARAM;
+    if (!voice().read().bBroadcastOn)
+        return SvcErr::NOT_FOUND;
+    std::list<CBatchTaskResult> items = broadcastItems(chnIds);
+    voice().link().retarget(reachable(items));
+    voice().change([&](CVoiceStateInfo& s, CVoiceOpenState&) {
+        s.broadcastChns = items;
+        return 0;
+    });
+    postEvent(SvcEvent::BROADCAST_STATE);
+    return SvcErr::OK;
+}
+
+int SvcVoice::AvRefreshBroadcastStatus()
+{
+    const CVoiceStateInfo now = voice().read();
+    if (!now.bBroadcastOn)
+        return SvcErr::OK;
+    std::list<long long> ids;
+    for (const CBatchTaskResult& item : now.broadcastChns)
+        ids.push_back(item.lId);
+    std::list<CBatchTaskResult> items = broadcastItems(ids);
+    const auto sameResult = [](const CBatchTaskResult& a, const CBatchTaskResult& b) {
+        return a.lId == b.lId && a.nResult == b.nResult;
+    };
+    // Only a change is announced: the broadcast form refreshes on the event.
+    if (std::equal(items.begin(), items.end(), now.broadcastChns.begin(), now.broadcastChns.end(),
+                   sameResult))
+        return SvcErr::OK;
+    voice().link().retarget(reachable(items));
+    voice().change([&](CVoiceStateInfo& s, CVoiceOpenState&) {
+        s.broadcastChns = items;
+        return 0;
+    });
+    postEvent(SvcEvent::BROADCAST_STATE);
+    return SvcErr::OK;
+}
+
+int SvcVoice::AvCtrlBroadcastVoice(CHN_ID chnId, int on)
+{
+    const CVoiceStateInfo now = voice().read();
+    bool listed = false;
+    for (const CBatchTaskResult& item : now.broadcastChns)
+        listed = listed || (item.lId == chnId && item.nResult == 0);
+    if (!now.bBroadcastOn || !listed)
+        return SvcErr::NOT_FOUND;
+    voice().link().setMute(chnId, on == 0);
+    return SvcErr::OK;
+}
 
 int SvcVideoFrames::QueryVoiceStatus(CVoiceOpenState& state)
 {
@@ -181,6 +415,7 @@ int SvcVideoFrames::AvStartSound(N_HWND hWnd)
     CHN_ID chnId = -1;
     if (!playingChannel(hWnd, chnId))
         return SvcErr::NOT_FOUND;
+    endVoiceLink();
     // The sound is made only for a channel that has audio; the others' sound
     // is on and silent, as the device sends none.
     if (hasAudio(chnId)) {
@@ -228,16 +463,28 @@ int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
                                              SvcRight::DEVICE_TWO_WAY_AUDIO, SvcRight::BROADCAST,
                                              SvcRight::DEVICE_BROADCAST}))
         return rc;
+    int type = -1;
+    int state = 0;
     const int found = core().store().read([&](sqlite3* db) -> int {
-        Statement st(db, "SELECT type FROM channels WHERE id = ?");
+        Statement st(db, "SELECT c.type, CASE WHEN d.status IN (0, 5095, 5116) THEN c.state "
+                         "ELSE d.status END FROM channels c JOIN devices d ON d.id = c.device_id "
+                         "WHERE c.id = ?");
         st.bind(1, static_cast<long long>(chnId));
         if (!st.next())
             return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        type = st.int32(0);
+        state = st.int32(1);
         return 0;
     });
     if (found)
         return found;
+    // An audio channel's device must answer to talk.
+    if (type == CHANNEL_TYPE_AUDIO && !channelOnline(state))
+        return SvcErr::DEVICE_OFFLINE;
+    endVoiceLink();
     voice().sound().stop();
+    voice().awaitDevice(1, chnId);
+    voice().link().start(QStringLiteral("talk"), {chnId}, chnId);
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
         s.nAudioFlag = 0;
         s.lAudioChnId = -1;
@@ -265,6 +512,11 @@ int SvcVideoFrames::AvStartIntercom(N_HWND hWnd)
 
 int SvcVideoFrames::AvStopIntercom()
 {
+    const CVoiceStateInfo now = voice().read();
+    if (!now.nTalkFlag)
+        return SvcErr::OK;
+    voice().awaitDevice(3, now.lTalkChnId);
+    voice().link().stop();
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
         if (!s.nTalkFlag)
             return int(SvcErr::OK);
@@ -288,11 +540,33 @@ void setVoiceRequest(int state, CHN_ID chnId)
     });
 }
 
+void setVoiceMicSource(std::function<void(int16_t*, int)> source)
+{
+    svc::media::VoiceLink::setSource(std::move(source));
+}
+
+QString voiceFileOf(CHN_ID chnId)
+{
+    return voice().link().fileOf(chnId);
+}
+
+double voiceToneOf(CHN_ID chnId)
+{
+    return svc::media::VoiceLink::toneOf(chnId);
+}
+
 void setVoiceBroadcast(bool on, const std::list<CHN_ID>& channels)
 {
     voice().change([&](CVoiceStateInfo& s, CVoiceOpenState&) {
         s.bBroadcastOn = on ? 1 : 0;
-        s.broadcastChns = on ? channels : std::list<CHN_ID>();
+        s.broadcastChns.clear();
+        if (on) {
+            for (CHN_ID id : channels) {
+                CBatchTaskResult item;
+                item.lId = id;
+                s.broadcastChns.push_back(item);
+            }
+        }
         return 0;
     });
 }

@@ -176,6 +176,25 @@ QString CCommonUtil::GetLocalTimeString(int secs)
     return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
+std::string CCommonUtil::GetLocalTimeString3(int secs)
+{
+    return QDateTime::fromSecsSinceEpoch(static_cast<unsigned int>(secs))
+        .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"))
+        .toStdString();
+}
+
+void CCommonUtil::SetDateTimeByType(int type, QDateTime& start, QDateTime& end)
+{
+    SetDateTimeByType(type, QDate::currentDate(), start, end);
+}
+
+void CCommonUtil::SetDateTimeByType(int type, const QDate& today, QDateTime& start, QDateTime& end)
+{
+    const int days = type == 2 ? 7 : type == 3 ? 30 : type == 4 ? 90 : 1;
+    start = QDateTime(today.addDays(1 - days), QTime(0, 0));
+    end = QDateTime(today.addDays(1), QTime(0, 0));
+}
+
 void CCommonUtil::SecCountToString2(int secs, std::string& out)
 {
     const int total = secs < 0 ? 0 : secs;

@@ -296,6 +296,9 @@ struct RecordEntry
     std::function<int(void*)> get;
     std::function<int(void*)> set;
     std::function<int()> reset;
+    // Whether a record to set is the one in force already (defaults
+    // included); false when that cannot be told.
+    std::function<bool(void*)> same;
 };
 
 // The defaults, then the stored fields over them. 0, a store code, or
@@ -339,6 +342,15 @@ RecordEntry structEntry(int id, std::function<bool(const T&)> valid = nullptr,
         if (rc == 0 && changed)
             changed(before, r);
         return rc;
+    };
+    e.same = [id](void* p) {
+        T before;
+        if (loadRecord(id, before) != 0)
+            return false;
+        T after = *static_cast<T*>(p);
+        QByteArray a;
+        QByteArray b;
+        return encode(before, a) == 0 && encode(after, b) == 0 && a == b;
     };
     e.reset = [id, changed]() {
         T before;
@@ -388,6 +400,10 @@ RecordEntry valueEntry(int id, std::function<V()> def, std::function<bool(const 
         return saveRaw(id, QJsonDocument(obj).toJson(QJsonDocument::Compact));
     };
     e.reset = [id]() { return eraseRaw(id); };
+    e.same = [e](void* p) {
+        V current;
+        return e.get(&current) == 0 && current == *static_cast<V*>(p);
+    };
     return e;
 }
 
@@ -570,6 +586,10 @@ int SvcConfig::SetSysConfig(int id, void* record)
         return SvcErr::NOT_SUPPORTED;
     if (const int rc = svc::requireRightToSet(id))
         return rc;
+    // A write that leaves the record as it was (a page saving a choice that
+    // did not change, a download remembering its usual speed) is no change
+    // of the configuration to log.
+    const bool same = e->same && e->same(record);
     int rc = 0;
     if (id == SysConfigId::STARTUP && svc::core().session().isLoggedIn()) {
         CStartupParam r = *static_cast<CStartupParam*>(record);
@@ -578,7 +598,8 @@ int SvcConfig::SetSysConfig(int id, void* record)
     } else {
         rc = e->set(record);
     }
-    svc::logConfigChange(id, rc);
+    if (rc != 0 || !same)
+        svc::logConfigChange(id, rc);
     return rc;
 }
 

@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/log.h"
+#include "oplog.h"
 #include "store/record_codec.h"
 #include "svc_codes.h"
 #include "svc_config.h"
@@ -874,7 +875,9 @@ int SvcConfig::ExportSysConfig(const QString& path)
     return 0;
 }
 
-int SvcConfig::ImportSysConfig(const QString& path)
+namespace {
+
+int importConfigPackage(const QString& path)
 {
     if (const int rc = svc::requireRight(SvcRight::SYSTEM_CONFIG))
         return rc;
@@ -910,6 +913,15 @@ int SvcConfig::ImportSysConfig(const QString& path)
         2, "svc/config", __LINE__,
         QStringLiteral("Configuration imported from %1; it applies at the next start").arg(path));
     return 0;
+}
+
+} // namespace
+
+int SvcConfig::ImportSysConfig(const QString& path)
+{
+    const int rc = importConfigPackage(path);
+    svc::logConfigImport(rc);
+    return rc;
 }
 
 int SvcConfig::GetCruDiskTotalSpace(std::string path, unsigned long long& gb)

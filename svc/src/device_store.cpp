@@ -91,6 +91,10 @@ std::string channelExtra(const CChannelBean& c)
         o.insert(QStringLiteral("smart"), c.smart);
     if (c.counting)
         o.insert(QStringLiteral("counting"), c.counting);
+    if (c.ipcFlag)
+        o.insert(QStringLiteral("ipc"), c.ipcFlag);
+    if (c.linkedVideo >= 0)
+        o.insert(QStringLiteral("linkedVideo"), QString::number(c.linkedVideo));
     if (!c.regCode.empty())
         o.insert(QStringLiteral("regCode"), QString::fromStdString(c.regCode));
     if (c.extAlarmKind >= 0)
@@ -104,6 +108,9 @@ std::string channelExtra(const CChannelBean& c)
     }
     if (!c.inputInterface.empty())
         o.insert(QStringLiteral("interface"), QString::fromStdString(c.inputInterface));
+    // A door keeps its lock state; a new door is closed.
+    if (c.type == CHANNEL_TYPE_DOOR)
+        o.insert(QStringLiteral("door"), c.doorState);
     return toText(o);
 }
 
@@ -187,6 +194,8 @@ CChannelBean readChannel(const Statement& st)
             c.streams.push_back(s.toInt());
     }
     const QJsonObject x = parseExtra(st.text(8));
+    if (c.type == CHANNEL_TYPE_DOOR)
+        c.doorState = x.value(QStringLiteral("door")).toInt(1);
     if (!x.isEmpty()) {
         c.ptzFlag = x.value(QStringLiteral("ptz")).toInt();
         c.ptzSpeed = x.value(QStringLiteral("ptzSpeed")).toInt(5);
@@ -195,6 +204,9 @@ CChannelBean readChannel(const Statement& st)
         c.audio = x.value(QStringLiteral("audio")).toInt();
         c.smart = x.value(QStringLiteral("smart")).toInt();
         c.counting = x.value(QStringLiteral("counting")).toInt();
+        c.ipcFlag = x.value(QStringLiteral("ipc")).toInt();
+        c.linkedVideo =
+            x.value(QStringLiteral("linkedVideo")).toString(QStringLiteral("-1")).toLongLong();
         c.regCode = x.value(QStringLiteral("regCode")).toString().toStdString();
         c.extAlarmKind = x.value(QStringLiteral("extAlarmKind")).toInt(-1);
         for (const QJsonValue& f : x.value(QStringLiteral("fmts")).toArray())
@@ -224,6 +236,7 @@ std::vector<CChannelBean> channelsForDevice(const CDeviceBean& device)
         if (device.devClass == DEVICE_TYPE_ACCESS) {
             c.type = CHANNEL_TYPE_DOOR;
             c.ability = kDoorAbility;
+            c.doorState = 1;
             c.name = numbered("%1 Door %2", n);
         } else if (device.devClass == DEVICE_TYPE_DECODER) {
             c.type = 1; // decoder output

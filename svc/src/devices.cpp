@@ -378,6 +378,7 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
     if (!ids.empty() && std::all_of(ids.begin(), ids.end(), SvcIsCloudDeviceId))
         return svc::cloudDeleteDevices(ids);
     std::list<std::pair<DEV_ID, int>> deleted;
+    std::list<long long> unboundWalls;
     const std::string actor = svc::sessionUserName();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         const std::string list = idArray(ids);
@@ -396,7 +397,18 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
             return int(SvcErr::DB_OPERATION_FAILED);
         if (deleted.empty())
             return int(SvcErr::NOT_FOUND);
+        // Walls keep their other screens; the outputs going with the device
+        // must not stay bound to them.
+        Statement bound(db, "SELECT DISTINCT wall_id FROM wall_binds WHERE chn_id IN (SELECT id "
+                            "FROM channels WHERE device_id IN (SELECT value FROM json_each(?)))");
+        bound.bind(1, list);
+        while (bound.next())
+            unboundWalls.push_back(bound.int64(0));
+        if (bound.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
         static const char* const kSteps[] = {
+            "DELETE FROM wall_binds WHERE chn_id IN (SELECT id FROM channels WHERE device_id "
+            "IN (SELECT value FROM json_each(?1)))",
             "DELETE FROM org_channels WHERE chn_id IN (SELECT id FROM channels WHERE device_id "
             "IN (SELECT value FROM json_each(?1)))",
             "DELETE FROM play_history WHERE chn_id IN (SELECT id FROM channels WHERE device_id "
@@ -424,6 +436,10 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
         svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, dk.first));
         svcLog(2, "svc/devices", __LINE__, QStringLiteral("Device %1 deleted").arg(dk.first));
     }
+    for (long long wall : unboundWalls)
+        svc::core().bus().post(CEventBean(SvcEvent::WALL_CHANGED, wall, 2, 0));
+    if (!unboundWalls.empty())
+        svc::core().bus().post(CEventBean(SvcEvent::DECODER_BINDINGS, unboundWalls.front(), 0, 0));
     const std::set<long long> asked(ids.begin(), ids.end());
     return deleted.size() == asked.size() ? 0 : int(SvcErr::NOT_FOUND);
 }

@@ -8,7 +8,7 @@
 
 #include "face_devices.h"
 #include "face_hooks.h"
-#include "face_picture.h"
+#include "svc_face_picture.h"
 #include "user_accounts.h"
 
 #include "core/core.h"
@@ -30,6 +30,7 @@
 #include <vector>
 
 using svc::FaceDevice;
+using svc::likePattern;
 using svc::readFaceDevice;
 using svc::Statement;
 
@@ -235,7 +236,7 @@ int checkPersonFields(const CFaceInfo& f, bool needPicture)
                 .isValid())
         return 2143;
     if (needPicture || !f.picture.bytes.isEmpty())
-        return svc::checkFacePicture(f.picture.bytes);
+        return SvcFacePicture::Check(f.picture.bytes);
     return 0;
 }
 
@@ -325,15 +326,6 @@ struct PersonFilter
     QString where; // " AND ..." clauses over the alias p
     std::vector<std::string> values;
 };
-
-QString likePattern(const std::string& text)
-{
-    QString v = QString::fromStdString(text);
-    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + v + QLatin1Char('%');
-}
 
 // 0, or INVALID_PARAM for a key, operator or value outside the fixed list.
 int buildPersonFilter(const CAlarmQueryCond& cond, COMMON_ID libId, PersonFilter& out)

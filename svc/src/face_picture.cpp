@@ -1,4 +1,4 @@
-#include "face_picture.h"
+#include "svc_face_picture.h"
 
 #include "svc_errors.h"
 #include "svc_face_libs.h"
@@ -7,16 +7,14 @@
 #include <QImage>
 #include <QImageReader>
 
-namespace svc {
-
-int checkFacePicture(const QByteArray& bytes)
+int SvcFacePicture::Check(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return SvcErr::IO_FAILED;
     if (bytes.size() < SvcFaceLibs::kMinPictureBytes)
-        return kPictureTooSmall;
+        return kTooSmall;
     if (bytes.size() > SvcFaceLibs::kMaxPictureBytes)
-        return kPictureTooLarge;
+        return kTooLarge;
     QByteArray copy = bytes; // the reader's buffer must not change the caller's bytes
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
@@ -27,11 +25,9 @@ int checkFacePicture(const QByteArray& bytes)
     if (format.isEmpty())
         return SvcErr::IO_FAILED;
     if (format != "jpeg" && format != "jpg")
-        return kPictureNotJpeg;
+        return kNotJpeg;
     // Decoded whole, so that a cut or damaged file is refused here and not on
     // the camera.
     const QImage image = reader.read();
     return image.isNull() ? int(SvcErr::IO_FAILED) : 0;
 }
-
-} // namespace svc

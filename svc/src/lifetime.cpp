@@ -9,6 +9,7 @@
 #include "core/private_files.h"
 #include "core/unfinished_files.h"
 #include "default_sounds.h"
+#include "service_manager.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "time_sync.h"
@@ -73,6 +74,10 @@ int SvcLifetime::StartupService()
 
 void SvcLifetime::CleanupService()
 {
+    // Leaving the program ends the operator's session as a logout does, and
+    // the log says so.
+    if (svc::existingCore())
+        CServiceManager::GetInstance()->SessionLogout();
     svc::core().stop();
 }
 

@@ -27,13 +27,17 @@ enum OpLogCode {
     OPLOG_ADD_USER = 9,
     OPLOG_DELETE_USER = 10,
     OPLOG_EDIT_USER = 11,
+    OPLOG_ADD_ALARM_RECORD = 19,
     OPLOG_ACK_ALARM = 20,
     OPLOG_SYSTEM_CONFIG = 40,
     OPLOG_START_PLAYBACK = 45,
     OPLOG_START_DOWNLOAD = 50,
+    OPLOG_STOP_DOWNLOAD = 51,
     OPLOG_SNAPSHOT = 52,
     OPLOG_START_LOCAL_RECORD = 53,
     OPLOG_STOP_LOCAL_RECORD = 54,
+    OPLOG_START_REMOTE_RECORD = 55,
+    OPLOG_STOP_REMOTE_RECORD = 56,
     OPLOG_SET_REC_PLAN = 79,
     OPLOG_MODIFY_TEMPLATE = 82
 };
@@ -74,6 +78,10 @@ int configLogCode(int recordId);
 // Logs a change of configuration record id with its result, for a
 // logged-in user; a stored retention (102) prunes at once.
 void logConfigChange(int recordId, int result);
+
+// Logs an imported configuration package ("save system configuration")
+// with its result, for a logged-in user.
+void logConfigImport(int result);
 
 // Removes the records older than the retention of configuration record 102;
 // posts event 32 when any went. Returns the number removed.

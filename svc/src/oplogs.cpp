@@ -465,7 +465,9 @@ int configLogCode(int recordId)
     }
 }
 
-void logConfigChange(int recordId, int result)
+namespace {
+
+void logSystemConfig(int operation, int result)
 {
     const std::string user = sessionUserName();
     if (user.empty())
@@ -474,11 +476,23 @@ void logConfigChange(int recordId, int result)
     e.type = LOG_TYPE_CONFIG;
     e.module = LOG_MODULE_SYSTEM;
     e.result = result;
-    e.operation = configLogCode(recordId);
+    e.operation = operation;
     e.user = user;
     logOperation(e);
-    if (recordId == 102 && result == 0)
+}
+
+} // namespace
+
+void logConfigChange(int recordId, int result)
+{
+    logSystemConfig(configLogCode(recordId), result);
+    if (recordId == 102 && result == 0 && !sessionUserName().empty())
         pruneOpLogs();
+}
+
+void logConfigImport(int result)
+{
+    logSystemConfig(OPLOG_SYSTEM_CONFIG, result);
 }
 
 int pruneOpLogs()

@@ -794,6 +794,12 @@ int SvcVideoWalls::VideoWallGetCap(CVideoWallInfo& wall, CADUCapability& cap)
         return rc;
     CADUCapability found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
+        // A wall not stored yet has the capability of its device.
+        if (wall.lWallId <= 0) {
+            if (!deviceModel(db, capDevice(wall)))
+                return int(SvcErr::NOT_FOUND);
+            return wallCapability(db, wall, 1, 0, found);
+        }
         CVideoWallInfo w;
         int usable = 0;
         int freeWnd = 0;

@@ -20,9 +20,9 @@ inline int loginAdmin()
     return CServiceManager::GetInstance()->SessionLogin("admin", adminPassword(), 0);
 }
 
-// Writes the [Site] group of simulator.ini before the library starts. Alarms
-// and alarm control panels stay off unless the values ask for them, so that
-// no test sees an alarm or a device it did not ask for.
+// Writes the [Site] group of simulator.ini before the library starts. Alarms,
+// alarm control panels and new door passages stay off unless the values ask
+// for them, so that no test sees an alarm, device or record it did not ask for.
 inline void writeSite(const QVariantMap& values)
 {
     QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
@@ -30,6 +30,7 @@ inline void writeSite(const QVariantMap& values)
     ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
     ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.setValue(QStringLiteral("AlarmPanels"), 0);
+    ini.setValue(QStringLiteral("PassagesPerHour"), 0);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         ini.setValue(it.key(), it.value());
     ini.endGroup();

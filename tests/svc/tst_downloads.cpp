@@ -5,6 +5,7 @@
 // refusals, and the two file formats, which hold real H.264 video copied
 // from the recorded minutes, the same bytes every time.
 
+#include "../../svc/src/media/video_file.h"
 #include "common_util.h"
 #include "download_recorder.h"
 #include "fake_clock.h"
@@ -12,7 +13,6 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_probe.h"
-#include "../../svc/src/media/video_file.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -147,6 +147,9 @@ void DownloadsTest::initTestCase()
     // The smallest recording cache: some 45 of these minutes.
     HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")},
                              {QStringLiteral("RecordCacheMB"), 16}});
+    // The downloads are the only threads on the test's clock: no door
+    // passages or simulated alarms pace themselves on it meanwhile.
+    HalvernTest::writeSite({});
     QCOMPARE(manager()->StartupService(), 0);
     m_rec = new TaskRecorder;
     m_camera = channelOf("Camera 01");
@@ -157,7 +160,7 @@ void DownloadsTest::initTestCase()
 
     // Nobody logged in: no download.
     QCOMPARE(manager()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
-                                          now() - 60, now(), DOWNLOAD_SPEED_NORMAL),
+                                              now() - 60, now(), DOWNLOAD_SPEED_NORMAL),
              int(SvcErr::NO_PERMISSION));
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_folder = HalvernTest::dataDir() + QStringLiteral("downloads/");
@@ -214,7 +217,7 @@ void DownloadsTest::refusals()
     const CHN_ID chn = which == 0 ? m_camera : which == 1 ? m_door : SvcMakeChannelId(9999, 1);
     const size_t before = m_rec->ids().size();
     QCOMPARE(manager()->AvRecordStartDownload(chn, tagRecordSrc(src), tagRecordType(type), from, to,
-                                          tagDownloadSpeed(speed)),
+                                              tagDownloadSpeed(speed)),
              expected);
     manager()->WaitEventsDelivered();
     QCOMPARE(m_rec->ids().size(), before);
@@ -537,8 +540,8 @@ void DownloadsTest::recordingSearch()
                                     : SvcMakeChannelId(9999, 1);
     const int hour = now() / 3600 * 3600;
     std::list<CRecordBean> found{CRecordBean()};
-    QCOMPARE(manager()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type), hour - from * 3600,
-                                   hour - to * 3600, found),
+    QCOMPARE(manager()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type),
+                                       hour - from * 3600, hour - to * 3600, found),
              expected);
     QCOMPARE(int(found.size()), segments);
     int last = hour - from * 3600;
@@ -798,8 +801,9 @@ void DownloadsTest::downloadRight()
     manager()->SessionLogout();
     QCOMPARE(manager()->SessionLogin(user.name.c_str(), "Down-Load-1", 0), 0);
     const size_t before = m_rec->ids().size();
-    const int rc = manager()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
-                                                now() - 120, now() - 60, DOWNLOAD_SPEED_NORMAL);
+    const int rc = manager()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE,
+                                                    RECORD_TYPE_ALL, now() - 120, now() - 60,
+                                                    DOWNLOAD_SPEED_NORMAL);
     manager()->WaitEventsDelivered();
     if (allowed) {
         QCOMPARE(rc, 0);

@@ -9,6 +9,8 @@
 #include "svc_sys_config.h"
 #include "test_env.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
@@ -244,6 +246,9 @@ private slots:
         QCOMPARE(lib()->AvSnapshot(h, 0, path), 0);
         QCOMPARE(lib()->AvStartRecord(h), 0);
         QCOMPARE(lib()->AvStopRecord(h), 0);
+        QCOMPARE(lib()->AvStartManualRec(h), 0);
+        QCOMPARE(lib()->AvStartManualRec(h), 0); // running already: no second record
+        QCOMPARE(lib()->AvStopManualRec(h), 0);
         lib()->AvStopPlay(h);
         const int now = int(QDateTime::currentSecsSinceEpoch());
         CVideoRecordParam play;
@@ -276,6 +281,61 @@ private slots:
         QVERIFY(logged(54, 0)); // and stopped
         QVERIFY(logged(45, played));
         QVERIFY(logged(50, 0)); // download
+        QCOMPARE(std::count_if(seen.begin(), seen.end(),
+                               [](const Seen& s) { return s.operation == 55 && s.result == 0; }),
+                 1L);           // central recording started
+        QVERIFY(logged(56, 0)); // and stopped
+    }
+
+    // Regression: manual alarms, configuration imports and leaving the program
+    // left no trace, while a download that only remembered its usual speed was
+    // logged as a change of the recording settings.
+    void operatorActionsAreLogged()
+    {
+        loginAdmin();
+        const auto count = [](const char* condition) {
+            unsigned int n = 0;
+            return lib()->LogQueryElement(condition, &n) == 0 ? int(n) : -1;
+        };
+        std::list<long long> devices;
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        QCOMPARE(lib()->AlarmTriggerEmergency(devices.front()), 0);
+        const std::list<CLogBean> alarms = query("fl_log_module= 3 ");
+        QVERIFY(std::any_of(alarms.begin(), alarms.end(), [](const CLogBean& l) {
+            return l.operation == 19 && l.result == 0 && l.user == "admin" && !l.devName.empty();
+        }));
+
+        const int recordingChanges = count("fl_log_type= 1 ");
+        CRecordParam r;
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &r), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &r), 0); // as it was
+        QCOMPARE(count("fl_log_type= 1 "), recordingChanges);
+        r.downloadSpeed = r.downloadSpeed == 0 ? 1 : 0;
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &r), 0);
+        QCOMPARE(count("fl_log_type= 1 "), recordingChanges + 1);
+
+        QTemporaryDir dir;
+        const QString package = dir.filePath("config.zip");
+        QCOMPARE(lib()->ExportSysConfig(package), 0);
+        QCOMPARE(lib()->ImportSysConfig(package), 0);
+        QCOMPARE(lib()->ImportSysConfig(dir.filePath("missing.zip")), int(SvcErr::NOT_FOUND));
+        std::vector<int> imports;
+        for (const CLogBean& l : query("fl_log_type= 1 "))
+            if (l.operation == 40)
+                imports.push_back(l.result);
+        QCOMPARE(imports, (std::vector<int>{int(SvcErr::NOT_FOUND), 0})); // newest first
+        QDir().remove(HalvernTest::dataDir() + QStringLiteral("config_import.zip"));
+
+        // Leaving the program logs the operator out.
+        const int logouts = count("fl_log_type= 0 AND fl_log_user = 'admin' ");
+        lib()->CleanupService();
+        CServiceManager::DelInstance();
+        QCOMPARE(lib()->StartupService(), 0);
+        loginAdmin();
+        QCOMPARE(count("fl_log_type= 0 AND fl_log_user = 'admin' "), logouts + 2); // out, in
+        std::list<CLogBean> last;
+        QCOMPARE(lib()->LogGetElement(1, 1, last), 0);
+        QCOMPARE(last.front().operation, 2);
     }
 
     void pagesOfTheLastQuery()
@@ -302,7 +362,14 @@ private slots:
         // in order or in any order.
         CLogParam p;
         QCOMPARE(lib()->GetSysConfig(102, &p), 0);
+        p.operationLogRetention = p.operationLogRetention == 2 ? 3 : 2; // nothing this new goes
         QCOMPARE(lib()->SetSysConfig(102, &p), 0);
+        unsigned int grown = 0;
+        QCOMPARE(lib()->LogQueryElement("", &grown), 0);
+        QCOMPARE(grown, total + 1);
+        QCOMPARE(lib()->LogQueryElement("", &total), 0);
+        QCOMPARE(lib()->LogGetElement(0, 0, all), 0);
+        lib()->SetSysConfig(102, &p); // written after the query
         const std::vector<CLogBean> expected(all.begin(), all.end());
         const auto samePage = [&](int start, unsigned int count) {
             std::list<CLogBean> page;

@@ -43,6 +43,14 @@ int wallCount()
     return int(all.size());
 }
 
+QList<long long> boundOutputs(const CVideoWallInfo& wall)
+{
+    QList<long long> out;
+    for (const auto& kv : wall.mapBind)
+        out << kv.second.lChnId;
+    return out;
+}
+
 int powerOn(long long wall)
 {
     CVideoWallScreenCtrlInfo info;
@@ -70,6 +78,7 @@ private slots:
     void delayedSwitchOffFiresUnlessCancelled();
     void powerSettingsAreCheckedAndStored();
     void wallAndPowerComeBackAfterARestart();
+    void deletedDeviceLeavesNoWallBoundToItsOutputs();
     void formatSizes_data();
     void formatSizes();
     void defaultLayout_data();
@@ -517,6 +526,41 @@ void WallConfigTest::wallAndPowerComeBackAfterARestart()
     QCOMPARE(mgr()->VideoWallGetTimingSwitchInfo(m_kvWall, timing), 0);
     QCOMPARE(timing.switchOnTime, std::string("07:30:00"));
     QCOMPARE(wallCount(), 3); // a restart seeds nothing again
+}
+
+void WallConfigTest::deletedDeviceLeavesNoWallBoundToItsOutputs()
+{
+    // The decoder wall, its last screen moved to a free output of the KV
+    // controller, keeps the decoder's screens when the KV controller goes.
+    CVideoWallInfo mixed;
+    QCOMPARE(mgr()->VideoWallGetWall(1, mixed), 0);
+    QCOMPARE(int(mixed.mapBind.size()), 4);
+    for (const CChannelBean& c : channelsOf(m_kv, CHANNEL_TYPE_DECODER)) {
+        int status = 1;
+        if (mgr()->DevGetChannelStatus(c.chnId, -1, status) == 0 && status == 0) {
+            mixed.mapBind[4].lChnId = c.chnId;
+            break;
+        }
+    }
+    QCOMPARE(mgr()->VideoWallEditWall(mixed), 0);
+    mixed.mapBind.erase(4);
+
+    EventRecorder walls(EVENT_GROUP_VIDEO_WALL);
+    EventRecorder decoder(EVENT_GROUP_DECODER);
+    QCOMPARE(mgr()->DevDelElement(m_kv), 0);
+    CVideoWallInfo kv;
+    QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, kv), 0);
+    QVERIFY(kv.mapBind.empty());
+    CVideoWallInfo back;
+    QCOMPARE(mgr()->VideoWallGetWall(mixed.lWallId, back), 0);
+    QCOMPARE(boundOutputs(back), boundOutputs(mixed));
+    QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, m_kvWall, 2)));
+    QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, mixed.lWallId, 2)));
+    QTRY_COMPARE(decoder.count(SvcEvent::DECODER_BINDINGS), 1);
+    // The card wall kept its screens.
+    CVideoWallInfo card;
+    QCOMPARE(mgr()->VideoWallGetWall(3, card), 0);
+    QCOMPARE(int(card.mapBind.size()), 6);
 }
 
 void WallConfigTest::formatSizes_data()

@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "media/local_recording.h"
 #include "media/play_registry.h"
+#include "oplog.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -43,7 +44,7 @@ void keepSpan(CHN_ID chnId, long long begin, long long end)
 }
 
 // Clears the handle's central recording; false when none ran.
-bool takeRecording(N_HWND hWnd, CHN_ID& chnId, long long& begin)
+bool takeRecording(N_HWND hWnd, CHN_ID& chnId, long long& begin, std::string* name = nullptr)
 {
     PlayRegistry& reg = PlayRegistry::instance();
     std::lock_guard<std::mutex> lock(reg.mutex());
@@ -53,6 +54,8 @@ bool takeRecording(N_HWND hWnd, CHN_ID& chnId, long long& begin)
     c->centerRecord = false;
     chnId = c->chnId;
     begin = c->centerBegin;
+    if (name)
+        *name = c->chnName;
     return true;
 }
 
@@ -85,10 +88,15 @@ int SvcMedia::AvStartManualRec(N_HWND hWnd)
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != kLiveState || !ctrl.playing)
         return SvcErr::NOT_FOUND;
-    if (!(ctrl.caps & PANE_CAP_CENTRAL_RECORD))
+    if (!(ctrl.caps & PANE_CAP_CENTRAL_RECORD)) {
+        logVideoOperation(OPLOG_START_REMOTE_RECORD, ctrl.chnName, SvcErr::NOT_SUPPORTED);
         return SvcErr::NOT_SUPPORTED;
-    if (const int rc = checkRecordingChannel(ctrl.chnId))
+    }
+    if (const int rc = checkRecordingChannel(ctrl.chnId)) {
+        logVideoOperation(OPLOG_START_REMOTE_RECORD, ctrl.chnName, rc);
         return rc;
+    }
+    bool started = false;
     const long long begin = deviceNow(ctrl.chnId);
     PlayRegistry& reg = PlayRegistry::instance();
     {
@@ -100,8 +108,12 @@ int SvcMedia::AvStartManualRec(N_HWND hWnd)
         if (!c->centerRecord) {
             c->centerRecord = true;
             c->centerBegin = begin;
+            started = true;
         }
     }
+    // A start of a recording that runs already is no new operation.
+    if (started)
+        logVideoOperation(OPLOG_START_REMOTE_RECORD, ctrl.chnName, SvcErr::OK);
     svcLog(2, "svc/media", __LINE__,
            QStringLiteral("Central recording of channel [%1] started").arg(ctrl.chnId));
     return SvcErr::OK;
@@ -113,9 +125,11 @@ int SvcMedia::AvStopManualRec(N_HWND hWnd)
         return SvcErr::INVALID_PARAM;
     CHN_ID chnId = -1;
     long long begin = 0;
-    if (!takeRecording(hWnd, chnId, begin))
+    std::string name;
+    if (!takeRecording(hWnd, chnId, begin, &name))
         return SvcErr::NOT_FOUND;
     keepSpan(chnId, begin, deviceNow(chnId));
+    logVideoOperation(OPLOG_STOP_REMOTE_RECORD, name, SvcErr::OK);
     svcLog(2, "svc/media", __LINE__,
            QStringLiteral("Central recording of channel [%1] stopped").arg(chnId));
     return SvcErr::OK;

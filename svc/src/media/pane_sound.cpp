@@ -75,6 +75,34 @@ void PaneSound::setVolume(int volume)
     sinkLocked()->SetVolume(volume);
 }
 
+void PaneSound::feed(CHN_ID chnId, const int16_t* samples, int count, int sampleRate)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SvcSoundSink* sink = sinkLocked();
+    if (!m_out.running || m_out.chnId != chnId || m_out.sampleRate != sampleRate) {
+        if (m_out.running)
+            sink->Stop();
+        m_out = SvcSoundOutput();
+        m_out.running = true;
+        m_out.chnId = chnId;
+        m_out.sampleRate = sampleRate;
+        sink->SetVolume(m_volume);
+        sink->Start(sampleRate);
+    }
+    int peak = 0;
+    for (int i = 0; i < count; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    sink->Write(samples, count);
+    m_out.samples += count;
+    m_out.peak = peak;
+}
+
+void PaneSound::endFeed()
+{
+    std::lock_guard<std::mutex> control(m_control);
+    stopLocked();
+}
+
 void PaneSound::setSink(SvcSoundSink* sink)
 {
     std::lock_guard<std::mutex> control(m_control);

@@ -24,6 +24,10 @@ public:
     void start(CHN_ID chnId, std::function<bool()> playing);
     void stop();
     void setVolume(int volume);
+    // Sound made elsewhere (a device's voice in two-way audio) goes to the
+    // same sink, in place of the pane's: feed starts it on its first block.
+    void feed(CHN_ID chnId, const int16_t* samples, int count, int sampleRate);
+    void endFeed();
     void setSink(SvcSoundSink* sink);
     SvcSoundOutput output();
 

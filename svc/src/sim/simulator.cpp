@@ -4,12 +4,14 @@
 #include "core/log.h"
 #include "core/secrets.h"
 #include "device_store.h"
+#include "sim/acs_site.h"
 #include "sim/channel_kinds.h"
 #include "sim/site_settings.h"
 #include "svc_alarm_points.h"
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
+#include "svc_voice.h"
 #include "wall_store.h"
 
 #include <sqlite3.h>
@@ -51,6 +53,34 @@ int digits(int n)
 
 // Alarm control panels: partition 1 armed, partition 2 disarmed, zone 2
 // bypassed, the other zones unbypassed and zone 6 not answering.
+// An audio channel of a device: a camera's own (IPC flag 1), which talks
+// both ways and takes a broadcast, or a recorder's audio input (IPC flag 0).
+CChannelBean audioChannel(const std::string& deviceName, int number, int ipcFlag)
+{
+    CChannelBean c;
+    c.type = CHANNEL_TYPE_AUDIO;
+    c.number = number;
+    c.name = QStringLiteral("%1 Audio %2")
+                 .arg(QString::fromStdString(deviceName))
+                 .arg(number, 2, 10, QLatin1Char('0'))
+                 .toStdString();
+    c.stateCode = kOnlineStatus;
+    c.ability = SVC_AUDIO_MASK_TALK | SVC_AUDIO_MASK_BROADCAST
+                | (ipcFlag ? 0u : SVC_AUDIO_MASK_RECORDER);
+    c.audio = 1;
+    c.ipcFlag = ipcFlag;
+    return c;
+}
+
+// The video an audio channel sounds with is known once both have their ids.
+bool linkAudioChannel(sqlite3* db, CHN_ID video, CHN_ID audio)
+{
+    Statement st(db, "UPDATE channels SET extra = json_set(CASE WHEN json_valid(extra) THEN "
+                     "extra ELSE '{}' END, '$.linkedVideo', ?) WHERE id = ?");
+    st.bind(1, QString::number(video).toStdString()).bind(2, static_cast<long long>(audio));
+    return st.exec();
+}
+
 int seedAlarmPanels(sqlite3* db, DeviceWriter& writer, long long org, int count)
 {
     Statement point(db, "INSERT INTO alarm_points(chn_id, kind, state) VALUES(?, ?, ?)");
@@ -260,6 +290,7 @@ long long addOrg(sqlite3* db, long long parent, int type, const std::string& nam
 Simulator::Simulator(Core& core)
     : m_core(core)
     , m_alarms(core)
+    , m_passages(core)
 {}
 
 Simulator::~Simulator()
@@ -322,9 +353,19 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             out.name = d.name + " Alarm Output 01";
             chans.push_back(in);
             chans.push_back(out);
+            const std::size_t firstAudio = chans.size();
+            for (int a = 1; a <= s.recorderAudioInputs; ++a)
+                chans.push_back(audioChannel(d.name, a, 0));
             clock.offsetSec = (r * 37) % 121 - 60;
             if (const int rc = writer.add(d, building, chans, clock))
                 return rc;
+            // Each audio input sounds with the recorder's video channel of its number.
+            for (std::size_t a = firstAudio; a < chans.size(); ++a) {
+                const int number = chans[a].number;
+                if (number <= s.recorderChannels
+                    && !linkAudioChannel(db, chans[std::size_t(number - 1)].chnId, chans[a].chnId))
+                    return int(SvcErr::DB_OPERATION_FAILED);
+            }
         }
 
         const long long group = [&] {
@@ -375,9 +416,16 @@ int Simulator::seed(Store& store, const SiteSettings& s)
                 out.stateCode = kOnlineStatus;
                 chans.push_back(out);
             }
+            if (s.countingCameras.count(i))
+                chans.front().counting = 1;
+            const bool withAudio = s.audioCameras.count(i) != 0;
+            if (withAudio)
+                chans.push_back(audioChannel(d.name, 1, 1));
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
                 return rc;
+            if (withAudio && !linkAudioChannel(db, chans.front().chnId, chans.back().chnId))
+                return int(SvcErr::DB_OPERATION_FAILED);
             if (s.readOnlyPlanCameras.count(i)) {
                 // The camera keeps a schedule of its own that the site only shows.
                 Statement plan(db, "INSERT OR REPLACE INTO rec_plans(chn_id, enabled, plan, "
@@ -400,13 +448,22 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         if (const int rc = seedEmergencyBells(writer, perimeter, s.emergencyBells))
             return rc;
 
-        CDeviceBean door = onlineDevice(DEVICE_TYPE_ACCESS, DEV_SUB_ACCESS_TERMINAL,
-                                        "Door Controller", "192.168.1.90", "HN-AC2D",
-                                        "V1.3.0 build 260812", serial("HVA", 1), 2);
-        door.capability = DEV_CAPABILITY_ACCESS_FACE;
-        std::vector<CChannelBean> doors = channelsForDevice(door);
+        // The first door controller is also the site's access face terminal.
         clock.offsetSec = 0;
-        if (const int rc = writer.add(door, building, doors, clock))
+        for (int k = 1; k <= std::max(1, s.doorControllers); ++k) {
+            const std::string name = k == 1 ? std::string("Door Controller")
+                                            : "Door Controller " + std::to_string(k);
+            const std::string address = "192.168.1." + std::to_string(89 + k);
+            CDeviceBean door = onlineDevice(
+                DEVICE_TYPE_ACCESS, DEV_SUB_ACCESS_TERMINAL, name.c_str(), address.c_str(),
+                "HN-AC2D", "V1.3.0 build 260812", serial("HVA", k), s.doorsPerController);
+            if (k == 1)
+                door.capability = DEV_CAPABILITY_ACCESS_FACE;
+            std::vector<CChannelBean> doors = channelsForDevice(door);
+            if (const int rc = writer.add(door, building, doors, clock))
+                return rc;
+        }
+        if (const int rc = seedAccessSite(db, s, QDateTime::currentDateTime()))
             return rc;
         return seedWalls(db, writer, building, s);
     });
@@ -424,6 +481,7 @@ int Simulator::start()
         return rc;
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
+    m_passages.start(s.passagesPerHour);
     startWallPower();
     if (s.statusFlapSeconds <= 0)
         return 0;
@@ -467,6 +525,7 @@ void Simulator::stop()
         m_restartStopping = false;
     }
     m_alarms.stop();
+    m_passages.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

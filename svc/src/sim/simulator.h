@@ -4,6 +4,7 @@
 // of the settings on a fresh data folder, and plays the devices' behaviour
 // (status changes) on a library thread.
 
+#include "sim/acs_site.h"
 #include "sim/alarm_generator.h"
 #include "svc_types.h"
 
@@ -59,6 +60,7 @@ private:
     std::condition_variable m_wake;
     bool m_stopping = false;
     AlarmGenerator m_alarms;
+    PassageGenerator m_passages;
     // Restarts waiting for their device to come back; the thread runs while
     // any does.
     std::mutex m_restartMutex;

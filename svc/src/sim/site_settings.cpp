@@ -151,11 +151,20 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("LinkedCameras"), joinSet(d.linkedCameras));
     s.setValue(QStringLiteral("DoorStationCameras"), joinSet(d.doorStationCameras));
     s.setValue(QStringLiteral("ThermalCameras"), joinSet(d.thermalCameras));
+    s.setValue(QStringLiteral("CountingCameras"), joinSet(d.countingCameras));
+    s.setValue(QStringLiteral("AudioCameras"), joinSet(d.audioCameras));
+    s.setValue(QStringLiteral("RecorderAudioInputs"), d.recorderAudioInputs);
+    s.setValue(QStringLiteral("VoiceAnswerMs"), d.voiceAnswerMs);
     s.setValue(QStringLiteral("AlarmPanels"), d.alarmPanels);
     s.setValue(QStringLiteral("EmergencyBells"), d.emergencyBells);
     s.setValue(QStringLiteral("VideoWalls"), d.videoWalls);
     s.setValue(QStringLiteral("FaceMonitorCapacity"), d.faceMonitorCapacity);
     s.setValue(QStringLiteral("FaceMemberMs"), d.faceMemberMs);
+    s.setValue(QStringLiteral("DoorControllers"), d.doorControllers);
+    s.setValue(QStringLiteral("DoorsPerController"), d.doorsPerController);
+    s.setValue(QStringLiteral("Departments"), d.departments);
+    s.setValue(QStringLiteral("Employees"), d.employees);
+    s.setValue(QStringLiteral("PassagesPerHour"), d.passagesPerHour);
     s.setValue(QStringLiteral("StatusFlapSeconds"), d.statusFlapSeconds);
     s.setValue(QStringLiteral("AlarmIntervalSeconds"), d.alarmIntervalSeconds);
     s.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), d.serverAlarmIntervalSeconds);
@@ -515,12 +524,26 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                   d.doorStationCameras);
     d.thermalCameras = intSet(QStringLiteral("ThermalCameras"),
                               s.value(QStringLiteral("ThermalCameras")), d.thermalCameras);
+    d.countingCameras = intSet(QStringLiteral("CountingCameras"),
+                               s.value(QStringLiteral("CountingCameras")), d.countingCameras);
+    d.audioCameras = intSet(QStringLiteral("AudioCameras"), s.value(QStringLiteral("AudioCameras")),
+                            d.audioCameras);
+    d.recorderAudioInputs = boundedInt(s, QStringLiteral("RecorderAudioInputs"),
+                                       d.recorderAudioInputs, 0, 16);
+    d.voiceAnswerMs = boundedInt(s, QStringLiteral("VoiceAnswerMs"), d.voiceAnswerMs, 0, 60000);
     d.alarmPanels = boundedInt(s, QStringLiteral("AlarmPanels"), d.alarmPanels, 0, 64);
     d.emergencyBells = boundedInt(s, QStringLiteral("EmergencyBells"), d.emergencyBells, 0, 64);
     d.videoWalls = boundedInt(s, QStringLiteral("VideoWalls"), d.videoWalls, 0, 16);
     d.faceMonitorCapacity = boundedInt(s, QStringLiteral("FaceMonitorCapacity"),
                                        d.faceMonitorCapacity, 0, 1000000);
     d.faceMemberMs = boundedInt(s, QStringLiteral("FaceMemberMs"), d.faceMemberMs, 0, 60000);
+    d.doorControllers = boundedInt(s, QStringLiteral("DoorControllers"), d.doorControllers, 0, 64);
+    d.doorsPerController = boundedInt(s, QStringLiteral("DoorsPerController"), d.doorsPerController,
+                                      1, 16);
+    d.departments = boundedInt(s, QStringLiteral("Departments"), d.departments, 0, 64);
+    d.employees = boundedInt(s, QStringLiteral("Employees"), d.employees, 0, 5000);
+    d.passagesPerHour = boundedInt(s, QStringLiteral("PassagesPerHour"), d.passagesPerHour, 0,
+                                   36000);
     d.statusFlapSeconds = boundedInt(s, QStringLiteral("StatusFlapSeconds"), 0, 0, 86400);
     d.alarmIntervalSeconds = boundedInt(s, QStringLiteral("AlarmIntervalSeconds"),
                                         d.alarmIntervalSeconds, 0, 86400);

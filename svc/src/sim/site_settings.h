@@ -112,6 +112,13 @@ struct SiteSettings
     std::set<int> doorStationCameras;
     // Thermal cameras, which measure temperature.
     std::set<int> thermalCameras;
+    // Cameras that count the people passing, and cameras with sound, which
+    // get an audio channel beside their video; each recorder has audio
+    // inputs of its own. A voice request waits this long for the device.
+    std::set<int> countingCameras = {1, 2, 3};
+    std::set<int> audioCameras = {1, 3};
+    int recorderAudioInputs = 2;
+    int voiceAnswerMs = 0;
     // Alarm control panels, each with two partitions and six zones; the
     // second and every even one is of the extended class (6).
     int alarmPanels = 1;
@@ -136,6 +143,16 @@ struct SiteSettings
     // configure one member of a task ([Site] FaceMemberMs).
     int faceMonitorCapacity = 5000;
     int faceMemberMs = 50;
+    // Access control: door controllers (the first is the site's "Door
+    // Controller", also a face terminal) with their doors, the departments
+    // under the company's root department, the employees spread over them,
+    // and how many passages the doors see per hour (0 none beyond the 30
+    // days of history a fresh site holds).
+    int doorControllers = 1;
+    int doorsPerController = 2;
+    int departments = 3;
+    int employees = 12;
+    int passagesPerHour = 60;
     int statusFlapSeconds = 0; // > 0: one camera goes off and on line by this period
     // Mean time between simulated alarms over the whole site (each gap is
     // drawn between half and one and a half of it); 0 = no alarms.

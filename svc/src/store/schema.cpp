@@ -633,6 +633,82 @@ CREATE INDEX IF NOT EXISTS face_tasks_by_channel ON face_tasks(chn_id);
 -- pictures.
 CREATE INDEX IF NOT EXISTS face_persons_search ON face_persons(name, id_no, gender);
 )SQL"},
+    {26, R"SQL(
+-- Access control. Persons: employees (kind 1, with their number and
+-- department) and visitors (kind 0, with the person they visit); ids stay
+-- below 2^32 because the client carries them in 32 bits.
+CREATE TABLE IF NOT EXISTS acs_persons (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    kind INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    number TEXT NOT NULL DEFAULT '',
+    dept_id INTEGER NOT NULL DEFAULT 0,
+    gender INTEGER NOT NULL DEFAULT 255,
+    id_type INTEGER NOT NULL DEFAULT 0,
+    id_no TEXT NOT NULL DEFAULT '',
+    phone TEXT NOT NULL DEFAULT '',
+    visitors INTEGER NOT NULL DEFAULT 1,
+    organization TEXT NOT NULL DEFAULT '',
+    visit_id INTEGER NOT NULL DEFAULT 0,
+    remarks TEXT NOT NULL DEFAULT '',
+    major INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS acs_persons_by_name ON acs_persons(kind, name);
+CREATE INDEX IF NOT EXISTS acs_persons_by_id_no ON acs_persons(id_no);
+CREATE TABLE IF NOT EXISTS acs_photos (
+    person_id INTEGER NOT NULL REFERENCES acs_persons(id) ON DELETE CASCADE,
+    pos INTEGER NOT NULL,
+    bytes BLOB NOT NULL,
+    PRIMARY KEY (person_id, pos)
+);
+CREATE TABLE IF NOT EXISTS acs_groups (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    flag INTEGER NOT NULL DEFAULT 1,
+    template_id INTEGER NOT NULL DEFAULT 1
+);
+CREATE TABLE IF NOT EXISTS acs_group_doors (
+    group_id INTEGER NOT NULL REFERENCES acs_groups(id) ON DELETE CASCADE,
+    chn_id INTEGER NOT NULL,
+    sort INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (group_id, chn_id)
+);
+CREATE TABLE IF NOT EXISTS acs_permissions (
+    person_id INTEGER PRIMARY KEY REFERENCES acs_persons(id) ON DELETE CASCADE,
+    valid_start INTEGER NOT NULL,
+    valid_end INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS acs_person_groups (
+    person_id INTEGER NOT NULL REFERENCES acs_persons(id) ON DELETE CASCADE,
+    group_id INTEGER NOT NULL REFERENCES acs_groups(id),
+    PRIMARY KEY (person_id, group_id)
+);
+CREATE INDEX IF NOT EXISTS acs_person_groups_by_group ON acs_person_groups(group_id);
+CREATE TABLE IF NOT EXISTS acs_blacklist (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    id_type INTEGER NOT NULL,
+    id_no TEXT NOT NULL
+);
+-- Passages keep the names as they were at the door; day is the local date
+-- that attendance groups by. Photos are drawn when read.
+CREATE TABLE IF NOT EXISTS acs_passages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    time INTEGER NOT NULL,
+    day TEXT NOT NULL,
+    door_id INTEGER NOT NULL,
+    door_name TEXT NOT NULL,
+    dev_name TEXT NOT NULL DEFAULT '',
+    direction INTEGER NOT NULL,
+    person_id INTEGER NOT NULL DEFAULT 0,
+    person_type INTEGER NOT NULL,
+    name TEXT NOT NULL DEFAULT '',
+    number TEXT NOT NULL DEFAULT '',
+    dept TEXT NOT NULL DEFAULT '',
+    phone TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS acs_passages_by_time ON acs_passages(time);
+CREATE INDEX IF NOT EXISTS acs_passages_by_day ON acs_passages(person_type, day, person_id);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -695,6 +771,14 @@ const SchemaTable kSchemaTables[] = {
     {"face_task_members", 24},
     {"face_task_devices", 24},
     {"face_task_states", 24},
+    {"acs_persons", 26},
+    {"acs_photos", 26},
+    {"acs_groups", 26},
+    {"acs_group_doors", 26},
+    {"acs_permissions", 26},
+    {"acs_person_groups", 26},
+    {"acs_blacklist", 26},
+    {"acs_passages", 26},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -373,4 +373,13 @@ long long Store::lastInsertId() const
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
+QString likePattern(const std::string& text)
+{
+    QString v = QString::fromStdString(text);
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + v + QLatin1Char('%');
+}
+
 } // namespace svc

@@ -61,6 +61,10 @@ private:
     bool m_failed = false;
 };
 
+// The pattern of a "contains" search for text, for LIKE ? ESCAPE '\\': the
+// text's own wildcards match only themselves.
+QString likePattern(const std::string& text);
+
 // A JSON array of ids, bound as one parameter and read with json_each, keeps
 // set queries to a single statement whatever the number of ids.
 template<class C> std::string idArray(const C& ids)
@@ -77,7 +81,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 24;
+    static constexpr int kSchemaVersion = 26;
 
     Store() = default;
     ~Store();

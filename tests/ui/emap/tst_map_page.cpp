@@ -12,6 +12,7 @@
 #include "emap/map_graphics_item.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
+#include "emap/map_select_rect.h"
 #include "emap/map_side_tree.h"
 #include "emap/map_widget.h"
 #include "emap_site.h"
@@ -29,7 +30,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -90,6 +93,7 @@ private slots:
     void alarmListShowsTheLastTenNewestFirst();
     void clearAlarmSaysSoOnlyWhenCleared();
     void liveWindowsStopAtFour();
+    void rubberBandActsOnTheTickedSpots();
     void alarmOutputActionReadsItsState();
     void failedMoveGoesBackToTheStoredPlace();
     void locateFindsTheSpotAndTurnsItsFilterOn();
@@ -452,6 +456,76 @@ void MapPageTest::liveWindowsStopAtFour()
     QTest::mouseClick(page->CloseAllButton(), Qt::LeftButton);
     QCOMPARE(page->Canvas()->CountLiveWindows(), 0);
     QVERIFY(!page->CloseAllButton()->isEnabled());
+}
+
+// The select button's rubber band: framed hot zones alone end the select
+// mode without a question; framed cameras and alarm inputs come up on their
+// tabs, and the action chosen acts on the ticked rows of its tab only.
+void MapPageTest::rubberBandActsOnTheTickedSpots()
+{
+    const long long nvr = deviceNamed("NVR 01");
+    std::list<CChannelBean> inputs;
+    QCOMPARE(lib()->DevGetChannelList(nvr, CHANNEL_TYPE_ALARM_IN, 0, inputs), 0);
+    QVERIFY(!inputs.empty());
+    QList<long long> cams;
+    for (int i = 0; i < 3; ++i)
+        cams << addSpot(m_root, m_cams[i], CHN_TYPE_VIDEO, -300 + 150 * i, 0,
+                        "Cam " + std::to_string(i + 1));
+    const long long input = addSpot(m_root, inputs.front().chnId, CHN_TYPE_ALARM_IN, 0, 150,
+                                    "Door");
+    const long long zone = addMap(m_root, m_plan, "Wing");
+    auto page = openPage();
+    MapWidget* canvas = page->Canvas();
+    // Frames the spots and releases the band; `act` runs on the dialog the
+    // release opens. True when one opened.
+    const auto frame = [&](const QList<long long>& ids, std::function<void(MapSelectRect*)> act) {
+        QTest::mouseClick(page->SelectButton(), Qt::LeftButton);
+        if (canvas->dragMode() != QGraphicsView::RubberBandDrag)
+            return false;
+        for (long long id : ids)
+            item(*page, id)->setSelected(true);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* dlg = qobject_cast<MapSelectRect*>(QApplication::activeModalWidget())) {
+                seen = true;
+                act(dlg);
+            }
+        });
+        QTest::mouseRelease(canvas->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents(); // the timer, when no dialog ran it
+        return seen;
+    };
+    // Every row comes ticked.
+    const auto untick = [](BatchProcessWdt* tab, int row) {
+        tab->Model()->setData(tab->Model()->index(row, 0), int(Qt::Unchecked), Qt::CheckStateRole);
+    };
+
+    QVERIFY(!frame({zone}, [](MapSelectRect* dlg) { dlg->reject(); }));
+    QVERIFY(!page->SelectButton()->isChecked());
+    QCOMPARE(canvas->dragMode(), QGraphicsView::ScrollHandDrag);
+
+    QStringList titles;
+    QVERIFY(frame({cams[0], cams[1], cams[2], input, zone}, [&](MapSelectRect* dlg) {
+        for (int i = 0; i < dlg->Tabs()->count(); ++i)
+            titles << dlg->Tabs()->tabText(i);
+        untick(dlg->CameraTab(), 1); // the alarm input's tick is not taken along
+        dlg->CameraTab()->Button(QStringLiteral("oLiveBtn"))->click();
+    }));
+    QCOMPARE(titles, (QStringList{QStringLiteral("Video Channel"), QStringLiteral("Alarm Input")}));
+    QCOMPARE(canvas->CountLiveWindows(), 2);
+    QVERIFY(item(*page, cams[0])->LiveWindow() && item(*page, cams[2])->LiveWindow());
+    QVERIFY(!item(*page, cams[1])->LiveWindow());
+    QCOMPARE(canvas->dragMode(), QGraphicsView::ScrollHandDrag);
+
+    QSignalSpy playback(canvas, &MapWidget::playbackChannels);
+    QVERIFY(frame({cams[0], cams[1], cams[2]}, [&](MapSelectRect* dlg) {
+        untick(dlg->CameraTab(), 0);
+        untick(dlg->CameraTab(), 2);
+        dlg->CameraTab()->Button(QStringLiteral("oPlaybackBtn"))->click();
+    }));
+    QCOMPARE(playback.size(), 1);
+    QCOMPARE(playback.first().at(0).value<QList<CHN_ID>>(), (QList<CHN_ID>{m_cams[1]}));
+    QTest::mouseClick(page->CloseAllButton(), Qt::LeftButton);
 }
 
 void MapPageTest::alarmOutputActionReadsItsState()

@@ -5,15 +5,22 @@
 
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_member_dlg.h"
+#include "face/face_show_pictrue_wdt.h"
 #include "face_site.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+#include "widgets/line_edit_ex.h"
 #include "widgets/page_bar.h"
+#include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace FaceTest;
@@ -31,9 +38,29 @@ private slots:
     void deleteCheckedPersons();
     void eventsWaitForTheImport();
     void watchedLibraryRefusesDelete();
+    void picturesKeepTheChecks();
+    void selectAllChecksEveryCard();
+    void editFromTheTableRow();
+    void editFromACardKeepsThePage();
+    void deleteFromACard();
+    void removeFromTheLibrary();
+    void assignSkipsLibrariesInUse();
     void cleanupTestCase();
 
 private:
+    static FaceShowPictrueWdt* card(const FaceLibForm& form, int i)
+    {
+        return dynamic_cast<FaceShowPictrueWdt*>(form.PictureGrid()->cellWidget(i / 8, i % 8));
+    }
+    // Runs act on the member dialog as soon as it is open.
+    void onMemberDialog(std::function<void(FaceLibMemberDlg&)> act)
+    {
+        QTimer::singleShot(0, this, [act] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<FaceLibMemberDlg*>(w); d && d->isVisible())
+                    act(*d);
+        });
+    }
     QStringList shownNames(const FaceLibForm& form) const;
     void choose(FaceLibForm& form, COMMON_ID lib) { emit form.LibList()->query_lib(lib); }
     bool addNamed(COMMON_ID lib, const std::string& name, int gender, const std::string& idNo);
@@ -235,6 +262,208 @@ void FaceLibFormTest::watchedLibraryRefusesDelete()
              QStringLiteral("This face library is in use for monitoring and cannot be edited."));
     QVERIFY(said.questions.isEmpty());
     QCOMPARE(memberCount(m_small), 5);
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+}
+
+void FaceLibFormTest::picturesKeepTheChecks()
+{
+    FaceLibForm form;
+    choose(form, m_big);
+    ModelEx* model = form.Model();
+    model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    model->setData(model->index(9, 0), Qt::Checked, Qt::CheckStateRole);
+    QTest::mouseClick(form.PictureButton(), Qt::LeftButton);
+    QVERIFY(form.IsPictureMode() && form.TableButton()->isChecked() == false);
+    QCOMPARE(form.PictureGrid()->rowCount(), 2); // 16 cards, 8 a row
+    QVERIFY(!form.SelectAll()->isHidden());
+    QVERIFY(card(form, 0)->GetCheckBox()->isChecked());
+    QVERIFY(card(form, 9)->GetCheckBox()->isChecked());
+    QVERIFY(!card(form, 1)->GetCheckBox()->isChecked());
+    QVERIFY(!form.SelectAll()->IsChecked());
+
+    // A card's box takes a mark off; Delete and the selection read the cards.
+    card(form, 0)->GetCheckBox()->click();
+    card(form, 3)->GetCheckBox()->click();
+    QList<CFaceInfo> checked;
+    form.GetCheckedMembers(checked);
+    QCOMPARE(checked.size(), 2);
+    QCOMPARE(checked.at(0).name, std::string("P04"));
+    QCOMPARE(checked.at(1).name, std::string("P10"));
+
+    // Page 2 and back in picture mode keep page 1's marks.
+    form.PageBar()->SetCurrentPage(2);
+    form.PageBar()->EmitCurrentPage();
+    QCOMPARE(card(form, 0)->NameLabel()->text(), QStringLiteral("P17"));
+    form.PageBar()->SetCurrentPage(1);
+    form.PageBar()->EmitCurrentPage();
+    QVERIFY(card(form, 3)->GetCheckBox()->isChecked());
+    QVERIFY(!card(form, 0)->GetCheckBox()->isChecked());
+
+    QTest::mouseClick(form.TableButton(), Qt::LeftButton);
+    QVERIFY(form.PictureGrid()->isHidden() && form.SelectAll()->isHidden());
+    QCOMPARE(model->index(3, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model->index(9, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+void FaceLibFormTest::selectAllChecksEveryCard()
+{
+    FaceLibForm form;
+    choose(form, m_small);
+    QTest::mouseClick(form.PictureButton(), Qt::LeftButton);
+    form.SelectAll()->CheckBox()->click();
+    QList<CFaceInfo> checked;
+    form.GetCheckedMembers(checked);
+    QCOMPARE(checked.size(), 5);
+    // Unchecking one card clears "Select All"; checking it again sets it.
+    card(form, 2)->GetCheckBox()->click();
+    QVERIFY(!form.SelectAll()->IsChecked());
+    card(form, 2)->GetCheckBox()->click();
+    QVERIFY(form.SelectAll()->IsChecked());
+    form.UncheckAll();
+    form.GetCheckedMembers(checked);
+    QVERIFY(checked.isEmpty());
+    // An empty library leaves "Select All" off.
+    const COMMON_ID empty = addLib(deviceNamed("Camera 02"), QStringLiteral("Nobody"));
+    choose(form, empty);
+    QVERIFY(!form.SelectAll()->IsChecked());
+}
+
+void FaceLibFormTest::editFromTheTableRow()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Edits"));
+    QVERIFY(addNamed(lib, "E1", 1, "1"));
+    QVERIFY(addNamed(lib, "E2", 1, "2"));
+    FaceLibForm form;
+    form.resize(1600, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    choose(form, lib);
+    TableViewEx* table = form.Table();
+    table->viewport()->repaint(); // the buttons' places are where they were painted
+    const QRect cell = table->visualRect(
+        form.Model()->index(1, FaceLibMemeberModel::COLUMN_OPERATION));
+    QString shown;
+    onMemberDialog([&shown](FaceLibMemberDlg& d) {
+        shown = d.NameEdit()->text();
+        d.NameEdit()->setText(QStringLiteral("E2 renamed"));
+        d.OkButton()->click();
+    });
+    const QPoint at(cell.left() + 30, cell.center().y());
+    QMouseEvent press(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(table->viewport(), &press);
+    QCOMPARE(shown, QStringLiteral("E2"));
+    QTRY_COMPARE(shownNames(form), (QStringList{"E1", "E2 renamed"}));
+}
+
+void FaceLibFormTest::editFromACardKeepsThePage()
+{
+    FaceLibForm form;
+    choose(form, m_big);
+    QTest::mouseClick(form.PictureButton(), Qt::LeftButton);
+    form.PageBar()->SetCurrentPage(2);
+    form.PageBar()->EmitCurrentPage();
+    card(form, 5)->GetCheckBox()->click();
+    // Cancel: only the edited card stays checked, the next query starts at page 1.
+    onMemberDialog([](FaceLibMemberDlg& d) { d.CancelButton()->click(); });
+    QTest::mouseClick(card(form, 1)->EditButton(), Qt::LeftButton);
+    QList<CFaceInfo> checked;
+    form.GetCheckedMembers(checked);
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(checked.first().name, std::string("P18"));
+    // Saved: the reload the edit brings stays on page 2.
+    onMemberDialog([](FaceLibMemberDlg& d) {
+        d.NationalityEdit()->setText(QStringLiteral("Ruritania"));
+        d.OkButton()->click();
+    });
+    QTest::mouseClick(card(form, 1)->EditButton(), Qt::LeftButton);
+    QTRY_COMPARE(form.Members().at(1).nationality, std::string("Ruritania"));
+    QCOMPARE(form.PageBar()->GetCurrentPage(), 2);
+    QCOMPARE(card(form, 0)->NameLabel()->text(), QStringLiteral("P17"));
+}
+
+void FaceLibFormTest::deleteFromACard()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Cards"));
+    QVERIFY(addNamed(lib, "C1", 1, "1"));
+    QVERIFY(addNamed(lib, "C2", 1, "2"));
+    FaceLibForm form;
+    choose(form, lib);
+    QTest::mouseClick(form.PictureButton(), Qt::LeftButton);
+    HalvernTest::PageSaid said;
+    said.answer = 1;
+    QTest::mouseClick(card(form, 0)->DeleteButton(), Qt::LeftButton);
+    QCOMPARE(said.questions.last(), QStringLiteral("Do you want to delete it?"));
+    QCOMPARE(memberCount(lib), 1);
+    QTRY_COMPARE(form.Members().size(), 1);
+    QCOMPARE(card(form, 0)->NameLabel()->text(), QStringLiteral("C2"));
+}
+
+void FaceLibFormTest::removeFromTheLibrary()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Removals"));
+    QVERIFY(addNamed(lib, "R1", 1, "1"));
+    QVERIFY(addNamed(lib, "R2", 1, "2"));
+    FaceLibForm form;
+    choose(form, lib);
+    HalvernTest::PageSaid said;
+    form.RemoveButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+    form.Model()->setData(form.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    said.answer = 0;
+    form.RemoveButton()->click();
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("Do you want to remove face(s) from the library?"));
+    QCOMPARE(memberCount(lib), 2);
+    said.answer = 1;
+    form.RemoveButton()->click();
+    QCOMPARE(memberCount(lib), 1);
+    QTRY_COMPARE(shownNames(form), QStringList{"R2"});
+
+    // A library in use refuses even with nothing checked.
+    CFaceTaskInfo task;
+    task.name = "watch removals";
+    task.libIds = {lib};
+    QCOMPARE(service()->FaceAddTaskInfo(HalvernTest::firstChannelOf("Camera 02"), task), 0);
+    form.UncheckAll();
+    form.RemoveButton()->click();
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("This face library is in use for monitoring and you cannot remove "
+                            "face(s) from it."));
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(HalvernTest::firstChannelOf("Camera 02"), items), 0);
+}
+
+void FaceLibFormTest::assignSkipsLibrariesInUse()
+{
+    const COMMON_ID from = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign from"));
+    const COMMON_ID free = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign free"));
+    const COMMON_ID used = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign used"));
+    QVERIFY(addNamed(from, "W1", 1, "1"));
+    CFaceTaskInfo task;
+    task.name = "watch assign";
+    task.libIds = {used};
+    const long long chn = HalvernTest::firstChannelOf("Camera 01");
+    QCOMPARE(service()->FaceAddTaskInfo(chn, task), 0);
+    FaceLibForm form;
+    choose(form, from);
+    form.Model()->setData(form.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    QList<COMMON_ID> members;
+    QList<COMMON_ID> libs{used, free};
+    form.slot_OnWipeFaceLib(members, libs);
+    QCOMPARE(members, QList<COMMON_ID>{form.Members().first().id});
+    QCOMPARE(memberCount(free), 1);
+    QCOMPARE(memberCount(used), 0);
+    // Members without libraries go to the library shown.
+    const COMMON_ID other = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign other"));
+    choose(form, other);
+    libs.clear();
+    form.slot_OnWipeFaceLib(members, libs);
+    QCOMPARE(memberCount(other), 1);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = task.id;
     QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);

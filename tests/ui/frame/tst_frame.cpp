@@ -146,7 +146,7 @@ private slots:
         QVERIFY(qobject_cast<PlayBackForm*>(frame->GetPage(TAB_PAGE_PLAYBACK)));
         QVERIFY(qobject_cast<MapForm*>(frame->GetPage(TAB_PAGE_EMAP)));
         // A page whose module is not built yet is a plain page with its title.
-        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_AUDIO));
+        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_VEHICLE));
         QVERIFY(plain);
         QCOMPARE(mainTabs(), QList<int>{0});
         QVERIFY(!frame->createPage(26));

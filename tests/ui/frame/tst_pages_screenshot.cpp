@@ -4,8 +4,9 @@
 // configuration page, the device page on its device and group tabs, the users,
 // recording schedule and operation log pages, the device page's cloud tab
 // logged in (own and shared lists) with its device details window and the
-// sharing records, and the playback page with four cameras playing. In the
-// Black skin no page leaves a light bar or strip unpainted. Writes into
+// sharing records, both people-counting tabs, the two-way audio tab, and the
+// playback page with four cameras playing. In the Black skin no page leaves a
+// light bar or strip unpainted. Writes into
 // HALVERN_SCREENSHOT_DIR when set (scripts/screenshot.sh), else into the
 // test's data folder.
 
@@ -20,6 +21,7 @@
 #include "alarm/alarmhost_point_form.h"
 #include "alarm/alarmrecord_form.h"
 #include "app/single_application.h"
+#include "audio/audio_form.h"
 #include "device/dev_cloud.h"
 #include "device/dev_cloud_info.h"
 #include "device/dev_cloud_list.h"
@@ -33,6 +35,7 @@
 #include "frame/frame_types.h"
 #include "library_events.h"
 #include "login/login_dlg.h"
+#include "passenger/passenger_form.h"
 #include "playback/playback_form.h"
 #include "screen_looks.h"
 #include "service_manager.h"
@@ -312,6 +315,16 @@ private slots:
         save(frame(), QStringLiteral("recording_schedules"), skin);
         QVERIFY(open<PageForm>(PAGE_BTN_LOG));
         save(frame(), QStringLiteral("operation_logs"), skin);
+
+        auto* passenger = open<PassengerForm>(PAGE_BTN_PASSENGER);
+        QVERIFY(passenger);
+        passenger->Tabs()->setCurrentIndex(0);
+        save(frame(), QStringLiteral("passenger_realtime"), skin);
+        passenger->Tabs()->setCurrentIndex(1);
+        save(frame(), QStringLiteral("passenger_report"), skin);
+        passenger->Tabs()->setCurrentIndex(0);
+        QVERIFY(open<AudioForm>(PAGE_BTN_AUDIO));
+        save(frame(), QStringLiteral("two_way_audio"), skin);
 
         // The playback page with four cameras playing yesterday's recordings.
         auto* playback = open<PlayBackForm>(PAGE_BTN_PLAYBACK);

@@ -159,6 +159,9 @@ void TaskWindowTest::initTestCase()
     m_clock = new HalvernTest::FakeClock;
     // A small recorded stream: the downloads read hours of recorded minutes.
     HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")}});
+    // The downloads are the only threads on the test's clock: no door
+    // passages or simulated alarms pace themselves on it meanwhile.
+    HalvernTest::writeSite({});
     QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_camera = channelOf("Camera 01", &m_cameraName);

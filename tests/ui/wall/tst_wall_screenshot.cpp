@@ -1,5 +1,6 @@
 // Pictures of the "Screen Control" page (the KV wall's screens beside the
-// power control of its screens) and of the LED wall information dialog, in
+// power control of its screens), of the wall dialog editing the KV wall and
+// of the LED wall information dialog, in
 // the White and in the Black skin, the skin applied the way the client
 // applies it. The pictures go to HALVERN_SCREENSHOT_DIR when it is set
 // (scripts/screenshot.sh sets it and runs this under a virtual display), else
@@ -10,8 +11,10 @@
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
+#include "wall/wall_config_dlg.h"
 #include "wall/wall_config_form.h"
 #include "wall/wall_info.h"
+#include "widgets/line_edit_ex.h"
 
 #include <QTabWidget>
 #include <QtTest>
@@ -66,6 +69,11 @@ private slots:
             page.RefreshPage();
             QCOMPARE(page.WallTabs()->count(), 1);
             save(page, QStringLiteral("screen_control_%1.png").arg(name));
+        }
+        {
+            WallConfigDlg dlg(VIDEO_WALL_KV, nullptr, kvWall.lWallId);
+            QCOMPARE(dlg.NameEdit()->text(), QString::fromStdString(kvWall.strName));
+            save(dlg, QStringLiteral("wall_config_%1.png").arg(name));
         }
         {
             CADUCapability cap;

@@ -12,11 +12,12 @@
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_split_dlg.h"
+#include "wall/wall_wnd.h"
+#include "when_open.h"
 #include "widgets/line_edit_ex.h"
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -30,31 +31,7 @@ CServiceManager* mgr()
     return CServiceManager::GetInstance();
 }
 
-// Acts once on the first visible top-level dialog of type D that opens while
-// it lives: modal dialogs run their own loop, so only a timer reaches them.
-template<class D> class WhenOpen
-{
-public:
-    explicit WhenOpen(std::function<void(D*)> act)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, act] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* d = qobject_cast<D*>(w);
-                if (d && d->isVisible()) {
-                    m_timer.stop();
-                    opened = true;
-                    act(d);
-                    return;
-                }
-            }
-        });
-        m_timer.start(10);
-    }
-    bool opened = false;
-
-private:
-    QTimer m_timer;
-};
+using HalvernTest::WhenOpen;
 
 QList<int> windowIds(const CVideoWallScene& scene)
 {
@@ -173,20 +150,26 @@ private slots:
         QCOMPARE(dlg.findChild<QComboBox*>("cbxWall")->currentData().toLongLong(), m_kv);
         WhenOpen<WallSplitDlg> splice([](WallSplitDlg* split) {
             // Join the first two screens of the top row and the whole bottom row.
-            split->Grid()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 1), true);
-            QVERIFY(split->SpliceSelection());
-            split->Grid()->clearSelection();
-            split->Grid()->setRangeSelected(QTableWidgetSelectionRange(1, 0, 1, 2), true);
-            QVERIFY(split->SpliceSelection());
-            split->accept();
+            WallWnd* grid = split->Grid();
+            QTest::mouseClick(grid->Pane(0, 0), Qt::LeftButton);
+            QTest::mouseClick(grid->Pane(0, 1), Qt::LeftButton, Qt::ControlModifier);
+            QCOMPARE(grid->Selection().size(), 2);
+            grid->SpliceSelected();
+            for (int c = 0; c < 3; ++c)
+                QTest::mouseClick(grid->Pane(1, c), Qt::LeftButton,
+                                  c ? Qt::ControlModifier : Qt::NoModifier);
+            grid->SpliceSelected();
+            QTest::mouseClick(split->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
         });
         dlg.CtrlPanel()->btnSplitJoint->click();
+        QVERIFY(splice.opened);
+        // The screen left alone keeps its window; the splices come after it.
         const CVideoWallScene& scene = dlg.Canvas()->GetScene();
         QCOMPARE(windowIds(scene), (QList<int>{-1, -2, -3}));
         QList<QRect> rects;
         for (const CVideoWallSceneWndBean& w : scene.listWnd)
             rects << w.rcPos;
-        QCOMPARE(rects, (QList<QRect>{QRect(0, 0, 20160, 10080), QRect(20160, 0, 10080, 10080),
+        QCOMPARE(rects, (QList<QRect>{QRect(20160, 0, 10080, 10080), QRect(0, 0, 20160, 10080),
                                       QRect(0, 10080, 30240, 10080)}));
     }
 

@@ -1,0 +1,169 @@
+#include "access_ctrl/acs_black_list.h"
+
+#include "common/service.h"
+#include "common/std_string_conv.h"
+#include "dialogs/page_messages.h"
+#include "skin/txt_rc.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_table_wdt.h"
+
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+AccessctrlBlackListInfo::EditorRunner g_blackListEditorRunner = nullptr;
+
+} // namespace
+
+AccessctrlBlackListDetail::AccessctrlBlackListDetail(QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("AccessctrlBlackListDetail"));
+    SetTitle(tr("Blacklist"));
+    setWindowTitle(tr("Blacklist"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(20);
+    layout->setContentsMargins(0, kTitleHeight + 10, 0, 0);
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(10);
+    form->setVerticalSpacing(10);
+    form->setContentsMargins(20, 0, 20, 0);
+    m_type = new CbxIdType(this);
+    m_type->setObjectName(QStringLiteral("comboBox"));
+    m_number = new QLineEdit(this);
+    m_number->setObjectName(QStringLiteral("lineEditCardNo"));
+    form->addRow(new QLabel(tr("ID Type"), this), m_type);
+    form->addRow(new QLabel(tr("ID No."), this), m_number);
+    layout->addLayout(form);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("BottomFrame"));
+    frame->setFixedHeight(60);
+    auto* buttons = new QHBoxLayout(frame);
+    buttons->setSpacing(10);
+    buttons->setContentsMargins(0, 0, 10, 0);
+    buttons->addStretch();
+    m_ok = new CustomMainBtn(frame);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setText(tr("OK"));
+    auto* cancel = new CustomSecBtn(frame);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setText(tr("Cancel"));
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    layout->addWidget(frame);
+    connect(m_ok, &QPushButton::clicked, this, &AccessctrlBlackListDetail::OnBtnOkClicked);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void AccessctrlBlackListDetail::SetBlackListInfo(const CAcsBlackListInfo& entry)
+{
+    m_entryId = entry.entryId;
+    m_type->SetCurrentType(entry.idType);
+    m_number->setText(QString::fromStdString(entry.idNo));
+}
+
+void AccessctrlBlackListDetail::OnBtnOkClicked()
+{
+    if (m_number->text().isEmpty()) {
+        PageMessages::ShowPop(0, tr("Please enter the ID number."));
+        return;
+    }
+    CAcsBlackListInfo entry;
+    entry.idType = m_type->currentIndex() < 0 ? 0 : m_type->GetCurrentType();
+    entry.idNo = ToStdString(m_number->text());
+    int rc = 0;
+    if (m_entryId != 0) {
+        entry.entryId = m_entryId;
+        rc = svc()->AcsModifyPersonBlackList(entry);
+    } else {
+        rc = svc()->AcsAddPersonBlackList(entry);
+    }
+    if (rc != 0) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    accept();
+}
+
+AccessctrlBlackListInfo::AccessctrlBlackListInfo(QWidget* parent)
+    : AcsListTab({tr("ID Type"), tr("ID No.")}, {400, 400}, parent)
+{
+    setObjectName(QStringLiteral("AccessctrlBlackListInfo"));
+}
+
+void AccessctrlBlackListInfo::SetEditorRunner(EditorRunner run)
+{
+    g_blackListEditorRunner = run;
+}
+
+void AccessctrlBlackListInfo::RunEditor(AccessctrlBlackListDetail& editor)
+{
+    if (g_blackListEditorRunner)
+        g_blackListEditorRunner(editor);
+    else
+        editor.exec();
+}
+
+void AccessctrlBlackListInfo::RefreshBlackList()
+{
+    QList<CAcsBlackListInfo> entries;
+    svc()->AcsGetBlackListList(entries);
+    BeginRefill();
+    for (const CAcsBlackListInfo& e : entries) {
+        auto* type = new QTableWidgetItem(TxtRc::GetIdTypeText(e.idType));
+        type->setData(Qt::UserRole, e.idType);
+        auto* number = new QTableWidgetItem(QString::fromStdString(e.idNo));
+        number->setData(Qt::UserRole, e.entryId);
+        AddRow(e.entryId, {type, number});
+    }
+    EndRefill();
+}
+
+bool AccessctrlBlackListInfo::RowMatches(int row, const QString& keyword) const
+{
+    const QTableWidgetItem* type = Table()->item(row, COL_TYPE);
+    const QTableWidgetItem* number = Table()->item(row, COL_NUMBER);
+    if (!type || !number)
+        return !Table()->isRowHidden(row);
+    return type->text().contains(keyword, Qt::CaseInsensitive)
+           || number->text().contains(keyword, Qt::CaseInsensitive);
+}
+
+void AccessctrlBlackListInfo::AddEntry()
+{
+    AccessctrlBlackListDetail editor(this);
+    RunEditor(editor);
+}
+
+void AccessctrlBlackListInfo::EditRow(int row, long long id)
+{
+    const QTableWidgetItem* type = Table()->item(row, COL_TYPE);
+    const QTableWidgetItem* number = Table()->item(row, COL_NUMBER);
+    if (!type || !number)
+        return;
+    // Entries travel with 32-bit ids; a larger one is refused, never cut.
+    if (id <= 0 || id > 0xFFFFFFFFLL) {
+        PageMessages::ShowError(SvcErr::INVALID_PARAM);
+        return;
+    }
+    CAcsBlackListInfo entry;
+    entry.entryId = static_cast<unsigned int>(id);
+    entry.idType = type->data(Qt::UserRole).toInt();
+    entry.idNo = ToStdString(number->text());
+    AccessctrlBlackListDetail editor(this);
+    editor.SetBlackListInfo(entry);
+    RunEditor(editor);
+}
+
+int AccessctrlBlackListInfo::DeleteEntries(std::list<CBatchTaskResult>& items)
+{
+    return svc()->AcsDeletePersonBlackList(items);
+}
+
+#include "moc_acs_black_list.cpp"

@@ -1,0 +1,365 @@
+#include "face/face_batch_add_dlg.h"
+
+#include "common/service.h"
+#include "dialogs/page_messages.h"
+#include "face/face_lib_member_dlg.h"
+#include "face/face_show_pictrue_wdt.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+#include "widgets/pic_table_widget.h"
+
+#include "svc_face_libs.h"
+#include "svc_face_picture.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kBatchCardsPerRow = 3;
+
+} // namespace
+
+// ---- FaceBatchAddThread ---------------------------------------------------
+
+FaceBatchAddThread::FaceBatchAddThread(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<std::list<CBatchTaskResult>*>("std::list<CBatchTaskResult>*");
+    m_thread = new QThread;
+    m_thread->start();
+    moveToThread(m_thread);
+}
+
+FaceBatchAddThread::~FaceBatchAddThread()
+{
+    // A batch at work is finished first.
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+void FaceBatchAddThread::Start(const QList<COMMON_ID>& libIds, const std::list<CFaceInfo>& persons)
+{
+    QMetaObject::invokeMethod(
+        this, [this, libIds, persons] { OnFaceBatchAdd(libIds, persons); }, Qt::QueuedConnection);
+}
+
+void FaceBatchAddThread::OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFaceInfo> persons)
+{
+    auto* all = new std::list<CBatchTaskResult>;
+    for (COMMON_ID libId : libIds) {
+        std::list<CFaceInfo> batch = persons;
+        std::list<CBatchTaskResult> results;
+        svc()->BatchAddFace(libId, batch, results);
+        all->splice(all->end(), results);
+    }
+    emit face_add_result(all);
+}
+
+// ---- FaceBatchAdddlg ------------------------------------------------------
+
+FaceBatchAdddlg::FaceBatchAdddlg(QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("FaceBatchAdddlg"));
+    resize(629, 652);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(6);
+    outer->setContentsMargins(0, kTitleHeight, 0, 0);
+
+    auto* top = new QFrame(this);
+    top->setObjectName(QStringLiteral("TopFrame"));
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setSpacing(6);
+    topRow->setContentsMargins(10, 10, 0, 10);
+    m_allChk = new CustomCheck(top);
+    m_allChk->SetText(tr("Select All"));
+    m_btnAdd = new CustomIconBtn(top);
+    m_btnAdd->setText(tr("Add"));
+    m_btnAdd->SetIcons(12, 13, 14);
+    m_btnDel = new CustomIconBtn(top);
+    m_btnDel->setText(tr("Delete"));
+    m_btnDel->SetIcons(18, 19, 20);
+    for (CustomIconBtn* b : {m_btnAdd, m_btnDel})
+        b->setIconSize(QSize(24, 24));
+    topRow->addWidget(m_allChk);
+    topRow->addWidget(m_btnAdd);
+    topRow->addWidget(m_btnDel);
+    topRow->addStretch();
+    outer->addWidget(top);
+
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->setSpacing(10);
+    gridColumn->setContentsMargins(6, 0, 0, 0);
+    m_grid = new PicTableWidget(this);
+    m_grid->setFrameShape(QFrame::NoFrame);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridColumn->addWidget(m_grid);
+    outer->addLayout(gridColumn, 1);
+
+    auto* buttons = new QFrame(this);
+    buttons->setObjectName(QStringLiteral("FaceBottomFrame"));
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setSpacing(6);
+    buttonRow->setContentsMargins(0, 8, 10, 8);
+    buttonRow->addStretch();
+    m_btnOK = new CustomMainBtn(buttons);
+    m_btnOK->setObjectName(QStringLiteral("btnOk"));
+    m_btnOK->setText(tr("OK"));
+    auto* cancel = new CustomComBtn(buttons);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setText(tr("Cancel"));
+    buttonRow->addWidget(m_btnOK);
+    buttonRow->addWidget(cancel);
+    outer->addWidget(buttons);
+
+    setWindowTitle(tr("Batch Add"));
+    SetTitle(tr("Batch Add"));
+    connect(m_allChk, QOverload<>::of(&CustomCheck::clicked), this,
+            &FaceBatchAdddlg::OnAllChkChanged);
+    connect(m_btnAdd, &QPushButton::clicked, this, &FaceBatchAdddlg::on_btnAdd_clicked);
+    connect(m_btnDel, &QPushButton::clicked, this, &FaceBatchAdddlg::on_btnDel_clicked);
+    connect(m_btnOK, &QPushButton::clicked, this, &FaceBatchAdddlg::on_btnOK_clicked);
+    connect(cancel, &QPushButton::clicked, this, &FaceBatchAdddlg::on_btnCancel_clicked);
+
+    m_worker = new FaceBatchAddThread;
+    connect(m_worker, &FaceBatchAddThread::face_add_result, this, &FaceBatchAdddlg::OnShowAddResult,
+            Qt::QueuedConnection);
+    RebuildGrid({});
+}
+
+FaceBatchAdddlg::~FaceBatchAdddlg()
+{
+    delete m_memberDlg;
+    delete m_worker;
+}
+
+QPushButton* FaceBatchAdddlg::DeleteButton() const
+{
+    return m_btnDel;
+}
+
+void FaceBatchAdddlg::SetTargetLibs(QList<COMMON_ID>& libIds)
+{
+    m_targetLibs = libIds;
+    m_allChk->SetEnabled(false);
+    m_faces.clear();
+    m_grid->clear();
+    m_editIndex = 0;
+    RebuildGrid({});
+}
+
+bool FaceBatchAdddlg::LimitApplies() const
+{
+    // A library in use for monitoring takes persons 16 at a time, whichever
+    // of the chosen libraries it is.
+    for (COMMON_ID libId : m_targetLibs)
+        if (svc()->isFaceLibMonitor(libId))
+            return true;
+    return false;
+}
+
+void FaceBatchAdddlg::on_btnAdd_clicked()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Select Image"), QString(),
+                                                            tr("Images (*.jpg)"));
+    AddPictureFiles(paths);
+}
+
+void FaceBatchAdddlg::AddPictureFiles(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (LimitApplies() && m_faces.size() + paths.size() > kMaxFacesWhileMonitored) {
+        PageMessages::ShowBox(tr("Up to 16 faces are allowed at a time."));
+        return;
+    }
+    QList<Picked> picked;
+    for (const QString& path : paths) {
+        const qint64 size = QFileInfo(path).size();
+        if (size > SvcFaceLibs::kMaxPictureBytes) {
+            PageMessages::ShowError(SvcFacePicture::kTooLarge);
+            continue;
+        }
+        if (size < SvcFaceLibs::kMinPictureBytes) {
+            PageMessages::ShowError(SvcFacePicture::kTooSmall);
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            PageMessages::ShowError(6);
+            continue;
+        }
+        Picked p{file.readAll(), QFileInfo(path).fileName()};
+        // Refused here by content, rather than person by person by the library.
+        if (const int rc = SvcFacePicture::Check(p.bytes)) {
+            PageMessages::ShowError(rc);
+            continue;
+        }
+        picked.append(p);
+    }
+    RebuildGrid(picked);
+}
+
+void FaceBatchAdddlg::RebuildGrid(const QList<Picked>& picked)
+{
+    QList<qint64> checked;
+    m_grid->GetCheckedKeys(checked);
+    m_grid->clear();
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(kBatchCardsPerRow);
+
+    QList<qint64> keepChecked;
+    int position = 0;
+    const auto place = [&](FaceShowPictrueWdt* card) {
+        const int row = position / kBatchCardsPerRow;
+        if (position % kBatchCardsPerRow == 0)
+            m_grid->insertRow(row);
+        connect(card, &FaceShowPictrueWdt::sig_delFaceShowPictrue, this,
+                &FaceBatchAdddlg::slot_OndelFaceShowPictrue);
+        connect(card, &FaceShowPictrueWdt::sig_editFaceInfo, this,
+                &FaceBatchAdddlg::slot_OnEditFaceInfo);
+        connect(card, &FaceShowPictrueWdt::checkStateChanged, this,
+                &FaceBatchAdddlg::OnPicCheckStateChanged);
+        m_grid->setCellWidget(row, position % kBatchCardsPerRow, card);
+    };
+    for (auto& face : m_faces) {
+        auto* card = new FaceShowPictrueWdt(position, true, true, false, 0, m_grid);
+        place(card);
+        card->slot_OnFaceInfoEdit(face.second);
+        if (checked.contains(face.first))
+            keepChecked.append(position);
+        face.first = position;
+        ++position;
+    }
+    for (const Picked& p : picked) {
+        auto* card = new FaceShowPictrueWdt(position, true, true, false, 0, m_grid);
+        place(card);
+        QPixmap pixmap;
+        pixmap.loadFromData(p.bytes);
+        card->SetPicture(pixmap);
+        CFaceInfo face;
+        face.picture.bytes = p.bytes;
+        face.picture.path = p.fileName;
+        m_faces.append(qMakePair(position, face));
+        ++position;
+    }
+    m_grid->resizeRowsToContents();
+    m_grid->resizeColumnsToContents();
+    m_grid->SetCheckedKeys(keepChecked);
+    m_allChk->SetEnabled(!m_faces.isEmpty());
+    m_allChk->SetChecked(!m_faces.isEmpty() && m_grid->IsAllChecked());
+}
+
+void FaceBatchAdddlg::OnAllChkChanged()
+{
+    m_grid->SetAllChecked(m_allChk->IsChecked());
+}
+
+void FaceBatchAdddlg::OnPicCheckStateChanged()
+{
+    m_allChk->SetChecked(!m_faces.isEmpty() && m_grid->IsAllChecked());
+}
+
+void FaceBatchAdddlg::on_btnDel_clicked()
+{
+    QList<qint64> checked;
+    m_grid->GetCheckedKeys(checked);
+    if (checked.isEmpty()) {
+        PageMessages::ShowPop(0, tr("Please select at least one image."));
+        return;
+    }
+    for (int i = m_faces.size() - 1; i >= 0; --i)
+        if (checked.contains(m_faces.at(i).first))
+            m_faces.removeAt(i);
+    RebuildGrid({});
+}
+
+void FaceBatchAdddlg::slot_OndelFaceShowPictrue(COMMON_ID key)
+{
+    for (int i = 0; i < m_faces.size(); ++i) {
+        if (m_faces.at(i).first == key) {
+            m_faces.removeAt(i);
+            break;
+        }
+    }
+    RebuildGrid({});
+}
+
+void FaceBatchAdddlg::LoadIntoMemberDialog()
+{
+    m_memberDlg->SetFaceInfo(&m_faces[m_editIndex].second);
+    m_memberDlg->SetNextEnabled(m_editIndex < m_faces.size() - 1);
+}
+
+void FaceBatchAdddlg::slot_OnEditFaceInfo(COMMON_ID key)
+{
+    if (key < 0 || key >= m_faces.size())
+        return;
+    m_editIndex = int(key);
+    if (!m_memberDlg) {
+        m_memberDlg = new FaceLibMemberDlg(&m_faces[m_editIndex].second, FaceLibMemberDlg::MODE_ADD,
+                                           this);
+        connect(m_memberDlg, &FaceLibMemberDlg::sig_FaceEditInfo, this,
+                &FaceBatchAdddlg::slot_OnFaceInfoEdit);
+        connect(m_memberDlg, &FaceLibMemberDlg::sig_EditNext, this,
+                &FaceBatchAdddlg::slot_OnEditNext);
+    }
+    LoadIntoMemberDialog();
+    m_memberDlg->exec();
+}
+
+void FaceBatchAdddlg::slot_OnFaceInfoEdit(CFaceInfo& face)
+{
+    auto* card = dynamic_cast<FaceShowPictrueWdt*>(
+        m_grid->cellWidget(m_editIndex / kBatchCardsPerRow, m_editIndex % kBatchCardsPerRow));
+    if (card)
+        card->slot_OnFaceInfoEdit(face);
+}
+
+void FaceBatchAdddlg::slot_OnEditNext()
+{
+    ++m_editIndex;
+    if (m_editIndex < m_faces.size() && m_memberDlg)
+        LoadIntoMemberDialog();
+}
+
+void FaceBatchAdddlg::on_btnOK_clicked()
+{
+    std::list<CFaceInfo> persons;
+    for (const auto& face : m_faces) {
+        if (face.second.name.empty() || face.second.idNo.empty()) {
+            PageMessages::ShowBox(tr("Please complete personnel info."));
+            return;
+        }
+        persons.push_back(face.second);
+    }
+    if (persons.empty()) {
+        PageMessages::ShowBox(tr("Please select images."));
+        return;
+    }
+    m_worker->Start(m_targetLibs, persons);
+    accept();
+}
+
+void FaceBatchAdddlg::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void FaceBatchAdddlg::OnShowAddResult(std::list<CBatchTaskResult>* results)
+{
+    if (!results)
+        return;
+    PageMessages::ShowBatchResult(*results);
+    delete results;
+}
+
+#include "moc_face_batch_add_dlg.cpp"

@@ -1,0 +1,111 @@
+#pragma once
+
+// Batch add: face pictures picked from disk become new persons of the chosen
+// libraries. The operator completes each person in the member dialog; OK
+// hands the persons to a worker on a thread of its own, which adds them to
+// every target library and reports how many failed.
+
+#include "dialogs/dialog_ex.h"
+
+#include "svc_beans_core.h"
+#include "svc_beans_face.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+
+#include <list>
+
+class CustomCheck;
+class CustomIconBtn;
+class FaceLibMemberDlg;
+class PicTableWidget;
+class QPushButton;
+class QThread;
+
+Q_DECLARE_METATYPE(std::list<CBatchTaskResult>*)
+
+// Adds batches on its own thread, one after the other. Each batch travels
+// with its start request, so a second batch never overwrites one at work.
+class FaceBatchAddThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FaceBatchAddThread(QObject* parent = nullptr);
+    ~FaceBatchAddThread() override;
+
+    void Start(const QList<COMMON_ID>& libIds, const std::list<CFaceInfo>& persons);
+
+signals:
+    // The receiver owns the list.
+    void face_add_result(std::list<CBatchTaskResult>* results);
+
+private:
+    void OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFaceInfo> persons);
+
+    QThread* m_thread = nullptr;
+};
+
+class FaceBatchAdddlg : public DialogEx
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxFacesWhileMonitored = 16;
+
+    explicit FaceBatchAdddlg(QWidget* parent = nullptr);
+    ~FaceBatchAdddlg() override;
+
+    // The libraries that receive the next batch; empties the dialog.
+    void SetTargetLibs(QList<COMMON_ID>& libIds);
+    // Takes picked picture files as new faces; refused ones are reported.
+    void AddPictureFiles(const QStringList& paths);
+
+    int FaceCount() const { return m_faces.size(); }
+    CFaceInfo& Face(int position) { return m_faces[position].second; }
+    PicTableWidget* Grid() const { return m_grid; }
+    CustomCheck* SelectAll() const { return m_allChk; }
+    QPushButton* DeleteButton() const;
+    QPushButton* OkButton() const { return m_btnOK; }
+    FaceLibMemberDlg* MemberDialog() const { return m_memberDlg; }
+    FaceBatchAddThread* Worker() const { return m_worker; }
+
+signals:
+    void sig_BatchWipeIn(QList<COMMON_ID>& memberIds, QList<COMMON_ID>& libIds);
+
+public slots:
+    void on_btnAdd_clicked();
+    void on_btnDel_clicked();
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
+    void OnAllChkChanged();
+    void OnPicCheckStateChanged();
+    void slot_OndelFaceShowPictrue(COMMON_ID key);
+    void slot_OnEditFaceInfo(COMMON_ID key);
+    void slot_OnFaceInfoEdit(CFaceInfo& face);
+    void slot_OnEditNext();
+    void OnShowAddResult(std::list<CBatchTaskResult>* results);
+
+private:
+    struct Picked
+    {
+        QByteArray bytes;
+        QString fileName;
+    };
+    void RebuildGrid(const QList<Picked>& picked);
+    bool LimitApplies() const;
+    void LoadIntoMemberDialog();
+
+    QList<COMMON_ID> m_targetLibs;
+    QList<QPair<int, CFaceInfo>> m_faces;
+    int m_editIndex = 0;
+    FaceLibMemberDlg* m_memberDlg = nullptr;
+    FaceBatchAddThread* m_worker = nullptr;
+
+    CustomCheck* m_allChk = nullptr;
+    CustomIconBtn* m_btnAdd = nullptr;
+    CustomIconBtn* m_btnDel = nullptr;
+    PicTableWidget* m_grid = nullptr;
+    QPushButton* m_btnOK = nullptr;
+};

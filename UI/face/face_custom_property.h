@@ -1,0 +1,79 @@
+#pragma once
+
+// The five custom person attributes as a list whose items rename, enable and
+// disable them. The list follows the library's attribute events, so a change
+// shows once the library has stored it.
+
+#include "common/observer_bridge.h"
+#include "common/service_event.h"
+#include "dialogs/dialog_ex.h"
+#include "widgets/treemodel.h"
+
+#include "svc_beans_face.h"
+
+#include <QWidget>
+
+class CustomEdit;
+class QPushButton;
+class TreeItemDelegate;
+class TreeViewEx;
+
+// A disabled attribute is drawn greyed.
+class CustomTreeModel : public TreeModel
+{
+    Q_OBJECT
+public:
+    using TreeModel::TreeModel;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+};
+
+class FaceCustomProperty : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum { BTN_EDIT = 0, BTN_ENABLE = 1, BTN_DISABLE = 2 };
+
+    explicit FaceCustomProperty(QWidget* parent = nullptr);
+    ~FaceCustomProperty() override;
+
+    void RefreshList();
+
+    TreeViewEx* View() const { return m_view; }
+    CustomTreeModel* Model() const { return m_model; }
+
+public slots:
+    void on_pushTreeItemButton(long type, const QModelIndex& index);
+    void OnMouseOverTreeButton(int type);
+
+private:
+    void OnReportEvent(const ServiceEvent& event);
+
+    TreeViewEx* m_view = nullptr;
+    CustomTreeModel* m_model = nullptr;
+    TreeItemDelegate* m_delegate = nullptr;
+
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::FACE_PROPERTIES}, &FaceCustomProperty::OnReportEvent};
+};
+
+// Gives one attribute a new name; its enabled flag stays as fetched.
+class FaceCustomPropertyDlg : public DialogEx
+{
+    Q_OBJECT
+
+public:
+    FaceCustomPropertyDlg(CCustomProperty& property, QWidget* parent = nullptr);
+
+    CustomEdit* NameEdit() const { return m_edit; }
+    QPushButton* OkButton() const { return m_btnOK; }
+
+public slots:
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
+
+private:
+    CCustomProperty m_property;
+    CustomEdit* m_edit = nullptr;
+    QPushButton* m_btnOK = nullptr;
+};

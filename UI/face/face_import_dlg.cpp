@@ -1,0 +1,282 @@
+#include "face/face_import_dlg.h"
+
+#include "common/service.h"
+#include "dialogs/page_messages.h"
+#include "dialogs/progress_bar_dialog.h"
+#include "face/face_lib_form.h"
+#include "face/import_face_background.h"
+#include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_table_wdt.h"
+
+#include "common_util.h"
+#include "service_manager.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QThread>
+#include <QVBoxLayout>
+
+FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("FaceImportDlg"));
+    setFixedSize(925, 635);
+    setWindowTitle(tr("Import Data"));
+    SetTitle(tr("Import Data"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, kTitleHeight + 10, 10, 0);
+
+    auto* noteRow = new QHBoxLayout;
+    auto* note = new QLabel(tr("Note: Make sure the size of each photo is between 10KB and 500KB, "
+                               "and the file to import complies with the template."),
+                            this);
+    note->setObjectName(QStringLiteral("TipText"));
+    auto* btnDownload = new CustomLinkBtn(this);
+    btnDownload->setObjectName(QStringLiteral("CommandLinkBtn"));
+    btnDownload->setText(tr("Generate Template"));
+    noteRow->addWidget(note);
+    noteRow->addWidget(btnDownload);
+    noteRow->addStretch();
+    column->addLayout(noteRow);
+
+    auto* fileRow = new QHBoxLayout;
+    m_path = new QLineEdit(this);
+    m_path->setReadOnly(true);
+    m_btnBrowse = new CustomMainBtn(this);
+    m_btnBrowse->setText(tr("Browse..."));
+    m_btnUpload = new CustomMainBtn(this);
+    m_btnUpload->setText(tr("Import"));
+    fileRow->addWidget(new QLabel(tr("File Path"), this));
+    fileRow->addWidget(m_path, 1);
+    fileRow->addWidget(m_btnBrowse);
+    fileRow->addWidget(m_btnUpload);
+    column->addLayout(fileRow);
+
+    m_progressFrame = new QFrame(this);
+    auto* progressRow = new QHBoxLayout(m_progressFrame);
+    m_progress = new CustomProgressBar(m_progressFrame);
+    m_progress->setObjectName(QStringLiteral("UploadProcessBar"));
+    m_progress->setMinimumWidth(600);
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    progressRow->addWidget(m_progress);
+    progressRow->addWidget(new QLabel(tr("Importing data"), m_progressFrame));
+    column->addWidget(m_progressFrame);
+
+    auto* failedRow = new QHBoxLayout;
+    m_lblFailed = new QLabel(tr("Failed Items"), this);
+    auto* btnFailed = new CustomLinkBtn(this);
+    btnFailed->setObjectName(QStringLiteral("CommandLinkBtn"));
+    btnFailed->setText(tr("Edit Failure Records"));
+    failedRow->addWidget(m_lblFailed);
+    failedRow->addWidget(btnFailed);
+    failedRow->addStretch();
+    column->addLayout(failedRow);
+
+    m_table = new CustomTableWdt(this);
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->SetCheckable(true);
+    column->addWidget(m_table, 1);
+
+    auto* down = new QFrame(this);
+    down->setObjectName(QStringLiteral("FaceBottomFrame"));
+    down->setMinimumHeight(40);
+    auto* downRow = new QHBoxLayout(down);
+    downRow->addStretch();
+    m_btnClose = new CustomComBtn(down);
+    m_btnClose->setText(tr("Close"));
+    downRow->addWidget(m_btnClose);
+    column->addWidget(down);
+    SetDefaultButton(m_btnClose);
+
+    m_thread = new QThread;
+    m_worker = new ImportFaceBackground(libId, templateKinds);
+    m_worker->moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+
+    connect(m_worker, &ImportFaceBackground::show_error_msg, this, &FaceImportDlg::OnShowImportMsg,
+            Qt::QueuedConnection);
+    connect(m_worker, &ImportFaceBackground::show_failed_person, this,
+            &FaceImportDlg::OnShowFailedPerson, Qt::QueuedConnection);
+    connect(m_worker, &ImportFaceBackground::set_progress, this, &FaceImportDlg::OnSetProgress,
+            Qt::QueuedConnection);
+    connect(this, &FaceImportDlg::import_file, m_worker, &ImportFaceBackground::OnImportFile,
+            Qt::QueuedConnection);
+    connect(this, &FaceImportDlg::SigStopImport, m_worker, &ImportFaceBackground::OnStopImport,
+            Qt::DirectConnection);
+    connect(btnDownload, &QPushButton::clicked, this, &FaceImportDlg::download_template);
+    connect(m_btnBrowse, &QPushButton::clicked, this, &FaceImportDlg::on_btnBrowse_clicked);
+    connect(m_btnUpload, &QPushButton::clicked, this, &FaceImportDlg::on_btnUpload_clicked);
+    connect(m_btnClose, &QPushButton::clicked, this, &FaceImportDlg::on_btnClose_clicked);
+    connect(btnFailed, &QPushButton::clicked, this, &FaceImportDlg::on_btnFailedRecords_clicked);
+    m_progressFrame->hide();
+}
+
+FaceImportDlg::~FaceImportDlg()
+{
+    if (!m_finished) {
+        emit SigStopImport();
+        emit RefreshLater(false, false);
+    }
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    delete m_worker;
+}
+
+void FaceImportDlg::SetTargetLibIds(const QList<COMMON_ID>& ids)
+{
+    m_worker->SetTargetLibs(ids);
+}
+
+void FaceImportDlg::InitResultColumns()
+{
+    m_resultKinds = {0, 2, 3, 4, 5, 6, 9, 10, 11};
+    const std::pair<const char*, int> columns[] = {
+        {QT_TR_NOOP("Name"), 100},        {QT_TR_NOOP("No."), 100},
+        {QT_TR_NOOP("Gender"), 70},       {QT_TR_NOOP("Date of Birth"), 100},
+        {QT_TR_NOOP("Native Place"), 90}, {QT_TR_NOOP("ID Type"), 90},
+        {QT_TR_NOOP("ID No."), 120},      {QT_TR_NOOP("IC Card No."), 120},
+        {QT_TR_NOOP("Remarks"), 120},     {QT_TR_NOOP("Device"), 120},
+        {QT_TR_NOOP("library"), 120},     {QT_TR_NOOP("Error Info"), 0}};
+    m_progress->setRange(0, 100);
+    m_progressFrame->hide();
+    m_table->SetCheckable(true);
+    m_table->setColumnCount(m_resultKinds.size());
+    QStringList labels;
+    for (int kind : qAsConst(m_resultKinds))
+        labels << tr(columns[kind].first);
+    m_table->SetHeaderLabels(labels);
+    for (int i = 0; i < m_resultKinds.size(); ++i)
+        if (columns[m_resultKinds.at(i)].second > 0)
+            m_table->setColumnWidth(i, columns[m_resultKinds.at(i)].second);
+}
+
+void FaceImportDlg::SetFilePath(const QString& path)
+{
+    QString shown;
+    CCommonUtil::ConvertFolderPath(path, shown);
+    m_path->setText(shown);
+}
+
+void FaceImportDlg::on_btnBrowse_clicked()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Select File"), CCommonUtil::GetDefaultDataPath(), tr("Import File(*.csv)"));
+    if (!path.isEmpty())
+        SetFilePath(path);
+}
+
+void FaceImportDlg::on_btnUpload_clicked()
+{
+    if (m_path->text().isEmpty()) {
+        PageMessages::ShowBox(tr("Please select the file to import."));
+        return;
+    }
+    m_table->clearContents();
+    m_table->setRowCount(0);
+    m_lblFailed->setText(tr("Failed Items"));
+    m_btnBrowse->setEnabled(false);
+    m_btnUpload->setEnabled(false);
+    m_progressFrame->show();
+    m_progress->setValue(0);
+    m_finished = false;
+    m_worker->ResetStop();
+    emit RefreshLater(true, true);
+    emit import_file(m_path->text());
+}
+
+void FaceImportDlg::OnSetProgress(int nProgress)
+{
+    m_progress->setValue(nProgress);
+    if (nProgress < 100)
+        return;
+    m_progressFrame->hide();
+    m_btnBrowse->setEnabled(true);
+    m_btnUpload->setEnabled(true);
+    m_finished = true;
+    emit RefreshLater(false, true);
+}
+
+void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
+{
+    PageMessages::ShowPop(0, strErrMsg);
+}
+
+QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
+                                const CBatchTaskResult& result) const
+{
+    switch (kind) {
+    case 0: return QString::fromStdString(person.name);
+    case 2: return FaceLibForm::GenderText(person.gender);
+    case 3: return QString::fromStdString(person.birth);
+    case 4:
+        return QStringLiteral("%1 %2 %3")
+            .arg(QString::fromStdString(person.nationality),
+                 QString::fromStdString(person.province), QString::fromStdString(person.city));
+    case 5: return FaceLibForm::IdTypeText(person.idType);
+    case 6: return QString::fromStdString(person.idNo);
+    case 9: {
+        CDeviceBean device;
+        if (svc()->DevGetElement(result.lId >> 32, device) != 0)
+            return tr("Not Found");
+        return QString::fromStdString(device.name);
+    }
+    case 10: {
+        CFaceLibInfo lib;
+        if (svc()->FaceGetLibInfo(result.lId, lib) != 0)
+            return tr("Not Found");
+        return lib.name;
+    }
+    case 11: return TxtErrCode::GetInstance()->GetErrText(result.nResult);
+    default: return QString();
+    }
+}
+
+void FaceImportDlg::OnShowFailedPerson(CFaceInfo person, CBatchTaskResult result)
+{
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    for (int i = 0; i < m_resultKinds.size(); ++i)
+        m_table->setItem(row, i,
+                         new TableWidgetItemEx(CellText(m_resultKinds.at(i), person, result)));
+    m_lblFailed->setText(tr("Failed Items") + QStringLiteral("(%1)").arg(m_table->rowCount()));
+}
+
+void FaceImportDlg::on_btnFailedRecords_clicked()
+{
+    const QString path = ImportFaceBackground::FailureFilePath();
+    if (QFile::exists(path))
+        CCommonUtil::SelectAssignedFile(path);
+}
+
+void FaceImportDlg::OnCloseWindow()
+{
+    on_btnClose_clicked();
+}
+
+void FaceImportDlg::on_btnClose_clicked()
+{
+    if (!m_finished
+        && PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1)
+        return;
+    if (!m_finished) {
+        emit SigStopImport();
+        emit RefreshLater(false, true);
+        m_thread->quit();
+        m_thread->wait();
+        m_finished = true;
+    }
+    reject();
+}
+
+#include "moc_face_import_dlg.cpp"

@@ -1,0 +1,76 @@
+#pragma once
+
+// "Import Data": persons from a face-person file into the chosen libraries.
+// The import runs in a worker on the dialog's own thread; the dialog shows
+// its progress, lists every person that failed for a library with the
+// reason, opens the failure file, and stops the import when it is closed.
+
+#include "dialogs/dialog_ex.h"
+
+#include "svc_beans_core.h"
+#include "svc_beans_face.h"
+
+#include <QList>
+#include <QVector>
+
+class CustomProgressBar;
+class CustomTableWdt;
+class ImportFaceBackground;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QThread;
+
+class FaceImportDlg : public DialogEx
+{
+    Q_OBJECT
+
+public:
+    FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent = nullptr);
+    ~FaceImportDlg() override;
+
+    void SetTargetLibIds(const QList<COMMON_ID>& ids);
+    void InitResultColumns();
+    // The file to import, as Browse sets it.
+    void SetFilePath(const QString& path);
+    bool IsFinished() const { return m_finished; }
+
+    CustomTableWdt* FailureTable() const { return m_table; }
+    QLabel* FailedLabel() const { return m_lblFailed; }
+    QPushButton* ImportButton() const { return m_btnUpload; }
+    QPushButton* CloseButton() const { return m_btnClose; }
+    QWidget* ProgressFrame() const { return m_progressFrame; }
+
+signals:
+    void download_template();
+    void RefreshLater(bool busy, bool bRefresh = true);
+    void SigStopImport();
+    void import_file(QString strFileName);
+
+public slots:
+    void on_btnBrowse_clicked();
+    void on_btnUpload_clicked();
+    void on_btnClose_clicked();
+    void on_btnFailedRecords_clicked();
+    void OnShowImportMsg(QString strErrMsg);
+    void OnShowFailedPerson(CFaceInfo person, CBatchTaskResult result);
+    void OnSetProgress(int nProgress);
+    void OnCloseWindow() override;
+
+private:
+    QString CellText(int kind, const CFaceInfo& person, const CBatchTaskResult& result) const;
+
+    QThread* m_thread = nullptr;
+    ImportFaceBackground* m_worker = nullptr;
+    bool m_finished = true;
+    QVector<int> m_resultKinds;
+
+    QLineEdit* m_path = nullptr;
+    QPushButton* m_btnBrowse = nullptr;
+    QPushButton* m_btnUpload = nullptr;
+    QPushButton* m_btnClose = nullptr;
+    QWidget* m_progressFrame = nullptr;
+    CustomProgressBar* m_progress = nullptr;
+    QLabel* m_lblFailed = nullptr;
+    CustomTableWdt* m_table = nullptr;
+};

@@ -1,0 +1,154 @@
+#include "face/face_person_csv.h"
+
+#include "common/csv_writer.h"
+#include "common/service.h"
+#include "face/face_lib_form.h"
+
+#include "service_manager.h"
+#include "svc_face_libs.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FacePersonCsv {
+
+QVector<int> ColumnKinds()
+{
+    return {0, 1, 3, 4, 5, 6, 7, 8, 11};
+}
+
+std::list<CCustomProperty> EnabledAttributes()
+{
+    std::list<CCustomProperty> all;
+    svc()->GetAllCustomProperty(all);
+    std::list<CCustomProperty> enabled;
+    for (const CCustomProperty& p : all)
+        if (p.enabled != 0)
+            enabled.push_back(p);
+    return enabled;
+}
+
+QStringList Header(const QVector<int>& kinds, const std::list<CCustomProperty>& attributes)
+{
+    QStringList fields;
+    for (int i = 0; i + 1 < kinds.size(); ++i)
+        fields << FaceLibForm::TemplateColumnText(kinds.at(i));
+    for (const CCustomProperty& p : attributes)
+        fields << QString::fromStdString(p.name);
+    fields << FaceLibForm::TemplateColumnText(11);
+    return fields;
+}
+
+QStringList SampleRow()
+{
+    // The ID number in quotes keeps a spreadsheet from taking it as a number.
+    return {QString(),
+            QString(),
+            QStringLiteral("20000101"),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QStringLiteral("\"00000000000000000\""),
+            QString()};
+}
+
+QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attributes,
+                const QString& picturePath)
+{
+    const QDate birth = QDate::fromString(QString::fromStdString(face.birth),
+                                          QStringLiteral("yyyy-MM-dd"));
+    QStringList fields{QString::fromStdString(face.name),
+                       FaceLibForm::GenderText(face.gender),
+                       birth.isValid() ? birth.toString(QStringLiteral("yyyyMMdd")) : QString(),
+                       QString::fromStdString(face.nationality),
+                       QString::fromStdString(face.province),
+                       QString::fromStdString(face.city),
+                       FaceLibForm::IdTypeText(face.idType),
+                       QLatin1Char('"') + QString::fromStdString(face.idNo) + QLatin1Char('"')};
+    for (const CCustomProperty& p : attributes) {
+        const auto it = face.attributes.find(p.id);
+        fields << (it == face.attributes.end() ? QString() : QString::fromStdString(it->second));
+    }
+    fields << picturePath;
+    // Every row ends with a separator, as the import reads it.
+    fields << QString();
+    return fields;
+}
+
+QString PictureFileName(const QString& recorded, QSet<QString>& taken)
+{
+    // A record's name comes from outside: no folder part may lead the file
+    // out of the picture folder.
+    const QString base =
+        QFileInfo(QString(recorded).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        return QString();
+    QString name = base;
+    const QFileInfo info(base);
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 2; taken.contains(name.toLower()); ++n)
+        name = QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
+    taken.insert(name.toLower());
+    return name;
+}
+
+} // namespace FacePersonCsv
+
+ExportFaceInfoThread::ExportFaceInfoThread(const QString& path, COMMON_ID libId, int total,
+                                           const CAlarmQueryCond& cond)
+    : m_path(path)
+    , m_libId(libId)
+    , m_total(total)
+    , m_cond(cond)
+{}
+
+int ExportFaceInfoThread::RunTask()
+{
+    CsvWriter csv;
+    if (!csv.Open(m_path)) {
+        CServiceManager::SysLog(0, 0, 4, "ExportFaceInfoThread", __LINE__,
+                                QStringLiteral("Open file [%1] failed").arg(m_path));
+        return 6;
+    }
+    const std::list<CCustomProperty> attributes = FacePersonCsv::EnabledAttributes();
+    csv.WriteRow(FacePersonCsv::Header(FacePersonCsv::ColumnKinds(), attributes));
+    const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/Image/");
+    QDir().mkpath(folder);
+
+    QSet<QString> taken;
+    int done = 0;
+    while (done < m_total) {
+        m_cond.pageSize = 32;
+        m_cond.startIndex = done;
+        unsigned int pageTotal = 0;
+        QList<CFaceInfo> members;
+        // A failed or short page (persons deleted meanwhile) ends the export
+        // with what was written.
+        if (svc()->FaceQueryLib(m_libId, m_cond, pageTotal, members) != 0 || members.isEmpty())
+            break;
+        for (const CFaceInfo& face : members) {
+            QString picturePath;
+            const QString name = FacePersonCsv::PictureFileName(face.picture.path, taken);
+            if (face.picture.bytes.isEmpty() || name.isEmpty()) {
+                CServiceManager::SysLog(0, 0, 4, "ExportFaceInfoThread", __LINE__,
+                                        QStringLiteral("Create Pic failed [%1]").arg(face.id));
+            } else {
+                QSaveFile picture(folder + name);
+                if (picture.open(QIODevice::WriteOnly) && picture.write(face.picture.bytes) >= 0
+                    && picture.commit())
+                    picturePath = folder + name;
+                else
+                    CServiceManager::SysLog(
+                        0, 0, 4, "ExportFaceInfoThread", __LINE__,
+                        QStringLiteral("Open file [%1] failed").arg(folder + name));
+            }
+            csv.WriteRow(FacePersonCsv::Row(face, attributes, picturePath));
+            ++done;
+        }
+    }
+    return csv.Commit() ? 0 : 6;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The face-person file that the template, the export and the import share:
+// its header (the fixed columns, then one per enabled custom attribute, then
+// "Image Path"), a person's row, and the export that writes a library's
+// persons with their pictures in an "Image" folder beside the file.
+
+#include "app/waitingdlg.h"
+
+#include "svc_beans_core.h"
+#include "svc_beans_face.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <list>
+
+namespace FacePersonCsv {
+
+// The column kinds of a face-person file, Image Path last.
+QVector<int> ColumnKinds();
+// The attributes that take part: the enabled ones, in the library's order.
+std::list<CCustomProperty> EnabledAttributes();
+QStringList Header(const QVector<int>& kinds, const std::list<CCustomProperty>& attributes);
+// The template's sample row.
+QStringList SampleRow();
+// A person's fields in the header's order, the picture's path last.
+QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attributes,
+                const QString& picturePath);
+// The name a person's picture is written under in the picture folder: only
+// the file-name part of the record's name ("" when none is usable), made
+// unique among the names taken so far ("a.jpg", "a_2.jpg").
+QString PictureFileName(const QString& recorded, QSet<QString>& taken);
+
+} // namespace FacePersonCsv
+
+// Writes the persons that match a query of the face library page, with their
+// pictures, on a task thread under the page's waiting overlay.
+class ExportFaceInfoThread : public TaskThread
+{
+public:
+    ExportFaceInfoThread(const QString& path, COMMON_ID libId, int total,
+                         const CAlarmQueryCond& cond);
+
+    // 0 when the file was written, else a library code (6 when a file could
+    // not be written).
+    int RunTask() override;
+
+private:
+    QString m_path;
+    COMMON_ID m_libId = -1;
+    int m_total = 0;
+    CAlarmQueryCond m_cond;
+};

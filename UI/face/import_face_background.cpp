@@ -1,0 +1,241 @@
+#include "face/import_face_background.h"
+
+#include "common/csv_reader.h"
+#include "common/csv_writer.h"
+#include "common/service.h"
+#include "face/face_lib_form.h"
+#include "skin/txt_err_code.h"
+
+#include "common_util.h"
+#include "service_manager.h"
+#include "svc_face_libs.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+ImportFaceBackground::ImportFaceBackground(COMMON_ID libId, const QVector<int>& kinds)
+    : m_libId(libId)
+    , m_kinds(kinds)
+{
+    qRegisterMetaType<CFaceInfo>("CFaceInfo");
+    qRegisterMetaType<CBatchTaskResult>("CBatchTaskResult");
+}
+
+QString ImportFaceBackground::FailureFilePath()
+{
+    return CCommonUtil::GetDefaultDataPath() + tr("Failure Records") + QStringLiteral(".csv");
+}
+
+void ImportFaceBackground::OnStopImport()
+{
+    m_stop.release();
+}
+
+void ImportFaceBackground::ResetStop()
+{
+    while (m_stop.tryAcquire(1))
+        ;
+}
+
+void ImportFaceBackground::OnImportFile(QString strFileName)
+{
+    if (ImportFile(strFileName)) {
+        emit set_progress(100);
+        emit show_error_msg(tr("Import finished."));
+    }
+}
+
+void ImportFaceBackground::Finish(const QString& text)
+{
+    emit set_progress(100);
+    emit show_error_msg(text);
+}
+
+bool ImportFaceBackground::ImportFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Finish(tr("Please select a valid file."));
+        CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
+                                QStringLiteral("Open file [%1] failed").arg(path));
+        return false;
+    }
+    const qint64 size = std::max<qint64>(1, file.size());
+    CsvReader reader(&file);
+    QStringList header;
+    if (!reader.ReadRow(header)) {
+        Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        return false;
+    }
+    // A failure file names its reasons in a last column; it imports again.
+    if (!header.isEmpty() && header.last() == tr("Error Info"))
+        header.removeLast();
+    const std::list<CCustomProperty> all = [] {
+        std::list<CCustomProperty> list;
+        svc()->GetAllCustomProperty(list);
+        return list;
+    }();
+    std::list<CCustomProperty> attributes;
+    for (const CCustomProperty& p : all)
+        if (p.enabled == 1)
+            attributes.push_back(p);
+    int attributeColumns = 0;
+    for (const CCustomProperty& p : attributes)
+        attributeColumns += header.count(QString::fromStdString(p.name)) > 0 ? 1 : 0;
+    if (header.size() - attributeColumns != m_kinds.size()) {
+        Finish(tr("The imported file is invalid. Please download the template and try again."));
+        return false;
+    }
+
+    QList<QStringList> failed;
+    const int kept = std::max(kKeptFields, int(header.size()));
+    QStringList fields;
+    bool any = false;
+    while (true) {
+        if (m_stop.tryAcquire(1, 1))
+            return false;
+        if (!reader.ReadRow(fields))
+            break;
+        any = true;
+        for (QString& field : fields)
+            field = CsvWriter::Unguarded(field);
+        const QStringList keptFields = fields.mid(0, kept);
+        emit set_progress(int(reader.BytesRead() * 100 / size));
+        CFaceInfo person;
+        const int rc = ParseRecord(header, fields, attributes, person);
+        if (rc != 0) {
+            for (COMMON_ID libId : m_targetLibs) {
+                CBatchTaskResult r;
+                r.lId = libId;
+                r.nResult = rc;
+                emit show_failed_person(person, r);
+            }
+            failed << (QStringList(keptFields) << TxtErrCode::GetInstance()->GetErrText(rc));
+            continue;
+        }
+        int firstFailure = 0;
+        for (COMMON_ID libId : m_targetLibs) {
+            std::list<CFaceInfo> persons{person};
+            std::list<CBatchTaskResult> results;
+            svc()->BatchAddFace(libId, persons, results);
+            // A person that joined one library joins the next ones as itself.
+            if (!persons.empty() && persons.front().id > 0)
+                person.id = persons.front().id;
+            for (CBatchTaskResult r : results) {
+                if (r.nResult == 0)
+                    continue;
+                if (!firstFailure)
+                    firstFailure = r.nResult;
+                r.lId = libId;
+                emit show_failed_person(person, r);
+            }
+        }
+        if (firstFailure)
+            failed << (QStringList(keptFields)
+                       << TxtErrCode::GetInstance()->GetErrText(firstFailure));
+    }
+    if (reader.Failed()) {
+        Finish(reader.ErrorString());
+        return false;
+    }
+    if (!any) {
+        Finish(tr("Empty file."));
+        return false;
+    }
+    SaveFailureRecords(header, failed);
+    return true;
+}
+
+int ImportFaceBackground::ParseRecord(const QStringList& header, const QStringList& fields,
+                                      const std::list<CCustomProperty>& attributes,
+                                      CFaceInfo& person)
+{
+    for (int kind : qAsConst(m_kinds)) {
+        const int i = header.indexOf(FaceLibForm::TemplateColumnText(kind));
+        if (i < 0 || i >= fields.size())
+            continue;
+        if (const int rc = ParseColumn(kind, fields.at(i), person))
+            return rc;
+    }
+    for (const CCustomProperty& p : attributes) {
+        const int i = header.indexOf(QString::fromStdString(p.name));
+        if (i >= 0 && i < fields.size() && !person.attributes.count(p.id))
+            person.attributes[p.id] = fields.at(i).toStdString();
+    }
+    return 0;
+}
+
+int ImportFaceBackground::ParseColumn(int kind, const QString& value, CFaceInfo& person)
+{
+    switch (kind) {
+    case 0:
+        if (value.isEmpty())
+            return 2139;
+        person.name = value.toStdString();
+        return 0;
+    case 1: person.gender = FaceLibForm::GenderCode(value); return 0;
+    case 3: {
+        const QDate date = QDate::fromString(value, QStringLiteral("yyyyMMdd"));
+        person.birth = date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")).toStdString()
+                                      : std::string();
+        return !value.isEmpty() && person.birth.empty() ? 2143 : 0;
+    }
+    case 4: person.nationality = value.toStdString(); return 0;
+    case 5: person.province = value.toStdString(); return 0;
+    case 6: person.city = value.toStdString(); return 0;
+    case 7: person.idType = FaceLibForm::IdTypeCode(value); return 0;
+    case 8:
+        if (value.isEmpty())
+            return 2103;
+        person.idNo = QString(value).remove(QLatin1Char('"')).toStdString();
+        return 0;
+    case 11: {
+        QFile picture(value);
+        if (value.isEmpty() || !picture.open(QIODevice::ReadOnly))
+            return 6;
+        if (picture.size() > SvcFaceLibs::kMaxPictureBytes)
+            return 2154;
+        if (picture.size() < SvcFaceLibs::kMinPictureBytes)
+            return 2151;
+        person.picture.path = CCommonUtil::GetFileName(value);
+        person.picture.bytes = picture.readAll();
+        return 0;
+    }
+    default:
+        CServiceManager::SysLog(0, 0, 3, "ImportFaceBackground", __LINE__,
+                                QStringLiteral("Invalid template col [%1]").arg(kind));
+        return 0;
+    }
+}
+
+void ImportFaceBackground::SaveFailureRecords(const QStringList& header,
+                                              const QList<QStringList>& failed)
+{
+    if (failed.isEmpty())
+        return;
+    CsvWriter csv;
+    if (!csv.Open(FailureFilePath())) {
+        CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
+                                QStringLiteral("Failed to open file."));
+        return;
+    }
+    // The header as read, so that attribute columns stay named and the
+    // corrected file imports again.
+    csv.WriteRow(QStringList(header) << tr("Error Info"));
+    for (const QStringList& line : failed) {
+        // Short lines are padded so that the reason stays in its column.
+        QStringList row = line.mid(0, line.size() - 1);
+        while (row.size() < header.size())
+            row << QString();
+        row << line.last();
+        csv.WriteRow(row);
+    }
+    if (!csv.Commit())
+        CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
+                                QStringLiteral("Failed to open file."));
+}
+
+#include "moc_import_face_background.cpp"

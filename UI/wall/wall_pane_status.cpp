@@ -1,0 +1,98 @@
+#include "wall/wall_pane_status.h"
+
+#include "widgets/custom_btn.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QStringList>
+#include <QVBoxLayout>
+
+WallPaneStatus::WallPaneStatus(QWidget* parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("WallPaneStatus"));
+    resize(94, 16);
+    setMaximumHeight(16);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(1);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("frame"));
+    m_frame->setMaximumHeight(16);
+    m_frame->setFrameShape(QFrame::NoFrame);
+    m_frame->setFrameShadow(QFrame::Raised);
+    outer->addWidget(m_frame);
+    auto* row = new QHBoxLayout(m_frame);
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto label = [&](const char* name) {
+        auto* l = new QLabel(m_frame);
+        l->setObjectName(QLatin1String(name));
+        l->setFixedSize(16, 16);
+        row->addWidget(l);
+        return l;
+    };
+    auto button = [&](const char* name) {
+        auto* b = new CustomBtn(m_frame);
+        b->setObjectName(QLatin1String(name));
+        b->setFixedSize(16, 16);
+        row->addWidget(b);
+        return b;
+    };
+    labelAlarming = label("labelAlarming");
+    btnAlarm = button("btnAlarm");
+    labelAudioOut = label("labelAudioOut");
+    labelStatus = label("labelStatus");
+    btnClose = button("btnClose");
+
+    const QString gap(36, QLatin1Char(' '));
+    labelAudioOut->setStyleSheet(
+        QStringList{QStringLiteral("QLabel{max-height:16px;"), QStringLiteral("min-height:16px;"),
+                    QStringLiteral("min-width:16px;"), QStringLiteral("max-width: 16px;"),
+                    QStringLiteral("background-image: "
+                                   "url(:/piccommon/status/wall_audioout_status.png);"),
+                    QStringLiteral("color: #FFFFFF;"), QStringLiteral("border:0px;}")}
+            .join(gap));
+    m_alarm = new QMovie(QStringLiteral(":/piccommon/gif/wall_alarm.gif"), QByteArray(), this);
+    labelAlarming->setMovie(m_alarm);
+    m_alarm->start();
+    // The close buttons of all panes share one look in the style sheet.
+    btnClose->setObjectName(QStringLiteral("VideoCloseBtn"));
+    for (QWidget* w : {static_cast<QWidget*>(btnClose), static_cast<QWidget*>(labelStatus),
+                       static_cast<QWidget*>(labelAudioOut), static_cast<QWidget*>(btnAlarm),
+                       static_cast<QWidget*>(labelAlarming)})
+        w->hide();
+    btnClose->installEventFilter(this);
+}
+
+WallPaneStatus::~WallPaneStatus() = default;
+
+int WallPaneStatus::ShowItems(bool close, bool status, bool alarming, bool audioOut)
+{
+    int n = 0;
+    const std::pair<QWidget*, bool> items[] = {{btnClose, close},
+                                               {labelStatus, status},
+                                               {labelAlarming, alarming},
+                                               {labelAudioOut, audioOut}};
+    for (const auto& item : items) {
+        item.first->setVisible(item.second);
+        n += item.second ? 1 : 0;
+    }
+    resize(n > 0 ? 19 * n : 1, height());
+    update();
+    return n;
+}
+
+bool WallPaneStatus::eventFilter(QObject* watched, QEvent* event)
+{
+    // A resize cursor of the window under the pane must not stay over the button.
+    if (watched == btnClose && event->type() == QEvent::Enter)
+        setCursor(Qt::ArrowCursor);
+    return QWidget::eventFilter(watched, event);
+}
+
+#include "moc_wall_pane_status.cpp"

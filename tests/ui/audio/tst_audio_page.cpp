@@ -1,0 +1,319 @@
+// The audio page against the library: its one tab, two-way audio started and
+// stopped from the bar with the channel selected in the tree, the talking
+// channel's mark, the conflict with a broadcast, the coalesced microphone
+// volume, and the hidden broadcast form's list limit, per-channel results
+// and refresh after library events.
+
+#include "audio/audio_form.h"
+#include "audio/broadcast_form.h"
+#include "audio/intercom_form.h"
+#include "audio/intercom_panel.h"
+#include "audio/intercom_play_ctrl.h"
+#include "fake_clock.h"
+#include "library_events.h"
+#include "message_answerer.h"
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
+#include "test_env.h"
+#include "widgets/custom_btn.h"
+#include "widgets/slider_display.h"
+#include "widgets/treemodel.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+using HalvernTest::deviceNamed;
+
+namespace {
+
+CServiceManager* service()
+{
+    return CServiceManager::GetInstance();
+}
+
+CHN_ID audioOf(const char* device)
+{
+    std::list<CChannelBean> list;
+    service()->DevGetChannelList(deviceNamed(device), CHANNEL_TYPE_AUDIO, 0, list);
+    return list.size() == 1 ? list.front().chnId : -1;
+}
+
+CVoiceStateInfo voiceNow()
+{
+    CVoiceStateInfo s;
+    service()->AvGetVoiceStatus(s);
+    return s;
+}
+
+} // namespace
+
+class AudioPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void oneTabForTwoWayAudio();
+    void startNeedsAnAudioChannel();
+    void talkFromTheBar();
+    void broadcastInTheWayAsks();
+    void micVolumeCoalesced();
+    void broadcastListLimit();
+    void broadcastShowsResults();
+    void eventsEachRefresh();
+    void cleanupTestCase();
+
+private:
+    QWidget m_host;
+    CHN_ID m_audio1 = -1, m_audio2 = -1, m_audio3 = -1;
+    QList<CHN_ID> m_recorderAudio;
+};
+
+void AudioPageTest::initTestCase()
+{
+    // Nine recorders of sixteen audio inputs: more audio channels than a
+    // broadcast takes.
+    HalvernTest::writeSite({{"Recorders", 9},
+                            {"RecorderChannels", 1},
+                            {"RecorderAudioInputs", 16},
+                            {"OfflineRecorderChannels", ""},
+                            {"Cameras", 3},
+                            {"OfflineCameras", 3},
+                            {"AudioCameras", "1,2,3"}});
+    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    m_audio1 = audioOf("Camera 01");
+    m_audio2 = audioOf("Camera 02");
+    m_audio3 = audioOf("Camera 03");
+    QVERIFY(m_audio1 > 0 && m_audio2 > 0 && m_audio3 > 0);
+    for (int r = 1; r <= 9; ++r) {
+        std::list<CChannelBean> list;
+        service()->DevGetChannelList(
+            deviceNamed(QStringLiteral("NVR %1").arg(r, 2, 10, QLatin1Char('0')).toStdString()),
+            CHANNEL_TYPE_AUDIO, 0, list);
+        for (const CChannelBean& c : list)
+            m_recorderAudio << c.chnId;
+    }
+    QCOMPARE(m_recorderAudio.size(), 144);
+    m_host.resize(1280, 800);
+    HalvernTest::resetPop(&m_host);
+}
+
+void AudioPageTest::oneTabForTwoWayAudio()
+{
+    AudioForm page;
+    page.RefreshPage();
+    QCOMPARE(page.Tabs()->count(), 1);
+    QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Two-way Audio"));
+    QCOMPARE(page.Tabs()->widget(0), static_cast<QWidget*>(page.Intercom()));
+    // The broadcast form is kept but never shown, and still gets the states.
+    QVERIFY(page.Broadcast()->isHidden());
+    service()->AvStartBroadcast({m_audio2});
+    QTRY_COMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
+    // A new login stops it.
+    page.RefreshPage();
+    QTRY_COMPARE(voiceNow().bBroadcastOn, 0);
+    QCOMPARE(page.Tabs()->count(), 1);
+}
+
+void AudioPageTest::startNeedsAnAudioChannel()
+{
+    IntercomForm form;
+    HalvernTest::PopCollector pops(&m_host);
+    // A device node clears the selection.
+    emit form.Panel()->sel_changed(TREE_NODE_DEVICE, deviceNamed("Camera 01"));
+    form.PlayCtrl()->MicButton()->click();
+    QCOMPARE(pops.all(), QStringList{"Please select an audio channel."});
+    QCOMPARE(voiceNow().nTalkFlag, 0);
+    QVERIFY(!form.PlayCtrl()->MicButton()->isChecked());
+}
+
+void AudioPageTest::talkFromTheBar()
+{
+    AudioForm page;
+    page.RefreshPage();
+    page.resize(1000, 600);
+    page.show();
+    IntercomForm* form = page.Intercom();
+    IntercomPlayCtrl* bar = form->PlayCtrl();
+    QCOMPARE(bar->MicButton()->toolTip(), QStringLiteral("Start Two-way Audio"));
+    QVERIFY(!bar->MicSlider()->isEnabled());
+
+    emit form->Panel()->sel_changed(TREE_NODE_AUDIO, m_audio1);
+    bar->MicButton()->click();
+    QTRY_COMPARE(voiceNow().lTalkChnId, m_audio1);
+    QTRY_COMPARE(form->Status()->StatusLabel()->text(), QStringLiteral("Two-way audio in use"));
+    QCOMPARE(form->Status()->NameLabel()->text(), QStringLiteral("Channel: Camera 01 Audio 01"));
+    QVERIFY(bar->MicButton()->isChecked());
+    QCOMPARE(bar->MicButton()->toolTip(), QStringLiteral("Stop Two-way Audio"));
+    QVERIFY(bar->MicSlider()->isEnabled());
+    // A camera's audio channel shows its video in the pane.
+    QVERIFY(!form->PlaceholderShown());
+
+    // The talking channel is marked in the tree.
+    const QString sign = StyleSheet::GetInstance()->GetStyle(197);
+    auto marked = [&] {
+        TreeModel* model = form->Panel()->Model();
+        TreeItem* item = model->ItemOf(
+            model->FindIndexById(QVariant::fromValue<qlonglong>(m_audio1), TREE_NODE_AUDIO));
+        return item && item->overlayPictures.contains(sign);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(marked(), 2000);
+
+    // Mute the microphone from the bar.
+    bar->MicMuteButton()->click();
+    QTRY_COMPARE(voiceNow().bMicOn, 0);
+    bar->MicMuteButton()->click();
+    QTRY_COMPARE(voiceNow().bMicOn, 1);
+
+    bar->MicButton()->click();
+    QTRY_COMPARE(voiceNow().nTalkFlag, 0);
+    QTRY_COMPARE(form->Status()->StatusLabel()->text(), QString());
+    QTRY_VERIFY(!bar->MicButton()->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!marked(), 2000);
+}
+
+void AudioPageTest::broadcastInTheWayAsks()
+{
+    AudioForm page;
+    page.RefreshPage();
+    page.show();
+    QCOMPARE(service()->AvStartBroadcast({m_audio2}), 0);
+    QTRY_COMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
+    IntercomForm* form = page.Intercom();
+    emit form->Panel()->sel_changed(TREE_NODE_AUDIO, m_audio1);
+    {
+        HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
+        form->PlayCtrl()->MicButton()->click();
+        QCOMPARE(no.texts, QStringList{"Broadcast is in use. Stop now?"});
+    }
+    QTest::qWait(200);
+    QCOMPARE(voiceNow().bBroadcastOn, 1);
+    QCOMPARE(voiceNow().nTalkFlag, 0);
+    {
+        HalvernTest::MessageAnswerer yes(HalvernTest::MessageAnswerer::First);
+        form->PlayCtrl()->MicButton()->click();
+        QCOMPARE(yes.texts, QStringList{"Broadcast is in use. Stop now?"});
+    }
+    QTRY_COMPARE(voiceNow().lTalkChnId, m_audio1);
+    QCOMPARE(voiceNow().bBroadcastOn, 0);
+    service()->AvStopIntercom();
+    QTRY_COMPARE(voiceNow().nTalkFlag, 0);
+}
+
+void AudioPageTest::micVolumeCoalesced()
+{
+    AudioForm page;
+    page.RefreshPage();
+    page.show();
+    QCOMPARE(service()->AvStartIntercom(m_audio1), 0);
+    IntercomPlayCtrl* bar = page.Intercom()->PlayCtrl();
+    QTRY_VERIFY(bar->MicSlider()->isEnabled());
+    // Every state of the start has reached the bar.
+    HalvernTest::deliverLibraryEvents();
+    const int before = voiceNow().nMicVolume;
+    {
+        HalvernTest::FakeClock clock;
+        for (int i = 1; i <= 10; ++i) {
+            bar->MicSlider()->setValue(200 + i);
+            clock.advance(10);
+        }
+        // 100 ms after the first move nothing has been sent yet.
+        QCOMPARE(voiceNow().nMicVolume, before);
+        clock.advance(99);
+        QCOMPARE(voiceNow().nMicVolume, before);
+        clock.advance(1);
+        QCOMPARE(voiceNow().nMicVolume, 210);
+    }
+    service()->AvStopIntercom();
+    QTRY_COMPARE(voiceNow().nTalkFlag, 0);
+}
+
+void AudioPageTest::broadcastListLimit()
+{
+    BroadcastForm form;
+    HalvernTest::PopCollector pops(&m_host);
+    const QList<qint64> first127 = m_recorderAudio.mid(0, 127);
+    form.Panel()->SetCheckedItems(first127, TREE_NODE_AUDIO);
+    form.on_btnAdd_clicked();
+    QCOMPARE(form.Channels().size(), 127);
+    QCOMPARE(form.Table()->rowCount(), 127);
+    // Three more: one fits, the limit is told once.
+    form.Panel()->SetCheckedItems(m_recorderAudio.mid(127, 3), TREE_NODE_AUDIO);
+    form.on_btnAdd_clicked();
+    QCOMPARE(form.Channels().size(), 128);
+    QCOMPARE(form.Channels().last(), m_recorderAudio.at(127));
+    QCOMPARE(pops.all(), QStringList{"Up to 128 channels are allowed."});
+    // Channels already listed never count toward the limit.
+    form.Panel()->SetCheckedItems(m_recorderAudio.mid(0, 2), TREE_NODE_AUDIO);
+    form.on_btnAdd_clicked();
+    QCOMPARE(pops.all().size(), 1);
+    QCOMPARE(form.Channels().size(), 128);
+}
+
+void AudioPageTest::broadcastShowsResults()
+{
+    AudioForm page;
+    page.RefreshPage();
+    BroadcastForm* form = page.Broadcast();
+    form->Panel()->SetCheckedItems({m_audio1, m_audio3}, TREE_NODE_AUDIO);
+    form->on_btnAdd_clicked();
+    QCOMPARE(form->Channels(), (QList<CHN_ID>{m_audio1, m_audio3}));
+    form->PlayCtrl()->BroadcastButton()->click();
+    QTRY_COMPARE(voiceNow().bBroadcastOn, 1);
+    QTRY_COMPARE(form->Table()->item(0, 4)->text(), QStringLiteral("Broadcast in use"));
+    QCOMPARE(form->Table()->item(1, 4)->text(),
+             TxtErrCode::GetInstance()->GetErrTextInline(SvcErr::DEVICE_OFFLINE));
+    QVERIFY(form->PlayCtrl()->BroadcastButton()->isChecked());
+    QCOMPARE(form->PlayCtrl()->BroadcastButton()->toolTip(),
+             QStringLiteral("Stop Voice Broadcast"));
+    // The tab's close stops the broadcast.
+    page.ResetPage();
+    QTRY_COMPARE(voiceNow().bBroadcastOn, 0);
+    QTRY_VERIFY(!form->PlayCtrl()->BroadcastButton()->isChecked());
+}
+
+void AudioPageTest::eventsEachRefresh()
+{
+    AudioForm page;
+    page.RefreshPage();
+    BroadcastForm& form = *page.Broadcast();
+    form.Panel()->SetCheckedItems({m_audio1, m_audio2}, TREE_NODE_AUDIO);
+    form.on_btnAdd_clicked();
+    form.PlayCtrl()->BroadcastButton()->click();
+    QTRY_COMPARE(form.Table()->rowCount(), 2);
+    QTRY_COMPARE(form.Table()->item(1, 4)->text(), QStringLiteral("Broadcast in use"));
+    // Camera 02 goes away for a restart; the library learns it at the
+    // broadcast's next refresh.
+    std::list<long long> camera{deviceNamed("Camera 02")};
+    QCOMPARE(service()->DevRebootSystem(camera), 0);
+    {
+        HalvernTest::FakeClock clock;
+        // A channel change, then a broadcast change within 500 ms: each
+        // gets its refresh.
+        HalvernTest::deliverEvent(&form, CEventBean(SvcEvent::CHANNELS_CHANGED));
+        clock.advance(100);
+        HalvernTest::deliverEvent(&form, CEventBean(SvcEvent::BROADCAST_STATE));
+        clock.advance(500);
+    }
+    QTRY_COMPARE(form.Table()->item(1, 4)->text(),
+                 TxtErrCode::GetInstance()->GetErrTextInline(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(form.Table()->item(0, 4)->text(), QStringLiteral("Broadcast in use"));
+    service()->AvStopBroadcast();
+}
+
+void AudioPageTest::cleanupTestCase()
+{
+    service()->AvStopBroadcast();
+    service()->AvStopIntercom();
+    PopInfo::Release();
+    CServiceManager::DelInstance();
+}
+
+HALVERN_TEST_MAIN(AudioPageTest)
+#include "tst_audio_page.moc"

@@ -1,0 +1,140 @@
+// The import dialog: Import without a file, an import into two libraries with
+// its progress, the failure rows per library and their count, the page's
+// refresh held back while it runs, a second import that clears the table,
+// and closing during an import, which asks and then stops it.
+
+#include "face/face_import_dlg.h"
+#include "face/face_person_csv.h"
+#include "face_pictures.h"
+#include "face_site.h"
+#include "page_said.h"
+#include "widgets/custom_table_wdt.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace FaceTest;
+
+class FaceImportDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void importWithoutFile();
+    void importReportsFailuresPerLibrary();
+    void closingDuringImportAsksAndStops();
+    void cleanupTestCase();
+
+private:
+    QString csv(const QString& name, int good, bool withBadDate)
+    {
+        const QString pic = m_dir.filePath(QStringLiteral("face.jpg"));
+        QFile p(pic);
+        p.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        p.write(HalvernTest::pictureOfSize(12000));
+        p.close();
+        QByteArray content =
+            "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+            "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Image Path\n";
+        for (int i = 0; i < good; ++i)
+            content += QStringLiteral("%1 %2,Male,,,,,,%2,%3\n").arg(name).arg(i).arg(pic).toUtf8();
+        if (withBadDate)
+            content += QStringLiteral("Bad,Male,20000230,,,,,9,%1\n").arg(pic).toUtf8();
+        const QString path = m_dir.filePath(name + QStringLiteral(".csv"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(content);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void FaceImportDlgTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(startSite());
+}
+
+void FaceImportDlgTest::importWithoutFile()
+{
+    FaceImportDlg dialog(-1, FacePersonCsv::ColumnKinds());
+    dialog.InitResultColumns();
+    HalvernTest::PageSaid said;
+    dialog.ImportButton()->click();
+    QCOMPARE(said.questions.last(), QStringLiteral("Please select the file to import."));
+    QVERIFY(dialog.IsFinished());
+}
+
+void FaceImportDlgTest::importReportsFailuresPerLibrary()
+{
+    const COMMON_ID a = addLib(deviceNamed("Camera 01"), QStringLiteral("Import A"));
+    const COMMON_ID b = addLib(deviceNamed("Camera 02"), QStringLiteral("Import B"));
+    FaceImportDlg dialog(a, FacePersonCsv::ColumnKinds());
+    dialog.SetTargetLibIds({a, b});
+    dialog.InitResultColumns();
+    QCOMPARE(dialog.FailureTable()->columnCount(), 9);
+    QSignalSpy refresh(&dialog, &FaceImportDlg::RefreshLater);
+    HalvernTest::PageSaid said;
+    dialog.SetFilePath(csv(QStringLiteral("first"), 2, true));
+    dialog.ImportButton()->click();
+    QVERIFY(!dialog.ImportButton()->isEnabled());
+    QVERIFY(!dialog.ProgressFrame()->isHidden());
+    QTRY_VERIFY(dialog.IsFinished());
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QVERIFY(dialog.ImportButton()->isEnabled());
+    QVERIFY(dialog.ProgressFrame()->isHidden());
+    QCOMPARE(memberCount(a), 2);
+    QCOMPARE(memberCount(b), 2);
+    QCOMPARE(refresh.first(), (QList<QVariant>{true, true}));
+    QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
+
+    CustomTableWdt* table = dialog.FailureTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(dialog.FailedLabel()->text(), QStringLiteral("Failed Items(2)"));
+    QCOMPARE(table->item(0, 0)->text().trimmed(), QStringLiteral("Bad"));
+    QCOMPARE(table->item(0, 6)->text().trimmed(), QStringLiteral("Camera 01"));
+    QCOMPARE(table->item(1, 7)->text().trimmed(), QStringLiteral("Import B"));
+    QCOMPARE(table->item(1, 8)->text().trimmed(), QStringLiteral("Invalid date of birth."));
+
+    // A second import goes to the same libraries and shows only its failures.
+    dialog.SetFilePath(csv(QStringLiteral("second"), 1, false));
+    dialog.ImportButton()->click();
+    QTRY_VERIFY(dialog.IsFinished());
+    QCOMPARE(table->rowCount(), 0);
+    QTRY_COMPARE(memberCount(b), 3);
+}
+
+void FaceImportDlgTest::closingDuringImportAsksAndStops()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Stopped"));
+    FaceImportDlg dialog(lib, FacePersonCsv::ColumnKinds());
+    dialog.SetTargetLibIds({lib});
+    dialog.InitResultColumns();
+    dialog.show();
+    dialog.SetFilePath(csv(QStringLiteral("many"), 400, false));
+    HalvernTest::PageSaid said;
+    said.answer = 0;
+    dialog.ImportButton()->click();
+    dialog.CloseButton()->click();
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("Closing the page will stop data import. Continue?"));
+    QVERIFY(dialog.isVisible());
+    said.answer = 1;
+    dialog.CloseButton()->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(memberCount(lib) < 400);
+}
+
+void FaceImportDlgTest::cleanupTestCase()
+{
+    stopSite();
+}
+
+HALVERN_TEST_MAIN(FaceImportDlgTest)
+#include "tst_face_import_dlg.moc"

@@ -1,0 +1,229 @@
+// Face-person files out of the face library page: the template, and the
+// export of the persons that match the page's search with their pictures in
+// an "Image" folder beside the file, read back column for column.
+
+#include "common/csv_reader.h"
+#include "face/face_lib_form.h"
+#include "face/face_lib_list.h"
+#include "face_site.h"
+#include "page_said.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace FaceTest;
+
+class FacePersonCsvTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void templateFile();
+    void templateNamesTheEnabledAttributes();
+    void emptyLibraryExport();
+    void exportReadsBackColumnForColumn();
+    void pictureNamesStayInTheFolder();
+    void cleanupTestCase();
+
+private:
+    static void enableAttributes(std::initializer_list<int> enabled)
+    {
+        for (int id = 1; id <= 5; ++id) {
+            CCustomProperty p;
+            service()->FaceGetPropertyInfo(id, p);
+            p.enabled = std::find(enabled.begin(), enabled.end(), id) != enabled.end() ? 1 : 0;
+            service()->FaceEditProperty(p);
+        }
+    }
+    static QList<QStringList> rows(const QString& path)
+    {
+        QList<QStringList> out;
+        QString error;
+        CsvReader::ReadFile(path, out, error);
+        return out;
+    }
+    static void exportOf(COMMON_ID lib, const QString& path, const QString& nameFilter = {})
+    {
+        FaceLibForm form;
+        emit form.LibList()->query_lib(lib);
+        form.NameEdit()->setText(nameFilter);
+        form.ExportTo(path);
+        QTRY_VERIFY(!form.IsBusy());
+    }
+    static bool add(COMMON_ID lib, CFaceInfo f)
+    {
+        if (f.picture.bytes.isEmpty())
+            f.picture.bytes = jpeg(120, 160);
+        std::list<CFaceInfo> faces{f};
+        std::list<CBatchTaskResult> results;
+        return service()->BatchAddFace(lib, faces, results) == 0 && results.front().nResult == 0;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void FacePersonCsvTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(startSite());
+    std::list<CCustomProperty> props;
+    for (int id = 1; id <= 5; ++id) {
+        CCustomProperty p;
+        p.id = id;
+        p.name = "Attribute" + std::to_string(id);
+        props.push_back(p);
+    }
+    QCOMPARE(service()->InitCustomProperty(props), 0);
+}
+
+void FacePersonCsvTest::templateFile()
+{
+    enableAttributes({});
+    const QString path = m_dir.filePath(QStringLiteral("template.csv"));
+    FaceLibForm form;
+    HalvernTest::PageSaid said;
+    form.GenerateTemplate(path);
+    QCOMPARE(said.pops.last(), qMakePair(1, QStringLiteral("Template generated successfully.")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> lines = bytes.mid(3).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0),
+             QByteArray("Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,"
+                        "Province,City,ID Type (ID Card  Passport  Driver's License  Other),"
+                        "ID No.,Image Path\r"));
+    QCOMPARE(lines.at(1), QByteArray(",,20000101,,,,,\"\"\"00000000000000000\"\"\",\r"));
+
+    form.GenerateTemplate(m_dir.filePath(QStringLiteral("missing/folder/t.csv")));
+    QCOMPARE(said.last(), QStringLiteral("Failed to open file."));
+}
+
+void FacePersonCsvTest::templateNamesTheEnabledAttributes()
+{
+    enableAttributes({2, 4});
+    const QString path = m_dir.filePath(QStringLiteral("attributes.csv"));
+    FaceLibForm form;
+    form.GenerateTemplate(path);
+    const QStringList header = rows(path).first();
+    QCOMPARE(header.size(), 11);
+    QCOMPARE(header.mid(8), (QStringList{"Attribute2", "Attribute4", "Image Path"}));
+    enableAttributes({});
+}
+
+void FacePersonCsvTest::emptyLibraryExport()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Empty"));
+    QDir(m_dir.path()).mkpath(QStringLiteral("empty"));
+    const QString path = m_dir.filePath(QStringLiteral("empty/out.csv"));
+    exportOf(lib, path);
+    const QList<QStringList> read = rows(path);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().size(), 9);
+    QVERIFY(QDir(m_dir.filePath(QStringLiteral("empty/Image"))).exists());
+}
+
+// Names with commas, quotes and line breaks keep their columns, a missing
+// attribute value keeps its empty column, and the search filters the export.
+void FacePersonCsvTest::exportReadsBackColumnForColumn()
+{
+    enableAttributes({1, 3});
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Odd names"));
+    CFaceInfo a;
+    a.name = "Li, \"the\"\nsecond";
+    a.gender = 2;
+    a.birth = "1980-01-02";
+    a.idType = 2;
+    a.idNo = "0012";
+    a.city = "=SUM(A1)";
+    a.attributes = {{3, "tall"}};
+    a.picture.path = "li.jpg";
+    QVERIFY(add(lib, a));
+    CFaceInfo b;
+    b.name = "Other";
+    b.picture.path = "other.jpg";
+    QVERIFY(add(lib, b));
+    QDir(m_dir.path()).mkpath(QStringLiteral("odd"));
+    const QString path = m_dir.filePath(QStringLiteral("odd/out.csv"));
+    exportOf(lib, path, QStringLiteral("Li"));
+
+    const QList<QStringList> read = rows(path);
+    QCOMPARE(read.size(), 2);
+    const QStringList row = read.at(1);
+    QCOMPARE(row.size(), read.first().size() + 1);
+    QCOMPARE(row.at(0), QString::fromStdString(a.name));
+    QCOMPARE(row.at(1), QStringLiteral("Female"));
+    QCOMPARE(row.at(2), QStringLiteral("19800102"));
+    QCOMPARE(row.at(5), QStringLiteral("'=SUM(A1)"));
+    QCOMPARE(row.at(6), QStringLiteral("Passport"));
+    QCOMPARE(row.at(7), QStringLiteral("\"0012\""));
+    QCOMPARE(row.at(8), QString()); // Attribute1 not set
+    QCOMPARE(row.at(9), QStringLiteral("tall"));
+    const QString picture = m_dir.filePath(QStringLiteral("odd/Image/li.jpg"));
+    QCOMPARE(row.at(10), picture);
+    QFile written(picture);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), jpeg(120, 160));
+
+    // What a spreadsheet's reader makes of it: the same columns.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (!python.isEmpty()) {
+        QProcess p;
+        p.start(python,
+                {QStringLiteral("-c"),
+                 QStringLiteral(
+                     "import csv,sys\n"
+                     "r=list(csv.reader(open(sys.argv[1],encoding='utf-8-sig',newline='')))\n"
+                     "print(len(r), len(r[0]), len(r[1]), repr(r[1][0]))"),
+                 path});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("2 11 12 'Li, \"the\"\\nsecond'"));
+    }
+    enableAttributes({});
+}
+
+void FacePersonCsvTest::pictureNamesStayInTheFolder()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Pictures"));
+    CFaceInfo f;
+    f.name = "One";
+    f.picture.path = "same.jpg";
+    QVERIFY(add(lib, f));
+    f.name = "Two";
+    f.picture.bytes = jpeg(130, 170);
+    QVERIFY(add(lib, f));
+    f.name = "Three";
+    f.picture.path = "../../escape.jpg";
+    f.picture.bytes = jpeg(140, 170);
+    QVERIFY(add(lib, f));
+    QDir(m_dir.path()).mkpath(QStringLiteral("pics"));
+    const QString path = m_dir.filePath(QStringLiteral("pics/out.csv"));
+    exportOf(lib, path);
+    const QString folder = m_dir.filePath(QStringLiteral("pics/Image/"));
+    QStringList files = QDir(folder).entryList(QDir::Files);
+    files.sort();
+    QCOMPARE(files, (QStringList{"escape.jpg", "same.jpg", "same_2.jpg"}));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("escape.jpg"))));
+    const QList<QStringList> read = rows(path);
+    QCOMPARE(read.size(), 4);
+    QStringList paths;
+    for (int i = 1; i < read.size(); ++i)
+        paths << read.at(i).at(8);
+    QCOMPARE(paths.toSet().size(), 3);
+}
+
+void FacePersonCsvTest::cleanupTestCase()
+{
+    stopSite();
+}
+
+HALVERN_TEST_MAIN(FacePersonCsvTest)
+#include "tst_face_person_csv.moc"

@@ -1,0 +1,272 @@
+// Importing face persons from a face-person file: the file-level refusals,
+// each field's rule with its failure-file line, the stop request (and a stop
+// left over from an earlier import), and an export that imports back into
+// the same persons with identical pictures.
+
+#include "common/csv_reader.h"
+#include "face/face_lib_form.h"
+#include "face/face_lib_list.h"
+#include "face/face_person_csv.h"
+#include "face/import_face_background.h"
+#include "face_pictures.h"
+#include "face_site.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace FaceTest;
+
+class ImportFaceBackgroundTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fileRefusals_data();
+    void fileRefusals();
+    void rowRules_data();
+    void rowRules();
+    void failureLinesAreCut();
+    void stopEndsAfterTheCurrentLine();
+    void exportImportsBack();
+    void cleanupTestCase();
+
+private:
+    QString write(const QString& name, const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(content);
+        return path;
+    }
+    QString picture(int size)
+    {
+        return write(QStringLiteral("p%1.jpg").arg(size), HalvernTest::pictureOfSize(size));
+    }
+    static QByteArray header()
+    {
+        return "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+               "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Image Path\n";
+    }
+    static QList<QStringList> failureRows()
+    {
+        QList<QStringList> rows;
+        QString error;
+        CsvReader::ReadFile(ImportFaceBackground::FailureFilePath(), rows, error);
+        return rows;
+    }
+    static QList<CFaceInfo> persons(COMMON_ID lib)
+    {
+        CAlarmQueryCond cond;
+        CAlarmQueryCondItem item;
+        item.condCode = SvcFaceLibs::kCondLibrary;
+        item.value = std::to_string(lib);
+        cond.items.push_back(item);
+        unsigned total = 0;
+        QList<CFaceInfo> out;
+        service()->FaceQueryLib(lib, cond, total, out);
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void ImportFaceBackgroundTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(startSite());
+}
+
+void ImportFaceBackgroundTest::fileRefusals_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("header only") << header() << "Empty file.";
+    QTest::newRow("nothing") << QByteArray() << "Empty file.";
+    QTest::newRow("another header")
+        << QByteArray("Name,ID\nLi,1\n")
+        << "The imported file is invalid. Please download the template and try again.";
+    QTest::newRow("no file") << QByteArray("-") << "Please select a valid file.";
+}
+
+void ImportFaceBackgroundTest::fileRefusals()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = content == "-" ? m_dir.filePath(QStringLiteral("gone.csv"))
+                                        : write(QStringLiteral("refused.csv"), content);
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({addLib(deviceNamed("Camera 01"), QStringLiteral("R"))});
+    QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
+    QSignalSpy progress(&worker, &ImportFaceBackground::set_progress);
+    worker.OnImportFile(path);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), message);
+    QCOMPARE(progress.last().first().toInt(), 100);
+}
+
+void ImportFaceBackgroundTest::rowRules_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("failure"); // empty: the person is added
+    QTest::newRow("complete") << "Li,Female,19800102,,,,Passport,\"\"\"12\"\"\",%1" << QString();
+    QTest::newRow("no name") << ",Male,,,,,,1,%1"
+                             << "The name is empty.";
+    QTest::newRow("30 February") << "Li,Male,20000230,,,,,1,%1"
+                                 << "Invalid date of birth.";
+    QTest::newRow("no ID number") << "Li,Male,,,,,,,%1"
+                                  << "Empty ID number.";
+    QTest::newRow("lower-case male") << "Li,male,,,,,,1,%1" << QString();
+    QTest::newRow("picture 10239") << "Li,,,,,,,1,%2"
+                                   << "The imported image is too small.";
+    QTest::newRow("picture 524289") << "Li,,,,,,,1,%3"
+                                    << "The imported image is too large.";
+    QTest::newRow("picture 524288") << "Li,,,,,,,1,%4" << QString();
+    QTest::newRow("no picture file") << "Li,,,,,,,1,/nowhere/x.jpg"
+                                     << "I/O failed.";
+}
+
+void ImportFaceBackgroundTest::rowRules()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, failure);
+    QFile::remove(ImportFaceBackground::FailureFilePath());
+    const QString line = QString(row)
+                             .replace(QStringLiteral("%1"), picture(10240))
+                             .replace(QStringLiteral("%2"), picture(10239))
+                             .replace(QStringLiteral("%3"), picture(524289))
+                             .replace(QStringLiteral("%4"), picture(524288));
+    const QString path = write(QStringLiteral("row.csv"), header() + line.toUtf8() + "\n");
+    const COMMON_ID a = addLib(deviceNamed("Camera 01"), QStringLiteral("Row A"));
+    const COMMON_ID b = addLib(deviceNamed("Camera 02"), QStringLiteral("Row B"));
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({a, b});
+    QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
+    QSignalSpy failed(&worker, &ImportFaceBackground::show_failed_person);
+    worker.OnImportFile(path);
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
+
+    if (failure.isEmpty()) {
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(!QFile::exists(ImportFaceBackground::FailureFilePath()));
+        QCOMPARE(persons(a).size(), 1);
+        const CFaceInfo p = persons(b).first();
+        QCOMPARE(p.id, persons(a).first().id); // one person in both libraries
+        QCOMPARE(p.name, std::string("Li"));
+        if (QByteArray(QTest::currentDataTag()) == "complete") {
+            QCOMPARE(p.gender, 2);
+            QCOMPARE(p.birth, std::string("1980-01-02"));
+            QCOMPARE(p.idType, 2);
+            QCOMPARE(p.idNo, std::string("12"));
+        }
+        if (QByteArray(QTest::currentDataTag()) == "lower-case male")
+            QCOMPARE(p.gender, 0);
+        return;
+    }
+    QCOMPARE(failed.size(), 2); // once per target library
+    QCOMPARE(persons(a).size(), 0);
+    const QList<QStringList> rows = failureRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().last(), QStringLiteral("Error Info"));
+    QCOMPARE(rows.at(1).last(), failure);
+    QCOMPARE(rows.at(1).size(), rows.first().size());
+}
+
+void ImportFaceBackgroundTest::failureLinesAreCut()
+{
+    const QString path = write(QStringLiteral("long.csv"),
+                               header() + ",a,b,c,d,e,f,g,h,i,j,k,l,m\n");
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({addLib(deviceNamed("Camera 01"), QStringLiteral("Long"))});
+    worker.OnImportFile(path);
+    const QList<QStringList> rows = failureRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(1).size(), ImportFaceBackground::kKeptFields + 1);
+    QCOMPARE(rows.at(1).at(11), QStringLiteral("k"));
+    QCOMPARE(rows.at(1).last(), QStringLiteral("The name is empty."));
+}
+
+void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
+{
+    const QString pic = picture(12000);
+    QByteArray content = header();
+    for (int i = 0; i < 3; ++i)
+        content += QStringLiteral("S%1,,,,,,,%1,%2\n").arg(i).arg(pic).toUtf8();
+    const QString path = write(QStringLiteral("stop.csv"), content);
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Stop"));
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({lib});
+    // A stop left from an earlier import does not end the next one.
+    worker.OnStopImport();
+    worker.OnStopImport();
+    worker.ResetStop();
+    QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
+    const auto stop = connect(&worker, &ImportFaceBackground::set_progress, &worker,
+                              &ImportFaceBackground::OnStopImport);
+    worker.OnImportFile(path);
+    disconnect(stop);
+    QCOMPARE(persons(lib).size(), 1); // the line under way when the stop came
+    QVERIFY(said.isEmpty());
+
+    worker.OnImportFile(path);
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
+    QCOMPARE(persons(lib).size(), 4);
+}
+
+void ImportFaceBackgroundTest::exportImportsBack()
+{
+    const COMMON_ID from = addLib(deviceNamed("Camera 01"), QStringLiteral("From"));
+    const std::string names[] = {"Li, \"Wei\"", "Multi\nline", "=1+1"};
+    int n = 0;
+    for (const std::string& name : names) {
+        CFaceInfo f;
+        f.name = name;
+        f.gender = 1 + n % 2;
+        f.birth = "1990-0" + std::to_string(n + 1) + "-15";
+        f.idType = n == 1 ? 3 : 0;
+        f.idNo = "00" + std::to_string(n);
+        f.picture.path = "face.jpg";
+        f.picture.bytes = jpeg(100 + 10 * n, 140);
+        std::list<CFaceInfo> faces{f};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(service()->BatchAddFace(from, faces, results), 0);
+        ++n;
+    }
+    QDir(m_dir.path()).mkpath(QStringLiteral("round"));
+    const QString path = m_dir.filePath(QStringLiteral("round/out.csv"));
+    {
+        FaceLibForm form;
+        emit form.LibList()->query_lib(from);
+        form.ExportTo(path);
+        QTRY_VERIFY(!form.IsBusy());
+    }
+    const COMMON_ID to = addLib(deviceNamed("Camera 02"), QStringLiteral("To"));
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({to});
+    QSignalSpy failed(&worker, &ImportFaceBackground::show_failed_person);
+    worker.OnImportFile(path);
+    QCOMPARE(failed.size(), 0);
+    const QList<CFaceInfo> original = persons(from);
+    const QList<CFaceInfo> imported = persons(to);
+    QCOMPARE(imported.size(), original.size());
+    for (int i = 0; i < original.size(); ++i) {
+        QCOMPARE(imported.at(i).name, original.at(i).name);
+        QCOMPARE(imported.at(i).gender, original.at(i).gender);
+        QCOMPARE(imported.at(i).birth, original.at(i).birth);
+        QCOMPARE(imported.at(i).idType, original.at(i).idType);
+        QCOMPARE(imported.at(i).idNo, original.at(i).idNo);
+        QCOMPARE(imported.at(i).picture.bytes, original.at(i).picture.bytes);
+    }
+}
+
+void ImportFaceBackgroundTest::cleanupTestCase()
+{
+    stopSite();
+}
+
+HALVERN_TEST_MAIN(ImportFaceBackgroundTest)
+#include "tst_import_face_background.moc"

@@ -1,0 +1,461 @@
+// The people-counting page against the library: the report's span checks,
+// the quick buttons' buckets, the sums over the channels, the chart's axes
+// and tooltip, the table's numeric sort and the CSV export with its name;
+// the real-time tab's totals and its warning.
+
+#include "common/clock_timer.h"
+#include "dialogs/export_path.h"
+#include "passenger/custom_plot_ex.h"
+#include "passenger/passenger_chn_panel.h"
+#include "passenger/passenger_form.h"
+#include "passenger/passenger_real.h"
+#include "passenger/passenger_report.h"
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/custom_check.h"
+#include "widgets/scope_select_wgt.h"
+#include "widgets/tableview_ex.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using HalvernTest::firstChannelOf;
+
+namespace {
+
+CServiceManager* service()
+{
+    return CServiceManager::GetInstance();
+}
+
+} // namespace
+
+class PassengerReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pageHasTwoTabs();
+    void spanChecks_data();
+    void spanChecks();
+    void quickButtons_data();
+    void quickButtons();
+    void sumsOverChannels();
+    void scrollBarOverThirtyBuckets();
+    void chartAxes_data();
+    void chartAxes();
+    void hoverTellsTheTotal();
+    void exportNames_data();
+    void exportNames();
+    void exportWritesTheShownRows();
+    void exportFailureIsReported();
+    void realtimeTotals();
+    void cleanupTestCase();
+
+private:
+    // Checks the channels, sets the unit and span and presses Count; true
+    // when a search ran to its end.
+    bool count(PassengerReport& report, const QList<qint64>& channels, int unit,
+               const QDateTime& from, const QDateTime& to);
+
+    QWidget m_host;
+    CHN_ID m_cam1 = -1, m_cam2 = -1;
+    QTemporaryDir m_dir;
+};
+
+void PassengerReportTest::initTestCase()
+{
+    HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 3}, {"CountingCameras", "1,2"}});
+    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    m_cam1 = firstChannelOf("Camera 01");
+    m_cam2 = firstChannelOf("Camera 02");
+    QVERIFY(m_cam1 > 0 && m_cam2 > 0);
+    m_host.resize(1280, 800);
+    HalvernTest::resetPop(&m_host);
+}
+
+bool PassengerReportTest::count(PassengerReport& report, const QList<qint64>& channels, int unit,
+                                const QDateTime& from, const QDateTime& to)
+{
+    report.Panel()->ClearChecked();
+    report.Panel()->SetCheckedItems(channels, TREE_NODE_CHANNEL);
+    report.UnitBox()->setCurrentIndex(report.UnitBox()->findData(unit));
+    report.RangeSelector()->SetTimeRange(from, to);
+    report.CountButton()->click();
+    if (!report.Searching())
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (report.Searching() && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    return !report.Searching();
+}
+
+void PassengerReportTest::pageHasTwoTabs()
+{
+    PassengerForm page;
+    QCOMPARE(page.Tabs()->count(), 2);
+    QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Realtime Statistics"));
+    QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Report Statistics"));
+    // Only counting cameras are offered.
+    page.RefreshPage();
+    QList<qint64> all;
+    page.Report()->Panel()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, all);
+    std::sort(all.begin(), all.end());
+    QCOMPARE(all, (QList<qint64>{m_cam1, m_cam2}));
+}
+
+void PassengerReportTest::spanChecks_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("buckets");
+    const QDate day(2025, 3, 12);
+    const QString limit = QStringLiteral(
+        "The counting time should not exceed 60 time units (min/hour/day/month).");
+    const QString order = QStringLiteral("The start time should be earlier than the end time.");
+    QTest::newRow("by minute, an hour")
+        << 0 << QDateTime(day, QTime(0, 0)) << QDateTime(day, QTime(1, 0)) << QString() << 60;
+    QTest::newRow("by minute, 61 minutes")
+        << 0 << QDateTime(day, QTime(0, 0)) << QDateTime(day, QTime(1, 1)) << limit << 0;
+    QTest::newRow("by hour, a quarter")
+        << 1 << QDateTime(day, QTime(11, 30)) << QDateTime(day, QTime(11, 45)) << order << 0;
+    QTest::newRow("by hour, minutes cut")
+        << 1 << QDateTime(day, QTime(10, 59)) << QDateTime(day, QTime(11, 0)) << QString() << 1;
+    QTest::newRow("by day, one date")
+        << 2 << QDateTime(day, QTime(8, 0)) << QDateTime(day, QTime(9, 0)) << QString() << 1;
+    QTest::newRow("by month, two years")
+        << 3 << QDateTime(QDate(2023, 1, 1), QTime(0, 0))
+        << QDateTime(QDate(2024, 12, 1), QTime(0, 0)) << QString() << 24;
+    QTest::newRow("by month, 61 months") << 3 << QDateTime(QDate(2020, 1, 1), QTime(0, 0))
+                                         << QDateTime(QDate(2025, 1, 1), QTime(0, 0)) << limit << 0;
+    QTest::newRow("reversed") << 2 << QDateTime(day, QTime(0, 0))
+                              << QDateTime(day.addDays(-90), QTime(0, 0)) << order << 0;
+}
+
+void PassengerReportTest::spanChecks()
+{
+    QFETCH(int, unit);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(QString, message);
+    QFETCH(int, buckets);
+    PassengerReport report;
+    HalvernTest::PopCollector pops(&m_host);
+    const bool ran = count(report, {m_cam1}, unit, from, to);
+    QCOMPARE(ran, message.isEmpty());
+    QCOMPARE(pops.all(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(report.BucketCount(), buckets);
+    if (ran) {
+        QCOMPARE(int(report.Sum().udwCount), buckets);
+        QCOMPARE(report.Rows().size(), buckets);
+    }
+}
+
+void PassengerReportTest::quickButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("buckets");
+    QTest::newRow("Today") << "Today" << 1 << 24;
+    QTest::newRow("Last 7 days") << "Last 7 days" << 2 << 7;
+    QTest::newRow("Last 30 days") << "Last 30 days" << 2 << 30;
+}
+
+void PassengerReportTest::quickButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, unit);
+    QFETCH(int, buckets);
+    PassengerReport report;
+    QPushButton* b = button == "Today"         ? report.TodayButton()
+                     : button == "Last 7 days" ? report.LastSevenButton()
+                                               : report.LastThirtyButton();
+    {
+        // Without a channel the button springs back.
+        HalvernTest::PopCollector pops(&m_host);
+        b->click();
+        QVERIFY(!b->isChecked());
+        QCOMPARE(pops.all(), QStringList{"Please select at least one video channel."});
+    }
+    report.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    b->click();
+    QVERIFY(b->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(!report.Searching(), 10000);
+    QCOMPARE(report.UnitBox()->currentData().toInt(), unit);
+    QCOMPARE(report.BucketCount(), buckets);
+    QCOMPARE(int(report.Sum().udwCount), buckets);
+    QCOMPARE(report.Rows().size(), buckets);
+    const QDateTime end = QDateTime::fromSecsSinceEpoch(report.Condition().udwEnd);
+    QCOMPARE(end, QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)));
+    QVERIFY(report.ChartScrollBar()->isHidden());
+}
+
+void PassengerReportTest::sumsOverChannels()
+{
+    PassengerReport report;
+    const QDate day(2025, 3, 12);
+    QVERIFY(count(report, {m_cam1, m_cam2}, 1, QDateTime(day, QTime(0, 0)),
+                  QDateTime(day.addDays(1), QTime(0, 0))));
+    QCOMPARE(report.Rows().size(), 48);
+    // Each bucket's sum is what the two channels' rows of that time add up to.
+    QMap<QString, quint64> byTime;
+    for (const CPassengerInfo& r : report.Rows())
+        byTime[QString::fromStdString(r.strTime)] += std::stoul(r.strEnter);
+    QCOMPARE(byTime.size(), 24);
+    int i = 0;
+    for (auto it = byTime.cbegin(); it != byTime.cend(); ++it, ++i)
+        QCOMPARE(it.value(), quint64(report.Sum().udwEnter[i]));
+    // The rows are shown by channel name, each channel's in time order.
+    QCOMPARE(QString::fromStdString(report.Rows().first().strChnName), QStringLiteral("Camera 01"));
+    QCOMPARE(QString::fromStdString(report.Rows().first().strTime),
+             QStringLiteral("2025/03/12 01"));
+    QCOMPARE(QString::fromStdString(report.Rows().at(23).strTime), QStringLiteral("2025/03/13 00"));
+    // A shorter search afterwards leaves nothing of the longer one in the sums.
+    QVERIFY(count(report, {m_cam1}, 1, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(10, 0))));
+    QCOMPARE(report.Sum().udwCount, 2u);
+    for (int b = 2; b < SVC_TRAFFIC_MAX_BUCKETS; ++b)
+        QCOMPARE(report.Sum().udwEnter[b], 0u);
+}
+
+void PassengerReportTest::scrollBarOverThirtyBuckets()
+{
+    PassengerReport report;
+    report.show();
+    const QDate day(2025, 1, 1);
+    QVERIFY(count(report, {m_cam1}, 2, QDateTime(day, QTime(0, 0)),
+                  QDateTime(day.addDays(30), QTime(0, 0))));
+    QCOMPARE(report.BucketCount(), 31);
+    QVERIFY(report.ChartScrollBar()->isVisible());
+    QCOMPARE(report.ChartScrollBar()->maximum(), 1);
+    QVERIFY(count(report, {m_cam1}, 2, QDateTime(day, QTime(0, 0)),
+                  QDateTime(day.addDays(29), QTime(0, 0))));
+    QVERIFY(!report.ChartScrollBar()->isVisible());
+}
+
+void PassengerReportTest::chartAxes_data()
+{
+    QTest::addColumn<uint>("largest");
+    QTest::addColumn<int>("buckets");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<double>("yTop");
+    QTest::addColumn<double>("xFrom");
+    QTest::addColumn<double>("xTo");
+    QTest::newRow("nobody, 5 buckets") << 0u << 5 << 0 << 10.0 << 0.5 << 7.6;
+    QTest::newRow("9, 8 buckets") << 9u << 8 << 0 << 10.0 << 0.5 << 8.6;
+    QTest::newRow("100, 45 buckets") << 100u << 45 << 0 << 120.0 << 0.5 << 30.6;
+    QTest::newRow("101, scrolled to 15") << 101u << 45 << 15 << 121.0 << 14.5 << 45.6;
+}
+
+void PassengerReportTest::chartAxes()
+{
+    QFETCH(uint, largest);
+    QFETCH(int, buckets);
+    QFETCH(int, scroll);
+    QFETCH(double, yTop);
+    QFETCH(double, xFrom);
+    QFETCH(double, xTo);
+    CustomPlotEx chart;
+    CTrafficStatisticsData data;
+    data.udwCount = uint32_t(buckets);
+    data.udwEnter[0] = largest;
+    chart.SetData(data);
+    chart.SetUnit(TRAFFIC_UNIT_DAY);
+    chart.SetTimeRange(uint32_t(QDateTime(QDate(2025, 1, 1), QTime(0, 0)).toSecsSinceEpoch()), 0);
+    chart.InitAxes(buckets, CustomPlotEx::GetMaxValue(data.udwEnter, data.udwLeft, data.udwCount));
+    if (scroll > 0)
+        chart.OnXAxisChanged(scroll);
+    QCOMPARE(chart.yAxis->range().upper, yTop);
+    QCOMPARE(chart.xAxis->range().lower, xFrom);
+    QCOMPARE(chart.xAxis->range().upper, xTo);
+    const int first = scroll > 0 ? scroll : 1;
+    QString label;
+    chart.GetTickText(TRAFFIC_UNIT_DAY, first, label, false);
+    QCOMPARE(chart.TickLabels().value(first), label);
+    QCOMPARE(chart.TickLabels().value(first - 1), QString());
+}
+
+void PassengerReportTest::hoverTellsTheTotal()
+{
+    PassengerReport report;
+    report.resize(1200, 800);
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    const QDate day(2025, 3, 12);
+    QVERIFY(count(report, {m_cam1}, 1, QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(12, 0))));
+    CustomPlotEx* chart = report.Chart();
+    const QPoint at(int(chart->xAxis->coordToPixel(2)), chart->axisRect()->rect().center().y());
+    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &move);
+    QVERIFY(chart->TipText().startsWith(QStringLiteral("2025/03/12 10")));
+    QVERIFY(chart->TipText().contains(
+        QStringLiteral("Total People Entered: %1").arg(report.Sum().udwEnter[1])));
+    QVERIFY(chart->TipText().contains(
+        QStringLiteral("Total People Left: %1").arg(report.Sum().udwLeft[1])));
+}
+
+void PassengerReportTest::exportNames_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QDateTime>("from");
+    QTest::addColumn<QDateTime>("to");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("by day") << 2 << QDateTime(QDate(2023, 5, 1), QTime(0, 0))
+                            << QDateTime(QDate(2023, 5, 7), QTime(0, 0))
+                            << "By Day_2023-05-01_2023-05-07";
+    QTest::newRow("by hour") << 1 << QDateTime(QDate(2023, 5, 1), QTime(0, 0))
+                             << QDateTime(QDate(2023, 5, 2), QTime(0, 0))
+                             << "By Hour_2023-05-01 00_2023-05-02 00";
+    QTest::newRow("by minute") << 0 << QDateTime(QDate(2023, 5, 1), QTime(10, 0))
+                               << QDateTime(QDate(2023, 5, 1), QTime(10, 30))
+                               << "By Minute_2023-05-01 10-00_2023-05-01 10-30";
+    QTest::newRow("by month") << 3 << QDateTime(QDate(2023, 2, 1), QTime(0, 0))
+                              << QDateTime(QDate(2023, 4, 1), QTime(0, 0))
+                              << "By Month_2023-02_2023-04";
+}
+
+void PassengerReportTest::exportNames()
+{
+    QFETCH(int, unit);
+    QFETCH(QDateTime, from);
+    QFETCH(QDateTime, to);
+    QFETCH(QString, name);
+    PassengerReport report;
+    QVERIFY(count(report, {m_cam1}, unit, from, to));
+    QCOMPARE(report.MakeExportName(unit), name);
+}
+
+void PassengerReportTest::exportWritesTheShownRows()
+{
+    PassengerReport report;
+    const QDate day(2025, 3, 12);
+    QVERIFY(count(report, {m_cam1}, 0, QDateTime(day, QTime(17, 0)), QDateTime(day, QTime(18, 0))));
+    const QString path = m_dir.filePath(QStringLiteral("minutes.csv"));
+    QString proposed;
+    ExportPath::SetAsker([&](QWidget*, const QString&, const QString& p, const QString&) {
+        proposed = p;
+        return path;
+    });
+    HalvernTest::PopCollector pops(&m_host);
+    report.ExportButton()->click();
+    QVERIFY(proposed.endsWith(QStringLiteral("By Minute_2025-03-12 17-00_2025-03-12 18-00.csv")));
+    QCOMPARE(pops.all(), QStringList{"People counting statistics exported successfully."});
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.peek(3), QByteArray("\xEF\xBB\xBF"));
+    const QStringList lines =
+        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 62);
+    QCOMPARE(lines.at(0), QStringLiteral("By Minute_2025-03-12 17-00_2025-03-12 18-00"));
+    QCOMPARE(lines.at(1), QStringLiteral("   Channel Name,   Statistics Time,   People "
+                                         "Entered,   People Left,   Result"));
+    QVERIFY(lines.at(2).startsWith(QStringLiteral("Camera 01,2025/03/12 17:01,")));
+    QVERIFY(lines.at(2).endsWith(QStringLiteral(",Succeeded")));
+
+    // By day over two months: "People Entered" sorts as numbers, and the
+    // export follows the shown order.
+    QVERIFY(count(report, {m_cam1, m_cam2}, 1, QDateTime(day, QTime(0, 0)),
+                  QDateTime(day.addDays(1), QTime(0, 0))));
+    report.Model()->sort(2, Qt::AscendingOrder);
+    QList<int> entered;
+    bool small = false, large = false;
+    for (const CPassengerInfo& r : report.Rows()) {
+        entered << std::stoi(r.strEnter);
+        small = small || entered.last() < 10;
+        large = large || entered.last() >= 10;
+    }
+    QVERIFY(small && large);
+    QVERIFY(std::is_sorted(entered.begin(), entered.end()));
+    report.ExportButton()->click();
+    // The export put a new file in place of the old one.
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList sorted =
+        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(sorted.size(), 2 + 48);
+    QCOMPARE(sorted.at(2).section(QLatin1Char(','), 2, 2).toInt(), entered.first());
+    QCOMPARE(sorted.last().section(QLatin1Char(','), 2, 2).toInt(), entered.last());
+    ExportPath::SetAsker(nullptr);
+}
+
+void PassengerReportTest::exportFailureIsReported()
+{
+    PassengerReport report;
+    const QDate day(2025, 3, 12);
+    QVERIFY(count(report, {m_cam1}, 2, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 0))));
+    ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString&) {
+        return m_dir.filePath(QStringLiteral("no/such/folder/x.csv"));
+    });
+    HalvernTest::PopCollector pops(&m_host);
+    report.ExportButton()->click();
+    ExportPath::SetAsker(nullptr);
+    const QStringList shown = pops.all();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().startsWith(QStringLiteral("Export failed")));
+}
+
+void PassengerReportTest::realtimeTotals()
+{
+    PassengerReal real;
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        real.CountButton()->click();
+        QCOMPARE(pops.all(), QStringList{"Please select at least one video channel."});
+    }
+    QCOMPARE(real.EnterLabel()->text(), QStringLiteral("--"));
+    real.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    real.CountButton()->click();
+    QVERIFY(real.RefreshTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(real.EnterLabel()->text() != QStringLiteral("--"), 10000);
+    const uint entered = real.EnterLabel()->text().toUInt();
+    const uint left = real.LeftLabel()->text().toUInt();
+    QCOMPARE(real.RemainLabel()->text().toUInt(), entered - left);
+    QCOMPARE(real.Chart()->Samples().size(), 1);
+    // Counting today's midnight to the next.
+    QCOMPARE(real.Condition().udwEnd - real.Condition().udwStart, 86400u);
+
+    // More left than entered shows left as entered and nobody remaining.
+    CTrafficStatisticsData odd;
+    odd.udwEnter[0] = 5;
+    odd.udwLeft[0] = 9;
+    CTrafficStatisticsData other;
+    other.udwEnter[3] = 2;
+    const CPassengerRealData totals = PassengerReal::SumTotals({odd, other});
+    QCOMPARE(totals.m_ulTotalEnter, 7u);
+    QCOMPARE(totals.m_ulTotalLeft, 7u);
+    QCOMPARE(totals.m_ulRemainPass, 0u);
+
+    // Unchecking everything ends the counting; the totals stay.
+    real.Panel()->ClearChecked();
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        real.CountButton()->click();
+        QCOMPARE(pops.all(), QStringList{"Please select at least one video channel."});
+    }
+    QVERIFY(!real.RefreshTimer()->isActive());
+    QVERIFY(!real.ProgressTimer()->isActive());
+    QCOMPARE(real.EnterLabel()->text().toUInt(), entered);
+}
+
+void PassengerReportTest::cleanupTestCase()
+{
+    PopInfo::Release();
+    CServiceManager::DelInstance();
+}
+
+HALVERN_TEST_MAIN(PassengerReportTest)
+#include "tst_passenger_report.moc"
