@@ -517,17 +517,17 @@ namespace {
 
 // Records that pages other than the system configuration keep their own
 // choices in (folders, alarm sound, skin, the login's choices): any operator
-// writes them. The language is chosen in the login dialog, before anybody
-// is logged in.
+// writes them. The language and the skin are looks that the login dialog
+// already wears, before anybody is logged in; they hold no secret.
 int requireRightToSet(int id)
 {
     switch (id) {
-    case SysConfigId::LANGUAGE: return 0;
+    case SysConfigId::LANGUAGE:
+    case SysConfigId::SKIN: return 0;
     case SysConfigId::SNAPSHOT:
     case SysConfigId::RECORD:
     case SysConfigId::ALARM:
-    case SysConfigId::STARTUP:
-    case SysConfigId::SKIN: return requireSession();
+    case SysConfigId::STARTUP: return requireSession();
     default: return requireRight(SvcRight::SYSTEM_CONFIG);
     }
 }

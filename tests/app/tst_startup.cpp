@@ -314,7 +314,6 @@ private slots:
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean session;
         svc->SessionQueryUserInfo(session);
-        svc->SessionLogout();
         CStartupParam p;
         svc->GetSysConfig(SysConfigId::STARTUP, &p);
         p.autoLogin = 1;
@@ -324,6 +323,7 @@ private slots:
         p.user = "admin";
         p.password = HalvernTest::adminPassword();
         QCOMPARE(svc->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        svc->SessionLogout();
         svc->CleanupService();
         CServiceManager::DelInstance();
         qputenv("HALVERN_DATA_DIR", ownDir);
@@ -351,6 +351,7 @@ private slots:
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
         CServiceManager* svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CVideoParam video;
         svc->GetSysConfig(SysConfigId::VIDEO, &video);
         video.processMode = 3;
@@ -388,6 +389,7 @@ private slots:
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CVideoParam applied;
         svc->GetSysConfig(SysConfigId::VIDEO, &applied);
         CEmailParam kept;

@@ -3,6 +3,7 @@
 // the account password kept out of the store's bytes and the log.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "smtp_listener.h"
 #include "test_env.h"
 
@@ -80,6 +81,7 @@ int SendMailTest::sendWith(const CEmailParam& param, const CEmailLetter& letter)
 void SendMailTest::initTestCase()
 {
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void SendMailTest::letterCarriesSubjectBodyAndRecipients()

@@ -18,6 +18,7 @@
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "svc_codes.h"
 #include "test_env.h"
@@ -120,7 +121,11 @@ class TestSysConfig : public QObject
     FakeDisk m_disk; // pages that save see a roomy disk unless a test says otherwise
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     void cleanupTestCase()
     {
         PopInfo::Release();
@@ -336,8 +341,11 @@ private slots:
         child<CustomCheck>(&dlg, "EnableAutoLogin")->SetChecked(true);
         child<QLineEdit>(&dlg, "Sender")->setText(QStringLiteral("vms@example.com"));
         child<QPushButton>(&dlg, "btnApply")->click();
-        QCOMPARE(record<CStartupParam>(SysConfigId::STARTUP).osPassword,
-                 std::string("Os-Secret-1"));
+        // The library hands the login record's passwords out before a login only.
+        QCOMPARE(svc()->SessionLogout(), 0);
+        const CStartupParam kept = record<CStartupParam>(SysConfigId::STARTUP);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(kept.osPassword, std::string("Os-Secret-1"));
         QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).password, std::string("Mail-Secret-1"));
         QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).sender, std::string("vms@example.com"));
         // A typed password replaces it.
