@@ -361,6 +361,8 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
 int SvcAlarms::AlarmGetLink(long long targetId, int alarmType, const char* inputName,
                             CAlarmLinkActCfg& cfg)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const std::string name = inputName ? inputName : "";
     CAlarmLinkActCfg found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -421,6 +423,8 @@ int SvcAlarms::CopyAlarmCfg(std::list<long long>& targets, int alarmType, const 
 
 int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     codes.clear();
     CDeviceBean d;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -443,6 +447,8 @@ int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
 
 int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     inputs.clear();
     std::list<CResourceBean> found;
     const long long dev = deviceOf(id);
@@ -469,6 +475,8 @@ int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs
 
 int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outputs)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     outputs.clear();
     std::list<CResourceBean> found;
     const long long dev = deviceOf(id);
@@ -495,6 +503,8 @@ int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outpu
 
 int SvcAlarms::DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputParam>& params)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     params.clear();
     std::list<tagAlarmInputParam> found;
     const int rc = core().store().read([&](sqlite3* db) -> int {

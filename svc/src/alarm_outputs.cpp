@@ -12,6 +12,7 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_types.h"
+#include "user_accounts.h"
 
 #include <sqlite3.h>
 
@@ -63,6 +64,8 @@ OutputRow readOutput(sqlite3* db, long long chnId, bool& failed)
 
 int SvcAlarms::GetAlarmOutputStatus(std::list<CChannelBean>& outputs)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (outputs.empty())
         return SvcErr::INVALID_PARAM;
     Store& st = core().store();

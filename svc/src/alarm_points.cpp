@@ -50,6 +50,8 @@ bool isOnline(int status)
 
 int SvcAlarmPoints::AlarmPointGetList(long long dev, std::list<CAlarmPointBean>& points)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     points.clear();
     std::list<CAlarmPointBean> found;
     const long long device = deviceOf(dev);

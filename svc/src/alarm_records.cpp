@@ -454,6 +454,8 @@ int SvcAlarms::AlarmDetachEvent(IObserver<CAlarmBean>* observer)
 
 int SvcAlarms::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Store& st = core().store();
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;
@@ -469,6 +471,8 @@ int SvcAlarms::AlarmGetElement(long long alarmId, CAlarmBean& alarm)
 
 int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& count)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Filter f;
     if (const int rc = buildFilter(cond, f))
         return rc;
@@ -487,6 +491,8 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
 
 int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     alarms.clear();
     if (cond.startIndex < 0)
         return SvcErr::INVALID_PARAM;
@@ -601,6 +607,8 @@ int SvcAlarms::IsRecoverAlarm(int alarmType)
 int SvcAlarms::AlarmFindAlarmSnapShotURL(long long sourceId, int alarmTime, int alarmType,
                                          int subType, std::list<CAlarmSnapshotPic>& pictures)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     pictures.clear();
     Store& st = core().store();
     if (!st.isOpen())
@@ -630,6 +638,8 @@ int SvcAlarms::AlarmFindAlarmSnapShotURL(long long sourceId, int alarmTime, int 
 
 int SvcAlarms::AlarmSaveSnapshotFile(std::string reference, const QString& path)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // References are "alarm/<id>/<n>"; anything else names no picture.
     const QStringList parts = QString::fromStdString(reference).split(QLatin1Char('/'));
     bool okId = false;

@@ -11,8 +11,10 @@
 #include "media/play_registry.h"
 #include "media/voice_link.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 #include "voice_hooks.h"
 
 #include <vector>
@@ -457,6 +459,10 @@ int SvcVideoFrames::AvStopSound()
 
 int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::TWO_WAY_AUDIO,
+                                             SvcRight::DEVICE_TWO_WAY_AUDIO, SvcRight::BROADCAST,
+                                             SvcRight::DEVICE_BROADCAST}))
+        return rc;
     int type = -1;
     int state = 0;
     const int found = core().store().read([&](sqlite3* db) -> int {
@@ -494,6 +500,10 @@ int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
 
 int SvcVideoFrames::AvStartIntercom(N_HWND hWnd)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::TWO_WAY_AUDIO,
+                                             SvcRight::DEVICE_TWO_WAY_AUDIO, SvcRight::BROADCAST,
+                                             SvcRight::DEVICE_BROADCAST}))
+        return rc;
     CHN_ID chnId = -1;
     if (!playingChannel(hWnd, chnId))
         return SvcErr::NOT_FOUND;

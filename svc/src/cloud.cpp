@@ -13,9 +13,11 @@
 #include "core/text_checks.h"
 #include "device_store.h"
 #include "oplog.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_url_opener.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -491,6 +493,8 @@ int cloudDeleteDevices(std::list<long long>& ids)
 
 int SvcCloud::MyCloudLogin(const char* user, const char* password)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     state().setUser(std::string());
     const std::string name = QString::fromUtf8(user ? user : "").trimmed().toStdString();
     const svc::SimCloudAccount* acc = findAccount(name);
@@ -511,12 +515,16 @@ int SvcCloud::MyCloudLogin(const char* user, const char* password)
 
 int SvcCloud::MyCloudLogout()
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     state().setUser(std::string());
     return 0;
 }
 
 int SvcCloud::MyCloudRefresh()
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (state().user().empty())
         return kUserOffline;
     const int rc = svc::core().store().write([](sqlite3* db) -> int {
@@ -531,12 +539,16 @@ int SvcCloud::MyCloudRefresh()
 
 int SvcCloud::MyCloudGetLoginUser(std::string& user) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     user = state().user();
     return user.empty() ? kUserOffline : 0;
 }
 
 int SvcCloud::MyCloudGotoWebUrl(int page) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const svc::SiteSettings& site = svc::core().settings();
     const std::string& address = page == 0 ? site.cloudRegisterUrl : site.cloudForgotUrl;
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
@@ -567,6 +579,8 @@ std::string SvcCloud::MyCloudGetAlias(DEV_ID dev) const
 
 int SvcCloud::MyCloudRenameDevice(DEV_ID dev, const char* name, int syncToCloud) const
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     const std::string user = state().user();
     if (user.empty())
         return kUserOffline;
@@ -611,6 +625,8 @@ int SvcCloud::MyCloudRenameDevice(DEV_ID dev, const char* name, int syncToCloud)
 
 int SvcCloud::MyCloudShareDevice(DEV_ID dev, const CShareDevInfo& info) const
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     const std::string user = state().user();
     if (user.empty())
         return kUserOffline;
@@ -653,6 +669,8 @@ int SvcCloud::MyCloudShareDevice(DEV_ID dev, const CShareDevInfo& info) const
 
 int SvcCloud::MyCloudUnShareDevice(DEV_ID dev) const
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     const std::string user = state().user();
     if (user.empty())
         return kUserOffline;
@@ -680,6 +698,8 @@ int SvcCloud::MyCloudUnShareDevice(DEV_ID dev) const
 
 int SvcCloud::MyCloudUnShareDevice(const CShareDevInfo& info) const
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     const std::string user = state().user();
     if (user.empty())
         return kUserOffline;
@@ -703,6 +723,8 @@ int SvcCloud::MyCloudUnShareDevice(const CShareDevInfo& info) const
 
 int SvcCloud::MyCloudGetShareList(std::list<CShareDevInfo>& shares) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     shares.clear();
     const std::string user = state().user();
     if (user.empty())
@@ -728,6 +750,8 @@ int SvcCloud::MyCloudGetShareList(std::list<CShareDevInfo>& shares) const
 
 int SvcCloud::DevGetCloudDeviceList(tagDevCloudType kind, std::list<CDeviceBean>& devices) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     devices.clear();
     const std::string user = state().user();
     if (user.empty())
@@ -749,6 +773,8 @@ int SvcCloud::DevGetCloudDeviceList(std::list<CDeviceBean>& mine, std::list<CDev
                                     std::list<CDeviceBean>& mineManaged,
                                     std::list<CDeviceBean>& sharedManaged) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     mine.clear();
     shared.clear();
     mineManaged.clear();
@@ -778,6 +804,8 @@ int SvcCloud::DevGetCloudDeviceList(std::list<CDeviceBean>& mine, std::list<CDev
 
 int SvcCloud::DevUpdateManageState(std::list<DEV_ID>& devices, int manage)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     const std::string user = state().user();
     if (user.empty())
         return kUserOffline;
@@ -824,6 +852,8 @@ int SvcCloud::DevUpdateManageState(std::list<DEV_ID>& devices, int manage)
 
 int SvcCloud::GetShareDevInfoByName(CDeviceBean* device)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (!device)
         return SvcErr::INVALID_PARAM;
     const std::string user = state().user();

@@ -515,19 +515,32 @@ int readSysConfig(int id, void* record)
 
 namespace {
 
+// Records that pages other than the system configuration keep their own
+// choices in (folders, alarm sound, skin, the login's choices): any operator
+// writes them. The language and the skin are looks that the login dialog
+// already wears, before anybody is logged in; they hold no secret.
+int requireRightToSet(int id)
+{
+    switch (id) {
+    case SysConfigId::LANGUAGE:
+    case SysConfigId::SKIN: return 0;
+    case SysConfigId::SNAPSHOT:
+    case SysConfigId::RECORD:
+    case SysConfigId::ALARM:
+    case SysConfigId::STARTUP: return requireSession();
+    default: return requireRight(SvcRight::SYSTEM_CONFIG);
+    }
+}
+
 // The saved login passwords serve the login dialog, before anybody is logged
-// in, and the account they belong to; no other session reads them, nor the
-// operating system's password. The mail server's password goes only to the
-// page that edits it.
+// in; once a session is open no page needs them. The mail server's password
+// goes only to the page that edits it.
 void withholdSecrets(int id, void* record)
 {
     if (id == SysConfigId::STARTUP && core().session().isLoggedIn()) {
         auto* r = static_cast<CStartupParam*>(record);
-        const std::string me = sessionUserName();
-        if (r->user != me)
-            r->password.clear();
-        if (r->cloudUser != me)
-            r->cloudPassword.clear();
+        r->password.clear();
+        r->cloudPassword.clear();
         r->osPassword.clear();
     } else if (id == SysConfigId::EMAIL && requireRight(SvcRight::SYSTEM_CONFIG) != 0) {
         static_cast<CEmailParam*>(record)->password.clear();
@@ -553,18 +566,6 @@ void keepWithheldSecrets(CStartupParam& r)
         r.osPassword = stored.osPassword;
 }
 
-// A writer that could not read the mail password writes the record back
-// without it: the stored one stays for the same server and account.
-void keepWithheldSecrets(CEmailParam& r)
-{
-    CEmailParam stored;
-    if (!r.password.empty() || requireRight(SvcRight::SYSTEM_CONFIG) == 0
-        || readSysConfig(SysConfigId::EMAIL, &stored) != 0)
-        return;
-    if (r.smtpServer == stored.smtpServer && r.user == stored.user)
-        r.password = stored.password;
-}
-
 } // namespace
 } // namespace svc
 
@@ -583,6 +584,8 @@ int SvcConfig::SetSysConfig(int id, void* record)
         return e ? SvcErr::INVALID_PARAM : SvcErr::NOT_FOUND;
     if (e->readOnly)
         return SvcErr::NOT_SUPPORTED;
+    if (const int rc = svc::requireRightToSet(id))
+        return rc;
     // A write that leaves the record as it was (a page saving a choice that
     // did not change, a download remembering its usual speed) is no change
     // of the configuration to log.
@@ -590,10 +593,6 @@ int SvcConfig::SetSysConfig(int id, void* record)
     int rc = 0;
     if (id == SysConfigId::STARTUP && svc::core().session().isLoggedIn()) {
         CStartupParam r = *static_cast<CStartupParam*>(record);
-        svc::keepWithheldSecrets(r);
-        rc = e->set(&r);
-    } else if (id == SysConfigId::EMAIL) {
-        CEmailParam r = *static_cast<CEmailParam*>(record);
         svc::keepWithheldSecrets(r);
         rc = e->set(&r);
     } else {
@@ -611,6 +610,8 @@ int SvcConfig::ResetSysConfig(int id)
         return SvcErr::NOT_FOUND;
     if (e->readOnly)
         return SvcErr::NOT_SUPPORTED;
+    if (const int rc = svc::requireRight(SvcRight::SYSTEM_CONFIG))
+        return rc;
     const int rc = e->reset();
     svc::logConfigChange(id, rc);
     return rc;

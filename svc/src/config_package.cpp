@@ -14,6 +14,7 @@
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -837,6 +838,8 @@ void localRecordingStopped(long long key)
 
 int SvcConfig::ExportSysConfig(const QString& path)
 {
+    if (const int rc = svc::requireRight(SvcRight::SYSTEM_CONFIG))
+        return rc;
     if (path.isEmpty())
         return SvcErr::INVALID_PARAM;
     std::vector<std::pair<QString, QByteArray>> entries;
@@ -876,6 +879,8 @@ namespace {
 
 int importConfigPackage(const QString& path)
 {
+    if (const int rc = svc::requireRight(SvcRight::SYSTEM_CONFIG))
+        return rc;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return SvcErr::NOT_FOUND;
@@ -921,11 +926,15 @@ int SvcConfig::ImportSysConfig(const QString& path)
 
 int SvcConfig::GetCruDiskTotalSpace(std::string path, unsigned long long& gb)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::diskSpace(path, true, gb);
 }
 
 int SvcConfig::GetCruDiskFreeSpace(std::string path, unsigned long long& gb)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::diskSpace(path, false, gb);
 }
 
@@ -953,6 +962,8 @@ int SvcConfig::GetWndRecordMapSize()
 int SvcConfig::SaveCruRecordInfo(std::string folder, unsigned long long storageGb,
                                  unsigned int fileSizeMb, bool overwrite)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (folder.empty())
         return SvcErr::INVALID_PARAM;
     svc::RecordStorageState& s = svc::storage();

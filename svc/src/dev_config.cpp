@@ -11,8 +11,10 @@
 #include "media/frame_painter.h"
 #include "media/play_registry.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_types.h"
+#include "user_accounts.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -491,6 +493,8 @@ void applyChannelLook(CHN_ID chnId, media::PictureInfo& info)
 
 int SvcDevConfig::DevGetImageInfo(CHN_ID chnId, CImageBean& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -502,6 +506,8 @@ int SvcDevConfig::DevGetImageInfo(CHN_ID chnId, CImageBean& info)
 
 int SvcDevConfig::DevSetImageInfo(CHN_ID chnId, CImageBean& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -518,6 +524,8 @@ int SvcDevConfig::DevSetImageInfo(CHN_ID chnId, CImageBean& info)
 
 int SvcDevConfig::DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -527,6 +535,8 @@ int SvcDevConfig::DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& c
 
 int SvcDevConfig::DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -538,6 +548,8 @@ int SvcDevConfig::DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) c
 
 int SvcDevConfig::DevGetEncodeModeInfo(CHN_ID chnId, tagVideoModeInfo& info) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -549,6 +561,8 @@ int SvcDevConfig::DevGetEncodeModeInfo(CHN_ID chnId, tagVideoModeInfo& info) con
 
 int SvcDevConfig::DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) const
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -590,6 +604,8 @@ int SvcDevConfig::DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) c
 
 int SvcDevConfig::DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& cap)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -599,6 +615,8 @@ int SvcDevConfig::DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& cap)
 
 int SvcDevConfig::DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -609,6 +627,8 @@ int SvcDevConfig::DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
 
 int SvcDevConfig::DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -619,6 +639,8 @@ int SvcDevConfig::DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& in
 
 int SvcDevConfig::DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -629,6 +651,8 @@ int SvcDevConfig::DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
 
 int SvcDevConfig::DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -642,6 +666,8 @@ int SvcDevConfig::DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& in
 int SvcDevConfig::GetTempertureRuleTypeCap(CHN_ID chnId, QSet<tagRuleType>& rules,
                                            QSet<tagTemperatureUnit>& units)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     rules.clear();
     units.clear();
     ChannelInfo ch;
@@ -654,11 +680,15 @@ int SvcDevConfig::GetTempertureRuleTypeCap(CHN_ID chnId, QSet<tagRuleType>& rule
 
 int SvcDevConfig::GetRuleTypeConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return readTemperature(chnId, info);
 }
 
 int SvcDevConfig::SetRuleTypeConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     return updateTemperature(chnId, [&](tagTemperatureMeasurement& rec) {
         if (info.ruleType < RULE_NORMAL || info.ruleType > RULE_MEASURE_FACE)
             return false;
@@ -669,11 +699,15 @@ int SvcDevConfig::SetRuleTypeConfig(CHN_ID chnId, tagTemperatureMeasurement& inf
 
 int SvcDevConfig::GetBlackBodyConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return readTemperature(chnId, info);
 }
 
 int SvcDevConfig::SetBlackBodyConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     return updateTemperature(chnId, [&](tagTemperatureMeasurement& rec) {
         const int32_t* a = info.blackBodyArea;
         if (!between(info.blackBody, 20.0f, 50.0f))
@@ -691,11 +725,15 @@ int SvcDevConfig::SetBlackBodyConfig(CHN_ID chnId, tagTemperatureMeasurement& in
 
 int SvcDevConfig::GetCorrectConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return readTemperature(chnId, info);
 }
 
 int SvcDevConfig::SetCorrectConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     return updateTemperature(chnId, [&](tagTemperatureMeasurement& rec) {
         if (!between(info.correction, -10.0f, 10.0f) || !between(info.environment, -40.0f, 80.0f)
             || info.mode < 0 || info.mode > 1)
@@ -709,11 +747,15 @@ int SvcDevConfig::SetCorrectConfig(CHN_ID chnId, tagTemperatureMeasurement& info
 
 int SvcDevConfig::GetTemUnitConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return readTemperature(chnId, info);
 }
 
 int SvcDevConfig::SetTemUnitConfig(CHN_ID chnId, tagTemperatureMeasurement& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     return updateTemperature(chnId, [&](tagTemperatureMeasurement& rec) {
         if (info.unit != TEMPERATURE_CELSIUS && info.unit != TEMPERATURE_FAHRENHEIT)
             return false;

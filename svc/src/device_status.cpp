@@ -13,6 +13,7 @@
 #include "svc_devices.h"
 #include "svc_errors.h"
 #include "svc_types.h"
+#include "user_accounts.h"
 
 #include <QSet>
 #include <QSettings>
@@ -205,6 +206,8 @@ int SvcDeviceStatus::AvIsRecording(const char* devCode, int nowSecs, int& record
 
 int SvcDeviceStatus::DevGetDiskStatus(long long devId, CDiskListInfo& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CDeviceBean d;
     if (const int rc = readDevice(devId, d))
         return rc;
@@ -234,10 +237,14 @@ int SvcDeviceStatus::DevGetDiskStatus(long long devId, CDiskListInfo& info)
 
 int SvcDeviceStatus::DevGetSDCardStatus(long long devId, CSDCardListInfo& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return readSdCard(devId, info, false);
 }
 
 int SvcDeviceStatus::DevGetSDCardInfo(long long devId, CSDCardListInfo& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return readSdCard(devId, info, true);
 }

@@ -166,6 +166,8 @@ void completeNewDevice(CDeviceBean& d)
 
 int SvcDevices::DevGetDeviceList(tagDeviceType devClass, std::list<long long>& ids)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     ids.clear();
     return svc::core().store().read([&](sqlite3* db) {
         Statement st(db, "SELECT id FROM devices WHERE dev_class = ? ORDER BY id");
@@ -178,8 +180,10 @@ int SvcDevices::DevGetDeviceList(tagDeviceType devClass, std::list<long long>& i
 
 int SvcDevices::DevGetElement(long long id, CDeviceBean& device)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // The device's password goes only to the editors of devices; every other
-    // page, and a caller with no session, reads the record without it.
+    // page reads the record without it.
     const bool withPassword = svc::requireRight(SvcRight::DEVICE_MANAGEMENT) == 0;
     return svc::core().store().read(
         [&](sqlite3* db) { return readDeviceRow(db, deviceOf(id), device, withPassword); });
@@ -187,6 +191,8 @@ int SvcDevices::DevGetElement(long long id, CDeviceBean& device)
 
 int SvcDevices::DevCheckExist(CDeviceBean& device)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (!device.deviceId.empty())
             return deviceIdTaken(db, device);
@@ -203,6 +209,8 @@ int SvcDevices::DevCheckExist(CDeviceBean& device)
 
 int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     // A device added through the cloud is named by its register code only.
     if (device.kind == DEV_SUB_CLOUD_DEVICE && !device.regCode.empty())
         return svc::cloudAddByRegisterCode(device);
@@ -338,6 +346,8 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
 
 int SvcDevices::DevModifyElement(CDeviceBean& device)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     CDeviceBean d = device;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
@@ -425,6 +435,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
 
 int SvcDevices::DevDelElements(std::list<long long>& ids)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     // Cloud devices outside local management have no site device: deleting
     // one unregisters it from the cloud account.
     if (!ids.empty() && std::all_of(ids.begin(), ids.end(), SvcIsCloudDeviceId))
@@ -504,6 +516,8 @@ int SvcDevices::DevDelElement(long long id)
 
 int SvcDevices::DevRefreshElements(DEV_ID dev)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CDeviceBean d;
     const int rc = svc::core().store().read(
         [&](sqlite3* db) { return readDeviceRow(db, deviceOf(dev), d, false); });
@@ -518,6 +532,8 @@ int SvcDevices::DevRefreshElements(DEV_ID dev)
 
 int SvcDevices::ReserveSupportStream(CChannelBean& channel)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // The streams a channel offers are those its device reported when it was
     // last read; a channel of a device that does not answer offers none.
     CChannelBean fresh;
@@ -566,6 +582,8 @@ bool SvcDevices::GetRealSupportStream(CChannelBean& channel, int& stream)
 
 int SvcDevices::GetSubDevList(long long parentId, std::list<CDeviceBean>& devices)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     devices.clear();
     if (parentId <= 0)
         return SvcErr::INVALID_PARAM;
@@ -582,6 +600,8 @@ int SvcDevices::GetSubDevList(long long parentId, std::list<CDeviceBean>& device
 
 int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         const std::string sql = std::string("SELECT ") + svc::kChannelColumns
                                 + " FROM channels c JOIN devices d ON d.id = c.device_id "
@@ -622,6 +642,8 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
                                   std::list<CChannelBean>& channels)
 {
     channels.clear();
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         {
             Statement exists(db, "SELECT 1 FROM devices WHERE id = ?");
@@ -645,6 +667,8 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
 int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsigned int mask,
                                   std::map<long long, std::list<CChannelBean>>& channels)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // Appends: callers gather several channel types into one map.
     if (devIds.isEmpty())
         return 0;
@@ -667,6 +691,8 @@ int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsi
 
 int SvcDevices::DevQueryListByType(QSet<int> classes, QSet<int> kinds, QList<CDeviceBean>& devices)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     devices.clear();
     QSet<qint64> c;
     QSet<qint64> k;
@@ -689,6 +715,8 @@ int SvcDevices::DevQueryListByType(QSet<int> classes, QSet<int> kinds, QList<CDe
 
 int SvcDevices::DevGetTimeCfg(long long id, CDevTimeCfg& cfg)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT time_zone, dst, dst_offset FROM devices WHERE id = ?");
         st.bind(1, deviceOf(id));
@@ -704,6 +732,8 @@ int SvcDevices::DevGetTimeCfg(long long id, CDevTimeCfg& cfg)
 N_TIME_T SvcDevices::DevGetCurrentTime(DEV_ID dev)
 {
     N_TIME_T now = 0;
+    if (svc::requireSession() != 0)
+        return now;
     svc::core().store().read([&](sqlite3* db) {
         Statement st(db, "SELECT status, clock_offset FROM devices WHERE id = ?");
         st.bind(1, deviceOf(dev));
@@ -716,6 +746,9 @@ N_TIME_T SvcDevices::DevGetCurrentTime(DEV_ID dev)
 
 int SvcDevices::DevSyncTime(DEV_ID dev)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_TIME_SYNC}))
+        return rc;
     return svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "SELECT status FROM devices WHERE id = ?");
         st.bind(1, deviceOf(dev));
@@ -731,6 +764,8 @@ int SvcDevices::DevSyncTime(DEV_ID dev)
 
 int SvcDevices::DevRebootSystem(std::list<long long>& ids)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     if (ids.empty())
         return SvcErr::INVALID_PARAM;
     int first = 0;
@@ -746,6 +781,11 @@ int SvcDevices::DevRebootSystem(std::list<long long>& ids)
 
 int SvcDevices::DevGotoRemoteConfig(long long id, int page)
 {
+    // The device's own pages ask for its login; the page that links there
+    // needs one of the rights that offer the link.
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::ALARM_CONFIG, SvcRight::DEVICE_CONFIG}))
+        return rc;
     Q_UNUSED(page);
     CDeviceBean d;
     if (const int rc = DevGetElement(id, d))
@@ -764,6 +804,8 @@ int SvcDevices::DevGotoRemoteConfig(long long id, int page)
 
 int SvcDevices::DevBindPersonCheckNotify(long long id)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CDeviceBean d;
     if (const int rc = DevGetElement(id, d))
         return rc;

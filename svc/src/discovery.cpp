@@ -11,8 +11,10 @@
 #include "core/secrets.h"
 #include "discovery_hooks.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_types.h"
+#include "user_accounts.h"
 
 #include <QString>
 #include <QStringList>
@@ -176,11 +178,15 @@ int SvcDiscovery::DevOnvifDetachEvent(IObserver<CDiscoveryBean>* observer)
 
 int SvcDiscovery::DevOnvifDiscovery()
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return probe(0, 0xffffffffu);
 }
 
 int SvcDiscovery::DevOnvifDiscovery(unsigned int startIp, unsigned int endIp)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (startIp == 0 || endIp == 0 || startIp > endIp) {
         svcLog(3, "svc/discovery", __LINE__,
                QStringLiteral("Invalid probe range %1-%2").arg(startIp).arg(endIp));
@@ -192,6 +198,8 @@ int SvcDiscovery::DevOnvifDiscovery(unsigned int startIp, unsigned int endIp)
 int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::string& user,
                                        const std::string& password, const CDeviceAddrBean& address)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     svc::Core& core = svc::core();
     if (!validDeviceIp(address.address) || !validMask(address.mask)
         || !validDeviceIp(address.gateway))
@@ -238,6 +246,8 @@ int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::s
 
 int SvcDiscovery::DevDiscovery(DevSearchCond cond, std::list<CDiscoveryBean>& found)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     found.clear();
     if (const svc::ProbeHook hook = g_probeHook.load())
         hook();

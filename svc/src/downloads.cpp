@@ -541,6 +541,8 @@ int SvcDownloads::AvRecordStartDownload(CHN_ID chnId, tagRecordSrc src, tagRecor
 
 int SvcDownloads::BatchTaskStop(unsigned int taskId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Downloads& d = dl();
     CDownloadTaskBean copy;
     {
@@ -563,6 +565,8 @@ int SvcDownloads::BatchTaskStop(unsigned int taskId)
 
 int SvcDownloads::AvRecordDownloadTaskClear(unsigned int taskId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Downloads& d = dl();
     std::unique_lock<std::mutex> lock(d.mutex);
     auto t = d.findLocked(taskId);

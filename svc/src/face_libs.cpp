@@ -15,6 +15,7 @@
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QDate>
 #include <QJsonDocument>
@@ -465,6 +466,8 @@ int readFaceDevice(sqlite3* db, DEV_ID devId, FaceDevice& out)
 
 int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     libs.clear();
     QList<CFaceLibInfo> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -502,6 +505,8 @@ int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 
 int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         FaceDevice dev;
         if (const int r = readFaceDevice(db, devId, dev))
@@ -514,6 +519,8 @@ int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 
 int SvcFaceLibs::FaceGetLibInfo(COMMON_ID libId, CFaceLibInfo& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CFaceLibInfo found;
     const int rc = svc::core().store().read([&](sqlite3* db) { return readLib(db, libId, found); });
     if (rc == 0)
@@ -628,6 +635,8 @@ bool SvcFaceLibs::isFaceLibMonitor(COMMON_ID libId)
 
 int SvcFaceLibs::FaceGetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CDevSmartStatus found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         FaceDevice dev;
@@ -731,6 +740,8 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
 
 int SvcFaceLibs::GetAllCustomProperty(std::list<CCustomProperty>& properties)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     std::list<CCustomProperty> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id, enabled, name FROM face_custom_props ORDER BY id");

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 #include <sqlite3.h>
 
@@ -16,6 +17,8 @@ constexpr int kHistoryLength = 64;
 
 int SvcHistory::HisGetHistoryList(std::list<long long>& chnIds)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     chnIds.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT chn_id FROM play_history ORDER BY pos DESC");
@@ -27,6 +30,8 @@ int SvcHistory::HisGetHistoryList(std::list<long long>& chnIds)
 
 int SvcHistory::HisAddHistoryItems(std::list<long long>& chnIds)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // The list is newest first, as HisGetHistoryList gives it, so a saved
     // history added back comes out in the same order. A channel already listed
     // moves to its newest place.
@@ -52,6 +57,8 @@ int SvcHistory::HisAddHistoryItems(std::list<long long>& chnIds)
 
 int SvcHistory::HisDelHistoryItem(std::list<long long>& chnIds)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().write([&](sqlite3* db) -> int {
         Statement del(db, "DELETE FROM play_history WHERE chn_id = ?");
         for (long long id : chnIds) {
@@ -66,6 +73,8 @@ int SvcHistory::HisDelHistoryItem(std::list<long long>& chnIds)
 
 int SvcHistory::HisDelHistoryAllItems()
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().write([](sqlite3* db) -> int {
         Statement del(db, "DELETE FROM play_history");
         return del.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);

@@ -603,6 +603,8 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
 
 int SvcOpLogs::LogGetElement(int start, unsigned int count, std::list<CLogBean>& records)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     records.clear();
     if (start < 0)
         return SvcErr::INVALID_PARAM;

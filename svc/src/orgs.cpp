@@ -9,8 +9,10 @@
 #include "core/log.h"
 #include "core/text_checks.h"
 #include "device_store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <sqlite3.h>
 
@@ -136,6 +138,8 @@ int writeGroupCameras(sqlite3* db, long long group, const std::list<CGroupCamera
 
 int SvcOrgs::OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     orgs.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -156,6 +160,8 @@ int SvcOrgs::OrgGetOrgList(ORG_ID org, std::list<COrgBean>& orgs)
 
 int SvcOrgs::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) -> int {
         COrgBean o;
@@ -173,6 +179,8 @@ int SvcOrgs::OrgGetDevList(ORG_ID org, std::list<CDeviceBean>& devices)
 
 int SvcOrgs::OrgGetRootOrgList(std::list<long long>& roots)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // The site's organisations form one physical tree; channel-holding
     // organisations (type 4) live inside it. There is no separate logical
     // tree, which the trees read as an empty root list.
@@ -182,12 +190,16 @@ int SvcOrgs::OrgGetRootOrgList(std::list<long long>& roots)
 
 int SvcOrgs::OrgGetLogicOrgBean(long long id, COrgBean& org)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned int usage)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     Q_UNUSED(usage) // every caller asks for all sub-organisations
     orgs.clear();
@@ -206,6 +218,8 @@ int SvcOrgs::OrgGetSubOrgList(long long id, std::list<COrgBean>& orgs, unsigned 
 int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int mask,
                                 std::list<CChannelBean>& channels)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     channels.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -229,6 +243,8 @@ int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int ma
 int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask,
                               std::list<CChannelBean>& channels)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     channels.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -241,12 +257,16 @@ int SvcOrgs::OrgGetExtChnList(ORG_ID org, tagChannelType type, unsigned int mask
 
 int SvcOrgs::OrgGetOrgBean(long long id, COrgBean& org)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) { return readOrgRow(db, id, org, owner); });
 }
 
 int SvcOrgs::GetCollectRoot(long long& rootId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     long long root = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) {
@@ -260,6 +280,8 @@ int SvcOrgs::GetCollectRoot(long long& rootId)
 
 int SvcOrgs::AddOrgInfo(COrgBean& org)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     COrgBean o = org;
     o.name = cleanName(o.name);
@@ -307,6 +329,8 @@ int SvcOrgs::AddOrgInfo(COrgBean& org)
 
 int SvcOrgs::ModifyOrgInfo(COrgBean& org)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     const std::string name = cleanName(org.name);
     if (!validName(name))
@@ -330,6 +354,8 @@ int SvcOrgs::ModifyOrgInfo(COrgBean& org)
 
 int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (ids.empty())
         return 0;
     const long long owner = svc::favouritesOwner();
@@ -380,6 +406,8 @@ int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
 
 int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     if (chnIds.isEmpty())
         return SvcErr::INVALID_PARAM;
@@ -412,6 +440,8 @@ int SvcOrgs::AvAddChnsByOrg(long long folderId, QSet<qint64> chnIds)
 
 int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         COrgBean folder;
@@ -429,6 +459,8 @@ int SvcOrgs::AvDelChnsByOrg(long long folderId, QSet<qint64> chnIds)
 
 int SvcOrgs::AvDelOneChn(CHN_ID chnId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const long long owner = svc::favouritesOwner();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement del(db, "DELETE FROM org_channels WHERE chn_id = ? "
@@ -443,6 +475,8 @@ int SvcOrgs::AvDelOneChn(CHN_ID chnId)
 
 int SvcOrgs::ModifyChnInfo(CChannelBean& channel)
 {
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
     const std::string name = cleanName(channel.name);
     if (name.empty() || name.size() > 128 || !svc::validShownName(name))
         return SvcErr::INVALID_PARAM;
@@ -462,6 +496,8 @@ int SvcOrgs::ModifyChnInfo(CChannelBean& channel)
 
 int SvcOrgs::GroupQueryElement(std::list<CGroupBean>& groups, int withCameras)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     groups.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         std::map<long long, CGroupBean*> byId;
@@ -495,6 +531,8 @@ int SvcOrgs::GroupQueryElement(std::list<CGroupBean>& groups, int withCameras)
 
 int SvcOrgs::GroupGetElement(long long id, CGroupBean& group)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id, name FROM device_groups WHERE id = ?");
         st.bind(1, id);
@@ -522,6 +560,9 @@ int SvcOrgs::GroupGetElement(long long id, CGroupBean& group)
 
 int SvcOrgs::GroupAddElement(CGroupBean& group)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
+        return rc;
     // An empty name is the default group; there is at most one of it.
     const std::string name = cleanName(group.name);
     if (name.size() > 128)
@@ -549,6 +590,9 @@ int SvcOrgs::GroupAddElement(CGroupBean& group)
 
 int SvcOrgs::GroupModifyElement(CGroupBean& group)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
+        return rc;
     const std::string name = cleanName(group.name);
     if (name.size() > 128)
         return SvcErr::INVALID_PARAM;
@@ -573,6 +617,9 @@ int SvcOrgs::GroupModifyElement(CGroupBean& group)
 
 int SvcOrgs::GroupDelElement(long long id)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
+        return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement cams(db, "DELETE FROM group_cameras WHERE group_id = ?");
         cams.bind(1, id);
@@ -621,6 +668,9 @@ std::string channelName(sqlite3* db, long long chnId)
 
 int SvcGroupCameras::GroupImportCamera(long long groupId, std::list<CCameraInfo>& cameras)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
+        return rc;
     if (cameras.empty())
         return 0;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -658,6 +708,9 @@ int SvcGroupCameras::GroupImportCamera(long long groupId, std::list<CCameraInfo>
 
 int SvcGroupCameras::GroupSetCamera(long long cameraId, const std::string& nameUtf8)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
+        return rc;
     const std::string name = cleanName(nameUtf8);
     if (!validName(name))
         return SvcErr::INVALID_PARAM;
@@ -675,6 +728,9 @@ int SvcGroupCameras::GroupSetCamera(long long cameraId, const std::string& nameU
 
 int SvcGroupCameras::GroupDeleteCamera(std::list<long long>& keys)
 {
+    if (const int rc = svc::requireAnyRight(
+            {SvcRight::DEVICE_MANAGEMENT, SvcRight::GROUP_MANAGEMENT}))
+        return rc;
     if (keys.empty())
         return 0;
     int removed = 0;
@@ -697,6 +753,8 @@ int SvcGroupCameras::GroupDeleteCamera(std::list<long long>& keys)
 int SvcGroupCameras::DevGetAllDevAndCameraMap(std::map<long long, std::list<CCameraInfo>>& devices,
                                               bool withCameras)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     devices.clear();
     std::map<long long, std::list<CCameraInfo>> out;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {

@@ -10,8 +10,10 @@
 #include "device_store.h"
 #include "ptz_view.h"
 #include "svc_clock.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -60,6 +62,8 @@ int checkPtzChannel(sqlite3* db, CHN_ID chnId)
 
 int SvcPtz::PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& presets)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     presets.clear();
     std::list<CResourceBean> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -82,6 +86,8 @@ int SvcPtz::PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& presets)
 
 int SvcPtz::PtzSetPreset(CHN_ID chnId, const CResourceBean& preset)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     const int nameChars = QString::fromStdString(preset.name).size();
     if (!validNumber(preset.id) || nameChars < 1 || nameChars > kMaxPresetNameChars)
         return SvcErr::INVALID_PARAM;
@@ -109,6 +115,8 @@ int SvcPtz::PtzSetPreset(CHN_ID chnId, const CResourceBean& preset)
 
 int SvcPtz::PtzDelPreset(CHN_ID chnId, int presetId)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (!validNumber(presetId))
         return SvcErr::INVALID_PARAM;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -731,6 +739,8 @@ int checkRoute(sqlite3* db, CHN_ID chnId, const CCruiseBean& route)
 
 int SvcPtz::PtzGotoPreset(CHN_ID chnId, int presetId)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (!validNumber(presetId))
         return SvcErr::INVALID_PARAM;
     if (const int rc = prepare(chnId))
@@ -753,6 +763,8 @@ int SvcPtz::PtzGotoPreset(CHN_ID chnId, int presetId)
 
 int SvcPtz::PtzSetCommand(CHN_ID chnId, int cmd)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (const int rc = prepare(chnId))
         return rc;
     PtzFamily& f = ptz();
@@ -791,6 +803,8 @@ int SvcPtz::PtzSetCommand(CHN_ID chnId, int cmd)
 
 int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (speed < 1 || speed > 9)
         return SvcErr::INVALID_PARAM;
     if (const int rc = prepare(chnId))
@@ -812,6 +826,8 @@ int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
 
 int SvcPtz::PtzGetPosition(CHN_ID chnId, CPtzPosition& position)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (const int rc = prepare(chnId))
         return rc;
     PtzFamily& f = ptz();
@@ -838,11 +854,15 @@ int SvcPtz::PtzGetPosition(CHN_ID chnId, CPtzPosition& position)
 
 int SvcPtz::PtzPositionArea(CHN_ID chnId, double x, double y, double w, double h)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     return svc::ptzAreaMove(chnId, x, y, w, h, false);
 }
 
 int SvcPtz::PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     routes.clear();
     std::list<CCruiseBean> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -874,6 +894,8 @@ int SvcPtz::PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes)
 
 int SvcPtz::PtzGetCruise(CHN_ID chnId, CCruiseBean& route)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
@@ -889,6 +911,8 @@ int SvcPtz::PtzGetCruise(CHN_ID chnId, CCruiseBean& route)
 
 int SvcPtz::PtzAddCruise(CHN_ID chnId, CCruiseBean& route)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     return svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
@@ -905,6 +929,8 @@ int SvcPtz::PtzAddCruise(CHN_ID chnId, CCruiseBean& route)
 
 int SvcPtz::PtzModifyCruise(CHN_ID chnId, CCruiseBean& route)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     return svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
@@ -921,6 +947,8 @@ int SvcPtz::PtzModifyCruise(CHN_ID chnId, CCruiseBean& route)
 
 int SvcPtz::PtzDelCruise(CHN_ID chnId, int routeId)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
@@ -942,6 +970,8 @@ int SvcPtz::PtzDelCruise(CHN_ID chnId, int routeId)
 
 int SvcPtz::PtzStartCruise(CHN_ID chnId, int routeId)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (routeId < 1 || routeId > kMaxRouteNumber)
         return SvcErr::INVALID_PARAM;
     if (const int rc = prepare(chnId))
@@ -960,6 +990,8 @@ int SvcPtz::PtzStartCruise(CHN_ID chnId, int routeId)
 
 int SvcPtz::PtzStopCruise(CHN_ID chnId, int routeId)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (const int rc = prepare(chnId))
         return rc;
     PtzFamily& f = ptz();
@@ -997,6 +1029,8 @@ int checkTrackAbility(CHN_ID chnId)
 
 int SvcPtz::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
         return rc;
@@ -1018,6 +1052,8 @@ int SvcPtz::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
 
 int SvcPtz::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (const int rc = prepare(chnId))
         return rc;
     PtzFamily& f = ptz();
@@ -1051,6 +1087,8 @@ int SvcPtz::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track)
 
 int SvcPtz::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
         return rc;
@@ -1070,11 +1108,15 @@ int SvcPtz::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track)
 
 int SvcPtz::PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     return PtzStopCruise(chnId, track.trackNo == 0 ? 0 : track.trackNo);
 }
 
 int SvcPtz::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
         return rc;
@@ -1097,6 +1139,8 @@ int SvcPtz::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track)
 
 int SvcPtz::GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (const int rc = prepare(chnId))
         return rc;
     PtzFamily& f = ptz();
@@ -1111,12 +1155,16 @@ int SvcPtz::GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status)
 
 int SvcPtz::UpdateCruiseStatus(CHN_ID chnId, CCruiseStatus& status)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     // The simulated camera answers at once, so the fresh state is the kept one.
     return GetCruiseStatus(chnId, status);
 }
 
 int SvcPtz::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (const int rc = prepare(chnId))
         return rc;
     PtzFamily& f = ptz();
@@ -1131,6 +1179,8 @@ int SvcPtz::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)
 
 int SvcPtz::PtzGetGuard(CHN_ID chnId, CWatchBean& watch)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
@@ -1144,6 +1194,8 @@ int SvcPtz::PtzGetGuard(CHN_ID chnId, CWatchBean& watch)
 
 int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (watch.mode < 0 || watch.mode > 2 || watch.idleTime < 1 || watch.idleTime > kMaxIdle)
         return SvcErr::INVALID_PARAM;
     if ((watch.mode == 0 && !validNumber(watch.targetId))
@@ -1182,6 +1234,8 @@ int SvcPtz::PtzGetPresetCruiseCap(CHN_ID chnId)
 
 int SvcPtz::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& status)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PtzFamily& f = ptz();
@@ -1193,6 +1247,8 @@ int SvcPtz::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& status)
 
 int SvcPtz::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus status)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (!hWnd || status < VIDEO_AREA_NORMAL || status > VIDEO_AREA_TRACKING)
         return SvcErr::INVALID_PARAM;
     PtzFamily& f = ptz();
@@ -1203,6 +1259,8 @@ int SvcPtz::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus status)
 
 int SvcPtz::AvSet3DPosition(N_HWND hWnd, int on)
 {
+    if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PtzFamily& f = ptz();
@@ -1213,6 +1271,8 @@ int SvcPtz::AvSet3DPosition(N_HWND hWnd, int on)
 
 int SvcPtz::AvSetDigitalZoom(N_HWND hWnd, int on)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PtzFamily& f = ptz();

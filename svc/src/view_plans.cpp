@@ -6,8 +6,10 @@
 #include "core/core.h"
 #include "session_hooks.h"
 #include "svc_clock.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -310,6 +312,8 @@ void ViewPlanFamily::play()
 
 int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     plans.clear();
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string(kPlanColumns) + " ORDER BY id").c_str());
@@ -342,6 +346,8 @@ int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
 
 int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+        return rc;
     long long newId = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPlan(db, plan))
@@ -371,6 +377,8 @@ int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
 
 int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+        return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPlan(db, plan))
             return check;
@@ -407,6 +415,8 @@ int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
 
 int SvcViewPlans::ViewPlanDeleteElement(int planId)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+        return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM view_plans WHERE id = ?");
         st.bind(1, planId);
@@ -433,6 +443,8 @@ int SvcViewPlans::ViewPlanDeleteElement(int planId)
 
 int SvcViewPlans::ViewPlanGetRunningPlan(long long screen, long long planId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     CPatrolPlanInfo plan;
     if (const int rc = loadPlan(planId, plan))
         return rc;
@@ -446,6 +458,8 @@ int SvcViewPlans::ViewPlanGetRunningPlan(long long screen, long long planId)
 
 int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (screen < 0 || info.command < 0 || info.command > 3)
         return SvcErr::INVALID_PARAM;
     CPatrolPlanInfo plan;

@@ -9,6 +9,7 @@
 #include "svc_devices.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -201,6 +202,8 @@ constexpr const char* kPatrolColumns =
 
 int SvcViews::ViewQueryElement(std::list<CViewBean>& views, int which)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Q_UNUSED(which);
     views.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -216,6 +219,8 @@ int SvcViews::ViewQueryElement(std::list<CViewBean>& views, int which)
 
 int SvcViews::ViewGetElement(long long viewId, CViewBean& view)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string(kViewColumns) + " WHERE id = ?").c_str());
         st.bind(1, viewId);
@@ -228,6 +233,8 @@ int SvcViews::ViewGetElement(long long viewId, CViewBean& view)
 
 int SvcViews::ViewAddElement(CViewBean& view)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::VIEW_USE}))
+        return rc;
     if (!viewValid(view))
         return err(SvcErr::INVALID_PARAM);
     long long newId = -1;
@@ -251,6 +258,8 @@ int SvcViews::ViewAddElement(CViewBean& view)
 
 int SvcViews::ViewModifyElement(CViewBean& view)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::VIEW_USE}))
+        return rc;
     if (!viewValid(view))
         return err(SvcErr::INVALID_PARAM);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -269,6 +278,8 @@ int SvcViews::ViewModifyElement(CViewBean& view)
 
 int SvcViews::ViewDelElements(std::list<CBatchTaskResult>& items)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::VIEW_USE}))
+        return rc;
     bool any = false;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM views WHERE id = ?");
@@ -289,6 +300,8 @@ int SvcViews::ViewDelElements(std::list<CBatchTaskResult>& items)
 
 int SvcViews::ViewCheckLinkChannel(bool playing, const std::string& regCode, long long& chnId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Q_UNUSED(playing);
     const int slot = static_cast<int>(chnId >> 32);
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -349,6 +362,8 @@ int SvcViews::StreamTypeAdapt(long long chnId, const std::string& regCode, int l
 
 int SvcViews::PatrolQueryElement(std::list<CPatrolBean>& patrols, int which)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Q_UNUSED(which);
     patrols.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -364,6 +379,8 @@ int SvcViews::PatrolQueryElement(std::list<CPatrolBean>& patrols, int which)
 
 int SvcViews::PatrolGetElement(long long id, CPatrolBean& patrol) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string(kPatrolColumns) + " WHERE id = ?").c_str());
         st.bind(1, id);
@@ -376,6 +393,8 @@ int SvcViews::PatrolGetElement(long long id, CPatrolBean& patrol) const
 
 int SvcViews::PatrolAddElement(CPatrolBean& patrol)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+        return rc;
     if (!patrolValid(patrol))
         return err(SvcErr::INVALID_PARAM);
     long long newId = -1;
@@ -398,6 +417,8 @@ int SvcViews::PatrolAddElement(CPatrolBean& patrol)
 
 int SvcViews::PatrolModifyElement(CPatrolBean& patrol)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+        return rc;
     if (!patrolValid(patrol))
         return err(SvcErr::INVALID_PARAM);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -416,6 +437,8 @@ int SvcViews::PatrolModifyElement(CPatrolBean& patrol)
 
 int SvcViews::PatrolDelElements(std::list<CBatchTaskResult>& items)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+        return rc;
     std::list<long long> deleted;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM patrols WHERE id = ?");
@@ -439,6 +462,8 @@ int SvcViews::PatrolDelElements(std::list<CBatchTaskResult>& items)
 
 int SvcViews::CustomLayoutGetElement(QList<CCustomLayout>& layouts) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     layouts.clear();
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id, rows, cols, window_count, cells FROM custom_layouts "
@@ -454,6 +479,8 @@ int SvcViews::CustomLayoutGetElement(QList<CCustomLayout>& layouts) const
 
 int SvcViews::CustomLayoutSetElement(QList<CCustomLayout>& layouts)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     for (const CCustomLayout& l : qAsConst(layouts)) {
         if (l.id < kFirstCustom || l.id > kLastCustom)
             return err(SvcErr::INVALID_PARAM);
@@ -494,6 +521,8 @@ int SvcViews::CustomLayoutGetById(unsigned int id, CCustomLayout& layout) const
 
 int SvcViews::SetLastScreenState(int screen, int layout, long long viewId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "INSERT OR REPLACE INTO screen_states(screen, layout, view_id) "
                          "VALUES(?, ?, ?)");
@@ -504,6 +533,8 @@ int SvcViews::SetLastScreenState(int screen, int layout, long long viewId)
 
 int SvcViews::GetLastScreenState(int screen, int& layout, long long& viewId) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT layout, view_id FROM screen_states WHERE screen = ?");
         st.bind(1, screen);

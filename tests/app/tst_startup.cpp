@@ -335,7 +335,6 @@ private slots:
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CUserBean session;
         svc->SessionQueryUserInfo(session);
-        svc->SessionLogout();
         CStartupParam p;
         svc->GetSysConfig(SysConfigId::STARTUP, &p);
         p.autoLogin = 1;
@@ -345,6 +344,7 @@ private slots:
         p.user = "admin";
         p.password = HalvernTest::adminPassword();
         QCOMPARE(svc->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        svc->SessionLogout();
         svc->CleanupService();
         CServiceManager::DelInstance();
         qputenv("HALVERN_DATA_DIR", ownDir);
@@ -372,6 +372,7 @@ private slots:
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
         CServiceManager* svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CVideoParam video;
         svc->GetSysConfig(SysConfigId::VIDEO, &video);
         video.processMode = 3;
@@ -409,16 +410,14 @@ private slots:
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CVideoParam applied;
         svc->GetSysConfig(SysConfigId::VIDEO, &applied);
-        // The mail password reads back only under System Configuration.
-        const int login = HalvernTest::loginAdmin();
         CEmailParam kept;
         svc->GetSysConfig(SysConfigId::EMAIL, &kept);
         svc->CleanupService();
         CServiceManager::DelInstance();
         qputenv("HALVERN_DATA_DIR", ownDir);
-        QCOMPARE(login, 0);
         QCOMPARE(applied.processMode, 3);
         QCOMPARE(kept.smtpServer, std::string("mail.example.org"));
         QCOMPARE(kept.password, std::string("Newer-Mail-2"));

@@ -6,6 +6,7 @@
 // A test using it links SQLite (tests/CMakeLists.txt).
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -14,8 +15,11 @@
 
 namespace HalvernTest {
 
+// The library is restarted around the change; a test that was logged in is
+// logged in again as the administrator, as the rights of its next calls need.
 inline bool runOnStore(const char* sql)
 {
+    const bool wasLoggedIn = CServiceManager::GetInstance()->SessionGetLoginStatus() == 1;
     CServiceManager::DelInstance();
     sqlite3* db = nullptr;
     const QByteArray path = QFile::encodeName(dataDir() + "halvern.db");
@@ -23,7 +27,8 @@ inline bool runOnStore(const char* sql)
                         == SQLITE_OK
                     && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
-    return ok && CServiceManager::GetInstance()->StartupService() == 0;
+    return ok && CServiceManager::GetInstance()->StartupService() == 0
+           && (!wasLoggedIn || loginAdmin() == 0);
 }
 
 } // namespace HalvernTest

@@ -95,6 +95,7 @@ class TestDataFolder : public QObject
     void startWithSecrets()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CStartupParam p;
         p.autoLogin = 1;
         p.user = "bob";
@@ -215,6 +216,7 @@ private slots:
         QCOMPARE(p.autoLogin, 1);
         QVERIFY(p.password.empty());
 
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         p.password = "saved-pw-2";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
 
@@ -262,7 +264,6 @@ private slots:
         QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
         QCOMPARE(p.user, std::string("bob"));
         QVERIFY(p.password.empty());
-        // The device's password is read for who manages devices.
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CDeviceBean d;
         QCOMPARE(svc()->DevGetElement(m_device, d), 0);
@@ -270,11 +271,11 @@ private slots:
         QVERIFY(log().contains(QStringLiteral("The stored password of device %1 cannot be read")
                                    .arg(m_device)
                                    .toUtf8()));
-        QCOMPARE(svc()->SessionLogout(), 0);
 
         // Entered again, the secret is stored under the new key.
         p.password = "saved-pw-2";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(svc()->SessionLogout(), 0); // the login dialog's view of it
         CStartupParam back;
         QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QCOMPARE(back.password, std::string("saved-pw-2"));
@@ -284,6 +285,8 @@ private slots:
     // Regression: a secret was cut at a NUL while the call reported success.
     void secretWithNulIsRefused()
     {
+        if (svc()->SessionGetLoginStatus() != 1)
+            QCOMPARE(HalvernTest::loginAdmin(), 0);
         CEmailParam mail;
         mail.password = std::string("ab\0cd", 5);
         QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), int(SvcErr::INVALID_PARAM));
@@ -341,6 +344,9 @@ private slots:
         qunsetenv("HALVERN_ADMIN_PASSWORD");
         QCOMPARE(svc()->StartupService(), 0);
         ::umask(old);
+        // The administrator's first password is the one the start wrote.
+        const QByteArray firstRun = readAll(data + "/first-run-password.txt").trimmed();
+        QCOMPARE(svc()->SessionLogin("admin", firstRun.constData(), 0), 0);
         CStartupParam p;
         p.password = "pw";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
@@ -380,6 +386,7 @@ private slots:
         QCOMPARE(s.value("Site/Recorders").toInt(), 2);
         QCOMPARE(s.value("Discovery/Cameras").toInt(), 3);
         QVERIFY(s.value("Discovery/PasswordHash").toString().startsWith("$argon2id$"));
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> ids;
         QCOMPARE(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
         QCOMPARE(int(ids.size()), 3); // two recorders and one camera

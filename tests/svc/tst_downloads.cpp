@@ -151,6 +151,7 @@ void DownloadsTest::initTestCase()
     // passages or simulated alarms pace themselves on it meanwhile.
     HalvernTest::writeSite({});
     QCOMPARE(manager()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_rec = new TaskRecorder;
     m_camera = channelOf("Camera 01");
     m_camera2 = channelOf("Camera 02");
@@ -159,6 +160,7 @@ void DownloadsTest::initTestCase()
     QVERIFY(m_camera > 0 && m_camera2 > 0 && m_offline > 0 && m_door > 0);
 
     // Nobody logged in: no download.
+    QCOMPARE(manager()->SessionLogout(), 0);
     QCOMPARE(manager()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                               now() - 60, now(), DOWNLOAD_SPEED_NORMAL),
              int(SvcErr::NO_PERMISSION));

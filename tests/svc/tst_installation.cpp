@@ -5,6 +5,7 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_errors.h"
 #include "test_env.h"
 
@@ -35,6 +36,7 @@ private slots:
         ini.sync();
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
@@ -233,6 +235,7 @@ private slots:
         CServiceManager::DelInstance();
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(QFileInfo(path).size(), qint64(wav.size()));
         QFile own(path);
         QVERIFY(own.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -242,6 +245,7 @@ private slots:
         CServiceManager::DelInstance();
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(own.open(QIODevice::ReadOnly));
         QCOMPARE(own.readAll(), QByteArray("operator's sound"));
     }

@@ -136,6 +136,7 @@ void MediaFilesTest::initTestCase()
     HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}, {QStringLiteral("Recorders"), 0}});
     HalvernTest::writeVideo({{QStringLiteral("SubStream"), QStringLiteral("640x360@25,1024")}});
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_camera = HalvernTest::firstChannelOf("Camera 01");
     QVERIFY(m_camera > 0);
     m_folder = HalvernTest::dataDir() + QStringLiteral("files/");

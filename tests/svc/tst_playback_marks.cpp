@@ -47,12 +47,14 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = HalvernTest::firstChannelOf("Camera 01");
         camera2 = HalvernTest::firstChannelOf("Camera 02");
         offline = HalvernTest::firstChannelOf("Camera 04");
         QVERIFY(camera > 0 && camera2 > 0 && offline > 0);
         yesterday = QDateTime::currentDateTimeUtc().date().addDays(-1);
         RECORDTAG_LIST tags;
+        QCOMPARE(svc()->SessionLogout(), 0); // nobody logged in: no marks
         QCOMPARE(svc()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, 0, 1, "", tags),
                  int(SvcErr::NO_PERMISSION));
         QCOMPARE(HalvernTest::loginAdmin(), 0);

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <thread>
 
@@ -19,11 +21,37 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-void restartLibrary()
+// Restarts the library; with `login`, the administrator logs in again.
+// Without, the test reads what the login dialog reads (saved passwords).
+void restartLibrary(bool login = true)
 {
     svc()->CleanupService();
     CServiceManager::DelInstance();
     QCOMPARE(svc()->StartupService(), 0);
+    if (login)
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+}
+
+// The stored configuration records, read beside the running library. A
+// refused write leaves them as they were (the operation log does record the
+// refusal, so the whole file is no measure).
+QByteArray configRows()
+{
+    QByteArray rows;
+    sqlite3* db = nullptr;
+    const QByteArray path = QFile::encodeName(HalvernTest::dataDir() + "halvern.db");
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT id, data FROM config ORDER BY id", -1, &st, nullptr)
+            == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                rows += QByteArray::number(sqlite3_column_int64(st, 0)) + '='
+                        + reinterpret_cast<const char*>(sqlite3_column_text(st, 1)) + '\n';
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 QByteArray databaseBytes()
@@ -109,7 +137,11 @@ class TestRecords : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     void cleanupTestCase()
     {
         svc()->CleanupService();
@@ -131,19 +163,17 @@ private slots:
             r.storageGB = 999;
             r.downloadFolder = QStringLiteral("/tmp/dl/");
         });
+        // The saved login password is not read back while a session is open
+        // (the rights test covers it); the rest of the record is.
         roundTrip<CStartupParam>(SysConfigId::STARTUP, [](CStartupParam& r) {
             r.autoLogin = 1;
             r.server = "10.1.2.3";
-            r.password = "s3cret-ü";
         });
         roundTrip<CLogParam>(SysConfigId::LOG, [](CLogParam& r) { r.alarmLogRetention = 3; });
         roundTrip<CAlarmParam>(SysConfigId::ALARM, [](CAlarmParam& r) { r.repeatTimes = 5; });
         roundTrip<CServiceParam>(SysConfigId::SERVICE,
                                  [](CServiceParam& r) { r.syncIntervalMin = 1440; });
-        // The mail password reads back only under System Configuration.
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
         roundTrip<CEmailParam>(SysConfigId::EMAIL, [](CEmailParam& r) { r.password = "mail-pw"; });
-        QCOMPARE(svc()->SessionLogout(), 0);
         roundTrip<CPreventionParam>(SysConfigId::PREVENTION, [](CPreventionParam& r) {
             r.threshold = QStringLiteral("38.0");
         });
@@ -185,7 +215,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(int, kind);
-        const QByteArray before = databaseBytes();
+        const QByteArray before = configRows();
         CLogParam log;
         log.operationLogRetention = 4;
         CServiceParam service;
@@ -198,7 +228,7 @@ private slots:
         std::string path = "../../tmp/x";
         void* records[] = {&log, &service, &prevention, &language, &skin, &notShipped, &path};
         QVERIFY(svc()->SetSysConfig(id, records[kind]) != 0);
-        QCOMPARE(databaseBytes(), before);
+        QCOMPARE(configRows(), before);
     }
 
     void readOnlyAndUnknownIds()
@@ -245,10 +275,11 @@ private slots:
         p.port = 6003;
         p.password = "keep-me";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
-        restartLibrary();
+        restartLibrary(false);
         CStartupParam back;
         QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QVERIFY(back == p);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(svc()->ResetSysConfig(SysConfigId::STARTUP), 0);
     }
 
@@ -263,7 +294,7 @@ private slots:
         CEmailParam mail;
         mail.password = "Clear-Mail-Pw-000";
         QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
-        restartLibrary(); // checkpoint and reopen: everything must be on disk
+        restartLibrary(false); // checkpoint and reopen: everything must be on disk
 
         const QByteArray bytes = databaseBytes();
         QVERIFY(!bytes.isEmpty());
@@ -275,11 +306,10 @@ private slots:
         QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QCOMPARE(back.password, p.password);
         QCOMPARE(back.cloudPassword, p.cloudPassword);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0); // the mail page's reader
         CEmailParam mailBack;
         QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &mailBack), 0);
         QCOMPARE(mailBack.password, mail.password);
-        QCOMPARE(svc()->SessionLogout(), 0);
 
         // The key file is the owner's alone.
         const QFile::Permissions perms = QFile::permissions(HalvernTest::dataDir() + "secret.key");

@@ -81,7 +81,6 @@ int SendMailTest::sendWith(const CEmailParam& param, const CEmailLetter& letter)
 void SendMailTest::initTestCase()
 {
     QCOMPARE(svc()->StartupService(), 0);
-    // The settings page reads the stored password under System Configuration.
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "event_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_alarm_points.h"
 #include "test_env.h"
 
@@ -53,7 +54,8 @@ int SimulatorTest::startFresh(const QVariantMap& site)
             ini.setValue(it.key(), it.value());
         ini.endGroup();
     }
-    return CServiceManager::GetInstance()->StartupService();
+    const int rc = CServiceManager::GetInstance()->StartupService();
+    return rc != 0 ? rc : HalvernTest::loginAdmin();
 }
 
 long long SimulatorTest::orgByName(long long parent, const std::string& name)
@@ -176,6 +178,7 @@ void SimulatorTest::seedingIsDeterministic()
     // A second start on the same folder does not seed again.
     CServiceManager::GetInstance()->CleanupService();
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(siteSnapshot(), first);
 }
 

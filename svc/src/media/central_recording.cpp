@@ -14,6 +14,7 @@
 #include "store/store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <sqlite3.h>
 
@@ -80,6 +81,8 @@ void svc::media::endPaneRecordings(N_HWND hWnd)
 
 int SvcMedia::AvStartManualRec(N_HWND hWnd)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PlayCtrl ctrl;

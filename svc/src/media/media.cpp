@@ -23,6 +23,7 @@
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QString>
@@ -359,6 +360,8 @@ int SvcMedia::AvSetScreenWnd(int screen, void** handles)
 int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, int closeRecord,
                          tagWndPlayType playType)
 {
+    if (const int rc = svc::requireRight(SvcRight::LIVE_VIEW))
+        return rc;
     if (!hWnd || (stream != SVC_ANY_STREAM && (stream < 0 || stream > 2)))
         return SvcErr::INVALID_PARAM;
     if (!core().started())

@@ -19,10 +19,12 @@
 #include "oplog.h"
 #include "ptz_view.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_sys_config.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -383,6 +385,8 @@ int startRecord(N_HWND hWnd, std::string& channel)
 
 int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
 {
+    if (const int rc = svc::requireRight(SvcRight::SNAPSHOT))
+        return rc;
     std::string channel;
     const int rc = takeSnapshot(hWnd, review, path, channel);
     if (hWnd && rc != SvcErr::NOT_FOUND)
@@ -392,6 +396,8 @@ int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
 
 int SvcMedia::AvStartRecord(N_HWND hWnd)
 {
+    if (const int rc = svc::requireRight(SvcRight::LOCAL_RECORDING))
+        return rc;
     bool recording = false;
     {
         LocalRecordings& recs = core().family<LocalRecordings>();

@@ -15,8 +15,10 @@
 #include "oplog.h"
 #include "sim/recordings.h"
 #include "svc_beans_task.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <QFileInfo>
 
@@ -120,6 +122,8 @@ int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
 
 int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
 {
+    if (const int rc = svc::requireRight(SvcRight::PLAYBACK))
+        return rc;
     QString name;
     const int rc = recordPlay(hWnd, param, name);
     // The channel, then the span asked for: "name/b<begin>/e<end>" in seconds.
@@ -133,6 +137,8 @@ int SvcMedia::AvRecordPlay(N_HWND hWnd, CVideoRecordParam& param)
 int SvcMedia::AvPlayTransByTime(N_HWND hWnd, CHN_ID chnId, int begin, int end, int src,
                                 unsigned long session)
 {
+    if (const int rc = svc::requireRight(SvcRight::PLAYBACK))
+        return rc;
     CVideoRecordParam param;
     param.chnId = chnId;
     param.begin = begin;
@@ -149,6 +155,8 @@ int SvcMedia::AvPlayTransByTime(N_HWND hWnd, CHN_ID chnId, int begin, int end, i
 
 int SvcMedia::AvFilePlay(N_HWND hWnd, const QString& path)
 {
+    if (const int rc = svc::requireRight(SvcRight::PLAY_LOCAL_FILES))
+        return rc;
     if (!hWnd || path.isEmpty())
         return SvcErr::INVALID_PARAM;
     if (!QFileInfo(path).isFile())

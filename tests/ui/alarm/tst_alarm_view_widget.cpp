@@ -85,6 +85,7 @@ private slots:
         // The site raises no alarm of its own: those the test raises are all.
         HalvernTest::writeSite({});
         QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
             cams << channelOf(name);
         QVERIFY(cams.at(0) > 0 && cams.at(1) > 0 && cams.at(2) > 0);

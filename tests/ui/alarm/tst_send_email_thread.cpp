@@ -7,6 +7,7 @@
 #include "alarm/send_email_thread.h"
 #include "fake_clock.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -51,6 +52,7 @@ CEmailLetter SendEmailThreadTest::letter(const char* subject)
 void SendEmailThreadTest::initTestCase()
 {
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void SendEmailThreadTest::lettersLeaveInOrderOneASecondWithoutRetry()

@@ -99,17 +99,6 @@ template<class T> T record(int id)
     return r;
 }
 
-// The stored mail password, which reads back only under System Configuration.
-std::string storedMailPassword()
-{
-    CEmailParam m;
-    if (HalvernTest::loginAdmin() == 0) {
-        svc()->GetSysConfig(SysConfigId::EMAIL, &m);
-        svc()->SessionLogout();
-    }
-    return m.password;
-}
-
 void resetAll()
 {
     for (int id : {0, 1, 2, 3, 100, 102, 200, 201, 202, 203, 204})
@@ -132,7 +121,11 @@ class TestSysConfig : public QObject
     FakeDisk m_disk; // pages that save see a roomy disk unless a test says otherwise
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     void cleanupTestCase()
     {
         PopInfo::Release();
@@ -348,16 +341,19 @@ private slots:
         child<CustomCheck>(&dlg, "EnableAutoLogin")->SetChecked(true);
         child<QLineEdit>(&dlg, "Sender")->setText(QStringLiteral("vms@example.com"));
         child<QPushButton>(&dlg, "btnApply")->click();
-        QCOMPARE(record<CStartupParam>(SysConfigId::STARTUP).osPassword,
-                 std::string("Os-Secret-1"));
-        QCOMPARE(storedMailPassword(), std::string("Mail-Secret-1"));
+        // The library hands the login record's passwords out before a login only.
+        QCOMPARE(svc()->SessionLogout(), 0);
+        const CStartupParam kept = record<CStartupParam>(SysConfigId::STARTUP);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(kept.osPassword, std::string("Os-Secret-1"));
+        QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).password, std::string("Mail-Secret-1"));
         QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).sender, std::string("vms@example.com"));
         // A typed password replaces it.
         auto* pwd = child<QLineEdit>(&dlg, "Password");
         pwd->setEnabled(true);
         QTest::keyClicks(pwd, QStringLiteral("New-1"));
         child<QPushButton>(&dlg, "btnApply")->click();
-        QCOMPARE(storedMailPassword(), std::string("New-1"));
+        QCOMPARE(record<CEmailParam>(SysConfigId::EMAIL).password, std::string("New-1"));
     }
 
     // ---- Recording ----

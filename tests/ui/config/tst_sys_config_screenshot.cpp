@@ -8,6 +8,7 @@
 #include "config/sys_config_dlg.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
 
@@ -38,6 +39,7 @@ private slots:
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

@@ -35,6 +35,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"OfflineCameras", "2"}});
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_cam = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(m_cam > 0);
         m_host.resize(800, 600);

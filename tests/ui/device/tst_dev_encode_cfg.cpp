@@ -77,6 +77,7 @@ private slots:
                                 {"OfflineCameras", ""},
                                 {"ThermalCameras", "2"}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_host.resize(800, 600);
         m_host.show();
     }

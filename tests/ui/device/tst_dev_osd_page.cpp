@@ -86,6 +86,7 @@ private slots:
                                 {"Cameras", 2},
                                 {"OfflineCameras", ""}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_host.resize(800, 600);
         m_host.show();
     }

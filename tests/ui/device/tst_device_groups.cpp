@@ -202,9 +202,9 @@ private slots:
             QVERIFY(yes.texts.isEmpty());
         }
         QCOMPARE(popText(), QString("No Rights"));
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         CGroupBean read;
         QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
         panel.UpdatePermission();
         QVERIFY(add->isEnabled());
         QCOMPARE(svc()->GroupDelElement(g.id), 0);

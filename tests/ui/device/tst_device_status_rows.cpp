@@ -45,6 +45,7 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 2}});
         QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase() { CServiceManager::DelInstance(); }

@@ -109,6 +109,13 @@ class TestFaceSnapInfoWdt : public QObject
 private slots:
     void init()
     {
+        // The records below are the system configuration's: an administrator
+        // writes them (a test may have ended the library before this one).
+        CServiceManager* svc = CServiceManager::GetInstance();
+        if (svc->SessionGetLoginStatus() != 1) {
+            QCOMPARE(svc->StartupService(), 0);
+            QCOMPARE(HalvernTest::loginAdmin(), 0);
+        }
         setAttributes({});
         CPreventionParam p;
         QCOMPARE(CServiceManager::GetInstance()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);

@@ -9,6 +9,7 @@
 #include "frame/frame_title.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "svc_event_codes.h"
 #include "test_env.h"
 #include "widgets/custom_height_label.h"
@@ -154,6 +155,7 @@ private slots:
                          QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
         ini.sync();
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

@@ -44,6 +44,7 @@ private slots:
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 4},
                                 {QStringLiteral("OfflineCameras"), QStringLiteral("4")}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         online = HalvernTest::firstChannelOf("Camera 01");
         offline = HalvernTest::firstChannelOf("Camera 04");
         QVERIFY(online > 0 && offline > 0);

@@ -83,6 +83,7 @@ private slots:
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 4}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         cam = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(cam > 0);
     }

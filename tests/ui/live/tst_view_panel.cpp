@@ -74,6 +74,7 @@ private slots:
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         // A default-kind record beyond the five default views, as an older
         // store may hold: the panel leaves it out.
         QVERIFY(HalvernTest::runOnStore(

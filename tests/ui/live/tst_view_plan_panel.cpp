@@ -6,6 +6,7 @@
 #include "library_events.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include "live/view_plan_panel.h"
@@ -84,7 +85,11 @@ class TestViewPlanPanel : public QObject
     QWidget host;
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     void init() { HalvernTest::resetPop(&host); }
     void cleanup()
     {

@@ -180,10 +180,14 @@ private slots:
         QCOMPARE(after.loginType, 0);
         QCOMPARE(after.savePassword, savePassword ? 1 : 0);
         QCOMPARE(after.autoLogin, autoLogin ? 1 : 0);
-        // The password is kept only when it is to be filled in or used again.
-        QCOMPARE(after.password, savePassword || autoLogin
-                                     ? std::string(HalvernTest::adminPassword())
-                                     : std::string());
+        // The password is kept only when it is to be filled in or used again;
+        // the library gives it out only before a login, to the login dialog.
+        QCOMPARE(after.password, std::string());
+        manager()->SessionLogout();
+        QCOMPARE(startupRecord().password, savePassword || autoLogin
+                                               ? std::string(HalvernTest::adminPassword())
+                                               : std::string());
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         // The default server takes no address; the record keeps the one reached.
         QCOMPARE(after.server, session.server);
         QCOMPARE(after.port, session.port);
@@ -247,6 +251,8 @@ private slots:
     // empty one, and five starts locked the account.
     void autoLoginWithUnreadablePasswordShowsTheDialog()
     {
+        if (manager()->SessionGetLoginStatus() != 1)
+            QCOMPARE(HalvernTest::loginAdmin(), 0);
         CStartupParam p = startupRecord();
         p.autoLogin = 1;
         p.loginType = 0;
@@ -281,8 +287,10 @@ private slots:
         key.write(original);
         key.close();
         svc::forgetInstallationKeys();
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         p.autoLogin = 0;
         QCOMPARE(manager()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        manager()->SessionLogout();
     }
 
     void lockModeUnlocksOnlyWithRightPassword()
@@ -335,6 +343,8 @@ private slots:
 
     void sessionLossStopsFloatingVideoAndClosesOtherWindows()
     {
+        if (manager()->SessionGetLoginStatus() != 1)
+            QCOMPARE(HalvernTest::loginAdmin(), 0);
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(camera > 0);
         WidgetForm floating(true);

@@ -72,6 +72,7 @@ void PatrolPointTableTest::initTestCase()
     HalvernTest::writeSite(
         {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     QVERIFY(m_ptz > 0);
     for (int id = 1; id <= 6; ++id) {

@@ -67,6 +67,7 @@ void PtzDialogsTest::initTestCase()
     HalvernTest::writeSite(
         {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     m_fixed = HalvernTest::firstChannelOf("Camera 01");
     QVERIFY(m_ptz > 0 && m_fixed > 0);

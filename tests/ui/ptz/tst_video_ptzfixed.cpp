@@ -101,6 +101,7 @@ void VideoPtzFixedTest::initTestCase()
     HalvernTest::writeSite(
         {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     m_ptz2 = HalvernTest::firstChannelOf("Camera 08");
     m_fixedCam = HalvernTest::firstChannelOf("Camera 01");

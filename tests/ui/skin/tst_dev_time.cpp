@@ -1,6 +1,7 @@
 #include "test_env.h"
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/txt_rc.h"
 
 #include <QtConcurrent>
@@ -56,6 +57,12 @@ const int kMoment = 1797206400; // 2026-12-14 00:00:00 UTC
 
 void TstDevTime::init()
 {
+    // Record 1000 is the system configuration's: an administrator writes it.
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->SessionGetLoginStatus() != 1) {
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     SetDevTimeCfgFetcher(&TstDevTime::fetch);
     s_fetches = 0;
 }

@@ -2,6 +2,7 @@
 // panel builds, its online counts, the hooks that drop or keep devices, the
 // search filter across rebuilds, check queries, hover-button signals and the
 // coalesced rebuild after library events.
+#include "sim_site.h"
 #include "test_env.h"
 
 #include "fake_clock.h"
@@ -182,6 +183,7 @@ void DevicePanelTest::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void DevicePanelTest::channelPanelShowsTheSiteWithCounts()

@@ -5,6 +5,7 @@
 // the simulated site is a fisheye camera).
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -82,6 +83,7 @@ private slots:
         qRegisterMetaType<FISHEYE_FIX_MODE_E>("FISHEYE_FIX_MODE_E");
         qRegisterMetaType<FISHEYE_PTZ_MODE_E>("FISHEYE_PTZ_MODE_E");
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         fisheye = channelOf("Camera 02");
         QVERIFY(camera1 > 0 && fisheye > 0);

@@ -5,6 +5,7 @@
 
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -61,6 +62,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = channelOf("Camera 01");
         QVERIFY(camera > 0);
         device = SvcDeviceOfChannel(camera);

@@ -4,6 +4,7 @@
 // pane with its idle retry of a view channel that was not linkable.
 
 #include "fake_clock.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -108,6 +109,7 @@ private slots:
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
             cams << channelOf(name);
         QVERIFY(cams.at(0) > 0 && cams.at(1) > 0 && cams.at(2) > 0);

@@ -5,6 +5,7 @@
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -71,6 +72,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         camera3 = channelOf("Camera 03");
         QVERIFY(camera1 > 0 && camera3 > 0);

@@ -118,6 +118,7 @@ private slots:
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 8}});
         qRegisterMetaType<QDropEvent*>("QDropEvent*");
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         fixed = channelOf("Camera 01");
         ptz = channelOf("Camera 08");
         QVERIFY(fixed > 0 && ptz > 0);

@@ -113,6 +113,7 @@ private slots:
         HalvernTest::writeSite({{"Cameras", 5}, {"DoorStationCameras", "5"}});
         HalvernTest::writeVideo({{"PacketLoss", 1234}});
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         fisheye = channelOf("Camera 02");
         linked = channelOf("Camera 03");
@@ -587,10 +588,13 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("live view")
-            << 0 << QStringList{"Close All", "Maximize", "Full screen", "Play Local Recording"};
+        // The administrator is logged in: the settings are offered.
+        QTest::newRow("live view") << 0
+                                   << QStringList{"Close All", "Maximize", "Full screen",
+                                                  "System Configuration", "Play Local Recording"};
         QTest::newRow("face page")
-            << 9 << QStringList{"Close All", "Maximize", "Play Local Recording"};
+            << 9
+            << QStringList{"Close All", "Maximize", "System Configuration", "Play Local Recording"};
         QTest::newRow("two-way audio page") << 6 << QStringList();
         QTest::newRow("patrol editor") << 8 << QStringList();
         QTest::newRow("play dialog") << 15 << QStringList();
@@ -671,6 +675,7 @@ private slots:
         Tools t;
         ActionManager actions;
         t.apply(2, 0, true, 0);
+        QCOMPARE(svc()->SessionLogout(), 0);
         QVERIFY(!builtMenu(t, actions, true).contains("System Configuration"));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(builtMenu(t, actions, true).contains("System Configuration"));
@@ -678,7 +683,6 @@ private slots:
         QVERIFY(!builtMenu(t, actions, true).contains("System Configuration"));
         t.apply(0, 0, true, 12);
         QVERIFY(builtMenu(t, actions, true).contains("System Configuration"));
-        svc()->SessionLogout();
     }
 
     void paneMenuReachesPane()

@@ -3,6 +3,7 @@
 // choice emits.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include "video/play_ctrl_layout.h"
@@ -169,6 +170,7 @@ private slots:
     {
         CServiceManager* svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         QWidget bar;
         PlayCtrlLayout pop(&bar, true);
         pop.show();

@@ -3,6 +3,7 @@
 // stepping, swapping, closing, and the live manager's choice of pane and
 // channel lists (play states read from the library).
 
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -71,6 +72,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
             cams << channelOf(name);
         QVERIFY(cams.at(0) > 0 && cams.at(1) > 0 && cams.at(2) > 0);

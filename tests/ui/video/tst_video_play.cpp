@@ -61,6 +61,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         online = channelOf("Camera 01");
         offline = channelOf("Camera 04");
         QVERIFY(online > 0 && offline > 0);

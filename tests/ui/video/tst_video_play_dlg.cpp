@@ -4,6 +4,7 @@
 // restores it, and its owner learns of every close.
 
 #include "mouse_input.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -43,6 +44,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         camera2 = channelOf("Camera 02");
         QVERIFY(camera1 > 0 && camera2 > 0);

@@ -4,6 +4,7 @@
 // for its own native handle.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -61,7 +62,11 @@ class TestVideoPlayWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     void cleanupTestCase()
     {
         svc()->CleanupService();

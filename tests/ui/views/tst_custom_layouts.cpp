@@ -4,6 +4,7 @@
 
 #include "dialogs/page_messages.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "views/view_custom_lay_widget.h"
 #include "views/view_custom_layout_dlg.h"
@@ -105,7 +106,11 @@ class CustomLayoutsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
     void windows_data();
     void windows();
     void selectAndCombine();

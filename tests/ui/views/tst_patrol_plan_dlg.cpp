@@ -5,6 +5,7 @@
 
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 #include "views/patrol_plan_check_panel.h"
 #include "views/patrol_plan_dlg.h"
@@ -71,6 +72,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
         a = addView("Gate A");
         b = addView("Gate B");
         c = addView("Gate C");

@@ -2,6 +2,7 @@
 // opening, a fresh read at every opening, the chosen preset kept by its text.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "test_env.h"
 
 #include "widgets/combo_box_ex.h"
@@ -91,6 +92,7 @@ void TestPresetComboBox::initTestCase()
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = cameraChannel("Camera 04");
     m_fixed = cameraChannel("Camera 01");
     QVERIFY(m_ptz > 0 && m_fixed > 0);
