@@ -11,7 +11,9 @@
 #include "core/core.h"
 #include "device_store.h"
 #include "svc_clock.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 #include <QDateTime>
 
@@ -301,6 +303,8 @@ TrafficState& traffic()
 
 int SvcPassengerFlow::AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& searchId)
 {
+    if (const int rc = svc::requireRight(SvcRight::PEOPLE_COUNTING))
+        return rc;
     if (cond.chnIds.empty())
         return SvcErr::INVALID_PARAM;
     auto s = std::make_shared<TrafficSearch>();

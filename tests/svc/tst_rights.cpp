@@ -236,6 +236,12 @@ void RightsTest::operations()
     });
     row("MyCloudRenameDevice", {DEVICE_MANAGEMENT},
         [] { return svc()->MyCloudRenameDevice(g_device + 1000, "Renamed", 0); });
+    // People counting: an empty condition, refused past the check.
+    row("AvSearchPassengerFlow", {PEOPLE_COUNTING}, [] {
+        CTrafficStatisticsCond cond;
+        long long id = -1;
+        return svc()->AvSearchPassengerFlow(cond, id);
+    });
 
     // Views, patrols and their plans.
     row("ViewQueryElement", session, [] {
