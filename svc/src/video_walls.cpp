@@ -53,15 +53,17 @@ long long i64(const QJsonValue& v)
     return v.toString().toLongLong();
 }
 
-constexpr int kLastWallLayout = 20;
+// Panes of a window's split layout (0 to 20); layout 5 is a 2 x 2 split.
+// The built-in table only, so that a store transaction never reads custom
+// layout records.
+constexpr int kWallLayoutPanes[] = {1, 2,  3,  4,  4,  4,  5,  5,  6,  7, 8,
+                                    9, 10, 10, 13, 16, 17, 25, 32, 36, 64};
 
-// Panes of a window's split: the built-in layouts only, so that a store
-// transaction never reads custom layout records.
 int paneCount(int layout)
 {
-    if (layout < 0 || layout > kLastWallLayout)
+    if (layout < 0 || layout >= int(sizeof(kWallLayoutPanes) / sizeof(kWallLayoutPanes[0])))
         return 0;
-    return CCommonUtil::GetWndCountByViewLayout(layout);
+    return kWallLayoutPanes[layout];
 }
 
 QJsonObject encodeWindow(const CVideoWallSceneWndBean& w)

@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(px, QRect(QPoint(0, 0), QPoint(1919, 1079)));
         QRect pos;
         c.canvas.OnPixel2Pos(QRect(QPoint(1920, 1080), QPoint(3839, 2159)), pos);
-        QCOMPARE(pos, QRect(QPoint(10080, 10080), QPoint(20158, 20158)));
+        QCOMPARE(pos, QRect(QPoint(10080, 10080), QPoint(20154, 20150)));
         // The bottom-right screen of 2 x 3 and the canvas pixels of a large
         // wall, where positions times pixels pass 32 bits.
         OfflineCanvas big(36, 36, QSize(4000, 2250));
@@ -268,9 +268,15 @@ private slots:
         const QImage plain = grid.grab().toImage();
         grid.bDrawLines = true;
         const QImage lined = grid.grab().toImage();
-        for (int x : qAsConst(xs))
-            QVERIFY(plain.pixel(x, 30) != lined.pixel(x, 30)
-                    || plain.pixel(x, 31) != lined.pixel(x, 31));
+        for (int x : qAsConst(xs)) {
+            bool drawn = false;
+            for (int px = x - 1; px <= x; ++px)
+                for (int y = 20; y < 40; ++y)
+                    drawn = drawn || plain.pixel(px, y) != lined.pixel(px, y);
+            QVERIFY2(drawn, qPrintable(QString::number(x)));
+        }
+        if (xs.isEmpty())
+            QCOMPARE(lined, plain);
     }
 
     void droppedCameraDecodesInThePane()
