@@ -5,11 +5,9 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
-#include "wall/custom_wall.h"
+#include "views/view_config_pane.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
-#include "widgets/treemodel.h"
-#include "widgets/treeviewex.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -136,22 +134,9 @@ void WallPane::RefreshStyle()
 
 bool WallPane::ReadDrop(const QMimeData* data, QList<CHN_ID>& channels)
 {
-    channels.clear();
-    if (!data)
-        return false;
-    const int type = data->property("type").toInt();
-    if (type == TreeViewEx::DRAG_TYPE_CHECKED) {
-        // Channel ids travel whole: the low half alone names a device.
-        for (const QVariant& v : data->property("id").toList())
-            if (v.toLongLong() > 0)
-                channels.append(v.toLongLong());
-    } else if (type == TreeViewEx::DRAG_TYPE_NODE
-               && data->property("lNodeType").toInt() == TREE_NODE_CHANNEL) {
-        const qint64 id = TreeIdToInt64(data->property("id"));
-        if (id > 0)
-            channels.append(id);
-    }
-    return !channels.isEmpty();
+    // Sequence resources are not played from a drop onto a pane.
+    long long patrolId = -1;
+    return ViewConfigPane::ReadDrop(data, channels, patrolId) && !channels.isEmpty();
 }
 
 void WallPane::mousePressEvent(QMouseEvent* event)

@@ -12,10 +12,13 @@
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_wnd_info.h"
+#include "widgets/combo_box_ex.h"
 #include "widgets/treeviewex.h"
 
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -277,6 +280,79 @@ private slots:
         }
         if (xs.isEmpty())
             QCOMPARE(lined, plain);
+    }
+
+    void windowInfoShowsTheRecord_data()
+    {
+        QTest::addColumn<int>("playType");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("shown"); // task, resolution, status, loss
+        QTest::newRow("playing, capacity exceeded")
+            << 2 << 42 << 1920 << 5
+            << QStringList{"0x0000002a", "1920X1080", "Insufficient decoding capacity", "0.25%"};
+        QTest::newRow("no task, one side unknown, unknown status")
+            << 2 << -1 << -1 << 7 << QStringList{"", "", "", "0.25%"};
+        QTest::newRow("idle pane shows only the ids")
+            << 0 << 42 << 1920 << 1 << QStringList{"", "", "No Stream", ""};
+    }
+    void windowInfoShowsTheRecord()
+    {
+        QFETCH(int, playType);
+        QFETCH(int, task);
+        QFETCH(int, width);
+        QFETCH(int, status);
+        QFETCH(QStringList, shown);
+        CVideoWallSceneSubWndInfo pane;
+        pane.nSubWndId = 3;
+        pane.nPlayType = playType;
+        CVideoWallSceneWndInfo window;
+        window.nWndId = 7;
+        window.nLayout = 3;
+        CVideoWallWndDeCodeInfo info;
+        info.nWndId = -1;
+        info.nSplitId = -1;
+        info.nTaskId = task;
+        info.nWidth = width;
+        info.nHeight = 1080;
+        info.nStreamStatus = status;
+        info.fPacketLossRate = 0.25f;
+        WallWndInfo dlg(m_kv, pane, info, window);
+        QCOMPARE(dlg.Value("lWindowID")->text(), QString("7"));
+        QCOMPARE(dlg.Value("lScreenID")->text(), QString("3"));
+        QCOMPARE(
+            QStringList({dlg.Value("lTaskID")->text(), dlg.Value("lResolution")->text(),
+                         dlg.Value("lStreamStatus")->text(), dlg.Value("lPacketLossRate")->text()}),
+            shown);
+        QVERIFY(!dlg.PaneCombo()->isVisibleTo(&dlg));
+    }
+
+    void windowInfoRefreshQueriesThePane()
+    {
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        const CVideoWallSceneWndBean& w = scene.listWnd.front();
+        CVideoWallLiveParam p;
+        p.lWallId = m_kv;
+        p.nWndId = w.nWndId;
+        p.lChnId = m_cam1;
+        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        CVideoWallSceneSubWndInfo pane;
+        pane.nPlayType = 2;
+        WallWndInfo dlg(m_kv, pane, CVideoWallWndDeCodeInfo(), w);
+        QCOMPARE(dlg.Value("lTaskID")->text(), QString("0x00000000"));
+        dlg.RefreshButton()->click();
+        QCOMPARE(dlg.Value("lTaskID")->text(),
+                 QStringLiteral("0x%1").arg(p.nTaskNo, 8, 16, QLatin1Char('0')));
+        QCOMPARE(dlg.Value("lStreamStatus")->text(), QString("Established"));
+        QVERIFY(!dlg.Value("lResolution")->text().isEmpty());
+
+        // A window running a sequence chooses its pane in the combo box.
+        WallWndInfo seq(m_kv, pane, CVideoWallWndDeCodeInfo(), w, 5);
+        QVERIFY(seq.PaneCombo()->isVisibleTo(&seq));
+        QCOMPARE(seq.PaneCombo()->count(), 1);
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, w.nWndId, 0), 0);
     }
 
     void droppedCameraDecodesInThePane()
