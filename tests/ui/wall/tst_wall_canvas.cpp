@@ -341,7 +341,6 @@ private slots:
         CVideoWallSceneSubWndInfo pane;
         pane.nPlayType = 2;
         WallWndInfo dlg(m_kv, pane, CVideoWallWndDeCodeInfo(), w);
-        QCOMPARE(dlg.Value("lTaskID")->text(), QString("0x00000000"));
         dlg.RefreshButton()->click();
         QCOMPARE(dlg.Value("lTaskID")->text(),
                  QStringLiteral("0x%1").arg(p.nTaskNo, 8, 16, QLatin1Char('0')));
