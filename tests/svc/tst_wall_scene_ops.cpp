@@ -259,12 +259,13 @@ private slots:
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {8};
         QCOMPARE(mgr()->UserAddElement(u), 0);
+        const int wnd = sceneOf(m_kv).listWnd.front().nWndId;
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
         QCOMPARE(mgr()->SessionLogout(), 0);
         QCOMPARE(mgr()->SessionLogin("wallonly", "Wall-Only-Pw-1", 0), 0);
-        const int wnd = sceneOf(m_kv).listWnd.front().nWndId;
         CVideoWallLiveParam p = live(m_kv, wnd, 0, m_cam1);
         QCOMPARE(mgr()->VideoWallRealPlay(p), int(SvcErr::NO_PERMISSION));
-        QCOMPARE(paneOf(sceneOf(m_kv), wnd, 0) ? paneOf(sceneOf(m_kv), wnd, 0)->lChnId : 0LL, 0LL);
+        QCOMPARE(paneOf(sceneOf(m_kv), wnd, 0)->lChnId, 0LL);
         QCOMPARE(mgr()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
