@@ -96,7 +96,7 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     oWallArea->setObjectName(QStringLiteral("oWallArea"));
     oWallArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     oWallArea->nWorkMode = 1;
-    wallBox->addWidget(oWallArea);
+    wallBox->addWidget(oWallArea, 1);
     oCtrlPanel = new WallCtrlPanel(oVideoWallPanel);
     oCtrlPanel->setObjectName(QStringLiteral("oCtrlPanel"));
     oCtrlPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
