@@ -103,6 +103,20 @@ class TestWallCanvas : public QObject
     qint64 m_kv = -1;
     qint64 m_cam1 = -1;
 
+    // The KV wall on a canvas of live operation, its current scene read.
+    void showLiveWall(WallScene& canvas)
+    {
+        canvas.nWorkMode = 1;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QVERIFY(mgr()->VideoWallGetWall(m_kv, wall) == 0);
+        CADUCapability cap;
+        QVERIFY(mgr()->VideoWallGetCap(wall, cap) == 0);
+        canvas.SetWall(wall, cap);
+        canvas.RefreshScene();
+        QVERIFY(!canvas.Windows().isEmpty());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -357,14 +371,7 @@ private slots:
     void droppedCameraDecodesInThePane()
     {
         WallScene canvas(true, &host);
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        showLiveWall(canvas);
         QVERIFY(!canvas.Windows().isEmpty());
         WallScreen* first = canvas.Windows().first();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
@@ -393,14 +400,7 @@ private slots:
         QCOMPARE(mgr()->SessionLogin("walls", "Walls-Pw-12", 0), 0);
 
         WallScene canvas(true, &host);
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        showLiveWall(canvas);
         WallPane* pane = canvas.Windows().first()->Pane(0);
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
         dropOn(pane, data.get());
