@@ -204,7 +204,7 @@ std::list<CVideoWallSceneWndBean> initialWindows(int kind, int cols, int rows)
         CVideoWallSceneWndBean w;
         w.nWndId = 1;
         w.nWndNo = 1;
-        w.nLayout = 1;
+        w.nLayout = 3; // four panes
         w.rcPos = QRect(QPoint(0, 0),
                         QPoint(cols * WALL_SCREEN_UNITS - 1, rows * WALL_SCREEN_UNITS - 1));
         out.push_back(w);
