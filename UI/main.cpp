@@ -10,12 +10,56 @@
 #include "login/login_dlg.h"
 #include "service_manager.h"
 #include "svc_crash_log.h"
+#include "wall_client/wall_client_dev_manage_form.h"
+#include "wall_client/wall_client_sys_config_dlg.h"
+
+#include <QCommandLineParser>
+#include <QPointer>
 
 #include <QDebug>
 #include <QStyleFactory>
 
 #include <csignal>
+#include <cstdio>
 #include <pthread.h>
+
+namespace {
+
+// What the client opens after the login: the main window, or one of the
+// wall-client pages in a window of its own.
+enum class StartPage { MainWindow, WallClientDevices, WallClientConfig };
+
+// Reads the command line; prints the usage and ends the process on a value
+// it does not know.
+StartPage parseStartPage(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Halvern video-surveillance client"));
+    parser.addHelpOption();
+    const QCommandLineOption wallClient(
+        QStringLiteral("wall-client"),
+        QCoreApplication::translate("main", "After the login, open the wall-client device "
+                                            "manager (devices) or its settings (config) in "
+                                            "place of the main window."),
+        QStringLiteral("devices|config"));
+    parser.addOption(wallClient);
+    parser.process(app);
+    if (!parser.isSet(wallClient))
+        return StartPage::MainWindow;
+    const QString page = parser.value(wallClient);
+    if (page == QLatin1String("devices"))
+        return StartPage::WallClientDevices;
+    if (page == QLatin1String("config"))
+        return StartPage::WallClientConfig;
+    std::fprintf(
+        stderr, "%s\n",
+        qPrintable(QCoreApplication::translate("main", "Unknown wall-client page: %1").arg(page)));
+    parser.showHelp(2);
+    return StartPage::MainWindow;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -33,6 +77,7 @@ int main(int argc, char* argv[])
     RegisterQueuedTypes();
 
     SingleApplication app(argc, argv);
+    const StartPage startPage = parseStartPage(app);
     // A crash leaves its stack in the data folder's log.
     SvcCrashLog::Install();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -61,13 +106,35 @@ int main(int argc, char* argv[])
     }
 
     LoginDlg* login = LoginDlg::instance();
+    QPointer<WallClientDevManageForm> devices;
+    if (startPage != StartPage::MainWindow) {
+        login->SetMainWindowShown(false);
+        QObject::connect(login, &LoginDlg::loginFinished, login, [&devices, startPage, &app] {
+            if (startPage == StartPage::WallClientConfig) {
+                WallClientSysConfigDlg config(nullptr);
+                QCoreApplication::exit(config.exec());
+                return;
+            }
+            if (devices)
+                return; // a login after a lost session: the page stays
+            devices = new WallClientDevManageForm(nullptr);
+            devices->setAttribute(Qt::WA_DeleteOnClose);
+            devices->setWindowTitle(
+                QCoreApplication::translate("main", "Wall Client Device Management"));
+            QObject::connect(devices, &QObject::destroyed, &app, &QCoreApplication::quit);
+            app.SetActivationWindow(devices);
+            devices->show();
+        });
+    }
     if (login->autoLogin() || login->exec() == QDialog::Accepted) {
-        app.SetActivationWindow(login->MainWindow());
-        QApplication::exec();
+        if (startPage == StartPage::MainWindow)
+            app.SetActivationWindow(login->MainWindow());
+        const int result = QApplication::exec();
+        delete devices;
         delete login;
         svc->CleanupService();
         CServiceManager::DelInstance();
-        return 0;
+        return startPage == StartPage::WallClientConfig ? result : 0;
     }
     // The dialog detaches its observers through the facade, so it goes first.
     delete login;

@@ -51,6 +51,13 @@ set(HALVERN_UNITY_SKIP_UI_NAMES
     face/face_lib_list.cpp
     frame/frame.cpp
     frame/module_rights.cpp
+    # New sources kept apart so the batches of the other sources stay as they
+    # were (and the compiler cache keeps hitting) while they are young.
+    keyboard/keyboard_kind.cpp
+    keyboard/keyboard_number_cfg.cpp
+    keyboard/keyboard_number_dlg.cpp
+    keyboard/keyboard_pick_dlg.cpp
+    keyboard/keyboard_widget.cpp
     live/history_panel.cpp
     live/live_video_chn_panel.cpp
     live/patrol_panel.cpp
@@ -88,6 +95,8 @@ set(HALVERN_UNITY_SKIP_UI_NAMES
     views/patrol_plan_list.cpp
     views/view_config_dlg.cpp
     views/view_custom_lay_widget.cpp
+    wall/preview_widget.cpp
+    wall/wall_select.cpp
     wall/wall_select_dlg.cpp
     widgets/custom_btn.cpp
     widgets/custom_doublemonth.cpp

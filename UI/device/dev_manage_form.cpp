@@ -8,31 +8,12 @@
 #include "device/dev_encode.h"
 #include "device/dev_manage_group.h"
 #include "device/group_show_dev.h"
+#include "keyboard/keyboard_widget.h"
 #include "service_manager.h"
 
-#include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QVBoxLayout>
-
-namespace {
-
-// A page whose window belongs to another part of the client that is not
-// built yet: it shows its title, so the kind list and tabs work as they will.
-QWidget* PlaceholderPage(const QString& objectName, const QString& title)
-{
-    auto* page = new QWidget;
-    page->setObjectName(objectName);
-    auto* label = new QLabel(title, page);
-    label->setObjectName(QStringLiteral("PageTitle"));
-    label->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label);
-    return page;
-}
-
-} // namespace
 
 DevManageForm::DevManageForm(QWidget* parent)
     : PageForm(parent)
@@ -58,8 +39,9 @@ DevManageForm::DevManageForm(QWidget* parent)
     m_pCloud->setObjectName(QStringLiteral("oPageCloud"));
     ui->oDevList->addWidget(m_pCloud);
     ui->oDevList->addWidget(m_pAccess);
-    ui->oDevList->addWidget(
-        PlaceholderPage(QStringLiteral("oPageKeybard"), tr("Network Keyboard")));
+    m_pKeyboard = new KeyboardWidget;
+    m_pKeyboard->setObjectName(QStringLiteral("oPageKeybard"));
+    ui->oDevList->addWidget(m_pKeyboard);
     m_pGroupTree = new DevManageGroup(ui->oGroupLeft);
     m_pGroupTree->setObjectName(QStringLiteral("oGroupWidget"));
     ui->oGroupLeft->layout()->addWidget(m_pGroupTree);
@@ -99,7 +81,7 @@ DevManageForm::DevManageForm(QWidget* parent)
     new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/dev_da_normal.png")),
                         tr("Access Control Device"), kinds, 3);
     if (custom.networkKeyboard == 1)
-        new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/dev_unknown_normal.png")),
+        new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/keyboard.png")),
                             tr("Network Keyboard"), kinds, 4);
     kinds->setCurrentRow(0);
 }

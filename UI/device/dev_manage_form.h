@@ -14,6 +14,7 @@ class DevDecoder;
 class DevEncode;
 class DevManageGroup;
 class GroupShowDev;
+class KeyboardWidget;
 class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
@@ -38,6 +39,7 @@ public:
     DevEncode* EncodePage() const { return m_pEncode; }
     DevDecoder* DecoderPage() const { return m_pDecoder; }
     DevAccess* AccessPage() const { return m_pAccess; }
+    KeyboardWidget* KeyboardPage() const { return m_pKeyboard; }
     DevManageGroup* GroupTree() const { return m_pGroupTree; }
     GroupShowDev* GroupCameras() const { return m_pGroupCameras; }
     DevCloud* CloudPage() const { return m_pCloud; }
@@ -51,6 +53,7 @@ private:
     DevEncode* m_pEncode = nullptr;
     DevDecoder* m_pDecoder = nullptr;
     DevAccess* m_pAccess = nullptr;
+    KeyboardWidget* m_pKeyboard = nullptr;
     DevManageGroup* m_pGroupTree = nullptr;
     GroupShowDev* m_pGroupCameras = nullptr;
     DevCloud* m_pCloud = nullptr;

@@ -1,65 +1,54 @@
 #include "dialogs/play_select_stream.h"
 
-#include "dialogs/pop_info.h"
-#include "dialogs/pop_msg.h"
-#include "skin/txt_rc.h"
-#include "widgets/combo_box_ex.h"
-#include "widgets/custom_btn.h"
+#include "ui_play_select_stream.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include "dialogs/page_messages.h"
+#include "skin/stream_type_text.h"
+#include "skin/txt_rc.h"
+
 #include <QListView>
-#include <QVBoxLayout>
 
 PlaySelectStream::PlaySelectStream(QWidget* parent)
     : DialogEx(parent)
+    , ui(new Ui::PlaySelectStream)
 {
-    setObjectName(QStringLiteral("PlaySelectStream"));
-    setWindowTitle(tr("Select Stream"));
+    ui->setupUi(this);
     SetTitle(tr("Select Stream"));
-    resize(360, 180);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 45, 20, 20);
-    outer->setSpacing(20);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Stream"), this));
-    cbxStream = new CustomBaseComboBox(this);
-    cbxStream->setObjectName(QStringLiteral("cbxStream"));
-    cbxStream->setView(new QListView(cbxStream));
-    cbxStream->addItem(tr("Main Stream"), 0);
-    cbxStream->addItem(tr("Sub Stream"), 1);
-    cbxStream->addItem(tr("Third Stream"), 2);
-    cbxStream->setCurrentIndex(0);
-    row->addWidget(cbxStream, 1);
-    outer->addLayout(row);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new CustomMainBtn(this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setText(tr("OK"));
-    auto* cancel = new CustomComBtn(this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setText(tr("Cancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    outer->addLayout(buttons);
-    SetDefaultButton(ok);
-    connect(ok, &QPushButton::clicked, this, &PlaySelectStream::on_btnOK_clicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui->frameBotPanel->setObjectName(QStringLiteral("BottomFrame"));
+    ui->cbxStream->setView(new QListView(this));
+    SetDefaultButton(ui->btnOK);
+    for (int stream = 0; stream <= 2; ++stream)
+        ui->cbxStream->addItem(StreamTypeText(stream), stream);
+    ui->cbxStream->setCurrentIndex(0);
+}
+
+PlaySelectStream::~PlaySelectStream()
+{
+    delete ui;
+}
+
+QComboBox* PlaySelectStream::StreamCombo() const
+{
+    return ui->cbxStream;
 }
 
 int PlaySelectStream::GetStreamType() const
 {
-    return cbxStream->currentData().toInt();
+    return ui->cbxStream->currentData().toInt();
 }
 
 void PlaySelectStream::on_btnOK_clicked()
 {
-    if (cbxStream->currentIndex() < 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a stream.")));
+    if (ui->cbxStream->currentIndex() < 0) {
+        PageMessages::ShowPop(1, tr("Please select a stream."));
         return;
     }
     accept();
+}
+
+void PlaySelectStream::on_btnCancel_clicked()
+{
+    reject();
 }
 
 #include "moc_play_select_stream.cpp"

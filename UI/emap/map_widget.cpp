@@ -1,5 +1,7 @@
 #include "emap/map_widget.h"
+
 #include "emap/map_select_rect.h"
+#include "wall/wall_select.h"
 
 #include "common/client_log.h"
 #include "common/service.h"
@@ -302,6 +304,8 @@ void MapWidget::ConnectItem(MapGraphicsItem* item)
     connect(item, &MapGraphicsItem::clearAlarmSig, this, &MapWidget::clearAlarmSlot,
             Qt::UniqueConnection);
     connect(item, &MapGraphicsItem::playbackSig, this, &MapWidget::playbackVideo,
+            Qt::UniqueConnection);
+    connect(item, &MapGraphicsItem::sig_playLiveToTVWall, this, &MapWidget::playLiveToWall,
             Qt::UniqueConnection);
     connect(this, &MapWidget::show_video, item, &MapGraphicsItem::showVideoSlot,
             Qt::UniqueConnection);
@@ -980,10 +984,33 @@ void MapWidget::RunSelection(QList<CEmapPointBean>& framed)
                 item->SetAlarmState(false);
             }
         return;
-    default:
-        // Playing on a video wall waits for the wall pages.
+    case MAP_BATCH_LIVE_TO_WALL: {
+        QList<CHN_ID> channels;
+        for (MapGraphicsItem* item : m_items)
+            if (keptItem(item, CHN_TYPE_VIDEO))
+                channels.append(item->Point().lLinkId);
+        PlayToWall(channels);
         return;
     }
+    default: return;
+    }
+}
+
+void MapWidget::playLiveToWall(COMMON_ID channel)
+{
+    PlayToWall({channel});
+}
+
+void MapWidget::PlayToWall(const QList<CHN_ID>& channels)
+{
+    if (channels.isEmpty())
+        return;
+    if (!m_wallSelect)
+        m_wallSelect = new WallSelect(1, this);
+    // The mode first: setting it forgets the channels.
+    m_wallSelect->SetMultiChannel(channels.size() > 1 ? 1 : 0);
+    m_wallSelect->SetChannels(channels);
+    m_wallSelect->show();
 }
 
 void MapWidget::keyPressEvent(QKeyEvent* event)

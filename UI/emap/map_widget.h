@@ -22,6 +22,7 @@ class MapPreviewPanel;
 class QLabel;
 class QPushButton;
 class QSlider;
+class WallSelect;
 class WidgetForm;
 
 // Leaves drags as they come, so that the view's own drop handling decides.
@@ -88,6 +89,10 @@ public:
     MapPreviewPanel* PreviewPanel() const { return m_previewPanel; }
     MapAlarmDlg* AlarmDialog() const { return m_alarmDlg; }
     const QPixmap& MapPicture() const { return m_picture; }
+    // "Play To Video Wall" for the channels; the pop-up is made on first use
+    // and kept.
+    void PlayToWall(const QList<CHN_ID>& channels);
+    WallSelect* WallPopup() const { return m_wallSelect; }
 
 signals:
     void current_map(CEmapBean& map);
@@ -141,6 +146,7 @@ public slots:
     void closeAlarmDlg();
     void FindItem(COMMON_ID id);
     void playbackVideo(COMMON_ID channel);
+    void playLiveToWall(COMMON_ID channel);
     void openVideoSlot(WidgetForm* window, MapGraphicsItem* item);
     void closeAllLiveWdtSlot();
     void OnUpdateCloseAll();
@@ -192,6 +198,7 @@ private:
     bool m_viewRestored = false;
     bool m_previewExpanded = true;
     bool m_alarmPending = false;
+    WallSelect* m_wallSelect = nullptr;
     bool m_chnPending = false;
     bool m_alarmOpenedByPress = false;
     bool m_alarmWasOpen = false;

@@ -799,7 +799,7 @@ void LoginDlg::OnLoadFinished()
     if (m_pFrame)
         m_pFrame->SetLoginState(true);
     m_pProgress->Finish();
-    if (m_pFrame) {
+    if (m_pFrame && m_bShowMainWindow) {
         m_pFrame->show();
         m_pFrame->ShowAddDeviceGuide();
     }
@@ -807,6 +807,7 @@ void LoginDlg::OnLoadFinished()
         // The library cannot call back: as if it had reported a lost session.
         OnReportEvent(ServiceEvent(CEventBean(SvcEvent::SESSION_LOST, 7, 0, -1)));
     }
+    emit loginFinished();
 }
 
 void LoginDlg::RefreshCollectFlags()

@@ -107,6 +107,9 @@ public:
     void MoveToMainWindowCenter();
 
     Frame* MainWindow() const { return m_pFrame; }
+    // Off: a login opens no main window (a page of its own takes its place)
+    // and only loginFinished() tells that the client is ready.
+    void SetMainWindowShown(bool shown) { m_bShowMainWindow = shown; }
     LoginProgress* Progress() const { return m_pProgress; }
     LoginCloudDevice* CloudDeviceDialog() const { return m_pCloudDevDlg; }
     quint8 LoginType() const { return m_nLoginType; }
@@ -118,6 +121,7 @@ signals:
     void hide_chn_col_btn(bool hide);
     void sig_initSvc();
     void sig_initLoginProgress();
+    void loginFinished();
 
 public slots:
     void on_btnLogin_clicked();
@@ -166,6 +170,7 @@ private:
     LoginCloudDevice* m_pCloudDevDlg = nullptr;
     LoginProgress* m_pProgress = nullptr;
     Frame* m_pFrame = nullptr;
+    bool m_bShowMainWindow = true;
     CLoginInfo m_loginInfo;
     int m_nCallBackResult = 0;
     ObserverBridge<CEventBean> m_events{

@@ -79,17 +79,8 @@ WallSelectDlg::WallSelectDlg(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    // Only walls whose decoder this client can work take a stream.
-    CServiceManager* svc = CServiceManager::GetInstance();
-    std::list<CVideoWallInfo> walls;
-    if (const int rc = svc->VideoWallGetList(walls))
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-    for (CVideoWallInfo& wall : walls) {
-        CADUCapability cap;
-        if (svc->VideoWallGetCap(wall, cap) != 0 || !cap.bUsable || !cap.bSupportDecode)
-            continue;
-        m_walls->addItem(QString::fromStdString(wall.strName), wall.lWallId);
-    }
+    for (const CVideoWallInfo& wall : OfferedWalls())
+        m_walls->addItem(QString::fromStdString(wall.strName), QVariant::fromValue(wall.lWallId));
     connect(m_walls, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &WallSelectDlg::OnWallChosen);
     OnWallChosen(m_walls->currentIndex());
@@ -100,18 +91,47 @@ WallPane* WallSelectDlg::GetSelectedPane() const
     return m_scene->HasWall() ? m_scene->GetCurPane() : nullptr;
 }
 
+std::list<CVideoWallInfo> WallSelectDlg::OfferedWalls()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CVideoWallInfo> walls;
+    if (const int rc = svc->VideoWallGetList(walls))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    std::list<CVideoWallInfo> offered;
+    for (CVideoWallInfo& wall : walls) {
+        CADUCapability cap;
+        if (svc->VideoWallGetCap(wall, cap) == 0 && cap.bUsable && cap.bSupportDecode)
+            offered.push_back(wall);
+    }
+    return offered;
+}
+
+int WallSelectDlg::ShowWall(WallScene* canvas, long long wallId)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CVideoWallInfo wall;
+    if (const int rc = svc->VideoWallGetWall(wallId, wall))
+        return rc;
+    CADUCapability cap;
+    svc->VideoWallGetCap(wall, cap);
+    CVideoWallScene scene;
+    if (const int rc = svc->VideoWallGetCurScene(wall.lWallId, wall.nWallType, scene))
+        return rc;
+    // Only a pane is chosen here: nothing moves and no LED shows.
+    for (CVideoWallSceneWndBean& window : scene.listWnd)
+        window.bLocked = 1;
+    scene.listLed.clear();
+    canvas->SetWall(wall, cap);
+    canvas->SetScene(scene);
+    return 0;
+}
+
 void WallSelectDlg::OnWallChosen(int index)
 {
     if (index < 0)
         return;
-    CServiceManager* svc = CServiceManager::GetInstance();
-    CVideoWallInfo wall;
-    CADUCapability cap;
-    if (svc->VideoWallGetWall(m_walls->itemData(index).toLongLong(), wall) != 0)
-        return;
-    svc->VideoWallGetCap(wall, cap);
-    m_scene->SetWall(wall, cap);
-    m_scene->RefreshScene();
+    if (const int rc = ShowWall(m_scene, m_walls->itemData(index).toLongLong()))
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 #include "moc_wall_select_dlg.cpp"

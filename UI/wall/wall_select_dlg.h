@@ -6,6 +6,10 @@
 
 #include "dialogs/dialog_ex.h"
 
+#include "svc_beans_wall.h"
+
+#include <list>
+
 class QComboBox;
 class QPushButton;
 class WallPane;
@@ -19,6 +23,14 @@ public:
 
     // The chosen pane of the shown wall; null while none is chosen.
     WallPane* GetSelectedPane() const;
+
+    // The walls a stream can be played on: those whose decoder this client
+    // can work.
+    static std::list<CVideoWallInfo> OfferedWalls();
+    // Shows the wall's current scene on a selection canvas, its windows
+    // locked and without LEDs; the library's code when the wall or its scene
+    // cannot be read (the canvas keeps what it showed).
+    static int ShowWall(WallScene* canvas, long long wallId);
 
     QComboBox* WallBox() const { return m_walls; }
     WallScene* Canvas() const { return m_scene; }

@@ -26,6 +26,7 @@
 #include "svc_history.h"
 #include "svc_lifetime.h"
 #include "svc_media.h"
+#include "svc_netkb.h"
 #include "svc_oplogs.h"
 #include "svc_orgs.h"
 #include "svc_pane_tools.h"
@@ -79,7 +80,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcVideoWalls,
                                            public SvcEmap,
                                            public SvcVoice,
-                                           public SvcPassengerFlow
+                                           public SvcPassengerFlow,
+                                           public SvcNetKB
 {
 public:
     static CServiceManager* GetInstance();

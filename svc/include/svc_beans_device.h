@@ -19,7 +19,8 @@ public:
                && port == o.port && user == o.user && password == o.password
                && devClass == o.devClass && kind == o.kind && status == o.status && model == o.model
                && version == o.version && regCode == o.regCode && capability == o.capability
-               && upgradeFlag == o.upgradeFlag;
+               && upgradeFlag == o.upgradeFlag && deviceId == o.deviceId && protocol == o.protocol
+               && transport == o.transport && ptzMode == o.ptzMode;
     }
     bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
 
@@ -46,6 +47,14 @@ public:
     int channelCount = 0;
     int upgradeFlag = 0; // non-zero: a firmware upgrade is available
 
+    // How the wall client reaches the device
+    std::string deviceId;    // GB28181 device code; a device with one is a GB28181 device
+    int protocol = 0;        // 0 ONVIF, 1 Private, 2 GB28181
+    int transport = 0;       // 0 UDP, 1 TCP
+    int initTransport = 0;   // the transport first offered for an ONVIF or Private device
+    int initGbTransport = 0; // the transport first offered for a GB28181 device
+    int ptzMode = 0;         // 0 not supported, 1 supported, 2 automatic
+
     // Cloud devices
     int cloudOnline = 0;
     int managed = 0;
@@ -64,6 +73,10 @@ public:
     std::string checksum; // SHA-256 of the package, hex
     char statusChar = 0;  // '$' progress, '%' done, '&' failed
     int percent = 0;
+
+    // The library's view of the link: 0, 5095 and 5116 connected; 2 connecting,
+    // 3 wrong user name or password, 4 not supported, 5 no answer, 255 failed
+    int connState = 2;
 };
 
 // A channel: video, audio, alarm input and output, door and decoder channels.

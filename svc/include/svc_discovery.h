@@ -6,6 +6,7 @@
 #include "svc_export.h"
 #include "svc_observer.h"
 
+#include <list>
 #include <string>
 
 // A device that answered a discovery probe.
@@ -28,6 +29,21 @@ public:
     std::string identifier; // the device's discovery endpoint id
     std::string type;       // "IPC", "NVR", "ADU" (decoder), "ACCESS"
     int port = 0;
+    // Filled by the blocking search (DevDiscovery)
+    std::string deviceId; // GB28181 device code; such a device has no address
+    int devClass = 0;     // tagDeviceType
+    int kind = 0;         // tagDevSubType: 1 NVR, 2 IPC
+    bool added = false;   // the site holds the device already
+    int protocol = 0;     // 0 ONVIF, 1 Private, 2 GB28181
+};
+
+// What the blocking search looks for: the addresses from start to end (both
+// "0": no range, every device that answers).
+class DevSearchCond
+{
+public:
+    std::string startIp = "0";
+    std::string endIp = "0";
 };
 
 // Which discovered device a change of network address is meant for.
@@ -66,6 +82,10 @@ public:
     // device; 2010 the address is taken.
     int DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::string& user,
                              const std::string& password, const CDeviceAddrBean& address);
+    // Searches the network and waits for the answers: every device found in
+    // the range, marked when the site holds it already. 0, 2 for a range that
+    // is not two addresses with start <= end, or a library error.
+    int DevDiscovery(DevSearchCond cond, std::list<CDiscoveryBean>& found);
     // A default name for a device found by discovery (kind 1: model and address).
     std::string MakeupDevCamName(int kind, const std::string& model, const std::string& address);
 };

@@ -69,6 +69,18 @@ std::string deviceExtra(const CDeviceBean& d)
         o.insert(QStringLiteral("config"), QString::fromStdString(d.config));
     if (d.upgradeFlag != 0)
         o.insert(QStringLiteral("upgradeFlag"), d.upgradeFlag);
+    if (!d.deviceId.empty())
+        o.insert(QStringLiteral("deviceId"), QString::fromStdString(d.deviceId));
+    if (d.protocol != 0)
+        o.insert(QStringLiteral("protocol"), d.protocol);
+    if (d.transport != 0)
+        o.insert(QStringLiteral("transport"), d.transport);
+    if (d.initTransport != 0)
+        o.insert(QStringLiteral("initTransport"), d.initTransport);
+    if (d.initGbTransport != 0)
+        o.insert(QStringLiteral("initGbTransport"), d.initGbTransport);
+    if (d.ptzMode != 0)
+        o.insert(QStringLiteral("ptzMode"), d.ptzMode);
     return toText(o);
 }
 
@@ -139,6 +151,19 @@ int readChannelState(sqlite3* db, long long chnId, ChannelState& out)
     return 0;
 }
 
+int connectionState(int status)
+{
+    if (SvcIsOnlineStatus(status))
+        return status;
+    switch (status) {
+    case SvcErr::WRONG_PASSWORD: return 3;
+    case kOfflineStatus:
+    case SvcErr::NETWORK_ERROR:
+    case SvcErr::TIMEOUT: return 5;
+    default: return 255;
+    }
+}
+
 CDeviceBean readDevice(const Statement& st, bool withPassword)
 {
     CDeviceBean d;
@@ -174,7 +199,14 @@ CDeviceBean readDevice(const Statement& st, bool withPassword)
         d.addrType = x.value(QStringLiteral("addrType")).toInt();
         d.config = x.value(QStringLiteral("config")).toString().toStdString();
         d.upgradeFlag = x.value(QStringLiteral("upgradeFlag")).toInt();
+        d.deviceId = x.value(QStringLiteral("deviceId")).toString().toStdString();
+        d.protocol = x.value(QStringLiteral("protocol")).toInt();
+        d.transport = x.value(QStringLiteral("transport")).toInt();
+        d.initTransport = x.value(QStringLiteral("initTransport")).toInt();
+        d.initGbTransport = x.value(QStringLiteral("initGbTransport")).toInt();
+        d.ptzMode = x.value(QStringLiteral("ptzMode")).toInt();
     }
+    d.connState = connectionState(d.status);
     return d;
 }
 

@@ -40,6 +40,9 @@ bool channelMatches(unsigned int ability, unsigned int mask);
 extern const char* const kDeviceColumns;
 extern const char* const kChannelColumns;
 CDeviceBean readDevice(const Statement& st, bool withPassword);
+// The connection state a device status reads as: the online codes as they
+// are, 3 refused credentials, 5 no answer, 255 any other failure.
+int connectionState(int status);
 CChannelBean readChannel(const Statement& st);
 
 // What a use of one channel checks first: its name, type, capability bits and

@@ -85,14 +85,38 @@ int addressTaken(sqlite3* db, const CDeviceBean& device)
 }
 
 // How many devices of a class the site takes.
-long long maxDevicesOf(int devClass)
+long long maxDevicesOf(const svc::SiteSettings& site, int devClass)
 {
     switch (devClass) {
-    case DEVICE_TYPE_ENCODER: return 64;
+    case DEVICE_TYPE_ENCODER: return site.maxEncodingDevices;
     case DEVICE_TYPE_DECODER:
     case DEVICE_TYPE_ACCESS: return 32;
     default: return 64;
     }
+}
+
+// A GB28181 device is known by its device code and has no address.
+bool isGb28181(const CDeviceBean& d)
+{
+    return !d.deviceId.empty() || d.protocol == 2;
+}
+
+// 7 when another device already has the device code.
+int deviceIdTaken(sqlite3* db, const CDeviceBean& device)
+{
+    Statement st(db, "SELECT 1 FROM devices WHERE json_extract(extra, '$.deviceId') = ? "
+                     "AND id <> ? LIMIT 1");
+    st.bind(1, device.deviceId).bind(2, device.id);
+    if (st.next())
+        return SvcErr::NAME_EXISTS;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+// Whether a discoverable device takes these credentials.
+bool acceptsCredentials(const svc::SiteSettings& site, const CDeviceBean& d)
+{
+    const std::string& hash = site.discoveryPasswordHash;
+    return d.user == site.discoveryUser && !hash.empty() && svc::verifyPassword(hash, d.password);
 }
 
 // Nothing answers at the address with a device of that class.
@@ -164,6 +188,8 @@ int SvcDevices::DevGetElement(long long id, CDeviceBean& device)
 int SvcDevices::DevCheckExist(CDeviceBean& device)
 {
     return svc::core().store().read([&](sqlite3* db) -> int {
+        if (!device.deviceId.empty())
+            return deviceIdTaken(db, device);
         if (device.port != 0)
             return addressTaken(db, device);
         // Without a port (a device found by discovery): any device at the address.
@@ -184,10 +210,20 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     d.id = -1;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
-    if (!svc::validHostAddress(d.address) || d.port < 0 || d.port > 65535)
+    d.deviceId = trimmed(d.deviceId);
+    const bool gb = isGb28181(d);
+    if (gb) {
+        if (d.deviceId.empty())
+            return SvcErr::INVALID_PARAM;
+        d.protocol = 2;
+        d.address.clear(); // reached through the platform, never at an address
+    } else if (!svc::validHostAddress(d.address)) {
+        return SvcErr::INVALID_PARAM;
+    }
+    if (d.port < 0 || d.port > 65535)
         return SvcErr::INVALID_PARAM;
     if (d.name.empty())
-        d.name = d.address;
+        d.name = gb ? d.deviceId : d.address;
     if (d.name.size() > kMaxNameBytes || !svc::validShownName(d.name))
         return SvcErr::INVALID_PARAM;
     // Only a device that answers at the address is added: one found by
@@ -196,12 +232,14 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     // a wrong user name or password is refused as it would be.
     svc::SimDiscoverable sim;
     const svc::SiteSettings& site = svc::core().settings();
-    if (svc::discoverableAt(d.address, sim)) {
+    const bool found = gb ? svc::discoverableWithId(d.deviceId, sim)
+                          : svc::discoverableAt(d.address, sim);
+    if (gb && !found)
+        return refuseUnreachable(d);
+    if (found) {
         if (sim.devClass != d.devClass)
             return refuseUnreachable(d);
-        const std::string& hash = site.discoveryPasswordHash;
-        if (d.user != site.discoveryUser || hash.empty()
-            || !svc::verifyPassword(hash, d.password)) {
+        if (!acceptsCredentials(site, d)) {
             svcLog(3, "svc/devices", __LINE__,
                    QStringLiteral("Device %1 refused the credentials")
                        .arg(QString::fromStdString(d.address)));
@@ -232,14 +270,14 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     std::vector<CChannelBean> channels;
     long long boundChannels = 0;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        if (const int taken = addressTaken(db, d))
+        if (const int taken = gb ? deviceIdTaken(db, d) : addressTaken(db, d))
             return taken;
         {
             Statement count(db, "SELECT COUNT(*) FROM devices WHERE dev_class = ?");
             count.bind(1, d.devClass);
             if (!count.next())
                 return int(SvcErr::DB_OPERATION_FAILED);
-            if (count.int64(0) >= maxDevicesOf(d.devClass))
+            if (count.int64(0) >= maxDevicesOf(site, d.devClass))
                 return int(SvcErr::RANGE_EXCEEDED);
         }
         long long org = groupId;
@@ -286,6 +324,7 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     device.status = d.status;
     device.channelCount = d.channelCount;
     device.code = d.code;
+    device.connState = svc::connectionState(d.status);
     svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, d.id, 0, d.kind));
     svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
     if (boundElsewhere)
@@ -302,22 +341,39 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
     CDeviceBean d = device;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
+    d.deviceId = trimmed(d.deviceId);
+    const bool gb = !d.deviceId.empty();
+    if (gb)
+        d.address.clear();
     if (d.name.empty() || d.name.size() > kMaxNameBytes || !svc::validShownName(d.name)
-        || !svc::validHostAddress(d.address) || d.port < 0 || d.port > 65535)
+        || (!gb && !svc::validHostAddress(d.address)) || d.port < 0 || d.port > 65535)
         return SvcErr::INVALID_PARAM;
     QString password;
     if (const int err = svc::encryptSecret(QString::fromStdString(d.password), password))
         return err;
     int kind = 0;
     bool renamedChannel = false;
+    // A device on the simulated network tells whether it takes the account.
+    int newStatus = -1;
+    const svc::SiteSettings& site = svc::core().settings();
     const std::string actor = svc::sessionUserName();
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CDeviceBean old;
-        if (const int r = readDeviceRow(db, d.id, old, false))
+        if (const int r = readDeviceRow(db, d.id, old, true))
             return r;
-        if (const int taken = addressTaken(db, d))
+        if (const int taken = gb ? deviceIdTaken(db, d) : addressTaken(db, d))
             return taken;
         kind = old.kind;
+        svc::SimDiscoverable sim;
+        const bool answers = gb ? svc::discoverableWithId(d.deviceId, sim)
+                                : svc::discoverableAt(d.address, sim);
+        if (answers && (d.user != old.user || !d.password.empty())) {
+            CDeviceBean account = d;
+            if (account.password.empty())
+                account.password = old.password;
+            newStatus = acceptsCredentials(site, account) ? int(svc::kOnlineStatus)
+                                                          : int(SvcErr::WRONG_PASSWORD);
+        }
         // An empty password keeps the stored one: records handed out by lists
         // carry none.
         Statement up(db, d.password.empty()
@@ -330,6 +386,12 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         extra.address2 = d.address2;
         extra.addrType = d.addrType;
         extra.config = d.config;
+        extra.deviceId = d.deviceId;
+        extra.protocol = gb ? 2 : d.protocol;
+        extra.transport = d.transport;
+        extra.initTransport = d.initTransport;
+        extra.initGbTransport = d.initGbTransport;
+        extra.ptzMode = d.ptzMode;
         up.bind(1, d.name).bind(2, d.address).bind(3, d.port).bind(4, d.user);
         up.bind(5, svc::deviceExtra(extra));
         if (d.password.empty()) {
@@ -356,6 +418,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
     svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, d.id, 0, kind));
     if (renamedChannel)
         svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
+    if (newStatus >= 0)
+        svc::setDeviceStatus(d.id, newStatus);
     return 0;
 }
 

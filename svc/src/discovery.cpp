@@ -10,12 +10,15 @@
 #include "core/observer_list.h"
 #include "core/secrets.h"
 #include "discovery_hooks.h"
+#include "store/store.h"
 #include "svc_errors.h"
+#include "svc_types.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <set>
 
 namespace {
 
@@ -71,6 +74,8 @@ int probe(unsigned int low, unsigned int high)
     if (!core.started())
         return SvcErr::SYSTEM_FAILED;
     for (const svc::SimDiscoverable& d : core.family<Discovery>().snapshot()) {
+        if (d.address.empty())
+            continue; // a GB28181 device does not answer these probes
         const unsigned int ip = CCommonUtil::ToULongIp(d.address);
         if (ip < low || ip > high)
             continue;
@@ -125,7 +130,20 @@ bool svc::discoverableAt(const std::string& address, SimDiscoverable& out)
     Discovery& disc = core().family<Discovery>();
     std::lock_guard<std::mutex> lock(disc.mutex);
     for (const SimDiscoverable& d : disc.devices) {
-        if (d.address == address) {
+        if (!address.empty() && d.address == address) {
+            out = d;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool svc::discoverableWithId(const std::string& deviceId, SimDiscoverable& out)
+{
+    Discovery& disc = core().family<Discovery>();
+    std::lock_guard<std::mutex> lock(disc.mutex);
+    for (const SimDiscoverable& d : disc.devices) {
+        if (!deviceId.empty() && d.deviceId == deviceId) {
             out = d;
             return true;
         }
@@ -215,6 +233,92 @@ int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::s
         QStringLiteral("Device %1 moved to %2")
             .arg(QString::fromStdString(target->address), QString::fromStdString(address.address)));
     target->address = address.address;
+    return 0;
+}
+
+int SvcDiscovery::DevDiscovery(DevSearchCond cond, std::list<CDiscoveryBean>& found)
+{
+    found.clear();
+    if (const svc::ProbeHook hook = g_probeHook.load())
+        hook();
+    svc::Core& core = svc::core();
+    if (!core.started())
+        return SvcErr::SYSTEM_FAILED;
+    const bool ranged = !(cond.startIp == "0" && cond.endIp == "0");
+    unsigned int low = 0;
+    unsigned int high = 0xffffffffu;
+    if (ranged) {
+        if (!validIpv4(cond.startIp) || !validIpv4(cond.endIp))
+            return SvcErr::INVALID_PARAM;
+        low = CCommonUtil::ToULongIp(cond.startIp);
+        high = CCommonUtil::ToULongIp(cond.endIp);
+        if (low > high)
+            return SvcErr::INVALID_PARAM;
+    }
+    const auto inRange = [&](const std::string& address) {
+        const unsigned int ip = CCommonUtil::ToULongIp(address);
+        return ip != 0 && ip >= low && ip <= high;
+    };
+    for (const svc::SimDiscoverable& d : core.family<Discovery>().snapshot()) {
+        CDiscoveryBean b = answerOf(d);
+        b.devClass = d.devClass;
+        b.kind = d.type == "NVR"      ? DEV_SUB_NVR
+                 : d.type == "ADU"    ? DEV_SUB_ADU_KV
+                 : d.type == "ACCESS" ? DEV_SUB_ACCESS_TERMINAL
+                                      : DEV_SUB_IPC;
+        if (!d.deviceId.empty()) {
+            // Found by its device code on the platform, not at an address.
+            if (ranged)
+                continue;
+            b.address.clear();
+            b.identifier.clear();
+            b.deviceId = d.deviceId;
+            b.protocol = 2;
+        } else if (!inRange(d.address)) {
+            continue;
+        }
+        found.push_back(b);
+    }
+    // The further devices put on the site's network answer the private protocol.
+    for (const auto& net : core.settings().networkDevices()) {
+        if (!inRange(net.first))
+            continue;
+        CDiscoveryBean b;
+        b.address = net.first;
+        b.port = 8000;
+        b.devClass = net.second;
+        b.kind = net.second == DEVICE_TYPE_ACCESS    ? DEV_SUB_ACCESS_TERMINAL
+                 : net.second == DEVICE_TYPE_DECODER ? DEV_SUB_DECODER_BY_ADDRESS
+                                                     : DEV_SUB_IPC;
+        b.type = net.second == DEVICE_TYPE_ACCESS    ? "ACCESS"
+                 : net.second == DEVICE_TYPE_DECODER ? "ADU"
+                                                     : "IPC";
+        b.model = net.second == DEVICE_TYPE_ACCESS    ? "HN-AC2D"
+                  : net.second == DEVICE_TYPE_DECODER ? "HN-DEC4"
+                                                      : "HN-B4A";
+        b.protocol = 1;
+        found.push_back(b);
+    }
+    std::set<std::string> addresses;
+    std::set<std::string> codes;
+    const int rc = core.store().read([&](sqlite3* db) {
+        svc::Statement st(db, "SELECT address, json_extract(extra, '$.deviceId') FROM devices");
+        while (st.next()) {
+            addresses.insert(st.text(0));
+            codes.insert(st.text(1));
+        }
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc != 0) {
+        found.clear();
+        return rc;
+    }
+    for (CDiscoveryBean& b : found)
+        b.added = b.deviceId.empty() ? addresses.count(b.address) > 0 : codes.count(b.deviceId) > 0;
+    svcLog(2, "svc/discovery", __LINE__,
+           QStringLiteral("Search %1-%2 found %3 device(s)")
+               .arg(QString::fromStdString(cond.startIp), QString::fromStdString(cond.endIp))
+               .arg(found.size()));
     return 0;
 }
 

@@ -16,6 +16,8 @@ struct SimDiscoverable;
 // The discoverable device answering at this address now (devices can be
 // moved by DevOnvifModifyIpAddr); false when none.
 bool discoverableAt(const std::string& address, SimDiscoverable& out);
+// The discoverable GB28181 device with this device code; false when none.
+bool discoverableWithId(const std::string& deviceId, SimDiscoverable& out);
 
 using ProbeHook = void (*)();
 // nullptr removes the hook.

@@ -49,6 +49,8 @@ struct ClientRun
     // The data folder (empty: this run's own temporary one).
     QString dataDir;
 
+    // The command line (none by default).
+    QStringList arguments;
     QString dataPath() const { return dataDir.isEmpty() ? data.path() : dataDir; }
 
     void start(const QString& runtimeDir)
@@ -66,7 +68,7 @@ struct ClientRun
                    QString::fromLatin1(HalvernTest::adminPassword()));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program.isEmpty() ? clientPath() : program, QStringList());
+        process.start(program.isEmpty() ? clientPath() : program, arguments);
     }
 
     ~ClientRun()
@@ -178,6 +180,25 @@ private slots:
         QVERIFY2(line.contains(" L5 "), line.constData());
         // No login was tried.
         QVERIFY(!log.contains("Auto-login is false"));
+    }
+
+    // A wall-client page the client does not know: the usage, code 2, and
+    // the library is never started.
+    void unknownWallClientPageShowsTheUsage()
+    {
+        QTemporaryDir runtime;
+        ClientRun run;
+        run.arguments = QStringList{QStringLiteral("--wall-client"), QStringLiteral("walls")};
+        run.start(runtime.path());
+        QVERIFY(run.process.waitForStarted(10000));
+        QVERIFY(run.process.waitForFinished(60000));
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 2);
+        const QByteArray usage = run.process.readAllStandardOutput();
+        QVERIFY2(usage.contains("--wall-client") && usage.contains("devices|config"),
+                 usage.constData());
+        QVERIFY(!QFileInfo::exists(run.data.path() + QStringLiteral("/log/halvern.log"))
+                || !readLog(run.data.path()).contains("Auto-login"));
     }
 
     void secondStartEndsAtOnceWithoutTouchingTheLibrary()

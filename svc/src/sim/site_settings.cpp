@@ -352,6 +352,16 @@ std::vector<SimDiscoverable> makeDiscoverable(const SiteSettings& d)
         add(200 + i, 8000, 1, "ADU", "HN-ADU4", serialText("HDD", i), 4);
     for (int i = 1; i <= d.discoveryAccess; ++i)
         add(220 + i, 8000, 8, "ACCESS", "HN-AC2D", serialText("HDA", i), 2);
+    for (int i = 1; i <= d.discoveryGb28181; ++i) {
+        SimDiscoverable x;
+        x.port = 5060;
+        x.type = "IPC";
+        x.model = "HN-GB2A";
+        x.serial = serialText("HDG", i);
+        x.deviceId =
+            QStringLiteral("3402000000132%1").arg(i, 7, 10, QLatin1Char('0')).toStdString();
+        out.push_back(x);
+    }
     return out;
 }
 
@@ -386,6 +396,23 @@ int SiteSettings::networkDeviceClassAt(const std::string& address) const
     const int cls = s.value(QString::fromStdString(address)).toInt(&ok);
     s.endGroup();
     return ok && (cls == 0 || cls == 1 || cls == 8) ? cls : -1;
+}
+
+std::vector<std::pair<std::string, int>> SiteSettings::networkDevices() const
+{
+    std::vector<std::pair<std::string, int>> out;
+    if (filePath.isEmpty() || checkRegularFile(filePath, kMaxSettingsBytes) != FileCheck::Ok)
+        return out;
+    QSettings s(filePath, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Network"));
+    for (const QString& key : s.childKeys()) {
+        bool ok = false;
+        const int cls = s.value(key).toInt(&ok);
+        if (ok && (cls == 0 || cls == 1 || cls == 8))
+            out.emplace_back(key.toStdString(), cls);
+    }
+    s.endGroup();
+    return out;
 }
 
 int SiteSettings::siteDeviceClassAt(const std::string& address) const
@@ -549,6 +576,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                         d.alarmIntervalSeconds, 0, 86400);
     d.restartSeconds = boundedInt(s, QStringLiteral("RestartSeconds"), d.restartSeconds, 1, 600);
     d.maxChannels = boundedInt(s, QStringLiteral("MaxChannels"), d.maxChannels, 1, 100000);
+    d.maxEncodingDevices = boundedInt(s, QStringLiteral("MaxEncodingDevices"), d.maxEncodingDevices,
+                                      1, 100000);
     d.serverAlarmIntervalSeconds = boundedInt(s, QStringLiteral("ServerAlarmIntervalSeconds"),
                                               d.serverAlarmIntervalSeconds, 0, 86400);
     s.endGroup();
@@ -654,6 +683,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.discoveryRecorders = boundedInt(s, QStringLiteral("Recorders"), d.discoveryRecorders, 0, 19);
     d.discoveryDecoders = boundedInt(s, QStringLiteral("Decoders"), d.discoveryDecoders, 0, 19);
     d.discoveryAccess = boundedInt(s, QStringLiteral("AccessDevices"), d.discoveryAccess, 0, 19);
+    d.discoveryGb28181 = boundedInt(s, QStringLiteral("Gb28181Devices"), 0, 0, 99);
     const QString discoveryUser = s.value(QStringLiteral("User")).toString().trimmed();
     if (!discoveryUser.isEmpty())
         d.discoveryUser = discoveryUser.toStdString();

@@ -65,6 +65,8 @@ struct SimDiscoverable
     std::string model;
     std::string serial;
     int channelCount = 1;
+    // A GB28181 device answers with its device code and no address.
+    std::string deviceId;
 };
 
 // One stream of every simulated camera.
@@ -174,12 +176,15 @@ struct SiteSettings
     int restartSeconds = 5;
     // Channels the site binds at most; an add beyond it is announced (event 110).
     int maxChannels = 512;
+    // Encoding devices the site holds at most; an add beyond it is refused.
+    int maxEncodingDevices = 64;
 
     // Devices that answer discovery, and the credentials they all accept
     int discoveryCameras = 3;
     int discoveryRecorders = 1;
     int discoveryDecoders = 1;
     int discoveryAccess = 1;
+    int discoveryGb28181 = 0; // GB28181 cameras, found by device code
     std::string discoveryUser = "admin";
     std::string discoveryPasswordHash; // argon2id; never a clear password
     std::vector<SimDiscoverable> discoverable;
@@ -222,6 +227,8 @@ struct SiteSettings
     // file ("address=device class"); read at each call, so devices can be
     // put on the network while the library runs. -1 when none answers there.
     int networkDeviceClassAt(const std::string& address) const;
+    // Every device of the [Network] group: its address and device class.
+    std::vector<std::pair<std::string, int>> networkDevices() const;
     // The class of the site's own device at this address, -1 when none.
     int siteDeviceClassAt(const std::string& address) const;
 

@@ -709,6 +709,36 @@ CREATE TABLE IF NOT EXISTS acs_passages (
 CREATE INDEX IF NOT EXISTS acs_passages_by_time ON acs_passages(time);
 CREATE INDEX IF NOT EXISTS acs_passages_by_day ON acs_passages(person_type, day, person_id);
 )SQL"},
+    {28, R"SQL(
+-- Network keyboard numbers of cameras (channel or group camera ids), video
+-- walls and sequence resources. An entry goes with what it numbers.
+CREATE TABLE IF NOT EXISTS netkb_cameras (
+    keyboard_no INTEGER PRIMARY KEY,
+    camera_id INTEGER NOT NULL UNIQUE,
+    stream_type INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS netkb_walls (
+    keyboard_no INTEGER PRIMARY KEY,
+    wall_id INTEGER NOT NULL UNIQUE
+);
+CREATE TABLE IF NOT EXISTS netkb_seqres (
+    keyboard_no INTEGER PRIMARY KEY,
+    seq_id INTEGER NOT NULL UNIQUE
+);
+CREATE TRIGGER IF NOT EXISTS netkb_cameras_of_channel AFTER DELETE ON channels BEGIN
+    DELETE FROM netkb_cameras WHERE camera_id = OLD.id;
+END;
+-- Group cameras carry their device in the low 32 bits.
+CREATE TRIGGER IF NOT EXISTS netkb_cameras_of_device AFTER DELETE ON devices BEGIN
+    DELETE FROM netkb_cameras WHERE (camera_id & 4294967295) = (OLD.id & 4294967295);
+END;
+CREATE TRIGGER IF NOT EXISTS netkb_walls_of_wall AFTER DELETE ON video_walls BEGIN
+    DELETE FROM netkb_walls WHERE wall_id = OLD.id;
+END;
+CREATE TRIGGER IF NOT EXISTS netkb_seqres_of_patrol AFTER DELETE ON patrols BEGIN
+    DELETE FROM netkb_seqres WHERE seq_id = OLD.id;
+END;
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -779,6 +809,9 @@ const SchemaTable kSchemaTables[] = {
     {"acs_person_groups", 26},
     {"acs_blacklist", 26},
     {"acs_passages", 26},
+    {"netkb_cameras", 28},
+    {"netkb_walls", 28},
+    {"netkb_seqres", 28},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -11,6 +11,7 @@
 #include "device/dev_table_model.h"
 #include "device/dev_task_thread.h"
 #include "fake_clock.h"
+#include "keyboard/keyboard_widget.h"
 #include "library_events.h"
 #include "message_answerer.h"
 #include "pop_text.h"
@@ -28,6 +29,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -162,6 +164,16 @@ private slots:
         emit kinds->itemClicked(access);
         QCOMPARE(page.KindPages()->currentIndex(), 3);
         QCOMPARE(page.KindPages()->currentWidget(), page.AccessPage());
+        // "Network Keyboard" shows the keyboard page on its sequence tab.
+        const QList<QListWidgetItem*> keyboardRows = kinds->findItems("Network Keyboard",
+                                                                      Qt::MatchExactly);
+        if (!keyboardRows.isEmpty()) {
+            emit kinds->itemClicked(keyboardRows.first());
+            QCOMPARE(page.KindPages()->currentWidget(), page.KeyboardPage());
+            QCOMPARE(page.KindPages()->currentIndex(), 4);
+            QCOMPARE(page.KeyboardPage()->Tabs()->currentIndex(), 2);
+            emit kinds->itemClicked(access);
+        }
         // Moving the current row by keyboard changes no page.
         page.show();
         kinds->setFocus();

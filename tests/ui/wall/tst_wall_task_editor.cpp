@@ -213,6 +213,7 @@ private slots:
             ->SetCheckedItems({m_cam1, m_cam2}, TREE_NODE_CHANNEL);
         WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) {
             QCOMPARE(s->StreamCombo()->count(), 3);
+            QCOMPARE(s->StreamCombo()->currentText(), QString("Main"));
             QCOMPARE(s->StreamCombo()->currentData().toInt(), 0);
             s->StreamCombo()->setCurrentIndex(1);
             s->accept();

@@ -1,0 +1,125 @@
+#include "keyboard/keyboard_kind.h"
+
+#include "common/service.h"
+
+#include "service_manager.h"
+
+#include <QCoreApplication>
+
+namespace KeyboardLists {
+
+int MaxNumber(KeyboardKind kind)
+{
+    return kind == KeyboardKind::Camera ? SvcNetKB::kMaxCameraNo : SvcNetKB::kMaxOtherNo;
+}
+
+int Read(KeyboardKind kind, QList<NetKBRow>& rows)
+{
+    int rc = 0;
+    switch (kind) {
+    case KeyboardKind::Camera: {
+        std::list<CNetKBCameraInfo> list;
+        rc = netkb()->NetKBGetCamera(list);
+        for (const CNetKBCameraInfo& c : list)
+            rows.append({c.keyboardNo, c.cameraId, c.streamType});
+        break;
+    }
+    case KeyboardKind::Wall: {
+        std::list<CNetKBWallInfo> list;
+        rc = netkb()->NetKBGetWall(list);
+        for (const CNetKBWallInfo& w : list)
+            rows.append({w.keyboardNo, w.wallId, 0});
+        break;
+    }
+    case KeyboardKind::SeqRes: {
+        std::list<CNetKBSeqResInfo> list;
+        rc = netkb()->NetKBGetSeqRes(list);
+        for (const CNetKBSeqResInfo& s : list)
+            rows.append({s.keyboardNo, s.seqResId, 0});
+        break;
+    }
+    }
+    return rc;
+}
+
+int Modify(KeyboardKind kind, const NetKBRow& row)
+{
+    switch (kind) {
+    case KeyboardKind::Camera: {
+        CNetKBCameraInfo c;
+        c.keyboardNo = row.keyboardNo;
+        c.cameraId = row.objectId;
+        c.streamType = row.streamType;
+        return netkb()->NetKBModifyCamera(c);
+    }
+    case KeyboardKind::Wall: {
+        CNetKBWallInfo w;
+        w.keyboardNo = row.keyboardNo;
+        w.wallId = row.objectId;
+        return netkb()->NetKBModifyWall(w);
+    }
+    case KeyboardKind::SeqRes: break;
+    }
+    CNetKBSeqResInfo s;
+    s.keyboardNo = row.keyboardNo;
+    s.seqResId = row.objectId;
+    return netkb()->NetKBModifySeqRes(s);
+}
+
+int Remove(KeyboardKind kind, int keyboardNo)
+{
+    switch (kind) {
+    case KeyboardKind::Camera: return netkb()->NetKBRemoveCamera(keyboardNo);
+    case KeyboardKind::Wall: return netkb()->NetKBRemoveWall(keyboardNo);
+    case KeyboardKind::SeqRes: break;
+    }
+    return netkb()->NetKBRemoveSeqRes(keyboardNo);
+}
+
+int Add(KeyboardKind kind, std::list<long long>& ids)
+{
+    switch (kind) {
+    case KeyboardKind::Camera: return netkb()->NetKBSetCamera(ids);
+    case KeyboardKind::Wall: return netkb()->NetKBSetWall(ids);
+    case KeyboardKind::SeqRes: break;
+    }
+    return netkb()->NetKBSetSeqRes(ids);
+}
+
+QString NameOf(KeyboardKind kind, long long objectId)
+{
+    switch (kind) {
+    case KeyboardKind::Camera: {
+        // A group camera carries its group in the upper half: the device is
+        // found by the lower one.
+        CDeviceBean device;
+        svc()->DevGetElement(static_cast<long long>(static_cast<qint32>(objectId & 0xffffffffLL)),
+                             device);
+        return QString::fromStdString(device.name);
+    }
+    case KeyboardKind::Wall: {
+        CVideoWallInfo wall;
+        CDeviceBean device;
+        if (svc()->VideoWallGetWall(objectId, wall) == 0)
+            svc()->DevGetElement(wall.lDevId, device);
+        return QStringLiteral("%1-%2").arg(QString::fromStdString(device.name),
+                                           QString::fromStdString(wall.strName));
+    }
+    case KeyboardKind::SeqRes: break;
+    }
+    CPatrolBean patrol;
+    svc()->PatrolGetElement(objectId, patrol);
+    return QString::fromStdString(patrol.name);
+}
+
+QString StreamText(int streamType)
+{
+    switch (streamType) {
+    case 0: return QCoreApplication::translate("KeyboardLists", "Main Stream");
+    case 1: return QCoreApplication::translate("KeyboardLists", "Sub Stream");
+    case 2: return QCoreApplication::translate("KeyboardLists", "Third Stream");
+    default: return QString();
+    }
+}
+
+} // namespace KeyboardLists

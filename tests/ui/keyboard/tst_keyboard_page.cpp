@@ -1,0 +1,390 @@
+// The network keyboard page: numbering cameras, walls and sequence resources
+// through the pickers, renumbering through the number dialog, deleting the
+// checked rows, and the tables following the library.
+
+#include "keyboard/keyboard_number_cfg.h"
+#include "keyboard/keyboard_number_dlg.h"
+#include "keyboard/keyboard_pick_dlg.h"
+#include "keyboard/keyboard_widget.h"
+#include "page_said.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "svc_netkb.h"
+#include "test_env.h"
+#include "when_open.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/tableview_ex.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+using HalvernTest::PageSaid;
+using HalvernTest::WhenOpen;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+SvcNetKB* kb()
+{
+    return CServiceManager::GetInstance();
+}
+
+void clearNumbers()
+{
+    std::list<CNetKBCameraInfo> cams;
+    kb()->NetKBGetCamera(cams);
+    for (const CNetKBCameraInfo& c : cams)
+        kb()->NetKBRemoveCamera(c.keyboardNo);
+    std::list<CNetKBWallInfo> walls;
+    kb()->NetKBGetWall(walls);
+    for (const CNetKBWallInfo& w : walls)
+        kb()->NetKBRemoveWall(w.keyboardNo);
+}
+
+QStringList column(const KeyboardNumberCfg& page, int col)
+{
+    QStringList out;
+    KeyboardInfoModelEx* m = page.Model();
+    for (int row = 0; row < m->rowCount(); ++row)
+        out << m->index(row, col).data(ModelEx::TEXT_ROLE).toString();
+    return out;
+}
+
+int rowOfNumber(const KeyboardNumberCfg& page, int number)
+{
+    return column(page, KeyboardInfoModelEx::COL_NUMBER).indexOf(QString::number(number));
+}
+
+void check(KeyboardNumberCfg& page, int row)
+{
+    QAbstractItemModel* m = page.Model();
+    QVERIFY(m->setData(m->index(row, 0), Qt::Checked, Qt::CheckStateRole));
+}
+
+QPushButton* button(QWidget& page, const char* name)
+{
+    return page.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// Checks the first `count` items of the picker's kind and presses OK.
+void pickFirst(KeyboardPickDlg* dlg, int count)
+{
+    QList<TreeItem*> all;
+    dlg->Model()->GetAllItems(nullptr, all);
+    int checked = 0;
+    for (TreeItem* item : all) {
+        if (item->bean.kind != dlg->ItemKind() || checked == count)
+            continue;
+        const QModelIndex index = dlg->Model()->IndexOfItem(item);
+        dlg->Model()->setData(index, Qt::Checked, Qt::CheckStateRole);
+        ++checked;
+    }
+    QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+}
+
+} // namespace
+
+class KeyboardPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 5}});
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
+    void cleanupTestCase() { CServiceManager::DelInstance(); }
+    void init() { clearNumbers(); }
+
+    void pageOpensOnTheSequenceTab()
+    {
+        KeyboardWidget page;
+        QCOMPARE(page.Tabs()->count(), 3);
+        QCOMPARE(page.Tabs()->tabText(0), QString("Camera"));
+        QCOMPARE(page.Tabs()->currentIndex(), 2);
+        QCOMPARE(page.Table(1)->Kind(), KeyboardKind::Wall);
+        QCOMPARE(page.Table(0)->Model()->headerData(1, Qt::Horizontal).toString().trimmed(),
+                 QString("Keyboard No."));
+        QCOMPARE(page.Table(0)->Model()->columnCount(), 5);
+        QCOMPARE(page.Table(2)->Model()->columnCount(), 4);
+    }
+
+    void addNumbersCamerasAndDeleteRemovesTheChecked()
+    {
+        PageSaid said;
+        KeyboardCameraCfg page;
+        QCOMPARE(page.Model()->rowCount(), 0);
+
+        // OK with nothing checked says so and stays open.
+        {
+            WhenOpen<KeyboardPickDlg> act([](KeyboardPickDlg* dlg) {
+                QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+                QVERIFY(dlg->isVisible());
+                pickFirst(dlg, 3);
+            });
+            QTest::mouseClick(button(page, "oAddCameraInfo"), Qt::LeftButton);
+            QVERIFY(act.opened);
+        }
+        QCOMPARE(said.pops.first(), qMakePair(1, QString("Select a camera.")));
+        QCOMPARE(page.Model()->rowCount(), 3);
+        QStringList numbers = column(page, 1);
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{"1", "2", "3"}));
+        QCOMPARE(column(page, 3), (QStringList{"Main Stream", "Main Stream", "Main Stream"}));
+        QVERIFY(!column(page, 2).first().isEmpty());
+
+        // The numbered cameras are not offered again; the others are.
+        {
+            QList<qint64> offered;
+            WhenOpen<KeyboardPickDlg> act([&](KeyboardPickDlg* dlg) {
+                QList<TreeItem*> all;
+                dlg->Model()->GetAllItems(nullptr, all);
+                for (TreeItem* item : all)
+                    if (item->bean.kind == TREE_NODE_CHANNEL)
+                        offered << TreeIdToInt64(item->bean.id);
+                dlg->reject();
+            });
+            QTest::mouseClick(button(page, "oAddCameraInfo"), Qt::LeftButton);
+            QVERIFY(act.opened);
+            std::list<CNetKBCameraInfo> numbered;
+            kb()->NetKBGetCamera(numbered);
+            for (const CNetKBCameraInfo& c : numbered)
+                QVERIFY(!offered.contains(c.cameraId));
+            QVERIFY(!offered.isEmpty());
+        }
+
+        said.pops.clear();
+        QTest::mouseClick(button(page, "oDelCameraInfo"), Qt::LeftButton);
+        QCOMPARE(said.pops, (QList<QPair<int, QString>>{{0, "Please select one or more items."}}));
+
+        check(page, rowOfNumber(page, 2));
+        check(page, rowOfNumber(page, 3));
+        said.answer = 0; // No keeps everything
+        QTest::mouseClick(button(page, "oDelCameraInfo"), Qt::LeftButton);
+        QCOMPARE(said.questions, QStringList{"Are you sure you want to delete it?"});
+        QCOMPARE(page.Model()->rowCount(), 3);
+        said.answer = 1;
+        QTest::mouseClick(button(page, "oDelCameraInfo"), Qt::LeftButton);
+        QCOMPARE(column(page, 1), QStringList{"1"});
+        QVERIFY(page.Model()->GetCheckedIds().isEmpty());
+        std::list<CNetKBCameraInfo> stored;
+        kb()->NetKBGetCamera(stored);
+        QCOMPARE(int(stored.size()), 1);
+    }
+
+    void editDialogChecksTheNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("free number") << "40" << true << "" << 40;
+        QTest::newRow("own number") << "1" << true << "" << 1;
+        QTest::newRow("zero becomes one") << "0" << true << "" << 1;
+        QTest::newRow("held by another")
+            << "2" << false << "The keyboard number already exists. Please try again." << 1;
+        QTest::newRow("empty") << "" << false << "Please enter a keyboard number." << 1;
+    }
+
+    void editDialogChecksTheNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, said);
+        QFETCH(int, stored);
+        const QList<long long> cams = HalvernTest::onlineCameras(2);
+        std::list<long long> ids(cams.begin(), cams.end());
+        QCOMPARE(kb()->NetKBSetCamera(ids), 0);
+        PageSaid pops;
+        KeyboardCameraCfg page;
+        QCOMPARE(page.Model()->rowCount(), 2);
+        check(page, rowOfNumber(page, 1));
+        bool stayed = false;
+        WhenOpen<KeyboardNumberDlg> act([&](KeyboardNumberDlg* dlg) {
+            auto* edit = dlg->findChild<CustomEdit*>("keyboardCode");
+            QCOMPARE(edit->text(), QString("1"));
+            edit->setText(typed);
+            QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+            stayed = dlg->isVisible();
+            if (stayed)
+                dlg->reject();
+        });
+        emit page.View()->sigDevEdit();
+        QVERIFY(act.opened);
+        QCOMPARE(stayed, !accepted);
+        QCOMPARE(pops.last(), said);
+        std::list<CNetKBCameraInfo> back;
+        kb()->NetKBGetCamera(back);
+        QCOMPARE(back.front().cameraId == cams[0] ? back.front().keyboardNo
+                                                  : back.back().keyboardNo,
+                 stored);
+        QVERIFY(rowOfNumber(page, stored) >= 0);
+        QVERIFY(page.Model()->GetCheckedIds().isEmpty());
+    }
+
+    void editNeedsOneCheckedRowAndARefusalReloads()
+    {
+        const QList<long long> cams = HalvernTest::onlineCameras(2);
+        std::list<long long> ids(cams.begin(), cams.end());
+        QCOMPARE(kb()->NetKBSetCamera(ids), 0);
+        PageSaid said;
+        KeyboardCameraCfg page;
+        emit page.View()->sigDevEdit();
+        QCOMPARE(said.pops, (QList<QPair<int, QString>>{{1, "Please select an item."}}));
+
+        // Another entry takes the number while the dialog is open: the library
+        // refuses, the page says why and shows what is stored.
+        check(page, rowOfNumber(page, 1));
+        WhenOpen<KeyboardNumberDlg> act([&](KeyboardNumberDlg* dlg) {
+            CNetKBCameraInfo other;
+            other.cameraId = cams[1];
+            other.keyboardNo = 50;
+            QCOMPARE(kb()->NetKBModifyCamera(other), 0);
+            dlg->findChild<CustomEdit*>("keyboardCode")->setText("50");
+            dlg->findChild<QComboBox*>("cbxStreamType")->setCurrentIndex(0);
+            QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        emit page.View()->sigDevEdit();
+        QVERIFY(act.opened);
+        QCOMPARE(said.pops.size(), 2);
+        QCOMPARE(said.pops.last().first, 0);
+        QVERIFY(!said.pops.last().second.isEmpty());
+        QStringList numbers = column(page, 1);
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{"1", "50"}));
+    }
+
+    void numbersSortAsNumbersAndTheFilterHidesRows()
+    {
+        const QList<long long> cams = HalvernTest::onlineCameras(2);
+        std::list<long long> ids(cams.begin(), cams.end());
+        QCOMPARE(kb()->NetKBSetCamera(ids), 0);
+        CNetKBCameraInfo c;
+        c.cameraId = cams[0];
+        c.keyboardNo = 10;
+        QCOMPARE(kb()->NetKBModifyCamera(c), 0);
+        c.cameraId = cams[1];
+        c.keyboardNo = 9;
+        QCOMPARE(kb()->NetKBModifyCamera(c), 0);
+        KeyboardCameraCfg page;
+        page.Model()->sort(1, Qt::AscendingOrder);
+        QCOMPARE(column(page, 1), (QStringList{"9", "10"}));
+        page.Model()->sort(1, Qt::DescendingOrder);
+        QCOMPARE(column(page, 1), (QStringList{"10", "9"}));
+
+        // The check-all box checks the visible rows only.
+        page.onFilter("no such name");
+        QVERIFY(page.View()->isRowHidden(0) && page.View()->isRowHidden(1));
+        page.onFilter(QString());
+        page.Model()->ToggleCheckAll();
+        QCOMPARE(page.Model()->GetCheckedIds().size(), 2);
+        page.Model()->ToggleCheckAll();
+        QVERIFY(page.Model()->GetCheckedIds().isEmpty());
+    }
+
+    void tablesFollowTheirOwnEvents()
+    {
+        KeyboardCameraCfg cameras;
+        KeyboardWallCfg walls;
+        QSignalSpy wallResets(walls.Model(), &QAbstractItemModel::modelReset);
+        const QList<long long> cams = HalvernTest::onlineCameras(1);
+        std::list<long long> ids(cams.begin(), cams.end());
+        QCOMPARE(kb()->NetKBSetCamera(ids), 0);
+        QTRY_COMPARE(cameras.Model()->rowCount(), 1);
+        QTest::qWait(50);
+        QCOMPARE(wallResets.count(), 0);
+
+        std::list<CVideoWallInfo> list;
+        lib()->VideoWallGetList(list);
+        QVERIFY(!list.empty());
+        std::list<long long> wallIds{list.front().lWallId};
+        QCOMPARE(kb()->NetKBSetWall(wallIds), 0);
+        QTRY_COMPARE(walls.Model()->rowCount(), 1);
+        CVideoWallInfo wall;
+        QCOMPARE(lib()->VideoWallGetWall(list.front().lWallId, wall), 0);
+        CDeviceBean device;
+        lib()->DevGetElement(wall.lDevId, device);
+        QCOMPARE(column(walls, 2),
+                 QStringList{QString::fromStdString(device.name + "-" + wall.strName)});
+    }
+
+    void wallPickerNumbersWallsAndForgetsTheChecks()
+    {
+        PageSaid said;
+        KeyboardWallCfg page;
+        WhenOpen<KeyboardPickDlg> act([](KeyboardPickDlg* dlg) {
+            QCOMPARE(dlg->View()->objectName(), QString("WallTree"));
+            pickFirst(dlg, 1);
+        });
+        QTest::mouseClick(button(page, "btn_AddWallInfo"), Qt::LeftButton);
+        QVERIFY(act.opened);
+        QCOMPARE(page.Model()->rowCount(), 1);
+        QCOMPARE(column(page, 1), QStringList{"1"});
+        QVERIFY(said.pops.isEmpty());
+    }
+
+    // Devices are told apart by id: two cameras of same-named devices are both
+    // offered.
+    void cameraPickerListsSameNamedDevices()
+    {
+        const QList<long long> cams = HalvernTest::onlineCameras(2);
+        QCOMPARE(cams.size(), 2);
+        QList<CDeviceBean> renamed;
+        for (long long cam : cams) {
+            CDeviceBean d;
+            QCOMPARE(lib()->DevGetElement(SvcDeviceOfChannel(cam), d), 0);
+            renamed << d;
+            d.name = "Gate";
+            QCOMPARE(lib()->DevModifyElement(d), 0);
+        }
+        QList<qint64> offered;
+        {
+            KeyboardPickDlg dlg(KeyboardKind::Camera, nullptr);
+            QList<TreeItem*> all;
+            dlg.Model()->GetAllItems(nullptr, all);
+            for (TreeItem* item : all)
+                if (item->bean.kind == TREE_NODE_CHANNEL)
+                    offered << TreeIdToInt64(item->bean.id);
+        }
+        for (CDeviceBean& d : renamed)
+            QCOMPARE(lib()->DevModifyElement(d), 0);
+        QVERIFY(offered.contains(cams[0]));
+        QVERIFY(offered.contains(cams[1]));
+    }
+
+    void sequencePickerOffersUnnumberedSequences()
+    {
+        CPatrolBean patrol;
+        patrol.name = "Lobby tour";
+        CPatrolRes item;
+        item.chnId = HalvernTest::onlineCameras(1).first();
+        patrol.resList.push_back(item);
+        QCOMPARE(lib()->PatrolAddElement(patrol), 0);
+        PageSaid said;
+        KeyboardSeqResCfg page;
+        WhenOpen<KeyboardPickDlg> act([](KeyboardPickDlg* dlg) { pickFirst(dlg, 1); });
+        QTest::mouseClick(button(page, "btn_AddSeqSourceInfo"), Qt::LeftButton);
+        QVERIFY(act.opened);
+        QTRY_COMPARE(column(page, 2).contains("Lobby tour"), true);
+
+        // Deleting the sequence takes its number; the table follows event 62.
+        std::list<CBatchTaskResult> gone(1);
+        gone.front().lId = patrol.id;
+        QCOMPARE(lib()->PatrolDelElements(gone), 0);
+        QTRY_COMPARE(column(page, 2).contains("Lobby tour"), false);
+    }
+};
+
+HALVERN_TEST_MAIN(KeyboardPageTest)
+#include "tst_keyboard_page.moc"
