@@ -62,6 +62,14 @@ ServiceEvent ServiceEvent::FromLibrary(const CEventBean& event)
             copy.ids = *libs;
         copy.p1 = 0;
         break;
+    case SvcEvent::WALL_SCENES:
+    case SvcEvent::WALL_WINDOWS:
+    case SvcEvent::WALL_LEDS:
+        if (const auto* changes = payloadAt<std::list<CVideoWallChange>>(event.p1))
+            for (const CVideoWallChange& c : *changes)
+                copy.wallChanges.append(c);
+        copy.p1 = 0;
+        break;
     case SvcEvent::VEHICLE_RECORD:
         if (const auto* record = payloadAt<CVehicleRecordLogInfo>(event.p2))
             copy.vehicleRecord = *record;

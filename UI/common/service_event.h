@@ -5,6 +5,7 @@
 #include "svc_beans_face.h"
 #include "svc_beans_task.h"
 #include "svc_beans_vehicle.h"
+#include "svc_beans_wall.h"
 
 #include <QList>
 #include <QString>
@@ -44,4 +45,5 @@ public:
     QString path;                                         // 69: the local recording
     std::optional<CFaceRecordLogInfo> faceRecord;         // 86, 97 (receiver-owned)
     std::optional<CVehicleRecordLogInfo> vehicleRecord;   // 99
+    QList<CVideoWallChange> wallChanges;                  // 46, 48, 49 (p1)
 };

@@ -58,6 +58,7 @@
 #include "views/view_config_form.h"
 #include "wall/wall_config_form.h"
 #include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -375,9 +376,8 @@ PageForm* Frame::createPage(int page)
                 Qt::UniqueConnection);
         return passenger;
     }
-    // The "Operation" tab keeps a plain page until the wall canvas is there.
     if (page == TAB_PAGE_WALL)
-        return new WallForm(new PlainPageForm(page));
+        return new WallForm(new WallOperateForm);
     if (page == TAB_PAGE_WALL_CONFIG)
         return new WallConfigForm;
     if (page == TAB_PAGE_ACCESS_CTRL)

@@ -47,9 +47,9 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     cbxLayout->setObjectName(QStringLiteral("cbxLayout"));
     cbxLayout->setView(new QListView(cbxLayout));
     cbxLayout->addItem(tr("1 Pane"), 0);
-    cbxLayout->addItem(tr("4 Panes"), 1);
-    cbxLayout->addItem(tr("9 Panes"), 2);
-    cbxLayout->addItem(tr("16 Panes"), 3);
+    cbxLayout->addItem(tr("4 Panes"), 3);
+    cbxLayout->addItem(tr("9 Panes"), 11);
+    cbxLayout->addItem(tr("16 Panes"), 15);
     wndRow->addWidget(btnSplitJoint);
     wndRow->addWidget(btnSortByPos);
     wndRow->addWidget(new QLabel(tr("Window Split"), wndPage));

@@ -262,3 +262,89 @@ public:
     std::list<CVideoWallLEDBean> listLed;
     std::list<CVideoWallSceneWndBean> listWnd;
 };
+
+// The text settings of a virtual LED, as one block.
+class CVideoWallFontInfo
+{
+public:
+    int nFontFamily = 0; // 0 .. 3
+    int nFontSize = 7;   // 0 .. 6 fixed sizes, 7 automatic, else pixels
+    int nCustomFontSize = 0;
+    int nFontColor = 0xFFFFFF;
+    int nLetterSpacing = 10; // 0 .. 9 fractions of the font size, 10 automatic
+    int nAutoLetterSpacing = 0;
+    int nAlignH = 1;
+    int nAlignV = 1;
+    int nMoveMode = 0; // 0 static, 1 .. 4 scrolling directions
+    int nMoveSpeed = 5;
+};
+
+// A request to decode a live channel in a pane.
+class CVideoWallLiveParam
+{
+public:
+    long long lWallId = -1;
+    int nWndId = 0;
+    int nSubWndId = 0;
+    long long lChnId = 0;
+    int nStream = 0; // 0 main, 1 sub, 2 third
+    std::string strText1;
+    std::string strText2;
+    std::string strText3;
+    int nTaskNo = -1;  // filled by the library
+    int nPlayType = 2; // 2 live, 11 alarm live, 12 signal source
+    int nChnType = 0;
+};
+
+// A request to play a recording in a pane, from nStartTime to nEndTime
+// (device time, seconds).
+class CVideoWallPlaybackParam
+{
+public:
+    long long lWallId = -1;
+    int nWndId = 0;
+    int nSubWndId = 0;
+    long long lChnId = 0;
+    long long nStartTime = 0;
+    long long nEndTime = 0;
+    int nPlayType = 21;
+    int nRecordSrc = 0;
+    int nTaskNo = -1; // filled by the library
+};
+
+// What one pane decodes, as the window information dialog shows it.
+class CVideoWallWndDeCodeInfo
+{
+public:
+    int nWndId = -1;
+    int nSplitId = -1;
+    int nTaskId = 0;
+    int nSrcPort = 0;
+    std::string strEncodeDev;
+    std::string strStreamSrc;
+    std::string strEncodeChn;
+    std::string strDecodeDev;
+    std::string strAudio;
+    std::string strVideo;
+    std::string strStreamType;
+    int nFrameRate = 0;
+    int nWidth = -1;
+    int nHeight = -1;
+    // 0 no stream, 1 established, 2 establishing, 3 reestablishing,
+    // 4 failed, 5 the decoder's capacity is exceeded.
+    int nStreamStatus = 0;
+    float fPacketLossRate = 0.0f;
+    std::string strProtocol;
+    int nDstPort = 0;
+};
+
+// One pane's audio output as the library lists the assignments.
+class CVideoWallAudioOut
+{
+public:
+    virtual ~CVideoWallAudioOut() = default;
+    long long lWallId = -1;
+    int nWndId = 0;
+    int nSubWndId = 0;
+    CAudioOutInfo audio;
+};

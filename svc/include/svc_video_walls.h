@@ -85,4 +85,36 @@ public:
     int AlarmModifyTask(CVideoWallScene& task);
     // One answer per item (lId the task id): 0 or NOT_FOUND.
     int AlarmDelTask(std::list<CBatchTaskResult>& items);
+
+    // Windows, panes and LEDs of a wall's current scene. Writes need right 8
+    // (video wall) and refuse what the wall's decoder cannot do:
+    // RANGE_EXCEEDED past nMaxWnd panes or nMaxLed LEDs, INVALID_PARAM for a
+    // window below the decoder's smallest size, outside the wall, or over
+    // another window (or LED) where the decoder allows no overlap;
+    // NOT_FOUND for an unknown wall, window or LED. Window changes post 48,
+    // pane changes 46, LED changes 49.
+    int VideoWallGetSceneWnd(long long wallId, int wndId, CVideoWallSceneWndBean& window);
+    // Fills window.nWndId (and nWndNo when 0 or less).
+    int VideoWallAddSceneWnd(long long wallId, CVideoWallSceneWndInfo& window);
+    // Moves, resizes or renumbers a window; its panes stay.
+    int VideoWallEditSceneWnd(long long wallId, CVideoWallSceneWndInfo& window);
+    int VideoWallSetLayer(long long wallId, int wndId, int layer);
+    // A new split of a window; panes past the new count stop.
+    int VideoWallSetLayout(long long wallId, int wndId, int layout);
+    int VideoWallSetLocked(long long wallId, int wndId, int locked);
+    // Decodes a live channel in a pane; needs right 0 (live view) and the
+    // channel's live right (bit 0 of its rights) besides right 8.
+    int VideoWallRealPlay(CVideoWallLiveParam& param);
+    // The same for an alarm: the pane's play type becomes 11 and
+    // param.nTaskNo the task number.
+    int VideoWallStartLive(CVideoWallLiveParam& param);
+    int VideoWallStopPlay(long long wallId, int wndId, int subWnd);
+    // Stops an alarm live only while the pane still plays that task.
+    int VideoWallStopLinkLive(long long wallId, int wndId, int subWnd, int taskNo);
+    int VideoWallGetWndDecodeInfo(long long wallId, int wndId, int subWnd,
+                                  CVideoWallWndDeCodeInfo& info);
+    // Fills led.lLedId.
+    int VideoWallAddLED(long long wallId, CVideoWallLEDBean& led);
+    int VideoWallEditLED(long long wallId, CVideoWallLEDBean& led);
+    int VideoWallLEDSetEnable(long long wallId, long long ledId, int enable);
 };

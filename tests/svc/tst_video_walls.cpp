@@ -40,7 +40,7 @@ CVideoWallScene task(const std::string& name, long long wallId, QList<long long>
     CVideoWallSceneWndBean w;
     w.nWndId = -1;
     w.nWndNo = 1;
-    w.nLayout = 1;
+    w.nLayout = 3; // four panes
     w.rcPos = QRect(QPoint(0, 0), QPoint(20159, 10079));
     for (int i = 0; i < channels.size(); ++i) {
         CVideoWallSceneSubWndInfo p;
@@ -164,7 +164,7 @@ void VideoWallsTest::refusals_data()
     QTest::newRow("name of 65") << QString(65, 'n') << 0 << 1 << 0 << 2;
     QTest::newRow("name taken on the wall") << "Entrance 2" << 0 << 1 << 0 << 7;
     QTest::newRow("no such wall") << "Lost" << 1 << 1 << 0 << 2;
-    QTest::newRow("layout out of range") << "Odd" << 0 << 9 << 0 << 2;
+    QTest::newRow("layout out of range") << "Odd" << 0 << 21 << 0 << 2;
     QTest::newRow("pane beyond the layout") << "Odd" << 0 << 0 << 1 << 2;
 }
 

@@ -400,9 +400,10 @@ void WallConfigTest::sceneWindowsOpenAndClose()
     QCOMPARE(mgr()->VideoWallGetSceneWndList(m_kvWall, after), 0);
     QCOMPARE(after.back().rcPos, splice.front().rcPos);
 
-    // A window beyond the wall's 3 x 2 screens is refused, nothing added.
+    // A window beyond the wall's 3 x 2 screens (its right edge past the
+    // extent, which an edge may reach) is refused, nothing added.
     std::list<CVideoWallSceneWndInfo> outside(1);
-    outside.front().rcPos = QRect(QPoint(20160, 0), QPoint(30240, 10079));
+    outside.front().rcPos = QRect(QPoint(20160, 0), QPoint(30241, 10079));
     QCOMPARE(mgr()->VideoWallAddSceneWnds(m_kvWall, outside), int(SvcErr::INVALID_PARAM));
 
     auto del = items({1, 2, 99});

@@ -1,6 +1,7 @@
 // Pictures of the "Screen Control" page (the KV wall's screens beside the
-// power control of its screens), of the wall dialog editing the KV wall and
-// of the LED wall information dialog, in
+// power control of its screens), of the wall dialog editing the KV wall, of
+// the LED wall information dialog and of the operation page with the KV wall
+// split 2 x 2 and playing, in
 // the White and in the Black skin, the skin applied the way the client
 // applies it. The pictures go to HALVERN_SCREENSHOT_DIR when it is set
 // (scripts/screenshot.sh sets it and runs this under a virtual display), else
@@ -11,11 +12,17 @@
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_area.h"
 #include "wall/wall_config_dlg.h"
 #include "wall/wall_config_form.h"
+#include "wall/wall_form.h"
 #include "wall/wall_info.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_scene.h"
 #include "widgets/line_edit_ex.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -42,7 +49,7 @@ private slots:
     {
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
-        HalvernTest::writeSite({{"VideoWalls", 3}});
+        HalvernTest::writeSite({{"VideoWalls", 3}, {"Cameras", 4}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
@@ -84,6 +91,29 @@ private slots:
             led.nLedHeight = 1080;
             WallInfo dlg(led, cap);
             save(dlg, QStringLiteral("wall_info_%1.png").arg(name));
+        }
+        {
+            auto* operate = new WallOperateForm;
+            WallForm page(operate);
+            page.resize(1280, 800);
+            page.RefreshPage();
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            operate->WallButton(kvWall.lWallId)->TextButton()->click();
+            WallScene* canvas = operate->Area()->GetCurWall();
+            QVERIFY(canvas);
+            canvas->SplitByLayout(3);
+            QCOMPARE(canvas->Windows().size(), 4);
+            const QList<long long> cameras = HalvernTest::onlineCameras(4);
+            for (int i = 0; i < canvas->Windows().size() && i < cameras.size(); ++i) {
+                CVideoWallLiveParam p;
+                p.lWallId = kvWall.lWallId;
+                p.nWndId = canvas->Windows().at(i)->WndId();
+                p.lChnId = cameras.at(i);
+                QCOMPARE(svc()->VideoWallRealPlay(p), 0);
+            }
+            QTRY_VERIFY(operate->Area()->GetCurWall()->Windows().first()->Pane(0)->Channel() > 0);
+            save(page, QStringLiteral("wall_operate_%1.png").arg(name));
         }
     }
 

@@ -1,0 +1,128 @@
+#include "wall/wall_area.h"
+
+#include "wall/wall_scene.h"
+
+#include "service_manager.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+WallArea::WallArea(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WallArea"));
+    resize(400, 300);
+    auto* box = new QVBoxLayout(this);
+    box->setObjectName(QStringLiteral("verticalLayout"));
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("WalltabWidget"));
+    box->addWidget(m_tabs);
+    if (QTabBar* bar = m_tabs->findChild<QTabBar*>())
+        bar->hide();
+}
+
+WallArea::~WallArea()
+{
+    Clear();
+}
+
+QString WallArea::WallLabel(const CVideoWallInfo& wall)
+{
+    const QString name = QString::fromStdString(wall.strName);
+    return wall.nWallNo != 0 ? QStringLiteral("NO.%1 %2").arg(wall.nWallNo).arg(name) : name;
+}
+
+void WallArea::LoadWall(WallScene* canvas, const CVideoWallInfo& wall)
+{
+    CVideoWallInfo copy = wall;
+    CADUCapability cap;
+    CServiceManager::GetInstance()->VideoWallGetCap(copy, cap);
+    canvas->SetWall(copy, cap);
+    canvas->RefreshScene();
+}
+
+WallScene* WallArea::AddWall(const CVideoWallInfo& wall, bool follow)
+{
+    auto* canvas = new WallScene(follow, nullptr);
+    canvas->nWorkMode = nWorkMode;
+    connect(canvas, &WallScene::select_changed, this, &WallArea::select_changed);
+    connect(canvas, &WallScene::sel_chn, this, &WallArea::sel_chn);
+    m_tabs->addTab(canvas, WallLabel(wall));
+    LoadWall(canvas, wall);
+    return canvas;
+}
+
+void WallArea::RemoveWall(WALL_ID wallId)
+{
+    for (int i = m_tabs->count() - 1; i >= 0; --i) {
+        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
+        if (canvas && canvas->Wall().lWallId == wallId) {
+            m_tabs->removeTab(i);
+            delete canvas;
+            return;
+        }
+    }
+}
+
+void WallArea::UpdateWall(const CVideoWallInfo& wall)
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
+        if (canvas && canvas->Wall().lWallId == wall.lWallId) {
+            LoadWall(canvas, wall);
+            m_tabs->setTabText(i, WallLabel(wall));
+            return;
+        }
+    }
+}
+
+void WallArea::SelectWall(const CVideoWallInfo& wall)
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
+        if (canvas && canvas->Wall().lWallId == wall.lWallId)
+            m_tabs->setCurrentIndex(i);
+    }
+}
+
+void WallArea::Clear()
+{
+    for (int i = m_tabs->count() - 1; i >= 0; --i) {
+        QWidget* page = m_tabs->widget(i);
+        m_tabs->removeTab(i);
+        delete page;
+    }
+    m_tabs->clear();
+}
+
+int WallArea::WallCount() const
+{
+    return m_tabs->count();
+}
+
+WallScene* WallArea::GetCurWall() const
+{
+    return qobject_cast<WallScene*>(m_tabs->currentWidget());
+}
+
+WallScene* WallArea::GetWall(WALL_ID wallId) const
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
+        if (canvas && canvas->Wall().lWallId == wallId)
+            return canvas;
+    }
+    return nullptr;
+}
+
+void WallArea::OnServiceEvent(const ServiceEvent& event)
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i)))
+            canvas->OnServiceEvent(event);
+}
+
+#include "moc_wall_area.cpp"

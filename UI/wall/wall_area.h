@@ -1,0 +1,53 @@
+#pragma once
+
+// The wall tabs of the operation page: one canvas per video wall, the tab bar
+// hidden (the wall buttons switch walls). Finds walls by id, relays the
+// canvases' signals and hands the library's wall events to every canvas,
+// which re-reads only what belongs to its wall.
+
+#include "svc_beans_wall.h"
+#include "svc_types.h"
+
+#include <QWidget>
+
+class QTabWidget;
+class ServiceEvent;
+class WallScene;
+
+class WallArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WallArea(QWidget* parent = nullptr);
+    ~WallArea() override;
+
+    // The mode every canvas added from now on gets (1 live operation).
+    int nWorkMode = 0;
+
+    // A new tab with its canvas; with follow the canvas reads the wall's
+    // current scene from the library and reloads it after changes.
+    WallScene* AddWall(const CVideoWallInfo& wall, bool follow);
+    void RemoveWall(WALL_ID wallId);
+    void UpdateWall(const CVideoWallInfo& wall);
+    void SelectWall(const CVideoWallInfo& wall);
+    void Clear();
+    int WallCount() const;
+    WallScene* GetCurWall() const;
+    WallScene* GetWall(WALL_ID wallId) const;
+    QTabWidget* Tabs() const { return m_tabs; }
+
+    // "NO.%1 %2", or the name alone for a wall without a number.
+    static QString WallLabel(const CVideoWallInfo& wall);
+
+    void OnServiceEvent(const ServiceEvent& event);
+
+signals:
+    void select_changed();
+    void sel_chn(CHN_ID channel);
+    void refreshctrlpanel(WALL_ID wallId);
+
+private:
+    void LoadWall(WallScene* canvas, const CVideoWallInfo& wall);
+
+    QTabWidget* m_tabs = nullptr;
+};

@@ -1,0 +1,367 @@
+#include "wall/wall_operate_form.h"
+
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
+#include "trees/device_panel.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_area.h"
+#include "wall/wall_config_dlg.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_custom_menu.h"
+#include "wall/wall_scene.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_menu.h"
+
+#include "service_manager.h"
+#include "svc_codes.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+WallOperateForm::WallOperateForm(QWidget* parent)
+    : PageForm(parent)
+{
+    setObjectName(QStringLiteral("WallOperateForm"));
+    resize(909, 545);
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("OperPanel"));
+    m_splitter->setFrameShape(QFrame::StyledPanel);
+    m_splitter->setFrameShadow(QFrame::Plain);
+    m_splitter->setLineWidth(0);
+    m_splitter->setOpaqueResize(true);
+    m_splitter->setHandleWidth(1);
+    outer->addWidget(m_splitter);
+
+    m_leftPanel = new QFrame(m_splitter);
+    m_leftPanel->setObjectName(QStringLiteral("PanelBackgroudWall"));
+    auto* leftBox = new QHBoxLayout(m_leftPanel);
+    leftBox->setSpacing(0);
+    leftBox->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget(m_leftPanel);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    oGroup = new DevicePanel(m_stack);
+    oGroup->setObjectName(QStringLiteral("oGroup"));
+    // Ticked channels are dragged onto a pane as one batch.
+    oGroup->InitPanel(true, true, false, true);
+    m_stack->addWidget(oGroup);
+    leftBox->addWidget(m_stack);
+
+    auto* right = new QFrame(m_splitter);
+    right->setObjectName(QStringLiteral("frameWallVideo"));
+    auto* rightBox = new QVBoxLayout(right);
+    rightBox->setSpacing(0);
+    rightBox->setContentsMargins(0, 0, 0, 0);
+
+    m_addWallPanel = new QFrame(right);
+    m_addWallPanel->setObjectName(QStringLiteral("AddWallPanel"));
+    auto* addGrid = new QGridLayout(m_addWallPanel);
+    addGrid->setHorizontalSpacing(40);
+    addGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
+    addGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
+    btnAddWall = new CustomMainBtn(m_addWallPanel);
+    btnAddWall->setObjectName(QStringLiteral("btnAddWallADU"));
+    btnAddWall->setIconSize(QSize(24, 24));
+    btnAddWall->setText(QStringLiteral(" ") + tr("Video Wall"));
+    addGrid->addWidget(btnAddWall, 1, 1);
+    addGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    addGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+    rightBox->addWidget(m_addWallPanel);
+
+    m_operatePanel = new QFrame(right);
+    m_operatePanel->setObjectName(QStringLiteral("FrameWallOperate"));
+    auto* opBox = new QVBoxLayout(m_operatePanel);
+    opBox->setSpacing(0);
+    opBox->setContentsMargins(0, 0, 0, 0);
+    oMenuPanel = new WallCustomMenu(m_operatePanel);
+    oMenuPanel->setObjectName(QStringLiteral("oMenuPanel"));
+    oMenuPanel->setStyleSheet(QString());
+    opBox->addWidget(oMenuPanel);
+    oVideoWallPanel = new QWidget(m_operatePanel);
+    oVideoWallPanel->setObjectName(QStringLiteral("oVideoWallPanel"));
+    oVideoWallPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* wallBox = new QVBoxLayout(oVideoWallPanel);
+    wallBox->setSpacing(0);
+    wallBox->setContentsMargins(0, 0, 0, 0);
+    oWallArea = new WallArea(oVideoWallPanel);
+    oWallArea->setObjectName(QStringLiteral("oWallArea"));
+    oWallArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    oWallArea->nWorkMode = 1;
+    wallBox->addWidget(oWallArea, 1);
+    oCtrlPanel = new WallCtrlPanel(oVideoWallPanel);
+    oCtrlPanel->setObjectName(QStringLiteral("oCtrlPanel"));
+    oCtrlPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    wallBox->addWidget(oCtrlPanel);
+    opBox->addWidget(oVideoWallPanel);
+    rightBox->addWidget(m_operatePanel);
+
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+
+    m_addMenu = new CustomMenu(this);
+    QAction* kv = m_addMenu->addAction(tr("Add KV Video Wall"));
+    QAction* card = m_addMenu->addAction(tr("Add Decoding Card Video Wall"));
+    connect(kv, &QAction::triggered, this, &WallOperateForm::OnAddWallKV);
+    connect(card, &QAction::triggered, this, &WallOperateForm::OnAddWallCard);
+    btnAddWall->setMenu(m_addMenu);
+
+    connect(oMenuPanel, &WallCustomMenu::sig_swichwall, this, &WallOperateForm::OnSwitchWall);
+    connect(oMenuPanel, &WallCustomMenu::add_wall_dc, this, &WallOperateForm::OnAddWallDC);
+    connect(oMenuPanel, &WallCustomMenu::add_wall_kv, this, &WallOperateForm::OnAddWallKV);
+    connect(oMenuPanel, &WallCustomMenu::add_wall_card, this, &WallOperateForm::OnAddWallCard);
+    connect(oWallArea, &WallArea::select_changed, this, &WallOperateForm::OnSelChanged);
+    connect(oCtrlPanel->btnSortByPos, &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
+
+    m_events.Attach({EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE});
+}
+
+WallOperateForm::~WallOperateForm()
+{
+    m_events.Detach();
+}
+
+void WallOperateForm::RefreshPage()
+{
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    oGroup->Reload();
+    m_bConfigRight = svcMgr->SessionQueryUserPermission(SvcRight::WALL_CONFIG) != 0;
+    m_bControlRight = svcMgr->SessionQueryUserPermission(SvcRight::WALL_CONTROL) != 0;
+    btnAddWall->setVisible(m_bConfigRight);
+    oMenuPanel->UpdatePermission();
+    ReloadWalls();
+}
+
+void WallOperateForm::ClearWalls()
+{
+    for (WallAddWallBtn* button : qAsConst(m_mapWallBtn)) {
+        oMenuPanel->RemoveWidget(button);
+        delete button;
+    }
+    m_mapWallBtn.clear();
+    oMenuPanel->Clear();
+    oCtrlPanel->SetScene(nullptr);
+    oWallArea->Clear();
+    m_lCurWallId = -1;
+}
+
+void WallOperateForm::ReloadWalls()
+{
+    ClearWalls();
+    std::list<CVideoWallInfo> walls;
+    const int rc = CServiceManager::GetInstance()->VideoWallGetList(walls);
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        walls.clear();
+    }
+    for (const CVideoWallInfo& wall : walls)
+        AddWallButtonFor(wall);
+    UpdateWallView();
+    if (!walls.empty())
+        OnSwitchWall(walls.front());
+}
+
+void WallOperateForm::AddWallButtonFor(const CVideoWallInfo& wall)
+{
+    if (m_mapWallBtn.contains(wall.lWallId))
+        return;
+    // Without the control right the canvas shows the wall but never reloads by itself.
+    oWallArea->AddWall(wall, m_bControlRight);
+    auto* button = new WallAddWallBtn(wall, m_bConfigRight, this);
+    button->SetSelected(m_mapWallBtn.isEmpty());
+    connect(button, &WallAddWallBtn::sig_EditWall, this, &WallOperateForm::OnEditWall);
+    connect(button, &WallAddWallBtn::sig_DelWall, this, &WallOperateForm::OnDelWall);
+    connect(button, &WallAddWallBtn::sig_SelWall, this, &WallOperateForm::OnSwitchWall);
+    m_mapWallBtn.insert(wall.lWallId, button);
+    oMenuPanel->AddWallBtn(button);
+}
+
+void WallOperateForm::UpdateWallView()
+{
+    if (oWallArea->WallCount() > 0) {
+        m_addWallPanel->hide();
+        oMenuPanel->show();
+        oWallArea->show();
+        oVideoWallPanel->show();
+        m_operatePanel->show();
+        oCtrlPanel->setVisible(m_bControlRight);
+        ShowResourcePanel(m_bControlRight);
+        if (WallScene* canvas = oWallArea->GetCurWall()) {
+            const CVideoWallInfo wall = canvas->Wall();
+            OnSwitchWall(wall);
+        }
+    } else {
+        m_addWallPanel->show();
+        oMenuPanel->hide();
+        oWallArea->hide();
+        oCtrlPanel->hide();
+        ShowResourcePanel(false);
+        oVideoWallPanel->hide();
+    }
+}
+
+void WallOperateForm::ShowResourcePanel(bool show)
+{
+    const int w = qMax(width(), 400);
+    m_splitter->setSizes(show ? QList<int>{300, w - 300} : QList<int>{0, w});
+    m_leftPanel->setVisible(show);
+}
+
+void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
+{
+    for (auto it = m_mapWallBtn.begin(); it != m_mapWallBtn.end(); ++it) {
+        if (it.key() == wall.lWallId)
+            oMenuPanel->SetCurWall(wall.lWallId);
+        it.value()->SetSelected(it.key() == wall.lWallId);
+    }
+    oWallArea->SelectWall(wall);
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas)
+        return;
+    m_lCurWallId = canvas->Wall().lWallId;
+    oCtrlPanel->SetScene(canvas);
+}
+
+void WallOperateForm::OnSelChanged()
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    oCtrlPanel->SetCurPane(canvas ? canvas->GetCurPane() : nullptr);
+}
+
+void WallOperateForm::OnSortByPos()
+{
+    if (WallScene* canvas = oWallArea->GetCurWall())
+        canvas->SortWindowsByPos();
+}
+
+void WallOperateForm::AddWall(int kind)
+{
+    if (oWallArea->WallCount() >= kMaxWalls) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more video walls allowed.")));
+        return;
+    }
+    if (kind == VIDEO_WALL_CARD
+        && CServiceManager::GetInstance()->GetCardVideoWallCount() >= kMaxCardWalls) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("No more decoding card video walls allowed.")));
+        return;
+    }
+    WallConfigDlg dlg(kind, nullptr, -1, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const CVideoWallInfo wall = dlg.Wall();
+    AddWallButtonFor(wall);
+    UpdateWallView();
+    OnSwitchWall(wall);
+}
+
+void WallOperateForm::OnAddWallDC()
+{
+    AddWall(VIDEO_WALL_DC);
+}
+
+void WallOperateForm::OnAddWallKV()
+{
+    AddWall(VIDEO_WALL_KV);
+}
+
+void WallOperateForm::OnAddWallCard()
+{
+    AddWall(VIDEO_WALL_CARD);
+}
+
+void WallOperateForm::OnEditWall(WALL_ID wallId)
+{
+    WallScene* canvas = oWallArea->GetWall(wallId);
+    if (!canvas)
+        return;
+    if (MyMessagBox::ShowMessage(
+            0, tr("When the video wall is modified, all current settings of the video wall will "
+                  "be lost. Click OK to continue, or click Cancel to return."))
+        != 1)
+        return;
+    WallConfigDlg dlg(canvas->Wall().nWallType, canvas, wallId, this);
+    dlg.exec();
+}
+
+void WallOperateForm::OnDelWall(WALL_ID wallId)
+{
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = wallId;
+    const int rc = CServiceManager::GetInstance()->VideoWallDelWall(items);
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    PopInfo::GetInstance()->ShowBatchResult(items, false);
+}
+
+void WallOperateForm::OnWallChanged(WALL_ID wallId, int change)
+{
+    CVideoWallInfo wall;
+    switch (change) {
+    case 0:
+        if (CServiceManager::GetInstance()->VideoWallGetWall(wallId, wall) == 0) {
+            AddWallButtonFor(wall);
+            UpdateWallView();
+        }
+        break;
+    case 1:
+        if (WallAddWallBtn* button = m_mapWallBtn.value(wallId)) {
+            oMenuPanel->RemoveWallBtn(button);
+            button->hide();
+            m_mapWallBtn.remove(wallId);
+        }
+        if (oWallArea->GetWall(wallId) == oWallArea->GetCurWall())
+            oCtrlPanel->SetScene(nullptr);
+        oWallArea->RemoveWall(wallId);
+        UpdateWallView();
+        break;
+    case 2:
+        if (CServiceManager::GetInstance()->VideoWallGetWall(wallId, wall) == 0) {
+            oWallArea->UpdateWall(wall);
+            if (WallAddWallBtn* button = m_mapWallBtn.value(wallId)) {
+                button->OnEditWallInfo(wall);
+                oMenuPanel->Refresh();
+            }
+            if (WallScene* canvas = oWallArea->GetCurWall())
+                if (canvas->Wall().lWallId == wallId)
+                    oCtrlPanel->SetScene(canvas);
+        }
+        break;
+    default: break;
+    }
+}
+
+void WallOperateForm::OnReportEvent(const ServiceEvent& event)
+{
+    switch (event.code) {
+    case SvcEvent::WALL_CHANGED:
+        if (event.p1 > 0)
+            OnWallChanged(event.p1, int(event.p2));
+        break;
+    case SvcEvent::WALL_SCENES:
+    case SvcEvent::WALL_WINDOWS:
+    case SvcEvent::WALL_LEDS:
+        oWallArea->OnServiceEvent(event);
+        OnSelChanged();
+        break;
+    case SvcEvent::CHANNELS_CHANGED:
+    case SvcEvent::DECODER_BINDINGS:
+        // The screens show their outputs' state.
+        if (WallScene* canvas = oWallArea->GetCurWall())
+            canvas->update();
+        break;
+    default: break;
+    }
+}
+
+#include "moc_wall_operate_form.cpp"

@@ -1,0 +1,94 @@
+#pragma once
+
+// The "Operation" tab of the video wall page: the channel tree on the left;
+// on the right the row of wall buttons, one canvas per wall (WallArea) and
+// the control panel of the selected canvas. Without any wall the right side
+// shows the big "Video Wall" button whose menu adds the first wall.
+
+#include "app/page_form.h"
+#include "common/observer_bridge.h"
+#include "common/service_event.h"
+
+#include "svc_beans_wall.h"
+#include "svc_event_codes.h"
+#include "svc_types.h"
+
+#include <QHash>
+
+class CustomMainBtn;
+class CustomMenu;
+class DevicePanel;
+class QFrame;
+class QSplitter;
+class QStackedWidget;
+class WallAddWallBtn;
+class WallArea;
+class WallCtrlPanel;
+class WallCustomMenu;
+
+class WallOperateForm : public PageForm
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxWalls = 20;
+    static constexpr int kMaxCardWalls = 2;
+
+    explicit WallOperateForm(QWidget* parent = nullptr);
+    ~WallOperateForm() override;
+
+    void RefreshPage() override;
+
+    WallArea* Area() const { return oWallArea; }
+    WallCtrlPanel* CtrlPanel() const { return oCtrlPanel; }
+    WallCustomMenu* MenuPanel() const { return oMenuPanel; }
+    DevicePanel* ChannelPanel() const { return oGroup; }
+    CustomMainBtn* AddWallButton() const { return btnAddWall; }
+    QFrame* AddWallPanel() const { return m_addWallPanel; }
+    WallAddWallBtn* WallButton(WALL_ID wallId) const { return m_mapWallBtn.value(wallId); }
+    WALL_ID CurWallId() const { return m_lCurWallId; }
+
+public slots:
+    void OnSwitchWall(CVideoWallInfo wall);
+    void OnAddWallDC();
+    void OnAddWallKV();
+    void OnAddWallCard();
+    void OnEditWall(WALL_ID wallId);
+    void OnDelWall(WALL_ID wallId);
+    void OnSelChanged();
+    void OnSortByPos();
+
+private:
+    void ReloadWalls();
+    void ClearWalls();
+    void AddWallButtonFor(const CVideoWallInfo& wall);
+    void UpdateWallView();
+    void ShowResourcePanel(bool show);
+    void AddWall(int kind);
+    void OnWallChanged(WALL_ID wallId, int change);
+    void OnReportEvent(const ServiceEvent& event);
+
+    bool m_bControlRight = true;
+    bool m_bConfigRight = true;
+    WALL_ID m_lCurWallId = -1;
+    QHash<WALL_ID, WallAddWallBtn*> m_mapWallBtn;
+
+    QSplitter* m_splitter = nullptr;
+    QFrame* m_leftPanel = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    DevicePanel* oGroup = nullptr;
+    QFrame* m_addWallPanel = nullptr;
+    CustomMainBtn* btnAddWall = nullptr;
+    CustomMenu* m_addMenu = nullptr;
+    QFrame* m_operatePanel = nullptr;
+    WallCustomMenu* oMenuPanel = nullptr;
+    QWidget* oVideoWallPanel = nullptr;
+    WallArea* oWallArea = nullptr;
+    WallCtrlPanel* oCtrlPanel = nullptr;
+
+    ObserverBridge<CEventBean> m_events{
+        this,
+        {SvcEvent::WALL_ALARM_CHANNEL, SvcEvent::WALL_ERROR, SvcEvent::CHANNELS_CHANGED,
+         SvcEvent::DECODER_BINDINGS, SvcEvent::WALL_CHANGED, SvcEvent::WALL_SCENES,
+         SvcEvent::WALL_AUDIO_OUT, SvcEvent::WALL_WINDOWS, SvcEvent::WALL_LEDS},
+        &WallOperateForm::OnReportEvent};
+};

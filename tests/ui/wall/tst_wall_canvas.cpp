@@ -1,0 +1,429 @@
+// The wall canvas: the drawn area and the conversions between wall
+// positions, canvas pixels and output pixels; the layer of new windows;
+// splitting the wall by a layout and the split of a window within the
+// decoder's pane limit; the pane frame's split lines; and, on a live wall,
+// a camera dropped onto a pane decoding there, or refused without the live
+// right.
+
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "wall/wall_cells.h"
+#include "wall/wall_grid.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_wnd_info.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/treeviewex.h"
+
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* mgr()
+{
+    return CServiceManager::GetInstance();
+}
+
+CVideoWallInfo offlineWall(int cols, int rows)
+{
+    CVideoWallInfo wall;
+    wall.lWallId = 9001;
+    wall.nWallType = VIDEO_WALL_DC;
+    wall.nCols = cols;
+    wall.nRows = rows;
+    wall.nVideoFmt = VIDEO_FMT_1080P25;
+    return wall;
+}
+
+CVideoWallSceneWndBean window(int id, const QRect& rect, int layout = 0, int layer = 0)
+{
+    CVideoWallSceneWndBean w;
+    w.nWndId = id;
+    w.nWndNo = id;
+    w.nLayout = layout;
+    w.nLayer = layer;
+    w.rcPos = rect;
+    return w;
+}
+
+// A canvas of its own size showing a wall offline (nothing reaches the library).
+struct OfflineCanvas
+{
+    WallScene canvas{false, nullptr};
+    OfflineCanvas(int cols, int rows, QSize size, int maxWnd = 64, int mode = 2)
+    {
+        canvas.nWorkMode = mode;
+        canvas.resize(size);
+        CVideoWallInfo wall = offlineWall(cols, rows);
+        CADUCapability cap;
+        cap.nMaxWnd = maxWnd;
+        canvas.SetWall(wall, cap);
+    }
+};
+
+QList<QRect> windowRects(WallScene& canvas)
+{
+    QList<QRect> out;
+    for (const CVideoWallSceneWndBean& w : canvas.GetScene().listWnd)
+        out << w.rcPos;
+    return out;
+}
+
+QMimeData* checkedChannels(const QList<qint64>& ids)
+{
+    auto* data = new QMimeData;
+    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_CHECKED));
+    QVariantList list;
+    for (qint64 id : ids)
+        list << id;
+    data->setProperty("id", list);
+    return data;
+}
+
+void dropOn(QWidget* target, QMimeData* data)
+{
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+} // namespace
+
+class TestWallCanvas : public QObject
+{
+    Q_OBJECT
+    QWidget host;
+    qint64 m_kv = -1;
+    qint64 m_cam1 = -1;
+
+    // The KV wall on a canvas of live operation, its current scene read.
+    void showLiveWall(WallScene& canvas)
+    {
+        canvas.nWorkMode = 1;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QVERIFY(mgr()->VideoWallGetWall(m_kv, wall) == 0);
+        CADUCapability cap;
+        QVERIFY(mgr()->VideoWallGetCap(wall, cap) == 0);
+        canvas.SetWall(wall, cap);
+        canvas.RefreshScene();
+        QVERIFY(!canvas.Windows().isEmpty());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
+        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                m_kv = w.lWallId;
+        m_cam1 = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(m_kv > 0 && m_cam1 > 0);
+        host.resize(1200, 800);
+    }
+
+    void drawnAreaKeepsTheOutputsAspect_data()
+    {
+        QTest::addColumn<QSize>("widget");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("taller widget") << QSize(800, 800) << QSize(800, 450);
+        QTest::newRow("wider widget") << QSize(1000, 300) << QSize(533, 300);
+    }
+    void drawnAreaKeepsTheOutputsAspect()
+    {
+        QFETCH(QSize, widget);
+        QFETCH(QSize, drawn);
+        OfflineCanvas c(2, 2, widget);
+        QCOMPARE(QSize(c.canvas.DrawWidth(), c.canvas.DrawHeight()), drawn);
+        // Outside the drawn wall the canvas is black.
+        const QImage shot = c.canvas.grab().toImage();
+        const QPoint outside = drawn.height() < widget.height()
+                                   ? QPoint(widget.width() / 2, drawn.height() + 5)
+                                   : QPoint(drawn.width() + 5, widget.height() / 2);
+        QCOMPARE(QColor(shot.pixel(outside)), QColor(Qt::black));
+        QVERIFY(QColor(shot.pixel(drawn.width() / 4, drawn.height() / 4)) != QColor(Qt::black));
+    }
+
+    void positionsToOutputPixelsAndBack()
+    {
+        OfflineCanvas c(2, 2, QSize(800, 800));
+        QRect px(1, 2, 3, 4);
+        c.canvas.OnPos2Pixel(QRect(QPoint(0, 0), QPoint(10079, 10079)), px);
+        QCOMPARE(px, QRect(QPoint(0, 0), QPoint(1919, 1079)));
+        QRect pos;
+        c.canvas.OnPixel2Pos(QRect(QPoint(1920, 1080), QPoint(3839, 2159)), pos);
+        QCOMPARE(pos, QRect(QPoint(10080, 10080), QPoint(20154, 20150)));
+        // The bottom-right screen of 2 x 3 and the canvas pixels of a large
+        // wall, where positions times pixels pass 32 bits.
+        OfflineCanvas big(36, 36, QSize(4000, 2250));
+        QCOMPARE(big.canvas.Pos2ScreenX(36 * WALL_SCREEN_UNITS), big.canvas.DrawWidth());
+        QRect out;
+        big.canvas.OnPos2Pixel(QRect(QPoint(35 * 10080, 0), QPoint(36 * 10080 - 1, 10079)), out);
+        QCOMPARE(out.left(), 35 * 1920);
+        QCOMPARE(out.right(), 36 * 1920 - 1);
+    }
+
+    void nextLayerFollowsTheScene_data()
+    {
+        QTest::addColumn<QList<int>>("layers");
+        QTest::addColumn<int>("next");
+        QTest::newRow("3 and 15") << QList<int>{3, 15} << 16;
+        QTest::newRow("only low layers") << QList<int>{1, 2} << 11;
+        QTest::newRow("no window") << QList<int>{} << 11;
+    }
+    void nextLayerFollowsTheScene()
+    {
+        QFETCH(QList<int>, layers);
+        QFETCH(int, next);
+        OfflineCanvas c(2, 2, QSize(800, 450));
+        CVideoWallScene scene;
+        int id = 1;
+        for (int layer : layers)
+            scene.listWnd.push_back(window(id++, QRect(0, 0, 10080, 10080), 0, layer));
+        c.canvas.SetScene(scene);
+        QCOMPARE(c.canvas.NextLayer(), next);
+    }
+
+    void splitByLayout()
+    {
+        HalvernTest::PopCollector pops(&host);
+        OfflineCanvas c(3, 2, QSize(640, 240));
+        c.canvas.SplitByLayout(1);
+        QCOMPARE(windowRects(c.canvas),
+                 (QList<QRect>{QRect(QPoint(0, 0), QPoint(15120, 20160)),
+                               QRect(QPoint(15120, 0), QPoint(30240, 20160))}));
+        QList<int> numbers;
+        for (const CVideoWallSceneWndBean& w : c.canvas.GetScene().listWnd) {
+            QCOMPARE(w.bLocked, 1);
+            QVERIFY(w.nWndId < 0); // offline windows
+            numbers << w.nWndNo;
+        }
+        QCOMPARE(numbers, (QList<int>{1, 2}));
+
+        // Layout 5 has no table: nothing is closed or opened.
+        c.canvas.SplitByLayout(5);
+        QCOMPARE(c.canvas.GetScene().listWnd.size(), size_t(2));
+
+        c.canvas.SplitByLayout(18);
+        const CVideoWallScene scene = c.canvas.GetScene();
+        QCOMPARE(int(scene.listWnd.size()), 32);
+        // Window 10 is the 3 x 3 block from cell (2, 2) of the 7 x 7 grid.
+        auto it = scene.listWnd.begin();
+        std::advance(it, 9);
+        QCOMPARE(it->nWndNo, 10);
+        QCOMPARE(it->rcPos.left(), c.canvas.Screen2PosX(c.canvas.DrawWidth() * 2 / 7));
+        QCOMPARE(it->rcPos.right(), c.canvas.Screen2PosX(c.canvas.DrawWidth() * 5 / 7));
+        QVERIFY(pops.all().isEmpty());
+
+        // Seventeen panes are more than a decoder of 16 allows.
+        OfflineCanvas small(3, 2, QSize(640, 240), 16);
+        small.canvas.SplitByLayout(3);
+        small.canvas.SplitByLayout(16);
+        QCOMPARE(pops.all(), QStringList{"No more windows allowed."});
+        QCOMPARE(small.canvas.GetScene().listWnd.size(), size_t(4));
+    }
+
+    void windowSplitWithinThePaneLimit_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("1 to 4 panes") << 3 << false;
+        QTest::newRow("1 to 2 panes") << 1 << true;
+    }
+    void windowSplitWithinThePaneLimit()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, allowed);
+        HalvernTest::PopCollector pops(&host);
+        // 15 panes on a decoder of 16, worked without the library (mode 0).
+        OfflineCanvas c(3, 2, QSize(640, 240), 16, 0);
+        CVideoWallScene scene;
+        for (int i = 0; i < 15; ++i)
+            scene.listWnd.push_back(window(i + 1, QRect(i * 2000, 0, 2000, 2000)));
+        c.canvas.SetScene(scene);
+        c.canvas.SelectPane(1, 0);
+        c.canvas.SetCurWindowLayout(layout);
+        QCOMPARE(c.canvas.GetCurWindow()->PaneCount(), allowed ? 2 : 1);
+        QCOMPARE(pops.all(), allowed ? QStringList() : QStringList{"No more windows allowed."});
+    }
+
+    void paneGridLines_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QList<int>>("xs");
+        QTest::newRow("two panes") << 1 << QList<int>{50};
+        QTest::newRow("three panes") << 2 << QList<int>{33, 66};
+        QTest::newRow("32 panes draw none") << 18 << QList<int>{};
+        QTest::newRow("custom draws none") << 21 << QList<int>{};
+    }
+    void paneGridLines()
+    {
+        QFETCH(int, layout);
+        QFETCH(QList<int>, xs);
+        QList<int> vertical;
+        for (const QLine& l : WallGridLines(layout, 101, 60))
+            if (l.x1() == l.x2())
+                vertical << l.x1();
+        QCOMPARE(vertical, xs);
+
+        // The frame draws them only while its window runs a sequence.
+        WallGrid grid;
+        grid.resize(101, 60);
+        grid.nLayout = layout;
+        grid.setStyleSheet(WallGrid::StyleFor(false, false, false));
+        const QImage plain = grid.grab().toImage();
+        grid.bDrawLines = true;
+        const QImage lined = grid.grab().toImage();
+        for (int x : qAsConst(xs)) {
+            bool drawn = false;
+            for (int px = x - 1; px <= x; ++px)
+                for (int y = 20; y < 40; ++y)
+                    drawn = drawn || plain.pixel(px, y) != lined.pixel(px, y);
+            QVERIFY2(drawn, qPrintable(QString::number(x)));
+        }
+        if (xs.isEmpty())
+            QCOMPARE(lined, plain);
+    }
+
+    void windowInfoShowsTheRecord_data()
+    {
+        QTest::addColumn<int>("playType");
+        QTest::addColumn<int>("task");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("shown"); // task, resolution, status, loss
+        QTest::newRow("playing, capacity exceeded")
+            << 2 << 42 << 1920 << 5
+            << QStringList{"0x0000002a", "1920X1080", "Insufficient decoding capacity", "0.25%"};
+        QTest::newRow("no task, one side unknown, unknown status")
+            << 2 << -1 << -1 << 7 << QStringList{"", "", "", "0.25%"};
+        QTest::newRow("idle pane shows only the ids")
+            << 0 << 42 << 1920 << 1 << QStringList{"", "", "No Stream", ""};
+    }
+    void windowInfoShowsTheRecord()
+    {
+        QFETCH(int, playType);
+        QFETCH(int, task);
+        QFETCH(int, width);
+        QFETCH(int, status);
+        QFETCH(QStringList, shown);
+        CVideoWallSceneSubWndInfo pane;
+        pane.nSubWndId = 3;
+        pane.nPlayType = playType;
+        CVideoWallSceneWndInfo window;
+        window.nWndId = 7;
+        window.nLayout = 3;
+        CVideoWallWndDeCodeInfo info;
+        info.nWndId = -1;
+        info.nSplitId = -1;
+        info.nTaskId = task;
+        info.nWidth = width;
+        info.nHeight = 1080;
+        info.nStreamStatus = status;
+        info.fPacketLossRate = 0.25f;
+        WallWndInfo dlg(m_kv, pane, info, window);
+        QCOMPARE(dlg.Value("lWindowID")->text(), QString("7"));
+        QCOMPARE(dlg.Value("lScreenID")->text(), QString("3"));
+        QCOMPARE(
+            QStringList({dlg.Value("lTaskID")->text(), dlg.Value("lResolution")->text(),
+                         dlg.Value("lStreamStatus")->text(), dlg.Value("lPacketLossRate")->text()}),
+            shown);
+        QVERIFY(!dlg.PaneCombo()->isVisibleTo(&dlg));
+    }
+
+    void windowInfoRefreshQueriesThePane()
+    {
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        const CVideoWallSceneWndBean& w = scene.listWnd.front();
+        CVideoWallLiveParam p;
+        p.lWallId = m_kv;
+        p.nWndId = w.nWndId;
+        p.lChnId = m_cam1;
+        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        CVideoWallSceneSubWndInfo pane;
+        pane.nPlayType = 2;
+        WallWndInfo dlg(m_kv, pane, CVideoWallWndDeCodeInfo(), w);
+        dlg.RefreshButton()->click();
+        QCOMPARE(dlg.Value("lTaskID")->text(),
+                 QStringLiteral("0x%1").arg(p.nTaskNo, 8, 16, QLatin1Char('0')));
+        QCOMPARE(dlg.Value("lStreamStatus")->text(), QString("Established"));
+        QVERIFY(!dlg.Value("lResolution")->text().isEmpty());
+
+        // A window running a sequence chooses its pane in the combo box.
+        WallWndInfo seq(m_kv, pane, CVideoWallWndDeCodeInfo(), w, 5);
+        QVERIFY(seq.PaneCombo()->isVisibleTo(&seq));
+        QCOMPARE(seq.PaneCombo()->count(), 1);
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, w.nWndId, 0), 0);
+    }
+
+    void droppedCameraDecodesInThePane()
+    {
+        WallScene canvas(true, &host);
+        showLiveWall(canvas);
+        QVERIFY(!canvas.Windows().isEmpty());
+        WallScreen* first = canvas.Windows().first();
+        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        dropOn(first->Pane(0), data.get());
+
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        const CVideoWallSceneSubWndInfo& pane = scene.listWnd.front().mapSubWnd.at(0);
+        QCOMPARE(pane.lChnId, m_cam1);
+        QCOMPARE(pane.nPlayType, 2);
+        QVERIFY(pane.nTaskNo > 0);
+        QCOMPARE(canvas.GetCurPane(), canvas.Windows().first()->Pane(0));
+        QCOMPARE(canvas.GetCurPane()->Channel(), m_cam1);
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, first->WndId(), 0), 0);
+    }
+
+    void withoutTheLiveRightNothingIsSent()
+    {
+        CUserBean u;
+        u.name = "walls";
+        u.password = "Walls-Pw-12";
+        u.level = USER_LEVEL_OPERATOR;
+        u.menuRights = {7, 8};
+        QCOMPARE(mgr()->UserAddElement(u), 0);
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(mgr()->SessionLogin("walls", "Walls-Pw-12", 0), 0);
+
+        WallScene canvas(true, &host);
+        showLiveWall(canvas);
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        dropOn(pane, data.get());
+        CChannelBean chn;
+        QCOMPARE(mgr()->GetChnInfo(m_cam1, chn), 0);
+        QCOMPARE(pane->findChild<QLabel*>("labelName")->text(),
+                 QString::fromStdString(chn.name)
+                     + ":you do not have device or operate permission");
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        const auto& panes = scene.listWnd.front().mapSubWnd;
+        QVERIFY(panes.find(0) == panes.end() || panes.at(0).lChnId == 0);
+
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        mgr()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+};
+
+HALVERN_TEST_MAIN(TestWallCanvas)
+#include "tst_wall_canvas.moc"
