@@ -4,6 +4,7 @@
 #include "audio/intercom_form.h"
 #include "common/service.h"
 
+#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +21,15 @@ AudioForm::AudioForm(QWidget* parent)
     auto* box = new QVBoxLayout(this);
     box->setSpacing(0);
     box->setContentsMargins(0, 0, 0, 0);
+    // Without a microphone or speaker the talk still runs (into silence and
+    // the null sink): the operator must know why nothing is heard.
+    m_noSound = new QLabel(
+        tr("No sound device found. The audio runs without local microphone and speaker."), this);
+    m_noSound->setObjectName(QStringLiteral("labelNoSoundDevice"));
+    m_noSound->setWordWrap(true);
+    m_noSound->setContentsMargins(8, 4, 8, 4);
+    m_noSound->hide();
+    box->addWidget(m_noSound);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     box->addWidget(m_tabs);
@@ -39,12 +49,21 @@ AudioForm::~AudioForm()
 void AudioForm::OnVoiceStatus(const CVoiceStateInfo& state)
 {
     CVoiceStateInfo copy = state;
+    ShowSoundDevice(copy);
     m_intercom->SetVoiceStatus(&copy);
     m_broadcast->SetVoiceStatus(&copy);
 }
 
+void AudioForm::ShowSoundDevice(const CVoiceStateInfo& state)
+{
+    m_noSound->setVisible(state.bNoSoundDevice != 0);
+}
+
 void AudioForm::RefreshPage()
 {
+    CVoiceStateInfo state;
+    if (svc()->AvGetVoiceStatus(state) == 0)
+        ShowSoundDevice(state);
     m_intercom->RefreshPage();
     m_broadcast->RefreshPage();
     m_tabs->clear();

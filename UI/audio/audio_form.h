@@ -7,6 +7,7 @@
 
 class BroadcastForm;
 class IntercomForm;
+class QLabel;
 class QTabWidget;
 
 // The audio page: two-way audio as its one tab for a user with the audio
@@ -26,10 +27,14 @@ public:
     QTabWidget* Tabs() const { return m_tabs; }
     IntercomForm* Intercom() const { return m_intercom; }
     BroadcastForm* Broadcast() const { return m_broadcast; }
+    // Shown while the library finds no local microphone or speaker.
+    QLabel* NoSoundNotice() const { return m_noSound; }
 
 private:
     void OnVoiceStatus(const CVoiceStateInfo& state);
+    void ShowSoundDevice(const CVoiceStateInfo& state);
 
+    QLabel* m_noSound = nullptr;
     QTabWidget* m_tabs = nullptr;
     IntercomForm* m_intercom = nullptr;
     BroadcastForm* m_broadcast = nullptr;

@@ -110,6 +110,11 @@ void AudioPageTest::oneTabForTwoWayAudio()
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 1);
     QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Two-way Audio"));
+    // The notice follows the library's finding of a microphone and speaker.
+    QCOMPARE(!page.NoSoundNotice()->isHidden(), voiceNow().bNoSoundDevice != 0);
+    QCOMPARE(page.NoSoundNotice()->text(),
+             QStringLiteral("No sound device found. The audio runs without local microphone "
+                            "and speaker."));
     QCOMPARE(page.Tabs()->widget(0), static_cast<QWidget*>(page.Intercom()));
     // The broadcast form is kept but never shown, and still gets the states.
     QVERIFY(page.Broadcast()->isHidden());

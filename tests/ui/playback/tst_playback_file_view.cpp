@@ -121,23 +121,24 @@ void PlaybackFileViewTest::playingFromFileRowsOnly()
     connect(&view, &PlaybackFileView::sigPlayRecordByFile, this,
             [&asked](CRecordBean* r) { asked = *r; });
     TreeModel* model = view.Model();
-    const QModelIndex channel = model->index(0, 0);
-    view.OnTreeDoubleClicked(channel);
-    view.on_pushTreeItemButton(-1, model->index(1, 0, channel));
+    view.OnTreeDoubleClicked(model->index(0, 0));
+    // Rows are looked up afresh: a play may rebuild the tree under an index.
+    const auto fileRow = [model](int row) { return model->index(row, 0, model->index(0, 0)); };
+    view.on_pushTreeItemButton(-1, fileRow(1));
     QCOMPARE(play.count(), 0);
-    view.OnTreeDoubleClicked(model->index(1, 0, channel));
+    view.OnTreeDoubleClicked(fileRow(1));
     QCOMPARE(play.count(), 1);
     QCOMPARE(asked.begin, m_begin + 30);
     // Without a play time the chosen file carries the mark.
     QCOMPARE(markedRows(view), QList<int>{1});
-    view.on_pushTreeItemButton(PlaybackFileView::kPlayButton, model->index(0, 0, channel));
+    view.on_pushTreeItemButton(PlaybackFileView::kPlayButton, fileRow(0));
     QCOMPARE(play.count(), 2);
     QCOMPARE(markedRows(view), QList<int>{0});
 
     // Handing the records out keeps the rows pointing at the listed records.
     PlaybackFileView::RecordStore copy;
     view.GetRecords(copy);
-    view.OnTreeDoubleClicked(model->index(1, 0, channel));
+    view.OnTreeDoubleClicked(fileRow(1));
     QCOMPARE(play.count(), 3);
     QCOMPARE(asked.begin, m_begin + 30);
 }
