@@ -205,6 +205,15 @@ int pageOf(const CAlarmQueryCond& cond, long long& limit, long long& offset)
     return 0;
 }
 
+// The filter and the page of a query's condition, refused as a whole.
+int filterAndPage(const CAlarmQueryCond& cond, std::initializer_list<AcsColumn> columns,
+                  AcsFilter& f, long long& limit, long long& offset)
+{
+    if (const int rc = buildAcsFilter(cond, columns, f))
+        return rc;
+    return pageOf(cond, limit, offset);
+}
+
 int checkId(long long id)
 {
     return id > 0 && id <= kAcsMaxId ? 0 : int(SvcErr::INVALID_PARAM);
@@ -389,13 +398,11 @@ int SvcAcs::AcsFindPersonList(const CAlarmQueryCond& cond, unsigned int& total,
     AcsFilter f;
     long long limit = 0;
     long long offset = 0;
-    if (const int rc = buildAcsFilter(cond,
-                                      {{kCondPersonType, "p.kind", true},
-                                       {kCondPersonName, "p.name", false},
-                                       {kCondIdNo, "p.id_no", false}},
-                                      f))
-        return rc;
-    if (const int rc = pageOf(cond, limit, offset))
+    if (const int rc = filterAndPage(cond,
+                                     {{kCondPersonType, "p.kind", true},
+                                      {kCondPersonName, "p.name", false},
+                                      {kCondIdNo, "p.id_no", false}},
+                                     f, limit, offset))
         return rc;
     std::list<CAcsPersonBasicInfo> found;
     const int rc = svc::core().store().read([&](sqlite3* db) {
@@ -862,16 +869,14 @@ int SvcAcs::AcsFindInoutRecord(const CAlarmQueryCond& cond,
     AcsFilter f;
     long long limit = 0;
     long long offset = 0;
-    if (const int rc = buildAcsFilter(cond,
-                                      {{kCondName, "name", false},
-                                       {kCondDoor, "door_name", false},
-                                       {kCondTime, "time", true},
-                                       {kCondPersonNumber, "number", false},
-                                       {kCondPersonType, "person_type", true},
-                                       {kCondDirection, "direction", true}},
-                                      f))
-        return rc;
-    if (const int rc = pageOf(cond, limit, offset))
+    if (const int rc = filterAndPage(cond,
+                                     {{kCondName, "name", false},
+                                      {kCondDoor, "door_name", false},
+                                      {kCondTime, "time", true},
+                                      {kCondPersonNumber, "number", false},
+                                      {kCondPersonType, "person_type", true},
+                                      {kCondDirection, "direction", true}},
+                                     f, limit, offset))
         return rc;
     std::list<CAcsPersonInoutRrecord> found;
     const int rc = svc::core().store().read([&](sqlite3* db) {
@@ -968,14 +973,12 @@ int SvcAcs::AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned int& 
     AcsFilter f;
     long long limit = 0;
     long long offset = 0;
-    if (const int rc = buildAcsFilter(cond,
-                                      {{kCondName, "name", false},
-                                       {kCondDepartments, "dept", false},
-                                       {kCondTime, "time", true},
-                                       {kCondPersonNumber, "number", false}},
-                                      f))
-        return rc;
-    if (const int rc = pageOf(cond, limit, offset))
+    if (const int rc = filterAndPage(cond,
+                                     {{kCondName, "name", false},
+                                      {kCondDepartments, "dept", false},
+                                      {kCondTime, "time", true},
+                                      {kCondPersonNumber, "number", false}},
+                                     f, limit, offset))
         return rc;
     const std::string days = "SELECT person_id, day, MAX(name) AS name, MAX(number) AS number, "
                              "MAX(dept) AS dept, MIN(CASE WHEN direction = 0 THEN time END) AS "
