@@ -132,9 +132,11 @@ private slots:
         QCOMPARE(second.at(3).toBool(), false);
         QCOMPARE(second.at(4).toBool(), true);
         QCOMPARE(second.at(5).value<PLAY_TYPE_E>(), PLAY_TYPE_LIVE);
+        // The channel is known as soon as the play starts; the stream is up
+        // only once the library reports it, which on a busy machine is later.
         QTRY_COMPARE(pane->GetStatusInfo()->lChnId, camera2);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
         QCOMPARE(pane->GetStatusInfo()->nStream, 1);
-        QCOMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
 
         dlg.Stop();
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
