@@ -37,6 +37,7 @@
 #include "svc_rights.h"
 #include "svc_schedules.h"
 #include "svc_sessions.h"
+#include "svc_smart.h"
 #include "svc_smart_area.h"
 #include "svc_upgrade.h"
 #include "svc_video_frames.h"
@@ -81,7 +82,8 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcEmap,
                                            public SvcVoice,
                                            public SvcPassengerFlow,
-                                           public SvcNetKB
+                                           public SvcNetKB,
+                                           public SvcSmart
 {
 public:
     static CServiceManager* GetInstance();

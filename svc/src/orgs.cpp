@@ -362,14 +362,16 @@ int SvcOrgs::BatchDeleteOrgInfo(std::list<long long>& ids)
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         const std::string list = idArray(ids);
         // Every id must name a folder that may go: not a top-level one (the
-        // site and the favourites root) and nothing that still holds devices.
-        Statement check(db, "SELECT j.value, o.parent_id FROM json_each(?) j "
+        // site and the favourites root), except a top-level channel group such
+        // as the video walls' signal-source groups, and nothing that still
+        // holds devices.
+        Statement check(db, "SELECT j.value, o.parent_id, o.type FROM json_each(?) j "
                             "LEFT JOIN orgs o ON o.id = j.value AND (o.type <> 3 OR o.owner = ?)");
         check.bind(1, list).bind(2, owner);
         while (check.next()) {
             if (check.isNull(1))
                 return int(SvcErr::NOT_FOUND);
-            if (check.int64(1) == 0)
+            if (check.int64(1) == 0 && check.int32(2) != ORG_TYPE_CHANNEL_ORG)
                 return int(SvcErr::INVALID_PARAM);
         }
         if (check.failed())
