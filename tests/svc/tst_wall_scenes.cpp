@@ -231,15 +231,15 @@ private slots:
         CVideoWallSceneInfo over;
         over.strName = "Over";
         QCOMPARE(mgr()->VideoWallAddScene(m_kv, over), int(SvcErr::RANGE_EXCEEDED));
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, ids.back()), 0);
+        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, ids.front()), 0);
 
-        std::list<CBatchTaskResult> items = HalvernTest::items({ids.back(), ids.back() + 5000});
+        std::list<CBatchTaskResult> items = HalvernTest::items({ids.front(), ids.back() + 5000});
         QCOMPARE(mgr()->VideoWallDelScene(m_kv, items), 0);
         QCOMPARE(items.front().nResult, 0);
         QCOMPARE(items.back().nResult, int(SvcErr::NOT_FOUND));
         QCOMPARE(curSceneOf(m_kv), -1LL);
         QCOMPARE(mgr()->VideoWallAddScene(m_kv, over), 0);
-        // Numbers go on after the highest one.
+        // Numbers go on after the highest one; the first one's is not reused.
         QCOMPARE(over.nSceneNo, cap.nMaxScene + 1);
     }
 
