@@ -162,9 +162,9 @@ CVideoWallLEDBean decodeLed(const QJsonObject& o)
     l.bBackground = o["bgOn"].toInt();
     const QJsonArray f = o["font"].toArray();
     if (f.size() == 10) {
-        int* fields[] = {&l.font.nFontFamily,    &l.font.nFontSize,          &l.font.nCustomFontSize,
-                         &l.font.nFontColor,     &l.font.nLetterSpacing,     &l.font.nAutoLetterSpacing,
-                         &l.font.nAlignH,        &l.font.nAlignV,            &l.font.nMoveMode,
+        int* fields[] = {&l.font.nFontFamily, &l.font.nFontSize,      &l.font.nCustomFontSize,
+                         &l.font.nFontColor,  &l.font.nLetterSpacing, &l.font.nAutoLetterSpacing,
+                         &l.font.nAlignH,     &l.font.nAlignV,        &l.font.nMoveMode,
                          &l.font.nMoveSpeed};
         for (int i = 0; i < 10; ++i)
             *fields[i] = f[i].toInt();
@@ -1767,8 +1767,8 @@ int readScenes(long long wallId, long long sceneId, std::list<CVideoWallSceneInf
         if (const int r = readWallRow(db, wallId, wall))
             return r;
         const long long cur = currentSceneOf(db, wallId);
-        const std::string sql = std::string(kSceneColumns)
-                                + (sceneId > 0 ? " AND id = ?" : "") + " ORDER BY number, id";
+        const std::string sql = std::string(kSceneColumns) + (sceneId > 0 ? " AND id = ?" : "")
+                                + " ORDER BY number, id";
         Statement st(db, sql.c_str());
         st.bind(1, wallId);
         if (sceneId > 0)

@@ -170,9 +170,9 @@ int checkPlan(sqlite3* db, const CPatrolPlanInfo& plan, long long wallId = -1)
 int loadPlan(long long id, CPatrolPlanInfo& plan, int kind = kViewPlan, long long wallId = -1)
 {
     return svc::core().store().read([&](sqlite3* db) -> int {
-        Statement st(db, (planSelect(kind) + " WHERE id = ?"
-                          + (wallId >= 0 ? " AND wall_id = ?" : ""))
-                             .c_str());
+        Statement st(
+            db,
+            (planSelect(kind) + " WHERE id = ?" + (wallId >= 0 ? " AND wall_id = ?" : "")).c_str());
         st.bind(1, id);
         if (wallId >= 0)
             st.bind(2, wallId);

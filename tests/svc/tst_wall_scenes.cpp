@@ -190,8 +190,8 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("empty name") << "" << false << int(SvcErr::INVALID_PARAM);
         QTest::newRow("blanks only") << "   " << false << int(SvcErr::INVALID_PARAM);
-        QTest::newRow("21 characters") << QString(21, QChar(0x5385)) << false
-                                       << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("21 characters")
+            << QString(21, QChar(0x5385)) << false << int(SvcErr::INVALID_PARAM);
         QTest::newRow("20 characters") << QString(20, QChar(0x5385)) << false << 0;
         QTest::newRow("no such wall") << "Hall" << true << int(SvcErr::NOT_FOUND);
     }
