@@ -33,7 +33,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
@@ -224,26 +223,30 @@ private slots:
         extra.rcPos = QRect(QPoint(100, 100), QPoint(5139, 5139));
         QCOMPARE(mgr()->VideoWallAddSceneWnd(kv.lWallId, extra), 0);
         QTRY_COMPARE(int(operate->Area()->GetCurWall()->Windows().size()), windows + 1);
-        QSignalSpy switched(panel, &WallScenePanel::switch_scene);
+        QList<qint64> switched;
+        connect(panel, &WallScenePanel::switch_scene, this, [&](COMMON_ID id) { switched << id; });
         emit panel->TreeView()->click_left_button(0, panel->Model()->index(0, 0));
-        QCOMPARE(switched.count(), 1);
-        QCOMPARE(switched.first().first().toLongLong(), lobby);
+        QCOMPARE(switched, QList<qint64>{lobby});
         QTRY_COMPARE(int(operate->Area()->GetCurWall()->Windows().size()), windows);
         QCOMPARE(panel->Model()->ItemOf(panel->Model()->index(0, 0))->iconPath,
                  StyleSheet::GetInstance()->GetStyle(250));
 
         // A filter stays over a re-read, and Add reports every scene.
-        QTest::keyClicks(panel->Search()->findChild<QLineEdit*>(), "Lob");
+        QLineEdit* keyword = panel->Search()->findChild<QLineEdit*>("lineEdit");
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(keyword, &focus); // the hint goes
+        QTest::keyClicks(keyword, "Lob");
         CVideoWallSceneInfo yard;
         yard.strName = "Yard";
         QCOMPARE(mgr()->VideoWallAddScene(kv.lWallId, yard), 0);
         QTRY_COMPARE(sceneRows(panel), (QStringList{"1 Lobby", "[2 Yard]"}));
-        QSignalSpy added(panel, &WallScenePanel::add_scene);
+        QList<qint64> added;
+        connect(panel, &WallScenePanel::add_scene, this, [&](COMMON_ID n) { added << n; });
         {
             HalvernTest::WhenOpen<WallSceneEdit> dialog([](WallSceneEdit* dlg) { dlg->reject(); });
             panel->AddButton()->click();
         }
-        QCOMPARE(added.first().first().toLongLong(), 2LL);
+        QCOMPARE(added, QList<qint64>{2});
         panel->Search()->Clear();
 
         // Without a selection, and after No, nothing is deleted.
@@ -347,7 +350,7 @@ private slots:
         // control panel names it.
         emit panel->TreeView()->click_left_button(1, rowOf(rounds));
         WallPatrolProgress* cover = operate->PlanCover();
-        QVERIFY(cover->isVisible());
+        QVERIFY(cover->isVisibleTo(operate));
         QVERIFY(!cover->PauseButton()->isChecked());
         CVideoWallSceneInfo current;
         QCOMPARE(mgr()->VideoWallGetCurSceneInfo(kv.lWallId, current), 0);
@@ -379,7 +382,7 @@ private slots:
         QVERIFY(!cover->PauseButton()->isChecked());
         QCOMPARE(panel->Plans().at(rounds).runState, 0);
         cover->StopButton()->click();
-        QVERIFY(!cover->isVisible());
+        QVERIFY(!cover->isVisibleTo(operate));
         QCOMPARE(panel->CurrentPlanId(), -1LL);
         QVERIFY(operate->CtrlPanel()->btnWndTab->isEnabled());
         QCOMPARE(mgr()->ScenePlanGetList(kv.lWallId, plans), 0);
