@@ -287,7 +287,6 @@ public:
     std::list<CVideoWallSceneWndBean> listWnd;
 };
 
-
 // A request to decode a live channel in a pane.
 class CVideoWallLiveParam
 {
