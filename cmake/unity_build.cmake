@@ -96,7 +96,10 @@ set(HALVERN_UNITY_SKIP_UI_NAMES
     views/view_config_dlg.cpp
     views/view_custom_lay_widget.cpp
     wall/preview_widget.cpp
+    wall/scene_plan_panel.cpp
     wall/wall_select.cpp
+    wall/wall_patrol_progress.cpp
+    wall/wall_scene_panel.cpp
     wall/wall_select_dlg.cpp
     widgets/custom_btn.cpp
     widgets/custom_doublemonth.cpp

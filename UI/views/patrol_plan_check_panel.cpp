@@ -48,19 +48,28 @@ void PatrolPlanCheckPanel::SetWallId(long long wallId)
 void PatrolPlanCheckPanel::Reload()
 {
     m_model->Clear(false);
-    // Scene plans list the scenes of a wall, which the video wall pages
-    // bring; this picker serves the view plans.
-    std::list<CViewBean> views;
-    if (m_kind != 0 && CServiceManager::GetInstance()->ViewQueryElement(views, 1) == 0) {
-        for (const CViewBean& v : views) {
-            TreeItem item;
-            item.bean.id = static_cast<int>(v.id);
-            item.bean.name = ViewDisplayName(v);
-            item.bean.kind = TREE_NODE_WALL_SCENE;
-            item.iconPath = StyleSheet::GetInstance()->GetStyle(277);
-            PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
-            m_model->AddItem(item);
-        }
+    auto add = [this](long long id, const QString& name, const QString& icon) {
+        TreeItem item;
+        // Ids are kept whole: scenes and views past 2^32 stay apart.
+        item.bean.id = QVariant(qlonglong(id));
+        item.bean.name = name;
+        item.bean.kind = TREE_NODE_WALL_SCENE;
+        item.iconPath = icon;
+        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
+        m_model->AddItem(item);
+    };
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (m_kind != 0) {
+        std::list<CViewBean> views;
+        if (svc->ViewQueryElement(views, 1) == 0)
+            for (const CViewBean& v : views)
+                add(v.id, ViewDisplayName(v), StyleSheet::GetInstance()->GetStyle(277));
+    } else {
+        std::list<CVideoWallSceneInfo> scenes;
+        if (svc->VideoWallGetSceneList(m_wallId, scenes) == 0)
+            for (const CVideoWallSceneInfo& s : scenes)
+                add(s.lSceneId, QString::fromUtf8(s.strName.c_str()),
+                    QStringLiteral(":/piccommon/tree_node/scene_res.png"));
     }
     m_model->Reset();
     m_model->ExpandAll();
@@ -73,7 +82,7 @@ void PatrolPlanCheckPanel::GetCheckedItems(std::list<PlanSourceItem>& items) con
     QList<TreeItem*> checked;
     m_model->GetCheckedItems(checked, TREE_NODE_WALL_SCENE);
     for (TreeItem* node : checked)
-        items.push_back(PlanSourceItem{node->bean.id.toInt(), node->bean.name});
+        items.push_back(PlanSourceItem{node->bean.id.toLongLong(), node->bean.name});
     items.sort();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The picker of a sequence plan's items: every saved view (a view plan) as a
-// searchable list with check boxes. The plan dialog takes the checked views
+// The picker of a sequence plan's items: every saved view (a view plan) or
+// the saved scenes of a wall (a scene plan) as a searchable list with check
+// boxes. The plan dialog takes the checked views
 // into its item list and clears the checks.
 
 #include <QString>
@@ -19,7 +20,7 @@ class PatrolPlanCheckPanel;
 
 struct PlanSourceItem
 {
-    int id = -1;
+    qint64 id = -1;
     QString name;
     bool operator==(const PlanSourceItem& o) const { return id == o.id; }
     bool operator<(const PlanSourceItem& o) const { return id < o.id; }

@@ -167,13 +167,13 @@ void PatrolPlanDlg::on_btnOK_clicked()
         notify(tr("Please enter a valid start time."));
         return;
     }
-    int rc = SvcErr::NOT_SUPPORTED;
-    // Scene plans are saved by the video wall pages' library family; this
-    // editor saves view plans.
-    if (m_kind != 0) {
-        CServiceManager* svc = CServiceManager::GetInstance();
+    CServiceManager* svc = CServiceManager::GetInstance();
+    int rc = 0;
+    if (m_kind != 0)
         rc = m_adding ? svc->ViewPlanAddElement(planInfo) : svc->ViewPlanModifyElement(planInfo);
-    }
+    else
+        rc = m_adding ? svc->ScenePlanAddElement(m_wallId, planInfo)
+                      : svc->ScenePlanModifyElement(m_wallId, planInfo);
     if (rc != 0) {
         notify(TxtErrCode::GetInstance()->GetErrText(rc));
         return;

@@ -19,6 +19,7 @@
 #include <QTime>
 
 #include <list>
+#include <map>
 
 namespace {
 
@@ -49,6 +50,11 @@ PatrolPlanList::PatrolPlanList(QWidget* parent)
 PatrolPlanList::~PatrolPlanList()
 {
     delete ui;
+}
+
+void PatrolPlanList::SetToolbarVisible(bool visible)
+{
+    ui->widget->setVisible(visible);
 }
 
 void PatrolPlanList::SetSelectMode(int mode)
@@ -95,7 +101,7 @@ void PatrolPlanList::InitHeader()
         m_table->setColumnWidth(i, widths[i]);
 }
 
-void PatrolPlanList::AddItem(int id, const QString& name, const QString& startTime)
+void PatrolPlanList::AddItem(qint64 id, const QString& name, const QString& startTime)
 {
     const int row = m_table->rowCount();
     if (row >= kMaxRows)
@@ -121,7 +127,7 @@ void PatrolPlanList::AddItem(int id, const QString& name, const QString& startTi
         }
     }
     auto* nameItem = new TableWidgetItemEx(name);
-    nameItem->setData(Qt::UserRole, id);
+    nameItem->setData(Qt::UserRole, QVariant(qlonglong(id)));
     m_table->setItem(row, m_colName, nameItem);
     if (m_colOper < 0)
         return;
@@ -233,17 +239,24 @@ void PatrolPlanList::ClearRows()
 void PatrolPlanList::LoadRows(const std::vector<std::pair<long long, QString>>& items)
 {
     ClearRows();
-    // Items that are no longer saved views are left out.
-    std::list<CViewBean> views;
-    if (m_kind != 0)
+    // Items that are no longer saved views (or scenes of the wall) are left
+    // out.
+    std::map<long long, QString> names;
+    if (m_kind != 0) {
+        std::list<CViewBean> views;
         CServiceManager::GetInstance()->ViewQueryElement(views, 1);
+        for (const CViewBean& v : views)
+            names.emplace(v.id, ViewDisplayName(v));
+    } else {
+        std::list<CVideoWallSceneInfo> scenes;
+        CServiceManager::GetInstance()->VideoWallGetSceneList(wallId, scenes);
+        for (const CVideoWallSceneInfo& s : scenes)
+            names.emplace(s.lSceneId, QString::fromUtf8(s.strName.c_str()));
+    }
     for (const auto& [id, start] : items) {
-        for (const CViewBean& v : views) {
-            if (v.id == id) {
-                AddItem(static_cast<int>(id), ViewDisplayName(v), start);
-                break;
-            }
-        }
+        const auto found = names.find(id);
+        if (found != names.end())
+            AddItem(id, found->second, start);
     }
 }
 
@@ -319,10 +332,10 @@ int PatrolPlanList::GetRowCount() const
     return m_table->rowCount();
 }
 
-int PatrolPlanList::ItemId(int row) const
+qint64 PatrolPlanList::ItemId(int row) const
 {
     QTableWidgetItem* item = m_table->item(row, m_colName);
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    return item ? item->data(Qt::UserRole).toLongLong() : -1;
 }
 
 QString PatrolPlanList::StartTime(int row) const

@@ -31,12 +31,14 @@ public:
     void SetCheckColumn(bool on) { m_checkColumn = on; }
     void SetTimeEditable(bool on) { m_timeEditors = on; }
     void SetPlanKind(int kind) { m_kind = kind; }
+    // Hides the tool bar of a list that only shows a plan.
+    void SetToolbarVisible(bool visible);
     // Rebuilds the header for the mode; the rows are reloaded by the caller.
     void SetSelectMode(int mode);
     int SelectMode() const { return m_mode; }
     long long wallId = -1;
 
-    void AddItem(int id, const QString& name, const QString& startTime);
+    void AddItem(qint64 id, const QString& name, const QString& startTime);
     void LoadFromTimer(const CPatrolPlanTimerInfo& timer);
     void LoadFromTimeTable(const CPatrolPlanTimeTableInfo& table);
     // Append the rows top to bottom; false when there is none.
@@ -48,7 +50,7 @@ public:
     void ApplyStartTimes();
 
     int GetRowCount() const;
-    int ItemId(int row) const;
+    qint64 ItemId(int row) const;
     QString StartTime(int row) const;
     bool IsRowChecked(int row) const;
     void SetRowChecked(int row, bool on);

@@ -1,6 +1,10 @@
 #include "wall/wall_ctrl_panel.h"
 
+#include "common/service.h"
+#include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
+
+#include "service_manager.h"
 #include "widgets/custom_btn.h"
 
 #include <QComboBox>
@@ -60,6 +64,9 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     auto* ledRow = new QHBoxLayout(ledPage);
     ledRow->addWidget(new QLabel(tr("LEDs of the wall are set in the wall operation."), ledPage));
     pages->addWidget(ledPage);
+    m_planPage = new WallCtrlScenePlan(pages);
+    m_planPage->setObjectName(QStringLiteral("oScenePlan"));
+    pages->addWidget(m_planPage);
     outer->addWidget(pages);
 
     windowBar = new QFrame(this);
@@ -101,6 +108,24 @@ void WallCtrlPanel::SetScene(WallScene* scene)
     }
     setEnabled(scene && scene->HasWall());
     SetCurPane(scene ? scene->GetCurPane() : nullptr);
+}
+
+void WallCtrlPanel::ShowScenePlan(WALL_ID wallId, const CPatrolPlanInfo* plan)
+{
+    m_planPage->SetWall(wallId);
+    btnWndTab->setEnabled(!plan);
+    btnLedTab->setEnabled(!plan);
+    windowBar->setVisible(!plan);
+    if (!plan) {
+        if (pages->currentWidget() == m_planPage)
+            btnWndTab->click();
+        return;
+    }
+    m_planPage->ShowPlan(wallId, *plan);
+    CVideoWallSceneInfo current;
+    if (svc()->VideoWallGetCurSceneInfo(wallId, current) == 0)
+        m_planPage->SetCurrentSceneName(QString::fromUtf8(current.strName.c_str()));
+    pages->setCurrentWidget(m_planPage);
 }
 
 void WallCtrlPanel::HideLedTab()

@@ -4,6 +4,7 @@
 // renumber windows, the selected window's split), the LED tab, and the strip
 // of the selected pane.
 
+#include "svc_beans_seqplan.h"
 #include "svc_beans_wall.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class WallCtrlScenePlan;
 class WallPane;
 class WallScene;
 
@@ -29,6 +31,11 @@ public:
     void HideWindowBar();
     void SetCurPane(WallPane* pane);
     WallPane* CurPane() const { return m_pane; }
+    // While a scene plan runs on the wall (plan not null) the panel shows the
+    // plan's page in place of its window and LED pages, with the scene the
+    // wall shows now; without one it goes back to the window page.
+    void ShowScenePlan(WALL_ID wallId, const CPatrolPlanInfo* plan);
+    WallCtrlScenePlan* ScenePlanPage() const { return m_planPage; }
 
     QPushButton* btnSplitJoint = nullptr;
     QPushButton* btnSortByPos = nullptr;
@@ -50,5 +57,6 @@ private:
     WallPane* m_pane = nullptr;
     int m_wndId = 0;
     std::list<CVideoWallLEDBean> m_leds;
+    WallCtrlScenePlan* m_planPage = nullptr;
     CADUCapability m_capability;
 };

@@ -5,12 +5,16 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "trees/device_panel.h"
+#include "trees/sidebar.h"
+#include "wall/scene_plan_panel.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
 #include "wall/wall_config_dlg.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_custom_menu.h"
+#include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_scene_panel.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 
@@ -54,6 +58,18 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     // Ticked channels are dragged onto a pane as one batch.
     oGroup->InitPanel(true, true, false, true);
     m_stack->addWidget(oGroup);
+    oScenePanel = new WallScenePanel(m_stack);
+    oScenePanel->setObjectName(QStringLiteral("oScenePanel"));
+    m_stack->addWidget(oScenePanel);
+    oScenePlan = new ScenePlanPanel(m_stack);
+    oScenePlan->setObjectName(QStringLiteral("oScenePlan"));
+    m_stack->addWidget(oScenePlan);
+    m_sidebar = new Sidebar(m_leftPanel);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_GROUP, true);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENE, true);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENEPLAN, true);
+    m_sidebar->SelectItem(SIDEBAR_BTN_GROUP);
+    leftBox->addWidget(m_sidebar);
     leftBox->addWidget(m_stack);
 
     auto* right = new QFrame(m_splitter);
@@ -97,6 +113,7 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     oWallArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     oWallArea->nWorkMode = 1;
     wallBox->addWidget(oWallArea, 1);
+    m_planCover = new WallPatrolProgress(oWallArea);
     oCtrlPanel = new WallCtrlPanel(oVideoWallPanel);
     oCtrlPanel->setObjectName(QStringLiteral("oCtrlPanel"));
     oCtrlPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -120,6 +137,32 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     connect(oMenuPanel, &WallCustomMenu::add_wall_card, this, &WallOperateForm::OnAddWallCard);
     connect(oWallArea, &WallArea::select_changed, this, &WallOperateForm::OnSelChanged);
     connect(oCtrlPanel->btnSortByPos, &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
+    connect(m_sidebar, &Sidebar::sigSidebarMousePress, this,
+            [this](SIDEBAR_BTN_E item) { OnSidebarClick(item); });
+    connect(oScenePanel, &WallScenePanel::switch_scene, this, &WallOperateForm::OnSwitchscene);
+    connect(oScenePanel, &WallScenePanel::add_scene, this, &WallOperateForm::OnAddScene);
+    connect(oScenePanel, &WallScenePanel::edit_scene, this, &WallOperateForm::OnEditScene);
+    connect(oScenePanel, &WallScenePanel::del_scene, this, &WallOperateForm::OnDelScene);
+    connect(oScenePlan, &ScenePlanPanel::signal_PlayScenePlan, this,
+            [this](WALL_ID wall, const CPatrolPlanInfo& plan) {
+                OnScenePlanState(wall, &plan, false);
+            });
+    connect(
+        oScenePlan, &ScenePlanPanel::signal_PauseScenePlan, this,
+        [this](WALL_ID wall, const CPatrolPlanInfo& plan) { OnScenePlanState(wall, &plan, true); });
+    connect(oScenePlan, &ScenePlanPanel::signal_StopScenePlan, this,
+            [this](WALL_ID wall) { OnScenePlanState(wall, nullptr, false); });
+    connect(m_planCover, &WallPatrolProgress::pause_progress, this, [this](bool pause) {
+        if (pause ? oScenePlan->PausePlan() : oScenePlan->ResumePlan())
+            m_planCover->SetPaused(pause);
+    });
+    connect(m_planCover, &WallPatrolProgress::stop_progress, this, [this] {
+        if (!oScenePlan->StopPlan())
+            return;
+        m_planCover->hide();
+        if (WallScene* canvas = oWallArea->GetCurWall())
+            canvas->RefreshScene();
+    });
 
     m_events.Attach({EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE});
 }
@@ -136,6 +179,7 @@ void WallOperateForm::RefreshPage()
     m_bConfigRight = svcMgr->SessionQueryUserPermission(SvcRight::WALL_CONFIG) != 0;
     m_bControlRight = svcMgr->SessionQueryUserPermission(SvcRight::WALL_CONTROL) != 0;
     btnAddWall->setVisible(m_bConfigRight);
+    oScenePanel->SetButtonsVisible(m_bControlRight);
     oMenuPanel->UpdatePermission();
     ReloadWalls();
 }
@@ -151,6 +195,8 @@ void WallOperateForm::ClearWalls()
     oCtrlPanel->SetScene(nullptr);
     oWallArea->Clear();
     m_lCurWallId = -1;
+    oScenePanel->SetWall(-1);
+    oScenePlan->SetWall(-1);
 }
 
 void WallOperateForm::ReloadWalls()
@@ -228,6 +274,95 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
         return;
     m_lCurWallId = canvas->Wall().lWallId;
     oCtrlPanel->SetScene(canvas);
+    if (oScenePanel->WallId() != m_lCurWallId)
+        oScenePanel->SetWall(m_lCurWallId);
+    if (oScenePlan->WallId() != m_lCurWallId)
+        oScenePlan->SetWall(m_lCurWallId);
+}
+
+void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused)
+{
+    if (wallId != m_lCurWallId)
+        return;
+    m_runningPlan = plan ? *plan : CPatrolPlanInfo();
+    if (!plan) {
+        m_planCover->hide();
+    } else {
+        m_planCover->show();
+        m_planCover->raise();
+        m_planCover->SetPaused(paused);
+        m_planCover->SetPauseDisabled(false);
+    }
+    oCtrlPanel->ShowScenePlan(wallId, plan);
+}
+
+void WallOperateForm::OnSidebarClick(int item)
+{
+    switch (item) {
+    case SIDEBAR_BTN_GROUP: m_stack->setCurrentWidget(oGroup); break;
+    case SIDEBAR_BTN_SCENE: m_stack->setCurrentWidget(oScenePanel); break;
+    case SIDEBAR_BTN_SCENEPLAN: m_stack->setCurrentWidget(oScenePlan); break;
+    default: break;
+    }
+}
+
+bool WallOperateForm::Succeeded(int rc)
+{
+    if (rc != 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    return rc == 0;
+}
+
+void WallOperateForm::OnSwitchscene(COMMON_ID sceneId)
+{
+    if (m_lCurWallId < 0)
+        return;
+    Succeeded(CServiceManager::GetInstance()->VideoWallEnableScene(m_lCurWallId, sceneId));
+}
+
+void WallOperateForm::OnAddScene(COMMON_ID sceneCount)
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas)
+        return;
+    CVideoWallInfo wall = canvas->Wall();
+    CADUCapability cap;
+    CServiceManager::GetInstance()->VideoWallGetCap(wall, cap);
+    if (cap.nMaxScene <= sceneCount) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more scenes allowed.")));
+        return;
+    }
+    WallSceneEdit dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    CVideoWallSceneInfo scene;
+    scene.lWallId = wall.lWallId;
+    scene.strName = dlg.GetSceneName().toStdString();
+    Succeeded(CServiceManager::GetInstance()->VideoWallAddScene(wall.lWallId, scene));
+}
+
+void WallOperateForm::OnEditScene(COMMON_ID sceneId)
+{
+    if (m_lCurWallId < 0)
+        return;
+    CVideoWallSceneInfo scene;
+    CServiceManager::GetInstance()->VideoWallGetSceneInfo(m_lCurWallId, sceneId, scene);
+    WallSceneEdit dlg(this);
+    dlg.SetSceneName(QString::fromStdString(scene.strName));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    scene.lSceneId = sceneId;
+    scene.strName = dlg.GetSceneName().toStdString();
+    Succeeded(CServiceManager::GetInstance()->VideoWallEditSceneName(m_lCurWallId, scene));
+}
+
+void WallOperateForm::OnDelScene(COMMON_ID sceneId)
+{
+    if (m_lCurWallId < 0)
+        return;
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = sceneId;
+    Succeeded(CServiceManager::GetInstance()->VideoWallDelScene(m_lCurWallId, items));
 }
 
 void WallOperateForm::OnSelChanged()
@@ -349,6 +484,12 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
             OnWallChanged(event.p1, int(event.p2));
         break;
     case SvcEvent::WALL_SCENES:
+        // A plan switching the wall changes the scene the panel names.
+        if (m_runningPlan.id >= 0 && oScenePlan->CurrentPlanId() >= 0)
+            oCtrlPanel->ShowScenePlan(m_lCurWallId, &m_runningPlan);
+        oWallArea->OnServiceEvent(event);
+        OnSelChanged();
+        break;
     case SvcEvent::WALL_WINDOWS:
     case SvcEvent::WALL_LEDS:
         oWallArea->OnServiceEvent(event);

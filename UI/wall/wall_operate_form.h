@@ -21,10 +21,14 @@ class DevicePanel;
 class QFrame;
 class QSplitter;
 class QStackedWidget;
+class Sidebar;
 class WallAddWallBtn;
 class WallArea;
 class WallCtrlPanel;
 class WallCustomMenu;
+class ScenePlanPanel;
+class WallPatrolProgress;
+class WallScenePanel;
 
 class WallOperateForm : public PageForm
 {
@@ -42,6 +46,10 @@ public:
     WallCtrlPanel* CtrlPanel() const { return oCtrlPanel; }
     WallCustomMenu* MenuPanel() const { return oMenuPanel; }
     DevicePanel* ChannelPanel() const { return oGroup; }
+    WallScenePanel* ScenePanel() const { return oScenePanel; }
+    ScenePlanPanel* PlanPanel() const { return oScenePlan; }
+    WallPatrolProgress* PlanCover() const { return m_planCover; }
+    Sidebar* SideBar() const { return m_sidebar; }
     CustomMainBtn* AddWallButton() const { return btnAddWall; }
     QFrame* AddWallPanel() const { return m_addWallPanel; }
     WallAddWallBtn* WallButton(WALL_ID wallId) const { return m_mapWallBtn.value(wallId); }
@@ -56,6 +64,11 @@ public slots:
     void OnDelWall(WALL_ID wallId);
     void OnSelChanged();
     void OnSortByPos();
+    // The requests of the scene list, carried out on the wall shown.
+    void OnSwitchscene(COMMON_ID sceneId);
+    void OnAddScene(COMMON_ID sceneCount);
+    void OnEditScene(COMMON_ID sceneId);
+    void OnDelScene(COMMON_ID sceneId);
 
 private:
     void ReloadWalls();
@@ -66,6 +79,10 @@ private:
     void AddWall(int kind);
     void OnWallChanged(WALL_ID wallId, int change);
     void OnReportEvent(const ServiceEvent& event);
+    void OnSidebarClick(int item);
+    void OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused);
+    // Shows the error text of a failed library call; true on success.
+    bool Succeeded(int rc);
 
     bool m_bControlRight = true;
     bool m_bConfigRight = true;
@@ -75,7 +92,13 @@ private:
     QSplitter* m_splitter = nullptr;
     QFrame* m_leftPanel = nullptr;
     QStackedWidget* m_stack = nullptr;
+    Sidebar* m_sidebar = nullptr;
     DevicePanel* oGroup = nullptr;
+    WallScenePanel* oScenePanel = nullptr;
+    ScenePlanPanel* oScenePlan = nullptr;
+    WallPatrolProgress* m_planCover = nullptr;
+    // The running or paused scene plan of the shown wall (id -1: none).
+    CPatrolPlanInfo m_runningPlan;
     QFrame* m_addWallPanel = nullptr;
     CustomMainBtn* btnAddWall = nullptr;
     CustomMenu* m_addMenu = nullptr;

@@ -215,12 +215,35 @@ public:
     int nState = 0;
 };
 
+// The text settings of a virtual LED, as one block.
+class CVideoWallFontInfo
+{
+public:
+    int nFontFamily = 0; // 0 .. 3
+    int nFontSize = 7;   // 0 .. 6 fixed sizes, 7 automatic, else pixels
+    int nCustomFontSize = 0;
+    int nFontColor = 0xFFFFFF;
+    int nLetterSpacing = 10; // 0 .. 9 fractions of the font size, 10 automatic
+    int nAutoLetterSpacing = 0;
+    int nAlignH = 1;
+    int nAlignV = 1;
+    int nMoveMode = 0; // 0 static, 1 .. 4 scrolling directions
+    int nMoveSpeed = 5;
+};
+
+// A virtual LED: its area in wall positions, its background (0xRRGGBB,
+// painted when bBackground is 1), its text settings and its content, whose
+// lines a carriage return separates.
 class CVideoWallLEDBean
 {
 public:
     long long lLedId = -1;
     int bEnable = 1;
+    int nReserved = 0;
     QRect rcArea;
+    int nBgColor = 0;
+    int bBackground = 0;
+    CVideoWallFontInfo font;
     std::string strText;
 };
 
@@ -242,7 +265,8 @@ public:
     long long lWallId = -1;
     std::string strName;
     std::string strDescription;
-    int nReserved = 0;
+    int nState = 0;   // non-zero: the wall shows this scene now
+    int nSceneNo = 0; // 0: no number
 };
 
 // A wall's scene, or an alarm-to-video-wall task (lSceneId the task id).
@@ -261,22 +285,6 @@ public:
     std::vector<CPatrolSceneWndsBindInfo> vecPatrolBind;
     std::list<CVideoWallLEDBean> listLed;
     std::list<CVideoWallSceneWndBean> listWnd;
-};
-
-// The text settings of a virtual LED, as one block.
-class CVideoWallFontInfo
-{
-public:
-    int nFontFamily = 0; // 0 .. 3
-    int nFontSize = 7;   // 0 .. 6 fixed sizes, 7 automatic, else pixels
-    int nCustomFontSize = 0;
-    int nFontColor = 0xFFFFFF;
-    int nLetterSpacing = 10; // 0 .. 9 fractions of the font size, 10 automatic
-    int nAutoLetterSpacing = 0;
-    int nAlignH = 1;
-    int nAlignV = 1;
-    int nMoveMode = 0; // 0 static, 1 .. 4 scrolling directions
-    int nMoveSpeed = 5;
 };
 
 // A request to decode a live channel in a pane.

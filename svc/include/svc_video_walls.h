@@ -77,6 +77,31 @@ public:
     int AvPlayTransByWnd(N_HWND hWnd, long long wallId, int wndId, int subWnd,
                          unsigned int& taskNo);
 
+    // Saved scenes: named arrangements of a wall's windows, panes and LEDs,
+    // numbered from 1 in the order they were added. Reads need a session;
+    // writes right 8 (video wall). A change of a wall's list posts 45 (p1 the
+    // wall). NOT_FOUND: no such wall or scene.
+    static constexpr int kMaxSceneNameChars = 20;
+    // The scene the wall shows now (nState 1); NOT_FOUND when the wall shows
+    // no saved scene.
+    int VideoWallGetCurSceneInfo(long long wallId, CVideoWallSceneInfo& info);
+    // By number; nState is 1 for the scene the wall shows.
+    int VideoWallGetSceneList(long long wallId, std::list<CVideoWallSceneInfo>& scenes);
+    int VideoWallGetSceneInfo(long long wallId, long long sceneId, CVideoWallSceneInfo& info);
+    // A new empty scene; fills info.lSceneId and nSceneNo. INVALID_PARAM: an
+    // empty name or one over 20 characters; RANGE_EXCEEDED: the wall holds
+    // as many scenes as its decoder allows.
+    int VideoWallAddScene(long long wallId, CVideoWallSceneInfo& info);
+    // Stores the wall's current windows, panes and LEDs under the scene,
+    // which becomes the one the wall shows.
+    int VideoWallSaveScene(long long wallId, long long sceneId);
+    int VideoWallEditSceneName(long long wallId, CVideoWallSceneInfo& info);
+    // One answer per item (lId the scene id): 0 or NOT_FOUND.
+    int VideoWallDelScene(long long wallId, std::list<CBatchTaskResult>& items);
+    // Switches the wall to the scene: its windows are rebuilt and its panes
+    // play again. Posts 45, 46 and 48 (p2 0: every window of the wall).
+    int VideoWallEnableScene(long long wallId, long long sceneId);
+
     int AlarmGetAllTasks(std::list<CVideoWallSceneInfo>& tasks); // by id
     int AlarmGetTask(long long taskId, CVideoWallScene& task);
     // Writes need right 2. Add fills task.lSceneId; the wall must exist, the

@@ -4,6 +4,11 @@
 // screen by itself. Every change of the plans or of their play states is
 // reported as event 112; each view a playing plan shows as event 114 (p1 the
 // view, p2 the screen).
+//
+// Scene plans: the same timing over the saved scenes of one video wall,
+// played by the same runner, which switches the wall's scene as a switch by
+// hand does. Every change of scene plans or of their play states is
+// reported as event 115. A plan that plays goes on after a restart.
 
 #include "svc_beans_seqplan.h"
 #include "svc_export.h"
@@ -35,4 +40,17 @@ public:
     // that does not play (or is not paused, for a resume) on the screen;
     // 5000 = another plan plays on the screen.
     int ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& info);
+
+    // Scene plans of a wall, by ascending id, with their run states. Writes
+    // need right 8 (video wall) and check as for view plans, the items being
+    // saved scenes of the wall; 8 = no such wall or plan. A plan that plays
+    // goes on with its new items.
+    int ScenePlanGetList(long long wallId, std::list<CPatrolPlanInfo>& plans);
+    int ScenePlanAddElement(long long wallId, CPatrolPlanInfo& plan);
+    int ScenePlanModifyElement(long long wallId, CPatrolPlanInfo& plan);
+    // Stops the plan when it plays and deletes it.
+    int ScenePlanDeleteElement(long long wallId, long long planId);
+    // Commands as for view plans, on the wall; 5000 = another plan of the
+    // wall plays or is paused.
+    int ScenePlanCtrled(long long wallId, const CSeqPlanPlayCtrlInfo& info);
 };

@@ -1,5 +1,7 @@
-// View plans in the store, and the player that shows their views on the live
-// screens: one run per screen, paced by the library's clock.
+// View plans and scene plans in the store, and the one player that shows
+// their items: a view plan's views on a live screen, a scene plan's scenes on
+// its video wall; one run per screen and one per wall, paced by the library's
+// clock.
 
 #include "svc_view_plans.h"
 
@@ -10,6 +12,7 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "user_accounts.h"
+#include "wall_store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -41,9 +44,21 @@ constexpr int kMaxRemarkChars = 128;
 constexpr int kMaxInterval = 86400;
 constexpr int kDaySecs = 86400;
 
-constexpr const char* kPlanColumns =
-    "SELECT id, number, name, remarks, select_mode, interval, timer_items, time_table "
-    "FROM view_plans";
+// What a run plays on: a live screen (view plans) or a wall (scene plans).
+enum PlanKind { kViewPlan = 0, kScenePlan = 1 };
+using RunKey = std::pair<int, long long>; // kind, screen or wall id
+
+const char* planTable(int kind)
+{
+    return kind == kScenePlan ? "scene_plans" : "view_plans";
+}
+
+std::string planSelect(int kind)
+{
+    return std::string("SELECT id, number, name, remarks, select_mode, interval, timer_items, "
+                       "time_table FROM ")
+           + planTable(kind);
+}
 
 // Seconds into the day of an "hh:mm:ss" start time; -1 when it is none.
 int secondsOfDay(const std::string& text)
@@ -113,8 +128,16 @@ bool viewExists(sqlite3* db, long long viewId)
     return st.next();
 }
 
-// The plan is whole and plays only saved views; 0 or the refusal's code.
-int checkPlan(sqlite3* db, const CPatrolPlanInfo& plan)
+bool sceneExists(sqlite3* db, long long wallId, long long sceneId)
+{
+    Statement st(db, "SELECT 1 FROM wall_scenes WHERE id = ? AND wall_id = ?");
+    st.bind(1, sceneId).bind(2, wallId);
+    return st.next();
+}
+
+// The plan is whole and plays only saved views (a view plan) or saved scenes
+// of the wall (a scene plan, wallId >= 0); 0 or the refusal's code.
+int checkPlan(sqlite3* db, const CPatrolPlanInfo& plan, long long wallId = -1)
 {
     const QString name = QString::fromStdString(plan.name);
     if (name.isEmpty() || name.size() > kMaxPlanNameChars
@@ -137,17 +160,22 @@ int checkPlan(sqlite3* db, const CPatrolPlanInfo& plan)
     if (items.empty())
         return SvcErr::INVALID_PARAM;
     for (long long id : items) {
-        if (!viewExists(db, id))
+        if (wallId >= 0 ? !sceneExists(db, wallId, id) : !viewExists(db, id))
             return SvcErr::INVALID_PARAM;
     }
     return 0;
 }
 
-int loadPlan(long long id, CPatrolPlanInfo& plan)
+// A plan of the kind; a scene plan only of its wall (wallId >= 0).
+int loadPlan(long long id, CPatrolPlanInfo& plan, int kind = kViewPlan, long long wallId = -1)
 {
     return svc::core().store().read([&](sqlite3* db) -> int {
-        Statement st(db, (std::string(kPlanColumns) + " WHERE id = ?").c_str());
+        Statement st(
+            db,
+            (planSelect(kind) + " WHERE id = ?" + (wallId >= 0 ? " AND wall_id = ?" : "")).c_str());
         st.bind(1, id);
+        if (wallId >= 0)
+            st.bind(2, wallId);
         if (!st.next())
             return st.failed() ? SvcErr::DB_OPERATION_FAILED : SvcErr::NOT_FOUND;
         readPlan(st, plan);
@@ -155,7 +183,7 @@ int loadPlan(long long id, CPatrolPlanInfo& plan)
     });
 }
 
-// One plan playing (or paused) on one screen.
+// One plan playing (or paused) on one screen or wall.
 struct Run
 {
     CPatrolPlanInfo plan;
@@ -196,15 +224,16 @@ struct ViewPlanFamily : svc::FamilyState
     }
 
     void play();
-    // Shows the item due at now on the screen and sets the next change.
-    void step(long long screen, Run& run, TimePoint now, bool first);
+    // Shows the item due at now on the screen or wall and sets the next
+    // change.
+    void step(const RunKey& key, Run& run, TimePoint now, bool first);
 
     std::mutex mutex;
     std::condition_variable cv;
     bool stopping = false;
     bool changed = false;
     std::thread player;
-    std::map<long long, Run> runs; // by screen
+    std::map<RunKey, Run> runs;
 };
 
 ViewPlanFamily& family()
@@ -218,18 +247,21 @@ long long secondsIntoToday()
     return at.time().msecsSinceStartOfDay() / 1000;
 }
 
-// Shows a view on a screen when it is still saved; false when it is gone.
-bool show(long long screen, long long viewId)
+// Shows a view on a screen, or switches a wall to a scene, when it is still
+// saved; false when it is gone.
+bool show(const RunKey& key, long long item)
 {
+    if (key.first == kScenePlan)
+        return svc::switchWallScene(key.second, item) == 0;
     const bool exists = svc::core().store().read([&](sqlite3* db) -> int {
-        return viewExists(db, viewId) ? 1 : 0;
+        return viewExists(db, item) ? 1 : 0;
     }) == 1;
     if (exists)
-        svc::postEvent(SvcEvent::VIEW_PLAN_SHOW, viewId, screen);
+        svc::postEvent(SvcEvent::VIEW_PLAN_SHOW, item, key.second);
     return exists;
 }
 
-void ViewPlanFamily::step(long long screen, Run& run, TimePoint now, bool first)
+void ViewPlanFamily::step(const RunKey& key, Run& run, TimePoint now, bool first)
 {
     const CPatrolPlanInfo& plan = run.plan;
     if (plan.selectMode == 0) {
@@ -243,7 +275,7 @@ void ViewPlanFamily::step(long long screen, Run& run, TimePoint now, bool first)
         // Views deleted since the plan was saved are passed over.
         for (int tries = 0; tries < n; ++tries) {
             run.index = first && tries == 0 ? 0 : (run.index + 1) % n;
-            if (show(screen, items[size_t(run.index)]))
+            if (show(key, items[size_t(run.index)]))
                 break;
         }
         run.due = now + each;
@@ -280,7 +312,7 @@ void ViewPlanFamily::step(long long screen, Run& run, TimePoint now, bool first)
     }
     const int wait = next >= 0 ? next - tod : entries.front().first + kDaySecs - tod;
     if (first || current != run.index)
-        show(screen, entries[size_t(current)].second);
+        show(key, entries[size_t(current)].second);
     run.index = current;
     run.due = now + std::chrono::seconds(std::max(1, wait));
 }
@@ -301,22 +333,78 @@ void ViewPlanFamily::play()
         if (stopping)
             break;
         const TimePoint now = SvcClock::Get().Now();
-        for (auto& [screen, run] : runs) {
-            if (!run.paused && run.due <= now)
-                step(screen, run, now, false);
+        bool ended = false;
+        for (auto it = runs.begin(); it != runs.end();) {
+            Run& run = it->second;
+            if (run.paused || run.due > now) {
+                ++it;
+                continue;
+            }
+            // A scene plan ends with its wall, which takes the plan along.
+            CPatrolPlanInfo stored;
+            if (it->first.first == kScenePlan
+                && loadPlan(run.plan.id, stored, kScenePlan, it->first.second)
+                       == SvcErr::NOT_FOUND) {
+                it = runs.erase(it);
+                ended = true;
+                continue;
+            }
+            step(it->first, run, now, false);
+            ++it;
         }
+        if (ended)
+            svc::postEvent(SvcEvent::SCENE_PLANS);
     }
 }
 
-} // namespace
+int eventOf(int kind)
+{
+    return kind == kScenePlan ? SvcEvent::SCENE_PLANS : SvcEvent::VIEW_PLANS;
+}
 
-int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
+int requireWriteRight(int kind)
+{
+    if (kind == kScenePlan)
+        return svc::requireRight(SvcRight::WALL_CONTROL);
+    return svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT});
+}
+
+// NOT_FOUND unless the wall is stored.
+int requireWall(sqlite3* db, long long wallId)
+{
+    Statement st(db, "SELECT 1 FROM video_walls WHERE id = ?");
+    st.bind(1, wallId);
+    if (st.next())
+        return 0;
+    return st.failed() ? SvcErr::DB_OPERATION_FAILED : SvcErr::NOT_FOUND;
+}
+
+// A scene plan's play state as the store keeps it for the next start.
+void storeRunState(long long planId, int runState)
+{
+    svc::core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "UPDATE scene_plans SET run_state = ? WHERE id = ?");
+        st.bind(1, runState).bind(2, planId);
+        return st.exec() ? 0 : SvcErr::DB_OPERATION_FAILED;
+    });
+}
+
+// The plans of a kind (scene plans of one wall) with their run states: 0
+// while a run plays it, 2 while one holds it paused, else 1.
+int listPlans(int kind, long long wallId, std::list<CPatrolPlanInfo>& plans)
 {
     if (const int rc = svc::requireSession())
         return rc;
     plans.clear();
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
-        Statement st(db, (std::string(kPlanColumns) + " ORDER BY id").c_str());
+        if (kind == kScenePlan)
+            if (const int r = requireWall(db, wallId))
+                return r;
+        Statement st(db, (planSelect(kind) + (kind == kScenePlan ? " WHERE wall_id = ?" : "")
+                          + " ORDER BY id")
+                             .c_str());
+        if (kind == kScenePlan)
+            st.bind(1, wallId);
         while (st.next()) {
             CPatrolPlanInfo plan;
             readPlan(st, plan);
@@ -331,8 +419,8 @@ int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
     ViewPlanFamily& f = family();
     std::lock_guard<std::mutex> lock(f.mutex);
     for (CPatrolPlanInfo& plan : plans) {
-        for (const auto& [screen, run] : f.runs) {
-            if (run.plan.id != plan.id)
+        for (const auto& [key, run] : f.runs) {
+            if (key.first != kind || run.plan.id != plan.id)
                 continue;
             if (!run.paused) {
                 plan.runState = 0;
@@ -344,24 +432,37 @@ int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
     return 0;
 }
 
-int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
+int addPlan(int kind, long long wallId, CPatrolPlanInfo& plan)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+    if (const int rc = requireWriteRight(kind))
         return rc;
     long long newId = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        if (const int check = checkPlan(db, plan))
+        if (kind == kScenePlan)
+            if (const int r = requireWall(db, wallId))
+                return r;
+        if (const int check = checkPlan(db, plan, kind == kScenePlan ? wallId : -1))
             return check;
-        Statement count(db, "SELECT COUNT(*) FROM view_plans");
+        Statement count(db, kind == kScenePlan
+                                ? "SELECT COUNT(*) FROM scene_plans WHERE wall_id = ?"
+                                : "SELECT COUNT(*) FROM view_plans");
+        if (kind == kScenePlan)
+            count.bind(1, wallId);
         if (!count.next())
             return SvcErr::DB_OPERATION_FAILED;
         if (count.int64(0) >= kMaxPlans)
             return SvcErr::RANGE_EXCEEDED;
-        Statement st(db, "INSERT INTO view_plans(number, name, remarks, select_mode, interval, "
-                         "timer_items, time_table) VALUES(?, ?, ?, ?, ?, ?, ?)");
+        Statement st(db, (std::string("INSERT INTO ") + planTable(kind)
+                          + "(number, name, remarks, select_mode, interval, timer_items, "
+                            "time_table"
+                          + (kind == kScenePlan ? ", wall_id) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"
+                                                : ") VALUES(?, ?, ?, ?, ?, ?, ?)"))
+                             .c_str());
         st.bind(1, plan.number).bind(2, plan.name).bind(3, plan.remarks);
         st.bind(4, plan.selectMode).bind(5, plan.timer.interval);
         st.bind(6, encodeIds(plan.timer.itemIds)).bind(7, encodeTable(plan.timeTable.entries));
+        if (kind == kScenePlan)
+            st.bind(8, wallId);
         if (!st.exec())
             return SvcErr::DB_OPERATION_FAILED;
         newId = sqlite3_last_insert_rowid(db);
@@ -370,25 +471,32 @@ int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
     if (rc == 0) {
         plan.id = newId;
         plan.runState = 1;
-        svc::postEvent(SvcEvent::VIEW_PLANS);
+        svc::postEvent(eventOf(kind));
     }
     return rc;
 }
 
-int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
+int modifyPlan(int kind, long long wallId, CPatrolPlanInfo& plan)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+    if (const int rc = requireWriteRight(kind))
         return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        if (const int check = checkPlan(db, plan))
+        if (kind == kScenePlan)
+            if (const int r = requireWall(db, wallId))
+                return r;
+        if (const int check = checkPlan(db, plan, kind == kScenePlan ? wallId : -1))
             return check;
-        Statement st(db, "UPDATE view_plans SET number = ?, name = ?, remarks = ?, "
-                         "select_mode = ?, interval = ?, timer_items = ?, time_table = ? "
-                         "WHERE id = ?");
+        Statement st(db, (std::string("UPDATE ") + planTable(kind)
+                          + " SET number = ?, name = ?, remarks = ?, select_mode = ?, "
+                            "interval = ?, timer_items = ?, time_table = ? WHERE id = ?"
+                          + (kind == kScenePlan ? " AND wall_id = ?" : ""))
+                             .c_str());
         st.bind(1, plan.number).bind(2, plan.name).bind(3, plan.remarks);
         st.bind(4, plan.selectMode).bind(5, plan.timer.interval);
         st.bind(6, encodeIds(plan.timer.itemIds)).bind(7, encodeTable(plan.timeTable.entries));
         st.bind(8, plan.id);
+        if (kind == kScenePlan)
+            st.bind(9, wallId);
         if (!st.exec())
             return SvcErr::DB_OPERATION_FAILED;
         return sqlite3_changes(db) > 0 ? 0 : SvcErr::NOT_FOUND;
@@ -396,11 +504,11 @@ int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
     if (rc != 0)
         return rc;
     CPatrolPlanInfo stored;
-    if (loadPlan(plan.id, stored) == 0) {
+    if (loadPlan(plan.id, stored, kind) == 0) {
         ViewPlanFamily& f = family();
         std::lock_guard<std::mutex> lock(f.mutex);
-        for (auto& [screen, run] : f.runs) {
-            if (run.plan.id != plan.id)
+        for (auto& [key, run] : f.runs) {
+            if (key.first != kind || run.plan.id != plan.id)
                 continue;
             run.plan = stored;
             const int n = int(stored.timer.itemIds.size());
@@ -409,17 +517,21 @@ int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
         }
         f.wake();
     }
-    svc::postEvent(SvcEvent::VIEW_PLANS);
+    svc::postEvent(eventOf(kind));
     return 0;
 }
 
-int SvcViewPlans::ViewPlanDeleteElement(int planId)
+int deletePlan(int kind, long long wallId, long long planId)
 {
-    if (const int rc = svc::requireAnyRight({SvcRight::VIEW_EDIT, SvcRight::SEQUENCE_EDIT}))
+    if (const int rc = requireWriteRight(kind))
         return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        Statement st(db, "DELETE FROM view_plans WHERE id = ?");
+        Statement st(db, (std::string("DELETE FROM ") + planTable(kind) + " WHERE id = ?"
+                          + (kind == kScenePlan ? " AND wall_id = ?" : ""))
+                             .c_str());
         st.bind(1, planId);
+        if (kind == kScenePlan)
+            st.bind(2, wallId);
         if (!st.exec())
             return SvcErr::DB_OPERATION_FAILED;
         return sqlite3_changes(db) > 0 ? 0 : SvcErr::NOT_FOUND;
@@ -430,45 +542,31 @@ int SvcViewPlans::ViewPlanDeleteElement(int planId)
         ViewPlanFamily& f = family();
         std::lock_guard<std::mutex> lock(f.mutex);
         for (auto it = f.runs.begin(); it != f.runs.end();) {
-            if (it->second.plan.id == planId)
+            if (it->first.first == kind && it->second.plan.id == planId)
                 it = f.runs.erase(it);
             else
                 ++it;
         }
         f.wake();
     }
-    svc::postEvent(SvcEvent::VIEW_PLANS);
+    svc::postEvent(eventOf(kind));
     return 0;
 }
 
-int SvcViewPlans::ViewPlanGetRunningPlan(long long screen, long long planId)
+// Command 1 starts, 2 pauses, 3 resumes, 0 stops the plan on the screen or
+// wall of the key.
+int controlPlan(const RunKey& key, const CSeqPlanPlayCtrlInfo& info)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
-    CPatrolPlanInfo plan;
-    if (const int rc = loadPlan(planId, plan))
-        return rc;
-    ViewPlanFamily& f = family();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    const auto it = f.runs.find(screen);
-    if (it == f.runs.end() || it->second.plan.id != planId)
-        return 1;
-    return it->second.paused ? 2 : 0;
-}
-
-int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& info)
-{
-    if (const int rc = svc::requireSession())
-        return rc;
-    if (screen < 0 || info.command < 0 || info.command > 3)
+    const int kind = key.first;
+    if (key.second < 0 || info.command < 0 || info.command > 3)
         return SvcErr::INVALID_PARAM;
     CPatrolPlanInfo plan;
-    if (const int rc = loadPlan(info.planId, plan))
+    if (const int rc = loadPlan(info.planId, plan, kind, kind == kScenePlan ? key.second : -1))
         return rc;
     ViewPlanFamily& f = family();
     {
         std::lock_guard<std::mutex> lock(f.mutex);
-        const auto it = f.runs.find(screen);
+        const auto it = f.runs.find(key);
         const bool mine = it != f.runs.end() && it->second.plan.id == plan.id;
         const TimePoint now = SvcClock::Get().Now();
         switch (info.command) {
@@ -479,8 +577,8 @@ int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& i
             run.plan = plan;
             run.startTod = secondsIntoToday();
             run.startedAt = now;
-            f.runs[screen] = run;
-            f.step(screen, f.runs[screen], now, true);
+            f.runs[key] = run;
+            f.step(key, f.runs[key], now, true);
             break;
         }
         case 2:
@@ -496,7 +594,7 @@ int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& i
             if (it->second.plan.selectMode == 0)
                 it->second.due = now + it->second.left;
             else
-                f.step(screen, it->second, now, false);
+                f.step(key, it->second, now, false);
             break;
         default:
             if (!mine)
@@ -506,6 +604,136 @@ int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& i
         }
         f.wake();
     }
-    svc::postEvent(SvcEvent::VIEW_PLANS);
+    if (kind == kScenePlan)
+        storeRunState(plan.id, info.command == 0 ? 1 : info.command == 2 ? 2 : 0);
+    svc::postEvent(eventOf(kind));
     return 0;
+}
+
+} // namespace
+
+namespace svc {
+
+void resumeScenePlans()
+{
+    struct Stored
+    {
+        long long wallId;
+        int runState;
+        CPatrolPlanInfo plan;
+    };
+    std::vector<Stored> playing;
+    core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, (planSelect(kScenePlan) + " WHERE run_state <> 1 ORDER BY id").c_str());
+        Statement more(db, "SELECT wall_id, run_state FROM scene_plans WHERE id = ?");
+        while (st.next()) {
+            Stored s;
+            readPlan(st, s.plan);
+            more.reset();
+            more.bind(1, s.plan.id);
+            if (!more.next())
+                continue;
+            s.wallId = more.int64(0);
+            s.runState = more.int32(1);
+            playing.push_back(s);
+        }
+        return 0;
+    });
+    if (playing.empty())
+        return;
+    ViewPlanFamily& f = family();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    const TimePoint now = SvcClock::Get().Now();
+    for (const Stored& s : playing) {
+        const RunKey key(kScenePlan, s.wallId);
+        if (f.runs.count(key))
+            continue; // one plan per wall; the store should hold no second
+        Run run;
+        run.plan = s.plan;
+        run.startTod = secondsIntoToday();
+        run.startedAt = now;
+        f.runs[key] = run;
+        Run& placed = f.runs[key];
+        if (s.runState == 2) {
+            // The scene the wall shows is kept; the whole interval follows
+            // the resume.
+            placed.paused = true;
+            placed.left = std::chrono::seconds(std::max(1, s.plan.timer.interval));
+            placed.index = 0;
+        } else {
+            f.step(key, placed, now, true);
+        }
+    }
+    f.wake();
+}
+
+} // namespace svc
+
+int SvcViewPlans::ViewPlanGetList(std::list<CPatrolPlanInfo>& plans)
+{
+    return listPlans(kViewPlan, -1, plans);
+}
+
+int SvcViewPlans::ViewPlanAddElement(CPatrolPlanInfo& plan)
+{
+    return addPlan(kViewPlan, -1, plan);
+}
+
+int SvcViewPlans::ViewPlanModifyElement(CPatrolPlanInfo& plan)
+{
+    return modifyPlan(kViewPlan, -1, plan);
+}
+
+int SvcViewPlans::ViewPlanDeleteElement(int planId)
+{
+    return deletePlan(kViewPlan, -1, planId);
+}
+
+int SvcViewPlans::ViewPlanGetRunningPlan(long long screen, long long planId)
+{
+    if (const int rc = svc::requireSession())
+        return rc;
+    CPatrolPlanInfo plan;
+    if (const int rc = loadPlan(planId, plan))
+        return rc;
+    ViewPlanFamily& f = family();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    const auto it = f.runs.find(RunKey(kViewPlan, screen));
+    if (it == f.runs.end() || it->second.plan.id != planId)
+        return 1;
+    return it->second.paused ? 2 : 0;
+}
+
+int SvcViewPlans::ViewPlanCtrled(long long screen, const CSeqPlanPlayCtrlInfo& info)
+{
+    if (const int rc = svc::requireSession())
+        return rc;
+    return controlPlan(RunKey(kViewPlan, screen), info);
+}
+
+int SvcViewPlans::ScenePlanGetList(long long wallId, std::list<CPatrolPlanInfo>& plans)
+{
+    return listPlans(kScenePlan, wallId, plans);
+}
+
+int SvcViewPlans::ScenePlanAddElement(long long wallId, CPatrolPlanInfo& plan)
+{
+    return addPlan(kScenePlan, wallId, plan);
+}
+
+int SvcViewPlans::ScenePlanModifyElement(long long wallId, CPatrolPlanInfo& plan)
+{
+    return modifyPlan(kScenePlan, wallId, plan);
+}
+
+int SvcViewPlans::ScenePlanDeleteElement(long long wallId, long long planId)
+{
+    return deletePlan(kScenePlan, wallId, planId);
+}
+
+int SvcViewPlans::ScenePlanCtrled(long long wallId, const CSeqPlanPlayCtrlInfo& info)
+{
+    if (const int rc = svc::requireRight(SvcRight::WALL_CONTROL))
+        return rc;
+    return controlPlan(RunKey(kScenePlan, wallId), info);
 }

@@ -19,4 +19,12 @@ void startWallPower();
 // Forgets the pending delayed switch-off of a wall (a wall deleted).
 void cancelWallPowerDelay(long long wallId);
 
+// Switches a wall to one of its saved scenes, as the scene plans do it
+// (no session needed): 0, or NOT_FOUND for an unknown wall or scene.
+int switchWallScene(long long wallId, long long sceneId);
+
+// Starts again the scene plans that played or were paused when the library
+// last stopped.
+void resumeScenePlans();
+
 } // namespace svc

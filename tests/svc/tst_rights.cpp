@@ -261,6 +261,54 @@ void RightsTest::operations()
         return svc()->ViewPlanAddElement(p);
     });
 
+    // Saved scenes and scene plans of a video wall.
+    row("VideoWallGetSceneList", session, [] {
+        std::list<CVideoWallSceneInfo> scenes;
+        return svc()->VideoWallGetSceneList(1, scenes);
+    });
+    row("VideoWallGetCurSceneInfo", session, [] {
+        CVideoWallSceneInfo s;
+        return svc()->VideoWallGetCurSceneInfo(1, s);
+    });
+    row("VideoWallAddScene", {WALL_CONTROL}, [] {
+        CVideoWallSceneInfo s;
+        s.strName = "Hall";
+        return svc()->VideoWallAddScene(1, s);
+    });
+    row("VideoWallSaveScene", {WALL_CONTROL}, [] { return svc()->VideoWallSaveScene(1, 1); });
+    row("VideoWallEditSceneName", {WALL_CONTROL}, [] {
+        CVideoWallSceneInfo s;
+        s.lSceneId = 1;
+        s.strName = "Hall";
+        return svc()->VideoWallEditSceneName(1, s);
+    });
+    row("VideoWallDelScene", {WALL_CONTROL}, [] {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = 1;
+        return svc()->VideoWallDelScene(1, items);
+    });
+    row("VideoWallEnableScene", {WALL_CONTROL}, [] { return svc()->VideoWallEnableScene(1, 1); });
+    row("ScenePlanGetList", session, [] {
+        std::list<CPatrolPlanInfo> plans;
+        return svc()->ScenePlanGetList(1, plans);
+    });
+    row("ScenePlanAddElement", {WALL_CONTROL}, [] {
+        CPatrolPlanInfo p;
+        return svc()->ScenePlanAddElement(1, p);
+    });
+    row("ScenePlanModifyElement", {WALL_CONTROL}, [] {
+        CPatrolPlanInfo p;
+        return svc()->ScenePlanModifyElement(1, p);
+    });
+    row("ScenePlanDeleteElement", {WALL_CONTROL},
+        [] { return svc()->ScenePlanDeleteElement(1, 1); });
+    row("ScenePlanCtrled", {WALL_CONTROL}, [] {
+        CSeqPlanPlayCtrlInfo c;
+        c.planId = 1;
+        c.command = 1;
+        return svc()->ScenePlanCtrled(1, c);
+    });
+
     // Video: live, playback, local files, snapshots, recordings, audio.
     row("AvPlayLive", {LIVE_VIEW},
         [] { return svc()->AvPlayLive(g_channel, nullptr, 0, 0, 0, tagWndPlayType(2)); });

@@ -231,11 +231,29 @@ private slots:
         QCOMPARE(mgr()->VideoWallLEDSetEnable(m_kv, led.lLedId, 0), 0);
         led.strText = "Closed";
         led.bEnable = 0;
+        // The background and text settings are kept with the LED.
+        led.nBgColor = 0x0000FF;
+        led.bBackground = 1;
+        led.font.nFontFamily = 2;
+        led.font.nFontSize = 96;
+        led.font.nFontColor = 0x00FF00;
+        led.font.nLetterSpacing = 3;
+        led.font.nMoveMode = 4;
+        led.font.nMoveSpeed = 9;
         QCOMPARE(mgr()->VideoWallEditLED(m_kv, led), 0);
         const CVideoWallScene s = sceneOf(m_kv);
         QCOMPARE(int(s.listLed.size()), 1);
-        QCOMPARE(s.listLed.front().strText, std::string("Closed"));
-        QCOMPARE(s.listLed.front().bEnable, 0);
+        const CVideoWallLEDBean& back = s.listLed.front();
+        QCOMPARE(back.strText, std::string("Closed"));
+        QCOMPARE(back.bEnable, 0);
+        QCOMPARE(back.nBgColor, 0x0000FF);
+        QCOMPARE(back.bBackground, 1);
+        QCOMPARE(back.font.nFontFamily, 2);
+        QCOMPARE(back.font.nFontSize, 96);
+        QCOMPARE(back.font.nFontColor, 0x00FF00);
+        QCOMPARE(back.font.nLetterSpacing, 3);
+        QCOMPARE(back.font.nMoveMode, 4);
+        QCOMPARE(back.font.nMoveSpeed, 9);
         QCOMPARE(mgr()->VideoWallLEDSetEnable(m_kv, 99999, 1), int(SvcErr::NOT_FOUND));
         QTRY_VERIFY(events.count(SvcEvent::WALL_LEDS) >= 3);
 

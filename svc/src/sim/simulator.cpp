@@ -483,6 +483,7 @@ int Simulator::start()
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);
     startWallPower();
+    resumeScenePlans();
     if (s.statusFlapSeconds <= 0)
         return 0;
 

@@ -739,6 +739,35 @@ CREATE TRIGGER IF NOT EXISTS netkb_seqres_of_patrol AFTER DELETE ON patrols BEGI
     DELETE FROM netkb_seqres WHERE seq_id = OLD.id;
 END;
 )SQL"},
+    {31, R"SQL(
+-- Saved scenes of a wall (the windows, panes and LEDs as the wall's current
+-- scene keeps them), the saved scene the wall shows (0: none), and the scene
+-- plans of a wall with their play state, so that a playing plan goes on
+-- after a restart. Both go with their wall.
+CREATE TABLE IF NOT EXISTS wall_scenes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    wall_id INTEGER NOT NULL REFERENCES video_walls(id) ON DELETE CASCADE,
+    number INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL,
+    remarks TEXT NOT NULL DEFAULT '',
+    scene TEXT NOT NULL DEFAULT '{}'
+);
+CREATE INDEX IF NOT EXISTS wall_scenes_by_wall ON wall_scenes(wall_id);
+ALTER TABLE video_walls ADD COLUMN cur_scene INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE IF NOT EXISTS scene_plans (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    wall_id INTEGER NOT NULL REFERENCES video_walls(id) ON DELETE CASCADE,
+    number INTEGER NOT NULL DEFAULT 0,
+    name TEXT NOT NULL,
+    remarks TEXT NOT NULL DEFAULT '',
+    select_mode INTEGER NOT NULL DEFAULT 0,
+    interval INTEGER NOT NULL DEFAULT 30,
+    timer_items TEXT NOT NULL DEFAULT '[]',
+    time_table TEXT NOT NULL DEFAULT '[]',
+    run_state INTEGER NOT NULL DEFAULT 1
+);
+CREATE INDEX IF NOT EXISTS scene_plans_by_wall ON scene_plans(wall_id);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -812,6 +841,8 @@ const SchemaTable kSchemaTables[] = {
     {"netkb_cameras", 28},
     {"netkb_walls", 28},
     {"netkb_seqres", 28},
+    {"wall_scenes", 31},
+    {"scene_plans", 31},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

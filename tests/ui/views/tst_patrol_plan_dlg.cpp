@@ -39,7 +39,7 @@ void check(PatrolPlanDlg& dlg, const QList<long long>& ids)
 {
     TreeModel* m = dlg.oChn->Model();
     for (long long id : ids) {
-        const QModelIndex index = m->FindIndexById(int(id), TREE_NODE_WALL_SCENE);
+        const QModelIndex index = m->FindIndexById(QVariant(qlonglong(id)), TREE_NODE_WALL_SCENE);
         QVERIFY(index.isValid());
         m->setData(index, Qt::Checked, Qt::CheckStateRole);
     }
@@ -197,7 +197,7 @@ private slots:
                  (QStringList{QString::number(b) + " 08:00:00", QString::number(c) + " 16:00:00",
                               QString::number(a) + " 00:00:00"}));
         dlg.oList->MoveRow(0, -1);
-        QCOMPARE(dlg.oList->ItemId(0), int(b));
+        QCOMPARE(dlg.oList->ItemId(0), qint64(b));
         dlg.radioInterval->click();
         QCOMPARE(rows(*dlg.oList),
                  (QStringList{QString::number(b), QString::number(c), QString::number(a)}));

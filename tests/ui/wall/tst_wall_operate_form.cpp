@@ -1,20 +1,39 @@
 // The "Operation" tab of the video wall page: every wall with its button and
 // canvas, the wall buttons switching the canvas and the control panel, the
 // library's wall events adding and removing walls, the pane the control
-// panel clears, and the limits on adding walls.
+// panel clears, the limits on adding walls, and the scene list: adding,
+// renaming, switching to and deleting a wall's saved scenes, and the scene
+// plans: made in the plan dialog, played under the canvas cover, paused,
+// resumed and stopped, and kept from edits while in use.
 
+#include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
+#include "trees/sidebar.h"
+#include "views/patrol_plan_check_panel.h"
+#include "views/patrol_plan_dlg.h"
+#include "views/patrol_plan_list.h"
+#include "wall/scene_plan_panel.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operate_form.h"
+#include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_scene_panel.h"
+#include "when_open.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/search_edit.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -23,6 +42,32 @@ namespace {
 CServiceManager* mgr()
 {
     return CServiceManager::GetInstance();
+}
+
+// The texts of the scene list's rows, in the model's order, hidden ones in
+// brackets.
+QStringList sceneRows(WallScenePanel* panel)
+{
+    QStringList out;
+    TreeModel* model = panel->Model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString text = model->ItemOf(model->index(row, 0))->bean.name;
+        out << (panel->TreeView()->isRowHidden(row, QModelIndex()) ? "[" + text + "]" : text);
+    }
+    return out;
+}
+
+void selectSceneRow(WallScenePanel* panel, int row)
+{
+    panel->TreeView()->setCurrentIndex(panel->Model()->index(row, 0));
+}
+
+// Answers the "Scene Info" dialog with a name; an empty name is refused first.
+void answerSceneDialog(WallSceneEdit* dlg, const QString& name)
+{
+    dlg->NameEdit()->clear();
+    QTest::keyClicks(dlg->NameEdit(), name);
+    dlg->OkButton()->click();
 }
 
 } // namespace
@@ -119,6 +164,230 @@ private slots:
         QCOMPARE(mgr()->VideoWallDelWall(items), 0);
         QTRY_COMPARE(operate->Area()->WallCount(), 2);
         QVERIFY(!operate->Area()->GetWall(card.lWallId));
+    }
+
+    void sceneListAddsRenamesSwitchesAndDeletes()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        const CVideoWallInfo kv = *std::next(m_walls.begin());
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        WallScenePanel* panel = operate->ScenePanel();
+        operate->SideBar()->SelectItem(SIDEBAR_BTN_SCENE);
+        QCOMPARE(qobject_cast<QStackedWidget*>(panel->parentWidget())->currentWidget(),
+                 static_cast<QWidget*>(panel));
+        QCOMPARE(panel->WallId(), kv.lWallId);
+        QVERIFY(panel->AddButton()->isEnabled());
+        HalvernTest::PopCollector pops(&host);
+
+        // OK with an empty name keeps the dialog open; 25 characters typed
+        // leave 20.
+        {
+            bool refusedEmpty = false;
+            QString typed;
+            HalvernTest::WhenOpen<WallSceneEdit> dialog([&](WallSceneEdit* dlg) {
+                dlg->OkButton()->click();
+                refusedEmpty = dlg->isVisible();
+                QTest::keyClicks(dlg->NameEdit(), QString(25, 'x'));
+                typed = dlg->GetSceneName();
+                answerSceneDialog(dlg, "Hall");
+            });
+            panel->AddButton()->click();
+            QVERIFY(dialog.opened);
+            QVERIFY(refusedEmpty);
+            QCOMPARE(typed, QString(20, 'x'));
+            QCOMPARE(pops.all().value(0), QString("The scene name cannot be empty."));
+        }
+        QTRY_COMPARE(sceneRows(panel), QStringList{"1 Hall"});
+
+        selectSceneRow(panel, 0);
+        {
+            QString shown;
+            HalvernTest::WhenOpen<WallSceneEdit> dialog([&](WallSceneEdit* dlg) {
+                shown = dlg->GetSceneName();
+                answerSceneDialog(dlg, "Lobby");
+            });
+            panel->EditButton()->click();
+            QCOMPARE(shown, QString("Hall"));
+        }
+        QTRY_COMPARE(sceneRows(panel), QStringList{"1 Lobby"});
+
+        // The play button switches the wall to the scene as saved.
+        std::list<CVideoWallSceneInfo> scenes;
+        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, scenes), 0);
+        const long long lobby = scenes.front().lSceneId;
+        QCOMPARE(mgr()->VideoWallSaveScene(kv.lWallId, lobby), 0);
+        const int windows = int(operate->Area()->GetCurWall()->Windows().size());
+        CVideoWallSceneWndInfo extra;
+        extra.rcPos = QRect(QPoint(100, 100), QPoint(5139, 5139));
+        QCOMPARE(mgr()->VideoWallAddSceneWnd(kv.lWallId, extra), 0);
+        QTRY_COMPARE(int(operate->Area()->GetCurWall()->Windows().size()), windows + 1);
+        QList<qint64> switched;
+        connect(panel, &WallScenePanel::switch_scene, this, [&](COMMON_ID id) { switched << id; });
+        emit panel->TreeView()->click_left_button(0, panel->Model()->index(0, 0));
+        QCOMPARE(switched, QList<qint64>{lobby});
+        QTRY_COMPARE(int(operate->Area()->GetCurWall()->Windows().size()), windows);
+        QCOMPARE(panel->Model()->ItemOf(panel->Model()->index(0, 0))->iconPath,
+                 StyleSheet::GetInstance()->GetStyle(250));
+
+        // A filter stays over a re-read, and Add reports every scene.
+        QLineEdit* keyword = panel->Search()->findChild<QLineEdit*>("lineEdit");
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(keyword, &focus); // the hint goes
+        QTest::keyClicks(keyword, "Lob");
+        CVideoWallSceneInfo yard;
+        yard.strName = "Yard";
+        QCOMPARE(mgr()->VideoWallAddScene(kv.lWallId, yard), 0);
+        QTRY_COMPARE(sceneRows(panel), (QStringList{"1 Lobby", "[2 Yard]"}));
+        QList<qint64> added;
+        connect(panel, &WallScenePanel::add_scene, this, [&](COMMON_ID n) { added << n; });
+        {
+            HalvernTest::WhenOpen<WallSceneEdit> dialog([](WallSceneEdit* dlg) { dlg->reject(); });
+            panel->AddButton()->click();
+        }
+        QCOMPARE(added, QList<qint64>{2});
+        panel->Search()->Clear();
+
+        // Without a selection, and after No, nothing is deleted.
+        panel->TreeView()->setCurrentIndex(QModelIndex());
+        panel->DeleteButton()->click();
+        QCOMPARE(pops.all().last(), QString("Please select a scene."));
+        selectSceneRow(panel, 1);
+        {
+            HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
+            panel->DeleteButton()->click();
+            QCOMPARE(no.texts, QStringList{"Are you sure you want to delete it?"});
+        }
+        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, scenes), 0);
+        QCOMPARE(int(scenes.size()), 2);
+        {
+            HalvernTest::MessageAnswerer yes;
+            panel->DeleteButton()->click();
+        }
+        QTRY_COMPARE(sceneRows(panel), QStringList{"1 Lobby"});
+
+        // The decoder's scene limit is met before any dialog opens.
+        CADUCapability cap;
+        CVideoWallInfo wall = kv;
+        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        HalvernTest::WhenOpen<WallSceneEdit> never([](WallSceneEdit* dlg) { dlg->reject(); });
+        operate->OnAddScene(cap.nMaxScene);
+        QVERIFY(!never.opened);
+        QCOMPARE(pops.all().last(), QString("No more scenes allowed."));
+
+        // Another wall lists its own scenes.
+        operate->WallButton(m_walls.front().lWallId)->TextButton()->click();
+        QCOMPARE(sceneRows(panel), QStringList());
+    }
+
+    void scenePlanPlaysUnderTheCover()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const CVideoWallInfo kv = *std::next(m_walls.begin());
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        ScenePlanPanel* panel = operate->PlanPanel();
+        operate->SideBar()->SelectItem(SIDEBAR_BTN_SCENEPLAN);
+        QCOMPARE(qobject_cast<QStackedWidget*>(panel->parentWidget())->currentWidget(),
+                 static_cast<QWidget*>(panel));
+        // The wall's scenes are the plan's two alone.
+        std::list<CVideoWallSceneInfo> old;
+        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, old), 0);
+        std::list<CBatchTaskResult> gone;
+        for (const CVideoWallSceneInfo& s : old) {
+            gone.emplace_back();
+            gone.back().lId = s.lSceneId;
+        }
+        if (!gone.empty())
+            QCOMPARE(mgr()->VideoWallDelScene(kv.lWallId, gone), 0);
+        CVideoWallSceneInfo a;
+        a.strName = "Morning";
+        CVideoWallSceneInfo b;
+        b.strName = "Evening";
+        QCOMPARE(mgr()->VideoWallAddScene(kv.lWallId, a), 0);
+        QCOMPARE(mgr()->VideoWallAddScene(kv.lWallId, b), 0);
+        HalvernTest::PopCollector pops(&host);
+
+        // A plan made in the dialog from the wall's scenes.
+        {
+            int listed = -1;
+            HalvernTest::WhenOpen<PatrolPlanDlg> dialog([&](PatrolPlanDlg* dlg) {
+                listed = dlg->oChn->Model()->rowCount();
+                QTest::keyClicks(dlg->oNameEdit, "Rounds");
+                TreeModel* picker = dlg->oChn->Model();
+                for (int r = 0; r < picker->rowCount(); ++r)
+                    picker->setData(picker->index(r, 0), Qt::Checked, Qt::CheckStateRole);
+                dlg->btnAdd->click();
+                dlg->btnOK->click();
+            });
+            panel->AddButton()->click();
+            QCOMPARE(listed, 2);
+        }
+        std::list<CPatrolPlanInfo> plans;
+        QCOMPARE(mgr()->ScenePlanGetList(kv.lWallId, plans), 0);
+        QCOMPARE(int(plans.size()), 1);
+        QCOMPARE(plans.front().timer.itemIds, (std::list<long long>{a.lSceneId, b.lSceneId}));
+        const long long rounds = plans.front().id;
+        CPatrolPlanInfo other;
+        other.name = "Other";
+        other.number = 3;
+        other.timer.itemIds = {b.lSceneId};
+        QCOMPARE(mgr()->ScenePlanAddElement(kv.lWallId, other), 0);
+        QTRY_COMPARE(panel->Model()->rowCount(), 2);
+        auto rowOf = [&](long long id) {
+            for (int r = 0; r < panel->Model()->rowCount(); ++r)
+                if (panel->Model()->ItemOf(panel->Model()->index(r, 0))->bean.id.toLongLong() == id)
+                    return panel->Model()->index(r, 0);
+            return QModelIndex();
+        };
+        QCOMPARE(panel->Model()->ItemOf(rowOf(other.id))->bean.name, QString("3 Other"));
+
+        // Play: the wall shows the first scene under the cover, and the
+        // control panel names it.
+        emit panel->TreeView()->click_left_button(1, rowOf(rounds));
+        WallPatrolProgress* cover = operate->PlanCover();
+        QVERIFY(cover->isVisibleTo(operate));
+        QVERIFY(!cover->PauseButton()->isChecked());
+        CVideoWallSceneInfo current;
+        QCOMPARE(mgr()->VideoWallGetCurSceneInfo(kv.lWallId, current), 0);
+        QCOMPARE(current.lSceneId, a.lSceneId);
+        QCOMPARE(operate->CtrlPanel()->pages->currentWidget(),
+                 static_cast<QWidget*>(operate->CtrlPanel()->ScenePlanPage()));
+        QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->SceneName()->text(), QString("Morning"));
+        QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->PlanName()->text(), QString("Rounds"));
+        QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->Interval()->text(), QString("30s"));
+        QVERIFY(!operate->CtrlPanel()->btnWndTab->isEnabled());
+
+        // One plan of the wall at a time, and none edited or deleted in use.
+        emit panel->TreeView()->click_left_button(1, rowOf(other.id));
+        QCOMPARE(pops.all().last(), QString("Scene sequence is already started."));
+        panel->TreeView()->setCurrentIndex(rowOf(rounds));
+        panel->EditButton()->click();
+        QCOMPARE(pops.all().last(), QString("Cannot edit a scene sequence that is in use."));
+        panel->DeleteButton()->click();
+        QCOMPARE(pops.all().last(), QString("Cannot delete a scene sequence that is in use."));
+
+        // The cover's buttons: a right press asks nothing; a left press
+        // pauses, the next resumes; stop uncovers the wall.
+        QTest::mousePress(cover->PauseButton(), Qt::RightButton);
+        QVERIFY(!cover->PauseButton()->isChecked());
+        QTest::mousePress(cover->PauseButton(), Qt::LeftButton);
+        QVERIFY(cover->PauseButton()->isChecked());
+        QCOMPARE(panel->Plans().at(rounds).runState, 2);
+        QTest::mousePress(cover->PauseButton(), Qt::LeftButton);
+        QVERIFY(!cover->PauseButton()->isChecked());
+        QCOMPARE(panel->Plans().at(rounds).runState, 0);
+        cover->StopButton()->click();
+        QVERIFY(!cover->isVisibleTo(operate));
+        QCOMPARE(panel->CurrentPlanId(), -1LL);
+        QVERIFY(operate->CtrlPanel()->btnWndTab->isEnabled());
+        QCOMPARE(mgr()->ScenePlanGetList(kv.lWallId, plans), 0);
+        for (const CPatrolPlanInfo& p : plans)
+            QCOMPARE(p.runState, 1);
     }
 
     void cleanupTestCase()

@@ -1,0 +1,323 @@
+#include "wall/wall_scene_panel.h"
+
+#include "common/service.h"
+#include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "skin/pinyin_manager.h"
+#include "skin/style_sheet.h"
+#include "skin/txt_rc.h"
+#include "widgets/custom_btn.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/search_edit.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include "service_manager.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kScenePlayButton = 0;
+
+void noticeWallScene(const QString& text)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
+}
+
+} // namespace
+
+WallScenePanel::WallScenePanel(QWidget* parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("WallScenePanel"));
+    resize(349, 335);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("LivePanelFrame"));
+    auto* frameBox = new QHBoxLayout(frame);
+    frameBox->setSpacing(0);
+    frameBox->setContentsMargins(0, 0, 0, 0);
+    oButtons = new QWidget(frame);
+    oButtons->setObjectName(QStringLiteral("oButtons"));
+    auto* buttonBox = new QHBoxLayout(oButtons);
+    buttonBox->setSpacing(20);
+    buttonBox->setContentsMargins(20, 5, 20, 5);
+    buttonBox->addStretch();
+    auto makeButton = [&](const char* name, int picture, const QString& tip) {
+        auto* b = new CustomTranPicBtn(oButtons);
+        b->setObjectName(QLatin1String(name));
+        b->SetPictures(picture, picture + 1, picture + 2);
+        b->setToolTip(tip);
+        buttonBox->addWidget(b);
+        return b;
+    };
+    btnAdd = makeButton("btnAdd", 12, tr("Add"));
+    btnEdit = makeButton("btnEdit", 15, tr("Edit"));
+    btnDel = makeButton("btnDel", 18, tr("Delete"));
+    frameBox->addWidget(oButtons);
+    outer->addWidget(frame);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("framePanel"));
+    auto* panelBox = new QVBoxLayout(panel);
+    panelBox->setSpacing(5);
+    panelBox->setContentsMargins(7, 6, 7, panelBox->contentsMargins().bottom());
+    oSearchEdit = new SearchEdit(panel);
+    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    oSearchEdit->SetInGroup(true);
+    panelBox->addWidget(oSearchEdit);
+    treeView = new TreeViewEx(panel);
+    treeView->setObjectName(QStringLiteral("treeView"));
+    treeView->setFrameShape(QFrame::NoFrame);
+    treeView->setTabKeyNavigation(false);
+    treeView->setDragDropOverwriteMode(false);
+    treeView->setProperty("showDropIndicator", false);
+    treeView->setRootIsDecorated(true);
+    panelBox->addWidget(treeView);
+    outer->addWidget(panel);
+
+    m_model = new TreeModel(treeView, false);
+    treeView->setModel(m_model);
+    treeView->setItemDelegate(new TreeItemDelegate(false, false, treeView));
+    treeView->SetDragEnabled(true, true, false);
+
+    connect(treeView, &TreeViewEx::click_left_button, this, &WallScenePanel::On_pushTreeItemButton);
+    connect(treeView, &TreeViewEx::mouse_over_button, this, &WallScenePanel::OnMouseOverTreeButton);
+    connect(treeView, &TreeViewEx::sig_switch_style, this, &WallScenePanel::slotSwitchStyle);
+    connect(oSearchEdit, &SearchEdit::input_changed, this, &WallScenePanel::OnFilter);
+    connect(btnAdd, &QPushButton::clicked, this, &WallScenePanel::on_btnAdd_clicked);
+    connect(btnEdit, &QPushButton::clicked, this, &WallScenePanel::on_btnEdit_clicked);
+    connect(btnDel, &QPushButton::clicked, this, &WallScenePanel::on_btnDel_clicked);
+    UpdateButtons();
+    m_events.Attach({EVENT_GROUP_VIDEO_WALL});
+}
+
+WallScenePanel::~WallScenePanel()
+{
+    m_events.Detach();
+    treeView->setModel(nullptr);
+    delete m_model;
+}
+
+QPushButton* WallScenePanel::AddButton() const
+{
+    return btnAdd;
+}
+
+QPushButton* WallScenePanel::EditButton() const
+{
+    return btnEdit;
+}
+
+QPushButton* WallScenePanel::DeleteButton() const
+{
+    return btnDel;
+}
+
+void WallScenePanel::SetWall(COMMON_ID wallId)
+{
+    m_wallId = wallId;
+    UpdateButtons();
+    RefreshScenes();
+}
+
+void WallScenePanel::SetButtonsVisible(bool visible)
+{
+    oButtons->setVisible(visible);
+}
+
+void WallScenePanel::UpdateButtons()
+{
+    SetButtonsDisabled(m_wallId == -1);
+}
+
+void WallScenePanel::SetButtonsDisabled(bool disabled)
+{
+    for (QPushButton* b : {static_cast<QPushButton*>(btnAdd), static_cast<QPushButton*>(btnEdit),
+                           static_cast<QPushButton*>(btnDel)})
+        b->setEnabled(!disabled);
+}
+
+void WallScenePanel::RefreshScenes()
+{
+    m_model->BeginUpdate(false);
+    m_scenes.clear();
+    if (m_wallId != -1)
+        svc()->VideoWallGetSceneList(m_wallId, m_scenes);
+    StyleSheet* style = StyleSheet::GetInstance();
+    const QList<QPair<int, QString>> buttons{qMakePair(kScenePlayButton, style->GetStyle(290))};
+    const QStringList hovers{style->GetStyle(291)};
+    for (const CVideoWallSceneInfo& scene : m_scenes) {
+        TreeItem item;
+        item.bean.id = QVariant(qlonglong(scene.lSceneId));
+        const QString name = QString::fromUtf8(scene.strName.c_str());
+        item.bean.name = scene.nSceneNo != 0 ? QStringLiteral("%1 %2").arg(scene.nSceneNo).arg(name)
+                                             : name;
+        item.bean.kind = TREE_NODE_WALL_SCENE;
+        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
+        item.iconPath = style->GetStyle(scene.nState != 0 ? 250 : 251);
+        item.SetButtons(buttons);
+        item.SetHoverPictures(hovers);
+        m_model->AddItem(item);
+    }
+    m_model->EndUpdate(true, false);
+    if (!m_keyword.isEmpty())
+        m_model->Filter(m_keyword);
+}
+
+COMMON_ID WallScenePanel::SceneIdOf(const QModelIndex& index) const
+{
+    TreeItem* item = m_model->ItemOf(index);
+    if (!item)
+        return 0;
+    bool ok = false;
+    const qlonglong id = item->bean.id.toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+COMMON_ID WallScenePanel::CurrentSceneId() const
+{
+    TreeItem* item = treeView->CurrentItem();
+    if (!item)
+        return -1;
+    bool ok = false;
+    const qlonglong id = item->bean.id.toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+void WallScenePanel::On_pushTreeItemButton(long button, const QModelIndex& index)
+{
+    if (button != kScenePlayButton)
+        return;
+    emit switch_scene(SceneIdOf(index));
+    RefreshScenes();
+}
+
+void WallScenePanel::OnMouseOverTreeButton(int button)
+{
+    if (button == kScenePlayButton)
+        QToolTip::showText(QCursor::pos(), tr("Start"));
+}
+
+void WallScenePanel::on_btnAdd_clicked()
+{
+    emit add_scene(m_model->rowCount());
+}
+
+void WallScenePanel::on_btnEdit_clicked()
+{
+    const COMMON_ID id = CurrentSceneId();
+    if (id == -1) {
+        noticeWallScene(tr("Please select a scene."));
+        return;
+    }
+    emit edit_scene(id);
+}
+
+void WallScenePanel::on_btnDel_clicked()
+{
+    const COMMON_ID id = CurrentSceneId();
+    if (id == -1) {
+        noticeWallScene(tr("Please select a scene."));
+        return;
+    }
+    if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) == 1)
+        emit del_scene(id);
+}
+
+void WallScenePanel::OnFilter(QString keyword)
+{
+    m_keyword = keyword;
+    m_model->Filter(keyword);
+}
+
+void WallScenePanel::slotSwitchStyle()
+{
+    RefreshScenes();
+}
+
+void WallScenePanel::OnEventReport(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::WALL_SCENE_LIST && m_wallId != -1 && event.p1 == m_wallId)
+        RefreshScenes();
+}
+
+WallSceneEdit::WallSceneEdit(QWidget* parent)
+    : DialogEx(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("WallSceneEdit"));
+    resize(353, 182);
+    setWindowTitle(tr("Scene Info"));
+    SetTitle(tr("Scene Info"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(6);
+    outer->setContentsMargins(0, 70, 0, 0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->setContentsMargins(20, row->contentsMargins().top(), 20, row->contentsMargins().bottom());
+    auto* label = new QLabel(tr("Name"), this);
+    label->setObjectName(QStringLiteral("label"));
+    row->addWidget(label);
+    lineEdit = new CustomEdit(this);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit->setMinimumWidth(160);
+    lineEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lineEdit->SetInputType(1, 20, 1);
+    row->addWidget(lineEdit);
+    outer->addLayout(row);
+    outer->addStretch();
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("BottomFrame"));
+    auto* buttons = new QHBoxLayout(bottom);
+    buttons->setContentsMargins(10, 8, 10, 8);
+    buttons->addStretch();
+    btnOK = new CustomMainBtn(bottom);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(tr("OK"));
+    btnCancel = new CustomComBtn(bottom);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(tr("Cancel"));
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    outer->addWidget(bottom);
+    connect(btnOK, &QPushButton::clicked, this, &WallSceneEdit::on_btnOK_clicked);
+    connect(btnCancel, &QPushButton::clicked, this, &WallSceneEdit::on_btnCancel_clicked);
+    SetDefaultButton(btnOK);
+}
+
+QString WallSceneEdit::GetSceneName() const
+{
+    return lineEdit->text();
+}
+
+void WallSceneEdit::SetSceneName(const QString& name)
+{
+    lineEdit->setText(name);
+}
+
+void WallSceneEdit::on_btnOK_clicked()
+{
+    if (lineEdit->text().isEmpty()) {
+        noticeWallScene(tr("The scene name cannot be empty."));
+        return;
+    }
+    accept();
+}
+
+void WallSceneEdit::on_btnCancel_clicked()
+{
+    reject();
+}
+
+#include "moc_wall_scene_panel.cpp"
