@@ -291,6 +291,7 @@ Simulator::Simulator(Core& core)
     : m_core(core)
     , m_alarms(core)
     , m_passages(core)
+    , m_behaviour(core)
 {}
 
 Simulator::~Simulator()
@@ -340,6 +341,9 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             for (CChannelBean& c : chans) {
                 if (s.offlineRecorderChannels.count(c.number))
                     c.stateCode = kOfflineStatus;
+                c.behaviorIntrusion = s.intrusionRecorderChannels.count(c.number) ? 1 : 0;
+                c.behaviorCrossLine = s.crossLineRecorderChannels.count(c.number) ? 1 : 0;
+                c.structData = s.structuredRecorderChannels.count(c.number) ? 1 : 0;
             }
             // One alarm input and one alarm output beside the video channels.
             CChannelBean in;
@@ -418,6 +422,9 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             }
             if (s.countingCameras.count(i))
                 chans.front().counting = 1;
+            chans.front().behaviorIntrusion = s.intrusionCameras.count(i) ? 1 : 0;
+            chans.front().behaviorCrossLine = s.crossLineCameras.count(i) ? 1 : 0;
+            chans.front().structData = s.structuredCameras.count(i) ? 1 : 0;
             const bool withAudio = s.audioCameras.count(i) != 0;
             if (withAudio)
                 chans.push_back(audioChannel(d.name, 1, 1));
@@ -465,6 +472,8 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         }
         if (const int rc = seedAccessSite(db, s, QDateTime::currentDateTime()))
             return rc;
+        if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime()))
+            return rc;
         return seedWalls(db, writer, building, s);
     });
 }
@@ -482,6 +491,7 @@ int Simulator::start()
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);
+    m_behaviour.start(s.behaviourAlarmsPerHour, s.detectionsPerMinute);
     startWallPower();
     if (s.statusFlapSeconds <= 0)
         return 0;
@@ -526,6 +536,7 @@ void Simulator::stop()
     }
     m_alarms.stop();
     m_passages.stop();
+    m_behaviour.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

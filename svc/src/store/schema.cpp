@@ -739,6 +739,42 @@ CREATE TRIGGER IF NOT EXISTS netkb_seqres_of_patrol AFTER DELETE ON patrols BEGI
     DELETE FROM netkb_seqres WHERE seq_id = OLD.id;
 END;
 )SQL"},
+    {30, R"SQL(
+-- Structured data: what the cameras recognised, one row per face (kind 1),
+-- person (0), non-motor vehicle (2, its rider's attributes in the person
+-- columns) or motor vehicle (3). Pictures are drawn from the row when read.
+CREATE TABLE IF NOT EXISTS struct_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    kind INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    chn_id INTEGER NOT NULL,
+    source TEXT NOT NULL DEFAULT '',
+    gender INTEGER NOT NULL DEFAULT 0,
+    age_group INTEGER NOT NULL DEFAULT 0,
+    sleeve INTEGER NOT NULL DEFAULT 0,
+    upper_color INTEGER NOT NULL DEFAULT 0,
+    lower_kind INTEGER NOT NULL DEFAULT 0,
+    lower_color INTEGER NOT NULL DEFAULT 0,
+    hat INTEGER NOT NULL DEFAULT 0,
+    shoes INTEGER NOT NULL DEFAULT 0,
+    hair INTEGER NOT NULL DEFAULT 0,
+    bag INTEGER NOT NULL DEFAULT 0,
+    glasses INTEGER NOT NULL DEFAULT 0,
+    speed INTEGER NOT NULL DEFAULT 0,
+    direction INTEGER NOT NULL DEFAULT 0,
+    nonmotor_kind INTEGER NOT NULL DEFAULT 0,
+    vehicle_type INTEGER NOT NULL DEFAULT 0,
+    vehicle_color INTEGER NOT NULL DEFAULT 0,
+    plate_type INTEGER NOT NULL DEFAULT 0,
+    plate_color INTEGER NOT NULL DEFAULT 0,
+    plate TEXT NOT NULL DEFAULT '',
+    logo TEXT NOT NULL DEFAULT '',
+    speed_tenths INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS struct_records_by_time ON struct_records(kind, time);
+-- Behaviour searches read a channel's alarms of one type over a range.
+CREATE INDEX IF NOT EXISTS alarms_by_source_type ON alarms(source_id, type, alarm_time);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -812,6 +848,7 @@ const SchemaTable kSchemaTables[] = {
     {"netkb_cameras", 28},
     {"netkb_walls", 28},
     {"netkb_seqres", 28},
+    {"struct_records", 30},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
