@@ -108,11 +108,6 @@ public:
     int audio = 0;
     int smart = 0;
     int counting = 0;
-    // Behaviour analysis: non-zero when the camera raises intrusion or
-    // cross-line alarms; 1 when it delivers structured (mixed-traffic) data.
-    int behaviorIntrusion = 0;
-    int behaviorCrossLine = 0;
-    int structData = 0;
     // An audio channel (type 5): 1 a camera's own, 0 a recorder's; and the
     // video channel it sounds with (-1 none).
     int ipcFlag = 0;

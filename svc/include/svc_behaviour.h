@@ -262,6 +262,17 @@ public:
     CHN_ID chnId = -1;
 };
 
+// What a channel analyses: non-zero when it raises intrusion or cross-line
+// alarms; 1 when it delivers structured (mixed-traffic) data.
+class CBehaviorChannelInfo
+{
+public:
+    CHN_ID chnId = -1;
+    int intrusion = 0;
+    int crossLine = 0;
+    int structData = 0;
+};
+
 // Condition codes of the structured record searches (CAlarmQueryCondItem):
 // 4 channel name (operator 5, contains), 5 time (operator 3 from, 4 to, 7
 // newest first), 17 gender, 20 plate (5, contains), 21 vehicle type, 22
@@ -276,6 +287,9 @@ constexpr int SVC_STRUCT_MAX_SPAN = 7 * 24 * 3600;
 class HALVERN_SVC_EXPORT SvcBehaviour
 {
 public:
+    // The channel's behaviour and structured-data flags. 8 = no such channel.
+    int GetBehaviorChannelInfo(CHN_ID chnId, CBehaviorChannelInfo& info);
+
     // Opens a search of the channels' alarms of that type over [begin, end]
     // and writes its handle; the search runs on a library thread. 2 = no
     // channel, an end before the begin or another type; 8 = a channel that

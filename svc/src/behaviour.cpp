@@ -340,6 +340,25 @@ int structQuery(StructSearch kind, const CAlarmQueryCond& cond, int& total,
 
 } // namespace
 
+int SvcBehaviour::GetBehaviorChannelInfo(CHN_ID chnId, CBehaviorChannelInfo& info)
+{
+    if (const int rc = requireSession())
+        return rc;
+    info = CBehaviorChannelInfo();
+    info.chnId = chnId;
+    return core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT b.intrusion, b.cross_line, b.structured FROM channels c "
+                         "LEFT JOIN behaviour_channels b ON b.chn_id = c.id WHERE c.id = ?");
+        st.bind(1, static_cast<long long>(chnId));
+        if (!st.next())
+            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        info.intrusion = st.int32(0);
+        info.crossLine = st.int32(1);
+        info.structData = st.int32(2);
+        return 0;
+    });
+}
+
 int SvcBehaviour::BehaviorSearchStart(tagAlarmType type, const CBehaviorStartCond& cond,
                                       unsigned int& handle)
 {

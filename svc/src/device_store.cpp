@@ -103,12 +103,6 @@ std::string channelExtra(const CChannelBean& c)
         o.insert(QStringLiteral("smart"), c.smart);
     if (c.counting)
         o.insert(QStringLiteral("counting"), c.counting);
-    if (c.behaviorIntrusion)
-        o.insert(QStringLiteral("intrusion"), c.behaviorIntrusion);
-    if (c.behaviorCrossLine)
-        o.insert(QStringLiteral("crossLine"), c.behaviorCrossLine);
-    if (c.structData)
-        o.insert(QStringLiteral("structData"), c.structData);
     if (c.ipcFlag)
         o.insert(QStringLiteral("ipc"), c.ipcFlag);
     if (c.linkedVideo >= 0)
@@ -242,9 +236,6 @@ CChannelBean readChannel(const Statement& st)
         c.audio = x.value(QStringLiteral("audio")).toInt();
         c.smart = x.value(QStringLiteral("smart")).toInt();
         c.counting = x.value(QStringLiteral("counting")).toInt();
-        c.behaviorIntrusion = x.value(QStringLiteral("intrusion")).toInt();
-        c.behaviorCrossLine = x.value(QStringLiteral("crossLine")).toInt();
-        c.structData = x.value(QStringLiteral("structData")).toInt();
         c.ipcFlag = x.value(QStringLiteral("ipc")).toInt();
         c.linkedVideo =
             x.value(QStringLiteral("linkedVideo")).toString(QStringLiteral("-1")).toLongLong();

@@ -208,12 +208,14 @@ void BehaviourTest::camerasCarryTheirFlags()
     };
     for (const Expect& e : {Expect{m_cam1, 1, 1, 0}, Expect{m_cam2, 1, 0, 1},
                             Expect{m_cam3, 0, 0, 0}, Expect{m_nvr1, 1, 0, 0}}) {
-        CChannelBean c;
-        QCOMPARE(service()->GetChnInfo(e.chn, c), 0);
-        QCOMPARE(c.behaviorIntrusion != 0, e.intrusion != 0);
-        QCOMPARE(c.behaviorCrossLine != 0, e.crossLine != 0);
+        CBehaviorChannelInfo c;
+        QCOMPARE(beh().GetBehaviorChannelInfo(e.chn, c), 0);
+        QCOMPARE(c.intrusion != 0, e.intrusion != 0);
+        QCOMPARE(c.crossLine != 0, e.crossLine != 0);
         QCOMPARE(c.structData, e.structured);
     }
+    CBehaviorChannelInfo none;
+    QCOMPARE(beh().GetBehaviorChannelInfo(0x7fff00000099LL, none), int(SvcErr::NOT_FOUND));
 }
 
 void BehaviourTest::searchPagesAlarmsWithTheirPictures()

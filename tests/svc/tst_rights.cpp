@@ -245,6 +245,10 @@ void RightsTest::operations()
     });
     // Behaviour searches and structured records: empty conditions, refused
     // past the check.
+    row("GetBehaviorChannelInfo", session, [] {
+        CBehaviorChannelInfo info;
+        return SvcBehaviour().GetBehaviorChannelInfo(g_channel, info);
+    });
     row("BehaviorSearchStart", {BEHAVIOUR_SEARCH}, [] {
         CBehaviorStartCond cond;
         unsigned int handle = 0;

@@ -245,18 +245,14 @@ struct MarkedChannel
 std::vector<MarkedChannel> markedChannels(sqlite3* db)
 {
     std::vector<MarkedChannel> out;
-    Statement st(db, "SELECT c.id, d.id, d.clock_offset, d.name, c.name, "
-                     "COALESCE(json_extract(c.extra, '$.intrusion'), 0), "
-                     "COALESCE(json_extract(c.extra, '$.crossLine'), 0), "
-                     "COALESCE(json_extract(c.extra, '$.structData'), 0) "
-                     "FROM channels c JOIN devices d ON d.id = c.device_id "
-                     "WHERE json_valid(c.extra) AND c.state IN (0, 5095, 5116) "
-                     "AND d.status IN (0, 5095, 5116) ORDER BY c.id");
+    Statement st(db, "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                     "b.cross_line, b.structured FROM behaviour_channels b "
+                     "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = c.device_id "
+                     "WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) "
+                     "ORDER BY c.id");
     while (st.next()) {
-        MarkedChannel m{st.int64(0), st.int64(1),      st.int64(2),      st.text(3),
-                        st.text(4),  st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0};
-        if (m.intrusion || m.crossLine || m.structured)
-            out.push_back(m);
+        out.push_back(MarkedChannel{st.int64(0), st.int64(1), st.int64(2), st.text(3), st.text(4),
+                                    st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0});
     }
     return out;
 }
@@ -354,6 +350,17 @@ int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
         return SvcErr::DB_OPERATION_FAILED;
     row.id = sqlite3_last_insert_rowid(db);
     return 0;
+}
+
+int markBehaviourChannel(sqlite3* db, CHN_ID chnId, bool intrusion, bool crossLine, bool structured)
+{
+    if (!intrusion && !crossLine && !structured)
+        return 0;
+    Statement st(db, "INSERT OR REPLACE INTO behaviour_channels(chn_id, intrusion, cross_line, "
+                     "structured) VALUES(?, ?, ?, ?)");
+    st.bind(1, static_cast<long long>(chnId)).bind(2, intrusion ? 1 : 0);
+    st.bind(3, crossLine ? 1 : 0).bind(4, structured ? 1 : 0);
+    return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 
 int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)

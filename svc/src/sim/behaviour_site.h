@@ -48,6 +48,11 @@ struct StructRow
     int speedTenths = 0; // measured speed in tenths of km/h
 };
 
+// Marks a channel as raising intrusion or cross-line alarms or delivering
+// structured data; nothing is stored for a channel that does none of them.
+int markBehaviourChannel(sqlite3* db, CHN_ID chnId, bool intrusion, bool crossLine,
+                         bool structured);
+
 // Seeds the behaviour alarms and the detections of the marked cameras over
 // the settings' history days before now, inside the caller's transaction.
 int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now);

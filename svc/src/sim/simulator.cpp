@@ -341,9 +341,6 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             for (CChannelBean& c : chans) {
                 if (s.offlineRecorderChannels.count(c.number))
                     c.stateCode = kOfflineStatus;
-                c.behaviorIntrusion = s.intrusionRecorderChannels.count(c.number) ? 1 : 0;
-                c.behaviorCrossLine = s.crossLineRecorderChannels.count(c.number) ? 1 : 0;
-                c.structData = s.structuredRecorderChannels.count(c.number) ? 1 : 0;
             }
             // One alarm input and one alarm output beside the video channels.
             CChannelBean in;
@@ -363,6 +360,15 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             clock.offsetSec = (r * 37) % 121 - 60;
             if (const int rc = writer.add(d, building, chans, clock))
                 return rc;
+            for (const CChannelBean& c : chans) {
+                if (c.type != CHANNEL_TYPE_VIDEO)
+                    continue;
+                if (const int rc = markBehaviourChannel(
+                        db, c.chnId, s.intrusionRecorderChannels.count(c.number) != 0,
+                        s.crossLineRecorderChannels.count(c.number) != 0,
+                        s.structuredRecorderChannels.count(c.number) != 0))
+                    return rc;
+            }
             // Each audio input sounds with the recorder's video channel of its number.
             for (std::size_t a = firstAudio; a < chans.size(); ++a) {
                 const int number = chans[a].number;
@@ -422,14 +428,15 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             }
             if (s.countingCameras.count(i))
                 chans.front().counting = 1;
-            chans.front().behaviorIntrusion = s.intrusionCameras.count(i) ? 1 : 0;
-            chans.front().behaviorCrossLine = s.crossLineCameras.count(i) ? 1 : 0;
-            chans.front().structData = s.structuredCameras.count(i) ? 1 : 0;
             const bool withAudio = s.audioCameras.count(i) != 0;
             if (withAudio)
                 chans.push_back(audioChannel(d.name, 1, 1));
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
+                return rc;
+            if (const int rc = markBehaviourChannel(
+                    db, chans.front().chnId, s.intrusionCameras.count(i) != 0,
+                    s.crossLineCameras.count(i) != 0, s.structuredCameras.count(i) != 0))
                 return rc;
             if (withAudio && !linkAudioChannel(db, chans.front().chnId, chans.back().chnId))
                 return int(SvcErr::DB_OPERATION_FAILED);

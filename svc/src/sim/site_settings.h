@@ -132,7 +132,7 @@ struct SiteSettings
     std::set<int> structuredRecorderChannels = {2};
     int behaviourAlarmsPerHour = 4;
     int detectionsPerMinute = 6;
-    int behaviourHistoryDays = 7;
+    int behaviourHistoryDays = 3;
     int recorderAudioInputs = 2;
     int voiceAnswerMs = 0;
     // Alarm control panels, each with two partitions and six zones; the

@@ -772,6 +772,17 @@ CREATE TABLE IF NOT EXISTS struct_records (
     speed_tenths INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS struct_records_by_time ON struct_records(kind, time);
+-- Channels that analyse behaviour (intrusion, cross line) or deliver
+-- structured data; a channel goes with its marks.
+CREATE TABLE IF NOT EXISTS behaviour_channels (
+    chn_id INTEGER PRIMARY KEY,
+    intrusion INTEGER NOT NULL DEFAULT 0,
+    cross_line INTEGER NOT NULL DEFAULT 0,
+    structured INTEGER NOT NULL DEFAULT 0
+);
+CREATE TRIGGER IF NOT EXISTS behaviour_channels_of_channel AFTER DELETE ON channels BEGIN
+    DELETE FROM behaviour_channels WHERE chn_id = OLD.id;
+END;
 -- Behaviour searches read a channel's alarms of one type over a range.
 CREATE INDEX IF NOT EXISTS alarms_by_source_type ON alarms(source_id, type, alarm_time);
 )SQL"},
@@ -849,6 +860,7 @@ const SchemaTable kSchemaTables[] = {
     {"netkb_walls", 28},
     {"netkb_seqres", 28},
     {"struct_records", 30},
+    {"behaviour_channels", 30},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
