@@ -444,10 +444,7 @@ int SvcBehaviour::GetFaceRecordByDetail(const CAlarmQueryCond& cond, int& total,
     records.clear();
     for (const StructRow& row : rows) {
         CStructFaceRecordLogInfo r;
-        r.id = row.id;
-        r.time = int32_t(row.time);
-        r.source = QString::fromStdString(row.source);
-        r.chnId = row.chnId;
+        fillStructHead(r, row);
         const CStructPersonAttr& a = row.person;
         r.ageGroup = a.ageGroup;
         r.gender = a.gender;
@@ -477,10 +474,7 @@ int SvcBehaviour::GetNonVehicleRecordByDetail(const CAlarmQueryCond& cond, int& 
     records.clear();
     for (const StructRow& row : rows) {
         CStructNoMotorVheicleRecordLogInfo r;
-        r.id = row.id;
-        r.time = int32_t(row.time);
-        r.source = QString::fromStdString(row.source);
-        r.chnId = row.chnId;
+        fillStructHead(r, row);
         r.speed = row.speed;
         r.direction = row.direction;
         r.kind = row.nonMotorKind;
@@ -502,10 +496,7 @@ int SvcBehaviour::GetVehicleRecordByDetail(const CAlarmQueryCond& cond, int& tot
     records.clear();
     for (const StructRow& row : rows) {
         CStructVehicleRecordLogInfo r;
-        r.id = row.id;
-        r.time = int32_t(row.time);
-        r.source = QString::fromStdString(row.source);
-        r.chnId = row.chnId;
+        fillStructHead(r, row);
         r.plate = row.plate;
         r.plateColor = row.plateColor;
         r.plateType = row.plateType;

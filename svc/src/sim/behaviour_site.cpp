@@ -588,10 +588,7 @@ CAlarmSnapshotPic structSceneRef(long long recordId)
 CStructFaceInfo structFaceInfo(const StructRow& row)
 {
     CStructFaceInfo f;
-    f.source = QString::fromStdString(row.source);
-    f.time = int32_t(row.time);
-    f.id = row.id;
-    f.chnId = row.chnId;
+    fillStructHead(f, row);
     f.ageGroup = row.person.ageGroup;
     f.gender = row.person.gender;
     f.mask = row.person.hat;
@@ -605,10 +602,7 @@ CStructFaceInfo structFaceInfo(const StructRow& row)
 CStructPersonInfo structPersonInfo(const StructRow& row)
 {
     CStructPersonInfo p;
-    p.source = QString::fromStdString(row.source);
-    p.time = int32_t(row.time);
-    p.id = row.id;
-    p.chnId = row.chnId;
+    fillStructHead(p, row);
     const CStructPersonAttr& a = row.person;
     p.gender = a.gender;
     p.ageGroup = a.ageGroup;
@@ -629,10 +623,7 @@ CStructPersonInfo structPersonInfo(const StructRow& row)
 CStructNonMotorVehicleInfo structNonMotorInfo(const StructRow& row)
 {
     CStructNonMotorVehicleInfo n;
-    n.source = QString::fromStdString(row.source);
-    n.time = int32_t(row.time);
-    n.id = row.id;
-    n.chnId = row.chnId;
+    fillStructHead(n, row);
     n.speed = row.speed;
     n.direction = row.direction;
     n.kind = row.nonMotorKind;
@@ -646,10 +637,7 @@ CStructNonMotorVehicleInfo structNonMotorInfo(const StructRow& row)
 CStructVehicleInfo structVehicleInfo(const StructRow& row)
 {
     CStructVehicleInfo v;
-    v.source = QString::fromStdString(row.source);
-    v.time = int32_t(row.time);
-    v.id = row.id;
-    v.chnId = row.chnId;
+    fillStructHead(v, row);
     v.vehicleType = row.vehicleType;
     v.vehicleColor = row.vehicleColor;
     v.speed = row.speed;

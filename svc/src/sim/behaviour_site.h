@@ -75,6 +75,15 @@ QByteArray structVehiclePicture(const StructRow& row);
 QByteArray structPlatePicture(const StructRow& row);
 QByteArray structScenePicture(long long recordId);
 
+// The fields every structured record holds, live or stored, from its row.
+template<class Record> void fillStructHead(Record& r, const StructRow& row)
+{
+    r.id = row.id;
+    r.time = int32_t(row.time);
+    r.source = QString::fromStdString(row.source);
+    r.chnId = row.chnId;
+}
+
 // The live records of a stored detection, pictures drawn.
 CStructFaceInfo structFaceInfo(const StructRow& row);
 CStructPersonInfo structPersonInfo(const StructRow& row);
