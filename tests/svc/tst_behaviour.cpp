@@ -118,6 +118,7 @@ private slots:
     void refusedStructuredConditions();
     void structuredPagesNewestFirstWithPictures();
     void simulatedVehicleFoundByPlateAndMake();
+    void liveDetectionsAreStored();
     void cleanupTestCase();
 
 private:
@@ -137,6 +138,7 @@ void BehaviourTest::initTestCase()
                             {"CrossLineCameras", "1"},
                             {"StructuredCameras", "2"},
                             {"BehaviourAlarmsPerHour", 6},
+                            {"DetectionsPerMinute", 600},
                             {"BehaviourHistoryDays", 1}});
     HalvernTest::writeVideo({{"RecordStream", "320x180@10,64"}});
     QCOMPARE(service()->StartupService(), 0);
@@ -627,6 +629,38 @@ void BehaviourTest::simulatedVehicleFoundByPlateAndMake()
     for (const CStructVehicleRecordLogInfo& r : again)
         same = same || r.id == v.id;
     QVERIFY(same);
+}
+
+// New detections of the structured camera keep coming and are stored.
+void BehaviourTest::liveDetectionsAreStored()
+{
+    auto stored = [] {
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        int all = 0;
+        int total = 0;
+        QList<CStructFaceRecordLogInfo> faces;
+        QList<CStructNoMotorVheicleRecordLogInfo> persons;
+        QList<CStructVehicleRecordLogInfo> vehicles;
+        const CAlarmQueryCond cond = structCond({}, now - 600, now + 60, 1);
+        if (beh().GetFaceRecordByDetail(cond, total, faces) == 0)
+            all += total;
+        if (beh().GetNonVehicleRecordByDetail(cond, total, persons) == 0)
+            all += total;
+        if (beh().GetVehicleRecordByDetail(cond, total, vehicles) == 0)
+            all += total;
+        return all;
+    };
+    const int before = stored();
+    QTRY_VERIFY_WITH_TIMEOUT(stored() >= before + 5, 10000);
+    const long long now = QDateTime::currentSecsSinceEpoch();
+    QList<CStructFaceRecordLogInfo> faces;
+    int total = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        beh().GetFaceRecordByDetail(structCond({}, now - 60, now + 60, 1), total, faces) == 0
+            && !faces.isEmpty(),
+        10000);
+    QCOMPARE(faces.first().chnId, m_cam2);
+    QVERIFY(!QImage::fromData(faces.first().facePic.bytes, "JPG").isNull());
 }
 
 void BehaviourTest::cleanupTestCase()
