@@ -403,6 +403,9 @@ int SvcBehaviour::BehaviorGetSearchData(tagAlarmType type, const CBehaviorSearch
                                         CBehaviorSearchResult& result)
 {
     result.records.clear();
+    // A handle is a small number: the pages are read only with the right.
+    if (const int rc = requireRight(SvcRight::BEHAVIOUR_SEARCH))
+        return rc;
     if (info.count <= 0 || info.count > kBehMaxPage || info.start < 0)
         return SvcErr::INVALID_PARAM;
     auto s = behaviourSearches().find(info.handle, type);

@@ -254,6 +254,12 @@ void RightsTest::operations()
         unsigned int handle = 0;
         return SvcBehaviour().BehaviorSearchStart(ALARM_TYPE_INTRUSION, cond, handle);
     });
+    row("BehaviorGetSearchData", {BEHAVIOUR_SEARCH}, [] {
+        CBehaviorSearchInfo info;
+        info.count = 12;
+        CBehaviorSearchResult result;
+        return SvcBehaviour().BehaviorGetSearchData(ALARM_TYPE_INTRUSION, info, result);
+    });
     row("GetFaceRecordByDetail", {MIXED_TRAFFIC_RECORDS}, [] {
         int total = 0;
         QList<CStructFaceRecordLogInfo> records;
