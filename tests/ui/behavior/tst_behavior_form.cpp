@@ -8,6 +8,7 @@
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_form.h"
 #include "behavior/behavior_model.h"
+#include "behavior/mix_detection_texts.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "pop_reader.h"
@@ -68,6 +69,9 @@ private slots:
     void exportWritesRecordsAndPictures();
     void exportNeedsResults();
     void leavingClosesAndReturningReopens();
+    void attributeTexts_data();
+    void attributeTexts();
+    void snapshotKeys();
     void cleanupTestCase();
 
 private:
@@ -419,6 +423,55 @@ void BehaviorFormTest::leavingClosesAndReturningReopens()
     QCOMPARE(page.Records().size(), 12);
     QCOMPARE(page.Records().first().alarmTime,
              fixtureAt(12, 24, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
+}
+
+void BehaviorFormTest::attributeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("colour 20") << MixDetectionForm::ColorText(20) << "Other";
+    QTest::newRow("colour 19") << MixDetectionForm::ColorText(19) << "Gradated Green";
+    QTest::newRow("colour 21") << MixDetectionForm::ColorText(21) << "Unknown";
+    QTest::newRow("colour 0") << MixDetectionForm::ColorText(0) << "Unknown";
+    QTest::newRow("bag 0") << MixDetectionForm::BagText(0) << "No";
+    QTest::newRow("bag 2") << MixDetectionForm::BagText(2) << "Backpack";
+    QTest::newRow("glasses 0") << MixDetectionForm::GlassesText(0) << "Unknown";
+    QTest::newRow("sleeve 0") << MixDetectionForm::SleeveText(0) << "Unknown";
+    QTest::newRow("direction 6") << MixDetectionForm::DirectionText(6) << "Upper Left";
+    QTest::newRow("direction 9") << MixDetectionForm::DirectionText(9) << "Lower Right";
+    QTest::newRow("direction 10") << MixDetectionForm::DirectionText(10) << "Unknown";
+    QTest::newRow("non-motor 3") << MixDetectionForm::NonMotorVehicleTypeText(3) << "Motorcycle";
+    QTest::newRow("non-motor 5") << MixDetectionForm::NonMotorVehicleTypeText(5)
+                                 << "2-wheel Vehicle";
+    QTest::newRow("age 5") << MixDetectionForm::AgeGroupText(5) << "Senior";
+    QTest::newRow("age -1") << MixDetectionForm::AgeGroupText(-1) << "Unknown";
+    QTest::newRow("speed 4") << MixDetectionForm::SpeedText(4) << "Fast";
+    QTest::newRow("yes") << MixDetectionForm::YesNoText(2) << "Yes";
+}
+
+void BehaviorFormTest::attributeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void BehaviorFormTest::snapshotKeys()
+{
+    CStructNonMotorVehicleInfo n;
+    n.id = 4294967296LL;
+    const MixDetectionSnapInfo snap(n);
+    QCOMPARE(snap.type, MIXDETECTION_TYPE_NONMOTOR);
+    QCOMPARE(snap.key, QStringLiteral("4294967296$2"));
+    long long id = 0;
+    int kind = -1;
+    QVERIFY(MixDetectionSnapInfo::SplitKey(snap.key, id, kind));
+    QCOMPARE(id, 4294967296LL);
+    QCOMPARE(kind, 2);
+    CStructPersonInfo p;
+    p.id = 17;
+    QCOMPARE(MixDetectionSnapInfo(p).key, QStringLiteral("17$0"));
+    QVERIFY(!MixDetectionSnapInfo::SplitKey(QStringLiteral("17"), id, kind));
 }
 
 void BehaviorFormTest::cleanupTestCase()
