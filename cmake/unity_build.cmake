@@ -31,6 +31,12 @@ set(HALVERN_UNITY_SKIP_UI_NAMES
     alarm/alarmrecord_linkpicture.cpp
     alarm/batch_process_wdt.cpp
     alarm/pop_alarm_list.cpp
+    # The behaviour page's sources compile alone, so that adding them moves no
+    # other source to another batch.
+    behavior/behavior_chn_panel.cpp
+    behavior/behavior_export.cpp
+    behavior/behavior_form.cpp
+    behavior/behavior_model.cpp
     device/dev_cloud.cpp
     device/dev_cloud_info.cpp
     device/dev_cloud_list.cpp

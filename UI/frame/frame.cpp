@@ -10,6 +10,7 @@
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
 #include "audio/audio_form.h"
+#include "behavior/behavior_form.h"
 #include "common/client_log.h"
 #include "common/ini_store.h"
 #include "common/service.h"
@@ -376,6 +377,12 @@ PageForm* Frame::createPage(int page)
                 Qt::UniqueConnection);
         return passenger;
     }
+    if (page == TAB_PAGE_BEHAVIOR) {
+        auto* behavior = new BehaviorForm;
+        connect(behavior, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
+                Qt::UniqueConnection);
+        return behavior;
+    }
     if (page == TAB_PAGE_WALL)
         return new WallForm(new WallOperateForm);
     if (page == TAB_PAGE_WALL_CONFIG)
@@ -383,7 +390,7 @@ PageForm* Frame::createPage(int page)
     if (page == TAB_PAGE_ACCESS_CTRL)
         return new AccessCtrlForm;
     auto* form = new PlainPageForm(page);
-    if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER || page == TAB_PAGE_BEHAVIOR)
+    if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
                 Qt::UniqueConnection);
     return form;

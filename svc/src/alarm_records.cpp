@@ -11,6 +11,7 @@
 #include "emap_hooks.h"
 #include "oplog.h"
 #include "service_manager.h"
+#include "sim/behaviour_site.h"
 #include "store/record_codec.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -654,6 +655,15 @@ int SvcAlarms::AlarmSaveSnapshotFile(std::string reference, const QString& path)
         return rc;
     if (!alarm.hasPicture)
         return kNoPicture;
+    // A behaviour alarm's picture is the recorded picture of its second.
+    if (alarm.type == ALARM_TYPE_INTRUSION || alarm.type == ALARM_TYPE_CROSS_LINE) {
+        const QByteArray bytes = behaviourAlarmPicture(id);
+        QSaveFile f(path + QStringLiteral(".jpg"));
+        if (bytes.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()
+            || !f.commit())
+            return SvcErr::IO_FAILED;
+        return 0;
+    }
 
     // The simulated camera's frame: a dim scene with a marked area that moves
     // from picture to picture, and the source and time when fonts are at hand.

@@ -21,8 +21,9 @@ inline int loginAdmin()
 }
 
 // Writes the [Site] group of simulator.ini before the library starts. Alarms,
-// alarm control panels and new door passages stay off unless the values ask
-// for them, so that no test sees an alarm, device or record it did not ask for.
+// alarm control panels, new door passages, behaviour alarms and detections
+// stay off unless the values ask for them, so that no test sees an alarm,
+// device or record it did not ask for.
 inline void writeSite(const QVariantMap& values)
 {
     QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
@@ -31,6 +32,9 @@ inline void writeSite(const QVariantMap& values)
     ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.setValue(QStringLiteral("AlarmPanels"), 0);
     ini.setValue(QStringLiteral("PassagesPerHour"), 0);
+    ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
+    ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
+    ini.setValue(QStringLiteral("BehaviourHistoryDays"), 0);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         ini.setValue(it.key(), it.value());
     ini.endGroup();

@@ -6,6 +6,7 @@
 
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_behaviour.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "test_env.h"
@@ -241,6 +242,42 @@ void RightsTest::operations()
         CTrafficStatisticsCond cond;
         long long id = -1;
         return svc()->AvSearchPassengerFlow(cond, id);
+    });
+    // Behaviour searches and structured records: empty conditions, refused
+    // past the check.
+    row("GetBehaviorChannelInfo", session, [] {
+        CBehaviorChannelInfo info;
+        return SvcBehaviour().GetBehaviorChannelInfo(g_channel, info);
+    });
+    row("BehaviorSearchStart", {BEHAVIOUR_SEARCH}, [] {
+        CBehaviorStartCond cond;
+        unsigned int handle = 0;
+        return SvcBehaviour().BehaviorSearchStart(ALARM_TYPE_INTRUSION, cond, handle);
+    });
+    row("BehaviorGetSearchData", {BEHAVIOUR_SEARCH}, [] {
+        CBehaviorSearchInfo info;
+        info.count = 12;
+        CBehaviorSearchResult result;
+        return SvcBehaviour().BehaviorGetSearchData(ALARM_TYPE_INTRUSION, info, result);
+    });
+    row("GetFaceRecordByDetail", {MIXED_TRAFFIC_RECORDS}, [] {
+        int total = 0;
+        QList<CStructFaceRecordLogInfo> records;
+        return SvcBehaviour().GetFaceRecordByDetail(CAlarmQueryCond(), total, records);
+    });
+    row("GetNonVehicleRecordByDetail", {MIXED_TRAFFIC_RECORDS}, [] {
+        int total = 0;
+        QList<CStructNoMotorVheicleRecordLogInfo> records;
+        return SvcBehaviour().GetNonVehicleRecordByDetail(CAlarmQueryCond(), total, records);
+    });
+    row("GetVehicleRecordByDetail", {MIXED_TRAFFIC_RECORDS}, [] {
+        int total = 0;
+        QList<CStructVehicleRecordLogInfo> records;
+        return SvcBehaviour().GetVehicleRecordByDetail(CAlarmQueryCond(), total, records);
+    });
+    row("GetSystemPicture", {MIXED_TRAFFIC_LIVE, MIXED_TRAFFIC_RECORDS}, [] {
+        CPicFile picture;
+        return SvcBehaviour().GetSystemPicture(CAlarmSnapshotPic(), picture);
     });
 
     // Views, patrols and their plans.

@@ -291,6 +291,7 @@ Simulator::Simulator(Core& core)
     : m_core(core)
     , m_alarms(core)
     , m_passages(core)
+    , m_behaviour(core)
 {}
 
 Simulator::~Simulator()
@@ -359,6 +360,15 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             clock.offsetSec = (r * 37) % 121 - 60;
             if (const int rc = writer.add(d, building, chans, clock))
                 return rc;
+            for (const CChannelBean& c : chans) {
+                if (c.type != CHANNEL_TYPE_VIDEO)
+                    continue;
+                if (const int rc = markBehaviourChannel(
+                        db, c.chnId, s.intrusionRecorderChannels.count(c.number) != 0,
+                        s.crossLineRecorderChannels.count(c.number) != 0,
+                        s.structuredRecorderChannels.count(c.number) != 0))
+                    return rc;
+            }
             // Each audio input sounds with the recorder's video channel of its number.
             for (std::size_t a = firstAudio; a < chans.size(); ++a) {
                 const int number = chans[a].number;
@@ -424,6 +434,10 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
                 return rc;
+            if (const int rc = markBehaviourChannel(
+                    db, chans.front().chnId, s.intrusionCameras.count(i) != 0,
+                    s.crossLineCameras.count(i) != 0, s.structuredCameras.count(i) != 0))
+                return rc;
             if (withAudio && !linkAudioChannel(db, chans.front().chnId, chans.back().chnId))
                 return int(SvcErr::DB_OPERATION_FAILED);
             if (s.readOnlyPlanCameras.count(i)) {
@@ -465,6 +479,8 @@ int Simulator::seed(Store& store, const SiteSettings& s)
         }
         if (const int rc = seedAccessSite(db, s, QDateTime::currentDateTime()))
             return rc;
+        if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime()))
+            return rc;
         return seedWalls(db, writer, building, s);
     });
 }
@@ -482,6 +498,7 @@ int Simulator::start()
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);
+    m_behaviour.start(s.behaviourAlarmsPerHour, s.detectionsPerMinute);
     startWallPower();
     resumeScenePlans();
     if (s.statusFlapSeconds <= 0)
@@ -527,6 +544,7 @@ void Simulator::stop()
     }
     m_alarms.stop();
     m_passages.stop();
+    m_behaviour.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

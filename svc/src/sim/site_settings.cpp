@@ -153,6 +153,15 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("ThermalCameras"), joinSet(d.thermalCameras));
     s.setValue(QStringLiteral("CountingCameras"), joinSet(d.countingCameras));
     s.setValue(QStringLiteral("AudioCameras"), joinSet(d.audioCameras));
+    s.setValue(QStringLiteral("IntrusionCameras"), joinSet(d.intrusionCameras));
+    s.setValue(QStringLiteral("CrossLineCameras"), joinSet(d.crossLineCameras));
+    s.setValue(QStringLiteral("StructuredCameras"), joinSet(d.structuredCameras));
+    s.setValue(QStringLiteral("IntrusionRecorderChannels"), joinSet(d.intrusionRecorderChannels));
+    s.setValue(QStringLiteral("CrossLineRecorderChannels"), joinSet(d.crossLineRecorderChannels));
+    s.setValue(QStringLiteral("StructuredRecorderChannels"), joinSet(d.structuredRecorderChannels));
+    s.setValue(QStringLiteral("BehaviourAlarmsPerHour"), d.behaviourAlarmsPerHour);
+    s.setValue(QStringLiteral("DetectionsPerMinute"), d.detectionsPerMinute);
+    s.setValue(QStringLiteral("BehaviourHistoryDays"), d.behaviourHistoryDays);
     s.setValue(QStringLiteral("RecorderAudioInputs"), d.recorderAudioInputs);
     s.setValue(QStringLiteral("VoiceAnswerMs"), d.voiceAnswerMs);
     s.setValue(QStringLiteral("AlarmPanels"), d.alarmPanels);
@@ -555,6 +564,27 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
                                s.value(QStringLiteral("CountingCameras")), d.countingCameras);
     d.audioCameras = intSet(QStringLiteral("AudioCameras"), s.value(QStringLiteral("AudioCameras")),
                             d.audioCameras);
+    d.intrusionCameras = intSet(QStringLiteral("IntrusionCameras"),
+                                s.value(QStringLiteral("IntrusionCameras")), d.intrusionCameras);
+    d.crossLineCameras = intSet(QStringLiteral("CrossLineCameras"),
+                                s.value(QStringLiteral("CrossLineCameras")), d.crossLineCameras);
+    d.structuredCameras = intSet(QStringLiteral("StructuredCameras"),
+                                 s.value(QStringLiteral("StructuredCameras")), d.structuredCameras);
+    d.intrusionRecorderChannels = intSet(QStringLiteral("IntrusionRecorderChannels"),
+                                         s.value(QStringLiteral("IntrusionRecorderChannels")),
+                                         d.intrusionRecorderChannels);
+    d.crossLineRecorderChannels = intSet(QStringLiteral("CrossLineRecorderChannels"),
+                                         s.value(QStringLiteral("CrossLineRecorderChannels")),
+                                         d.crossLineRecorderChannels);
+    d.structuredRecorderChannels = intSet(QStringLiteral("StructuredRecorderChannels"),
+                                          s.value(QStringLiteral("StructuredRecorderChannels")),
+                                          d.structuredRecorderChannels);
+    d.behaviourAlarmsPerHour = boundedInt(s, QStringLiteral("BehaviourAlarmsPerHour"),
+                                          d.behaviourAlarmsPerHour, 0, 3600);
+    d.detectionsPerMinute = boundedInt(s, QStringLiteral("DetectionsPerMinute"),
+                                       d.detectionsPerMinute, 0, 60000);
+    d.behaviourHistoryDays = boundedInt(s, QStringLiteral("BehaviourHistoryDays"),
+                                        d.behaviourHistoryDays, 0, 90);
     d.recorderAudioInputs = boundedInt(s, QStringLiteral("RecorderAudioInputs"),
                                        d.recorderAudioInputs, 0, 16);
     d.voiceAnswerMs = boundedInt(s, QStringLiteral("VoiceAnswerMs"), d.voiceAnswerMs, 0, 60000);

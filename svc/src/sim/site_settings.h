@@ -119,6 +119,20 @@ struct SiteSettings
     // inputs of its own. A voice request waits this long for the device.
     std::set<int> countingCameras = {1, 2, 3};
     std::set<int> audioCameras = {1, 3};
+    // Behaviour analysis: cameras, and channels (by number) of every
+    // recorder, that raise intrusion alarms and cross-line alarms (each kind
+    // about BehaviourAlarmsPerHour times an hour) or report structured data
+    // (DetectionsPerMinute over all of them, in turn), and the days of both
+    // that a fresh site holds.
+    std::set<int> intrusionCameras = {1, 2};
+    std::set<int> crossLineCameras = {1, 3};
+    std::set<int> structuredCameras = {1, 2};
+    std::set<int> intrusionRecorderChannels = {1, 2};
+    std::set<int> crossLineRecorderChannels = {1, 4};
+    std::set<int> structuredRecorderChannels = {2};
+    int behaviourAlarmsPerHour = 4;
+    int detectionsPerMinute = 6;
+    int behaviourHistoryDays = 3;
     int recorderAudioInputs = 2;
     int voiceAnswerMs = 0;
     // Alarm control panels, each with two partitions and six zones; the

@@ -739,6 +739,52 @@ CREATE TRIGGER IF NOT EXISTS netkb_seqres_of_patrol AFTER DELETE ON patrols BEGI
     DELETE FROM netkb_seqres WHERE seq_id = OLD.id;
 END;
 )SQL"},
+    {30, R"SQL(
+-- Structured data: what the cameras recognised, one row per face (kind 1),
+-- person (0), non-motor vehicle (2, its rider's attributes in the person
+-- columns) or motor vehicle (3). Pictures are drawn from the row when read.
+CREATE TABLE IF NOT EXISTS struct_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    kind INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    chn_id INTEGER NOT NULL,
+    source TEXT NOT NULL DEFAULT '',
+    gender INTEGER NOT NULL DEFAULT 0,
+    age_group INTEGER NOT NULL DEFAULT 0,
+    sleeve INTEGER NOT NULL DEFAULT 0,
+    upper_color INTEGER NOT NULL DEFAULT 0,
+    lower_kind INTEGER NOT NULL DEFAULT 0,
+    lower_color INTEGER NOT NULL DEFAULT 0,
+    hat INTEGER NOT NULL DEFAULT 0,
+    shoes INTEGER NOT NULL DEFAULT 0,
+    hair INTEGER NOT NULL DEFAULT 0,
+    bag INTEGER NOT NULL DEFAULT 0,
+    glasses INTEGER NOT NULL DEFAULT 0,
+    speed INTEGER NOT NULL DEFAULT 0,
+    direction INTEGER NOT NULL DEFAULT 0,
+    nonmotor_kind INTEGER NOT NULL DEFAULT 0,
+    vehicle_type INTEGER NOT NULL DEFAULT 0,
+    vehicle_color INTEGER NOT NULL DEFAULT 0,
+    plate_type INTEGER NOT NULL DEFAULT 0,
+    plate_color INTEGER NOT NULL DEFAULT 0,
+    plate TEXT NOT NULL DEFAULT '',
+    logo TEXT NOT NULL DEFAULT '',
+    speed_tenths INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS struct_records_by_time ON struct_records(kind, time);
+-- Channels that analyse behaviour (intrusion, cross line) or deliver
+-- structured data; a channel goes with its marks.
+CREATE TABLE IF NOT EXISTS behaviour_channels (
+    chn_id INTEGER PRIMARY KEY,
+    intrusion INTEGER NOT NULL DEFAULT 0,
+    cross_line INTEGER NOT NULL DEFAULT 0,
+    structured INTEGER NOT NULL DEFAULT 0
+);
+CREATE TRIGGER IF NOT EXISTS behaviour_channels_of_channel AFTER DELETE ON channels BEGIN
+    DELETE FROM behaviour_channels WHERE chn_id = OLD.id;
+END;
+-- Behaviour searches read a channel's alarms of one type over a range.
+CREATE INDEX IF NOT EXISTS alarms_by_source_type ON alarms(source_id, type, alarm_time);
     {31, R"SQL(
 -- Saved scenes of a wall (the windows, panes and LEDs as the wall's current
 -- scene keeps them), the saved scene the wall shows (0: none), and the scene
@@ -841,6 +887,8 @@ const SchemaTable kSchemaTables[] = {
     {"netkb_cameras", 28},
     {"netkb_walls", 28},
     {"netkb_seqres", 28},
+    {"struct_records", 30},
+    {"behaviour_channels", 30},
     {"wall_scenes", 31},
     {"scene_plans", 31},
 };

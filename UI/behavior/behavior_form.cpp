@@ -1,0 +1,829 @@
+#include "behavior/behavior_form.h"
+
+#include "behavior/behavior_chn_panel.h"
+#include "behavior/behavior_export.h"
+#include "behavior/behavior_model.h"
+#include "behavior/behavior_service.h"
+#include "common/client_log.h"
+#include "common/clock_timer.h"
+#include "common/service.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "dialogs/progress_bar_dialog.h"
+#include "skin/txt_err_code.h"
+#include "widgets/custom_btn.h"
+#include "widgets/page_bar.h"
+#include "widgets/scope_select_wgt.h"
+#include "widgets/show_picture_widget.h"
+#include "widgets/tableview_ex.h"
+
+#include "svc_sys_config.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace {
+
+constexpr int kBehaviorPageSize = 12;
+constexpr int kBehaviorPollMs = 1000;
+constexpr int kBehaviorNoImage = 2133;
+
+BehaviorForm::FolderAsker& behaviorFolderAsker()
+{
+    static BehaviorForm::FolderAsker asker;
+    return asker;
+}
+
+void behaviorPop(int type, const QString& text, const QString& folder = QString())
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, folder, -1, QString()));
+}
+
+QString behaviorErrText(int code)
+{
+    return TxtErrCode::GetInstance()->GetErrText(code);
+}
+
+bool behaviorOnline(int status)
+{
+    return status == 0 || status == 5095 || status == 5116;
+}
+
+} // namespace
+
+BehaviorPicTile::BehaviorPicTile(const CBehaviorBean& record, QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("picFrame"));
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->setSpacing(2);
+    m_picture = new QLabel(this);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setMinimumSize(160, 90);
+    QPixmap pixmap;
+    if (pixmap.loadFromData(record.picture.bytes))
+        m_picture->setPixmap(
+            pixmap.scaled(200, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    else
+        m_picture->setText(behaviorErrText(kBehaviorNoImage));
+    m_text = new QLabel(this);
+    m_text->setText(QStringLiteral("%1\n%2  %3")
+                        .arg(QString::fromStdString(record.chnName),
+                             QString::fromStdString(record.alarmTime),
+                             BehaviorForm::AlarmTypeText(record.alarmType)));
+    box->addWidget(m_picture, 1);
+    box->addWidget(m_text);
+    SetSelected(false);
+}
+
+void BehaviorPicTile::SetSelected(bool selected)
+{
+    m_selected = selected;
+    setProperty("selected", selected);
+    setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
+}
+
+BehaviorFormPicTableWidget::BehaviorFormPicTableWidget(QWidget* parent)
+    : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("BehPicTabelWdt"));
+    setFrameShape(QFrame::NoFrame);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setDefaultSectionSize(150);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setShowGrid(false);
+}
+
+void BehaviorFormPicTableWidget::Fill(const QList<CBehaviorBean>& records)
+{
+    Clear();
+    if (records.isEmpty())
+        return;
+    setColumnCount(kColumns);
+    setRowCount((records.size() + kColumns - 1) / kColumns);
+    for (int i = 0; i < records.size(); ++i)
+        setCellWidget(i / kColumns, i % kColumns, new BehaviorPicTile(records[i]));
+}
+
+void BehaviorFormPicTableWidget::Clear()
+{
+    clear();
+    setRowCount(0);
+    setColumnCount(0);
+}
+
+BehaviorPicTile* BehaviorFormPicTableWidget::Tile(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    return qobject_cast<BehaviorPicTile*>(cellWidget(index / kColumns, index % kColumns));
+}
+
+void BehaviorFormPicTableWidget::Select(int index)
+{
+    for (int i = 0; i < rowCount() * columnCount(); ++i) {
+        if (BehaviorPicTile* t = Tile(i))
+            t->SetSelected(i == index);
+    }
+}
+
+BehaviorForm::BehaviorForm(QWidget* parent)
+    : PageForm(parent)
+{
+    BuildForm();
+    m_poll = new ClockTimer(this);
+    m_poll->setInterval(kBehaviorPollMs);
+    connect(m_poll, &ClockTimer::timeout, this, &BehaviorForm::OnGetSearchProgress);
+    m_overlay = new WaitWidget(false);
+    connect(&m_firstWatcher, &QFutureWatcher<Fetch>::finished, this,
+            &BehaviorForm::OnFirstRefreshList);
+    connect(&m_pageWatcher, &QFutureWatcher<Fetch>::finished, this, &BehaviorForm::OnRefreshList);
+    SetLinkCtrlEnabled(false);
+    m_panel->Reload();
+}
+
+BehaviorForm::~BehaviorForm()
+{
+    m_poll->stop();
+    // Fetches read through the open search: they end before it is stopped.
+    m_firstWatcher.waitForFinished();
+    m_pageWatcher.waitForFinished();
+    if (m_export) {
+        m_export->OnSetExportStop(true);
+        m_export->StopAndWait();
+        delete m_export;
+    }
+    StopSearch();
+    delete m_overlay;
+}
+
+void BehaviorForm::BuildForm()
+{
+    setObjectName(QStringLiteral("BehaviorForm"));
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setHandleWidth(0);
+    outer->addWidget(splitter);
+
+    auto* left = new QFrame(splitter);
+    left->setObjectName(QStringLiteral("BehPanelBackgroud"));
+    left->setMinimumWidth(262);
+    auto* leftBox = new QVBoxLayout(left);
+    leftBox->setContentsMargins(10, 10, 10, 0);
+    auto* title = new QPushButton(tr("Channel"), left);
+    title->setObjectName(QStringLiteral("PanelCtrl"));
+    leftBox->addWidget(title);
+    m_panel = new BehaviorChannelPanel(left);
+    leftBox->addWidget(m_panel, 1);
+    connect(m_panel, &TreePanel::clear_query_results, this, &BehaviorForm::OnClearQueryResults);
+
+    auto* right = new QFrame(splitter);
+    right->setObjectName(QStringLiteral("BehTopRightFrame"));
+    auto* rightBox = new QVBoxLayout(right);
+    rightBox->setContentsMargins(0, 0, 0, 0);
+    rightBox->setSpacing(0);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 8);
+
+    // Search time and its quick ranges.
+    auto* timeRow = new QHBoxLayout;
+    timeRow->setContentsMargins(15, 10, 0, 0);
+    timeRow->addWidget(new QLabel(tr("Search Time："), right));
+    m_range = new CScopeSelectWgt(right);
+    m_range->setMaximumWidth(287);
+    timeRow->addWidget(m_range);
+    timeRow->addSpacing(29);
+    auto quick = [&](const QString& text) {
+        auto* b = new CustomLinkBtn(right);
+        b->setText(text);
+        b->setCheckable(true);
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        b->installEventFilter(this);
+        timeRow->addWidget(b);
+        timeRow->addSpacing(18);
+        return b;
+    };
+    m_btnToday = quick(tr("Today"));
+    m_btnLast3 = quick(tr("Last 3 days"));
+    m_btnLast7 = quick(tr("Last 7 days"));
+    timeRow->addStretch();
+    rightBox->addLayout(timeRow);
+    for (QPushButton* b : {m_btnToday, m_btnLast3, m_btnLast7}) {
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            for (QPushButton* other : {m_btnToday, m_btnLast3, m_btnLast7})
+                other->setChecked(other == b);
+        });
+    }
+    connect(m_range, &CScopeSelectWgt::timeChanged, this, [this] {
+        for (QPushButton* b : {m_btnToday, m_btnLast3, m_btnLast7})
+            b->setChecked(false);
+    });
+
+    // Alarm type, Search and Reset.
+    auto* typeRow = new QHBoxLayout;
+    typeRow->setContentsMargins(15, 0, 10, 0);
+    typeRow->addWidget(new QLabel(tr("Alarm Type："), right));
+    m_radioCross = new QRadioButton(tr("Cross Line Detection"), right);
+    m_radioIntrusion = new QRadioButton(tr("Intrusion Detection"), right);
+    m_radioCross->setChecked(true);
+    typeRow->addWidget(m_radioCross);
+    typeRow->addWidget(m_radioIntrusion);
+    typeRow->addStretch();
+    m_btnSearch = new CustomMainBtn(right);
+    m_btnSearch->setText(tr("Search"));
+    m_btnSearch->setMinimumSize(80, 25);
+    m_btnReset = new CustomComBtn(right);
+    m_btnReset->setText(tr("Reset"));
+    m_btnReset->setMinimumSize(80, 25);
+    typeRow->addWidget(m_btnSearch);
+    typeRow->addWidget(m_btnReset);
+    rightBox->addLayout(typeRow);
+    connect(m_btnSearch, &QPushButton::clicked, this, &BehaviorForm::OnSearchBtnClicked);
+    connect(m_btnReset, &QPushButton::clicked, this, &BehaviorForm::OnResetBtnClicked);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(0);
+    rightBox->addLayout(bottom, 1);
+    auto* results = new QVBoxLayout;
+    bottom->addLayout(results, 1);
+
+    // Export and the two views.
+    auto* exportRow = new QHBoxLayout;
+    exportRow->setContentsMargins(13, 10, 10, 10);
+    m_btnExport = new CustomIconBtn(right);
+    m_btnExport->setText(tr("Export"));
+    m_btnExport->setMinimumSize(80, 30);
+    exportRow->addWidget(m_btnExport);
+    exportRow->addStretch();
+    m_btnPic = new CustomBtn(right);
+    m_btnPic->setObjectName(QStringLiteral("BehImageBtn"));
+    m_btnPic->setToolTip(tr("Image"));
+    m_btnTable = new CustomBtn(right);
+    m_btnTable->setObjectName(QStringLiteral("BehTableBtn"));
+    m_btnTable->setToolTip(tr("List"));
+    m_modeGroup = new QButtonGroup(this);
+    m_modeGroup->setExclusive(true);
+    for (QPushButton* b : {m_btnPic, m_btnTable}) {
+        b->setFixedSize(30, 30);
+        b->setCheckable(true);
+        m_modeGroup->addButton(b);
+        exportRow->addWidget(b);
+    }
+    m_btnPic->setChecked(true);
+    results->addLayout(exportRow);
+    connect(m_btnExport, &QPushButton::clicked, this, &BehaviorForm::OnExportBtnClicked);
+    connect(m_btnPic, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicClicked);
+    connect(m_btnTable, &QPushButton::clicked, this, &BehaviorForm::OnBtnTableClicked);
+
+    m_stack = new QStackedWidget(right);
+    m_grid = new BehaviorFormPicTableWidget(m_stack);
+    m_list = new TableViewEx(m_stack);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_model = new BehaviorFormModelEx(m_list, &m_records, this);
+    m_list->setModel(m_model);
+    for (int c = 0; c < 4; ++c)
+        m_list->setColumnWidth(c, 200);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_stack->addWidget(m_grid);
+    m_stack->addWidget(m_list);
+    m_stack->setCurrentWidget(m_grid);
+    results->addWidget(m_stack, 1);
+    connect(m_grid, &QTableWidget::cellClicked, this, &BehaviorForm::OnCellClicked);
+    connect(m_list, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { OnLinkPicture(index.row()); });
+
+    m_pageBar = new CommonPageWdt(right);
+    m_pageBar->SetPerPageOptions({kBehaviorPageSize});
+    m_pageBar->SetPerPageVisible(false);
+    m_pageBar->hide();
+    results->addWidget(m_pageBar);
+    connect(m_pageBar, &CommonPageWdt::sigPageChange, this, &BehaviorForm::OnPageChangeSearch);
+
+    // The selected alarm's picture and its save button.
+    auto* pictureColumn = new QFrame(right);
+    pictureColumn->setObjectName(QStringLiteral("BehPlayBackFrame"));
+    pictureColumn->setMaximumWidth(328);
+    auto* pictureBox = new QVBoxLayout(pictureColumn);
+    pictureBox->setContentsMargins(1, 1, 1, 0);
+    pictureBox->setSpacing(1);
+    auto* label = new QLabel(tr("Alarm Image"), pictureColumn);
+    label->setObjectName(QStringLiteral("BehPicLabel"));
+    pictureBox->addWidget(label);
+    m_picture = new CShowPictureWidget(pictureColumn);
+    m_picture->setFocusPolicy(Qt::StrongFocus);
+    pictureBox->addWidget(m_picture, 6);
+    auto* pictureCtrl = new QFrame(pictureColumn);
+    pictureCtrl->setObjectName(QStringLiteral("BehCtrlBackgroud"));
+    pictureCtrl->setMaximumHeight(46);
+    auto* ctrlRow = new QHBoxLayout(pictureCtrl);
+    ctrlRow->addStretch();
+    m_btnPicSave = new CustomBtn(pictureCtrl);
+    m_btnPicSave->setObjectName(QStringLiteral("btnSavePanel"));
+    m_btnPicSave->setFixedSize(24, 24);
+    m_btnPicSave->setToolTip(tr("Save"));
+    ctrlRow->addWidget(m_btnPicSave);
+    pictureBox->addWidget(pictureCtrl);
+    bottom->addWidget(pictureColumn);
+    connect(m_btnPicSave, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicDownloadClicked);
+    connect(m_picture, &CShowPictureWidget::linkPictureRow, this, &BehaviorForm::OnLinkPicture);
+}
+
+QString BehaviorForm::AlarmTypeText(int type)
+{
+    switch (type) {
+    case ALARM_TYPE_INTRUSION: return tr("Intrusion Detection");
+    case ALARM_TYPE_CROSS_LINE: return tr("Cross Line Detection");
+    default:
+        UiLog(4, "UI/behavior_form", __LINE__, QStringLiteral("Invalid alarm type [%1]").arg(type));
+        return QString();
+    }
+}
+
+void BehaviorForm::SetFolderAsker(FolderAsker asker)
+{
+    behaviorFolderAsker() = std::move(asker);
+}
+
+QString BehaviorForm::ExportFolder(const QString& parent, const QDateTime& when)
+{
+    const QString stamp = when.toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QDir dir(parent);
+    QString name = stamp;
+    for (int n = 2; dir.exists(name); ++n)
+        name = QStringLiteral("%1_%2").arg(stamp).arg(n);
+    return dir.filePath(name);
+}
+
+bool BehaviorForm::IsFetching() const
+{
+    return m_fetching;
+}
+
+void BehaviorForm::RefreshPage()
+{
+    StopSearch();
+    ClearResults();
+    ResetCondition();
+    m_panel->ResetDeviceSelection();
+}
+
+void BehaviorForm::ResetPage()
+{
+    OnResetBtnClicked();
+}
+
+void BehaviorForm::OnResetBtnClicked()
+{
+    m_poll->stop();
+    StopSearch();
+    HideOverlay();
+    ClearResults();
+    ResetCondition();
+}
+
+void BehaviorForm::OnCurrentPageChanged(int page)
+{
+    if (page != GetPageId()) {
+        m_leaving = true;
+        if (m_handle == SVC_BEHAVIOR_NO_HANDLE)
+            return;
+        m_poll->stop();
+        HideOverlay();
+        // A fetch under way reads through the search: it is stopped when the
+        // fetch has ended.
+        if (IsFetching())
+            return;
+        StopSearch();
+        m_stopped = true;
+        return;
+    }
+    m_leaving = false;
+    if (m_handle != SVC_BEHAVIOR_NO_HANDLE || m_pageBar->GetTotalCount() <= 0 || IsFetching())
+        return;
+    // Back with results on screen: the search is opened again silently, so
+    // that paging and export read through it.
+    unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
+    const int rc = behaviour().BehaviorSearchStart(m_alarmType, m_cond, handle);
+    if (rc != 0) {
+        behaviorPop(0, behaviorErrText(rc));
+        return;
+    }
+    m_handle = handle;
+    m_restart = true;
+    m_poll->start();
+}
+
+bool BehaviorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == m_btnToday)
+            QuickRange(0);
+        else if (watched == m_btnLast3)
+            QuickRange(2);
+        else if (watched == m_btnLast7)
+            QuickRange(6);
+    }
+    return PageForm::eventFilter(watched, event);
+}
+
+void BehaviorForm::QuickRange(int daysBack)
+{
+    const QDate today = QDateTime::currentDateTime().date();
+    m_range->SetTimeRange(QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)),
+                          QDateTime(today, QTime(23, 59, 59)));
+}
+
+bool BehaviorForm::CheckCondition()
+{
+    QList<qint64> channels;
+    m_panel->GetCheckedChannels(channels, false);
+    if (channels.isEmpty()) {
+        behaviorPop(1, tr("Please select at least one channel."));
+        return false;
+    }
+    QDateTime start;
+    QDateTime end;
+    m_range->GetTimeRange(start, end);
+    if (!(start < end)) {
+        behaviorPop(0, tr("The start time should be earlier than the end time."));
+        return false;
+    }
+    return true;
+}
+
+void BehaviorForm::GetStartCond()
+{
+    m_panel->GetSelectedDeviceName(m_deviceName);
+    QList<qint64> channels;
+    m_panel->GetCheckedChannels(channels, false);
+    m_cond = CBehaviorStartCond();
+    for (qint64 c : qAsConst(channels))
+        m_cond.chnIds.append(c);
+    m_cond.chnCount = m_cond.chnIds.size();
+    QDateTime start;
+    QDateTime end;
+    m_range->GetTimeRange(start, end);
+    m_cond.begin = uint32_t(start.toSecsSinceEpoch());
+    m_cond.end = uint32_t(end.toSecsSinceEpoch());
+    m_alarmType = m_radioIntrusion->isChecked() ? ALARM_TYPE_INTRUSION : ALARM_TYPE_CROSS_LINE;
+}
+
+void BehaviorForm::OnSearchBtnClicked()
+{
+    if (!CheckCondition() || IsFetching())
+        return;
+    m_poll->stop();
+    StopSearch();
+    ClearResults();
+    m_selected = -1;
+    SetLinkCtrlEnabled(false);
+    GetStartCond();
+    m_restart = false;
+    m_stopped = false;
+    unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
+    const int rc = behaviour().BehaviorSearchStart(m_alarmType, m_cond, handle);
+    if (rc != 0) {
+        behaviorPop(0, behaviorErrText(rc));
+        return;
+    }
+    m_handle = handle;
+    ShowOverlay();
+    m_poll->start();
+}
+
+void BehaviorForm::OnGetSearchProgress()
+{
+    if (m_handle == SVC_BEHAVIOR_NO_HANDLE) {
+        m_poll->stop();
+        return;
+    }
+    unsigned int progress = 0;
+    const int rc = behaviour().BehaviorGetSearchPro(m_alarmType, m_handle, progress);
+    if (rc != 0) {
+        m_poll->stop();
+        StopSearch();
+        m_stopped = true;
+        m_restart = false;
+        HideOverlay();
+        behaviorPop(0, behaviorErrText(rc));
+        return;
+    }
+    if (progress < 100)
+        return;
+    m_poll->stop();
+    if (m_restart) {
+        m_restart = false;
+        return;
+    }
+    const unsigned int handle = m_handle;
+    const tagAlarmType type = m_alarmType;
+    const std::string device = m_deviceName;
+    m_fetching = true;
+    m_firstWatcher.setFuture(QtConcurrent::run(
+        [type, device, handle] { return FetchPage(type, device, handle, 0, kBehaviorPageSize); }));
+}
+
+BehaviorForm::Fetch BehaviorForm::FetchPage(tagAlarmType type, const std::string& device,
+                                            unsigned int handle, int start, int count)
+{
+    Fetch fetch;
+    CBehaviorSearchInfo info;
+    info.handle = handle;
+    info.count = count;
+    info.start = start;
+    CBehaviorSearchResult result;
+    fetch.code = behaviour().BehaviorGetSearchData(type, info, result);
+    if (fetch.code != 0)
+        return fetch;
+    fetch.total = result.total;
+    for (const CBehaviorPicInfo& r : result.records)
+        fetch.rows.append(BehaviorExportThread::ToBean(r, device, type));
+    return fetch;
+}
+
+void BehaviorForm::OnFirstRefreshList()
+{
+    const Fetch fetch = m_firstWatcher.result();
+    m_fetching = false;
+    HideOverlay();
+    if (m_leaving) {
+        StopSearch();
+        m_stopped = true;
+    }
+    if (fetch.code != 0) {
+        m_pageBar->hide();
+        if (m_stopped) {
+            m_stopped = false;
+            return;
+        }
+        StopSearch();
+        behaviorPop(0, behaviorErrText(fetch.code));
+        return;
+    }
+    if (fetch.rows.isEmpty()) {
+        m_pageBar->hide();
+        StopSearch();
+        behaviorPop(0, behaviorErrText(kBehaviorNoImage));
+        return;
+    }
+    m_pageBar->SetCurrentPage(1);
+    m_pageBar->SetTotalCount(fetch.total);
+    m_pageBar->show();
+    m_records = fetch.rows;
+    RefreshView();
+}
+
+void BehaviorForm::OnPageChangeSearch(int start, int count)
+{
+    if (m_pageBar->GetTotalCount() < 1 || IsFetching())
+        return;
+    ShowOverlay();
+    const unsigned int handle = m_handle;
+    const tagAlarmType type = m_alarmType;
+    const std::string device = m_deviceName;
+    m_fetching = true;
+    m_pageWatcher.setFuture(QtConcurrent::run([type, device, handle, start, count] {
+        return FetchPage(type, device, handle, start, count);
+    }));
+    m_picture->ClearPicture();
+    SetLinkCtrlEnabled(false);
+    m_selected = -1;
+}
+
+void BehaviorForm::OnRefreshList()
+{
+    const Fetch fetch = m_pageWatcher.result();
+    m_fetching = false;
+    HideOverlay();
+    if (fetch.code != 0 || fetch.rows.isEmpty())
+        StopSearch();
+    if (fetch.code != 0) {
+        behaviorPop(0, behaviorErrText(fetch.code));
+        return;
+    }
+    if (m_leaving) {
+        StopSearch();
+        m_stopped = true;
+    }
+    if (!fetch.rows.isEmpty()) {
+        m_records = fetch.rows;
+        m_pageBar->SetTotalCount(fetch.total);
+    }
+    RefreshView();
+}
+
+void BehaviorForm::RefreshView()
+{
+    m_model->RefreshModel();
+    m_grid->Fill(m_records);
+    if (!m_records.isEmpty())
+        OnLinkPicture(0);
+}
+
+void BehaviorForm::OnLinkPicture(int row)
+{
+    if (row < 0 || row >= m_records.size())
+        return;
+    m_selected = row;
+    m_picture->SetPictureData(row, m_records[row].picture.bytes);
+    m_grid->Select(row);
+    m_list->selectRow(row);
+    SetLinkCtrlEnabled(true);
+}
+
+void BehaviorForm::OnCellClicked(int row, int column)
+{
+    OnLinkPicture(row * BehaviorFormPicTableWidget::kColumns + column);
+}
+
+void BehaviorForm::OnBtnPicClicked()
+{
+    m_stack->setCurrentWidget(m_grid);
+    m_grid->Fill(m_records);
+    m_grid->Select(m_selected);
+}
+
+void BehaviorForm::OnBtnTableClicked()
+{
+    m_stack->setCurrentWidget(m_list);
+    m_model->RefreshModel();
+    if (m_selected >= 0)
+        m_list->selectRow(m_selected);
+}
+
+void BehaviorForm::OnBtnPicDownloadClicked()
+{
+    if (m_selected < 0 || m_selected >= m_records.size())
+        return;
+    CSnapshotParam param;
+    svc()->GetSysConfig(SysConfigId::SNAPSHOT, &param);
+    QString folder = param.folder;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        behaviorPop(0, tr("Failed to save the image."));
+        return;
+    }
+    const QString path = BehaviorExportThread::SavePicture(m_records[m_selected].picture, folder);
+    if (path.isEmpty()) {
+        behaviorPop(0, tr("Failed to save the image."));
+        return;
+    }
+    behaviorPop(2, tr("Image saved successfully (%1).").arg(QDir::toNativeSeparators(path)),
+                QFileInfo(path).absolutePath());
+}
+
+void BehaviorForm::OnExportBtnClicked()
+{
+    if (m_pageBar->GetTotalCount() <= 0 || m_records.isEmpty()) {
+        behaviorPop(1, tr("Please search first."));
+        return;
+    }
+    if (m_export && m_export->isRunning())
+        return;
+    const QString parent = behaviorFolderAsker()
+                               ? behaviorFolderAsker()(this)
+                               : QFileDialog::getExistingDirectory(this, tr("Export"));
+    if (parent.isEmpty())
+        return;
+    const QString folder = ExportFolder(parent, QDateTime::currentDateTime());
+    if (!QDir().mkpath(folder)) {
+        behaviorPop(0, tr("Failed to create the folder %1.").arg(folder));
+        return;
+    }
+    if (!m_export) {
+        m_export = new BehaviorExportThread;
+        connect(m_export, &SuperExportThread::sig_exprotfinished, this,
+                &BehaviorForm::OnExportFinished, Qt::QueuedConnection);
+        connect(m_export, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
+                &BehaviorForm::OnExportError, Qt::QueuedConnection);
+        connect(m_export, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
+                &BehaviorForm::OnExportMessage, Qt::QueuedConnection);
+    }
+    if (!m_progress) {
+        m_progress = new ProgressBarDialog(this, 100);
+        connect(m_progress, &ProgressBarDialog::sig_stop, this, &BehaviorForm::OnStopExport);
+        connect(m_export, &SuperExportThread::sig_progress, m_progress,
+                &ProgressBarDialog::OnChangeProgress, Qt::QueuedConnection);
+    }
+    m_export->strExportFile = QDir(folder).filePath(QStringLiteral("Behavior Records.csv"));
+    m_export->nTotalCount = quint32(m_pageBar->GetTotalCount());
+    m_export->searchHandle = m_handle;
+    // Without an open search only the page on screen can be written.
+    m_export->deviceStatus = m_handle == SVC_BEHAVIOR_NO_HANDLE
+                                 ? 2004
+                                 : m_panel->GetSelectedDeviceStatus();
+    m_export->deviceName = QString::fromStdString(m_deviceName);
+    m_export->alarmType = m_alarmType;
+    m_export->pageRows = m_records;
+    m_progress->ResetProgress(100, true);
+    m_export->start();
+    m_progress->show();
+}
+
+void BehaviorForm::OnStopExport()
+{
+    if (m_export)
+        m_export->OnSetExportStop(true);
+}
+
+void BehaviorForm::OnExportFinished(QString file, QString folder, QString, int outcome, int)
+{
+    if (m_progress)
+        m_progress->hide();
+    if (outcome == SuperExportThread::EXPORT_STOPPED)
+        behaviorPop(1, tr("Export stopped; the file holds the records written so far."));
+    else if (outcome == SuperExportThread::EXPORT_DONE)
+        behaviorPop(2, tr("Export finished."), folder);
+    Q_UNUSED(file)
+}
+
+void BehaviorForm::OnExportError(int code)
+{
+    behaviorPop(0, behaviorErrText(code));
+}
+
+void BehaviorForm::OnExportMessage(int type, QString text)
+{
+    behaviorPop(type, text);
+}
+
+void BehaviorForm::OnClearQueryResults()
+{
+    ClearResults();
+    SetLinkCtrlEnabled(false);
+    m_pageBar->ResetPage();
+}
+
+void BehaviorForm::ClearResults()
+{
+    m_records.clear();
+    m_cond.chnIds.clear();
+    m_cond.chnCount = 0;
+    m_model->RefreshModel();
+    m_grid->Clear();
+    m_pageBar->hide();
+    // Without results there is nothing to page through or export.
+    m_pageBar->SetTotalCount(0);
+    m_picture->ClearPictures();
+    m_selected = -1;
+}
+
+void BehaviorForm::ResetCondition()
+{
+    m_stack->setCurrentWidget(m_grid);
+    m_btnPic->setChecked(true);
+    for (QPushButton* b : {m_btnToday, m_btnLast3, m_btnLast7})
+        b->setChecked(false);
+    const QDateTime start(QDate::currentDate(), QTime(0, 0, 0));
+    m_range->SetTimeRange(start, start.addSecs(86399));
+    m_radioCross->setChecked(true);
+    SetLinkCtrlEnabled(false);
+    m_pageBar->ResetPage();
+}
+
+void BehaviorForm::StopSearch()
+{
+    if (m_handle == SVC_BEHAVIOR_NO_HANDLE)
+        return;
+    const int rc = behaviour().BehaviorSearchStop(m_alarmType, m_handle);
+    if (rc != 0)
+        UiLog(4, "UI/behavior_form", __LINE__,
+              QStringLiteral("Stop behavior search failed, lRet:%1").arg(rc));
+    m_handle = SVC_BEHAVIOR_NO_HANDLE;
+}
+
+void BehaviorForm::SetLinkCtrlEnabled(bool on)
+{
+    m_btnPicSave->setEnabled(on);
+    m_picture->SetNavButtons(on, true);
+}
+
+void BehaviorForm::ShowOverlay()
+{
+    m_overlay->AttachTo(this);
+    m_overlay->Cover();
+}
+
+void BehaviorForm::HideOverlay()
+{
+    m_overlay->hide();
+}
+
+#include "moc_behavior_form.cpp"

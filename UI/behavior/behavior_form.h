@@ -1,0 +1,199 @@
+#pragma once
+
+#include "app/page_form.h"
+
+#include "svc_behaviour.h"
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QTableWidget>
+
+#include <functional>
+#include <string>
+
+class BehaviorChannelPanel;
+class BehaviorExportThread;
+class BehaviorFormModelEx;
+class CScopeSelectWgt;
+class CShowPictureWidget;
+class ClockTimer;
+class CommonPageWdt;
+class ProgressBarDialog;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class TableViewEx;
+class WaitWidget;
+
+// One found alarm as a tile of the picture grid: its picture over its
+// channel, time and type.
+class BehaviorPicTile : public QFrame
+{
+    Q_OBJECT
+public:
+    BehaviorPicTile(const CBehaviorBean& record, QWidget* parent = nullptr);
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_selected; }
+    QLabel* PictureLabel() const { return m_picture; }
+    QLabel* TextLabel() const { return m_text; }
+
+private:
+    QLabel* m_picture = nullptr;
+    QLabel* m_text = nullptr;
+    bool m_selected = false;
+};
+
+// The picture grid: the page's records four to a row.
+class BehaviorFormPicTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 4;
+    explicit BehaviorFormPicTableWidget(QWidget* parent = nullptr);
+    void Fill(const QList<CBehaviorBean>& records);
+    void Clear();
+    BehaviorPicTile* Tile(int index) const;
+    // Marks the tile of a record index as the selected one.
+    void Select(int index);
+};
+
+// The behaviour page: searches the intrusion or cross-line alarms of the
+// checked channels over a time range, pages them twelve at a time as a
+// picture grid or a list, shows the selected alarm's picture, saves it and
+// exports the records with their pictures.
+class BehaviorForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit BehaviorForm(QWidget* parent = nullptr);
+    ~BehaviorForm() override;
+
+    void RefreshPage() override;
+    void ResetPage() override;
+    void OnCurrentPageChanged(int page) override;
+
+    // "Intrusion Detection" (904), "Cross Line Detection" (905), else empty;
+    // a new text each call, for any thread.
+    static QString AlarmTypeText(int type);
+
+    // Where an export goes: asks for a folder ("" = cancelled). Tests answer it.
+    using FolderAsker = std::function<QString(QWidget* parent)>;
+    static void SetFolderAsker(FolderAsker asker);
+    // The folder an export of that moment writes into: the time stamp, or the
+    // stamp with "_2", "_3", ... when one of that name exists.
+    static QString ExportFolder(const QString& parent, const QDateTime& when);
+
+    // The page as the operator sees it.
+    BehaviorChannelPanel* ChannelPanel() const { return m_panel; }
+    CScopeSelectWgt* RangeSelector() const { return m_range; }
+    QPushButton* TodayButton() const { return m_btnToday; }
+    QPushButton* Last3DaysButton() const { return m_btnLast3; }
+    QPushButton* Last7DaysButton() const { return m_btnLast7; }
+    QRadioButton* CrossLineRadio() const { return m_radioCross; }
+    QRadioButton* IntrusionRadio() const { return m_radioIntrusion; }
+    QPushButton* SearchButton() const { return m_btnSearch; }
+    QPushButton* ResetButton() const { return m_btnReset; }
+    QPushButton* ExportButton() const { return m_btnExport; }
+    QPushButton* PictureModeButton() const { return m_btnPic; }
+    QPushButton* ListModeButton() const { return m_btnTable; }
+    QStackedWidget* Results() const { return m_stack; }
+    BehaviorFormPicTableWidget* Grid() const { return m_grid; }
+    TableViewEx* List() const { return m_list; }
+    BehaviorFormModelEx* Model() const { return m_model; }
+    CommonPageWdt* PageBar() const { return m_pageBar; }
+    CShowPictureWidget* PictureView() const { return m_picture; }
+    QPushButton* SavePictureButton() const { return m_btnPicSave; }
+    WaitWidget* Overlay() const { return m_overlay; }
+    ClockTimer* PollTimer() const { return m_poll; }
+    ProgressBarDialog* ExportProgress() const { return m_progress; }
+    const QList<CBehaviorBean>& Records() const { return m_records; }
+    unsigned int SearchHandle() const { return m_handle; }
+    tagAlarmType AlarmType() const { return m_alarmType; }
+    int SelectedIndex() const { return m_selected; }
+    bool IsFetching() const;
+
+public slots:
+    void OnSearchBtnClicked();
+    void OnResetBtnClicked();
+    void OnGetSearchProgress();
+    void OnPageChangeSearch(int start, int count);
+    void OnLinkPicture(int row);
+    void OnCellClicked(int row, int column);
+    void OnBtnPicClicked();
+    void OnBtnTableClicked();
+    void OnBtnPicDownloadClicked();
+    void OnExportBtnClicked();
+    void OnStopExport();
+    void OnClearQueryResults();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void OnFirstRefreshList();
+    void OnRefreshList();
+    void OnExportFinished(QString file, QString folder, QString converted, int outcome, int code);
+    void OnExportError(int code);
+    void OnExportMessage(int type, QString text);
+
+private:
+    struct Fetch
+    {
+        int code = 0;
+        int total = 0;
+        QList<CBehaviorBean> rows;
+    };
+    void BuildForm();
+    bool CheckCondition();
+    void GetStartCond();
+    void ClearResults();
+    void ResetCondition();
+    void StopSearch();
+    void SetLinkCtrlEnabled(bool on);
+    void ShowOverlay();
+    void HideOverlay();
+    void RefreshView();
+    void QuickRange(int daysBack);
+    static Fetch FetchPage(tagAlarmType type, const std::string& device, unsigned int handle,
+                           int start, int count);
+
+    BehaviorChannelPanel* m_panel = nullptr;
+    CScopeSelectWgt* m_range = nullptr;
+    QPushButton* m_btnToday = nullptr;
+    QPushButton* m_btnLast3 = nullptr;
+    QPushButton* m_btnLast7 = nullptr;
+    QRadioButton* m_radioCross = nullptr;
+    QRadioButton* m_radioIntrusion = nullptr;
+    QPushButton* m_btnSearch = nullptr;
+    QPushButton* m_btnReset = nullptr;
+    QPushButton* m_btnExport = nullptr;
+    QPushButton* m_btnPic = nullptr;
+    QPushButton* m_btnTable = nullptr;
+    QButtonGroup* m_modeGroup = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    BehaviorFormPicTableWidget* m_grid = nullptr;
+    TableViewEx* m_list = nullptr;
+    BehaviorFormModelEx* m_model = nullptr;
+    CommonPageWdt* m_pageBar = nullptr;
+    CShowPictureWidget* m_picture = nullptr;
+    QPushButton* m_btnPicSave = nullptr;
+    WaitWidget* m_overlay = nullptr;
+    ClockTimer* m_poll = nullptr;
+    ProgressBarDialog* m_progress = nullptr;
+    BehaviorExportThread* m_export = nullptr;
+
+    QList<CBehaviorBean> m_records;
+    CBehaviorStartCond m_cond;
+    std::string m_deviceName;
+    tagAlarmType m_alarmType = ALARM_TYPE_CROSS_LINE;
+    unsigned int m_handle = SVC_BEHAVIOR_NO_HANDLE;
+    int m_selected = -1;
+    bool m_restart = false;  // a silent restart: its completion fetches nothing
+    bool m_stopped = false;  // a fetch that fails after the page's stop stays silent
+    bool m_leaving = false;  // left during a fetch: the search stops when it ends
+    bool m_fetching = false; // a fetch runs or its result is not yet on screen
+    QFutureWatcher<Fetch> m_firstWatcher;
+    QFutureWatcher<Fetch> m_pageWatcher;
+};

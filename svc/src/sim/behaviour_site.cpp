@@ -1,0 +1,772 @@
+#include "sim/behaviour_site.h"
+
+#include "alarm_hooks.h"
+#include "core/core.h"
+#include "core/log.h"
+#include "device_store.h"
+#include "media/test_picture.h"
+#include "session_hooks.h"
+#include "sim/recordings.h"
+#include "sim/site_settings.h"
+#include "store/store.h"
+#include "svc_clock.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <sqlite3.h>
+
+#if __has_include("smart_subscriptions.h")
+#include "smart_subscriptions.h"
+#define HALVERN_HAVE_SMART_SUBSCRIPTIONS 1
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace svc {
+
+namespace {
+
+constexpr int kBehaviourAlarmLevel = 2;
+// Detections in the history of a fresh site: one every few minutes per camera.
+constexpr int kHistoryDetectionGapSec = 600;
+
+unsigned int behMix(unsigned int x)
+{
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// A small generator for the attributes of one detection.
+class BehRandom
+{
+public:
+    explicit BehRandom(unsigned int seed)
+        : m_state(behMix(seed + 0x9e3779b9U))
+    {}
+    int between(int lo, int hi) // inclusive
+    {
+        m_state = behMix(m_state + 0x6d2b79f5U);
+        return lo + int(m_state % unsigned(hi - lo + 1));
+    }
+
+private:
+    unsigned int m_state;
+};
+
+// The garment colours by code (1 to 20; 0 unknown), and the vehicle and
+// plate colours, whose code is one less.
+QColor garmentColour(int code)
+{
+    static const QRgb colours[] = {0x808080, 0x101010, 0xF4F4F4, 0x8A8A8A, 0xD02020, 0x2050D0,
+                                   0xE8D020, 0xF08020, 0x7A4A20, 0x20A040, 0x8030B0, 0x20C0C8,
+                                   0xF08CB0, 0xC8D8E0, 0xD8DCE0, 0x303438, 0xD8D0C0, 0x9A9A9A,
+                                   0xB0D030, 0x50B070, 0x708090};
+    return QColor(code >= 0 && code <= 20 ? colours[code] : colours[0]);
+}
+QColor vehicleColour(int code)
+{
+    return garmentColour(code >= 0 && code <= 18 ? code + 1 : 20);
+}
+
+QByteArray jpeg(const QImage& img)
+{
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG", 85);
+    return bytes;
+}
+
+// Text only where the fonts are at hand (a GUI application).
+bool canDrawText()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// The recorded picture of a channel at a moment of the server's clock.
+QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nullptr)
+{
+    QString name;
+    core().store().read([&](sqlite3* db) {
+        ChannelState chn;
+        if (readChannelState(db, chnId, chn) == 0)
+            name = QString::fromStdString(chn.name);
+        return 0;
+    });
+    const SimStream st = core().settings().recordStream;
+    QImage img(st.width, st.height, QImage::Format_RGB32);
+    media::PictureInfo info;
+    info.chnId = chnId;
+    info.name = name;
+    info.stream = 0;
+    info.streamWidth = st.width;
+    info.streamHeight = st.height;
+    info.recorded = true;
+    const long long shift = deviceNow(chnId) - QDateTime::currentSecsSinceEpoch();
+    info.timeMs = (serverSecs + shift) * 1000;
+    media::drawTestPicture(img, info);
+    if (nameOut)
+        *nameOut = name;
+    return img;
+}
+
+// The zone (intrusion) or line (cross line) a channel watches, in 0-1000 of
+// the picture's width and height: the same for every alarm of the channel.
+QPolygon behaviourShape(CHN_ID chnId, int type, const QSize& size)
+{
+    BehRandom r(unsigned(chnId) * 31U + unsigned(type));
+    auto pt = [&](int x, int y) {
+        return QPoint(x * size.width() / 1000, y * size.height() / 1000);
+    };
+    QPolygon shape;
+    if (type == ALARM_TYPE_INTRUSION) {
+        const int x = r.between(120, 420);
+        const int y = r.between(180, 360);
+        shape << pt(x, y) << pt(x + r.between(250, 420), y + r.between(-40, 40))
+              << pt(x + r.between(280, 460), y + r.between(280, 420))
+              << pt(x - r.between(0, 60), y + r.between(260, 400));
+    } else {
+        shape << pt(r.between(80, 300), r.between(150, 400))
+              << pt(r.between(650, 920), r.between(500, 800));
+    }
+    return shape;
+}
+
+void drawBox(QImage& img, const QRect& box, const QColor& colour)
+{
+    QPainter p(&img);
+    p.setPen(QPen(colour, std::max(2, img.width() / 320)));
+    p.drawRect(box);
+}
+
+// Where a detection stands in its scene picture.
+QRect sceneBox(const StructRow& row, const QSize& size)
+{
+    BehRandom r(unsigned(row.id) * 7U + 3U);
+    const int w = row.kind == 3   ? size.width() / 4
+                  : row.kind == 1 ? size.width() / 12
+                                  : size.width() / 10;
+    const int h = row.kind == 3   ? size.height() / 4
+                  : row.kind == 1 ? size.height() / 8
+                                  : size.height() / 3;
+    return QRect(r.between(0, size.width() - w - 1), r.between(0, size.height() - h - 1), w, h);
+}
+
+void drawPersonFigure(QPainter& p, const CStructPersonAttr& a, const QRect& r)
+{
+    const int headD = r.width() * 2 / 5;
+    const QRect head(r.center().x() - headD / 2, r.top() + r.height() / 40, headD, headD);
+    p.setPen(Qt::NoPen);
+    if (a.hair == 1) { // long hair falls behind the shoulders
+        p.setBrush(QColor(0x30, 0x20, 0x10));
+        p.drawRect(head.left(), head.center().y(), head.width(), head.height());
+    }
+    p.setBrush(QColor(0xE0, 0xB8, 0x98));
+    p.drawEllipse(head);
+    const int bodyTop = head.bottom() + r.height() / 40;
+    const int waist = r.top() + r.height() * 11 / 20;
+    const int feet = r.bottom() - r.height() / 20;
+    // Upper garment, with bare arms for short sleeves.
+    const QRect torso(r.left() + r.width() / 5, bodyTop, r.width() * 3 / 5, waist - bodyTop);
+    p.setBrush(garmentColour(a.upperColor));
+    p.drawRect(torso);
+    const int armW = r.width() / 8;
+    const QRect leftArm(torso.left() - armW, bodyTop, armW, torso.height() * 9 / 10);
+    const QRect rightArm(torso.right() + 1, bodyTop, armW, torso.height() * 9 / 10);
+    p.drawRect(leftArm);
+    p.drawRect(rightArm);
+    if (a.sleeve == 1) {
+        p.setBrush(QColor(0xE0, 0xB8, 0x98));
+        p.drawRect(leftArm.adjusted(0, leftArm.height() / 3, 0, 0));
+        p.drawRect(rightArm.adjusted(0, rightArm.height() / 3, 0, 0));
+    }
+    // Lower garment: shorts end above the knee.
+    const int legW = torso.width() / 2 - 2;
+    const int lowerEnd = a.lowerKind == 1 ? waist + (feet - waist) / 2 : feet;
+    p.setBrush(garmentColour(a.lowerColor));
+    p.drawRect(torso.left(), waist, legW, lowerEnd - waist);
+    p.drawRect(torso.right() - legW + 1, waist, legW, lowerEnd - waist);
+    if (a.lowerKind == 1) {
+        p.setBrush(QColor(0xE0, 0xB8, 0x98));
+        p.drawRect(torso.left(), lowerEnd, legW, feet - lowerEnd);
+        p.drawRect(torso.right() - legW + 1, lowerEnd, legW, feet - lowerEnd);
+    }
+    // Shoes: boots reach higher.
+    const int shoeH = a.shoes == 1 ? r.height() / 10 : r.height() / 30;
+    p.setBrush(QColor(0x20, 0x20, 0x20));
+    p.drawRect(torso.left(), feet - shoeH, legW, shoeH + r.height() / 40);
+    p.drawRect(torso.right() - legW + 1, feet - shoeH, legW, shoeH + r.height() / 40);
+    // Bag: a handbag at the side, a backpack's straps over the shoulders.
+    p.setBrush(QColor(0x60, 0x40, 0x20));
+    if (a.bag == 1)
+        p.drawRect(rightArm.right() + 1, waist - r.height() / 12, r.width() / 6, r.height() / 10);
+    else if (a.bag == 2) {
+        p.drawRect(torso.left() + torso.width() / 6, bodyTop, torso.width() / 10, torso.height());
+        p.drawRect(torso.right() - torso.width() / 4, bodyTop, torso.width() / 10, torso.height());
+    }
+}
+
+int insertAlarmRow(sqlite3* db, int type, CHN_ID chn, DEV_ID device, long long when,
+                   long long offset, const std::string& devName, const std::string& chnName)
+{
+    Statement ins(db, "INSERT INTO alarms(type, sub_type, level, source_id, device_id, alarm_time, "
+                      "device_time, source_name, source_detail, has_picture) "
+                      "VALUES(?, 0, ?, ?, ?, ?, ?, ?, ?, 1)");
+    ins.bind(1, type).bind(2, kBehaviourAlarmLevel).bind(3, chn).bind(4, device).bind(5, when);
+    ins.bind(6, when + offset).bind(7, devName).bind(8, chnName);
+    return ins.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+}
+
+struct MarkedChannel
+{
+    CHN_ID chn;
+    DEV_ID device;
+    long long offset;
+    std::string devName;
+    std::string chnName;
+    bool intrusion;
+    bool crossLine;
+    bool structured;
+};
+
+std::vector<MarkedChannel> markedChannels(sqlite3* db)
+{
+    std::vector<MarkedChannel> out;
+    Statement st(db, "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                     "b.cross_line, b.structured FROM behaviour_channels b "
+                     "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = c.device_id "
+                     "WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) "
+                     "ORDER BY c.id");
+    while (st.next()) {
+        out.push_back(MarkedChannel{st.int64(0), st.int64(1), st.int64(2), st.text(3), st.text(4),
+                                    st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0});
+    }
+    return out;
+}
+
+} // namespace
+
+const char* const kStructColumns =
+    "id, kind, time, chn_id, source, gender, age_group, sleeve, upper_color, lower_kind, "
+    "lower_color, hat, shoes, hair, bag, glasses, speed, direction, nonmotor_kind, "
+    "vehicle_type, vehicle_color, plate_type, plate_color, plate, logo, speed_tenths";
+
+StructRow structRowFrom(const Statement& st)
+{
+    StructRow r;
+    r.id = st.int64(0);
+    r.kind = st.int32(1);
+    r.time = st.int64(2);
+    r.chnId = st.int64(3);
+    r.source = st.text(4);
+    CStructPersonAttr& a = r.person;
+    a.gender = st.int32(5);
+    a.ageGroup = st.int32(6);
+    a.sleeve = st.int32(7);
+    a.upperColor = st.int32(8);
+    a.lowerKind = st.int32(9);
+    a.lowerColor = st.int32(10);
+    a.hat = st.int32(11);
+    a.shoes = st.int32(12);
+    a.hair = st.int32(13);
+    a.bag = st.int32(14);
+    r.glasses = st.int32(15);
+    r.speed = st.int32(16);
+    r.direction = st.int32(17);
+    r.nonMotorKind = st.int32(18);
+    r.vehicleType = st.int32(19);
+    r.vehicleColor = st.int32(20);
+    r.plateType = st.int32(21);
+    r.plateColor = st.int32(22);
+    r.plate = st.text(23);
+    r.logo = st.text(24);
+    r.speedTenths = st.int32(25);
+    return r;
+}
+
+int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
+{
+    BehRandom r(seed);
+    CStructPersonAttr& a = row.person;
+    if (row.kind != 3) {
+        a.gender = r.between(0, 2);
+        a.ageGroup = r.between(1, 5);
+        a.sleeve = r.between(1, 2);
+        a.upperColor = r.between(1, 20);
+        a.lowerKind = r.between(1, 2);
+        a.lowerColor = r.between(1, 20);
+        a.hat = r.between(1, 2);
+        a.shoes = r.between(1, 2);
+        a.hair = r.between(1, 2);
+        a.bag = r.between(0, 2);
+    }
+    if (row.kind == 1)
+        row.glasses = r.between(0, 3);
+    if (row.kind != 1) {
+        row.speed = r.between(1, 4);
+        row.direction = r.between(1, 9);
+    }
+    if (row.kind == 2)
+        row.nonMotorKind = r.between(1, 5);
+    if (row.kind == 3) {
+        row.vehicleType = r.between(0, 28);
+        row.vehicleColor = r.between(0, 18);
+        row.plateType = r.between(0, 21);
+        row.plateColor = r.between(0, 18);
+        static const char kLetters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+        static const char kChars[] = "0123456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+        row.plate = std::string(1, kLetters[r.between(0, 23)]);
+        for (int i = 0; i < 5; ++i)
+            row.plate += kChars[r.between(0, 33)];
+        row.logo = std::to_string(r.between(1, 30));
+        row.speedTenths = r.between(0, 1200);
+    }
+    Statement ins(db, "INSERT INTO struct_records(kind, time, chn_id, source, gender, age_group, "
+                      "sleeve, upper_color, lower_kind, lower_color, hat, shoes, hair, bag, "
+                      "glasses, speed, direction, nonmotor_kind, vehicle_type, vehicle_color, "
+                      "plate_type, plate_color, plate, logo, speed_tenths) VALUES(?, ?, ?, ?, ?, "
+                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    ins.bind(1, row.kind).bind(2, row.time).bind(3, row.chnId).bind(4, row.source);
+    ins.bind(5, a.gender).bind(6, a.ageGroup).bind(7, a.sleeve).bind(8, a.upperColor);
+    ins.bind(9, a.lowerKind).bind(10, a.lowerColor).bind(11, a.hat).bind(12, a.shoes);
+    ins.bind(13, a.hair).bind(14, a.bag).bind(15, row.glasses).bind(16, row.speed);
+    ins.bind(17, row.direction).bind(18, row.nonMotorKind).bind(19, row.vehicleType);
+    ins.bind(20, row.vehicleColor).bind(21, row.plateType).bind(22, row.plateColor);
+    ins.bind(23, row.plate).bind(24, row.logo).bind(25, row.speedTenths);
+    if (!ins.exec())
+        return SvcErr::DB_OPERATION_FAILED;
+    row.id = sqlite3_last_insert_rowid(db);
+    return 0;
+}
+
+int markBehaviourChannel(sqlite3* db, CHN_ID chnId, bool intrusion, bool crossLine, bool structured)
+{
+    if (!intrusion && !crossLine && !structured)
+        return 0;
+    Statement st(db, "INSERT OR REPLACE INTO behaviour_channels(chn_id, intrusion, cross_line, "
+                     "structured) VALUES(?, ?, ?, ?)");
+    st.bind(1, static_cast<long long>(chnId)).bind(2, intrusion ? 1 : 0);
+    st.bind(3, crossLine ? 1 : 0).bind(4, structured ? 1 : 0);
+    return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+}
+
+int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
+{
+    if (s.behaviourHistoryDays <= 0)
+        return 0;
+    const long long end = now.toSecsSinceEpoch();
+    const long long begin = end - 86400LL * s.behaviourHistoryDays;
+    const std::vector<MarkedChannel> marked = markedChannels(db);
+    for (const MarkedChannel& m : marked) {
+        BehRandom r(unsigned(m.chn));
+        // Each kind the camera raises, about so many an hour.
+        for (int type : {int(ALARM_TYPE_INTRUSION), int(ALARM_TYPE_CROSS_LINE)}) {
+            const bool raises = type == ALARM_TYPE_INTRUSION ? m.intrusion : m.crossLine;
+            if (!raises || s.behaviourAlarmsPerHour <= 0)
+                continue;
+            const int gap = std::max(2, 3600 / s.behaviourAlarmsPerHour);
+            for (long long t = begin + r.between(0, gap); t < end;
+                 t += gap / 2 + r.between(0, gap)) {
+                if (const int rc = insertAlarmRow(db, type, m.chn, m.device, t, m.offset, m.devName,
+                                                  m.chnName))
+                    return rc;
+            }
+        }
+        if (!m.structured)
+            continue;
+        for (long long t = begin + r.between(0, kHistoryDetectionGapSec); t < end;
+             t += kHistoryDetectionGapSec / 2 + r.between(0, kHistoryDetectionGapSec)) {
+            StructRow row;
+            row.kind = r.between(0, 3);
+            row.time = t;
+            row.chnId = m.chn;
+            row.source = m.chnName;
+            if (const int rc = writeStructRow(db, row, unsigned(t) ^ unsigned(m.chn)))
+                return rc;
+        }
+    }
+    return 0;
+}
+
+QByteArray behaviourAlarmPicture(long long alarmId)
+{
+    CHN_ID chn = -1;
+    int type = 0;
+    long long when = 0;
+    core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT source_id, type, alarm_time FROM alarms WHERE id = ?");
+        st.bind(1, alarmId);
+        if (st.next()) {
+            chn = st.int64(0);
+            type = st.int32(1);
+            when = st.int64(2);
+        }
+        return 0;
+    });
+    return chn < 0 ? QByteArray() : behaviourAlarmPicture(chn, type, when);
+}
+
+QByteArray behaviourAlarmPicture(CHN_ID chnId, int type, long long alarmTime)
+{
+    if (type != ALARM_TYPE_INTRUSION && type != ALARM_TYPE_CROSS_LINE)
+        return {};
+    QImage img = recordedPicture(chnId, alarmTime);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPolygon shape = behaviourShape(chnId, type, img.size());
+        const int pen = std::max(2, img.width() / 200);
+        if (type == ALARM_TYPE_INTRUSION) {
+            p.setPen(QPen(QColor(0xF0, 0x30, 0x30), pen));
+            p.setBrush(QColor(0xF0, 0x30, 0x30, 50));
+            p.drawPolygon(shape);
+        } else {
+            p.setPen(QPen(QColor(0xF0, 0xC0, 0x20), pen));
+            p.drawLine(shape[0], shape[1]);
+            // The direction that raises the alarm, across the line's middle.
+            const QPoint mid = (shape[0] + shape[1]) / 2;
+            const QPoint d = shape[1] - shape[0];
+            const QPoint n(-d.y() / 6, d.x() / 6);
+            p.drawLine(mid, mid + n);
+        }
+    }
+    return jpeg(img);
+}
+
+QByteArray structFacePicture(const StructRow& row)
+{
+    QImage img(100, 100, QImage::Format_RGB32);
+    img.fill(QColor(0x50, 0x58, 0x60));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const CStructPersonAttr& a = row.person;
+    p.setPen(Qt::NoPen);
+    if (a.hair == 1) {
+        p.setBrush(QColor(0x30, 0x20, 0x10));
+        p.drawRect(18, 30, 64, 64);
+    }
+    p.setBrush(QColor(0xE0, 0xB8, 0x98));
+    p.drawEllipse(22, 12, 56, 72);
+    p.setBrush(QColor(0x30, 0x20, 0x10));
+    p.drawChord(20, 6, 60, 40, 0, 180 * 16);
+    // Glasses: clear rims, dark lenses for sunglasses.
+    if (row.glasses >= 1 && row.glasses <= 3) {
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(row.glasses == 2 ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        p.drawEllipse(30, 40, 16, 12);
+        p.drawEllipse(54, 40, 16, 12);
+        p.drawLine(46, 46, 54, 46);
+    } else {
+        p.setBrush(Qt::black);
+        p.drawEllipse(36, 44, 6, 6);
+        p.drawEllipse(58, 44, 6, 6);
+    }
+    p.setPen(QPen(QColor(0x90, 0x40, 0x40), 2));
+    p.drawLine(42, 68, 58, 68);
+    p.end();
+    return jpeg(img);
+}
+
+QByteArray structBodyPicture(const StructRow& row)
+{
+    QImage img(100, 200, QImage::Format_RGB32);
+    img.fill(QColor(0x68, 0x70, 0x78));
+    QPainter p(&img);
+    if (row.kind == 2) {
+        // The rider over the vehicle's wheels.
+        p.setPen(QPen(QColor(0x18, 0x18, 0x18), 5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(8, 150, 36, 36);
+        p.drawEllipse(56, 150, 36, 36);
+        if (row.nonMotorKind == 2)
+            p.drawEllipse(32, 158, 36, 36);
+        p.drawLine(26, 168, 74, 168);
+        drawPersonFigure(p, row.person, QRect(10, 10, 80, 150));
+    } else {
+        drawPersonFigure(p, row.person, QRect(10, 4, 80, 192));
+    }
+    p.end();
+    return jpeg(img);
+}
+
+QByteArray structVehiclePicture(const StructRow& row)
+{
+    QImage img(240, 160, QImage::Format_RGB32);
+    img.fill(QColor(0x58, 0x60, 0x68));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(vehicleColour(row.vehicleColor));
+    p.drawRoundedRect(20, 50, 200, 80, 12, 12);
+    p.drawRoundedRect(50, 20, 140, 40, 10, 10);
+    p.setBrush(QColor(0x90, 0xB0, 0xC8));
+    p.drawRect(60, 26, 120, 28);
+    p.setBrush(vehicleColour(row.plateColor));
+    p.drawRect(85, 100, 70, 20);
+    if (canDrawText()) {
+        p.setPen(row.plateColor == 0 || row.plateColor == 4 ? Qt::white : Qt::black);
+        p.drawText(QRect(85, 100, 70, 20), Qt::AlignCenter, QString::fromStdString(row.plate));
+    }
+    p.setBrush(QColor(0x18, 0x18, 0x18));
+    p.drawEllipse(40, 118, 34, 34);
+    p.drawEllipse(166, 118, 34, 34);
+    p.end();
+    return jpeg(img);
+}
+
+QByteArray structPlatePicture(const StructRow& row)
+{
+    QImage img(160, 48, QImage::Format_RGB32);
+    img.fill(vehicleColour(row.plateColor));
+    QPainter p(&img);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(1, 1, 157, 45);
+    if (canDrawText()) {
+        QFont f = p.font();
+        f.setPixelSize(28);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(row.plateColor == 0 || row.plateColor == 4 ? Qt::white : Qt::black);
+        p.drawText(img.rect(), Qt::AlignCenter, QString::fromStdString(row.plate));
+    }
+    p.end();
+    return jpeg(img);
+}
+
+QByteArray structScenePicture(long long recordId)
+{
+    StructRow row;
+    bool found = false;
+    core().store().read([&](sqlite3* db) {
+        Statement st(db,
+                     (std::string("SELECT ") + kStructColumns + " FROM struct_records WHERE id = ?")
+                         .c_str());
+        st.bind(1, recordId);
+        if (st.next()) {
+            row = structRowFrom(st);
+            found = true;
+        }
+        return 0;
+    });
+    if (!found)
+        return {};
+    QImage img = recordedPicture(row.chnId, row.time);
+    const QRect box = sceneBox(row, img.size());
+    {
+        // The detection, drawn into its box as its cut-out shows it.
+        QPainter p(&img);
+        const QByteArray cut = row.kind == 3   ? structVehiclePicture(row)
+                               : row.kind == 1 ? structFacePicture(row)
+                                               : structBodyPicture(row);
+        p.drawImage(box, QImage::fromData(cut, "JPG"));
+    }
+    drawBox(img, box, QColor(0x30, 0xE0, 0x60));
+    return jpeg(img);
+}
+
+CAlarmSnapshotPic structSceneRef(long long recordId)
+{
+    CAlarmSnapshotPic ref;
+    ref.address = "struct/" + std::to_string(recordId);
+    ref.detail = "scene";
+    return ref;
+}
+
+CStructFaceInfo structFaceInfo(const StructRow& row)
+{
+    CStructFaceInfo f;
+    fillStructHead(f, row);
+    f.ageGroup = row.person.ageGroup;
+    f.gender = row.person.gender;
+    f.mask = row.person.hat;
+    f.glasses = row.glasses;
+    f.facePic.bytes = structFacePicture(row);
+    f.personPic.bytes = structBodyPicture(row);
+    f.scene = structSceneRef(row.id);
+    return f;
+}
+
+CStructPersonInfo structPersonInfo(const StructRow& row)
+{
+    CStructPersonInfo p;
+    fillStructHead(p, row);
+    const CStructPersonAttr& a = row.person;
+    p.gender = a.gender;
+    p.ageGroup = a.ageGroup;
+    p.sleeve = a.sleeve;
+    p.upperColor = a.upperColor;
+    p.lowerKind = a.lowerKind;
+    p.lowerColor = a.lowerColor;
+    p.hat = a.hat;
+    p.shoes = a.shoes;
+    p.hair = a.hair;
+    p.bag = a.bag;
+    p.facePic.bytes = structFacePicture(row);
+    p.personPic.bytes = structBodyPicture(row);
+    p.scene = structSceneRef(row.id);
+    return p;
+}
+
+CStructNonMotorVehicleInfo structNonMotorInfo(const StructRow& row)
+{
+    CStructNonMotorVehicleInfo n;
+    fillStructHead(n, row);
+    n.speed = row.speed;
+    n.direction = row.direction;
+    n.kind = row.nonMotorKind;
+    n.helmet = row.person.hat;
+    n.riders.append(row.person);
+    n.vehiclePic.bytes = structBodyPicture(row);
+    n.scene = structSceneRef(row.id);
+    return n;
+}
+
+CStructVehicleInfo structVehicleInfo(const StructRow& row)
+{
+    CStructVehicleInfo v;
+    fillStructHead(v, row);
+    v.vehicleType = row.vehicleType;
+    v.vehicleColor = row.vehicleColor;
+    v.speed = row.speed;
+    v.direction = row.direction;
+    v.logo = QString::fromStdString(row.logo);
+    v.plate = QString::fromStdString(row.plate);
+    v.plateType = row.plateType;
+    v.plateColor = row.plateColor;
+    v.vehiclePic.bytes = structVehiclePicture(row);
+    v.platePic.bytes = structPlatePicture(row);
+    v.scene = structSceneRef(row.id);
+    return v;
+}
+
+BehaviourGenerator::~BehaviourGenerator()
+{
+    stop();
+}
+
+void BehaviourGenerator::start(int alarmsPerHour, int detectionsPerMinute)
+{
+    stop();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = false;
+    }
+    if (alarmsPerHour > 0)
+        m_alarmThread = std::thread(&BehaviourGenerator::alarmLoop, this, alarmsPerHour);
+    if (detectionsPerMinute > 0)
+        m_detectThread = std::thread(&BehaviourGenerator::detectLoop, this, detectionsPerMinute);
+}
+
+void BehaviourGenerator::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    for (std::thread* t : {&m_alarmThread, &m_detectThread}) {
+        if (t->joinable() && t->get_id() != std::this_thread::get_id())
+            t->join();
+    }
+}
+
+void BehaviourGenerator::alarmLoop(int perHour)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    BehRandom r(unsigned(QDateTime::currentMSecsSinceEpoch()));
+    const auto gap = std::chrono::milliseconds(3600000LL / perHour);
+    while (!SvcClock::Get().WaitUntil(m_wake, lock, SvcClock::Get().Now() + gap,
+                                      [this] { return m_stopping; })) {
+        lock.unlock();
+        std::vector<MarkedChannel> marked;
+        m_core.store().read([&](sqlite3* db) {
+            marked = markedChannels(db);
+            return 0;
+        });
+        // Each marked camera raises each of its kinds about perHour times an hour.
+        for (const MarkedChannel& m : marked) {
+            for (int type : {int(ALARM_TYPE_INTRUSION), int(ALARM_TYPE_CROSS_LINE)}) {
+                const bool raises = type == ALARM_TYPE_INTRUSION ? m.intrusion : m.crossLine;
+                if (raises && r.between(0, 1) == 0)
+                    raiseAlarmIn(m_core, type, m.chn, kBehaviourAlarmLevel);
+            }
+        }
+        lock.lock();
+    }
+}
+
+int BehaviourGenerator::detectOne()
+{
+    std::vector<MarkedChannel> marked;
+    m_core.store().read([&](sqlite3* db) {
+        for (const MarkedChannel& m : markedChannels(db))
+            if (m.structured)
+                marked.push_back(m);
+        return 0;
+    });
+    if (marked.empty())
+        return SvcErr::NOT_FOUND;
+    const MarkedChannel& m = marked[m_next++ % marked.size()];
+    const unsigned int seed = behMix(++m_seed ^ unsigned(QDateTime::currentMSecsSinceEpoch()));
+    StructRow row;
+    row.kind = int(seed % 4);
+    row.time = clockNow();
+    row.chnId = m.chn;
+    row.source = m.chnName;
+    if (const int rc = m_core.store().write(
+            [&](sqlite3* db) { return writeStructRow(db, row, seed >> 2); }))
+        return rc;
+#ifdef HALVERN_HAVE_SMART_SUBSCRIPTIONS
+    if (!smartSubscribed(3, m.chn))
+        return 0;
+#else
+    return 0;
+#endif
+    auto* info = new CStructDataInfo;
+    info->devName = QString::fromStdString(m.devName);
+    info->devId = m.device;
+    info->chnId = m.chn;
+    info->chnName = QString::fromStdString(m.chnName);
+    switch (row.kind) {
+    case 0: info->persons.append(structPersonInfo(row)); break;
+    case 1: info->faces.append(structFaceInfo(row)); break;
+    case 2: info->nonMotors.append(structNonMotorInfo(row)); break;
+    default: info->vehicles.append(structVehicleInfo(row)); break;
+    }
+    m_core.bus().postKept(
+        CEventBean(SvcEvent::STRUCT_DATA, 0, reinterpret_cast<long long>(info), 0), info);
+    return 0;
+}
+
+void BehaviourGenerator::detectLoop(int perMinute)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto gap = std::chrono::microseconds(60000000LL / perMinute);
+    auto due = SvcClock::Get().Now() + gap;
+    while (!SvcClock::Get().WaitUntil(m_wake, lock, due, [this] { return m_stopping; })) {
+        lock.unlock();
+        const int rc = detectOne();
+        if (rc != 0 && rc != SvcErr::NOT_FOUND)
+            svcLog(4, "svc/simulator", __LINE__,
+                   QStringLiteral("Writing a detection failed (code %1)").arg(rc));
+        lock.lock();
+        // Keeps the rate when a detection takes longer than the gap, without
+        // catching up on more than a second's worth.
+        due = std::max(due + gap, SvcClock::Get().Now() - std::chrono::seconds(1));
+    }
+}
+
+} // namespace svc

@@ -1,0 +1,485 @@
+// The behaviour page against the library: its channel panel offers the
+// channels that analyse behaviour, Search checks its conditions, pages the
+// found alarms as tiles and as a list with their pictures, a picture is
+// saved and the records are exported with their pictures; leaving the page
+// closes the search and coming back opens it again.
+
+#include "behavior/behavior_chn_panel.h"
+#include "behavior/behavior_export.h"
+#include "behavior/behavior_form.h"
+#include "behavior/behavior_model.h"
+#include "behavior/mix_detection_texts.h"
+#include "common/clock_timer.h"
+#include "dialogs/pop_info.h"
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "store_sql.h"
+#include "test_env.h"
+#include "trees/tree_types.h"
+#include "widgets/page_bar.h"
+#include "widgets/scope_select_wgt.h"
+#include "widgets/show_picture_widget.h"
+#include "widgets/tableview_ex.h"
+#include "widgets/treemodel.h"
+
+#include "svc_sys_config.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using HalvernTest::firstChannelOf;
+
+namespace {
+
+CServiceManager* service()
+{
+    return CServiceManager::GetInstance();
+}
+
+// Two days ago, local time: within the time alarms are kept.
+QDateTime fixtureAt(int h, int m, int s)
+{
+    return QDateTime(QDate::currentDate().addDays(-2), QTime(h, m, s));
+}
+
+} // namespace
+
+class BehaviorFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void panelOffersBehaviourChannels();
+    void conditionsAreChecked_data();
+    void conditionsAreChecked();
+    void searchPagesTilesAndList();
+    void neitherTypeSearchesCrossLine();
+    void emptyResultSaysNoImage();
+    void quickRangeAndManualEdit();
+    void pictureNames_data();
+    void pictureNames();
+    void savePictureToSnapshotFolder();
+    void exportWritesRecordsAndPictures();
+    void exportNeedsResults();
+    void leavingClosesAndReturningReopens();
+    void attributeTexts_data();
+    void attributeTexts();
+    void snapshotKeys();
+    void cleanupTestCase();
+
+private:
+    // Checks the channels, chooses the type and range and searches; true
+    // when the first page is on screen.
+    bool search(BehaviorForm& page, const QList<qint64>& channels, bool intrusion,
+                const QDateTime& from, const QDateTime& to);
+
+    QWidget m_host;
+    CHN_ID m_ch1 = -1, m_ch2 = -1;
+    QTemporaryDir m_dir;
+};
+
+void BehaviorFormTest::initTestCase()
+{
+    HalvernTest::writeSite({{"Recorders", 1},
+                            {"RecorderChannels", 4},
+                            {"OfflineRecorderChannels", ""},
+                            {"Cameras", 1},
+                            {"IntrusionCameras", ""},
+                            {"CrossLineCameras", ""},
+                            {"IntrusionRecorderChannels", "1,2"},
+                            {"CrossLineRecorderChannels", "2"}});
+    HalvernTest::writeVideo({{"RecordStream", "320x180@10,64"}});
+    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    const long long nvr = HalvernTest::deviceNamed("NVR 01");
+    std::list<CChannelBean> chans;
+    service()->DevGetChannelList(nvr, CHANNEL_TYPE_VIDEO, 0, chans);
+    QVERIFY(chans.size() == 4);
+    m_ch1 = chans.front().chnId;
+    m_ch2 = std::next(chans.begin())->chnId;
+    // 25 intrusions of channels 1 and 2, two minutes apart from 12:00:07.
+    QString sql = QStringLiteral("BEGIN;");
+    for (int i = 0; i < 25; ++i)
+        sql += QStringLiteral("INSERT INTO alarms(type, source_id, device_id, alarm_time, "
+                              "device_time, source_name, has_picture) "
+                              "VALUES(904, %1, %2, %3, %3, 'NVR 01', 1);")
+                   .arg(i % 2 ? m_ch2 : m_ch1)
+                   .arg(nvr)
+                   .arg(fixtureAt(12, 0, 7).toSecsSinceEpoch() + 120 * i);
+    sql += QStringLiteral("COMMIT;");
+    QVERIFY(HalvernTest::runOnStore(sql.toUtf8().constData()));
+    QVERIFY(m_dir.isValid());
+    m_host.resize(1280, 800);
+    HalvernTest::resetPop(&m_host);
+}
+
+bool BehaviorFormTest::search(BehaviorForm& page, const QList<qint64>& channels, bool intrusion,
+                              const QDateTime& from, const QDateTime& to)
+{
+    page.ChannelPanel()->Model()->ClearChecked();
+    page.ChannelPanel()->Model()->SetCheckedIds(channels, TREE_NODE_DECODER_CHN);
+    (intrusion ? page.IntrusionRadio() : page.CrossLineRadio())->setChecked(true);
+    page.RangeSelector()->SetTimeRange(from, to);
+    page.SearchButton()->click();
+    if (page.SearchHandle() == SVC_BEHAVIOR_NO_HANDLE)
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while ((page.PollTimer()->isActive() || page.IsFetching()) && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    return !page.Records().isEmpty();
+}
+
+void BehaviorFormTest::panelOffersBehaviourChannels()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    QList<qint64> shown;
+    page.ChannelPanel()->Model()->GetVisibleIds(TREE_NODE_DECODER_CHN, shown);
+    std::sort(shown.begin(), shown.end());
+    QList<qint64> expected{m_ch1, m_ch2};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(shown, expected);
+}
+
+void BehaviorFormTest::conditionsAreChecked_data()
+{
+    QTest::addColumn<bool>("checkChannel");
+    QTest::addColumn<int>("spanSecs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no channel") << false << 3600
+                                << QStringLiteral("Please select at least one channel.");
+    QTest::newRow("equal times") << true << 0
+                                 << QStringLiteral(
+                                        "The start time should be earlier than the end time.");
+}
+
+void BehaviorFormTest::conditionsAreChecked()
+{
+    QFETCH(bool, checkChannel);
+    QFETCH(int, spanSecs);
+    QFETCH(QString, message);
+    BehaviorForm page;
+    page.RefreshPage();
+    HalvernTest::PopCollector pops(&m_host);
+    const QDateTime from = fixtureAt(12, 0, 0);
+    QVERIFY(!search(page, checkChannel ? QList<qint64>{m_ch1} : QList<qint64>(), true, from,
+                    from.addSecs(spanSecs)));
+    QCOMPARE(pops.all(), QStringList{message});
+    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
+    QVERIFY(!page.PollTimer()->isActive());
+}
+
+void BehaviorFormTest::searchPagesTilesAndList()
+{
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.RefreshPage();
+    HalvernTest::PopCollector pops(&m_host);
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    QCOMPARE(pops.all(), QStringList());
+    QCOMPARE(page.AlarmType(), ALARM_TYPE_INTRUSION);
+    QCOMPARE(page.PageBar()->GetTotalCount(), 25);
+    QCOMPARE(page.PageBar()->GetPageCount(), 3);
+    QVERIFY(page.PageBar()->isVisibleTo(&page));
+    QCOMPARE(page.Records().size(), 12);
+    QCOMPARE(page.Records().first().alarmTime,
+             fixtureAt(12, 0, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
+    QCOMPARE(page.Records().first().devName, std::string("NVR 01"));
+    QVERIFY(!page.Records().first().chnName.empty());
+    // Twelve tiles, four to a row; the first alarm's picture is shown.
+    QCOMPARE(page.Grid()->rowCount(), 3);
+    QCOMPARE(page.Grid()->columnCount(), 4);
+    QVERIFY(page.PictureView()->HasPicture());
+    QVERIFY(page.SavePictureButton()->isEnabled());
+
+    // Clicking a tile shows its picture.
+    page.Grid()->cellClicked(1, 2);
+    QCOMPARE(page.SelectedIndex(), 6);
+    QVERIFY(page.Grid()->Tile(6)->IsSelected());
+    QVERIFY(!page.Grid()->Tile(0)->IsSelected());
+
+    // Page 3 asks for offset 24: one record, one row of tiles.
+    page.OnPageChangeSearch(24, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QTest::qWait(0);
+    QCOMPARE(page.Records().size(), 1);
+    QCOMPARE(page.Grid()->rowCount(), 1);
+    QCOMPARE(page.Records().first().alarmTime,
+             fixtureAt(12, 48, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
+
+    // The list shows the same records; its type column reads the type.
+    page.ListModeButton()->click();
+    QCOMPARE(page.Results()->currentWidget(), page.List());
+    QCOMPARE(page.Model()->rowCount(), 1);
+    QCOMPARE(page.Model()->index(0, 3).data(ModelEx::TEXT_ROLE).toString(),
+             QStringLiteral("Intrusion Detection"));
+
+    // Reset closes the search and clears what was found.
+    page.ResetButton()->click();
+    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
+    QVERIFY(page.Records().isEmpty());
+    QCOMPARE(page.PageBar()->GetTotalCount(), 0);
+    QCOMPARE(page.Results()->currentWidget(), page.Grid());
+}
+
+void BehaviorFormTest::neitherTypeSearchesCrossLine()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    page.CrossLineRadio()->setAutoExclusive(false);
+    page.IntrusionRadio()->setAutoExclusive(false);
+    page.CrossLineRadio()->setChecked(false);
+    page.IntrusionRadio()->setChecked(false);
+    page.ChannelPanel()->Model()->SetCheckedIds({m_ch2}, TREE_NODE_DECODER_CHN);
+    page.RangeSelector()->SetTimeRange(fixtureAt(12, 0, 0), fixtureAt(13, 0, 0));
+    HalvernTest::PopCollector pops(&m_host);
+    page.SearchButton()->click();
+    QCOMPARE(page.AlarmType(), ALARM_TYPE_CROSS_LINE);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.PollTimer()->isActive() && !page.IsFetching(), 10000);
+    QTest::qWait(0);
+    QCOMPARE(pops.all(), QStringList{"No image."});
+}
+
+void BehaviorFormTest::emptyResultSaysNoImage()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    HalvernTest::PopCollector pops(&m_host);
+    QVERIFY(!search(page, {m_ch1}, true, fixtureAt(14, 0, 0), fixtureAt(15, 0, 0)));
+    QTest::qWait(0);
+    QCOMPARE(pops.all(), QStringList{"No image."});
+    QVERIFY(!page.PageBar()->isVisibleTo(&page));
+    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
+}
+
+void BehaviorFormTest::quickRangeAndManualEdit()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    QTest::mouseClick(page.Last3DaysButton(), Qt::LeftButton);
+    QDateTime from;
+    QDateTime to;
+    page.RangeSelector()->GetTimeRange(from, to);
+    const QDate today = QDate::currentDate();
+    QCOMPARE(from, QDateTime(today.addDays(-2), QTime(0, 0, 0)));
+    QCOMPARE(to, QDateTime(today, QTime(23, 59, 59)));
+    QVERIFY(page.Last3DaysButton()->isChecked());
+    QVERIFY(!page.TodayButton()->isChecked() && !page.Last7DaysButton()->isChecked());
+    QTest::mouseClick(page.Last7DaysButton(), Qt::LeftButton);
+    page.RangeSelector()->GetTimeRange(from, to);
+    QCOMPARE(from.date(), today.addDays(-6));
+    QVERIFY(page.Last7DaysButton()->isChecked() && !page.Last3DaysButton()->isChecked());
+    // Editing the range by hand unchecks the quick button.
+    page.RangeSelector()->SetTimeRange(fixtureAt(1, 0, 0), fixtureAt(2, 0, 0));
+    emit page.RangeSelector()->timeChanged();
+    QVERIFY(!page.Last7DaysButton()->isChecked());
+}
+
+void BehaviorFormTest::pictureNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("saved"); // "" = not saved
+    QTest::newRow("plain") << "abc"
+                           << "abc.jpg";
+    QTest::newRow("with its suffix") << "abc.jpg"
+                                     << "abc.jpg";
+    QTest::newRow("upper-case suffix") << "abc.JPG"
+                                       << "abc.JPG.jpg";
+    QTest::newRow("a path upwards") << "../../evil"
+                                    << "evil.jpg";
+    QTest::newRow("an absolute path") << "/tmp/x/abs"
+                                      << "abs.jpg";
+    QTest::newRow("parent only") << ".."
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void BehaviorFormTest::pictureNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Image");
+    QVERIFY(QDir().mkpath(folder));
+    CPicFile pic;
+    pic.path = name;
+    pic.bytes = QByteArray("\xff\xd8\xff\xe0 picture", 14);
+    const QString path = BehaviorExportThread::SavePicture(pic, folder);
+    QCOMPARE(path, saved.isEmpty() ? QString() : QDir(folder).filePath(saved));
+    // Nothing lands outside the folder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    if (!saved.isEmpty()) {
+        // A file of that name stays as it is.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+        f.close();
+        QCOMPARE(BehaviorExportThread::SavePicture(pic, folder), path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("kept"));
+    }
+}
+
+void BehaviorFormTest::savePictureToSnapshotFolder()
+{
+    CSnapshotParam param;
+    QCOMPARE(service()->GetSysConfig(SysConfigId::SNAPSHOT, &param), 0);
+    param.folder = m_dir.filePath(QStringLiteral("snapshots"));
+    QCOMPARE(service()->SetSysConfig(SysConfigId::SNAPSHOT, &param), 0);
+    BehaviorForm page;
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    HalvernTest::PopCollector pops(&m_host);
+    page.SavePictureButton()->click();
+    const QString file = QDir(param.folder)
+                             .filePath(QString(page.Records().first().picture.path)
+                                       + QStringLiteral(".jpg"));
+    // The pop-up shortens a long path; the message starts as it should.
+    QCOMPARE(pops.all().size(), 1);
+    QVERIFY2(pops.all().first().startsWith(QStringLiteral("Image saved successfully (")),
+             qPrintable(pops.all().first()));
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), page.Records().first().picture.bytes);
+    QVERIFY(!QImage(file).isNull());
+}
+
+void BehaviorFormTest::exportWritesRecordsAndPictures()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    QTemporaryDir out;
+    BehaviorForm::SetFolderAsker([&](QWidget*) { return out.path(); });
+    QStringList folders;
+    for (int run = 0; run < 2; ++run) {
+        HalvernTest::PopCollector pops(&m_host);
+        page.ExportButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(pops.all(), QStringList{"Export finished."}, 20000);
+        folders = QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    BehaviorForm::SetFolderAsker(nullptr);
+    // Two exports, two folders, even within one second.
+    QCOMPARE(folders.size(), 2);
+    const QDir folder(QDir(out.path()).filePath(folders.first()));
+    QFile csv(folder.filePath(QStringLiteral("Behavior Records.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xef\xbb\xbf")); // UTF-8 with its byte-order mark
+    const QStringList lines =
+        QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 26);
+    QCOMPARE(lines.first(), QStringLiteral("Device,Channel,Alarm Time,Alarm Type,Image Path,"));
+    const QStringList first = lines[1].split(QLatin1Char(','));
+    QCOMPARE(first.size(), 5);
+    QCOMPARE(first[0], QStringLiteral("NVR 01"));
+    QCOMPARE(first[2], fixtureAt(12, 0, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    QCOMPARE(first[3], QStringLiteral("Intrusion Detection"));
+    QVERIFY(first[4].startsWith(folder.filePath(QStringLiteral("Image/"))));
+    QVERIFY(!QImage(first[4]).isNull());
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("Image"))).entryList(QDir::Files).size(), 25);
+}
+
+void BehaviorFormTest::exportNeedsResults()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    HalvernTest::PopCollector pops(&m_host);
+    page.ExportButton()->click();
+    QCOMPARE(pops.all(), QStringList{"Please search first."});
+    // A search cleared by Reset leaves nothing to export either.
+    QVERIFY(search(page, {m_ch1}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    page.ResetButton()->click();
+    page.ExportButton()->click();
+    QCOMPARE(pops.all(), (QStringList{"Please search first.", "Please search first."}));
+}
+
+void BehaviorFormTest::leavingClosesAndReturningReopens()
+{
+    BehaviorForm page;
+    page.SetPageId(TAB_PAGE_BEHAVIOR);
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    page.OnCurrentPageChanged(TAB_PAGE_PLAYBACK);
+    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
+    QCOMPARE(page.Records().size(), 12); // what was shown stays
+    page.OnCurrentPageChanged(TAB_PAGE_BEHAVIOR);
+    QVERIFY(page.SearchHandle() != SVC_BEHAVIOR_NO_HANDLE);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.PollTimer()->isActive(), 10000);
+    QCOMPARE(page.Records().size(), 12);
+    // Later pages read through the new search.
+    page.OnPageChangeSearch(12, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QTest::qWait(0);
+    QCOMPARE(page.Records().size(), 12);
+    QCOMPARE(page.Records().first().alarmTime,
+             fixtureAt(12, 24, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
+}
+
+void BehaviorFormTest::attributeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("colour 20") << MixDetectionForm::ColorText(20) << "Other";
+    QTest::newRow("colour 19") << MixDetectionForm::ColorText(19) << "Gradated Green";
+    QTest::newRow("colour 21") << MixDetectionForm::ColorText(21) << "Unknown";
+    QTest::newRow("colour 0") << MixDetectionForm::ColorText(0) << "Unknown";
+    QTest::newRow("bag 0") << MixDetectionForm::BagText(0) << "No";
+    QTest::newRow("bag 2") << MixDetectionForm::BagText(2) << "Backpack";
+    QTest::newRow("glasses 0") << MixDetectionForm::GlassesText(0) << "Unknown";
+    QTest::newRow("sleeve 0") << MixDetectionForm::SleeveText(0) << "Unknown";
+    QTest::newRow("direction 6") << MixDetectionForm::DirectionText(6) << "Upper Left";
+    QTest::newRow("direction 9") << MixDetectionForm::DirectionText(9) << "Lower Right";
+    QTest::newRow("direction 10") << MixDetectionForm::DirectionText(10) << "Unknown";
+    QTest::newRow("non-motor 3") << MixDetectionForm::NonMotorVehicleTypeText(3) << "Motorcycle";
+    QTest::newRow("non-motor 5") << MixDetectionForm::NonMotorVehicleTypeText(5)
+                                 << "2-wheel Vehicle";
+    QTest::newRow("age 5") << MixDetectionForm::AgeGroupText(5) << "Senior";
+    QTest::newRow("age -1") << MixDetectionForm::AgeGroupText(-1) << "Unknown";
+    QTest::newRow("speed 4") << MixDetectionForm::SpeedText(4) << "Fast";
+    QTest::newRow("yes") << MixDetectionForm::YesNoText(2) << "Yes";
+}
+
+void BehaviorFormTest::attributeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void BehaviorFormTest::snapshotKeys()
+{
+    CStructNonMotorVehicleInfo n;
+    n.id = 4294967296LL;
+    const MixDetectionSnapInfo snap(n);
+    QCOMPARE(snap.type, MIXDETECTION_TYPE_NONMOTOR);
+    QCOMPARE(snap.key, QStringLiteral("4294967296$2"));
+    long long id = 0;
+    int kind = -1;
+    QVERIFY(MixDetectionSnapInfo::SplitKey(snap.key, id, kind));
+    QCOMPARE(id, 4294967296LL);
+    QCOMPARE(kind, 2);
+    CStructPersonInfo p;
+    p.id = 17;
+    QCOMPARE(MixDetectionSnapInfo(p).key, QStringLiteral("17$0"));
+    QVERIFY(!MixDetectionSnapInfo::SplitKey(QStringLiteral("17"), id, kind));
+}
+
+void BehaviorFormTest::cleanupTestCase()
+{
+    PopInfo::Release();
+    service()->CleanupService();
+    CServiceManager::DelInstance();
+}
+
+HALVERN_TEST_MAIN(BehaviorFormTest)
+#include "tst_behavior_form.moc"
