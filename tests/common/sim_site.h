@@ -31,6 +31,7 @@ inline void writeSite(const QVariantMap& values)
     ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.setValue(QStringLiteral("AlarmPanels"), 0);
     ini.setValue(QStringLiteral("PassagesPerHour"), 0);
+    ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         ini.setValue(it.key(), it.value());
     ini.endGroup();

@@ -11,6 +11,7 @@
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
+#include "svc_vehicles.h"
 #include "svc_voice.h"
 #include "wall_store.h"
 
@@ -291,6 +292,7 @@ Simulator::Simulator(Core& core)
     : m_core(core)
     , m_alarms(core)
     , m_passages(core)
+    , m_plates(core)
 {}
 
 Simulator::~Simulator()
@@ -416,6 +418,8 @@ int Simulator::seed(Store& store, const SiteSettings& s)
                 out.stateCode = kOnlineStatus;
                 chans.push_back(out);
             }
+            if (s.plateCameras.count(i))
+                chans.front().ability |= SvcVehicles::kPlateAbility;
             if (s.countingCameras.count(i))
                 chans.front().counting = 1;
             const bool withAudio = s.audioCameras.count(i) != 0;
@@ -482,6 +486,7 @@ int Simulator::start()
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);
+    m_plates.start(s.platesPerMinute);
     startWallPower();
     if (s.statusFlapSeconds <= 0)
         return 0;
@@ -526,6 +531,7 @@ void Simulator::stop()
     }
     m_alarms.stop();
     m_passages.stop();
+    m_plates.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
