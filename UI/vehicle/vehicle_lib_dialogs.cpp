@@ -368,20 +368,21 @@ void VehicleImportWorker::Run()
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        emit show_error_msg(QString(), tr("Failed to open file."));
+        emit show_error_msg(0, QString(), tr("Failed to open file."));
         emit finished();
         return;
     }
     CsvReader reader(&file);
     QStringList header;
     if (!reader.ReadRow(header)) {
-        emit show_error_msg(QString(), reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        emit show_error_msg(0, QString(),
+                            reader.Failed() ? reader.ErrorString() : tr("Empty file."));
         emit finished();
         return;
     }
     const QList<int> columns = FindColumns(header);
     if (columns[0] < 0) {
-        emit show_error_msg(QString(), tr("Invalid file format."));
+        emit show_error_msg(0, QString(), tr("Invalid file format."));
         emit finished();
         return;
     }
@@ -390,22 +391,19 @@ void VehicleImportWorker::Run()
     int rows = 0;
     QList<COMMON_ID> added;
     while (!m_stop && reader.ReadRow(cells)) {
-        bool blank = true;
-        for (const QString& c : cells)
-            blank = blank && c.trimmed().isEmpty();
-        if (blank)
-            continue;
         ++rows;
         CVehicleInfo v;
         v.nItemNo = 1;
         const int parsed = ParseRecord(cells, columns, v);
         const QString plate = cells.value(columns[0]);
         if (parsed == -1) {
-            emit show_error_msg(plate, tr("The vehicle plate number must not be empty."));
+            emit show_error_msg(reader.RowLine(), plate,
+                                tr("The vehicle plate number must not be empty."));
             continue;
         }
         if (parsed != 0) {
-            emit show_error_msg(plate, TxtErrCode::GetInstance()->GetErrText(parsed));
+            emit show_error_msg(reader.RowLine(), plate,
+                                TxtErrCode::GetInstance()->GetErrText(parsed));
             continue;
         }
         std::list<CVehicleInfo> list = {v};
@@ -413,24 +411,25 @@ void VehicleImportWorker::Run()
         vehicles().BatchAddVehicle(m_libId, list, results);
         const int code = results.empty() ? int(SvcErr::FAILED) : results.front().nResult;
         if (code == 2102) {
-            emit show_error_msg(QString(), TxtErrCode::GetInstance()->GetErrText(code));
+            emit show_error_msg(0, QString(), TxtErrCode::GetInstance()->GetErrText(code));
             break;
         }
         if (code != 0)
-            emit show_error_msg(plate, TxtErrCode::GetInstance()->GetErrText(code));
+            emit show_error_msg(reader.RowLine(), plate,
+                                TxtErrCode::GetInstance()->GetErrText(code));
         else
             added.append(results.front().lId);
         emit set_progress(int(qMin<qint64>(99, reader.BytesRead() * 100 / size)));
     }
     if (reader.Failed())
-        emit show_error_msg(QString(), reader.ErrorString());
+        emit show_error_msg(0, QString(), reader.ErrorString());
     else if (rows == 0)
-        emit show_error_msg(QString(), tr("Empty file."));
+        emit show_error_msg(0, QString(), tr("Empty file."));
     if (!added.isEmpty() && m_libId != -1 && m_libId != SvcVehicles::kRootLibraryId)
         emit sig_Assign(added, {m_libId});
     emit set_progress(100);
     if (rows > 0 && !reader.Failed())
-        emit show_error_msg(QString(), m_stop ? tr("Import stopped.") : tr("Import finished."));
+        emit show_error_msg(0, QString(), m_stop ? tr("Import stopped.") : tr("Import finished."));
     emit finished();
 }
 
@@ -502,9 +501,9 @@ void VehicleImportDlg::StartImport(const QString& path)
     connect(m_thread, &QThread::started, m_worker, &VehicleImportWorker::Run);
     connect(m_worker, &VehicleImportWorker::set_progress, m_progress, &QProgressBar::setValue);
     connect(m_worker, &VehicleImportWorker::show_error_msg, this,
-            [this](const QString& plate, const QString& text) {
+            [this](int line, const QString& plate, const QString& text) {
                 // Lines that failed are listed; messages about the file show above.
-                if (plate.isEmpty()) {
+                if (line <= 0) {
                     m_message->setText(text);
                     return;
                 }

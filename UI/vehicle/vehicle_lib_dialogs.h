@@ -115,7 +115,8 @@ public slots:
 
 signals:
     void set_progress(int percent);
-    void show_error_msg(const QString& plate, const QString& text);
+    // line 0: about the whole file; else the failed line of the file.
+    void show_error_msg(int line, const QString& plate, const QString& text);
     // Added vehicles to put into the library, as copies for the GUI thread.
     void sig_Assign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds);
     void finished();

@@ -139,6 +139,9 @@ private slots:
     void newLibraryNames();
     void treeCreatesAndDeletesLibraries();
     void memberPagingAndDelete();
+    void exportImportRoundTrip();
+    void importRefusals_data();
+    void importRefusals();
     void plateEntry();
     void vehicleDialogChecks();
     void taskDialogChecksAndSaves();
@@ -342,6 +345,105 @@ void VehiclePageTest::memberPagingAndDelete()
     // The library's event takes the row away.
     QTRY_VERIFY(std::none_of(page.Members().begin(), page.Members().end(),
                              [&](const CVehicleInfo& m) { return m.lVehicleId == id; }));
+}
+
+void VehiclePageTest::exportImportRoundTrip()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    // Two vehicles with codes and a photo whose stored name tries to leave
+    // the picture folder.
+    const COMMON_ID source = addLib("Export source", 0, "");
+    std::list<CVehicleInfo> list(2);
+    list.front().strPlateNo = "QE00001";
+    list.front().nPlateColor = 5;
+    list.front().nPlateType = 7;
+    list.front().nVehicleColor = 3;
+    list.front().picVehicle.path = QStringLiteral("../../escape.jpg");
+    list.front().picVehicle.bytes = HalvernTest::pictureOfSize(3000);
+    list.back().strPlateNo = "=QE00002";
+    list.back().nPlateColor = 19;
+    list.back().nPlateType = 22;
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(veh().BatchAddVehicle(source, list, results), 0);
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    page.OnQueryLib(source);
+    const QString csv = dir.filePath(QStringLiteral("Vehicle Info.csv"));
+    ExportPath::SetAsker(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return csv; });
+    page.Button(QStringLiteral("btnBatchExport"))->click();
+    ExportPath::SetAsker(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 10000);
+    QVERIFY(QFile::exists(csv));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VehicleImage/escape.jpg"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("../escape.jpg"))));
+
+    // The file imports unchanged into another library.
+    const COMMON_ID target = addLib("Import target", 0, "");
+    VehicleImportDlg import(target);
+    import.StartImport(csv);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsRunning(), 10000);
+    QCOMPARE(import.Failures()->rowCount(), 0);
+    QCOMPARE(import.Message()->text(), QStringLiteral("Import finished."));
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), target, total, members), 0);
+    QCOMPARE(total, 2);
+    for (const CVehicleInfo& v : members) {
+        const auto orig = std::find_if(list.begin(), list.end(), [&](const CVehicleInfo& o) {
+            return o.strPlateNo == v.strPlateNo;
+        });
+        QVERIFY(orig != list.end());
+        QCOMPARE(v.nPlateColor, orig->nPlateColor);
+        QCOMPARE(v.nPlateType, orig->nPlateType);
+        QCOMPARE(v.nVehicleColor, orig->nVehicleColor);
+    }
+}
+
+void VehiclePageTest::importRefusals_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("failures");
+    const QString header = VehicleLibForm::GetTemplateColName(0) + QLatin1Char(',')
+                           + VehicleLibForm::GetTemplateColName(5) + QLatin1Char('\n');
+    QTest::newRow("header only") << header << "Empty file." << QStringList();
+    QTest::newRow("empty plate and blank line")
+        << header + ",\n\n QI00003,\n"
+        << "Import finished." << QStringList{"The vehicle plate number must not be empty."};
+    QTest::newRow("photo over 2 MiB")
+        << header + "QI00004,%BIG%\n"
+        << "Import finished." << QStringList{"The image size exceeded the limit."};
+}
+
+void VehiclePageTest::importRefusals()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, message);
+    QFETCH(QStringList, failures);
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.jpg"));
+    {
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
+    }
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QString(body).replace(QStringLiteral("%BIG%"), big).toUtf8());
+    }
+    VehicleImportDlg import(SvcVehicles::kRootLibraryId);
+    import.StartImport(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsRunning(), 10000);
+    QCOMPARE(import.Message()->text(), message);
+    QStringList reasons;
+    for (int r = 0; r < import.Failures()->rowCount(); ++r)
+        reasons << import.Failures()->item(r, 1)->text();
+    QCOMPARE(reasons, failures);
 }
 
 void VehiclePageTest::plateEntry()
