@@ -8,6 +8,7 @@
 
 #include "svc_codes.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -245,6 +246,17 @@ int VehicleForm::VehicleColorCode(const QString& text)
 int VehicleForm::PlateTypeCode(const QString& text)
 {
     return tableCode(kPlateTypes, text, kPlateTypeOther);
+}
+
+void VehicleForm::FillCodes(QComboBox* box, QString (*text)(int), int last, bool withAll,
+                            int current)
+{
+    box->clear();
+    if (withAll)
+        box->addItem(tr("All"), -1);
+    for (int code = 0; code <= last; ++code)
+        box->addItem(text(code), code);
+    box->setCurrentIndex(current);
 }
 
 QString VehicleForm::SpeedText(float speed, int unit)

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QTabWidget;
 class VehicleConfigForm;
 class VehicleLibForm;
@@ -51,6 +52,11 @@ public:
     static constexpr int kColorOther = 19;
     static constexpr int kPlateTypeOther = 22;
     static constexpr int kVehicleTypeCount = 29; // 0 to 28
+
+    // Fills a condition or input combo with the codes 0 to last (the code
+    // as item data), after "All" (-1) when asked, and selects index current.
+    static void FillCodes(QComboBox* box, QString (*text)(int), int last, bool withAll,
+                          int current = 0);
 
     // The plate text of a record as shown: "60km/h", "12.5mph".
     static QString SpeedText(float speed, int unit);

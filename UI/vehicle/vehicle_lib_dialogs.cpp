@@ -43,14 +43,6 @@ VehicleLibBatchAddDlg::PhotoPicker& photoPicker()
     return picker;
 }
 
-void fillCodes(CustomBaseComboBox* box, QString (*text)(int), int last, int def)
-{
-    box->clear();
-    for (int code = 0; code <= last; ++code)
-        box->addItem(text(code), code);
-    box->setCurrentIndex(def);
-}
-
 } // namespace
 
 // --- add or edit one vehicle --------------------------------------------------
@@ -121,10 +113,10 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, CO
     outer->addLayout(buttons);
 
     m_plate->Init(false);
-    fillCodes(m_plateType, &VehicleForm::PlateTypeText, 22, 22);
-    fillCodes(m_plateColor, &VehicleForm::PlateColorText, 19, 19);
-    fillCodes(m_vehColor, &VehicleForm::VehicleColorText, 19, 19);
-    fillCodes(m_vehType, &VehicleForm::VehicleTypeText, 28, 27);
+    VehicleForm::FillCodes(m_plateType, &VehicleForm::PlateTypeText, 22, false, 22);
+    VehicleForm::FillCodes(m_plateColor, &VehicleForm::PlateColorText, 19, false, 19);
+    VehicleForm::FillCodes(m_vehColor, &VehicleForm::VehicleColorText, 19, false, 19);
+    VehicleForm::FillCodes(m_vehType, &VehicleForm::VehicleTypeText, 28, false, 27);
     m_photo->hide();
     vehTypeLabel->hide();
     m_vehType->hide();

@@ -368,13 +368,8 @@ void VehicleLibForm::InitCondition(bool reload)
                   {m_plateColor, &VehicleForm::PlateColorText, 19},
                   {m_vehColor, &VehicleForm::VehicleColorText, 19},
                   {m_plateType, &VehicleForm::PlateTypeText, 22}};
-    for (const auto& c : combos) {
-        c.box->clear();
-        c.box->addItem(tr("All"), -1);
-        for (int code = 0; code <= c.last; ++code)
-            c.box->addItem(c.text(code), code);
-        c.box->setCurrentIndex(0);
-    }
+    for (const auto& c : combos)
+        VehicleForm::FillCodes(c.box, c.text, c.last, true);
 }
 
 void VehicleLibForm::BuildCondition(CAlarmQueryCond& cond) const

@@ -375,17 +375,9 @@ void VehicleRecordPage::ResetCondition()
     } combos[] = {{m_plateColor, &VehicleForm::PlateColorText, 19},
                   {m_vehColor, &VehicleForm::VehicleColorText, 19},
                   {m_vehType, &VehicleForm::VehicleTypeText, 28}};
-    for (const auto& c : combos) {
-        c.box->clear();
-        c.box->addItem(tr("All"), -1);
-        for (int code = 0; code <= c.last; ++code)
-            c.box->addItem(c.text(code), code);
-        c.box->setCurrentIndex(0);
-    }
-    m_reason->clear();
-    for (int code = 0; code <= 5; ++code)
-        m_reason->addItem(VehicleForm::ReasonText(code), code);
-    m_reason->setCurrentIndex(0);
+    for (const auto& c : combos)
+        VehicleForm::FillCodes(c.box, c.text, c.last, true);
+    VehicleForm::FillCodes(m_reason, &VehicleForm::ReasonText, 5, false);
 }
 
 void VehicleRecordPage::ClearPage()

@@ -48,8 +48,10 @@ int SimulatorTest::startFresh(const QVariantMap& site)
     {
         QSettings ini(dir + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Site"));
-        // No door passages unless asked: their thread would move a test's clock.
+        // No door passages or plate recognitions unless asked: their threads
+        // would move a test's clock.
         ini.setValue(QStringLiteral("PassagesPerHour"), 0);
+        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
         for (auto it = site.begin(); it != site.end(); ++it)
             ini.setValue(it.key(), it.value());
         ini.endGroup();

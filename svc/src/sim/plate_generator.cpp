@@ -94,14 +94,6 @@ bool taskHolds(sqlite3* db, long long taskId, long long libId, long long vehicle
     return st.next() && st.int32(0) != 0;
 }
 
-// The event of a recognition goes only to channels a live pane subscribed;
-// the records are kept either way.
-bool liveWanted(CHN_ID chnId)
-{
-    (void)chnId;
-    return false;
-}
-
 } // namespace
 
 int recognisePlate(sqlite3* db, const SiteSettings& s, CHN_ID chnId, const std::string& chnName,
@@ -164,7 +156,7 @@ int recognisePlate(sqlite3* db, const SiteSettings& s, CHN_ID chnId, const std::
         const bool held = taskHolds(db, t.id, t.lib, known);
         if ((t.type == 0) != held)
             continue;
-        CVehicleRecordLogInfo a = out.front();
+        CVehicleRecordLogInfo a = r;
         a.bPassing = false;
         a.nAlarmType = t.type;
         a.lVehicleId = held ? known : 0;
@@ -219,14 +211,6 @@ void PlateGenerator::tick(std::mt19937& rng)
         svcLog(4, "svc/simulator", __LINE__,
                QStringLiteral("Storing a plate recognition failed (code %1)").arg(rc));
         return;
-    }
-    for (CVehicleRecordLogInfo& r : made) {
-        if (!liveWanted(r.lChnId))
-            continue;
-        auto* copy = new CVehicleRecordLogInfo(r);
-        fillPlatePicture(*copy);
-        m_core.bus().postKept(
-            CEventBean(SvcEvent::VEHICLE_RECORD, 0, reinterpret_cast<long long>(copy), -1), copy);
     }
 }
 
