@@ -101,6 +101,15 @@ set(HALVERN_UNITY_SKIP_UI_NAMES
     views/patrol_plan_list.cpp
     views/view_config_dlg.cpp
     views/view_custom_lay_widget.cpp
+    vehicle/vehicle_config_form.cpp
+    vehicle/vehicle_files.cpp
+    vehicle/vehicle_form.cpp
+    vehicle/vehicle_lib_dialogs.cpp
+    vehicle/vehicle_lib_form.cpp
+    vehicle/vehicle_lib_list.cpp
+    vehicle/vehicle_live_form.cpp
+    vehicle/vehicle_plate.cpp
+    vehicle/vehicle_record_pages.cpp
     wall/preview_widget.cpp
     wall/scene_plan_panel.cpp
     wall/wall_select.cpp

@@ -58,6 +58,8 @@ ServiceEvent ServiceEvent::FromLibrary(const CEventBean& event)
         copy.p2 = 0;
         break;
     case SvcEvent::FACE_LIBS_PERSONS:
+    case SvcEvent::VEHICLE_LIB_MEMBERS:
+    case SvcEvent::VEHICLE_LIBS:
         if (const auto* libs = payloadAt<std::list<long long>>(event.p1))
             copy.ids = *libs;
         copy.p1 = 0;

@@ -51,6 +51,7 @@
 #include "task/task_window.h"
 #include "users/log_form.h"
 #include "users/user_form.h"
+#include "vehicle/vehicle_form.h"
 #include "video/live_patrol_route.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
@@ -389,6 +390,8 @@ PageForm* Frame::createPage(int page)
         return new WallConfigForm;
     if (page == TAB_PAGE_ACCESS_CTRL)
         return new AccessCtrlForm;
+    if (page == TAB_PAGE_VEHICLE)
+        return new VehicleForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,

@@ -10,6 +10,7 @@
 
 #include "face_devices.h"
 #include "face_hooks.h"
+#include "vehicle_hooks.h"
 
 #include "core/core.h"
 #include "core/log.h"
@@ -696,9 +697,13 @@ int SvcFaceTasks::FaceGetTaskProgress(int& percent)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    // The vehicle tasks' runs report here too: a run of either kind under way
+    // keeps the figure below 100. Read before the face runs' lock is taken.
+    const int vehicle = svc::vehicleRunPercent();
     FaceRuns& r = runs();
     std::lock_guard<std::mutex> lock(r.mutex);
     percent = r.total <= 0 || r.done >= r.total ? 100 : r.done * 100 / r.total;
+    percent = std::min(percent, vehicle);
     return 0;
 }
 

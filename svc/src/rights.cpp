@@ -107,6 +107,7 @@ int SvcRights::GetDevVersion(CDeviceVerInfo& info)
     });
     info.externalAlarm = bells != 0 ? 1 : 0;
     info.customerService = 0;
+    info.noProvince = cfg.noProvince;
     const QStringList manuals = QDir(CCommonUtil::GetModulePath())
                                     .entryList({QStringLiteral("User_Manual_*.pdf")}, QDir::Files);
     info.userManual = manuals.isEmpty() ? 0 : 1;

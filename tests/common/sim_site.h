@@ -35,6 +35,7 @@ inline void writeSite(const QVariantMap& values)
     ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
     ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
     ini.setValue(QStringLiteral("BehaviourHistoryDays"), 0);
+    ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         ini.setValue(it.key(), it.value());
     ini.endGroup();

@@ -9,6 +9,7 @@
 #include "svc_behaviour.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
+#include "svc_vehicles.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -278,6 +279,32 @@ void RightsTest::operations()
     row("GetSystemPicture", {MIXED_TRAFFIC_LIVE, MIXED_TRAFFIC_RECORDS}, [] {
         CPicFile picture;
         return SvcBehaviour().GetSystemPicture(CAlarmSnapshotPic(), picture);
+    });
+    // Vehicle libraries need a session; tasks and the two kinds of plate
+    // records their own rights.
+    row("VehicleGetAllLib", session, [] {
+        std::list<CVehicleLibInfo> libs;
+        return SvcVehicles().VehicleGetAllLib(libs);
+    });
+    row("VehicleAddTaskInfo", {VEHICLE_TASKS}, [] {
+        CVehicleTaskInfo t; // no name: refused past the check
+        return SvcVehicles().VehicleAddTaskInfo(t);
+    });
+    row("VehicleDeleteTaskInfoList", {VEHICLE_TASKS}, [] {
+        std::list<CBatchTaskResult> none;
+        return SvcVehicles().VehicleDeleteTaskInfoList(none);
+    });
+    row("VehicleRecordGetElement alarms", {VEHICLE_ALARM_RECORDS}, [] {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        return SvcVehicles().VehicleRecordGetElement(CAlarmQueryCond(), VEHICLE_RECORD_ALARM, total,
+                                                     records);
+    });
+    row("VehicleRecordGetElement passing", {VEHICLE_PASS_RECORDS}, [] {
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> records;
+        return SvcVehicles().VehicleRecordGetElement(CAlarmQueryCond(), VEHICLE_RECORD_PASSING,
+                                                     total, records);
     });
 
     // Views, patrols and their plans.

@@ -48,11 +48,12 @@ int SimulatorTest::startFresh(const QVariantMap& site)
     {
         QSettings ini(dir + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Site"));
-        // No door passages, behaviour alarms or detections unless asked: their
-        // threads would move a test's clock.
+        // No door passages, behaviour alarms, detections or plate recognitions
+        // unless asked: their threads would move a test's clock.
         ini.setValue(QStringLiteral("PassagesPerHour"), 0);
         ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
         ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
+        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
         for (auto it = site.begin(); it != site.end(); ++it)
             ini.setValue(it.key(), it.value());
         ini.endGroup();

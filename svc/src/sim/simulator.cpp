@@ -11,6 +11,7 @@
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
+#include "svc_vehicles.h"
 #include "svc_voice.h"
 #include "wall_store.h"
 
@@ -292,6 +293,7 @@ Simulator::Simulator(Core& core)
     , m_alarms(core)
     , m_passages(core)
     , m_behaviour(core)
+    , m_plates(core)
 {}
 
 Simulator::~Simulator()
@@ -426,6 +428,8 @@ int Simulator::seed(Store& store, const SiteSettings& s)
                 out.stateCode = kOnlineStatus;
                 chans.push_back(out);
             }
+            if (s.plateCameras.count(i))
+                chans.front().ability |= SvcVehicles::kPlateAbility;
             if (s.countingCameras.count(i))
                 chans.front().counting = 1;
             const bool withAudio = s.audioCameras.count(i) != 0;
@@ -499,6 +503,7 @@ int Simulator::start()
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);
     m_behaviour.start(s.behaviourAlarmsPerHour, s.detectionsPerMinute);
+    m_plates.start(s.platesPerMinute);
     startWallPower();
     resumeScenePlans();
     if (s.statusFlapSeconds <= 0)
@@ -545,6 +550,7 @@ void Simulator::stop()
     m_alarms.stop();
     m_passages.stop();
     m_behaviour.stop();
+    m_plates.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

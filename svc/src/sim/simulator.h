@@ -7,6 +7,7 @@
 #include "sim/acs_site.h"
 #include "sim/alarm_generator.h"
 #include "sim/behaviour_site.h"
+#include "sim/plate_generator.h"
 #include "svc_types.h"
 
 #include <condition_variable>
@@ -63,6 +64,7 @@ private:
     AlarmGenerator m_alarms;
     PassageGenerator m_passages;
     BehaviourGenerator m_behaviour;
+    PlateGenerator m_plates;
     // Restarts waiting for their device to come back; the thread runs while
     // any does.
     std::mutex m_restartMutex;

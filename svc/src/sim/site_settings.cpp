@@ -47,6 +47,30 @@ QString joinSet(const std::set<int>& s)
     return parts.join(QLatin1Char(','));
 }
 
+// Texts separated by commas, written by hand unquoted (a list) or quoted (one
+// text); blanks around each are dropped, and an empty list keeps the default.
+std::vector<std::string> textList(const QVariant& v, const std::vector<std::string>& def)
+{
+    if (!v.isValid())
+        return def;
+    const QStringList parts = v.type() == QVariant::StringList
+                                  ? v.toStringList()
+                                  : v.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    std::vector<std::string> out;
+    for (const QString& p : parts)
+        if (!p.trimmed().isEmpty())
+            out.push_back(p.trimmed().toStdString());
+    return out.empty() ? def : out;
+}
+
+QString joinTexts(const std::vector<std::string>& texts)
+{
+    QStringList parts;
+    for (const std::string& t : texts)
+        parts << QString::fromStdString(t);
+    return parts.join(QLatin1Char(','));
+}
+
 int boundedInt(QSettings& s, const QString& key, int def, int lo, int hi)
 {
     bool ok = false;
@@ -169,6 +193,13 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("VideoWalls"), d.videoWalls);
     s.setValue(QStringLiteral("FaceMonitorCapacity"), d.faceMonitorCapacity);
     s.setValue(QStringLiteral("FaceMemberMs"), d.faceMemberMs);
+    s.setValue(QStringLiteral("PlateCameras"), joinSet(d.plateCameras));
+    s.setValue(QStringLiteral("PlatesPerMinute"), d.platesPerMinute);
+    s.setValue(QStringLiteral("PlateProvinces"), joinTexts(d.plateProvinces));
+    s.setValue(QStringLiteral("NoProvince"), d.noProvince);
+    s.setValue(QStringLiteral("VehicleMakes"), joinTexts(d.vehicleMakes));
+    s.setValue(QStringLiteral("VehicleLibrarySize"), d.vehicleLibrarySize);
+    s.setValue(QStringLiteral("VehicleTaskMs"), d.vehicleTaskMs);
     s.setValue(QStringLiteral("DoorControllers"), d.doorControllers);
     s.setValue(QStringLiteral("DoorsPerController"), d.doorsPerController);
     s.setValue(QStringLiteral("Departments"), d.departments);
@@ -594,6 +625,16 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.faceMonitorCapacity = boundedInt(s, QStringLiteral("FaceMonitorCapacity"),
                                        d.faceMonitorCapacity, 0, 1000000);
     d.faceMemberMs = boundedInt(s, QStringLiteral("FaceMemberMs"), d.faceMemberMs, 0, 60000);
+    d.plateCameras = intSet(QStringLiteral("PlateCameras"), s.value(QStringLiteral("PlateCameras")),
+                            d.plateCameras);
+    d.platesPerMinute = boundedInt(s, QStringLiteral("PlatesPerMinute"), d.platesPerMinute, 0,
+                                   60000);
+    d.plateProvinces = textList(s.value(QStringLiteral("PlateProvinces")), d.plateProvinces);
+    d.noProvince = boundedInt(s, QStringLiteral("NoProvince"), d.noProvince, 0, 1);
+    d.vehicleMakes = textList(s.value(QStringLiteral("VehicleMakes")), d.vehicleMakes);
+    d.vehicleLibrarySize = boundedInt(s, QStringLiteral("VehicleLibrarySize"), d.vehicleLibrarySize,
+                                      1, 10000000);
+    d.vehicleTaskMs = boundedInt(s, QStringLiteral("VehicleTaskMs"), d.vehicleTaskMs, 0, 60000);
     d.doorControllers = boundedInt(s, QStringLiteral("DoorControllers"), d.doorControllers, 0, 64);
     d.doorsPerController = boundedInt(s, QStringLiteral("DoorsPerController"), d.doorsPerController,
                                       1, 16);

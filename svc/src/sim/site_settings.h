@@ -159,6 +159,20 @@ struct SiteSettings
     // configure one member of a task ([Site] FaceMemberMs).
     int faceMonitorCapacity = 5000;
     int faceMemberMs = 50;
+    // Plate recognition: the cameras that recognise plates (by number), how
+    // many vehicles each recognises a minute, the province prefixes of the
+    // plates (none when noProvince is set), the vehicle makes the site knows,
+    // the vehicles a library holds at most, and how long applying a change of
+    // the monitoring tasks takes per plate camera.
+    std::set<int> plateCameras = {1, 3};
+    int platesPerMinute = 4;
+    std::vector<std::string> plateProvinces = {"\u4eac", "\u6caa", "\u7ca4", "\u6d59",
+                                               "\u82cf", "\u5ddd", "\u9102", "\u6e58"};
+    int noProvince = 0;
+    std::vector<std::string> vehicleMakes = {"Arvena", "Brisko",  "Calder", "Dunmore",
+                                             "Elvane", "Fenwick", "Garron", "Halsted"};
+    int vehicleLibrarySize = 50000;
+    int vehicleTaskMs = 200;
     // Access control: door controllers (the first is the site's "Door
     // Controller", also a face terminal) with their doors, the departments
     // under the company's root department, the employees spread over them,

@@ -739,6 +739,67 @@ CREATE TRIGGER IF NOT EXISTS netkb_seqres_of_patrol AFTER DELETE ON patrols BEGI
     DELETE FROM netkb_seqres WHERE seq_id = OLD.id;
 END;
 )SQL"},
+    {29, R"SQL(
+-- Vehicle libraries (1 the root library, which holds every vehicle without a
+-- row of its own), the vehicles known by their plates, the monitoring tasks
+-- and the plate records the cameras make. A record keeps what was recognised;
+-- its pictures are drawn again from it when they are read.
+CREATE TABLE IF NOT EXISTS vehicle_libs (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL
+);
+INSERT OR IGNORE INTO vehicle_libs(id, name) VALUES(1, 'Root Library');
+CREATE TABLE IF NOT EXISTS vehicles (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    plate TEXT NOT NULL UNIQUE,
+    plate_color INTEGER NOT NULL DEFAULT 0,
+    plate_type INTEGER NOT NULL DEFAULT 0,
+    vehicle_type INTEGER NOT NULL DEFAULT 0,
+    vehicle_color INTEGER NOT NULL DEFAULT 0,
+    photo_name TEXT NOT NULL DEFAULT '',
+    photo BLOB
+);
+CREATE TABLE IF NOT EXISTS vehicle_lib_members (
+    lib_id INTEGER NOT NULL REFERENCES vehicle_libs(id) ON DELETE CASCADE,
+    vehicle_id INTEGER NOT NULL REFERENCES vehicles(id) ON DELETE CASCADE,
+    PRIMARY KEY (lib_id, vehicle_id)
+);
+CREATE INDEX IF NOT EXISTS vehicle_lib_members_by_vehicle ON vehicle_lib_members(vehicle_id);
+CREATE TABLE IF NOT EXISTS vehicle_tasks (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    status INTEGER NOT NULL DEFAULT 1,
+    name TEXT NOT NULL,
+    start_sec INTEGER NOT NULL DEFAULT 0,
+    end_sec INTEGER NOT NULL DEFAULT 0,
+    alarm_type INTEGER NOT NULL DEFAULT 0,
+    reason INTEGER NOT NULL DEFAULT 65535,
+    remark TEXT NOT NULL DEFAULT '',
+    lib_id INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS vehicle_task_members (
+    task_id INTEGER NOT NULL REFERENCES vehicle_tasks(id) ON DELETE CASCADE,
+    vehicle_id INTEGER NOT NULL REFERENCES vehicles(id),
+    PRIMARY KEY (task_id, vehicle_id)
+);
+CREATE INDEX IF NOT EXISTS vehicle_task_members_by_vehicle ON vehicle_task_members(vehicle_id);
+CREATE TABLE IF NOT EXISTS vehicle_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    kind INTEGER NOT NULL,
+    alarm_type INTEGER NOT NULL DEFAULT -1,
+    chn_id INTEGER NOT NULL,
+    chn_name TEXT NOT NULL DEFAULT '',
+    vehicle_id INTEGER NOT NULL DEFAULT 0,
+    snap_time INTEGER NOT NULL,
+    reason INTEGER NOT NULL DEFAULT 0,
+    plate TEXT NOT NULL,
+    plate_color INTEGER NOT NULL DEFAULT 0,
+    plate_type INTEGER NOT NULL DEFAULT 0,
+    vehicle_type INTEGER NOT NULL DEFAULT 0,
+    vehicle_color INTEGER NOT NULL DEFAULT 0,
+    speed REAL NOT NULL DEFAULT 0,
+    speed_unit INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS vehicle_records_by_time ON vehicle_records(kind, snap_time, id);
     {30, R"SQL(
 -- Structured data: what the cameras recognised, one row per face (kind 1),
 -- person (0), non-motor vehicle (2, its rider's attributes in the person
@@ -887,6 +948,12 @@ const SchemaTable kSchemaTables[] = {
     {"netkb_cameras", 28},
     {"netkb_walls", 28},
     {"netkb_seqres", 28},
+    {"vehicle_libs", 29},
+    {"vehicles", 29},
+    {"vehicle_lib_members", 29},
+    {"vehicle_tasks", 29},
+    {"vehicle_task_members", 29},
+    {"vehicle_records", 29},
     {"struct_records", 30},
     {"behaviour_channels", 30},
     {"wall_scenes", 31},

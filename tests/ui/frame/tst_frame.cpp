@@ -13,13 +13,13 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
-#include "frame/plain_page_form.h"
 #include "live/live_form.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "vehicle/vehicle_form.h"
 
 #include <QCloseEvent>
 #include <QMovie>
@@ -145,9 +145,7 @@ private slots:
         }
         QVERIFY(qobject_cast<PlayBackForm*>(frame->GetPage(TAB_PAGE_PLAYBACK)));
         QVERIFY(qobject_cast<MapForm*>(frame->GetPage(TAB_PAGE_EMAP)));
-        // A page whose module is not built yet is a plain page with its title.
-        auto* plain = qobject_cast<PlainPageForm*>(frame->GetPage(TAB_PAGE_VEHICLE));
-        QVERIFY(plain);
+        QVERIFY(qobject_cast<VehicleForm*>(frame->GetPage(TAB_PAGE_VEHICLE)));
         QCOMPARE(mainTabs(), QList<int>{0});
         QVERIFY(!frame->createPage(26));
 

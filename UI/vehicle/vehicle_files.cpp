@@ -1,0 +1,34 @@
+#include "vehicle/vehicle_files.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace VehicleFiles {
+
+QString SafeFileName(const QString& name, const QString& fallback)
+{
+    // Both separators count: a name written on another system keeps its own.
+    QString base = name.mid(
+        qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    for (QChar& c : base)
+        if (c.unicode() < 0x20 || QStringLiteral(":*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    while (base.startsWith(QLatin1Char('.')))
+        base.remove(0, 1);
+    base = base.trimmed();
+    return base.isEmpty() ? fallback : base;
+}
+
+QString SavePicture(const QString& folder, const QString& name, const QByteArray& bytes,
+                    const QString& fallback)
+{
+    if (bytes.isEmpty() || name.isEmpty())
+        return QString();
+    const QString path = folder + SafeFileName(name, fallback);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QString();
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace VehicleFiles

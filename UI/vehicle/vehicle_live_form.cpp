@@ -1,0 +1,374 @@
+#include "vehicle/vehicle_live_form.h"
+
+#include "common/service.h"
+#include "vehicle/vehicle_form.h"
+#include "vehicle/vehicle_service.h"
+#include "video/live_video_manager.h"
+#include "widgets/combo_box_ex.h"
+
+#include "common_util.h"
+#if __has_include("svc_smart.h")
+#include "svc_smart.h"
+#define VEHICLE_LIVE_SMART 1
+#endif
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPixmap livePicture(const QByteArray& bytes, const QString& placeholder)
+{
+    QImage img = QImage::fromData(bytes);
+    if (img.isNull() || img.width() == 0)
+        img = QImage(placeholder);
+    return QPixmap::fromImage(img);
+}
+
+// Newest first, at most max.
+void prependCapped(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogInfo& r, int max)
+{
+    list.prepend(r);
+    while (list.size() > max)
+        list.removeLast();
+}
+
+} // namespace
+
+// --- channel tree -------------------------------------------------------------
+
+VehicleLiveChnPanel::VehicleLiveChnPanel(QWidget* parent)
+    : LiveVideoChnPanel(parent)
+{}
+
+bool VehicleLiveChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
+{
+    return DevicePanel::AcceptDevice(device, alwaysShow);
+}
+
+bool VehicleLiveChnPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
+{
+    if ((channel.ability & SvcVehicles::kPlateAbility) == 0)
+        return false;
+    overlayPictures.clear();
+    return DevicePanel::AcceptChannel(channel, overlayPictures);
+}
+
+bool VehicleLiveChnPanel::GetChannelButtons(const CChannelBean&, ButtonList&, QStringList&)
+{
+    return false;
+}
+
+// --- page ---------------------------------------------------------------------
+
+VehicleLiveForm::VehicleLiveForm(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleLiveForm"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(0);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    outer->addWidget(splitter, 1);
+
+    auto* left = new QFrame(splitter);
+    left->setObjectName(QStringLiteral("PanelBackgroud2_2"));
+    auto* leftLay = new QVBoxLayout(left);
+    leftLay->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QPushButton(tr("Video Channel"), left);
+    title->setObjectName(QStringLiteral("PanelCtrl"));
+    m_panel = new VehicleLiveChnPanel(left);
+    m_panel->setObjectName(QStringLiteral("oGroup"));
+    leftLay->addWidget(title);
+    leftLay->addWidget(m_panel, 1);
+
+    auto* right = new QWidget(splitter);
+    auto* rightLay = new QVBoxLayout(right);
+    rightLay->setContentsMargins(0, 0, 0, 0);
+    m_grid = new LiveVideoManager(right);
+    m_grid->setObjectName(QStringLiteral("oVideoPlay"));
+    rightLay->addWidget(m_grid, 1);
+    auto* ctrl = new QHBoxLayout;
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } buttons[] = {{"btnLayout01", QT_TR_NOOP("1 Window")},
+                   {"btnLayout04", QT_TR_NOOP("4 Windows")},
+                   {"btnCloseAll", QT_TR_NOOP("Close All")},
+                   {"btnSnapAll", QT_TR_NOOP("Snapshot All")}};
+    for (const auto& b : buttons) {
+        auto* btn = new QPushButton(tr(b.text), right);
+        btn->setObjectName(QLatin1String(b.name));
+        ctrl->addWidget(btn);
+    }
+    ctrl->addStretch(1);
+    rightLay->addLayout(ctrl);
+    m_strip = new QListWidget(right);
+    m_strip->setObjectName(QStringLiteral("listWidget"));
+    m_strip->setViewMode(QListView::IconMode);
+    m_strip->setFlow(QListView::LeftToRight);
+    m_strip->setWrapping(false);
+    m_strip->setIconSize(QSize(120, 68));
+    m_strip->setFixedHeight(110);
+    rightLay->addWidget(m_strip);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 4);
+
+    auto* records = new QFrame(this);
+    records->setObjectName(QStringLiteral("PanelFrame5"));
+    records->setFixedHeight(300);
+    outer->addWidget(records);
+    auto* recLay = new QHBoxLayout(records);
+    auto* detail = new QVBoxLayout;
+    m_detailPic = new QLabel(records);
+    m_detailPic->setObjectName(QStringLiteral("widgetPic"));
+    m_detailPic->setFixedSize(330, 186);
+    m_detailPic->setScaledContents(true);
+    m_detailText = new QLabel(records);
+    m_detailText->setObjectName(QStringLiteral("labelDetail"));
+    detail->addWidget(new QLabel(tr("Alarm Details"), records));
+    detail->addWidget(m_detailPic);
+    detail->addWidget(m_detailText);
+    detail->addStretch(1);
+    recLay->addLayout(detail);
+    auto* lists = new QVBoxLayout;
+    auto* bar = new QHBoxLayout;
+    auto* matchTab = new QPushButton(tr("Match Alarm"), records);
+    matchTab->setObjectName(QStringLiteral("btnMAlarmList"));
+    auto* noMatchTab = new QPushButton(tr("Not Match Alarm"), records);
+    noMatchTab->setObjectName(QStringLiteral("btnNoMAlarmList"));
+    for (QPushButton* b : {matchTab, noMatchTab}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        bar->addWidget(b);
+    }
+    matchTab->setChecked(true);
+    bar->addStretch(1);
+    bar->addWidget(new QLabel(tr("Select Channel"), records));
+    m_filter = new CustomBaseComboBox(records);
+    m_filter->setObjectName(QStringLiteral("cbxAlarmFilter"));
+    m_filter->addItem(tr("All"), 0);
+    m_filter->addItem(tr("Current"), 1);
+    bar->addWidget(m_filter);
+    m_autoShow = new QCheckBox(tr("Auto Refresh"), records);
+    m_autoShow->setObjectName(QStringLiteral("chkRefresh"));
+    m_autoShow->setChecked(true);
+    bar->addWidget(m_autoShow);
+    lists->addLayout(bar);
+    const QStringList matchHeaders = {tr("Plate Image"),   tr("Plate No."),     tr("Plate Color"),
+                                      tr("Plate Type"),    tr("Vehicle Color"), tr("Camera Name"),
+                                      tr("Snapshot Time"), tr("Speed"),         tr("Alarm Type"),
+                                      tr("Cause")};
+    m_match = new QTableWidget(0, matchHeaders.size(), records);
+    m_match->setObjectName(QStringLiteral("tableViewMatch"));
+    m_match->setHorizontalHeaderLabels(matchHeaders);
+    m_noMatch = new QTableWidget(0, matchHeaders.size() - 1, records);
+    m_noMatch->setObjectName(QStringLiteral("tableViewNoMatch"));
+    m_noMatch->setHorizontalHeaderLabels(matchHeaders.mid(0, matchHeaders.size() - 1));
+    for (QTableWidget* t : {m_match, m_noMatch}) {
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setIconSize(QSize(100, 30));
+        for (int c = 0; c < t->columnCount(); ++c)
+            t->setColumnWidth(c, 150);
+        lists->addWidget(t, 1);
+    }
+    m_noMatch->hide();
+    recLay->addLayout(lists, 1);
+
+    m_panel->SetModel(
+        new LiveTreeModel(m_panel->View(), &PlayingWindowsOf(PlayingPage::Vehicle).Channels()));
+    PlayingWindowsOf(PlayingPage::Vehicle).AddTree(m_panel);
+    m_grid->Init(12, true, 0);
+    m_grid->SetPaneCount(4);
+
+    connect(m_panel, &LiveVideoChnPanel::play_stream, m_grid, &LiveVideoManager::OnPlayStream);
+    connect(m_panel, &LiveVideoChnPanel::play_group, m_grid, &LiveVideoManager::OnPlayGroup);
+    connect(m_grid, &VideoManager::playstatus_changed, this, &VehicleLiveForm::OnPanelPlayChange);
+    connect(findChild<QPushButton*>(QStringLiteral("btnLayout01")), &QPushButton::clicked, m_grid,
+            [this] { m_grid->SetLayoutByPaneCount(1); });
+    connect(findChild<QPushButton*>(QStringLiteral("btnLayout04")), &QPushButton::clicked, m_grid,
+            [this] { m_grid->SetLayoutByPaneCount(4); });
+    connect(findChild<QPushButton*>(QStringLiteral("btnCloseAll")), &QPushButton::clicked, m_grid,
+            &VideoManager::OnCloseAllInThread);
+    connect(findChild<QPushButton*>(QStringLiteral("btnSnapAll")), &QPushButton::clicked, m_grid,
+            &VideoManager::OnClickSnapAll);
+    connect(matchTab, &QPushButton::clicked, this, [this] {
+        m_match->show();
+        m_noMatch->hide();
+    });
+    connect(noMatchTab, &QPushButton::clicked, this, [this] {
+        m_noMatch->show();
+        m_match->hide();
+    });
+    connect(m_filter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &VehicleLiveForm::OnAlarmFilter);
+    connect(m_match, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row >= 0 && row < m_shownMatched.size())
+            ShowDetail(m_shownMatched[row]);
+    });
+    connect(m_noMatch, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row >= 0 && row < m_shownUnmatched.size())
+            ShowDetail(m_shownUnmatched[row]);
+    });
+    connect(m_strip, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = m_strip->row(item);
+        if (row >= 0 && row < m_snapshots.size())
+            ShowDetail(m_snapshots[row]);
+    });
+    m_events.Attach({EVENT_GROUP_VEHICLE_LIVE});
+}
+
+VehicleLiveForm::~VehicleLiveForm()
+{
+    m_events.Detach();
+    PlayingWindowsOf(PlayingPage::Vehicle).RemoveTree(m_panel);
+}
+
+void VehicleLiveForm::ClearPage()
+{
+    m_allMatched.clear();
+    m_allUnmatched.clear();
+    m_shownMatched.clear();
+    m_shownUnmatched.clear();
+    m_snapshots.clear();
+    m_strip->clear();
+    m_match->setRowCount(0);
+    m_noMatch->setRowCount(0);
+    m_detailPic->clear();
+    m_detailText->clear();
+}
+
+void VehicleLiveForm::ResetPage()
+{
+#ifdef VEHICLE_LIVE_SMART
+    svc()->SmartSubscribeClear();
+#endif
+    m_grid->OnCloseAllInThread();
+    m_panel->Reload();
+}
+
+void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND hWnd)
+{
+#ifdef VEHICLE_LIVE_SMART
+    if (state == VIDEO_PLAY_LIVE)
+        svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, channel, hWnd);
+    else if (state == VIDEO_PLAY_NONE)
+        svc()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, hWnd);
+#else
+    Q_UNUSED(state)
+    Q_UNUSED(channel)
+    Q_UNUSED(hWnd)
+#endif
+}
+
+bool VehicleLiveForm::PassesFilter(const CVehicleRecordLogInfo& record) const
+{
+    return m_filter->currentData().toInt() != 1 || m_currentChannels.contains(record.lChnId);
+}
+
+void VehicleLiveForm::OnReportEvent(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::VEHICLE_RECORD && event.vehicleRecord)
+        AddRecord(*event.vehicleRecord);
+}
+
+void VehicleLiveForm::AddRecord(const CVehicleRecordLogInfo& record)
+{
+    if (record.nAlarmType == 0 || record.nAlarmType == 1) {
+        const bool match = record.nAlarmType == 0;
+        prependCapped(match ? m_allMatched : m_allUnmatched, record, kMaxAlarms);
+        if (PassesFilter(record)) {
+            QList<CVehicleRecordLogInfo>& shown = match ? m_shownMatched : m_shownUnmatched;
+            prependCapped(shown, record, kMaxAlarms);
+            QTableWidget* table = match ? m_match : m_noMatch;
+            FillTable(table, shown, match);
+            if (m_autoShow->isChecked() && table->isVisible()) {
+                table->selectRow(0);
+                ShowDetail(shown.front());
+            }
+        }
+    }
+    if (record.bPassing) {
+        prependCapped(m_snapshots, record, kMaxSnapshots);
+        auto* item = new QListWidgetItem(
+            QIcon(livePicture(record.picPlate.bytes,
+                              QStringLiteral(":/pic/status/vehicle_unidentified_snap.png"))),
+            QString::fromStdString(record.strPlateNo));
+        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(record.lRecordId));
+        m_strip->insertItem(0, item);
+        while (m_strip->count() > kMaxSnapshots)
+            delete m_strip->takeItem(m_strip->count() - 1);
+    }
+}
+
+void VehicleLiveForm::FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records,
+                                bool match)
+{
+    table->setRowCount(records.size());
+    for (int row = 0; row < records.size(); ++row) {
+        const CVehicleRecordLogInfo& r = records[row];
+        auto* pic = new QTableWidgetItem;
+        pic->setIcon(QIcon(livePicture(
+            r.picPlate.bytes, QStringLiteral(":/pic/status/vehicle_unidentified_list.png"))));
+        pic->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));
+        table->setItem(row, 0, pic);
+        QStringList texts = {QString::fromStdString(r.strPlateNo),
+                             VehicleForm::PlateColorText(r.nPlateColor),
+                             VehicleForm::PlateTypeText(r.nPlateType),
+                             VehicleForm::VehicleColorText(r.nVehicleColor),
+                             QString::fromStdString(r.strChnName),
+                             CCommonUtil::GetLocalTimeString(int(r.nSnapTime)),
+                             VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit),
+                             VehicleForm::MatchAlarmTypeText(r.nAlarmType)};
+        if (match)
+            texts << VehicleForm::ReasonText(r.nReason);
+        for (int c = 0; c < texts.size(); ++c)
+            table->setItem(row, c + 1, new QTableWidgetItem(texts[c]));
+    }
+}
+
+void VehicleLiveForm::ShowDetail(CVehicleRecordLogInfo& record)
+{
+    // The snapshot is fetched once; the list keeps it for later looks.
+    if (record.picBig.bytes.isEmpty())
+        vehicles().VehicleGetRecordPicSingle(record);
+    m_detailPic->setPixmap(
+        livePicture(record.picBig.bytes, QStringLiteral(":/piccommon/status/load_pic_fail_2.png")));
+    m_detailText->setText(QStringLiteral("%1  %2  %3")
+                              .arg(QString::fromStdString(record.strPlateNo),
+                                   QString::fromStdString(record.strChnName),
+                                   CCommonUtil::GetLocalTimeString(int(record.nSnapTime))));
+}
+
+void VehicleLiveForm::OnAlarmFilter()
+{
+    m_currentChannels.clear();
+#ifdef VEHICLE_LIVE_SMART
+    svc()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, m_currentChannels);
+#endif
+    m_shownMatched.clear();
+    m_shownUnmatched.clear();
+    for (const CVehicleRecordLogInfo& r : m_allMatched)
+        if (PassesFilter(r))
+            m_shownMatched.append(r);
+    for (const CVehicleRecordLogInfo& r : m_allUnmatched)
+        if (PassesFilter(r))
+            m_shownUnmatched.append(r);
+    FillTable(m_match, m_shownMatched, true);
+    FillTable(m_noMatch, m_shownUnmatched, false);
+}
+
+#include "moc_vehicle_live_form.cpp"

@@ -1,0 +1,96 @@
+#pragma once
+
+// Real-time vehicle monitoring: plate cameras play in up to four panes of
+// screen 12; each playing pane subscribes its camera's plate recognitions,
+// and every recognition arrives as event 99: passing snapshots in a strip
+// (newest first, at most 20), matched and unmatched alarms in two tables
+// (newest first, at most 100 each), with a detail view of the chosen one.
+
+#include "common/observer_bridge.h"
+#include "live/live_video_chn_panel.h"
+#include "video/playing_windows.h"
+
+#include "svc_beans_vehicle.h"
+
+#include <QList>
+#include <QWidget>
+
+class CustomBaseComboBox;
+class LiveVideoManager;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+// The live channel tree narrowed to cameras that recognise plates.
+class VehicleLiveChnPanel : public LiveVideoChnPanel
+{
+    Q_OBJECT
+public:
+    explicit VehicleLiveChnPanel(QWidget* parent = nullptr);
+
+protected:
+    bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override;
+    bool AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures) override;
+    bool GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
+                           QStringList& hoverPictures) override;
+};
+
+class VehicleLiveForm : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxAlarms = 100;
+    static constexpr int kMaxSnapshots = 20;
+
+    explicit VehicleLiveForm(QWidget* parent = nullptr);
+    ~VehicleLiveForm() override;
+
+    // Empties the lists (after each login).
+    void ClearPage();
+    // Ends every subscription and stops the panes (the module tab closes).
+    void ResetPage();
+
+    VehicleLiveChnPanel* Panel() const { return m_panel; }
+    LiveVideoManager* Grid() const { return m_grid; }
+    QListWidget* Strip() const { return m_strip; }
+    QTableWidget* MatchTable() const { return m_match; }
+    QTableWidget* NoMatchTable() const { return m_noMatch; }
+    CustomBaseComboBox* FilterBox() const { return m_filter; }
+    QLabel* DetailPicture() const { return m_detailPic; }
+    QLabel* DetailText() const { return m_detailText; }
+    const QList<CVehicleRecordLogInfo>& Matched() const { return m_shownMatched; }
+    const QList<CVehicleRecordLogInfo>& Unmatched() const { return m_shownUnmatched; }
+    const QList<CVehicleRecordLogInfo>& Snapshots() const { return m_snapshots; }
+
+public slots:
+    void OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND hWnd);
+    // A record as event 99 brings it.
+    void AddRecord(const CVehicleRecordLogInfo& record);
+
+private:
+    void OnReportEvent(const ServiceEvent& event);
+    void OnAlarmFilter();
+    void FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records, bool match);
+    void ShowDetail(CVehicleRecordLogInfo& record);
+    bool PassesFilter(const CVehicleRecordLogInfo& record) const;
+
+    VehicleLiveChnPanel* m_panel = nullptr;
+    LiveVideoManager* m_grid = nullptr;
+    QListWidget* m_strip = nullptr;
+    QTableWidget* m_match = nullptr;
+    QTableWidget* m_noMatch = nullptr;
+    CustomBaseComboBox* m_filter = nullptr;
+    QCheckBox* m_autoShow = nullptr;
+    QLabel* m_detailPic = nullptr;
+    QLabel* m_detailText = nullptr;
+    QList<CVehicleRecordLogInfo> m_allMatched;
+    QList<CVehicleRecordLogInfo> m_allUnmatched;
+    QList<CVehicleRecordLogInfo> m_shownMatched;
+    QList<CVehicleRecordLogInfo> m_shownUnmatched;
+    QList<CVehicleRecordLogInfo> m_snapshots;
+    QList<qint64> m_currentChannels;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::VEHICLE_RECORD}, &VehicleLiveForm::OnReportEvent};
+};

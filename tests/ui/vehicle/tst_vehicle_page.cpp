@@ -1,0 +1,700 @@
+// The vehicle page as an operator works it: the tabs a user's rights give,
+// the code texts, the library tree and member table (new library, paging,
+// delete, assign), the plate entry, the vehicle dialog's checks, the task
+// dialog and list with the run that follows a change, the record searches
+// with their export, and the live lists' caps.
+
+#include "core/core.h"
+#include "dialogs/export_path.h"
+#include "dialogs/progress_bar_dialog.h"
+#include "face_pictures.h"
+#include "page_said.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "store/store.h"
+#include "svc_vehicles.h"
+#include "test_env.h"
+#include "vehicle/vehicle_config_form.h"
+#include "vehicle/vehicle_form.h"
+#include "vehicle/vehicle_lib_dialogs.h"
+#include "vehicle/vehicle_lib_form.h"
+#include "vehicle/vehicle_lib_list.h"
+#include "vehicle/vehicle_live_form.h"
+#include "vehicle/vehicle_plate.h"
+#include "vehicle/vehicle_record_pages.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/page_control_bar.h"
+#include "widgets/treemodel.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+CServiceManager* mgr()
+{
+    return CServiceManager::GetInstance();
+}
+
+SvcVehicles& veh()
+{
+    static SvcVehicles v;
+    return v;
+}
+
+QStringList tabTitles(const QTabWidget* tabs)
+{
+    QStringList out;
+    for (int i = 0; i < tabs->count(); ++i)
+        out << tabs->tabText(i);
+    return out;
+}
+
+int addUser(const std::string& name, std::list<int> rights)
+{
+    CUserBean u;
+    u.name = name;
+    u.password = "Veh-Pw-12";
+    u.level = USER_LEVEL_OPERATOR;
+    u.menuRights = std::move(rights);
+    return mgr()->UserAddElement(u);
+}
+
+COMMON_ID addLib(const std::string& name, int vehicles, const char* prefix)
+{
+    CVehicleLibInfo info;
+    info.strLibName = name;
+    if (veh().VehicleAddLib(info) != 0)
+        return -1;
+    std::list<CVehicleInfo> list;
+    for (int i = 1; i <= vehicles; ++i) {
+        CVehicleInfo v;
+        v.strPlateNo = QStringLiteral("%1%2")
+                           .arg(QLatin1String(prefix))
+                           .arg(i, 5, 10, QLatin1Char('0'))
+                           .toStdString();
+        v.nPlateColor = 4;
+        list.push_back(v);
+    }
+    std::list<CBatchTaskResult> results;
+    if (!list.empty() && veh().BatchAddVehicle(info.lLibId, list, results) != 0)
+        return -1;
+    return info.lLibId;
+}
+
+// Presses the tree item of a library (with a button of it, or -1).
+bool pressLib(VehicleLibList* tree, COMMON_ID lib, long button)
+{
+    QList<TreeItem*> items;
+    tree->Model()->GetAllItems(nullptr, items);
+    for (TreeItem* i : items)
+        if (TreeIdToInt64(i->bean.id) == lib) {
+            tree->on_pushTreeItemButton(button, tree->Model()->IndexOfItem(i));
+            return true;
+        }
+    return false;
+}
+
+// Writes count plate records of the kind straight into the store.
+bool insertRecords(int count, int kind, int alarmType)
+{
+    return svc::core().store().write([&](sqlite3* db) -> int {
+        svc::Statement st(
+            db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                "INSERT INTO vehicle_records(kind, alarm_type, chn_id, chn_name, snap_time, "
+                "reason, plate, plate_color, speed, speed_unit) SELECT ?2, ?3, 7, "
+                "'Gate Camera', strftime('%s','now') - i, 2, 'ZX' || i, 4, 60, 0 FROM n");
+        st.bind(1, count).bind(2, kind).bind(3, alarmType);
+        return st.exec() ? 0 : 1;
+    }) == 0;
+}
+
+} // namespace
+
+class VehiclePageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void tabsFollowRights_data();
+    void tabsFollowRights();
+    void codeTexts_data();
+    void codeTexts();
+    void newLibraryNames_data();
+    void newLibraryNames();
+    void treeCreatesAndDeletesLibraries();
+    void memberPagingAndDelete();
+    void exportImportRoundTrip();
+    void importRefusals_data();
+    void importRefusals();
+    void plateEntry();
+    void vehicleDialogChecks();
+    void taskDialogChecksAndSaves();
+    void taskListFollowsTheRun();
+    void recordSearchAndExport();
+    void liveListsKeepTheirCaps();
+
+private:
+    COMMON_ID m_fleet = -1;
+};
+
+void VehiclePageTest::initTestCase()
+{
+    HalvernTest::writeSite({{"Recorders", 0},
+                            {"Cameras", 2},
+                            {"PlateCameras", "1"},
+                            {"PlateProvinces", "Q,R"},
+                            {"VehicleLibrarySize", 40},
+                            {"VehicleTaskMs", 10}});
+    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    QCOMPARE(addUser("nothing", {}), 0);
+    QCOMPARE(addUser("tasks", {27, 28}), 0);
+    m_fleet = addLib("Fleet", 33, "QA");
+    QVERIFY(m_fleet > 1);
+}
+
+void VehiclePageTest::cleanup()
+{
+    mgr()->SessionLogout();
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+}
+
+void VehiclePageTest::tabsFollowRights_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("all rights") << "admin"
+                                << QStringList{"Vehicle Library Management", "Monitoring Task",
+                                               "Realtime Monitoring", "Alarm Records",
+                                               "Pass-Thru Records"};
+    QTest::newRow("none") << "nothing" << QStringList{"Vehicle Library Management"};
+    QTest::newRow("tasks and alarms")
+        << "tasks" << QStringList{"Vehicle Library Management", "Monitoring Task", "Alarm Records"};
+}
+
+void VehiclePageTest::tabsFollowRights()
+{
+    QFETCH(QString, user);
+    QFETCH(QStringList, tabs);
+    VehicleForm page;
+    mgr()->SessionLogout();
+    if (user == QLatin1String("admin"))
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    else
+        QCOMPARE(mgr()->SessionLogin(user.toStdString().c_str(), "Veh-Pw-12", 0), 0);
+    page.Tabs()->setCurrentIndex(page.Tabs()->count() - 1);
+    page.RefreshPage();
+    QCOMPARE(tabTitles(page.Tabs()), tabs);
+    QCOMPARE(page.Tabs()->currentIndex(), 0);
+}
+
+void VehiclePageTest::codeTexts_data()
+{
+    QTest::addColumn<QString>("got");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("colour 19") << VehicleForm::PlateColorText(19) << "Other";
+    QTest::newRow("colour -1") << VehicleForm::VehicleColorText(-1) << "Other";
+    QTest::newRow("colour 18") << VehicleForm::VehicleColorText(18) << "Gradated Green";
+    QTest::newRow("plate type 22") << VehicleForm::PlateTypeText(22) << "Other";
+    QTest::newRow("type 27") << VehicleForm::VehicleTypeText(27) << "Other";
+    QTest::newRow("type 28") << VehicleForm::VehicleTypeText(28) << "Unknown";
+    QTest::newRow("type 29") << VehicleForm::VehicleTypeText(29) << "Other";
+    QTest::newRow("cause 0") << VehicleForm::ReasonText(0) << "All";
+    QTest::newRow("cause 6") << VehicleForm::ReasonText(6) << "Other";
+    QTest::newRow("alarm 2") << VehicleForm::MatchAlarmTypeText(2) << "";
+    QTest::newRow("60 km/h") << VehicleForm::SpeedText(60, 0) << "60km/h";
+    QTest::newRow("12.5 mph") << VehicleForm::SpeedText(12.5f, 1) << "12.5mph";
+    QTest::newRow("no unit") << VehicleForm::SpeedText(60.5f, 2) << "60.5";
+    QTest::newRow("a million") << VehicleForm::SpeedText(1e6f, 0) << "1e+06km/h";
+    QTest::newRow("black lower") << QString::number(VehicleForm::PlateColorCode("black")) << "19";
+    QTest::newRow("Black blank") << QString::number(VehicleForm::PlateColorCode("Black ")) << "19";
+    QTest::newRow("Other type") << QString::number(VehicleForm::PlateTypeCode("Other")) << "22";
+}
+
+void VehiclePageTest::codeTexts()
+{
+    QFETCH(QString, got);
+    QFETCH(QString, expected);
+    QCOMPARE(got, expected);
+    // Every code's text reads back as the code.
+    for (int c = 0; c <= 19; ++c) {
+        QCOMPARE(VehicleForm::PlateColorCode(VehicleForm::PlateColorText(c)), c);
+        QCOMPARE(VehicleForm::VehicleColorCode(VehicleForm::VehicleColorText(c)), c);
+    }
+    for (int c = 0; c <= 22; ++c)
+        QCOMPARE(VehicleForm::PlateTypeCode(VehicleForm::PlateTypeText(c)), c);
+}
+
+void VehiclePageTest::newLibraryNames_data()
+{
+    QTest::addColumn<QStringList>("children");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1 and 2 taken")
+        << QStringList{"New Library1(0)", "New Library2(3)"} << "New Library3";
+    QTest::newRow("2 alone") << QStringList{"New Library2(0)"} << "New Library1";
+    QTest::newRow("blank before bracket") << QStringList{"New Library1 (5)"} << "New Library1";
+}
+
+void VehiclePageTest::newLibraryNames()
+{
+    QFETCH(QStringList, children);
+    QFETCH(QString, name);
+    QCOMPARE(VehicleLibList::NextNewName(children), name);
+}
+
+void VehiclePageTest::treeCreatesAndDeletesLibraries()
+{
+    HalvernTest::PageSaid said;
+    VehicleLibForm page;
+    page.ResetQuery();
+    QSignalSpy query(page.Tree(), &VehicleLibList::query_lib);
+    // "New Library" on the root item.
+    QVERIFY(pressLib(page.Tree(), SvcVehicles::kRootLibraryId, VehicleLibList::BTN_NEW));
+    QCOMPARE(query.count(), 1);
+    COMMON_ID made = -1;
+    QTRY_VERIFY([&] {
+        std::list<CVehicleLibInfo> libs;
+        veh().VehicleGetAllLib(libs);
+        for (const CVehicleLibInfo& l : libs)
+            if (l.strLibName == "New Library1")
+                made = l.lLibId;
+        return made > 0;
+    }());
+    // The tree follows the library's event and shows the new library.
+    QTRY_VERIFY(pressLib(page.Tree(), made, -1));
+    QCOMPARE(page.CurrentLib(), made);
+
+    // A library a task watches is refused; another is deleted on Yes.
+    CVehicleTaskInfo t;
+    t.strTaskName = "Watch fleet";
+    t.nStatus = 1;
+    t.nEndTime = 100;
+    t.lLibId = m_fleet;
+    QCOMPARE(veh().VehicleAddTaskInfo(t), 0);
+    QVERIFY(pressLib(page.Tree(), m_fleet, VehicleLibList::BTN_DELETE));
+    QCOMPARE(said.questions,
+             QStringList{"This vehicle library is in use for monitoring and cannot be deleted."});
+    CVehicleLibInfo kept;
+    QCOMPARE(veh().VehicleGetLibInfo(m_fleet, kept), 0);
+    said.questions.clear();
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = t.lTaskId;
+    QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+
+    QVERIFY(pressLib(page.Tree(), made, VehicleLibList::BTN_DELETE));
+    QCOMPARE(said.questions, QStringList{"Are you sure you want to delete it?"});
+    CVehicleLibInfo gone;
+    QCOMPARE(veh().VehicleGetLibInfo(made, gone), int(SvcErr::NOT_FOUND));
+    QTRY_COMPARE(page.CurrentLib(), COMMON_ID(-1));
+}
+
+void VehiclePageTest::memberPagingAndDelete()
+{
+    HalvernTest::PageSaid said;
+    VehicleLibForm page;
+    page.ResetQuery();
+    page.OnQueryLib(m_fleet);
+    QCOMPARE(page.Members().size(), 16);
+    auto* pages = page.PageBar()->findChild<QLabel*>(QStringLiteral("labelPageNumber"));
+    if (pages)
+        QCOMPARE(pages->text(), QStringLiteral("/3"));
+    QCOMPARE(page.PageBar()->GetPageCount(), 3u);
+    QVERIFY(!page.Button(QStringLiteral("btnRemove"))->isHidden());
+
+    // Delete with nothing ticked: refused with a message.
+    page.Button(QStringLiteral("btnDel"))->click();
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+
+    // A new vehicle in the fleet (the 34th), on page 2 at 32 a page, ticked
+    // and deleted through the table.
+    std::list<CVehicleInfo> extra(1);
+    extra.front().strPlateNo = "QZ99999";
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(veh().BatchAddVehicle(m_fleet, extra, results), 0);
+    const qint64 id = results.front().lId;
+    page.PageBar()->SetPerPageCount(32);
+    page.OnQueryLib(m_fleet);
+    QTRY_COMPARE(page.Members().size(), 32);
+    page.PageBar()->findChild<QPushButton*>(QStringLiteral("NextPage"))->click();
+    QTRY_VERIFY(std::any_of(page.Members().begin(), page.Members().end(),
+                            [&](const CVehicleInfo& v) { return v.lVehicleId == id; }));
+    int row = -1;
+    for (int r = 0; r < page.Members().size(); ++r)
+        if (page.Members()[r].lVehicleId == id)
+            row = r;
+    QVERIFY(page.Model()->setData(page.Model()->index(row, 0), Qt::Checked, Qt::CheckStateRole));
+    page.Button(QStringLiteral("btnDel"))->click();
+    CVehicleInfo v;
+    QCOMPARE(veh().VehicleGetMemberInfo(id, v), int(SvcErr::NOT_FOUND));
+    // The library's event takes the row away.
+    QTRY_VERIFY(std::none_of(page.Members().begin(), page.Members().end(),
+                             [&](const CVehicleInfo& m) { return m.lVehicleId == id; }));
+}
+
+void VehiclePageTest::exportImportRoundTrip()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    // Two vehicles with codes and a photo whose stored name tries to leave
+    // the picture folder.
+    const COMMON_ID source = addLib("Export source", 0, "");
+    std::list<CVehicleInfo> list(2);
+    list.front().strPlateNo = "QE00001";
+    list.front().nPlateColor = 5;
+    list.front().nPlateType = 7;
+    list.front().nVehicleColor = 3;
+    list.front().picVehicle.path = QStringLiteral("../../escape.jpg");
+    list.front().picVehicle.bytes = HalvernTest::pictureOfSize(3000);
+    list.back().strPlateNo = "=QE00002";
+    list.back().nPlateColor = 19;
+    list.back().nPlateType = 22;
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(veh().BatchAddVehicle(source, list, results), 0);
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    page.OnQueryLib(source);
+    const QString csv = dir.filePath(QStringLiteral("Vehicle Info.csv"));
+    ExportPath::SetAsker(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return csv; });
+    page.Button(QStringLiteral("btnBatchExport"))->click();
+    ExportPath::SetAsker(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 10000);
+    QVERIFY(QFile::exists(csv));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VehicleImage/escape.jpg"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("../escape.jpg"))));
+
+    // The file imports unchanged into another library.
+    const COMMON_ID target = addLib("Import target", 0, "");
+    VehicleImportDlg import(target);
+    import.StartImport(csv);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsRunning(), 10000);
+    QCOMPARE(import.Failures()->rowCount(), 0);
+    QCOMPARE(import.Message()->text(), QStringLiteral("Import finished."));
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), target, total, members), 0);
+    QCOMPARE(total, 2);
+    for (const CVehicleInfo& v : members) {
+        const auto orig = std::find_if(list.begin(), list.end(), [&](const CVehicleInfo& o) {
+            return o.strPlateNo == v.strPlateNo;
+        });
+        QVERIFY(orig != list.end());
+        QCOMPARE(v.nPlateColor, orig->nPlateColor);
+        QCOMPARE(v.nPlateType, orig->nPlateType);
+        QCOMPARE(v.nVehicleColor, orig->nVehicleColor);
+    }
+}
+
+void VehiclePageTest::importRefusals_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("failures");
+    const QString header = VehicleLibForm::GetTemplateColName(0) + QLatin1Char(',')
+                           + VehicleLibForm::GetTemplateColName(5) + QLatin1Char('\n');
+    QTest::newRow("header only") << header << "Empty file." << QStringList();
+    QTest::newRow("empty plate and blank line")
+        << header + ",\n\n QI00003,\n"
+        << "Import finished." << QStringList{"The vehicle plate number must not be empty."};
+    QTest::newRow("photo over 2 MiB")
+        << header + "QI00004,%BIG%\n"
+        << "Import finished." << QStringList{"The image size exceeded the limit."};
+}
+
+void VehiclePageTest::importRefusals()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, message);
+    QFETCH(QStringList, failures);
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.jpg"));
+    {
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
+    }
+    const QString path = dir.filePath(QStringLiteral("in.csv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QString(body).replace(QStringLiteral("%BIG%"), big).toUtf8());
+    }
+    VehicleImportDlg import(SvcVehicles::kRootLibraryId);
+    import.StartImport(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsRunning(), 10000);
+    QCOMPARE(import.Message()->text(), message);
+    QStringList reasons;
+    for (int r = 0; r < import.Failures()->rowCount(); ++r)
+        reasons << import.Failures()->item(r, 1)->text();
+    QCOMPARE(reasons, failures);
+}
+
+void VehiclePageTest::plateEntry()
+{
+    VehiclePlate plate;
+    plate.Init(true);
+    QTest::keyClicks(plate.Edit(), QStringLiteral("ab12"));
+    std::string out;
+    plate.GetPlateNo(out);
+    QCOMPARE(out, std::string("ab12"));
+    plate.Province()->setCurrentIndex(1); // "Q"
+    plate.GetPlateNo(out);
+    QCOMPARE(out, std::string("QAB12"));
+    // A digit cannot begin the plate; an eighth character is refused.
+    plate.ClearPlate();
+    QTest::keyClicks(plate.Edit(), QStringLiteral("1"));
+    QCOMPARE(plate.Edit()->text(), QString());
+    QTest::keyClicks(plate.Edit(), QStringLiteral("ABCDEFGH"));
+    QCOMPARE(plate.Edit()->text(), QStringLiteral("ABCDEFG"));
+}
+
+void VehiclePageTest::vehicleDialogChecks()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const QString fits = dir.filePath(QStringLiteral("fits.jpg"));
+    const QString over = dir.filePath(QStringLiteral("over.jpg"));
+    for (const auto& f : {qMakePair(fits, SvcVehicles::kMaxPhotoBytes),
+                          qMakePair(over, SvcVehicles::kMaxPhotoBytes + 1)}) {
+        QFile file(f.first);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HalvernTest::pictureOfSize(f.second));
+    }
+    const COMMON_ID lib = addLib("Dialog", 0, "");
+    CVehicleInfo fresh;
+    VehicleLibBatchAddDlg dlg(&fresh, 1, lib);
+    // No plate: refused and open.
+    dlg.OkButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("The vehicle plate number must not be empty."));
+    // A photo one byte over 2 MiB is refused; exactly 2 MiB is taken.
+    QString pick = over;
+    VehicleLibBatchAddDlg::SetPhotoPicker([&](QWidget*) { return pick; });
+    dlg.on_picBrower_clicked();
+    QCOMPARE(said.last(), QStringLiteral("Failed to read the image because its size exceeds 2M."));
+    QVERIFY(dlg.Photo()->isHidden());
+    pick = fits;
+    dlg.on_picBrower_clicked();
+    QVERIFY(!dlg.Photo()->isHidden());
+    QTest::keyClicks(dlg.Plate()->Edit(), QStringLiteral("k77"));
+    dlg.PlateColor()->setCurrentIndex(4);
+    dlg.NextButton()->click();
+    VehicleLibBatchAddDlg::SetPhotoPicker(nullptr);
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), lib, total, members), 0);
+    QCOMPARE(total, 1);
+    QCOMPARE(members.front().strPlateNo, std::string("QK77"));
+    QCOMPARE(members.front().nPlateColor, 4);
+    QCOMPARE(members.front().picVehicle.bytes.size(), SvcVehicles::kMaxPhotoBytes);
+    QCOMPARE(members.front().picVehicle.path, QStringLiteral("fits.jpg"));
+    // Next cleared the plate for the next vehicle.
+    QVERIFY(dlg.Plate()->IsPlateEmpty());
+
+    // An edit keeps a stored code the combos do not list.
+    CVehicleInfo odd = members.front();
+    odd.nVehicleColor = 42;
+    QCOMPARE(veh().VehicleEditMemberInfo(odd), 0);
+    VehicleLibBatchAddDlg edit(&odd, 0, lib);
+    edit.OkButton()->click();
+    CVehicleInfo back;
+    QCOMPARE(veh().VehicleGetMemberInfo(odd.lVehicleId, back), 0);
+    QCOMPARE(back.nVehicleColor, 42);
+}
+
+void VehiclePageTest::taskDialogChecksAndSaves()
+{
+    HalvernTest::PageSaid said;
+    VehicleConfigDialog dlg;
+    QSignalSpy started(&dlg, &VehicleConfigDialog::task_start);
+    dlg.OkButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please enter a task name."));
+    dlg.Page()->NameEdit()->setText(QStringLiteral("Gate watch"));
+    dlg.OkButton()->click();
+    QCOMPARE(said.last(),
+             QStringLiteral("Please select at least one vehicle library or one vehicle."));
+    // The fleet library, then Not Match: the chosen library stays.
+    QRadioButton* fleet = nullptr;
+    for (QRadioButton* b : dlg.Page()->LibList()->Buttons())
+        if (b->property("libId").toLongLong() == m_fleet)
+            fleet = b;
+    QVERIFY(fleet);
+    fleet->click();
+    dlg.Page()->NoMatchRadio()->click();
+    dlg.Page()->MatchRadio()->click();
+    dlg.Page()->NoMatchRadio()->click();
+    QVERIFY(fleet->isChecked());
+    QVERIFY(dlg.Page()->ReasonBox()->isHidden());
+    dlg.OkButton()->click();
+    QCOMPARE(started.count(), 1);
+    const COMMON_ID id = started.front().at(1).toLongLong();
+    CVehicleTaskInfo t;
+    QCOMPARE(veh().VehicleGetTaskInfo(id, t), 0);
+    QCOMPARE(t.lLibId, m_fleet);
+    QCOMPARE(t.nStatus, 1);
+    QCOMPARE(t.nAlarmType, 1);
+    QCOMPARE(t.nReason, SvcVehicles::kNoReason);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(t.nStartTime).toString("yyyy-MM-dd HH:mm:ss"),
+             QStringLiteral("2001-01-01 00:00:00"));
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(t.nEndTime).toString("yyyy-MM-dd HH:mm:ss"),
+             QStringLiteral("2036-12-31 23:59:59"));
+
+    // The vehicle side takes at most 32: 30, then 3 more are refused.
+    VehicleConfigDialog second;
+    VehicleMonitorList* chosen = second.Page()->VehicleStep()->Chosen();
+    QList<QPair<qint64, QString>> thirty, three;
+    for (int i = 0; i < 30; ++i)
+        thirty << qMakePair(qint64(1000 + i), QStringLiteral("P%1").arg(i));
+    for (int i = 0; i < 3; ++i)
+        three << qMakePair(qint64(2000 + i), QStringLiteral("R%1").arg(i));
+    QVERIFY(chosen->AddVehicles(thirty));
+    QVERIFY(!chosen->AddVehicles(three));
+    QCOMPARE(said.last(), QStringLiteral("Up to 32 vehicles are allowed."));
+    QCOMPARE(chosen->Ids().size(), 30);
+    QVERIFY(chosen->AddVehicles(three.mid(0, 2)));
+    QCOMPARE(chosen->Ids().size(), 32);
+
+    // The edit keeps the stored period though the page writes its own.
+    svc::core().store().write([&](sqlite3* db) -> int {
+        svc::Statement st(db, "UPDATE vehicle_tasks SET start_sec = 5, end_sec = 9 WHERE id = ?");
+        st.bind(1, id);
+        return st.exec() ? 0 : 1;
+    });
+    VehicleConfigDialog edit(nullptr, id);
+    edit.Page()->NameEdit()->setText(QStringLiteral("Gate watch 2"));
+    edit.OkButton()->click();
+    QCOMPARE(veh().VehicleGetTaskInfo(id, t), 0);
+    QCOMPARE(t.strTaskName, std::string("Gate watch 2"));
+    QCOMPARE(t.nStartTime, N_TIME_T(5));
+    QCOMPARE(t.nEndTime, N_TIME_T(9));
+    // A task that cannot be read cannot be saved.
+    VehicleConfigDialog missing(nullptr, 987654);
+    QVERIFY(!missing.OkButton()->isEnabled());
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = id;
+    QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+}
+
+void VehiclePageTest::taskListFollowsTheRun()
+{
+    HalvernTest::PageSaid said;
+    VehicleConfigForm list;
+    list.ResetTaskList();
+    const int before = list.Table()->rowCount();
+    CVehicleTaskInfo t;
+    t.strTaskName = "Listed";
+    t.nStatus = 1;
+    t.nEndTime = 100;
+    t.lLibId = m_fleet;
+    QCOMPARE(veh().VehicleAddTaskInfo(t), 0);
+    QTRY_COMPARE(list.Table()->rowCount(), before + 1);
+    const int row = before; // tasks are listed by id: the new one last
+    QCOMPARE(list.Table()->item(row, 6)->text(), QStringLiteral("In Use"));
+    // The enable switch turns it off; the progress dialog follows the run
+    // to its end, and the list reloads.
+    list.RowButton(row, 2)->click();
+    QVERIFY(list.Progress() && list.Progress()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!list.Progress(), 10000);
+    QTRY_COMPARE(list.Table()->item(row, 6)->text(), QStringLiteral("Not In Use"));
+    // Delete through the row's button, after the question.
+    list.RowButton(row, 1)->click();
+    QCOMPARE(said.questions.last(), QStringLiteral("Are you sure you want to delete it?"));
+    QTRY_COMPARE(list.Table()->rowCount(), before);
+    CVehicleTaskInfo gone;
+    QCOMPARE(veh().VehicleGetTaskInfo(t.lTaskId, gone), int(SvcErr::NOT_FOUND));
+}
+
+void VehiclePageTest::recordSearchAndExport()
+{
+    HalvernTest::PageSaid said;
+    QVERIFY(insertRecords(450, VEHICLE_RECORD_ALARM, 1));
+    QVERIFY(insertRecords(61, VEHICLE_RECORD_ALARM, 0));
+    VehicleRecordAlarm page;
+    page.ClearPage();
+    page.ExportButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please search first."));
+    page.StartEdit()->setDateTime(QDateTime::currentDateTime().addDays(-1));
+    page.EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(60));
+    page.PageBar()->SetPerPageCount(30);
+    page.SearchButton()->click();
+    // The items of a match search, in order.
+    QList<QPair<int, int>> keys;
+    for (const CAlarmQueryCondItem& i : page.Condition().items)
+        keys << qMakePair(i.condCode, i.opCode);
+    QCOMPARE(keys, (QList<QPair<int, int>>{{54, 5}, {6, 0}, {5, 3}, {5, 4}, {5, 7}}));
+    QCOMPARE(page.Condition().items.front().value, std::string("0"));
+    QCOMPARE(std::next(page.Condition().items.begin())->value, std::string("918"));
+    QCOMPARE(page.PageBar()->GetPageCount(), 3u);
+    QCOMPARE(page.Table()->rowCount(), 30);
+    QVERIFY(!page.Table()->isColumnHidden(8));
+
+    // Not Match: 923, no cause item, no cause column; 450 export in three batches.
+    page.AlarmTypeBox()->setCurrentIndex(1);
+    QVERIFY(page.ReasonBox()->isHidden());
+    page.ReasonBox()->setCurrentIndex(2);
+    page.SearchButton()->click();
+    QCOMPARE(std::next(page.Condition().items.begin())->value, std::string("923"));
+    for (const CAlarmQueryCondItem& i : page.Condition().items)
+        QVERIFY(i.condCode != 25);
+    QVERIFY(page.Table()->isColumnHidden(8));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alarms.csv"));
+    QSignalSpy ended(&page, &VehicleRecordPage::exportEnded);
+    page.StartExport(path);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.front().at(0).toInt(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.front().contains(
+        "Plate Image,Plate No.,Plate Color,Plate Type,Vehicle Type,Vehicle Color,Camera Name,"
+        "Snapshot Time,Speed"));
+    QCOMPARE(lines.size() - 2, 450); // the header, and the empty text after the last line end
+    const QStringList pictures = QDir(dir.filePath(QStringLiteral("Image"))).entryList(QDir::Files);
+    QCOMPARE(pictures.size(), 450);
+    QImage plate(dir.filePath(QStringLiteral("Image/")) + pictures.front());
+    QVERIFY(!plate.isNull());
+}
+
+void VehiclePageTest::liveListsKeepTheirCaps()
+{
+    VehicleLiveForm live;
+    live.MatchTable()->show();
+    for (int i = 1; i <= 101; ++i) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = i;
+        r.nAlarmType = 0;
+        r.bPassing = i <= 21;
+        r.strPlateNo = QStringLiteral("QL%1").arg(i).toStdString();
+        live.AddRecord(r);
+    }
+    QCOMPARE(live.Matched().size(), 100);
+    QCOMPARE(live.Matched().front().lRecordId, 101LL);
+    QCOMPARE(live.Matched().back().lRecordId, 2LL);
+    QCOMPARE(live.Snapshots().size(), 20);
+    QCOMPARE(live.Snapshots().back().lRecordId, 2LL);
+    QCOMPARE(live.Strip()->count(), 20);
+    QCOMPARE(live.MatchTable()->rowCount(), 100);
+    live.ClearPage();
+    QCOMPARE(live.Matched().size(), 0);
+    QCOMPARE(live.Strip()->count(), 0);
+}
+
+HALVERN_TEST_MAIN(VehiclePageTest)
+#include "tst_vehicle_page.moc"
