@@ -11,6 +11,7 @@
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
+#include "svc_face_records.h"
 #include "svc_voice.h"
 #include "wall_store.h"
 
@@ -291,6 +292,7 @@ Simulator::Simulator(Core& core)
     : m_core(core)
     , m_alarms(core)
     , m_passages(core)
+    , m_faces(core)
 {}
 
 Simulator::~Simulator()
@@ -457,9 +459,19 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             CDeviceBean door = onlineDevice(
                 DEVICE_TYPE_ACCESS, DEV_SUB_ACCESS_TERMINAL, name.c_str(), address.c_str(),
                 "HN-AC2D", "V1.3.0 build 260812", serial("HVA", k), s.doorsPerController);
-            if (k == 1)
-                door.capability = DEV_CAPABILITY_ACCESS_FACE;
             std::vector<CChannelBean> doors = channelsForDevice(door);
+            if (k == 1) {
+                door.capability = DEV_CAPABILITY_ACCESS_FACE;
+                // The face terminal's camera, which plays like any camera.
+                CChannelBean cam;
+                cam.type = CHANNEL_TYPE_VIDEO;
+                cam.number = s.doorsPerController + 1;
+                cam.name = name + " Camera";
+                cam.stateCode = kOnlineStatus;
+                cam.ability = kVideoAbility | SvcFaceRecords::kAccessTerminalAbility;
+                cam.streams = {0, 1};
+                doors.push_back(cam);
+            }
             if (const int rc = writer.add(door, building, doors, clock))
                 return rc;
         }
@@ -482,6 +494,7 @@ int Simulator::start()
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);
+    m_faces.start(s.faceCaptureMs, s.accessPassMs);
     startWallPower();
     if (s.statusFlapSeconds <= 0)
         return 0;
@@ -526,6 +539,7 @@ void Simulator::stop()
     }
     m_alarms.stop();
     m_passages.stop();
+    m_faces.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

@@ -6,6 +6,7 @@
 
 #include "sim/acs_site.h"
 #include "sim/alarm_generator.h"
+#include "sim/face_generator.h"
 #include "svc_types.h"
 
 #include <condition_variable>
@@ -61,6 +62,7 @@ private:
     bool m_stopping = false;
     AlarmGenerator m_alarms;
     PassageGenerator m_passages;
+    FaceGenerator m_faces;
     // Restarts waiting for their device to come back; the thread runs while
     // any does.
     std::mutex m_restartMutex;

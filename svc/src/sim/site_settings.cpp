@@ -160,6 +160,9 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("VideoWalls"), d.videoWalls);
     s.setValue(QStringLiteral("FaceMonitorCapacity"), d.faceMonitorCapacity);
     s.setValue(QStringLiteral("FaceMemberMs"), d.faceMemberMs);
+    s.setValue(QStringLiteral("FaceCaptureMs"), d.faceCaptureMs);
+    s.setValue(QStringLiteral("AccessPassMs"), d.accessPassMs);
+    s.setValue(QStringLiteral("FaceRecordCap"), d.faceRecordCap);
     s.setValue(QStringLiteral("DoorControllers"), d.doorControllers);
     s.setValue(QStringLiteral("DoorsPerController"), d.doorsPerController);
     s.setValue(QStringLiteral("Departments"), d.departments);
@@ -564,6 +567,10 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.faceMonitorCapacity = boundedInt(s, QStringLiteral("FaceMonitorCapacity"),
                                        d.faceMonitorCapacity, 0, 1000000);
     d.faceMemberMs = boundedInt(s, QStringLiteral("FaceMemberMs"), d.faceMemberMs, 0, 60000);
+    d.faceCaptureMs = boundedInt(s, QStringLiteral("FaceCaptureMs"), d.faceCaptureMs, 0, 3600000);
+    d.accessPassMs = boundedInt(s, QStringLiteral("AccessPassMs"), d.accessPassMs, 0, 3600000);
+    d.faceRecordCap = boundedInt(s, QStringLiteral("FaceRecordCap"), d.faceRecordCap, 100,
+                                 10000000);
     d.doorControllers = boundedInt(s, QStringLiteral("DoorControllers"), d.doorControllers, 0, 64);
     d.doorsPerController = boundedInt(s, QStringLiteral("DoorsPerController"), d.doorsPerController,
                                       1, 16);

@@ -81,7 +81,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 28;
+    static constexpr int kSchemaVersion = 32;
 
     Store() = default;
     ~Store();
