@@ -1,0 +1,12 @@
+#pragma once
+
+// The face and pass records of the service library, reached beside the
+// facade until the facade offers them itself.
+
+#include "svc_face_records.h"
+
+inline SvcFaceRecords* faceRecordsSvc()
+{
+    static SvcFaceRecords records;
+    return &records;
+}
