@@ -2,7 +2,6 @@
 
 #include "core/core.h"
 #include "face_capture.h"
-#include "svc_clock.h"
 #include "svc_types.h"
 
 #include <QRandomGenerator>
@@ -84,30 +83,32 @@ void FaceGenerator::passRound(unsigned int seed)
 
 void FaceGenerator::loop(int captureMs, int passMs)
 {
-    using TimePoint = SvcClock::TimePoint;
-    SvcClock& clock = SvcClock::Get();
-    const TimePoint never = TimePoint::max();
-    TimePoint nextCapture = captureMs > 0 ? clock.Now() + std::chrono::milliseconds(captureMs)
-                                          : never;
-    TimePoint nextPass = passMs > 0 ? clock.Now() + std::chrono::milliseconds(passMs) : never;
+    // The real clock paces the faces: tests that move the library's clock
+    // count the threads waiting on it, and make their faces themselves.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point never = Clock::time_point::max();
+    Clock::time_point nextCapture = captureMs > 0
+                                        ? Clock::now() + std::chrono::milliseconds(captureMs)
+                                        : never;
+    Clock::time_point nextPass = passMs > 0 ? Clock::now() + std::chrono::milliseconds(passMs)
+                                            : never;
     unsigned int seed = QRandomGenerator::global()->generate();
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto stopping = [this] { return m_stopping; };
     for (;;) {
-        if (SvcClock::Get().WaitUntil(m_wake, lock, std::min(nextCapture, nextPass), stopping))
+        if (m_wake.wait_until(lock, std::min(nextCapture, nextPass), stopping))
             return;
-        const TimePoint now = SvcClock::Get().Now();
+        const Clock::time_point now = Clock::now();
         lock.unlock();
         if (now >= nextCapture) {
             captureRound(++seed);
             // A slow round does not pile up rounds behind it.
             nextCapture = std::max(nextCapture + std::chrono::milliseconds(captureMs),
-                                   SvcClock::Get().Now());
+                                   Clock::now());
         }
         if (now >= nextPass) {
             passRound(++seed);
-            nextPass = std::max(nextPass + std::chrono::milliseconds(passMs),
-                                SvcClock::Get().Now());
+            nextPass = std::max(nextPass + std::chrono::milliseconds(passMs), Clock::now());
         }
         lock.lock();
     }

@@ -1,7 +1,6 @@
 #pragma once
 
-// The faces the simulated site sees: on a library thread paced by the
-// library's clock, every on-line face camera captures a face and the face
+// The faces the simulated site sees: on a library thread, every on-line face camera captures a face and the face
 // terminal sees a passer, each at the rate of the settings.
 
 #include <condition_variable>
