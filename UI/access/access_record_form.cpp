@@ -18,16 +18,7 @@
 
 namespace {
 
-CAlarmQueryCondItem passItem(int key, int op, const std::string& value)
-{
-    CAlarmQueryCondItem i;
-    i.condCode = key;
-    i.opCode = op;
-    i.value = value;
-    return i;
-}
-
-QString maskText(int mask)
+QString passMaskText(int mask)
 {
     switch (mask) {
     case 1: return AccessRecordForm::tr("No Mask");
@@ -133,19 +124,19 @@ void AccessRecordForm::Search()
     }
     CAlarmQueryCond cond;
     cond.pageSize = kPerPage;
-    cond.items.push_back(passItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
-                                  std::to_string(m_pStart->dateTime().toSecsSinceEpoch())));
-    cond.items.push_back(passItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
-                                  std::to_string(m_pEnd->dateTime().toSecsSinceEpoch())));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
+                                       std::to_string(m_pStart->dateTime().toSecsSinceEpoch())));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
+                                       std::to_string(m_pEnd->dateTime().toSecsSinceEpoch())));
     const int result = m_pResult->currentIndex();
     const QString name = m_pName->text().trimmed();
     if (result == 1 && !name.isEmpty())
         cond.items.push_back(
-            passItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpEqual, name.toStdString()));
+            faceQueryItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpEqual, name.toStdString()));
     if (result > 0)
-        cond.items.push_back(passItem(SvcFaceRecords::kCondResult, SvcFaceRecords::kOpEqual,
-                                      std::to_string(result)));
-    cond.items.push_back(passItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondResult, SvcFaceRecords::kOpEqual,
+                                           std::to_string(result)));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
     unsigned int total = 0;
     const int rc = faceRecordsSvc()->QueryAccessRcdInfo(devId, cond, total);
     if (rc != 0) {
@@ -195,7 +186,7 @@ void AccessRecordForm::FillTable()
             known ? r.person.number : QString(),
             known ? QString::fromStdString(r.person.idNo) : QString(),
             known ? QString::fromStdString(r.person.icNo) : QString(),
-            maskText(r.mask),
+            passMaskText(r.mask),
             temperature,
             device};
         for (int c = 0; c < cells.size(); ++c)

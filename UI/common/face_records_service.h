@@ -10,3 +10,13 @@ inline SvcFaceRecords* faceRecordsSvc()
     static SvcFaceRecords records;
     return &records;
 }
+
+// One condition item of a record query.
+inline CAlarmQueryCondItem faceQueryItem(int key, int op, const std::string& value)
+{
+    CAlarmQueryCondItem i;
+    i.condCode = key;
+    i.opCode = op;
+    i.value = value;
+    return i;
+}

@@ -18,16 +18,7 @@
 
 namespace {
 
-CAlarmQueryCondItem faceRecordItem(int key, int op, const std::string& value)
-{
-    CAlarmQueryCondItem i;
-    i.condCode = key;
-    i.opCode = op;
-    i.value = value;
-    return i;
-}
-
-std::string secondsText(const QDateTimeEdit* edit)
+std::string faceRecordSeconds(const QDateTimeEdit* edit)
 {
     return std::to_string(edit->dateTime().toSecsSinceEpoch());
 }
@@ -109,12 +100,12 @@ void FaceRecordSearch::Search()
     }
     CAlarmQueryCond cond;
     cond.pageSize = m_pPages->GetPerPageCount();
-    cond.items.push_back(faceRecordItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
-                                        secondsText(m_pStart)));
-    cond.items.push_back(
-        faceRecordItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost, secondsText(m_pEnd)));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
+                                       faceRecordSeconds(m_pStart)));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
+                                       faceRecordSeconds(m_pEnd)));
     AddConditions(cond);
-    cond.items.push_back(faceRecordItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
     m_cond = cond;
     m_pPages->ResetPage();
     QueryPage();
@@ -183,11 +174,11 @@ void FaceRecordForm::AddConditions(CAlarmQueryCond& cond) const
 {
     const bool match = m_pType->currentIndex() == 0;
     cond.items.push_front(
-        faceRecordItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, match ? "1" : "2"));
+        faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, match ? "1" : "2"));
     const QString name = m_pName->text().trimmed();
     if (match && !name.isEmpty())
-        cond.items.push_back(faceRecordItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpContains,
-                                            name.toStdString()));
+        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpContains,
+                                           name.toStdString()));
 }
 
 int FaceRecordForm::CardMode() const
@@ -216,17 +207,17 @@ FaceRecordPassing::FaceRecordPassing(QWidget* parent)
 
 void FaceRecordPassing::AddConditions(CAlarmQueryCond& cond) const
 {
-    cond.items.push_front(faceRecordItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "0"));
+    cond.items.push_front(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "0"));
     const QString source = m_pSource->text().trimmed();
     if (!source.isEmpty())
-        cond.items.push_back(faceRecordItem(SvcFaceRecords::kCondSource,
-                                            SvcFaceRecords::kOpContains, source.toStdString()));
+        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondSource, SvcFaceRecords::kOpContains,
+                                           source.toStdString()));
     // "No mask" 1, "Mask" 2, "Unknown" 0.
     static const char* const kMaskValues[] = {"", "1", "2", "0"};
     const int mask = m_pMask->currentIndex();
     if (mask > 0)
         cond.items.push_back(
-            faceRecordItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual, kMaskValues[mask]));
+            faceQueryItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual, kMaskValues[mask]));
 }
 
 void FaceRecordPassing::ResetConditions()

@@ -2,9 +2,9 @@
 
 // What the face cameras and the access face terminals saw: the face records
 // (pass-through records of every capture, alarm records of the monitoring
-// tasks), the passes of the terminals, and their pictures. Captures of a
-// subscribed channel are announced as event 97 (group 20), passes as event
-// 86 (group 34); both carry a heap CFaceRecordLogInfo the receiver deletes.
+// tasks), the passes of the terminals, and their pictures. Passes are
+// announced as event 86 (group 34) with a heap CFaceRecordLogInfo that the
+// receiver deletes.
 
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"
@@ -64,7 +64,7 @@ public:
     int AccessBatchFaceDel(const long long& libId, std::list<long long>& personIds,
                            std::list<CBatchTaskResult>& results);
     // Passes of a terminal that match the conditions: their number, and one
-    // page (oldest first) with the snapshot bytes; the scene picture by its
+    // page (newest first) with the snapshot bytes; the scene picture by its
     // id through GetPersonVerifyPic.
     int QueryAccessRcdInfo(const long long& devId, const CAlarmQueryCond& cond,
                            unsigned int& total);

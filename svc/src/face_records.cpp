@@ -748,7 +748,6 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
         }
     }
 
-    std::vector<CFaceRecordLogInfo> stored;
     const int cap = core().settings().faceRecordCap;
     rc = core().store().write([&](sqlite3* db) -> int {
         std::vector<FaceRow> rows;
@@ -769,7 +768,6 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
             rows.push_back(row);
         }
         long long captureId = 0;
-        std::vector<long long> ids;
         for (const FaceRow& row : rows) {
             long long id = 0;
             if (!insertFaceRow(db, row, captureId, when, chnId, chn, temp100, mask, stranger,
@@ -777,7 +775,6 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
                 return SvcErr::DB_OPERATION_FAILED;
             if (captureId == 0)
                 captureId = id;
-            ids.push_back(id);
         }
         for (int type : {int(FACE_RECORD_PASS), int(FACE_RECORD_ALARM)})
             if (!pruneOver(db,
@@ -785,24 +782,11 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
                            "face_records WHERE type = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
                            type, cap))
                 return SvcErr::DB_OPERATION_FAILED;
-        const std::string sql = std::string("SELECT ") + kFaceRecordColumns
-                                + " FROM face_records r LEFT JOIN face_persons p ON p.id = "
-                                  "r.person_id WHERE r.id = ?";
-        Statement read(db, sql.c_str());
-        for (long long id : ids) {
-            read.reset();
-            read.bind(1, id);
-            if (read.next())
-                stored.push_back(readFaceRecord(read));
-        }
         if (recordId)
             *recordId = captureId;
         return 0;
     });
-    if (rc != 0)
-        return rc;
-    (void)stored;
-    return 0;
+    return rc;
 }
 
 int captureAccessPass(long long devId, const FaceCaptureSpec& spec, long long* passId)
