@@ -1,6 +1,6 @@
 #include "behavior/behavior_chn_panel.h"
 
-#include "behavior/behavior_service.h"
+#include "common/service.h"
 
 BehaviorChannelPanel::BehaviorChannelPanel(QWidget* parent)
     : TreePanel(parent)
@@ -9,7 +9,7 @@ BehaviorChannelPanel::BehaviorChannelPanel(QWidget* parent)
 bool BehaviorChannelPanel::AcceptChannel(const CChannelBean& channel)
 {
     CBehaviorChannelInfo info;
-    return behaviour().GetBehaviorChannelInfo(channel.chnId, info) == 0
+    return svc()->GetBehaviorChannelInfo(channel.chnId, info) == 0
            && (info.intrusion != 0 || info.crossLine != 0);
 }
 

@@ -1,7 +1,6 @@
 #include "behavior/behavior_export.h"
 
 #include "behavior/behavior_form.h"
-#include "behavior/behavior_service.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "common/service.h"
@@ -78,7 +77,7 @@ int BehaviorExportThread::GetPageRecords(int offset, int count, QList<CBehaviorB
     info.count = count;
     info.start = offset;
     CBehaviorSearchResult result;
-    const int rc = behaviour().BehaviorGetSearchData(alarmType, info, result);
+    const int rc = svc()->BehaviorGetSearchData(alarmType, info, result);
     rows.clear();
     const std::string device = deviceName.toStdString();
     for (const CBehaviorPicInfo& r : result.records)

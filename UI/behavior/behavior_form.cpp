@@ -3,7 +3,6 @@
 #include "behavior/behavior_chn_panel.h"
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_model.h"
-#include "behavior/behavior_service.h"
 #include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "common/service.h"
@@ -421,7 +420,7 @@ void BehaviorForm::OnCurrentPageChanged(int page)
     // Back with results on screen: the search is opened again silently, so
     // that paging and export read through it.
     unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
-    const int rc = behaviour().BehaviorSearchStart(m_alarmType, m_cond, handle);
+    const int rc = svc()->BehaviorSearchStart(m_alarmType, m_cond, handle);
     if (rc != 0) {
         behaviorPop(0, behaviorErrText(rc));
         return;
@@ -499,7 +498,7 @@ void BehaviorForm::OnSearchBtnClicked()
     m_restart = false;
     m_stopped = false;
     unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
-    const int rc = behaviour().BehaviorSearchStart(m_alarmType, m_cond, handle);
+    const int rc = svc()->BehaviorSearchStart(m_alarmType, m_cond, handle);
     if (rc != 0) {
         behaviorPop(0, behaviorErrText(rc));
         return;
@@ -516,7 +515,7 @@ void BehaviorForm::OnGetSearchProgress()
         return;
     }
     unsigned int progress = 0;
-    const int rc = behaviour().BehaviorGetSearchPro(m_alarmType, m_handle, progress);
+    const int rc = svc()->BehaviorGetSearchPro(m_alarmType, m_handle, progress);
     if (rc != 0) {
         m_poll->stop();
         StopSearch();
@@ -550,7 +549,7 @@ BehaviorForm::Fetch BehaviorForm::FetchPage(tagAlarmType type, const std::string
     info.count = count;
     info.start = start;
     CBehaviorSearchResult result;
-    fetch.code = behaviour().BehaviorGetSearchData(type, info, result);
+    fetch.code = svc()->BehaviorGetSearchData(type, info, result);
     if (fetch.code != 0)
         return fetch;
     fetch.total = result.total;
@@ -802,7 +801,7 @@ void BehaviorForm::StopSearch()
 {
     if (m_handle == SVC_BEHAVIOR_NO_HANDLE)
         return;
-    const int rc = behaviour().BehaviorSearchStop(m_alarmType, m_handle);
+    const int rc = svc()->BehaviorSearchStop(m_alarmType, m_handle);
     if (rc != 0)
         UiLog(4, "UI/behavior_form", __LINE__,
               QStringLiteral("Stop behavior search failed, lRet:%1").arg(rc));

@@ -1,5 +1,6 @@
 #include "frame/frame.h"
 
+#include "access/access_form.h"
 #include "access_ctrl/access_ctrl_form.h"
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_host_form.h"
@@ -23,6 +24,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "emap/map_form.h"
+#include "face/face_form.h"
 #include "frame/alarm_sound.h"
 #include "frame/alarm_voice.h"
 #include "frame/auxiliary_monitor_form.h"
@@ -392,6 +394,10 @@ PageForm* Frame::createPage(int page)
         return new AccessCtrlForm;
     if (page == TAB_PAGE_VEHICLE)
         return new VehicleForm;
+    if (page == TAB_PAGE_FACE)
+        return new FaceForm;
+    if (page == TAB_PAGE_ACCESS)
+        return new AccessForm;
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,

@@ -7,7 +7,6 @@
 #include "skin/txt_err_code.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_form.h"
-#include "vehicle/vehicle_service.h"
 #include "widgets/combo_box_ex.h"
 
 #include "common_util.h"
@@ -48,7 +47,7 @@ VehicleConfigSelLib::VehicleConfigSelLib(QWidget* parent)
     setObjectName(QStringLiteral("VehicleConfigSelLib"));
     new QVBoxLayout(this);
     std::list<CVehicleLibInfo> libs;
-    vehicles().VehicleGetAllLib(libs);
+    svc()->VehicleGetAllLib(libs);
     for (const CVehicleLibInfo& l : libs)
         if (l.nVehicleNum > 0)
             m_libs.append(l);
@@ -362,7 +361,7 @@ VehicleConfigDialog::VehicleConfigDialog(QWidget* parent, COMMON_ID taskId)
     connect(m_ok, &QPushButton::clicked, this, &VehicleConfigDialog::OnOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     if (taskId > 0) {
-        if (const int rc = vehicles().VehicleGetTaskInfo(taskId, m_stored)) {
+        if (const int rc = svc()->VehicleGetTaskInfo(taskId, m_stored)) {
             // Saving what could not be read would overwrite the stored task.
             m_loaded = false;
             m_ok->setEnabled(false);
@@ -390,9 +389,9 @@ void VehicleConfigDialog::OnOk()
         task.nEndTime = m_stored.nEndTime;
         if (task.nAlarmType != 0)
             task.nReason = m_stored.nReason;
-        rc = vehicles().VehicleModifyTaskInfo(task);
+        rc = svc()->VehicleModifyTaskInfo(task);
     } else {
-        rc = vehicles().VehicleAddTaskInfo(task);
+        rc = svc()->VehicleAddTaskInfo(task);
     }
     if (rc != 0) {
         PageMessages::ShowError(rc);
@@ -460,7 +459,7 @@ void VehicleConfigForm::ResetTaskList()
 void VehicleConfigForm::RefreshTaskList()
 {
     std::list<CVehicleTaskInfo> tasks;
-    vehicles().VehicleGetTaskList(tasks);
+    svc()->VehicleGetTaskList(tasks);
     m_table->clearContents();
     m_table->setRowCount(0);
     for (const CVehicleTaskInfo& t : tasks) {
@@ -563,10 +562,10 @@ void VehicleConfigForm::OnClickEnable()
     if (!name || !status)
         return;
     CVehicleTaskInfo task;
-    int rc = vehicles().VehicleGetTaskInfo(name->data(Qt::UserRole).toLongLong(), task);
+    int rc = svc()->VehicleGetTaskInfo(name->data(Qt::UserRole).toLongLong(), task);
     if (rc == 0) {
         task.nStatus = status->data(Qt::UserRole).toInt() == 0 ? 1 : 0;
-        rc = vehicles().VehicleModifyTaskInfo(task);
+        rc = svc()->VehicleModifyTaskInfo(task);
     }
     if (rc != 0) {
         PageMessages::ShowError(rc);
@@ -612,7 +611,7 @@ void VehicleConfigForm::OnDeleteChecked()
 
 void VehicleConfigForm::DeleteTasks(std::list<CBatchTaskResult>& items)
 {
-    const int rc = vehicles().VehicleDeleteTaskInfoList(items);
+    const int rc = svc()->VehicleDeleteTaskInfoList(items);
     const bool anyDone = std::any_of(items.begin(), items.end(),
                                      [](const CBatchTaskResult& i) { return i.nResult == 0; });
     if (rc != 0 && !anyDone) {

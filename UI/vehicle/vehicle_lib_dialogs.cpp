@@ -8,7 +8,7 @@
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_form.h"
 #include "vehicle/vehicle_plate.h"
-#include "vehicle/vehicle_service.h"
+#include "common/service.h"
 #include "widgets/combo_box_ex.h"
 
 #include "common_util.h"
@@ -226,7 +226,7 @@ bool VehicleLibBatchAddDlg::SaveVehicle()
     v.picVehicle.bytes = m_photoBytes;
     if (!m_add) {
         v.lVehicleId = m_vehicleId;
-        if (const int rc = vehicles().VehicleEditMemberInfo(v)) {
+        if (const int rc = svc()->VehicleEditMemberInfo(v)) {
             PageMessages::ShowPop(0, errText(rc));
             return false;
         }
@@ -234,7 +234,7 @@ bool VehicleLibBatchAddDlg::SaveVehicle()
     }
     std::list<CVehicleInfo> list = {v};
     std::list<CBatchTaskResult> results;
-    vehicles().BatchAddVehicle(m_libId, list, results);
+    svc()->BatchAddVehicle(m_libId, list, results);
     const int code = results.empty() ? int(SvcErr::FAILED) : results.front().nResult;
     if (code != 0) {
         // Whatever the library refused, the operator reads why and keeps the input.
@@ -271,7 +271,7 @@ VehicleWipeInDlg::VehicleWipeInDlg(COMMON_ID curLibId, QWidget* parent)
     buttons->addWidget(cancel);
     outer->addLayout(buttons);
     std::list<CVehicleLibInfo> libs;
-    vehicles().VehicleGetAllLib(libs);
+    svc()->VehicleGetAllLib(libs);
     for (const CVehicleLibInfo& lib : libs) {
         if (lib.lLibId == SvcVehicles::kRootLibraryId || lib.lLibId == curLibId)
             continue;
@@ -297,7 +297,7 @@ void VehicleWipeInDlg::on_btnOK_clicked()
     QStringList used;
     for (COMMON_ID id : libs) {
         CVehicleLibInfo info;
-        if (vehicles().VehicleGetLibInfo(id, info) == 0 && info.nMonitor == 1)
+        if (svc()->VehicleGetLibInfo(id, info) == 0 && info.nMonitor == 1)
             used << QString::fromStdString(info.strLibName);
     }
     if (!used.isEmpty()) {
@@ -400,7 +400,7 @@ void VehicleImportWorker::Run()
         }
         std::list<CVehicleInfo> list = {v};
         std::list<CBatchTaskResult> results;
-        vehicles().BatchAddVehicle(m_libId, list, results);
+        svc()->BatchAddVehicle(m_libId, list, results);
         const int code = results.empty() ? int(SvcErr::FAILED) : results.front().nResult;
         if (code == 2102) {
             emit show_error_msg(0, QString(), TxtErrCode::GetInstance()->GetErrText(code));

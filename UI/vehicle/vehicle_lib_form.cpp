@@ -9,7 +9,7 @@
 #include "vehicle/vehicle_lib_dialogs.h"
 #include "vehicle/vehicle_lib_list.h"
 #include "vehicle/vehicle_plate.h"
-#include "vehicle/vehicle_service.h"
+#include "common/service.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 
@@ -60,7 +60,7 @@ protected:
             cond.startIndex = i;
             cond.pageSize = 200;
             int total = 0;
-            const int rc = vehicles().VehicleQueryLib(cond, m_lib, total, page);
+            const int rc = svc()->VehicleQueryLib(cond, m_lib, total, page);
             if (rc != 0) {
                 csv.Cancel();
                 return rc;
@@ -476,7 +476,7 @@ void VehicleLibForm::QueryPage(quint32 start, quint32 perPage)
     cond.startIndex = int(start);
     int total = 0;
     std::list<CVehicleInfo> page;
-    if (const int rc = vehicles().VehicleQueryLib(cond, m_currentLib, total, page)) {
+    if (const int rc = svc()->VehicleQueryLib(cond, m_currentLib, total, page)) {
         PageMessages::ShowError(rc);
         return;
     }
@@ -543,7 +543,7 @@ void VehicleLibForm::OnDelMember(int row)
         return;
     std::list<long long> ids = {m_members[row].lVehicleId};
     std::list<CBatchTaskResult> results;
-    if (const int rc = vehicles().BatchVehicleDelete(ids, results))
+    if (const int rc = svc()->BatchVehicleDelete(ids, results))
         PageMessages::ShowError(
             results.empty() || results.front().nResult == 0 ? rc : results.front().nResult);
 }
@@ -556,7 +556,7 @@ void VehicleLibForm::OnDelete()
     if (PageMessages::AskYesNo(tr("Are you sure you want to delete it?")) != 1)
         return;
     std::list<CBatchTaskResult> results;
-    if (vehicles().BatchVehicleDelete(ids, results) != 0)
+    if (svc()->BatchVehicleDelete(ids, results) != 0)
         PageMessages::ShowBatchResult(results);
 }
 
@@ -565,7 +565,7 @@ void VehicleLibForm::OnRemove()
     std::list<long long> ids;
     if (!CheckedIds(ids))
         return;
-    if (vehicles().isVehicleLibMonitor(m_currentLib)) {
+    if (svc()->isVehicleLibMonitor(m_currentLib)) {
         PageMessages::ShowBox(
             tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;
@@ -573,7 +573,7 @@ void VehicleLibForm::OnRemove()
     if (PageMessages::AskYesNo(tr("Are you sure you want to delete it?")) != 1)
         return;
     std::list<CBatchTaskResult> results;
-    if (vehicles().VehicleWipeInfoCancel(ids, m_currentLib, results) != 0)
+    if (svc()->VehicleWipeInfoCancel(ids, m_currentLib, results) != 0)
         PageMessages::ShowBatchResult(results);
 }
 
@@ -601,7 +601,7 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& members, QList<COMM
     for (COMMON_ID lib : libraries) {
         std::list<long long> ids(members.begin(), members.end());
         std::list<CBatchTaskResult> results;
-        if (vehicles().VehicleWipeVehicleInfo(ids, lib, results) != 0)
+        if (svc()->VehicleWipeVehicleInfo(ids, lib, results) != 0)
             PageMessages::ShowBatchResult(results);
     }
 }
@@ -609,7 +609,7 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& members, QList<COMM
 void VehicleLibForm::OnBatchAdd()
 {
     if (m_currentLib != SvcVehicles::kRootLibraryId
-        && vehicles().isVehicleLibMonitor(m_currentLib)) {
+        && svc()->isVehicleLibMonitor(m_currentLib)) {
         PageMessages::ShowBox(
             tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;
@@ -621,7 +621,7 @@ void VehicleLibForm::OnBatchAdd()
 
 void VehicleLibForm::slot_OnDelLib(COMMON_ID libId)
 {
-    const int rc = vehicles().VehicleDeleteLib(libId, 1);
+    const int rc = svc()->VehicleDeleteLib(libId, 1);
     if (rc != 0)
         PageMessages::ShowError(rc);
 }
@@ -682,7 +682,7 @@ void VehicleLibForm::OnExport()
     BuildCondition(cond);
     cond.pageSize = 1;
     int count = 0;
-    if (const int rc = vehicles().VehicleQueryElement(cond, m_currentLib, count)) {
+    if (const int rc = svc()->VehicleQueryElement(cond, m_currentLib, count)) {
         PageMessages::ShowError(rc);
         return;
     }
@@ -700,7 +700,7 @@ void VehicleLibForm::OnTaskFinished(int result, TaskThread* thread)
 
 void VehicleLibForm::OnImport()
 {
-    if (vehicles().isVehicleLibMonitor(m_currentLib)) {
+    if (svc()->isVehicleLibMonitor(m_currentLib)) {
         PageMessages::ShowBox(
             tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;

@@ -4,7 +4,7 @@
 #include "face/face_lib_dlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
-#include "vehicle/vehicle_service.h"
+#include "common/service.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -68,7 +68,7 @@ void VehicleLibList::RefreshTree(bool keepState)
 {
     m_model->BeginUpdate(keepState);
     std::list<CVehicleLibInfo> libs;
-    vehicles().VehicleGetAllLib(libs);
+    svc()->VehicleGetAllLib(libs);
     StyleSheet* styles = StyleSheet::GetInstance();
     TreeItem* root = nullptr;
     for (const CVehicleLibInfo& lib : libs) {
@@ -152,14 +152,14 @@ void VehicleLibList::AddLib(TreeItem* root)
         texts << root->Child(i)->bean.name;
     CVehicleLibInfo info;
     info.strLibName = NextNewName(texts).toStdString();
-    if (const int rc = vehicles().VehicleAddLib(info))
+    if (const int rc = svc()->VehicleAddLib(info))
         PageMessages::ShowError(rc);
 }
 
 void VehicleLibList::EditLib()
 {
     CVehicleLibInfo info;
-    if (const int rc = vehicles().VehicleGetLibInfo(m_current, info)) {
+    if (const int rc = svc()->VehicleGetLibInfo(m_current, info)) {
         PageMessages::ShowError(rc);
         return;
     }
@@ -169,14 +169,14 @@ void VehicleLibList::EditLib()
     QString name;
     dlg.GetLibName(name);
     info.strLibName = name.toStdString();
-    if (const int rc = vehicles().VehicleEditLib(info))
+    if (const int rc = svc()->VehicleEditLib(info))
         PageMessages::ShowError(rc);
 }
 
 void VehicleLibList::ClearLib()
 {
     CVehicleLibInfo info;
-    vehicles().VehicleGetLibInfo(m_current, info);
+    svc()->VehicleGetLibInfo(m_current, info);
     if (info.nVehicleNum == 0)
         return;
     if (PageMessages::AskYesNo(tr("Clear all the plates in the library?")) == 1)
@@ -185,7 +185,7 @@ void VehicleLibList::ClearLib()
 
 void VehicleLibList::DeleteLib()
 {
-    if (vehicles().isVehicleLibMonitor(m_current)) {
+    if (svc()->isVehicleLibMonitor(m_current)) {
         PageMessages::ShowBox(
             tr("This vehicle library is in use for monitoring and cannot be deleted."));
         return;

@@ -2,15 +2,11 @@
 
 #include "common/service.h"
 #include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_service.h"
 #include "video/live_video_manager.h"
 #include "widgets/combo_box_ex.h"
 
 #include "common_util.h"
-#if __has_include("svc_smart.h")
 #include "svc_smart.h"
-#define VEHICLE_LIVE_SMART 1
-#endif
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -253,25 +249,17 @@ void VehicleLiveForm::ClearPage()
 
 void VehicleLiveForm::ResetPage()
 {
-#ifdef VEHICLE_LIVE_SMART
     svc()->SmartSubscribeClear();
-#endif
     m_grid->OnCloseAllInThread();
     m_panel->Reload();
 }
 
 void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND hWnd)
 {
-#ifdef VEHICLE_LIVE_SMART
     if (state == VIDEO_PLAY_LIVE)
         svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, channel, hWnd);
     else if (state == VIDEO_PLAY_NONE)
         svc()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, hWnd);
-#else
-    Q_UNUSED(state)
-    Q_UNUSED(channel)
-    Q_UNUSED(hWnd)
-#endif
 }
 
 bool VehicleLiveForm::PassesFilter(const CVehicleRecordLogInfo& record) const
@@ -344,7 +332,7 @@ void VehicleLiveForm::ShowDetail(CVehicleRecordLogInfo& record)
 {
     // The snapshot is fetched once; the list keeps it for later looks.
     if (record.picBig.bytes.isEmpty())
-        vehicles().VehicleGetRecordPicSingle(record);
+        svc()->VehicleGetRecordPicSingle(record);
     m_detailPic->setPixmap(
         livePicture(record.picBig.bytes, QStringLiteral(":/piccommon/status/load_pic_fail_2.png")));
     m_detailText->setText(QStringLiteral("%1  %2  %3")
@@ -356,9 +344,7 @@ void VehicleLiveForm::ShowDetail(CVehicleRecordLogInfo& record)
 void VehicleLiveForm::OnAlarmFilter()
 {
     m_currentChannels.clear();
-#ifdef VEHICLE_LIVE_SMART
     svc()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, m_currentChannels);
-#endif
     m_shownMatched.clear();
     m_shownUnmatched.clear();
     for (const CVehicleRecordLogInfo& r : m_allMatched)

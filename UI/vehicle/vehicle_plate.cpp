@@ -3,7 +3,6 @@
 #include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
-#include "vehicle/vehicle_service.h"
 #include "widgets/combo_box_ex.h"
 
 #include <QHBoxLayout>
@@ -33,7 +32,7 @@ void VehiclePlate::Init(bool showAll)
     m_province->setView(new QListView(this));
     m_showAll = showAll;
     std::list<std::string> provinces;
-    if (const int rc = vehicles().VehicleGetPlateProvince(provinces))
+    if (const int rc = svc()->VehicleGetPlateProvince(provinces))
         PageMessages::ShowError(rc);
     m_province->clear();
     if (showAll)

@@ -10,7 +10,7 @@
 #include "vehicle/vehicle_files.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_plate.h"
-#include "vehicle/vehicle_service.h"
+#include "common/service.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 
@@ -69,7 +69,7 @@ protected:
         c.pageSize = 1;
         unsigned int total = 0;
         std::list<CVehicleRecordLogInfo> batch;
-        if (const int rc = vehicles().VehicleRecordGetElement(c, kind, total, batch)) {
+        if (const int rc = svc()->VehicleRecordGetElement(c, kind, total, batch)) {
             FailExport(rc);
             return;
         }
@@ -102,7 +102,7 @@ protected:
             c.startIndex = int(offset);
             c.pageSize = kExportBatch;
             unsigned int batchTotal = 0;
-            if (const int rc = vehicles().VehicleRecordGetElement(c, kind, batchTotal, batch)) {
+            if (const int rc = svc()->VehicleRecordGetElement(c, kind, batchTotal, batch)) {
                 csv.Cancel();
                 FailExport(rc);
                 return;
@@ -212,7 +212,7 @@ void VehicleRecordDetail::Clear()
 
 void VehicleRecordDetail::ShowRecord(CVehicleRecordLogInfo& record)
 {
-    vehicles().VehicleGetRecordPicSingle(record);
+    svc()->VehicleGetRecordPicSingle(record);
     m_scene->setPixmap(recordPicture(record.picBig.bytes,
                                      QStringLiteral(":/piccommon/status/load_pic_fail_2.png")));
     m_plate->setPixmap(recordPicture(
@@ -236,7 +236,7 @@ void VehicleRecordDetail::ShowRecord(CVehicleRecordLogInfo& record)
     m_photo->clear();
     if (m_alarm && record.lVehicleId > 0) {
         CVehicleInfo member;
-        if (vehicles().VehicleGetMemberInfo(record.lVehicleId, member) == 0)
+        if (svc()->VehicleGetMemberInfo(record.lVehicleId, member) == 0)
             m_photo->setPixmap(
                 recordPicture(member.picVehicle.bytes,
                               QStringLiteral(":/pic/status/vehicle_unidentified_details.png")));
@@ -464,7 +464,7 @@ void VehicleRecordPage::QueryPage(quint32 start, quint32 perPage)
     m_cond.startIndex = int(start);
     unsigned int total = 0;
     std::list<CVehicleRecordLogInfo> page;
-    if (const int rc = vehicles().VehicleRecordGetElement(m_cond, m_kind, total, page)) {
+    if (const int rc = svc()->VehicleRecordGetElement(m_cond, m_kind, total, page)) {
         PageMessages::ShowError(rc);
         return;
     }

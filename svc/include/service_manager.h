@@ -20,7 +20,9 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_export.h"
+#include "svc_behaviour.h"
 #include "svc_face_libs.h"
+#include "svc_face_records.h"
 #include "svc_face_tasks.h"
 #include "svc_group_cameras.h"
 #include "svc_history.h"
@@ -40,6 +42,7 @@
 #include "svc_smart.h"
 #include "svc_smart_area.h"
 #include "svc_upgrade.h"
+#include "svc_vehicles.h"
 #include "svc_video_frames.h"
 #include "svc_video_walls.h"
 #include "svc_view_plans.h"
@@ -83,7 +86,10 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcVoice,
                                            public SvcPassengerFlow,
                                            public SvcNetKB,
-                                           public SvcSmart
+                                           public SvcSmart,
+                                           public SvcVehicles,
+                                           public SvcBehaviour,
+                                           public SvcFaceRecords
 {
 public:
     static CServiceManager* GetInstance();

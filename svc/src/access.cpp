@@ -2,8 +2,8 @@
 // A terminal keeps its libraries itself, so the store holds them per device
 // and a device's deletion takes them along with their persons. Changes need a
 // terminal that answers; every operation needs a session with one of the
-// access-terminal rights, and changing the libraries themselves needs the
-// library-management right.
+// access-terminal rights, and changing the libraries or their persons needs
+// the library-management right.
 
 #include "svc_access.h"
 
@@ -340,7 +340,8 @@ int SvcAccess::AccessDeleteLib(long long libId, int mode)
 int SvcAccess::AccessBatchAddFace(const long long& libId, std::list<CFaceInfo>& persons,
                                   std::list<CBatchTaskResult>& results)
 {
-    if (const int rc = checkAnyAccessRight())
+    // Enrolling a person changes who the terminal lets in: library management only.
+    if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     std::list<CBatchTaskResult> out;
     int added = 0;
@@ -404,7 +405,7 @@ int SvcAccess::AccessBatchAddFace(const long long& libId, std::list<CFaceInfo>& 
 
 int SvcAccess::AccessFaceEditInfo(CFaceInfo& person)
 {
-    if (const int rc = checkAnyAccessRight())
+    if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
         return rc;
     long long libId = 0;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {

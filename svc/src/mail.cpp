@@ -4,13 +4,18 @@
 
 #include "svc_alarms.h"
 
+#include "common_util.h"
 #include "config_hooks.h"
 #include "core/log.h"
+#include "face_capture.h"
 #include "service_manager.h"
 #include "svc_errors.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <QUuid>
 
 #include <curl/curl.h>
@@ -52,12 +57,49 @@ std::string encodedWord(const std::string& text)
     return "=?UTF-8?B?" + QByteArray::fromStdString(flat).toBase64().toStdString() + "?=";
 }
 
-std::string base64Lines(const std::string& data)
+std::string base64Lines(const QByteArray& data)
 {
-    const QByteArray b64 = QByteArray::fromStdString(data).toBase64();
+    const QByteArray b64 = data.toBase64();
     std::string out;
     for (int i = 0; i < b64.size(); i += 76)
         out += b64.mid(i, 76).toStdString() + "\r\n";
+    return out;
+}
+
+struct Attachment
+{
+    std::string fileName;
+    QByteArray bytes;
+};
+
+// The pictures a letter names, each staged as a JPEG file in "EmailPic/" of
+// the data folder (where the client looks for what was mailed) and attached
+// under that file's name. An id that names no picture attaches nothing.
+std::vector<Attachment> stagePictures(const CEmailLetter& letter)
+{
+    std::vector<Attachment> out;
+    const QString folder = CCommonUtil::GetDefaultDataPath() + QStringLiteral("EmailPic/");
+    for (const std::string* id : {&letter.snapPicId, &letter.personPicId}) {
+        if (id->empty())
+            continue;
+        QByteArray bytes;
+        if (svc::pictureOfId(*id, bytes) != 0 || bytes.isEmpty())
+            continue;
+        // Ids are the library's own, but a file name keeps only safe characters.
+        QString name = QString::fromStdString(*id);
+        for (QChar& c : name)
+            if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+                c = QLatin1Char('_');
+        name += QStringLiteral(".jpg");
+        QDir().mkpath(folder);
+        QSaveFile file(folder + name);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            file.commit();
+        else
+            svcLog(3, "svc/mail", __LINE__,
+                   QStringLiteral("Picture %1 not staged in %2").arg(name, folder));
+        out.push_back({name.toStdString(), bytes});
+    }
     return out;
 }
 
@@ -107,10 +149,27 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
                    + "\r\nFrom: " + from + "\r\nTo: " + joined
                    + "\r\nSubject: " + encodedWord(letter.subject) + "\r\nMessage-ID: <"
                    + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()
-                   + "@halvern>\r\n"
-                   + "MIME-Version: 1.0\r\nContent-Type: text/html; charset=UTF-8\r\n"
-                     "Content-Transfer-Encoding: base64\r\n\r\n"
-                   + base64Lines(letter.body);
+                   + "@halvern>\r\n" + "MIME-Version: 1.0\r\n";
+    const std::vector<Attachment> pictures = stagePictures(letter);
+    if (pictures.empty()) {
+        payload.text += "Content-Type: text/html; charset=UTF-8\r\n"
+                        "Content-Transfer-Encoding: base64\r\n\r\n"
+                        + base64Lines(QByteArray::fromStdString(letter.body));
+    } else {
+        const std::string boundary = "=_halvern_"
+                                     + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+        payload.text += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n--"
+                        + boundary
+                        + "\r\nContent-Type: text/html; charset=UTF-8\r\n"
+                          "Content-Transfer-Encoding: base64\r\n\r\n"
+                        + base64Lines(QByteArray::fromStdString(letter.body));
+        for (const Attachment& a : pictures)
+            payload.text += "--" + boundary + "\r\nContent-Type: image/jpeg; name=\"" + a.fileName
+                            + "\"\r\nContent-Transfer-Encoding: base64\r\n"
+                              "Content-Disposition: attachment; filename=\""
+                            + a.fileName + "\"\r\n\r\n" + base64Lines(a.bytes);
+        payload.text += "--" + boundary + "--\r\n";
+    }
 
     initCurlOnce();
     CURL* curl = curl_easy_init();

@@ -404,14 +404,22 @@ void AccessLibsTest::rights()
     CFaceLibInfo read;
     QCOMPARE(svc()->GetAccessLibInfo(lib.id, read), int(SvcErr::NO_PERMISSION));
 
-    // Realtime monitoring reads the libraries and adds passers, but does not
-    // manage libraries.
+    // Realtime monitoring reads the libraries, but neither enrols nor edits
+    // persons nor manages libraries.
     QCOMPARE(svc()->SessionLogin("guard", "Guard-Pw-1", 0), 0);
     QCOMPARE(svc()->GetAccessLibInfo(lib.id, read), 0);
     std::list<CFaceInfo> persons{person("G1", "Gil")};
     std::list<CBatchTaskResult> results;
+    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(results.front().nResult, 0);
+    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(svc()->SessionLogin("guard", "Guard-Pw-1", 0), 0);
+    CFaceInfo edited = persons.front();
+    edited.id = results.front().lId;
+    QCOMPARE(svc()->AccessFaceEditInfo(edited), int(SvcErr::NO_PERMISSION));
     CFaceLibInfo extra = named("Guard's");
     QCOMPARE(svc()->AccessAddLib(m_door, extra), int(SvcErr::NO_PERMISSION));
     read.name = QStringLiteral("Renamed");

@@ -570,10 +570,14 @@ void DevicesTest::subscriptionHeldElsewhereIsTakenBack()
 
 void DevicesTest::addPastTheChannelLimitIsAnnounced()
 {
-    // The site binds 40 video channels at most.
+    // The site binds 40 video channels at most, the face terminal's camera
+    // among them.
     int bound = 0;
     std::list<long long> ids;
     svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    std::list<long long> access;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, access);
+    ids.insert(ids.end(), access.begin(), access.end());
     for (long long id : ids) {
         std::list<CChannelBean> chans;
         svc()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);

@@ -109,7 +109,8 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
     // Recorder, three cameras, door controller, and the KV controller and
     // decoder that carry the video walls.
     QCOMPARE(devices, 7);
-    QCOMPARE(channels, 7); // four recorder channels, three cameras
+    // Four recorder channels, three cameras and the door controller's camera.
+    QCOMPARE(channels, 8);
 
     // Device lists append.
     std::list<CDeviceBean> twice;

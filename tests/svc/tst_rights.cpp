@@ -10,6 +10,7 @@
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_vehicles.h"
+#include "svc_face_records.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -427,6 +428,53 @@ void RightsTest::operations()
             return svc()->UserDelElements(ids);
         },
         false);
+
+    // Access terminal persons and passes, face records: unknown ids, refused
+    // past the check.
+    row("AccessBatchAddFace", {ACCESS_LIBRARIES}, [] {
+        std::list<CFaceInfo> persons(1);
+        std::list<CBatchTaskResult> results;
+        return svc()->AccessBatchAddFace(987654, persons, results);
+    });
+    row("AccessFaceEditInfo", {ACCESS_LIBRARIES}, [] {
+        CFaceInfo p;
+        p.id = 987654;
+        return svc()->AccessFaceEditInfo(p);
+    });
+    row("AccessBatchFaceDel", {ACCESS_LIBRARIES}, [] {
+        std::list<long long> ids{1};
+        std::list<CBatchTaskResult> results;
+        return SvcFaceRecords().AccessBatchFaceDel(987654, ids, results);
+    });
+    row("QueryAccessRcdInfo", {ACCESS_RECORDS}, [] {
+        unsigned int total = 0;
+        return SvcFaceRecords().QueryAccessRcdInfo(g_device, CAlarmQueryCond(), total);
+    });
+    row("GetAccessRcdInfoList", {ACCESS_RECORDS}, [] {
+        QList<CFaceRecordLogInfo> passes;
+        return SvcFaceRecords().GetAccessRcdInfoList(g_device, CAlarmQueryCond(), passes);
+    });
+    row("GetPersonVerifyPic", {ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE}, [] {
+        QString id = QStringLiteral("pass-scene-987654");
+        CPicFile pic;
+        return SvcFaceRecords().GetPersonVerifyPic(g_device, id, pic);
+    });
+    row("FaceAlarmGetElement alarms", {FACE_ALARM_RECORDS}, [] {
+        unsigned int total = 0;
+        std::list<CFaceRecordLogInfo> records;
+        return SvcFaceRecords().FaceAlarmGetElement(CAlarmQueryCond(), FACE_RECORD_ALARM, total,
+                                                    records);
+    });
+    row("FaceAlarmGetElement pass-through", {FACE_PASS_RECORDS}, [] {
+        unsigned int total = 0;
+        std::list<CFaceRecordLogInfo> records;
+        return SvcFaceRecords().FaceAlarmGetElement(CAlarmQueryCond(), FACE_RECORD_PASS, total,
+                                                    records);
+    });
+    row("FaceGetBigPicSingle", {FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS}, [] {
+        CPicFile pic;
+        return SvcFaceRecords().FaceGetBigPicSingle(987654, FACE_IMAGE_ALARM, pic);
+    });
 }
 
 void RightsTest::refusedWithoutSession()

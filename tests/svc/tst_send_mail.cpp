@@ -2,6 +2,7 @@
 // what a letter carries, settings that cannot deliver, server refusals, and
 // the account password kept out of the store's bytes and the log.
 
+#include "../../svc/src/face_capture.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "smtp_listener.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -32,6 +34,7 @@ private slots:
     void initTestCase();
     void letterCarriesSubjectBodyAndRecipients();
     void subjectCannotAddHeaders();
+    void letterAttachesItsPictures();
     void settingsThatCannotDeliverAreRefused_data();
     void settingsThatCannotDeliverAreRefused();
     void serverRefusalAndUnreachableServerFail();
@@ -116,6 +119,67 @@ void SendMailTest::subjectCannotAddHeaders()
     QCOMPARE(smtp.messages().size(), 1);
     QVERIFY(smtp.messages().first().header("Bcc").isEmpty());
     QCOMPARE(smtp.messages().first().recipients.size(), 2);
+}
+
+void SendMailTest::letterAttachesItsPictures()
+{
+    // A face camera's capture: its snapshot is named by id, as alarm mails do.
+    std::list<long long> ids;
+    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    long long chn = -1;
+    for (long long dev : ids) {
+        CDeviceBean d;
+        std::list<CChannelBean> chans;
+        if (svc()->DevGetElement(dev, d) == 0 && (d.capability & DEV_CAPABILITY_FACE)
+            && svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans) == 0 && !chans.empty()) {
+            chn = chans.front().chnId;
+            break;
+        }
+    }
+    QVERIFY(chn > 0);
+    svc::FaceCaptureSpec spec;
+    spec.seed = 5;
+    spec.stranger = 2;
+    long long record = 0;
+    QCOMPARE(svc::captureFace(chn, spec, &record), 0);
+    const std::string snapId = "face-snap-" + std::to_string(record);
+    QByteArray snap;
+    QCOMPARE(svc::pictureOfId(snapId, snap), 0);
+
+    SmtpListener smtp;
+    CEmailParam p = settingsFor(smtp.port());
+    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    CEmailLetter letter;
+    letter.subject = "Alarm Mail";
+    letter.body = "Name: Unknown";
+    letter.snapPicId = snapId;
+    letter.personPicId = "face-person-987654"; // no such person: nothing attached
+    QCOMPARE(sendStored(letter), 0);
+    QCOMPARE(smtp.messages().size(), 1);
+    const SmtpListener::Message m = smtp.messages().first();
+    QVERIFY(m.header("Content-Type").startsWith("multipart/mixed"));
+    const QByteArray data = m.data;
+    QVERIFY(data.contains("Content-Type: text/html"));
+    const QByteArray name = QByteArray::fromStdString(snapId) + ".jpg";
+    QCOMPARE(data.count("Content-Disposition: attachment"), 1);
+    QVERIFY(data.contains("filename=\"" + name + "\""));
+    // The attachment's bytes are the snapshot, a JPEG, also staged on disk.
+    const int head = data.indexOf("filename=\"" + name);
+    const int start = data.indexOf("\r\n\r\n", head) + 4;
+    const int end = data.indexOf("--", start);
+    const QByteArray attached = QByteArray::fromBase64(data.mid(start, end - start));
+    QCOMPARE(attached, snap);
+    QImage img;
+    QVERIFY(img.loadFromData(attached, "JPG"));
+    QFile staged(CCommonUtil::GetDefaultDataPath() + "EmailPic/" + QString::fromLatin1(name));
+    QVERIFY(staged.open(QIODevice::ReadOnly));
+    QCOMPARE(staged.readAll(), snap);
+    // The body stays readable as the first part.
+    const int bodyAt = data.indexOf("Content-Type: text/html");
+    const int bodyStart = data.indexOf("\r\n\r\n", bodyAt) + 4;
+    const int bodyEnd = data.indexOf("--", bodyStart);
+    QCOMPARE(QByteArray::fromBase64(data.mid(bodyStart, bodyEnd - bodyStart)),
+             QByteArray("Name: Unknown"));
 }
 
 void SendMailTest::settingsThatCannotDeliverAreRefused_data()

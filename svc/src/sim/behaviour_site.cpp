@@ -20,12 +20,11 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "smart_subscriptions.h"
+#include "svc_smart.h"
+
 #include <sqlite3.h>
 
-#if __has_include("smart_subscriptions.h")
-#include "smart_subscriptions.h"
-#define HALVERN_HAVE_SMART_SUBSCRIPTIONS 1
-#endif
 
 #include <algorithm>
 #include <chrono>
@@ -729,12 +728,8 @@ int BehaviourGenerator::detectOne()
     if (const int rc = m_core.store().write(
             [&](sqlite3* db) { return writeStructRow(db, row, seed >> 2); }))
         return rc;
-#ifdef HALVERN_HAVE_SMART_SUBSCRIPTIONS
-    if (!smartSubscribed(3, m.chn))
+    if (!smartSubscribed(SMART_SUBSCRIBE_STRUCTURED, m.chn))
         return 0;
-#else
-    return 0;
-#endif
     auto* info = new CStructDataInfo;
     info->devName = QString::fromStdString(m.devName);
     info->devId = m.device;

@@ -3,9 +3,11 @@
 #include "core/core.h"
 #include "core/log.h"
 #include "sim/site_settings.h"
+#include "smart_subscriptions.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_smart.h"
 #include "svc_vehicles.h"
 #include "vehicle_hooks.h"
 
@@ -211,6 +213,15 @@ void PlateGenerator::tick(std::mt19937& rng)
         svcLog(4, "svc/simulator", __LINE__,
                QStringLiteral("Storing a plate recognition failed (code %1)").arg(rc));
         return;
+    }
+    // Live plates only for the panes that asked; the records are kept either way.
+    for (const CVehicleRecordLogInfo& r : made) {
+        if (!smartSubscribed(SMART_SUBSCRIBE_VEHICLE, r.lChnId))
+            continue;
+        auto* live = new CVehicleRecordLogInfo(r);
+        fillPlatePicture(*live);
+        m_core.bus().postKept(
+            CEventBean(SvcEvent::VEHICLE_RECORD, 0, reinterpret_cast<long long>(live), 0), live);
     }
 }
 

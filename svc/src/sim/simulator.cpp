@@ -12,6 +12,7 @@
 #include "svc_clock.h"
 #include "svc_errors.h"
 #include "svc_vehicles.h"
+#include "svc_face_records.h"
 #include "svc_voice.h"
 #include "wall_store.h"
 
@@ -294,6 +295,7 @@ Simulator::Simulator(Core& core)
     , m_passages(core)
     , m_behaviour(core)
     , m_plates(core)
+    , m_faces(core)
 {}
 
 Simulator::~Simulator()
@@ -475,9 +477,19 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             CDeviceBean door = onlineDevice(
                 DEVICE_TYPE_ACCESS, DEV_SUB_ACCESS_TERMINAL, name.c_str(), address.c_str(),
                 "HN-AC2D", "V1.3.0 build 260812", serial("HVA", k), s.doorsPerController);
-            if (k == 1)
-                door.capability = DEV_CAPABILITY_ACCESS_FACE;
             std::vector<CChannelBean> doors = channelsForDevice(door);
+            if (k == 1) {
+                door.capability = DEV_CAPABILITY_ACCESS_FACE;
+                // The face terminal's camera, which plays like any camera.
+                CChannelBean cam;
+                cam.type = CHANNEL_TYPE_VIDEO;
+                cam.number = s.doorsPerController + 1;
+                cam.name = name + " Camera";
+                cam.stateCode = kOnlineStatus;
+                cam.ability = kVideoAbility | SvcFaceRecords::kAccessTerminalAbility;
+                cam.streams = {0, 1};
+                doors.push_back(cam);
+            }
             if (const int rc = writer.add(door, building, doors, clock))
                 return rc;
         }
@@ -504,6 +516,7 @@ int Simulator::start()
     m_passages.start(s.passagesPerHour);
     m_behaviour.start(s.behaviourAlarmsPerHour, s.detectionsPerMinute);
     m_plates.start(s.platesPerMinute);
+    m_faces.start(s.faceCaptureMs, s.accessPassMs);
     startWallPower();
     resumeScenePlans();
     if (s.statusFlapSeconds <= 0)
@@ -551,6 +564,7 @@ void Simulator::stop()
     m_passages.stop();
     m_behaviour.stop();
     m_plates.stop();
+    m_faces.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

@@ -8,6 +8,7 @@
 #include "sim/alarm_generator.h"
 #include "sim/behaviour_site.h"
 #include "sim/plate_generator.h"
+#include "sim/face_generator.h"
 #include "svc_types.h"
 
 #include <condition_variable>
@@ -65,6 +66,7 @@ private:
     PassageGenerator m_passages;
     BehaviourGenerator m_behaviour;
     PlateGenerator m_plates;
+    FaceGenerator m_faces;
     // Restarts waiting for their device to come back; the thread runs while
     // any does.
     std::mutex m_restartMutex;

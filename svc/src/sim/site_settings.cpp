@@ -200,6 +200,9 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("VehicleMakes"), joinTexts(d.vehicleMakes));
     s.setValue(QStringLiteral("VehicleLibrarySize"), d.vehicleLibrarySize);
     s.setValue(QStringLiteral("VehicleTaskMs"), d.vehicleTaskMs);
+    s.setValue(QStringLiteral("FaceCaptureMs"), d.faceCaptureMs);
+    s.setValue(QStringLiteral("AccessPassMs"), d.accessPassMs);
+    s.setValue(QStringLiteral("FaceRecordCap"), d.faceRecordCap);
     s.setValue(QStringLiteral("DoorControllers"), d.doorControllers);
     s.setValue(QStringLiteral("DoorsPerController"), d.doorsPerController);
     s.setValue(QStringLiteral("Departments"), d.departments);
@@ -635,6 +638,10 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.vehicleLibrarySize = boundedInt(s, QStringLiteral("VehicleLibrarySize"), d.vehicleLibrarySize,
                                       1, 10000000);
     d.vehicleTaskMs = boundedInt(s, QStringLiteral("VehicleTaskMs"), d.vehicleTaskMs, 0, 60000);
+    d.faceCaptureMs = boundedInt(s, QStringLiteral("FaceCaptureMs"), d.faceCaptureMs, 0, 3600000);
+    d.accessPassMs = boundedInt(s, QStringLiteral("AccessPassMs"), d.accessPassMs, 0, 3600000);
+    d.faceRecordCap = boundedInt(s, QStringLiteral("FaceRecordCap"), d.faceRecordCap, 100,
+                                 10000000);
     d.doorControllers = boundedInt(s, QStringLiteral("DoorControllers"), d.doorControllers, 0, 64);
     d.doorsPerController = boundedInt(s, QStringLiteral("DoorsPerController"), d.doorsPerController,
                                       1, 16);

@@ -173,6 +173,13 @@ struct SiteSettings
                                              "Elvane", "Fenwick", "Garron", "Halsted"};
     int vehicleLibrarySize = 50000;
     int vehicleTaskMs = 200;
+    // Every on-line face camera captures a face this often, the site's face
+    // terminal sees a passer this often ([Site] FaceCaptureMs, AccessPassMs;
+    // 0 none), and the store keeps this many face records of each type and
+    // passes of each terminal ([Site] FaceRecordCap), the oldest going first.
+    int faceCaptureMs = 20000;
+    int accessPassMs = 30000;
+    int faceRecordCap = 500000;
     // Access control: door controllers (the first is the site's "Door
     // Controller", also a face terminal) with their doors, the departments
     // under the company's root department, the employees spread over them,

@@ -874,6 +874,58 @@ CREATE TABLE IF NOT EXISTS scene_plans (
     run_state INTEGER NOT NULL DEFAULT 1
 );
 CREATE INDEX IF NOT EXISTS scene_plans_by_wall ON scene_plans(wall_id);
+    {32, R"SQL(
+-- Face captures of the face cameras: pass-through records (type 0) and the
+-- alarms of the monitoring tasks (type 1). A record's pictures are drawn
+-- again from its capture: the capture row's face (a generated stranger, or
+-- the stored bytes of a member's face) and its seed.
+CREATE TABLE IF NOT EXISTS face_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    type INTEGER NOT NULL,
+    kind INTEGER NOT NULL,
+    capture_id INTEGER NOT NULL DEFAULT 0,
+    time INTEGER NOT NULL,
+    chn_id INTEGER NOT NULL,
+    chn_name TEXT NOT NULL DEFAULT '',
+    temp100 INTEGER NOT NULL DEFAULT 0,
+    mask INTEGER NOT NULL DEFAULT 0,
+    similarity INTEGER NOT NULL DEFAULT 0,
+    person_id INTEGER NOT NULL DEFAULT 0,
+    person_name TEXT NOT NULL DEFAULT '',
+    id_no TEXT NOT NULL DEFAULT '',
+    lib_id INTEGER NOT NULL DEFAULT 0,
+    stranger INTEGER NOT NULL DEFAULT -1,
+    seed INTEGER NOT NULL DEFAULT 0,
+    snap BLOB
+);
+CREATE INDEX IF NOT EXISTS face_records_by_time ON face_records(type, time, id);
+CREATE INDEX IF NOT EXISTS face_records_by_channel ON face_records(chn_id, type, time);
+-- Passes through the access face terminals, kept per terminal.
+CREATE TABLE IF NOT EXISTS access_passes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    dev_id INTEGER NOT NULL,
+    chn_id INTEGER NOT NULL,
+    chn_name TEXT NOT NULL DEFAULT '',
+    time INTEGER NOT NULL,
+    match INTEGER NOT NULL,
+    similarity INTEGER NOT NULL DEFAULT 0,
+    person_id INTEGER NOT NULL DEFAULT 0,
+    person_name TEXT NOT NULL DEFAULT '',
+    number TEXT NOT NULL DEFAULT '',
+    id_no TEXT NOT NULL DEFAULT '',
+    ic_no TEXT NOT NULL DEFAULT '',
+    lib_id INTEGER NOT NULL DEFAULT 0,
+    temp100 INTEGER NOT NULL DEFAULT 0,
+    mask INTEGER NOT NULL DEFAULT 0,
+    flags INTEGER NOT NULL DEFAULT 0,
+    stranger INTEGER NOT NULL DEFAULT -1,
+    seed INTEGER NOT NULL DEFAULT 0,
+    snap BLOB
+);
+CREATE INDEX IF NOT EXISTS access_passes_by_time ON access_passes(dev_id, time, id);
+CREATE TRIGGER IF NOT EXISTS access_passes_of_device AFTER DELETE ON devices BEGIN
+    DELETE FROM access_passes WHERE dev_id = OLD.id;
+END;
 )SQL"},
 };
 
@@ -958,6 +1010,8 @@ const SchemaTable kSchemaTables[] = {
     {"behaviour_channels", 30},
     {"wall_scenes", 31},
     {"scene_plans", 31},
+    {"face_records", 32},
+    {"access_passes", 32},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

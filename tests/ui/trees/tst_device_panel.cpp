@@ -192,15 +192,16 @@ void DevicePanelTest::channelPanelShowsTheSiteWithCounts()
     panel.InitPanel(false, false, false, false);
     // The site is organisation 1 and shows as the root. The recorder keeps
     // its own item; each single-channel camera shows as a channel directly
-    // under its organisation; the door controller has no video channel.
+    // under its organisation, and so does the door controller's camera.
     const QStringList expected{
-        QStringLiteral("root(5/7) [0 0]"),
-        QStringLiteral("  Main Building(3/4) [20 0]"),
+        QStringLiteral("root(6/8) [0 0]"),
+        QStringLiteral("  Main Building(4/5) [20 0]"),
         QStringLiteral("    NVR 01(3/4) [2 0]"),
         QStringLiteral("      [3 0]"),
         QStringLiteral("      [3 2019]"),
         QStringLiteral("      [3 0]"),
         QStringLiteral("      [3 0]"),
+        QStringLiteral("    Door Controller Camera [3 0]"),
         QStringLiteral("  Perimeter(2/3) [20 0]"),
         QStringLiteral("    Camera 01 [3 0]"),
         QStringLiteral("    Camera 02 [3 0]"),
@@ -251,17 +252,18 @@ void DevicePanelTest::rebuildAsksForTheSiteChannelsOnce()
 
 void DevicePanelTest::deviceHooksDropOrKeepDevices()
 {
-    // Dropping the only recorder empties its organisation, which goes too;
-    // a device kept by its hook shows even without channels, counted 0/0.
+    // Dropping the recorder leaves its organisation the door controller; a
+    // device kept by its hook keeps its own item even with one channel.
     ChannelPanel panel;
     panel.m_dropDevice = QStringLiteral("NVR 01");
     panel.m_alwaysShowDevice = QStringLiteral("Door Controller");
     panel.InitPanel(false, false, false, false);
     const QStringList got = Dump(panel);
-    QCOMPARE(got.at(0), QStringLiteral("root(2/3) [0 0]"));
-    QCOMPARE(got.at(1), QStringLiteral("  Main Building(0/0) [20 0]"));
-    QCOMPARE(got.at(2), QStringLiteral("    Door Controller(0/0) [2 0]"));
-    QVERIFY(got.at(3).startsWith(QStringLiteral("  Perimeter(2/3)")));
+    QCOMPARE(got.at(0), QStringLiteral("root(3/4) [0 0]"));
+    QCOMPARE(got.at(1), QStringLiteral("  Main Building(1/1) [20 0]"));
+    QCOMPARE(got.at(2), QStringLiteral("    Door Controller(1/1) [2 0]"));
+    QCOMPARE(got.at(3), QStringLiteral("      Door Controller Camera [3 0]"));
+    QVERIFY(got.at(4).startsWith(QStringLiteral("  Perimeter(2/3)")));
 }
 
 void DevicePanelTest::channelKindsAndCheckedOrder()
@@ -284,7 +286,7 @@ void DevicePanelTest::channelKindsAndCheckedOrder()
         QVERIFY(item);
         kinds << QString::number(item->bean.kind);
     }
-    QCOMPARE(kinds.join(QLatin1Char(',')), QStringLiteral("3,3,3,3,3,3,3,5,6,9,9"));
+    QCOMPARE(kinds.join(QLatin1Char(',')), QStringLiteral("3,3,3,3,3,3,3,3,5,6,9,9"));
     QList<qint64> devices;
     QVERIFY(panel.GetCheckedDevices(devices, false));
     QCOMPARE(devices.size(), 2); // the recorder and the door controller
@@ -309,7 +311,8 @@ void DevicePanelTest::filterSurvivesKeepingRebuildButNotSkinChange()
              QStringList{QStringLiteral("Camera 02")});
 
     emit panel.View()->sig_switch_style();
-    QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")).size(), 3);
+    // The three cameras and the door controller's.
+    QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")).size(), 4);
     QVERIFY(panel.SearchBox()->GetKeyword().isEmpty());
 }
 

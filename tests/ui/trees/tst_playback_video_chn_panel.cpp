@@ -57,6 +57,9 @@ void PlaybackVideoChnPanelTest::initTestCase()
     QCOMPARE(m_channels.size(), 6);
 }
 
+// The recorder's and cameras' channels and the door controller's camera.
+constexpr int kPlaybackTreeChannels = 7;
+
 void PlaybackVideoChnPanelTest::cleanupTestCase()
 {
     svc()->CleanupService();
@@ -67,7 +70,7 @@ void PlaybackVideoChnPanelTest::favouriteStarsFollowTheFlag()
     PlaybackVideoChnPanel panel;
     QVERIFY(panel.Model()->IsCheckable());
     QList<TreeItem*> items = channelItems(panel);
-    QCOMPARE(items.size(), 6);
+    QCOMPARE(items.size(), kPlaybackTreeChannels);
     for (TreeItem* item : items) {
         QCOMPARE(item->buttons.size(), 1);
         QCOMPARE(item->buttons.first().first, 0);
@@ -113,7 +116,7 @@ void PlaybackVideoChnPanelTest::smartFamilyIsSingleChoice()
     QVERIFY(channelItems(panel).isEmpty());
     panel.SetPlaybackFamily(PlaybackFamily::NORMAL);
     QVERIFY(panel.Model()->IsCheckable());
-    QCOMPARE(channelItems(panel).size(), 6);
+    QCOMPARE(channelItems(panel).size(), kPlaybackTreeChannels);
 }
 
 void PlaybackVideoChnPanelTest::localSourceMasks()
@@ -128,7 +131,7 @@ void PlaybackVideoChnPanelTest::localSourceMasks()
     QVERIFY(download.Model()->IsCheckable());
     download.SetRecordSource(PlaybackVideoChnPanel::kLocalSource);
     download.Reload();
-    QCOMPARE(channelItems(download).size(), 6);
+    QCOMPARE(channelItems(download).size(), kPlaybackTreeChannels);
 }
 
 HALVERN_TEST_MAIN(PlaybackVideoChnPanelTest)

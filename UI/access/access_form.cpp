@@ -1,0 +1,46 @@
+#include "access/access_form.h"
+
+#include "access/access_record_form.h"
+#include "common/service.h"
+#include "svc_codes.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+AccessForm::AccessForm(QWidget* parent)
+    : PageForm(parent)
+{
+    setObjectName(QStringLiteral("AccessForm"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(m_pTabs);
+    m_pRecords = new AccessRecordForm(m_pTabs);
+    m_pRecords->hide();
+}
+
+AccessForm::~AccessForm()
+{
+    m_pTabs->clear();
+    delete m_pRecords;
+}
+
+void AccessForm::RefreshPage()
+{
+    m_pTabs->clear();
+    const bool records = svc()->SessionQueryUserPermission(SvcRight::ACCESS_RECORDS) != 0;
+    m_pRecords->setVisible(records);
+    if (records)
+        m_pTabs->addTab(m_pRecords, tr("Entry/Exit Records"));
+    if (m_pTabs->count() > 0)
+        m_pTabs->setCurrentIndex(0);
+}
+
+void AccessForm::ResetPage()
+{
+    m_pRecords->ResetConditions();
+}
+
+#include "moc_access_form.cpp"

@@ -1,0 +1,27 @@
+#pragma once
+
+// The module page of the access face terminals: a tab widget with the
+// module's pages, each shown only to a user who holds its right.
+
+#include "app/page_form.h"
+
+class AccessRecordForm;
+class QTabWidget;
+
+class AccessForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit AccessForm(QWidget* parent = nullptr);
+    ~AccessForm() override;
+
+    void RefreshPage() override;
+    void ResetPage() override;
+
+    QTabWidget* Tabs() const { return m_pTabs; }
+    AccessRecordForm* RecordPage() const { return m_pRecords; }
+
+private:
+    QTabWidget* m_pTabs;
+    AccessRecordForm* m_pRecords;
+};

@@ -1,0 +1,89 @@
+#include "face/face_form.h"
+
+#include "common/service.h"
+#include "face/face_lib_form.h"
+#include "face/face_record_pages.h"
+#include "svc_codes.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+FaceForm::FaceForm(QWidget* parent)
+    : PageForm(parent)
+{
+    setObjectName(QStringLiteral("FaceForm"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTabs = new QTabWidget(this);
+    m_pTabs->setObjectName(QStringLiteral("tabWidget"));
+    layout->addWidget(m_pTabs);
+    m_pLib = new FaceLibForm(m_pTabs);
+    m_pAlarms = new FaceRecordForm(m_pTabs);
+    m_pPasses = new FaceRecordPassing(m_pTabs);
+    for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pAlarms),
+                       static_cast<QWidget*>(m_pPasses)})
+        w->hide();
+}
+
+FaceForm::~FaceForm()
+{
+    m_pTabs->clear();
+    delete m_pLib;
+    delete m_pAlarms;
+    delete m_pPasses;
+}
+
+void FaceForm::RefreshPage()
+{
+    m_pTabs->clear();
+    // The custom attributes get their default names; the library keeps a
+    // name that was changed.
+    const QString names[] = {tr("Attribute1"), tr("Attribute2"), tr("Attribute3"), tr("Attribute4"),
+                             tr("Attribute5")};
+    std::list<CCustomProperty> defaults;
+    for (int i = 0; i < 5; ++i) {
+        CCustomProperty p;
+        p.id = i + 1;
+        p.name = names[i].toStdString();
+        defaults.push_back(p);
+    }
+    svc()->InitCustomProperty(defaults);
+
+    const bool lib = svc()->SessionQueryUserPermission(SvcRight::FACE_LIBRARIES) != 0;
+    const bool alarms = svc()->SessionQueryUserPermission(SvcRight::FACE_ALARM_RECORDS) != 0;
+    const bool passes = svc()->SessionQueryUserPermission(SvcRight::FACE_PASS_RECORDS) != 0;
+    struct Tab
+    {
+        bool shown;
+        QWidget* page;
+        QString text;
+    };
+    const Tab tabs[] = {{lib, m_pLib, tr("Face Library Management")},
+                        {alarms, m_pAlarms, tr("Alarm Records")},
+                        {passes, m_pPasses, tr("Pass-Thru Records")}};
+    for (const Tab& t : tabs) {
+        t.page->setVisible(t.shown);
+        if (!t.shown)
+            continue;
+        if (t.page == m_pLib)
+            m_pLib->ResetQuery();
+        else
+            static_cast<FaceRecordSearch*>(t.page)->ResetAll();
+        m_pTabs->addTab(t.page, t.text);
+    }
+    if (m_pTabs->count() > 0)
+        m_pTabs->setCurrentIndex(0);
+}
+
+void FaceForm::slotJumpMenu(int target)
+{
+    QWidget* page = target == SvcRight::FACE_ALARM_RECORDS
+                        ? static_cast<QWidget*>(m_pAlarms)
+                        : (target == SvcRight::FACE_PASS_RECORDS ? m_pPasses : nullptr);
+    const int index = page ? m_pTabs->indexOf(page) : -1;
+    if (index >= 0)
+        m_pTabs->setCurrentIndex(index);
+}
+
+#include "moc_face_form.cpp"

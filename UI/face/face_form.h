@@ -1,0 +1,37 @@
+#pragma once
+
+// The face-recognition module page: one tab widget holding the face pages,
+// each shown only to a user who holds its right.
+
+#include "app/page_form.h"
+
+class FaceLibForm;
+class FaceRecordForm;
+class FaceRecordPassing;
+class QTabWidget;
+
+class FaceForm : public PageForm
+{
+    Q_OBJECT
+public:
+    explicit FaceForm(QWidget* parent = nullptr);
+    ~FaceForm() override;
+
+    void RefreshPage() override;
+
+    QTabWidget* Tabs() const { return m_pTabs; }
+    FaceLibForm* LibPage() const { return m_pLib; }
+    FaceRecordForm* AlarmPage() const { return m_pAlarms; }
+    FaceRecordPassing* PassPage() const { return m_pPasses; }
+
+public slots:
+    // 23 the alarm records, 24 the pass-through records; nothing for a tab
+    // the user does not see.
+    void slotJumpMenu(int target);
+
+private:
+    QTabWidget* m_pTabs;
+    FaceLibForm* m_pLib;
+    FaceRecordForm* m_pAlarms;
+    FaceRecordPassing* m_pPasses;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+// The face page's record tabs: "Alarm Records" (match and not-match alarms of
+// the monitoring tasks) and "Pass-Thru Records" (every captured face). Both
+// search the library's face records by time and their own conditions and
+// show one page of records as snapshot cards, five to a row.
+
+#include "svc_beans_face.h"
+
+#include <QList>
+#include <QWidget>
+
+class CommonPageWdt;
+class FaceSnapInfoWdt;
+class QComboBox;
+class QDateTimeEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FaceRecordSearch : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 5;
+
+    // Conditions back to their defaults (today), results emptied.
+    void ResetAll();
+    bool IsSearching() const { return m_bSearching; }
+
+    QPushButton* SearchButton() const { return m_pSearch; }
+    QDateTimeEdit* StartEdit() const { return m_pStart; }
+    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    CommonPageWdt* PageBar() const { return m_pPages; }
+    QLabel* EmptyLabel() const { return m_pEmpty; }
+    const QList<CFaceRecordLogInfo>& Records() const { return m_records; }
+    // The cards of the page on show, row by row.
+    QList<FaceSnapInfoWdt*> Cards() const { return m_cards; }
+    // Rows of the card grid that hold cards.
+    int RowCount() const;
+
+public slots:
+    void Search();
+
+protected:
+    FaceRecordSearch(int recordType, QWidget* parent);
+    // The form's own conditions go in this row, before the buttons.
+    QWidget* ConditionRow() const { return m_pConditions; }
+    virtual void AddConditions(CAlarmQueryCond& cond) const = 0;
+    // Snapshot card mode of a record on this page.
+    virtual int CardMode() const = 0;
+    virtual void ResetConditions() {}
+
+private:
+    void QueryPage();
+    void ClearCards();
+
+    int m_nRecordType;
+    bool m_bSearching = false;
+    CAlarmQueryCond m_cond;
+    QList<CFaceRecordLogInfo> m_records;
+    QList<FaceSnapInfoWdt*> m_cards;
+    QDateTimeEdit* m_pStart;
+    QDateTimeEdit* m_pEnd;
+    QWidget* m_pConditions;
+    QPushButton* m_pSearch;
+    QPushButton* m_pReset;
+    QGridLayout* m_pGrid;
+    QLabel* m_pEmpty;
+    CommonPageWdt* m_pPages;
+};
+
+class FaceRecordForm : public FaceRecordSearch
+{
+    Q_OBJECT
+public:
+    explicit FaceRecordForm(QWidget* parent = nullptr);
+    // 0 "Match Alarm", 1 "Not Match Alarm".
+    QComboBox* TypeCombo() const { return m_pType; }
+    QLineEdit* NameEdit() const { return m_pName; }
+
+protected:
+    void AddConditions(CAlarmQueryCond& cond) const override;
+    int CardMode() const override;
+    void ResetConditions() override;
+
+private:
+    QComboBox* m_pType;
+    QLineEdit* m_pName;
+};
+
+class FaceRecordPassing : public FaceRecordSearch
+{
+    Q_OBJECT
+public:
+    explicit FaceRecordPassing(QWidget* parent = nullptr);
+    QLineEdit* SourceEdit() const { return m_pSource; }
+    // 0 "All", 1 "No mask", 2 "Mask", 3 "Unknown".
+    QComboBox* MaskCombo() const { return m_pMask; }
+
+protected:
+    void AddConditions(CAlarmQueryCond& cond) const override;
+    int CardMode() const override { return 1; }
+    void ResetConditions() override;
+
+private:
+    QLineEdit* m_pSource;
+    QComboBox* m_pMask;
+};
