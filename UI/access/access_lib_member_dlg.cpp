@@ -22,7 +22,7 @@ constexpr int kFrameHeight = 190;
 constexpr int kPhotoWidth = 158;
 constexpr int kPhotoHeight = 188;
 
-void ShowError(const QString& text)
+void accessLibMemberDlgShowError(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
@@ -178,11 +178,11 @@ bool AccessLibMemberDlg::GetFaceInfo(CFaceInfo* out)
 {
     out->attributes.clear();
     if (ui->oName->text().isEmpty()) {
-        ShowError(tr("Please enter a name."));
+        accessLibMemberDlgShowError(tr("Please enter a name."));
         return false;
     }
     if (ui->oPersonCode->text().isEmpty()) {
-        ShowError(tr("Please enter the No."));
+        accessLibMemberDlgShowError(tr("Please enter the No."));
         return false;
     }
     out->name = ui->oName->text().toStdString();
@@ -208,21 +208,21 @@ bool AccessLibMemberDlg::SetPhotoFile(const QString& path)
     TxtErrCode* texts = TxtErrCode::GetInstance();
     QPixmap photo;
     if (!photo.load(path)) {
-        ShowError(texts->GetErrText(6));
+        accessLibMemberDlgShowError(texts->GetErrText(6));
         return false;
     }
     const qint64 size = QFileInfo(path).size();
     if (size > kMaxPhotoBytes) {
-        ShowError(texts->GetErrText(2154));
+        accessLibMemberDlgShowError(texts->GetErrText(2154));
         return false;
     }
     if (size < kMinPhotoBytes) {
-        ShowError(texts->GetErrText(2151));
+        accessLibMemberDlgShowError(texts->GetErrText(2151));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(texts->GetErrText(6));
+        accessLibMemberDlgShowError(texts->GetErrText(6));
         return false;
     }
     m_faceInfo.picture.path = QFileInfo(path).fileName();
@@ -285,7 +285,7 @@ void AccessLibMemberDlg::slotBtnOKClicked()
             return;
         const int rc = CServiceManager::GetInstance()->AccessFaceEditInfo(copy);
         if (rc != 0) {
-            ShowError(TxtErrCode::GetInstance()->GetErrText(rc));
+            accessLibMemberDlgShowError(TxtErrCode::GetInstance()->GetErrText(rc));
             return;
         }
         accept();

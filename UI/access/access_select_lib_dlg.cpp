@@ -11,7 +11,7 @@
 
 namespace {
 
-void ShowError(const QString& text)
+void accessSelectLibDlgShowError(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
@@ -82,7 +82,7 @@ void AccessSelectLibDlg::slotBtnOKClicked()
     QList<qint64> libs;
     ui->oLibList->GetCheckedLibs(libs);
     if (libs.isEmpty()) {
-        ShowError(tr("Please select at least one face library."));
+        accessSelectLibDlgShowError(tr("Please select at least one face library."));
         return;
     }
     if (m_bAddPersons) {
@@ -94,12 +94,12 @@ void AccessSelectLibDlg::slotBtnOKClicked()
             const int rc = svc->AccessBatchAddFace(id, m_persons, results);
             if (rc != 0) {
                 // The libraries after a failed one are not tried.
-                ShowError(texts->GetErrText(rc));
+                accessSelectLibDlgShowError(texts->GetErrText(rc));
                 break;
             }
             for (const CBatchTaskResult& r : results) {
                 if (r.nResult != 0) {
-                    ShowError(texts->GetErrText(r.nResult));
+                    accessSelectLibDlgShowError(texts->GetErrText(r.nResult));
                     break;
                 }
             }

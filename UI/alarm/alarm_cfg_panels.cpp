@@ -18,7 +18,7 @@ void showError(int code)
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
 
-qint64 deviceOfChannel(qint64 id)
+qint64 alarmCfgPanelsDeviceOfChannel(qint64 id)
 {
     return static_cast<qint64>(static_cast<qint32>(id & 0xffffffffLL));
 }
@@ -150,7 +150,7 @@ bool AlarmCfgCameraPanel::AcceptChannel(const CChannelBean& channel, QStringList
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     CDeviceBean device;
-    svc->DevGetElement(deviceOfChannel(channel.chnId), device);
+    svc->DevGetElement(alarmCfgPanelsDeviceOfChannel(channel.chnId), device);
     CChannelBean caps;
     if (svc->GetChnInfo(channel.chnId, caps) != 0 || (caps.ability & kCameraLinkage) == 0)
         return false;

@@ -53,12 +53,12 @@ bool online(int status)
     return status == 0 || status == 5095 || status == 5116;
 }
 
-void showError(int code)
+void alarmConfigLinkCfgShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
 
-qint64 deviceOfChannel(qint64 id)
+qint64 alarmConfigLinkCfgDeviceOfChannel(qint64 id)
 {
     return static_cast<qint64>(static_cast<qint32>(id & 0xffffffffLL));
 }
@@ -427,7 +427,7 @@ void AlarmConfigLinkCfg::OnSelCamera(qint64 id)
         m_tabs->setCurrentIndex(0);
     }
     m_channelId = id;
-    m_deviceId = id == -1 ? -1 : deviceOfChannel(id);
+    m_deviceId = id == -1 ? -1 : alarmConfigLinkCfgDeviceOfChannel(id);
     m_deviceMode = false;
     m_alarmType = kNoType;
     auto nothing = [this] {
@@ -557,7 +557,7 @@ void AlarmConfigLinkCfg::showInputNumberSlot(std::list<CResourceBean> inputs)
 void AlarmConfigLinkCfg::on_oAlarmParaBtn_clicked()
 {
     if (const int rc = CServiceManager::GetInstance()->DevGotoRemoteConfig(m_deviceId, 0))
-        showError(rc);
+        alarmConfigLinkCfgShowError(rc);
 }
 
 void AlarmConfigLinkCfg::on_btnMail_clicked()
@@ -758,7 +758,7 @@ void AlarmConfigLinkCfg::LoadLinkConfig()
             const int rc = svc->AlarmGetLink(LinkTarget(), m_alarmType, name.constData(), m_stored);
             if (rc != 0) {
                 m_stored.Clear();
-                showError(rc);
+                alarmConfigLinkCfgShowError(rc);
                 SetEditable(false);
             } else {
                 SetEditable(true);
@@ -790,7 +790,7 @@ bool AlarmConfigLinkCfg::SaveLinkConfig(bool warn)
                                                                        : QByteArray();
     if (const int rc = CServiceManager::GetInstance()->AlarmSetLink(LinkTarget(), m_alarmType,
                                                                     name.constData(), cfg)) {
-        showError(rc);
+        alarmConfigLinkCfgShowError(rc);
         return false;
     }
     if ((m_alarmType == 601 || m_alarmType == 602) && m_input->isVisibleTo(m_tabs->widget(0)))
@@ -862,7 +862,7 @@ void AlarmConfigLinkCfg::on_btnCopy_clicked()
     // Cameras keep their linkage under their device's id.
     std::list<long long> targets;
     for (qint64 id : ids) {
-        const qint64 target = deviceOfChannel(id);
+        const qint64 target = alarmConfigLinkCfgDeviceOfChannel(id);
         if (std::find(targets.begin(), targets.end(), target) == targets.end())
             targets.push_back(target);
     }
@@ -872,7 +872,7 @@ void AlarmConfigLinkCfg::on_btnCopy_clicked()
                                                                        : QByteArray();
     if (const int rc = CServiceManager::GetInstance()->CopyAlarmCfg(targets, m_alarmType,
                                                                     name.constData(), cfg))
-        showError(rc);
+        alarmConfigLinkCfgShowError(rc);
 }
 
 void AlarmConfigLinkCfg::onAlarmKVWallClicked(QAbstractButton* button)

@@ -44,8 +44,8 @@ QString ButtonStyle(int size, const char* picture)
         .arg(QLatin1String(picture));
 }
 
-void Notice(int kind, const QString& text, const QString& folder = QString(),
-            const QString& file = QString())
+void linkPictureNotice(int kind, const QString& text, const QString& folder = QString(),
+                       const QString& file = QString())
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(kind, text, folder, -1, file));
 }
@@ -158,10 +158,10 @@ bool AlarmRecordLinkPicturePanel::OnSavePicture()
     // A copy that did not happen is reported as such, never as saved.
     if (folder.isEmpty() || !QDir().mkpath(folder) || QFile::exists(destination)
         || !QFile::copy(source, destination)) {
-        Notice(0, tr("Failed to save the image (%1).").arg(name));
+        linkPictureNotice(0, tr("Failed to save the image (%1).").arg(name));
         return false;
     }
-    Notice(2, tr("Image saved successfully (%1).").arg(name), folder, destination);
+    linkPictureNotice(2, tr("Image saved successfully (%1).").arg(name), folder, destination);
     return true;
 }
 
@@ -406,9 +406,9 @@ void AlarmRecordLinkPicture::OnOpenPicture(qint64 sourceId, N_TIME_T alarmTime, 
         emit open_link_picture();
     } else if (rc == 20 || rc == 2056) {
         emit open_link_picture();
-        Notice(1, tr("No image."));
+        linkPictureNotice(1, tr("No image."));
     } else {
-        Notice(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        linkPictureNotice(0, TxtErrCode::GetInstance()->GetErrText(rc));
     }
     UpdatePageButtons();
 }

@@ -24,13 +24,9 @@
 namespace {
 
 using DevList::ErrText;
+using DevList::IgnoredKind;
 using DevList::Inform;
 using DevList::Warn;
-
-bool IgnoredKind(long long kind)
-{
-    return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
-}
 
 const int kColumnWidths[] = {25, 250, 150, 250, 150, 100};
 

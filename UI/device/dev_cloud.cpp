@@ -1,4 +1,5 @@
 #include "device/dev_cloud.h"
+#include "device/dev_list_common.h"
 
 #include "app/client_types.h"
 #include "common/service.h"
@@ -22,14 +23,11 @@
 
 namespace {
 
+using DevList::IgnoredKind;
+
 void ShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
-}
-
-bool IgnoredKind(long long kind)
-{
-    return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
 }
 
 } // namespace

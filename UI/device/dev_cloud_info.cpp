@@ -1,4 +1,5 @@
 #include "device/dev_cloud_info.h"
+#include "device/dev_list_common.h"
 
 #include "common_util.h"
 #include "dialogs/pop_info.h"
@@ -31,17 +32,10 @@
 
 namespace {
 
+using DevList::ErrText;
+using DevList::Warn;
+
 constexpr int kMaxName = 64;
-
-void Warn(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
-}
-
-QString ErrText(int code)
-{
-    return TxtErrCode::GetInstance()->GetErrText(code);
-}
 
 } // namespace
 

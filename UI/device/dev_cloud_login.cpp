@@ -1,4 +1,5 @@
 #include "device/dev_cloud_login.h"
+#include "device/dev_list_common.h"
 #include "device/remembered_password.h"
 
 #include "common_util.h"
@@ -23,17 +24,14 @@
 
 namespace {
 
+using DevList::Warn;
+
 constexpr int kMaxUser = 64;
 constexpr int kMaxPassword = 20;
 
 QString ConfigPath()
 {
     return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
-}
-
-void Warn(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
 
 } // namespace

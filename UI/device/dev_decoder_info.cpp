@@ -1,4 +1,5 @@
 #include "device/dev_decoder_info.h"
+#include "device/dev_list_common.h"
 #include "device/remembered_password.h"
 
 #include "ui_dev_decoder_info.h"
@@ -15,12 +16,9 @@
 
 namespace {
 
-const QString kGroup = QStringLiteral("DecoderUserInfo");
+using DevList::Warn;
 
-void Warn(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
-}
+const QString kGroup = QStringLiteral("DecoderUserInfo");
 
 } // namespace
 

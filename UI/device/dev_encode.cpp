@@ -28,16 +28,11 @@
 namespace {
 
 using DevList::ErrText;
+using DevList::IgnoredKind;
 using DevList::Inform;
 using DevList::Warn;
 
 const int kColumnWidths[] = {25, 200, 100, 200, 150, 200, 200, 150};
-
-// Kinds of the cloud devices, whose list changes the encoding list ignores.
-bool IgnoredKind(long long kind)
-{
-    return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
-}
 
 // The channel record of a device tells the user's rights on it.
 unsigned int DeviceRights(DEV_ID id)

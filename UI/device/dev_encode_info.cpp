@@ -23,10 +23,7 @@
 
 namespace {
 
-void Inform(const QString& text)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(1, text));
-}
+using DevList::Inform;
 
 } // namespace
 

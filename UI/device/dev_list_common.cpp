@@ -44,6 +44,11 @@ QString ErrText(int code)
     return TxtErrCode::GetInstance()->GetErrText(code);
 }
 
+bool IgnoredKind(long long kind)
+{
+    return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
+}
+
 bool RequireRight(bool granted)
 {
     if (!granted)

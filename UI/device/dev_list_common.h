@@ -25,6 +25,9 @@ void Warn(const QString& text);
 void Inform(const QString& text);
 QString ErrText(int code);
 
+// Kinds of the cloud devices whose list changes the device lists ignore.
+bool IgnoredKind(long long kind);
+
 // Tells the operator that the device-management right is missing and
 // returns false when `granted` is false.
 bool RequireRight(bool granted);

@@ -6,7 +6,7 @@
 
 namespace {
 
-QString fromStd(const std::string& s)
+QString devTableModelFromStd(const std::string& s)
 {
     return QString::fromUtf8(s.c_str());
 }
@@ -62,12 +62,12 @@ QString DevTableModel::CellText(int row, int column) const
     if (!d || column < 0 || column >= m_columns.size())
         return QString();
     switch (m_columns.at(column)) {
-    case COL_NAME: return fromStd(d->name);
-    case COL_ADDRESS: return fromStd(d->address2.empty() ? d->address : d->address2);
+    case COL_NAME: return devTableModelFromStd(d->name);
+    case COL_ADDRESS: return devTableModelFromStd(d->address2.empty() ? d->address : d->address2);
     case COL_STATUS: return StatusTextOf(row);
-    case COL_MODEL: return fromStd(d->model);
-    case COL_CONFIG: return fromStd(d->config);
-    case COL_VERSION: return fromStd(d->version);
+    case COL_MODEL: return devTableModelFromStd(d->model);
+    case COL_CONFIG: return devTableModelFromStd(d->config);
+    case COL_VERSION: return devTableModelFromStd(d->version);
     default: return QString();
     }
 }

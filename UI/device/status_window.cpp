@@ -19,12 +19,12 @@
 
 namespace {
 
-bool isRecorder(int kind)
+bool statusWindowIsRecorder(int kind)
 {
     return kind == 1 || kind == 36869;
 }
 
-bool isCamera(int kind)
+bool statusWindowIsCamera(int kind)
 {
     return kind == 2 || kind == 36868;
 }
@@ -377,7 +377,7 @@ QString CStatusWindow::StorageToolTip(int row) const
     if (row < 0 || row >= m_visibleRows.size())
         return QString();
     const CDevStatusBean& r = m_visibleRows.at(row);
-    if (isRecorder(r.devInfo.kind)) {
+    if (statusWindowIsRecorder(r.devInfo.kind)) {
         if (r.diskInfo.status == -1 || r.diskInfo.status == 0 || r.diskInfo.disks.empty())
             return QString();
         QStringList lines;
@@ -390,7 +390,7 @@ QString CStatusWindow::StorageToolTip(int row) const
         }
         return lines.join(QLatin1Char('\n'));
     }
-    if (isCamera(r.devInfo.kind)) {
+    if (statusWindowIsCamera(r.devInfo.kind)) {
         CSDCardListInfo info;
         CServiceManager::GetInstance()->DevGetSDCardInfo(r.devInfo.id, info);
         if (info.unit != 0 && info.unit != 1)

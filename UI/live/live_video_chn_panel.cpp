@@ -22,19 +22,19 @@
 
 namespace {
 
-constexpr const char* kLogSource = "UI/live_form";
+constexpr const char* kLiveVideoChnPanelLogSource = "UI/live_form";
 constexpr const char* kStarPicture = ":/piccommon/button/star_orange.png";
 // A guide device is played once the tree had time to show it.
 constexpr int kGuidePlayDelayMs = 1000;
 // A recorder guided in plays this many of its cameras.
 constexpr int kGuideMaxChannels = 9;
 
-bool isOnline(int state)
+bool liveVideoChnPanelIsOnline(int state)
 {
     return state == 0 || state == 5095 || state == 5116;
 }
 
-void notify(int type, const QString& text)
+void liveVideoChnPanelNotify(int type, const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
 }
@@ -105,7 +105,7 @@ void LiveVideoChnPanel::OnThird()
 void LiveVideoChnPanel::onTreeItemDoubleClicked(const QModelIndex& index)
 {
     if (!index.isValid()) {
-        UiLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
+        UiLog(3, kLiveVideoChnPanelLogSource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     // The index may come from another tree built of the same items (the
@@ -113,11 +113,11 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(const QModelIndex& index)
     auto* model = qobject_cast<const TreeModel*>(index.model());
     TreeItem* item = model ? model->ItemOf(index) : nullptr;
     if (!item) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, kLiveVideoChnPanelLogSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
-    if (!isOnline(item->bean.status)) {
-        UiLog(2, kLogSource, __LINE__,
+    if (!liveVideoChnPanelIsOnline(item->bean.status)) {
+        UiLog(2, kLiveVideoChnPanelLogSource, __LINE__,
               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;
     }
@@ -153,7 +153,8 @@ void LiveVideoChnPanel::onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E kin
     if (kind != TREE_NODE_CHANNEL)
         return;
     CChannelBean channel;
-    if (svc()->GetChnInfo(id.toLongLong(), channel) != 0 || !isOnline(channel.stateCode))
+    if (svc()->GetChnInfo(id.toLongLong(), channel) != 0
+        || !liveVideoChnPanelIsOnline(channel.stateCode))
         return;
     svc()->ReserveSupportStream(channel);
     auto* menu = new CustomMenu(this);
@@ -205,7 +206,7 @@ void LiveVideoChnPanel::slotAlarmOut()
     }
     m_alarmOutAction->setMenu(m_alarmOutMenu);
     if (!any)
-        notify(1, tr("The camera has no alarm output."));
+        liveVideoChnPanelNotify(1, tr("The camera has no alarm output."));
 }
 
 bool LiveVideoChnPanel::CameraEditName(CHN_ID channel, QString& name)

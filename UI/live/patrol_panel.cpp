@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kLogSource = "UI/patrol_panel";
+constexpr const char* kPatrolPanelLogSource = "UI/patrol_panel";
 constexpr int kRefreshDelayMs = 500;
 
 PatrolPanel::PatrolEditor g_editor;
@@ -32,7 +32,7 @@ QString skinStyle(int id)
     return StyleSheet::GetInstance()->GetStyle(id);
 }
 
-void notify(int type, const QString& text)
+void patrolPanelNotify(int type, const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
 }
@@ -125,7 +125,7 @@ bool PatrolPanel::GetSelectedPatrol(COMMON_ID& id, bool warn)
     const int current = CurrentId(found);
     if (!found) {
         if (warn)
-            notify(1, tr("Please select one sequence resource."));
+            patrolPanelNotify(1, tr("Please select one sequence resource."));
         return false;
     }
     id = current;
@@ -178,7 +178,7 @@ void PatrolPanel::AddPatrolItem(const CPatrolBean& patrol)
 void PatrolPanel::ResetModel()
 {
     if (!m_model) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("pModel is null"));
+        UiLog(4, kPatrolPanelLogSource, __LINE__, QStringLiteral("pModel is null"));
         return;
     }
     m_model->BeginUpdate(true);
@@ -209,7 +209,7 @@ void PatrolPanel::OnEdit()
     bool found = false;
     const int id = CurrentId(found);
     if (!found) {
-        notify(0, tr("Please select one item."));
+        patrolPanelNotify(0, tr("Please select one item."));
         return;
     }
     CPatrolBean patrol;
@@ -224,7 +224,7 @@ void PatrolPanel::OnDelete()
     bool found = false;
     const int id = CurrentId(found);
     if (!found) {
-        notify(0, tr("Please select one item."));
+        patrolPanelNotify(0, tr("Please select one item."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?"), QString(), QString())
@@ -236,7 +236,7 @@ void PatrolPanel::OnDelete()
     const int rc = svc()->PatrolDelElements(items);
     const int code = rc != 0 ? rc : items.front().nResult;
     if (code != 0) {
-        notify(0, TxtErrCode::GetInstance()->GetErrText(code));
+        patrolPanelNotify(0, TxtErrCode::GetInstance()->GetErrText(code));
         return;
     }
     emit delete_Patrol(id);

@@ -26,28 +26,28 @@
 
 namespace {
 
-constexpr const char* kLogSource = "UI/view_panel";
+constexpr const char* kViewPanelLogSource = "UI/view_panel";
 constexpr int kDefaultFolder = -1;
 constexpr int kCustomFolder = -2;
 
 enum ButtonKind { kBtnMenu = 0, kBtnPlay = 1, kBtnAdd = 2, kBtnSequence = 3 };
 
-ViewPanel::ViewEditor g_editor;
+ViewPanel::ViewEditor g_viewPanelEditor;
 ViewPanel::IntervalAsker g_asker;
 
-QString skinStyle(int id)
+QString viewPanelSkinStyle(int id)
 {
     return StyleSheet::GetInstance()->GetStyle(id);
 }
 
-void notify(int type, const QString& text)
+void viewPanelNotify(int type, const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
 }
 
 void notifyError(int code)
 {
-    notify(0, TxtErrCode::GetInstance()->GetErrText(code));
+    viewPanelNotify(0, TxtErrCode::GetInstance()->GetErrText(code));
 }
 
 QString defaultViewName(qint64 id)
@@ -65,8 +65,8 @@ QString defaultViewName(qint64 id)
 void addButton(TreeItem& item, int kind)
 {
     static const int pictures[][2] = {{262, 263}, {290, 291}, {12, 13}, {293, 294}};
-    item.buttons.append(qMakePair(kind, skinStyle(pictures[kind][0])));
-    item.hoverPictures.append(skinStyle(pictures[kind][1]));
+    item.buttons.append(qMakePair(kind, viewPanelSkinStyle(pictures[kind][0])));
+    item.hoverPictures.append(viewPanelSkinStyle(pictures[kind][1]));
 }
 
 void addPinyin(TreeItem& item)
@@ -78,7 +78,7 @@ void addPinyin(TreeItem& item)
 
 void ViewPanel::SetViewEditor(ViewEditor editor)
 {
-    g_editor = std::move(editor);
+    g_viewPanelEditor = std::move(editor);
 }
 
 void ViewPanel::SetIntervalAsker(IntervalAsker asker)
@@ -185,14 +185,14 @@ void ViewPanel::BuildLiveTree()
             if (view.id < 1 || view.id > 5)
                 continue;
             item.bean.name = defaultViewName(view.id);
-            item.iconPath = skinStyle(defaultPictures[view.id - 1][current ? 0 : 1]);
+            item.iconPath = viewPanelSkinStyle(defaultPictures[view.id - 1][current ? 0 : 1]);
             addButton(item, kBtnSequence);
             addButton(item, kBtnPlay);
             addPinyin(item);
             m_model->AddItem(item, defaults);
         } else {
             item.bean.name = QString::fromUtf8(view.name.c_str());
-            item.iconPath = skinStyle(current ? 276 : 277);
+            item.iconPath = viewPanelSkinStyle(current ? 276 : 277);
             addButton(item, kBtnMenu);
             addButton(item, kBtnPlay);
             addPinyin(item);
@@ -221,7 +221,7 @@ void ViewPanel::BuildCustomOnly()
         item.bean.id = static_cast<qint32>(view.id);
         item.bean.kind = TREE_NODE_NONE;
         item.bean.name = QString::fromUtf8(view.name.c_str());
-        item.iconPath = skinStyle(view.id == m_curView.id ? 276 : 277);
+        item.iconPath = viewPanelSkinStyle(view.id == m_curView.id ? 276 : 277);
         addPinyin(item);
         m_model->AddItem(item, customs);
     }
@@ -273,12 +273,12 @@ void ViewPanel::on_Filter(QString keyword)
 void ViewPanel::OnPlayView(const QModelIndex& index)
 {
     if (index.row() < 0 || index.column() < 0 || !index.model()) {
-        UiLog(3, kLogSource, __LINE__, QStringLiteral("Invalid index"));
+        UiLog(3, kViewPanelLogSource, __LINE__, QStringLiteral("Invalid index"));
         return;
     }
     TreeItem* item = m_model->ItemOf(index);
     if (!item) {
-        UiLog(4, kLogSource, __LINE__, QStringLiteral("pItem is null"));
+        UiLog(4, kViewPanelLogSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
     PlayViewById(item->bean.id.toInt());
@@ -363,22 +363,22 @@ void ViewPanel::on_treeView_clicked(const QModelIndex& index)
 
 void ViewPanel::on_btnAdd_clicked()
 {
-    if (g_editor)
-        g_editor(this, nullptr);
+    if (g_viewPanelEditor)
+        g_viewPanelEditor(this, nullptr);
 }
 
 TreeItem* ViewPanel::EditableCurrent()
 {
     TreeItem* item = m_model->GetCurrentItem();
     if (!item) {
-        notify(0, tr("Please select one item."));
+        viewPanelNotify(0, tr("Please select one item."));
         return nullptr;
     }
     TreeItem* parent = item->Parent();
     if (!parent || m_model->IsRoot(parent))
         return nullptr; // a folder
     if (parent->bean.id.toInt() == kDefaultFolder) {
-        notify(0, tr("Cannot edit or delete a default view."));
+        viewPanelNotify(0, tr("Cannot edit or delete a default view."));
         return nullptr;
     }
     return item;
@@ -395,8 +395,8 @@ void ViewPanel::on_btnEdit_clicked()
         notifyError(rc);
         return;
     }
-    if (g_editor)
-        g_editor(this, &view);
+    if (g_viewPanelEditor)
+        g_viewPanelEditor(this, &view);
 }
 
 void ViewPanel::on_btnDel_clicked()
@@ -446,7 +446,7 @@ void ViewPanel::OnEdit()
     if (rc != 0)
         notifyError(rc);
     else
-        notify(1, tr("View modified successfully."));
+        viewPanelNotify(1, tr("View modified successfully."));
 }
 
 #include "moc_view_panel.cpp"

@@ -39,14 +39,14 @@ constexpr int kButtonStop = 1;
 constexpr int kMaxPlans = 999999;
 int g_planLimit = kMaxPlans;
 
-ViewPlanPanel::PlanEditor g_editor;
+ViewPlanPanel::PlanEditor g_viewPlanPanelEditor;
 
-QString skinStyle(int id)
+QString viewPlanPanelSkinStyle(int id)
 {
     return StyleSheet::GetInstance()->GetStyle(id);
 }
 
-void notify(const QString& text)
+void viewPlanPanelNotify(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
@@ -55,7 +55,7 @@ void notify(const QString& text)
 
 void ViewPlanPanel::SetPlanEditor(PlanEditor editor)
 {
-    g_editor = std::move(editor);
+    g_viewPlanPanelEditor = std::move(editor);
 }
 
 int ViewPlanPanel::PlanLimit()
@@ -100,8 +100,8 @@ ViewPlanPanel::ViewPlanPanel(QWidget* parent)
     connect(m_btnDel, &QPushButton::clicked, this, &ViewPlanPanel::OnDelete);
     // Without the plan editor of the main window there is nothing to add or
     // edit with; the buttons go rather than do nothing.
-    m_btnAdd->setVisible(static_cast<bool>(g_editor));
-    m_btnEdit->setVisible(static_cast<bool>(g_editor));
+    m_btnAdd->setVisible(static_cast<bool>(g_viewPlanPanelEditor));
+    m_btnEdit->setVisible(static_cast<bool>(g_viewPlanPanelEditor));
 
     // Nothing is loaded here: the library answers the attachment with a
     // report of the plans, and every later change with another.
@@ -183,19 +183,19 @@ void ViewPlanPanel::ResetModel()
         QList<QPair<int, QString>> buttons;
         QStringList hovers;
         if (state == kPlaying) {
-            item.iconPath = skinStyle(255);
-            buttons << qMakePair(kButtonPlay, skinStyle(259))
-                    << qMakePair(kButtonStop, skinStyle(256));
-            hovers << skinStyle(258) << skinStyle(257);
+            item.iconPath = viewPlanPanelSkinStyle(255);
+            buttons << qMakePair(kButtonPlay, viewPlanPanelSkinStyle(259))
+                    << qMakePair(kButtonStop, viewPlanPanelSkinStyle(256));
+            hovers << viewPlanPanelSkinStyle(258) << viewPlanPanelSkinStyle(257);
         } else if (state == kPaused) {
-            item.iconPath = skinStyle(254);
-            buttons << qMakePair(kButtonPlay, skinStyle(290))
-                    << qMakePair(kButtonStop, skinStyle(256));
-            hovers << skinStyle(290) << skinStyle(257);
+            item.iconPath = viewPlanPanelSkinStyle(254);
+            buttons << qMakePair(kButtonPlay, viewPlanPanelSkinStyle(290))
+                    << qMakePair(kButtonStop, viewPlanPanelSkinStyle(256));
+            hovers << viewPlanPanelSkinStyle(290) << viewPlanPanelSkinStyle(257);
         } else {
-            item.iconPath = skinStyle(253);
-            buttons << qMakePair(kButtonPlay, skinStyle(290));
-            hovers << skinStyle(290);
+            item.iconPath = viewPlanPanelSkinStyle(253);
+            buttons << qMakePair(kButtonPlay, viewPlanPanelSkinStyle(290));
+            hovers << viewPlanPanelSkinStyle(290);
         }
         item.SetButtons(buttons);
         item.SetHoverPictures(hovers);
@@ -219,7 +219,7 @@ bool ViewPlanPanel::Control(int planId, int command, const QString& failure)
     info.planId = planId;
     info.command = command;
     if (svc()->ViewPlanCtrled(screenId, info) != 0) {
-        notify(failure);
+        viewPlanPanelNotify(failure);
         return false;
     }
     return true;
@@ -274,7 +274,7 @@ void ViewPlanPanel::on_pushTreeItemButton(long kind, const QModelIndex& index)
             default: break;
             }
         } else if (m_runningPlanId > 0) {
-            notify(tr("View sequence is already started."));
+            viewPlanPanelNotify(tr("View sequence is already started."));
             return;
         } else {
             StartPlan(id);
@@ -314,13 +314,13 @@ void ViewPlanPanel::OnMouseOverTreeButtonItem(int kind, const QModelIndex& index
 void ViewPlanPanel::OnAdd()
 {
     if (m_plans.size() >= static_cast<size_t>(std::max(g_planLimit, 0))) {
-        notify(tr("No more view sequence plans allowed."));
+        viewPlanPanelNotify(tr("No more view sequence plans allowed."));
         return;
     }
-    if (!g_editor)
+    if (!g_viewPlanPanelEditor)
         return;
     CPatrolPlanInfo saved;
-    if (!g_editor(this, nullptr, saved))
+    if (!g_viewPlanPanelEditor(this, nullptr, saved))
         return;
     m_plans.emplace(static_cast<int>(saved.id), saved);
     ResetModel();
@@ -330,14 +330,14 @@ void ViewPlanPanel::OnEdit()
 {
     TreeItem* item = m_tree->CurrentItem();
     if (!item) {
-        notify(tr("Please select one item."));
+        viewPlanPanelNotify(tr("Please select one item."));
         return;
     }
     const auto it = m_plans.find(item->bean.id.toInt());
-    if (it == m_plans.end() || !g_editor)
+    if (it == m_plans.end() || !g_viewPlanPanelEditor)
         return;
     CPatrolPlanInfo saved;
-    if (!g_editor(this, &it->second, saved))
+    if (!g_viewPlanPanelEditor(this, &it->second, saved))
         return;
     const auto same = m_plans.find(static_cast<int>(saved.id));
     if (same != m_plans.end())
@@ -349,7 +349,7 @@ void ViewPlanPanel::OnDelete()
 {
     TreeItem* item = m_tree->CurrentItem();
     if (!item) {
-        notify(tr("Please select one item."));
+        viewPlanPanelNotify(tr("Please select one item."));
         return;
     }
     const int id = item->bean.id.toInt();
@@ -360,7 +360,7 @@ void ViewPlanPanel::OnDelete()
         emit signal_StopViewPlan(static_cast<int>(screenId), id);
     const int rc = svc()->ViewPlanDeleteElement(id);
     if (rc != 0) {
-        notify(TxtErrCode::GetInstance()->GetErrText(rc));
+        viewPlanPanelNotify(TxtErrCode::GetInstance()->GetErrText(rc));
     } else {
         m_plans.erase(id);
         ResetModel();

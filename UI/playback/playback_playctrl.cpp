@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kLogSrc[] = "UI/playback_playctrl";
+const char kPlaybackPlayctrlLogSrc[] = "UI/playback_playctrl";
 
 // Slider positions to speed codes: -16x .. 16x, and 1x .. 16x for local
 // recordings.
@@ -216,7 +216,7 @@ int PlaybackPlayctrl::SpeedAt(int position) const
 void PlaybackPlayctrl::SetSpeed(int code)
 {
     if (!m_speedList) {
-        UiLog(4, kLogSrc, __LINE__, QStringLiteral("pSpeedList is null"));
+        UiLog(4, kPlaybackPlayctrlLogSrc, __LINE__, QStringLiteral("pSpeedList is null"));
         return;
     }
     for (int i = 0; i < m_speedCount; ++i) {
@@ -230,7 +230,7 @@ void PlaybackPlayctrl::SetSpeed(int code)
 void PlaybackPlayctrl::OnSpeedChanged(int position)
 {
     if (!m_speedList) {
-        UiLog(3, kLogSrc, __LINE__,
+        UiLog(3, kPlaybackPlayctrlLogSrc, __LINE__,
               QStringLiteral("Invalid param (pSpeedList: %1)")
                   .arg(reinterpret_cast<quintptr>(m_speedList), 0, 16));
         return;
@@ -389,7 +389,8 @@ void PlaybackPlayctrl::SetPlaybackType(int family)
                        || family == PlaybackFamily::LOCAL || family == PlaybackFamily::PICTURES
                        || IsListFamily(family);
     if (!known) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(family));
+        UiLog(3, kPlaybackPlayctrlLogSrc, __LINE__,
+              QStringLiteral("Invalid playback type [%1]").arg(family));
         for (QWidget* w : {divider_2, divider_3, divider_4})
             w->show();
         update();
@@ -439,7 +440,8 @@ void PlaybackPlayctrl::UpdateState(bool sync, RECORD_SRC_E source, bool noRecord
                       || m_family == PlaybackFamily::EVENT || m_family == PlaybackFamily::LOCAL
                       || m_family == PlaybackFamily::VCA;
     if (!day && !list && m_family != PlaybackFamily::SMART) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kPlaybackPlayctrlLogSrc, __LINE__,
+              QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
     }
     const bool playing = status.nPlaying != 0;

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr unsigned int kScheduleMask = 4096;
+constexpr unsigned int kRecplanFormScheduleMask = 4096;
 
-bool connected(int code)
+bool recplanFormConnected(int code)
 {
     return code == 0 || code == 5095 || code == 5116;
 }
@@ -36,15 +36,15 @@ void RecPlanChnPanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
                                         std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
 {
     const int rc = CServiceManager::GetInstance()->DevGetChannelList(
-        deviceIds, CHANNEL_TYPE_VIDEO, kScheduleMask, channelsByDevice);
+        deviceIds, CHANNEL_TYPE_VIDEO, kRecplanFormScheduleMask, channelsByDevice);
     if (rc != 0)
         PageMessages::ShowError(rc);
 }
 
 void RecPlanChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
 {
-    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(groupId, CHANNEL_TYPE_VIDEO,
-                                                                      kScheduleMask, channels);
+    const int rc = CServiceManager::GetInstance()->OrgGetLogicChnList(
+        groupId, CHANNEL_TYPE_VIDEO, kRecplanFormScheduleMask, channels);
     if (rc != 0)
         PageMessages::ShowError(rc);
 }
@@ -200,7 +200,7 @@ void RecPlanForm::SelectChannel(qint64 id)
         PageMessages::ShowError(rc);
         return;
     }
-    if (!connected(device.status))
+    if (!recplanFormConnected(device.status))
         return;
     CLocalRecordPlanBean plan;
     const int rc = svc->CameraGetLocalRecordPlan(m_channelId, plan);

@@ -30,7 +30,7 @@
 
 namespace {
 
-const char kCheckMark[] = "\u221A";
+const char kRecordDownloadCheckMark[] = "\u221A";
 const int kTagSecondsDefault = 30;
 const int kTagSecondsMin = 5;
 const int kTagSecondsMax = 600;
@@ -263,9 +263,9 @@ void RecordDownload::InitFileTable()
 {
     CustomTableWdt* table = m_tables[PAGE_FILE];
     table->setColumnCount(7);
-    table->SetHeaderLabels({QLatin1String(kCheckMark), tr("Video Channel"), tr("Start Time"),
-                            tr("End Time"), tr("Total Length"), tr("Recording Type"),
-                            tr("Source")});
+    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Video Channel"),
+                            tr("Start Time"), tr("End Time"), tr("Total Length"),
+                            tr("Recording Type"), tr("Source")});
     setWidths(table, {25, 180, 140, 140, 120, 115, 100});
 }
 
@@ -326,8 +326,8 @@ void RecordDownload::InitTimeTable()
 {
     CustomTableWdt* table = m_tables[PAGE_TIME];
     table->setColumnCount(4);
-    table->SetHeaderLabels(
-        {QLatin1String(kCheckMark), tr("Start Time"), tr("End Time"), tr("Operation")});
+    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Start Time"),
+                            tr("End Time"), tr("Operation")});
     setWidths(table, {25, 200, 200});
     table->verticalHeader()->setDefaultSectionSize(36);
     AddTimeRow(m_start, m_end);
@@ -369,8 +369,9 @@ void RecordDownload::InitTagTable()
 {
     CustomTableWdt* table = m_tables[PAGE_TAG];
     table->setColumnCount(6);
-    table->SetHeaderLabels({QLatin1String(kCheckMark), tr("Channel Name"), tr("Tag Name"),
-                            tr("Tag Time"), tr("Start Before(s)"), tr("Stop After(s)")});
+    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Channel Name"),
+                            tr("Tag Name"), tr("Tag Time"), tr("Start Before(s)"),
+                            tr("Stop After(s)")});
     setWidths(table, {25, 180, 180, 150, 150});
 }
 
@@ -408,8 +409,8 @@ void RecordDownload::InitLockTable()
 {
     CustomTableWdt* table = m_tables[PAGE_LOCK];
     table->setColumnCount(6);
-    table->SetHeaderLabels({QLatin1String(kCheckMark), tr("Channel Name"), tr("Start Time"),
-                            tr("End Time"), tr("Total Length"), tr("Remarks")});
+    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Channel Name"),
+                            tr("Start Time"), tr("End Time"), tr("Total Length"), tr("Remarks")});
     setWidths(table, {25, 180, 140, 140, 150, 100});
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-QColor Colour(int id)
+QColor taskTreeColour(int id)
 {
     return StyleSheet::GetInstance()->GetColor(id);
 }
@@ -30,8 +30,8 @@ QRect BackgroundRect(const QRect& r)
 
 void PaintBackground(QPainter* painter, const QRect& rect, int fill)
 {
-    painter->fillRect(rect, Colour(fill));
-    painter->setPen(Colour(558));
+    painter->fillRect(rect, taskTreeColour(fill));
+    painter->setPen(taskTreeColour(558));
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 }
 
@@ -317,7 +317,7 @@ QStyleOptionProgressBar UpgradeDelegate::SummaryBar(const QRect& rect, int mean)
     bar.text = QString::number(mean) + QLatin1Char('%');
     bar.textVisible = true;
     bar.textAlignment = Qt::AlignCenter;
-    bar.palette.setColor(QPalette::All, QPalette::Text, Colour(mean < 50 ? 75 : 76));
+    bar.palette.setColor(QPalette::All, QPalette::Text, taskTreeColour(mean < 50 ? 75 : 76));
     return bar;
 }
 
@@ -347,7 +347,7 @@ void UpgradeDelegate::PaintDevice(QPainter* painter, const QStyleOptionViewItem&
         return;
     }
     const QRect& r = option.rect;
-    painter->setPen(Colour(431));
+    painter->setPen(taskTreeColour(431));
     painter->drawText(QRect(QPoint(r.left(), r.top()), QPoint(r.left() + 350, r.top() + 30)),
                       kTextFlags, item->title);
     painter->drawText(QRect(QPoint(r.right() - 232, r.top()), QPoint(r.right() - 32, r.bottom())),
@@ -366,7 +366,7 @@ void UpgradeDelegate::PaintBatch(QPainter* painter, const QStyleOptionViewItem& 
     const QPixmap arrow(Picture(item->expanded ? 158 : 157));
     painter->drawPixmap(QPoint(x1 - 20, y1 + (y2 - y1 - 23) / 2), arrow);
 
-    painter->setPen(Colour(433));
+    painter->setPen(taskTreeColour(433));
     painter->drawText(r, kTextFlags, BatchTitle(item));
 
     const int mean = MeanProgress(item);
@@ -377,7 +377,7 @@ void UpgradeDelegate::PaintBatch(QPainter* painter, const QStyleOptionViewItem& 
         QProgressBar widget;
         QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, painter, &widget);
     } else {
-        painter->setPen(Colour(433));
+        painter->setPen(taskTreeColour(433));
         painter->drawText(QRect(QPoint(x2 - 232, ym), QPoint(x2 - 32, y2)), kTextFlags,
                           SummaryText(item));
     }
@@ -388,8 +388,9 @@ void UpgradeDelegate::PaintBatch(QPainter* painter, const QStyleOptionViewItem& 
         int picture = 414;
         if (option.state & QStyle::State_MouseOver) {
             painter->save();
-            painter->setPen(QPen(Colour(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-            painter->setBrush(Colour(658));
+            painter->setPen(
+                QPen(taskTreeColour(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            painter->setBrush(taskTreeColour(658));
             painter->drawRect(square);
             painter->restore();
             picture = 415;

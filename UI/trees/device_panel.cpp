@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr int kRefreshDelayMs = 500;
+constexpr int kDevicePanelRefreshDelayMs = 500;
 constexpr int kShowRefreshDelayMs = 10;
 constexpr const char* kCloudSign = ":/piccommon/status/cloud_sign.png";
 
-QVariant IdValue(qint64 id)
+QVariant devicePanelIdValue(qint64 id)
 {
     return QVariant::fromValue<qlonglong>(id);
 }
@@ -130,7 +130,7 @@ void DevicePanel::RefreshTreeLater()
 {
     if (m_refreshPending.exchange(true))
         return;
-    ClockTimer::singleShot(kRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
+    ClockTimer::singleShot(kDevicePanelRefreshDelayMs, this, &DevicePanel::OnRefreshTree);
 }
 
 void DevicePanel::SetModel(TreeModel* model)
@@ -208,7 +208,7 @@ void DevicePanel::OnSetSelectChn(CHN_ID id)
     EnsureBuilt();
     if (id < 0)
         return;
-    m_model->SelectItemById(IdValue(id), TREE_NODE_CHANNEL);
+    m_model->SelectItemById(devicePanelIdValue(id), TREE_NODE_CHANNEL);
 }
 
 void DevicePanel::on_Filter(QString text)
@@ -531,7 +531,7 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
         return nullptr;
 
     TreeItem item;
-    item.bean.id = IdValue(organisation.id);
+    item.bean.id = devicePanelIdValue(organisation.id);
     item.bean.name = organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name);
     item.bean.kind = OrgNodeKind(organisation.type);
     TreeItem* orgItem = m_model->AddItem(item, parent);
@@ -590,7 +590,7 @@ void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
         return;
 
     TreeItem item;
-    item.bean.id = IdValue(device.id);
+    item.bean.id = devicePanelIdValue(device.id);
     item.bean.name = QString::fromStdString(device.name);
     item.bean.status = device.status;
     item.bean.kind = TREE_NODE_DEVICE;
@@ -621,7 +621,7 @@ void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
 TreeItem* DevicePanel::CreateChannelItem(const CChannelBean& channel, TreeItem* parent)
 {
     TreeItem item;
-    item.bean.id = IdValue(channel.chnId);
+    item.bean.id = devicePanelIdValue(channel.chnId);
     item.bean.name = QString::fromStdString(channel.name);
     item.bean.status = channel.stateCode;
     item.bean.number = channel.number;

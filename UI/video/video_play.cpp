@@ -64,7 +64,7 @@ enum PaneEvent : int {
 };
 
 constexpr int kResumeCode = 2167; // "Video will resume in a few seconds."
-const char kLogSrc[] = "UI/video_play";
+const char kVideoPlayLogSrc[] = "UI/video_play";
 
 void registerPaneTypes()
 {
@@ -722,7 +722,7 @@ void VideoPlay::SetSmartSearch(bool on, CSmartSearch* drawer)
 void VideoPlay::ShowSmartArea(bool on)
 {
     if (!m_smart) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        UiLog(3, kVideoPlayLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
         return;
     }
     m_smart->SetEnabled(on);
@@ -735,7 +735,7 @@ void VideoPlay::ShowSmartArea(bool on)
 void VideoPlay::OnOpenSmartAreaDrea()
 {
     if (!m_smart) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
+        UiLog(3, kVideoPlayLogSrc, __LINE__, QStringLiteral("SmartSearch is null"));
         return;
     }
     m_smart->OpenDrawing(true);

@@ -27,7 +27,7 @@ constexpr int kDayStartMs = 8 * 3600 * 1000;
 constexpr int kDayMs = 24 * 3600 * 1000;
 const char* const kTimeFormat = "hh:mm:ss";
 
-void notify(const QString& text)
+void patrolPlanListNotify(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
@@ -214,7 +214,7 @@ void PatrolPlanList::DeleteRow(int row)
 void PatrolPlanList::on_btnDel_clicked()
 {
     if (GetRowCount() == 0) {
-        notify(tr("Please select one or more items."));
+        patrolPlanListNotify(tr("Please select one or more items."));
         return;
     }
     bool removed = false;
@@ -225,7 +225,7 @@ void PatrolPlanList::on_btnDel_clicked()
         }
     }
     if (!removed)
-        notify(tr("Please select one or more items."));
+        patrolPlanListNotify(tr("Please select one or more items."));
     m_table->slotAllCheckedChanged(0, false);
 }
 

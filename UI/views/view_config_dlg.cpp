@@ -28,7 +28,7 @@
 
 namespace {
 
-const char kLogSrc[] = "UI/viewconfig_dlg";
+const char kViewConfigDlgLogSrc[] = "UI/viewconfig_dlg";
 
 // The code the library re-finds a device by: its registration code, or its
 // serial code when it has none.
@@ -332,7 +332,7 @@ void ViewConfigDlg::BatchFill(const QList<CHN_ID>& channels, int streamType, int
         res.chnId = c;
         CDeviceBean device;
         if (svc()->DevGetElement(SvcDeviceOfChannel(c), device) != 0) {
-            UiLog(4, kLogSrc, __LINE__, QStringLiteral("Get DeviceBean fail."));
+            UiLog(4, kViewConfigDlgLogSrc, __LINE__, QStringLiteral("Get DeviceBean fail."));
             break;
         }
         res.regCode = linkCode(device);
@@ -379,7 +379,7 @@ void ViewConfigDlg::SetStreamChooser(StreamChooser chooser)
 void ViewConfigDlg::OnSetLayout(VIDEO_LAYOUT_E layout)
 {
     if (layout < 0 || layout > 29) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(layout));
+        UiLog(3, kViewConfigDlgLogSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(layout));
         return;
     }
     layouts->setLayout(layout, false);
