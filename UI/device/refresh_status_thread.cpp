@@ -7,12 +7,12 @@
 
 namespace {
 
-bool isRecorder(int kind)
+bool refreshIsRecorder(int kind)
 {
     return kind == 1 || kind == 36869;
 }
 
-bool isCamera(int kind)
+bool refreshIsCamera(int kind)
 {
     return kind == 2 || kind == 36868;
 }
@@ -100,12 +100,12 @@ void RefreshStatusThread::RefreshBatch(QList<CDevStatusBean> batch)
             emit rec_status_changed(QString::fromLatin1(code.c_str()), recording);
         if (row.nRowType == 0)
             continue;
-        if (isRecorder(row.devInfo.kind)) {
+        if (refreshIsRecorder(row.devInfo.kind)) {
             CDiskListInfo info;
             if (CServiceManager::GetInstance()->DevGetDiskStatus(row.devInfo.id, info) != 0)
                 info.status = -1;
             emit disk_status_changed(row.devInfo.id, info);
-        } else if (isCamera(row.devInfo.kind)) {
+        } else if (refreshIsCamera(row.devInfo.kind)) {
             CSDCardListInfo info;
             CServiceManager::GetInstance()->DevGetSDCardStatus(row.devInfo.id, info);
             emit sigSDCardStatusChanged(row.devInfo.id, info);

@@ -121,8 +121,8 @@ void FaceRecordSearch::QueryPage()
     unsigned int total = 0;
     std::list<CFaceRecordLogInfo> found;
     m_bSearching = true;
-    const int rc = svc()->FaceAlarmGetElement(m_cond, tagFaceRecordType(m_nRecordType),
-                                                         total, found);
+    const int rc = svc()->FaceAlarmGetElement(m_cond, tagFaceRecordType(m_nRecordType), total,
+                                              found);
     m_bSearching = false;
     if (rc != 0) {
         m_pPages->hide();

@@ -2,13 +2,13 @@
 
 #include "common/csv_reader.h"
 #include "common/csv_writer.h"
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_pictures.h"
 #include "skin/txt_err_code.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_form.h"
 #include "vehicle/vehicle_plate.h"
-#include "common/service.h"
 #include "widgets/combo_box_ex.h"
 
 #include "common_util.h"

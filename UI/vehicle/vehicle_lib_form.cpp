@@ -1,6 +1,7 @@
 #include "vehicle/vehicle_lib_form.h"
 
 #include "common/csv_writer.h"
+#include "common/service.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
@@ -9,7 +10,6 @@
 #include "vehicle/vehicle_lib_dialogs.h"
 #include "vehicle/vehicle_lib_list.h"
 #include "vehicle/vehicle_plate.h"
-#include "common/service.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 
@@ -608,8 +608,7 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& members, QList<COMM
 
 void VehicleLibForm::OnBatchAdd()
 {
-    if (m_currentLib != SvcVehicles::kRootLibraryId
-        && svc()->isVehicleLibMonitor(m_currentLib)) {
+    if (m_currentLib != SvcVehicles::kRootLibraryId && svc()->isVehicleLibMonitor(m_currentLib)) {
         PageMessages::ShowBox(
             tr("This vehicle library is in use for monitoring and cannot be edited."));
         return;

@@ -1,10 +1,10 @@
 #include "vehicle/vehicle_lib_list.h"
 
+#include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "face/face_lib_dlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
-#include "common/service.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"

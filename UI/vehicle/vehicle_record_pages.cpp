@@ -1,6 +1,7 @@
 #include "vehicle/vehicle_record_pages.h"
 
 #include "common/csv_writer.h"
+#include "common/service.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/pop_info.h"
@@ -10,7 +11,6 @@
 #include "vehicle/vehicle_files.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_plate.h"
-#include "common/service.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 

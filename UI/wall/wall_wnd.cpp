@@ -6,6 +6,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "wall/wall_pane_status.h"
+#include "widgets/custom_btn.h"
 
 #include "service_manager.h"
 

@@ -2,7 +2,9 @@
 // terminals: how a capture is drawn, compared with the watched persons and
 // stored, the record queries and the pictures the records name.
 
+#include "smart_subscriptions.h"
 #include "svc_face_records.h"
+#include "svc_smart.h"
 
 #include "core/core.h"
 #include "core/log.h"
@@ -339,6 +341,28 @@ void postRecord(int code, const CFaceRecordLogInfo& record)
     svc::core().bus().post(
         CEventBean(code, 0, reinterpret_cast<long long>(heap), 0),
         [](const CEventBean& e) { delete reinterpret_cast<CFaceRecordLogInfo*>(e.p2); });
+}
+
+// The records of a channel's newest capture (its pass-through record and the
+// alarms it raised), each as event 97 for the panes that subscribed.
+void postLiveFaceRecords(long long chnId)
+{
+    std::list<CFaceRecordLogInfo> live;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        const std::string sql = std::string("SELECT ") + kFaceRecordColumns
+                                + " FROM face_records r LEFT JOIN face_persons p ON p.id = "
+                                  "r.person_id WHERE r.capture_id = (SELECT MAX(capture_id) FROM "
+                                  "face_records WHERE chn_id = ?) ORDER BY r.id";
+        Statement st(db, sql.c_str());
+        st.bind(1, chnId);
+        while (st.next())
+            live.push_back(readFaceRecord(st));
+        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc != 0)
+        return;
+    for (const CFaceRecordLogInfo& r : live)
+        postRecord(SvcEvent::FACE_RECORD, r);
 }
 
 // --- conditions ----------------------------------------------------------------
@@ -786,6 +810,8 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
             *recordId = captureId;
         return 0;
     });
+    if (rc == 0 && smartSubscribed(SMART_SUBSCRIBE_FACE, chnId))
+        postLiveFaceRecords(chnId);
     return rc;
 }
 

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -120,8 +121,40 @@ constexpr qint64 kStoreDay = 1610000000;
 constexpr qint64 kQueryDay = kStoreDay + kDay;
 constexpr qint64 kAlarmDay = kStoreDay + 2 * kDay;
 constexpr qint64 kPassDay = kStoreDay + 3 * kDay;
+constexpr qint64 kLiveDay = kStoreDay + 5 * kDay; // no query reads it
 
 } // namespace
+
+// Takes the face records of event 97 as a live page does (they are the
+// receiver's to delete) and keeps their channels.
+class LiveFaces : public IObserver<CEventBean>
+{
+public:
+    LiveFaces() { CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_FACE_LIVE); }
+    ~LiveFaces() override
+    {
+        CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_FACE_LIVE);
+    }
+    void Update(CEventBean* event) override
+    {
+        if (event->code != SvcEvent::FACE_RECORD)
+            return;
+        std::unique_ptr<CFaceRecordLogInfo> record(
+            reinterpret_cast<CFaceRecordLogInfo*>(static_cast<quintptr>(event->p2)));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (record)
+            m_channels.push_back(record->chnId);
+    }
+    std::vector<long long> channels() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_channels;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<long long> m_channels;
+};
 
 class FaceRecordsTest : public QObject
 {
@@ -130,6 +163,7 @@ class FaceRecordsTest : public QObject
 private slots:
     void initTestCase();
     void capturesAreStoredAndDrawnAgainAlike();
+    void liveRecordsOnlyForSubscribedChannels();
     void watchedPersonsRaiseAlarms();
     void faceQueries_data();
     void faceQueries();
@@ -214,6 +248,31 @@ void FaceRecordsTest::capturesAreStoredAndDrawnAgainAlike()
     QCOMPARE(records().FaceGetBigPicSingle(first + 100000, FACE_IMAGE_ALARM, none),
              int(SvcErr::NOT_FOUND));
     QCOMPARE(svc::pictureOfId("face-snap-../../etc", byId), int(SvcErr::NOT_FOUND));
+}
+
+void FaceRecordsTest::liveRecordsOnlyForSubscribedChannels()
+{
+    LiveFaces live;
+    int pane = 0;
+    svc::FaceCaptureSpec spec;
+    spec.seed = 21;
+    spec.stranger = 4;
+    spec.when = kLiveDay;
+    // Nobody watches: the capture is stored, nothing is announced.
+    QCOMPARE(svc::captureFace(m_plainChn, spec), 0);
+    QVERIFY(mgr()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_thermalChn, &pane));
+    QCOMPARE(svc::captureFace(m_plainChn, spec), 0);
+    spec.when = kLiveDay + 10;
+    QCOMPARE(svc::captureFace(m_thermalChn, spec), 0);
+    QTRY_VERIFY(!live.channels().empty());
+    QTest::qWait(100);
+    for (long long chn : live.channels())
+        QCOMPARE(chn, m_thermalChn);
+    QVERIFY(mgr()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &pane));
+    const size_t before = live.channels().size();
+    QCOMPARE(svc::captureFace(m_thermalChn, spec), 0);
+    QTest::qWait(100);
+    QCOMPARE(live.channels().size(), before);
 }
 
 void FaceRecordsTest::watchedPersonsRaiseAlarms()

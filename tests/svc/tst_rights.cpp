@@ -9,8 +9,8 @@
 #include "svc_behaviour.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
-#include "svc_vehicles.h"
 #include "svc_face_records.h"
+#include "svc_vehicles.h"
 #include "test_env.h"
 
 #include <QtTest>

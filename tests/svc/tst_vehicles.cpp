@@ -16,6 +16,8 @@
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,46 @@ int progress()
 
 } // namespace
 
+// The channels of the live plates (event 99) as they arrive; the record is
+// the library's and lives only during the call.
+class LivePlates : public IObserver<CEventBean>
+{
+public:
+    LivePlates()
+    {
+        CServiceManager::GetInstance()->AttachServiceEvent(this, EVENT_GROUP_VEHICLE_LIVE);
+    }
+    ~LivePlates() override
+    {
+        CServiceManager::GetInstance()->DetachServiceEvent(this, EVENT_GROUP_VEHICLE_LIVE);
+    }
+    void Update(CEventBean* event) override
+    {
+        const auto* r = reinterpret_cast<const CVehicleRecordLogInfo*>(
+            static_cast<quintptr>(event->p2));
+        if (event->code != SvcEvent::VEHICLE_RECORD || !r)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_channels.push_back(r->lChnId);
+        m_withPicture = m_withPicture && r->picPlate.bytes.startsWith("\xFF\xD8");
+    }
+    std::vector<long long> channels() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_channels;
+    }
+    bool withPicture() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_withPicture;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<long long> m_channels;
+    bool m_withPicture = true;
+};
+
 class VehiclesTest : public QObject
 {
     Q_OBJECT
@@ -126,7 +168,8 @@ private slots:
     void recognitionsAlarmsAndPictures();
     void recordSearchConditions_data();
     void recordSearchConditions();
-    void provincesAndMakes();
+    void livePlatesOnlyForSubscribedChannels();
+    void provincesAndMakes(); // last: it ends the fake clock
 
 private:
     bool finishRun();
@@ -631,6 +674,37 @@ void VehiclesTest::provincesAndMakes()
     QCOMPARE(CServiceManager::GetInstance()->GetDevVersion(ver), 0);
     QCOMPARE(ver.noProvince, 0);
     m_clock.reset();
+}
+
+void VehiclesTest::livePlatesOnlyForSubscribedChannels()
+{
+    const long long watched = HalvernTest::firstChannelOf("Camera 01");
+    QVERIFY(watched > 0);
+    LivePlates live;
+    int pane = 0;
+    QVERIFY(
+        CServiceManager::GetInstance()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, watched, &pane));
+    for (int i = 0; i < 400 && live.channels().empty(); ++i) {
+        m_clock->allowThreads(2000);
+        QTest::qWait(10);
+    }
+    m_clock->holdThreads();
+    QTest::qWait(200);
+    QVERIFY(!live.channels().empty());
+    // Camera 02 recognises plates too, but no pane asked for it.
+    for (long long chn : live.channels())
+        QCOMPARE(chn, watched);
+    QVERIFY(live.withPicture());
+
+    QVERIFY(CServiceManager::GetInstance()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, &pane));
+    const size_t before = live.channels().size();
+    for (int i = 0; i < 50; ++i) {
+        m_clock->allowThreads(2000);
+        QTest::qWait(10);
+    }
+    m_clock->holdThreads();
+    QTest::qWait(200);
+    QCOMPARE(live.channels().size(), before);
 }
 
 HALVERN_TEST_MAIN(VehiclesTest)

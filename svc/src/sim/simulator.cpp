@@ -11,8 +11,8 @@
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
-#include "svc_vehicles.h"
 #include "svc_face_records.h"
+#include "svc_vehicles.h"
 #include "svc_voice.h"
 #include "wall_store.h"
 

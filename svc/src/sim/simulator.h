@@ -7,8 +7,8 @@
 #include "sim/acs_site.h"
 #include "sim/alarm_generator.h"
 #include "sim/behaviour_site.h"
-#include "sim/plate_generator.h"
 #include "sim/face_generator.h"
+#include "sim/plate_generator.h"
 #include "svc_types.h"
 
 #include <condition_variable>

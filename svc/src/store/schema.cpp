@@ -800,6 +800,7 @@ CREATE TABLE IF NOT EXISTS vehicle_records (
     speed_unit INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS vehicle_records_by_time ON vehicle_records(kind, snap_time, id);
+)SQL"},
     {30, R"SQL(
 -- Structured data: what the cameras recognised, one row per face (kind 1),
 -- person (0), non-motor vehicle (2, its rider's attributes in the person
@@ -846,6 +847,7 @@ CREATE TRIGGER IF NOT EXISTS behaviour_channels_of_channel AFTER DELETE ON chann
 END;
 -- Behaviour searches read a channel's alarms of one type over a range.
 CREATE INDEX IF NOT EXISTS alarms_by_source_type ON alarms(source_id, type, alarm_time);
+)SQL"},
     {31, R"SQL(
 -- Saved scenes of a wall (the windows, panes and LEDs as the wall's current
 -- scene keeps them), the saved scene the wall shows (0: none), and the scene
@@ -874,6 +876,7 @@ CREATE TABLE IF NOT EXISTS scene_plans (
     run_state INTEGER NOT NULL DEFAULT 1
 );
 CREATE INDEX IF NOT EXISTS scene_plans_by_wall ON scene_plans(wall_id);
+)SQL"},
     {32, R"SQL(
 -- Face captures of the face cameras: pass-through records (type 0) and the
 -- alarms of the monitoring tasks (type 1). A record's pictures are drawn

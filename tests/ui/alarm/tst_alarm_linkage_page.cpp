@@ -367,7 +367,8 @@ private slots:
         QCOMPARE(int(devices.size()), 6);
         std::list<qint64> cameras;
         page.CameraPanel()->GetAllCameraIds(cameras);
-        QCOMPARE(int(cameras.size()), 2 * 2 + 2);
+        // Their cameras, and the door controller's face-terminal camera.
+        QCOMPARE(int(cameras.size()), 2 * 2 + 2 + 1);
 
         QSignalSpy picked(page.DevicePanel(), &AlarmCfgDevicePanel::select_chn);
         TreeModel* model = page.DevicePanel()->Model();

@@ -273,7 +273,7 @@ void MultiDownloadWindowTest::channelLimit()
 {
     MultiDownloadChnPanel* panel = m_w->ChannelPanel();
     const QList<CHN_ID> order = treeOrder(panel);
-    QCOMPARE(order.size(), 22);
+    QCOMPARE(order.size(), 23); // with the door controller's face-terminal camera
     panel->ClearChecked();
     QVERIFY(m_w->KeptSelection().isEmpty());
 
@@ -293,7 +293,7 @@ void MultiDownloadWindowTest::channelLimit()
     for (CHN_ID id : order)
         (SvcDeviceOfChannel(id) == recorder ? recorderChns : others).append(id);
     QCOMPARE(recorderChns.size(), 20);
-    const QList<CHN_ID> ten = others + recorderChns.mid(12);
+    const QList<CHN_ID> ten = others.mid(0, 2) + recorderChns.mid(12);
     checkChannels(ten);
     QCOMPARE(m_w->KeptSelection().size(), 10);
     m_notes->take();
