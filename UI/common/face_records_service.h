@@ -1,7 +1,6 @@
 #pragma once
 
-// The face and pass records of the service library, reached beside the
-// facade until the facade offers them itself.
+// Face and pass record queries as the face and access pages build them.
 
 #include "svc_face_records.h"
 

@@ -343,18 +343,17 @@ void postRecord(int code, const CFaceRecordLogInfo& record)
         [](const CEventBean& e) { delete reinterpret_cast<CFaceRecordLogInfo*>(e.p2); });
 }
 
-// The records of a channel's newest capture (its pass-through record and the
-// alarms it raised), each as event 97 for the panes that subscribed.
-void postLiveFaceRecords(long long chnId)
+// The records of one capture (its pass-through record and the alarms it
+// raised), each as event 97 for the panes that subscribed.
+void postLiveFaceRecords(long long captureId)
 {
     std::list<CFaceRecordLogInfo> live;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         const std::string sql = std::string("SELECT ") + kFaceRecordColumns
                                 + " FROM face_records r LEFT JOIN face_persons p ON p.id = "
-                                  "r.person_id WHERE r.capture_id = (SELECT MAX(capture_id) FROM "
-                                  "face_records WHERE chn_id = ?) ORDER BY r.id";
+                                  "r.person_id WHERE r.capture_id = ? ORDER BY r.id";
         Statement st(db, sql.c_str());
-        st.bind(1, chnId);
+        st.bind(1, captureId);
         while (st.next())
             live.push_back(readFaceRecord(st));
         return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
@@ -773,6 +772,7 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
     }
 
     const int cap = core().settings().faceRecordCap;
+    long long stored = 0;
     rc = core().store().write([&](sqlite3* db) -> int {
         std::vector<FaceRow> rows;
         FaceRow pass;
@@ -806,12 +806,13 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
                            "face_records WHERE type = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
                            type, cap))
                 return SvcErr::DB_OPERATION_FAILED;
+        stored = captureId;
         if (recordId)
             *recordId = captureId;
         return 0;
     });
     if (rc == 0 && smartSubscribed(SMART_SUBSCRIBE_FACE, chnId))
-        postLiveFaceRecords(chnId);
+        postLiveFaceRecords(stored);
     return rc;
 }
 
