@@ -32,7 +32,8 @@ HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA
 # screen of 16 panes and a pane playing a recording, the playback page's
 # control bar, the e-map page in preview and edit mode with "Picture
 # Management", the "Screen Control" page with the wall and LED wall dialogs,
-# the face library page (table and cards) with the import dialog, and the
+# the face library page (table and cards) with the import dialog and the
+# monitoring-task page, and the
 # wall-client device manager (device page, search, status window, device form,
 # settings dialog), in both skins.
 for more in tst_sys_config_screenshot tst_pages_screenshot tst_views_screenshot \

@@ -1,6 +1,7 @@
 #include "face/face_form.h"
 
 #include "common/service.h"
+#include "face/face_config_form.h"
 #include "face/face_lib_form.h"
 #include "face/face_record_pages.h"
 #include "svc_codes.h"
@@ -19,10 +20,11 @@ FaceForm::FaceForm(QWidget* parent)
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
     m_pLib = new FaceLibForm(m_pTabs);
+    m_pTasks = new FaceConfigForm(m_pTabs);
     m_pAlarms = new FaceRecordForm(m_pTabs);
     m_pPasses = new FaceRecordPassing(m_pTabs);
-    for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pAlarms),
-                       static_cast<QWidget*>(m_pPasses)})
+    for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pTasks),
+                       static_cast<QWidget*>(m_pAlarms), static_cast<QWidget*>(m_pPasses)})
         w->hide();
 }
 
@@ -30,6 +32,7 @@ FaceForm::~FaceForm()
 {
     m_pTabs->clear();
     delete m_pLib;
+    delete m_pTasks;
     delete m_pAlarms;
     delete m_pPasses;
 }
@@ -51,6 +54,7 @@ void FaceForm::RefreshPage()
     svc()->InitCustomProperty(defaults);
 
     const bool lib = svc()->SessionQueryUserPermission(SvcRight::FACE_LIBRARIES) != 0;
+    const bool tasks = svc()->SessionQueryUserPermission(SvcRight::FACE_TASKS) != 0;
     const bool alarms = svc()->SessionQueryUserPermission(SvcRight::FACE_ALARM_RECORDS) != 0;
     const bool passes = svc()->SessionQueryUserPermission(SvcRight::FACE_PASS_RECORDS) != 0;
     struct Tab
@@ -60,6 +64,7 @@ void FaceForm::RefreshPage()
         QString text;
     };
     const Tab tabs[] = {{lib, m_pLib, tr("Face Library Management")},
+                        {tasks, m_pTasks, tr("Monitoring Task")},
                         {alarms, m_pAlarms, tr("Alarm Records")},
                         {passes, m_pPasses, tr("Pass-Thru Records")}};
     for (const Tab& t : tabs) {
@@ -68,6 +73,8 @@ void FaceForm::RefreshPage()
             continue;
         if (t.page == m_pLib)
             m_pLib->ResetQuery();
+        else if (t.page == m_pTasks)
+            m_pTasks->ResetTaskList();
         else
             static_cast<FaceRecordSearch*>(t.page)->ResetAll();
         m_pTabs->addTab(t.page, t.text);

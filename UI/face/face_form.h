@@ -5,6 +5,7 @@
 
 #include "app/page_form.h"
 
+class FaceConfigForm;
 class FaceLibForm;
 class FaceRecordForm;
 class FaceRecordPassing;
@@ -21,6 +22,7 @@ public:
 
     QTabWidget* Tabs() const { return m_pTabs; }
     FaceLibForm* LibPage() const { return m_pLib; }
+    FaceConfigForm* TaskPage() const { return m_pTasks; }
     FaceRecordForm* AlarmPage() const { return m_pAlarms; }
     FaceRecordPassing* PassPage() const { return m_pPasses; }
 
@@ -32,6 +34,7 @@ public slots:
 private:
     QTabWidget* m_pTabs;
     FaceLibForm* m_pLib;
+    FaceConfigForm* m_pTasks;
     FaceRecordForm* m_pAlarms;
     FaceRecordPassing* m_pPasses;
 };
