@@ -7,10 +7,10 @@
 
 #include "svc_cloud.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/device_store.h"
 #include "core/secrets.h"
-#include "device_store.h"
 #include "oplog.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"

@@ -5,9 +5,9 @@
 
 #include "alarm_hooks.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "core/secrets.h"
 #include "oplog.h"
 #include "store/record_codec.h"

@@ -5,7 +5,7 @@
 
 #include "default_sounds.h"
 
-#include "core/log.h"
+#include "base/log.h"
 #include "svc_errors.h"
 
 #include <QDir>

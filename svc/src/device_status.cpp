@@ -6,7 +6,7 @@
 
 #include "common_util.h"
 #include "core/core.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_devices.h"

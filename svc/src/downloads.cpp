@@ -10,10 +10,10 @@
 
 #include "svc_downloads.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "media/recorded_video.h"
 #include "sim/recordings.h"
 #include "svc_clock.h"

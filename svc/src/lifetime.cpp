@@ -2,11 +2,13 @@
 
 #include "svc_lifetime.h"
 
+#include "alarm_hooks.h"
+#include "base/log.h"
 #include "common_util.h"
 #include "config_package.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "default_sounds.h"
+#include "sim/simulator.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "time_sync.h"
@@ -39,7 +41,12 @@ void SvcLifetime::TakeImportCfgEffect()
 
 int SvcLifetime::StartupService()
 {
-    const int rc = svc::core().start();
+    svc::Core& c = svc::core();
+    // What the core runs and calls without naming it: the device simulator,
+    // and the alarm family, which stores the alarms its devices raise.
+    c.setAlarmSink(&svc::alarmSink());
+    c.engine<svc::Simulator>();
+    const int rc = c.start();
     if (rc != 0) {
         svcLog(5, "svc/lifetime", __LINE__,
                QStringLiteral("Service start failed with code %1").arg(rc));

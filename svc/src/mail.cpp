@@ -4,7 +4,7 @@
 
 #include "svc_alarms.h"
 
-#include "core/log.h"
+#include "base/log.h"
 #include "service_manager.h"
 #include "svc_errors.h"
 

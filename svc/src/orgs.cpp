@@ -5,9 +5,9 @@
 
 #include "svc_group_cameras.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 

@@ -4,8 +4,8 @@
 
 #include "svc_sessions.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "core/secrets.h"
 #include "oplog.h"
 #include "session_hooks.h"

@@ -5,8 +5,8 @@
 
 #include "svc_media.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "media/local_recording.h"
 #include "media/play_registry.h"
 #include "sim/recordings.h"

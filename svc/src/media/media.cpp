@@ -7,17 +7,16 @@
 
 #include "svc_media.h"
 
-#include "alarm_hooks.h"
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "media/frame_painter.h"
 #include "media/local_recording.h"
 #include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "media/player.h"
-#include "ptz_view.h"
 #include "sim/channel_kinds.h"
+#include "sim/ptz_motion.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -291,7 +290,7 @@ int SvcMedia::AvRemoteOpenDoor(N_HWND hWnd)
     if (!SvcIsOnlineStatus(facts.deviceStatus))
         return SvcErr::DEVICE_OFFLINE;
     // The station reports the opening like any door event of its own.
-    return raiseAlarm(kDoorAccessAlarm, ctrl.chnId, kDoorEventLevel, kRemoteDoorOpen);
+    return core().raiseAlarm(kDoorAccessAlarm, ctrl.chnId, kDoorEventLevel, kRemoteDoorOpen);
 }
 
 int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)

@@ -2,12 +2,12 @@
 // at the stream's size) and local recordings (H.264 in MP4 or a transport
 // stream, made on a library thread per recording from the live picture).
 
-#include "channel_look.h"
+#include "media/channel_look.h"
 #include "svc_media.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "media/frame_engine.h"
 #include "media/local_recording.h"
 #include "media/pane_view.h"
@@ -15,7 +15,7 @@
 #include "media/play_registry.h"
 #include "media/test_picture.h"
 #include "media/video_file.h"
-#include "ptz_view.h"
+#include "sim/ptz_motion.h"
 #include "store/store.h"
 #include "svc_config.h"
 #include "svc_errors.h"

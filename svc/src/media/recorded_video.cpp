@@ -1,7 +1,7 @@
 #include "media/recorded_video.h"
 
+#include "base/log.h"
 #include "common_util.h"
-#include "core/log.h"
 #include "media/test_picture.h"
 #include "sim/recordings.h"
 #include "svc_errors.h"

@@ -1,9 +1,9 @@
 #include "sim/simulator.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/device_store.h"
 #include "core/secrets.h"
-#include "device_store.h"
 #include "sim/channel_kinds.h"
 #include "svc_alarm_points.h"
 #include "svc_clock.h"

@@ -1,7 +1,7 @@
-#include "device_store.h"
+#include "core/device_store.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "core/secrets.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"

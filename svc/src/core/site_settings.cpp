@@ -1,8 +1,8 @@
-#include "sim/site_settings.h"
+#include "core/site_settings.h"
 
+#include "base/log.h"
+#include "base/private_files.h"
 #include "common_util.h"
-#include "core/log.h"
-#include "core/private_files.h"
 #include "core/secrets.h"
 #include "core/text_checks.h"
 

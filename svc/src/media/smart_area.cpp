@@ -2,7 +2,7 @@
 
 #include "core/core.h"
 #include "media/frame_painter.h"
-#include "smart_area.h"
+#include "media/smart_area.h"
 #include "svc_errors.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "core/log.h"
+#include "base/log.h"
 
+#include "base/private_files.h"
 #include "common_util.h"
-#include "core/private_files.h"
 #include "svc_lifetime.h"
 
 #include <QDateTime>

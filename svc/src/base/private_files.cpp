@@ -1,4 +1,4 @@
-#include "core/private_files.h"
+#include "base/private_files.h"
 
 #include <QFile>
 #include <QFileInfo>
