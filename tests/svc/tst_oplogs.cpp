@@ -260,8 +260,8 @@ private slots:
     // library restarted within the hour kept records past their retention.
     void restartedLibraryPrunesAgain()
     {
-        // Retention is 10 days (above); a record 20 days old arrives a
-        // minute after the last prune.
+        // Retention is 10 days (above); records 20 days old arrive a minute
+        // after the last prune.
         const long long now = g_now;
         g_now = now - 20 * 86400;
         loginAdmin();
@@ -274,9 +274,11 @@ private slots:
             unsigned int n = 0;
             return lib()->LogQueryElement(expired.constData(), &n) == 0 ? n : 999u;
         };
+        const unsigned int expiredRecords = expiredCount();
+        QVERIFY(expiredRecords > 0);
         // The same library prunes at most once an hour.
         loginAdmin();
-        QCOMPARE(expiredCount(), 1u);
+        QCOMPARE(expiredCount(), expiredRecords);
 
         CServiceManager::DelInstance();
         QCOMPARE(lib()->StartupService(), 0);
