@@ -875,12 +875,6 @@ const QColor kTaskDeviceRowColour(0xF0, 0xF0, 0xF0);
 const QColor kTaskHoverButtonColour(0x50, 0x98, 0xE0);
 constexpr int kTaskExpandArea = 19; // x at or below it presses the expand picture
 
-bool taskTableRowValid(const QModelIndex& index, int rows)
-{
-    return index.isValid() && index.row() >= 0 && index.column() >= 0 && index.model()
-           && index.row() < rows;
-}
-
 // The line under the row and the row's background; the rest of the cell.
 void taskTablePaintBase(QPainter* painter, const QRect& r, const QModelIndex& index)
 {
@@ -999,17 +993,30 @@ void TaskConInfoTableView::mouseMoveEvent(QMouseEvent* event)
     dataChanged(index, index);
 }
 
-TaskConInfoModelEx::TaskConInfoModelEx(TaskConInfoTableView* view,
-                                       QList<CFaceTaskConfigShowInfo>* rows, QObject* parent)
+FaceTaskRowsModel::FaceTaskRowsModel(TableViewEx* view, QList<CFaceTaskConfigShowInfo>* rows,
+                                     QObject* parent)
     : ModelEx(view, parent)
     , m_rows(rows)
-{
-    m_headerLabels = QStringList{QString(), tr("Name"), tr("Status"), tr("Operation")};
-}
+{}
 
-int TaskConInfoModelEx::rowCount(const QModelIndex&) const
+int FaceTaskRowsModel::rowCount(const QModelIndex&) const
 {
     return m_rows ? m_rows->size() : 0;
+}
+
+const CFaceTaskConfigShowInfo* FaceTaskRowsModel::RowAt(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || !index.model()
+        || index.row() >= rowCount())
+        return nullptr;
+    return &m_rows->at(index.row());
+}
+
+TaskConInfoModelEx::TaskConInfoModelEx(TaskConInfoTableView* view,
+                                       QList<CFaceTaskConfigShowInfo>* rows, QObject* parent)
+    : FaceTaskRowsModel(view, rows, parent)
+{
+    m_headerLabels = QStringList{QString(), tr("Name"), tr("Status"), tr("Operation")};
 }
 
 int TaskConInfoModelEx::columnCount(const QModelIndex&) const
@@ -1019,9 +1026,10 @@ int TaskConInfoModelEx::columnCount(const QModelIndex&) const
 
 QVariant TaskConInfoModelEx::data(const QModelIndex& index, int role) const
 {
-    if (!taskTableRowValid(index, rowCount()))
+    const CFaceTaskConfigShowInfo* row = RowAt(index);
+    if (!row)
         return QVariant();
-    const CFaceTaskConfigShowInfo& r = m_rows->at(index.row());
+    const CFaceTaskConfigShowInfo& r = *row;
     const bool member = r.rowKind == 1;
     const int column = index.column();
     switch (role) {
@@ -1136,15 +1144,9 @@ void TaskResultInfoTableView::mouseMoveEvent(QMouseEvent* event)
 
 TaskResultInfoModelEx::TaskResultInfoModelEx(TaskResultInfoTableView* view,
                                              QList<CFaceTaskConfigShowInfo>* rows, QObject* parent)
-    : ModelEx(view, parent)
-    , m_rows(rows)
+    : FaceTaskRowsModel(view, rows, parent)
 {
     m_headerLabels = QStringList{QString(), tr("Name"), tr("Error Info")};
-}
-
-int TaskResultInfoModelEx::rowCount(const QModelIndex&) const
-{
-    return m_rows ? m_rows->size() : 0;
 }
 
 int TaskResultInfoModelEx::columnCount(const QModelIndex&) const
@@ -1154,9 +1156,10 @@ int TaskResultInfoModelEx::columnCount(const QModelIndex&) const
 
 QVariant TaskResultInfoModelEx::data(const QModelIndex& index, int role) const
 {
-    if (!taskTableRowValid(index, rowCount()))
+    const CFaceTaskConfigShowInfo* row = RowAt(index);
+    if (!row)
         return QVariant();
-    const CFaceTaskConfigShowInfo& r = m_rows->at(index.row());
+    const CFaceTaskConfigShowInfo& r = *row;
     const bool member = r.rowKind == 1;
     const int column = index.column();
     switch (role) {

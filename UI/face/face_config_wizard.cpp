@@ -526,6 +526,89 @@ void FaceConfigDevice::SetTaskInfo(const CFaceTaskInfo& task)
     m_panel->SetCheckedItems(m_stored, TREE_NODE_DEVICE);
 }
 
+// --- shared task fields -------------------------------------------------------
+
+void FaceTaskFields::Build(QWidget* owner, QGridLayout* grid, int objectRow)
+{
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(wizardStar(owner), 0, 0);
+    grid->addWidget(new QLabel(QObject::tr("Task Name"), owner), 0, 1);
+    name = new CustomEdit(owner);
+    name->SetInputType(1, 64, 0);
+    name->setToolTip(QObject::tr("%1 to %2 characters").arg(0).arg(64));
+    grid->addWidget(name, 0, 2);
+    // The period stays hidden: a task keeps the day the dialog was opened on.
+    QLabel* timeStar = wizardStar(owner);
+    auto* timeLabel = new QLabel(QObject::tr("Monitoring Time"), owner);
+    grid->addWidget(timeStar, 1, 0);
+    grid->addWidget(timeLabel, 1, 1);
+    auto* timeRow = new QHBoxLayout;
+    start = new CustomDateTimeEdit(owner);
+    auto* tilde = new QLabel(QStringLiteral("~"), owner);
+    tilde->setMaximumWidth(10);
+    end = new CustomDateTimeEdit(owner);
+    timeRow->addWidget(start);
+    timeRow->addWidget(tilde);
+    timeRow->addWidget(end);
+    grid->addLayout(timeRow, 1, 2);
+    wizardTimeEdit(start, QTime(0, 0, 0));
+    wizardTimeEdit(end, QTime(23, 59, 59));
+    for (QWidget* w :
+         {static_cast<QWidget*>(timeStar), static_cast<QWidget*>(timeLabel),
+          static_cast<QWidget*>(start), static_cast<QWidget*>(tilde), static_cast<QWidget*>(end)})
+        w->hide();
+    grid->addWidget(wizardStar(owner), 2, 0);
+    grid->addWidget(new QLabel(QObject::tr("Monitoring Type"), owner), 2, 1);
+    auto* typeRow = new QHBoxLayout;
+    match = new QRadioButton(QObject::tr("Match Alarm"), owner);
+    noMatch = new QRadioButton(QObject::tr("Not Match Alarm"), owner);
+    help = new QPushButton(owner);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setToolTip(wizardTypeHelp());
+    typeRow->addWidget(match);
+    typeRow->addWidget(noMatch);
+    typeRow->addStretch();
+    typeRow->addWidget(help);
+    grid->addLayout(typeRow, 2, 2);
+    auto* types = new QButtonGroup(owner);
+    types->addButton(match);
+    types->addButton(noMatch);
+    match->setChecked(true);
+    grid->addWidget(wizardStar(owner), objectRow, 0);
+    grid->addWidget(new QLabel(QObject::tr("Monitoring Object"), owner), objectRow, 1);
+    auto* objectFrame = new QFrame(owner);
+    auto* objectLay = new QHBoxLayout(objectFrame);
+    objectLay->setContentsMargins(0, 0, 0, 0);
+    libRadio = new QRadioButton(QObject::tr("Face Library"), objectFrame);
+    faceRadio = new QRadioButton(QObject::tr("Face"), objectFrame);
+    objectLay->addWidget(libRadio);
+    objectLay->addWidget(faceRadio);
+    objectLay->addStretch();
+    grid->addWidget(objectFrame, objectRow, 2);
+    libRadio->setChecked(true);
+}
+
+void FaceTaskFields::WriteTo(CFaceTaskInfo& task) const
+{
+    task.start = int(start->dateTime().toSecsSinceEpoch());
+    task.end = int(end->dateTime().toSecsSinceEpoch());
+    task.name = name->text().toStdString();
+}
+
+bool FaceTaskFields::CheckNameAndPeriod() const
+{
+    if (name->text().isEmpty()) {
+        ShowPop(0, QObject::tr("Please enter a task name."));
+        return false;
+    }
+    if (start->dateTime() >= end->dateTime()) {
+        ShowPop(0, QObject::tr("The start time should be earlier than the end time."));
+        return false;
+    }
+    return true;
+}
+
 // --- information step ---------------------------------------------------------
 
 FaceConfigInfo::FaceConfigInfo(QWidget* parent)
@@ -537,109 +620,47 @@ FaceConfigInfo::FaceConfigInfo(QWidget* parent)
     lay->setSpacing(10);
     lay->setContentsMargins(20, 20, 20, 0);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(wizardStar(this), 0, 0);
-    grid->addWidget(new QLabel(tr("Task Name"), this), 0, 1);
-    m_name = new CustomEdit(this);
-    grid->addWidget(m_name, 0, 2);
-    QLabel* timeStar = wizardStar(this);
-    auto* timeLabel = new QLabel(tr("Monitoring Time"), this);
-    grid->addWidget(timeStar, 1, 0);
-    grid->addWidget(timeLabel, 1, 1);
-    auto* timeRow = new QHBoxLayout;
-    m_start = new CustomDateTimeEdit(this);
-    auto* tilde = new QLabel(QStringLiteral("~"), this);
-    tilde->setMaximumWidth(10);
-    m_end = new CustomDateTimeEdit(this);
-    timeRow->addWidget(m_start);
-    timeRow->addWidget(tilde);
-    timeRow->addWidget(m_end);
-    grid->addLayout(timeRow, 1, 2);
-    grid->addWidget(wizardStar(this), 2, 0);
-    grid->addWidget(new QLabel(tr("Monitoring Type"), this), 2, 1);
-    auto* typeRow = new QHBoxLayout;
-    m_match = new QRadioButton(tr("Match Alarm"), this);
-    m_noMatch = new QRadioButton(tr("Not Match Alarm"), this);
-    m_help = new QPushButton(this);
-    m_help->setObjectName(QStringLiteral("Help"));
-    m_help->setToolTip(wizardTypeHelp());
-    typeRow->addWidget(m_match);
-    typeRow->addWidget(m_noMatch);
-    typeRow->addStretch();
-    typeRow->addWidget(m_help);
-    grid->addLayout(typeRow, 2, 2);
+    m_fields.Build(this, grid, 4);
     auto* remarksLabel = new QLabel(tr("Remarks"), this);
     remarksLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     remarksLabel->setFocusPolicy(Qt::NoFocus);
     grid->addWidget(remarksLabel, 3, 1);
     m_remarks = new MulitLineEdit(this);
     m_remarks->setMaximumHeight(40);
+    m_remarks->SetLengthRange(128, 0);
+    m_remarks->setToolTip(tr("%1 to %2 characters").arg(0).arg(128));
     grid->addWidget(m_remarks, 3, 2);
-    grid->addWidget(wizardStar(this), 4, 0);
-    grid->addWidget(new QLabel(tr("Monitoring Object"), this), 4, 1);
-    auto* objectFrame = new QFrame(this);
-    auto* objectRow = new QHBoxLayout(objectFrame);
-    objectRow->setContentsMargins(0, 0, 0, 0);
-    m_libRadio = new QRadioButton(tr("Face Library"), objectFrame);
-    m_faceRadio = new QRadioButton(tr("Face"), objectFrame);
-    objectRow->addWidget(m_libRadio);
-    objectRow->addWidget(m_faceRadio);
-    objectRow->addStretch();
-    grid->addWidget(objectFrame, 4, 2);
     lay->addLayout(grid);
     m_stack = new QStackedWidget(this);
     m_libs = new FaceConfigSelLib(false, this);
     m_faces = new FaceConfigSelFace(this);
     m_stack->addWidget(m_libs);
     m_stack->addWidget(m_faces);
-    lay->addWidget(m_stack, 1);
-
-    m_name->SetInputType(1, 64, 0);
-    m_name->setToolTip(tr("%1 to %2 characters").arg(0).arg(64));
-    m_remarks->SetLengthRange(128, 0);
-    m_remarks->setToolTip(tr("%1 to %2 characters").arg(0).arg(128));
-    auto* types = new QButtonGroup(this);
-    types->addButton(m_match);
-    types->addButton(m_noMatch);
-    m_match->setChecked(true);
-    m_libRadio->setChecked(true);
     m_stack->setCurrentIndex(0);
-    wizardTimeEdit(m_start, QTime(0, 0, 0));
-    wizardTimeEdit(m_end, QTime(23, 59, 59));
-    for (QWidget* w : {static_cast<QWidget*>(timeStar), static_cast<QWidget*>(timeLabel),
-                       static_cast<QWidget*>(m_start), static_cast<QWidget*>(tilde),
-                       static_cast<QWidget*>(m_end)})
-        w->hide();
-    connect(m_libRadio, &QRadioButton::clicked, this, &FaceConfigInfo::OnRefreshStack);
-    connect(m_faceRadio, &QRadioButton::clicked, this, &FaceConfigInfo::OnRefreshStack);
+    lay->addWidget(m_stack, 1);
+    connect(m_fields.libRadio, &QRadioButton::clicked, this, &FaceConfigInfo::OnRefreshStack);
+    connect(m_fields.faceRadio, &QRadioButton::clicked, this, &FaceConfigInfo::OnRefreshStack);
 }
 
 void FaceConfigInfo::OnRefreshStack()
 {
-    if (m_libRadio->isChecked()) {
+    if (m_fields.libRadio->isChecked()) {
         m_libs->FillLibraryList();
-        m_libRadio->setChecked(true);
+        m_fields.libRadio->setChecked(true);
         m_stack->setCurrentIndex(0);
     } else {
-        m_faceRadio->setChecked(true);
+        m_fields.faceRadio->setChecked(true);
         m_stack->setCurrentIndex(1);
     }
 }
 
 bool FaceConfigInfo::GetTaskInfo(CFaceTaskInfo& task)
 {
-    if (m_name->text().isEmpty()) {
-        ShowPop(0, tr("Please enter a task name."));
+    if (!m_fields.CheckNameAndPeriod())
         return false;
-    }
-    if (m_start->dateTime() >= m_end->dateTime()) {
-        ShowPop(0, tr("The start time should be earlier than the end time."));
-        return false;
-    }
     task.id = -1;
-    task.monitorType = m_match->isChecked() ? MONITOR_TYPE_MATCH : MONITOR_TYPE_NOT_MATCH;
-    if (m_libRadio->isChecked()) {
+    task.monitorType = m_fields.match->isChecked() ? MONITOR_TYPE_MATCH : MONITOR_TYPE_NOT_MATCH;
+    if (m_fields.libRadio->isChecked()) {
         m_libs->GetChosenLibrary(task);
     } else {
         m_faces->GetSelectedFaces(task);
@@ -653,16 +674,14 @@ bool FaceConfigInfo::GetTaskInfo(CFaceTaskInfo& task)
         && std::find(task.libIds.begin(), task.libIds.end(), task.libId) == task.libIds.end())
         task.libIds.push_back(task.libId);
     task.status = 1;
-    task.start = int(m_start->dateTime().toSecsSinceEpoch());
-    task.end = int(m_end->dateTime().toSecsSinceEpoch());
-    task.name = m_name->text().toStdString();
+    m_fields.WriteTo(task);
     task.remarks = m_remarks->toPlainText().toStdString();
     return true;
 }
 
 void FaceConfigInfo::GetFaceCount(int& count)
 {
-    if (m_libRadio->isChecked())
+    if (m_fields.libRadio->isChecked())
         m_libs->GetChosenLibraryMemberCount(count);
     else
         m_faces->GetSelectedFaceCount(count);
@@ -764,50 +783,7 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->setSpacing(10);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(wizardStar(this), 0, 0);
-    grid->addWidget(new QLabel(tr("Task Name"), this), 0, 1);
-    m_name = new CustomEdit(this);
-    grid->addWidget(m_name, 0, 2);
-    QLabel* timeStar = wizardStar(this);
-    auto* timeLabel = new QLabel(tr("Monitoring Time"), this);
-    grid->addWidget(timeStar, 1, 0);
-    grid->addWidget(timeLabel, 1, 1);
-    auto* timeRow = new QHBoxLayout;
-    m_start = new CustomDateTimeEdit(this);
-    auto* tilde = new QLabel(QStringLiteral("~"), this);
-    tilde->setMaximumWidth(10);
-    m_end = new CustomDateTimeEdit(this);
-    timeRow->addWidget(m_start);
-    timeRow->addWidget(tilde);
-    timeRow->addWidget(m_end);
-    grid->addLayout(timeRow, 1, 2);
-    grid->addWidget(wizardStar(this), 2, 0);
-    grid->addWidget(new QLabel(tr("Monitoring Type"), this), 2, 1);
-    auto* typeRow = new QHBoxLayout;
-    typeRow->setSpacing(30);
-    m_match = new QRadioButton(tr("Match Alarm"), this);
-    m_noMatch = new QRadioButton(tr("Not Match Alarm"), this);
-    auto* help = new QPushButton(this);
-    help->setObjectName(QStringLiteral("Help"));
-    help->setToolTip(wizardTypeHelp());
-    typeRow->addWidget(m_match);
-    typeRow->addWidget(m_noMatch);
-    typeRow->addWidget(help);
-    grid->addLayout(typeRow, 2, 2);
-    grid->addWidget(wizardStar(this), 3, 0);
-    grid->addWidget(new QLabel(tr("Monitoring Object"), this), 3, 1);
-    auto* objectFrame = new QFrame(this);
-    auto* objectRow = new QHBoxLayout(objectFrame);
-    objectRow->setSpacing(30);
-    objectRow->setContentsMargins(0, 0, 0, 0);
-    m_libRadio = new QRadioButton(tr("Face Library"), objectFrame);
-    m_faceRadio = new QRadioButton(tr("Face"), objectFrame);
-    objectRow->addWidget(m_libRadio);
-    objectRow->addWidget(m_faceRadio);
-    objectRow->addStretch();
-    grid->addWidget(objectFrame, 3, 2);
+    m_fields.Build(this, grid, 3);
     left->addLayout(grid);
     m_stack = new QStackedWidget(this);
     left->addWidget(m_stack, 1);
@@ -821,6 +797,7 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent)
     remarksLabel->setFocusPolicy(Qt::NoFocus);
     m_remarks = new MulitLineEdit(this);
     m_remarks->setFixedHeight(80);
+    m_remarks->SetLengthRange(128, 0);
     remarksRow->addWidget(remarksLabel);
     remarksRow->addWidget(m_remarks, 1);
     right->addLayout(remarksRow);
@@ -834,8 +811,6 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &FaceConfigModify::on_btnok_clicked);
     connect(cancel, &QPushButton::clicked, this, &FaceConfigModify::on_btncancel_clicked);
 
-    m_name->SetInputType(1, 64, 0);
-    m_remarks->SetLengthRange(128, 0);
     SetTitle(tr("Edit Monitoring Task"));
     m_ok->setDefault(true);
     m_libs = new FaceConfigSelLib(false, this);
@@ -843,20 +818,9 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent)
     m_device = new FaceConfigDevice(true, this);
     right->insertWidget(1, m_device, 1);
     right->addStretch();
-    auto* types = new QButtonGroup(this);
-    types->addButton(m_match);
-    types->addButton(m_noMatch);
-    m_match->setChecked(true);
     m_stack->insertWidget(0, m_libs);
     m_stack->insertWidget(1, m_faces);
     m_stack->setCurrentIndex(0);
-    m_libRadio->setChecked(true);
-    wizardTimeEdit(m_start, QTime(0, 0, 0));
-    wizardTimeEdit(m_end, QTime(23, 59, 59));
-    for (QWidget* w : {static_cast<QWidget*>(timeStar), static_cast<QWidget*>(timeLabel),
-                       static_cast<QWidget*>(m_start), static_cast<QWidget*>(tilde),
-                       static_cast<QWidget*>(m_end)})
-        w->hide();
     CFaceTaskInfo task;
     if (const int rc = svc()->FaceGetTaskInfo(taskId, task))
         ShowError(rc);
@@ -866,31 +830,31 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent)
 void FaceConfigModify::setTaskInfo(CFaceTaskInfo task)
 {
     m_loaded = task;
-    m_name->setText(QString::fromStdString(task.name));
+    m_fields.name->setText(QString::fromStdString(task.name));
     m_remarks->setPlainText(QString::fromStdString(task.remarks));
     // The stored period is what the task holds: seconds since 1970.
-    m_start->setDateTime(QDateTime::fromSecsSinceEpoch(task.start));
-    m_end->setDateTime(QDateTime::fromSecsSinceEpoch(task.end));
+    m_fields.start->setDateTime(QDateTime::fromSecsSinceEpoch(task.start));
+    m_fields.end->setDateTime(QDateTime::fromSecsSinceEpoch(task.end));
     const QString plain = QStringLiteral("QRadioButton::indicator{image: none; width: 0px;}");
     // The type reads as the task list reads it: 0 match, 1 not match.
-    QRadioButton* type = task.monitorType == MONITOR_TYPE_MATCH ? m_match : m_noMatch;
-    QRadioButton* other = type == m_match ? m_noMatch : m_match;
+    QRadioButton* type = task.monitorType == MONITOR_TYPE_MATCH ? m_fields.match : m_fields.noMatch;
+    QRadioButton* other = type == m_fields.match ? m_fields.noMatch : m_fields.match;
     type->setChecked(true);
     type->setStyleSheet(plain);
     other->hide();
     int count = 0;
     if (task.libId <= 0 && task.libIds.empty()) {
-        m_faceRadio->setChecked(true);
-        m_faceRadio->setStyleSheet(plain);
-        m_libRadio->hide();
+        m_fields.faceRadio->setChecked(true);
+        m_fields.faceRadio->setStyleSheet(plain);
+        m_fields.libRadio->hide();
         m_stack->setCurrentIndex(1);
         m_faces->SetSelectedFaces(task.members);
         m_faces->GetSelectedFaceCount(count);
     } else {
         const COMMON_ID lib = task.libId > 0 ? task.libId : task.libIds.front();
-        m_libRadio->setChecked(true);
-        m_libRadio->setStyleSheet(plain);
-        m_faceRadio->hide();
+        m_fields.libRadio->setChecked(true);
+        m_fields.libRadio->setStyleSheet(plain);
+        m_fields.faceRadio->hide();
         m_stack->setCurrentIndex(0);
         m_libs->SetFixedLibrary(lib);
         m_libs->GetChosenLibraryMemberCount(count);
@@ -904,26 +868,18 @@ void FaceConfigModify::setTaskInfo(CFaceTaskInfo task)
 
 void FaceConfigModify::on_btnok_clicked()
 {
-    if (m_name->text().isEmpty()) {
-        ShowPop(0, tr("Please enter a task name."));
+    if (!m_fields.CheckNameAndPeriod())
         return;
-    }
-    if (m_start->dateTime() >= m_end->dateTime()) {
-        ShowPop(0, tr("The start time should be earlier than the end time."));
-        return;
-    }
     // Starts from the loaded task: what the dialog does not show goes back
     // as it was stored.
     CFaceTaskInfo task = m_loaded;
     task.id = m_taskId;
     task.monitorType = m_type;
     task.status = m_inUse ? 1 : 0;
-    task.start = int(m_start->dateTime().toSecsSinceEpoch());
-    task.end = int(m_end->dateTime().toSecsSinceEpoch());
-    task.name = m_name->text().toStdString();
+    m_fields.WriteTo(task);
     task.remarks = m_remarks->toPlainText().toStdString();
     task.devIds.clear();
-    if (m_libRadio->isChecked()) {
+    if (m_fields.libRadio->isChecked()) {
         m_libs->GetChosenLibrary(task);
     } else {
         task.members.clear();

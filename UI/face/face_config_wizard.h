@@ -20,6 +20,7 @@
 class CustomDateTimeEdit;
 class CustomEdit;
 class FaceConfigSelLib;
+class QGridLayout;
 class FaceLibForm;
 class MulitLineEdit;
 class QButtonGroup;
@@ -161,6 +162,28 @@ private:
     QPushButton* m_heading = nullptr;
 };
 
+// The task fields the information step and the edit dialog share: name,
+// the (hidden) monitoring period, match or not-match alarm and whether a
+// library or single faces are watched.
+struct FaceTaskFields
+{
+    // Builds the rows into the grid; the object row at objectRow.
+    void Build(QWidget* owner, QGridLayout* grid, int objectRow);
+    // "Please enter a task name." or the period's message; false after it.
+    bool CheckNameAndPeriod() const;
+    // The period and the name into the record.
+    void WriteTo(CFaceTaskInfo& task) const;
+
+    CustomEdit* name = nullptr;
+    CustomDateTimeEdit* start = nullptr;
+    CustomDateTimeEdit* end = nullptr;
+    QRadioButton* match = nullptr;
+    QRadioButton* noMatch = nullptr;
+    QPushButton* help = nullptr;
+    QRadioButton* libRadio = nullptr;
+    QRadioButton* faceRadio = nullptr;
+};
+
 // The name, type, remarks and watched library or faces of a new task.
 class FaceConfigInfo : public QWidget
 {
@@ -170,32 +193,25 @@ public:
 
     bool GetTaskInfo(CFaceTaskInfo& task);
     void GetFaceCount(int& count);
-    CustomEdit* NameEdit() const { return m_name; }
-    QRadioButton* MatchRadio() const { return m_match; }
-    QRadioButton* NoMatchRadio() const { return m_noMatch; }
-    QRadioButton* LibRadio() const { return m_libRadio; }
-    QRadioButton* FaceRadio() const { return m_faceRadio; }
+    CustomEdit* NameEdit() const { return m_fields.name; }
+    QRadioButton* MatchRadio() const { return m_fields.match; }
+    QRadioButton* NoMatchRadio() const { return m_fields.noMatch; }
+    QRadioButton* LibRadio() const { return m_fields.libRadio; }
+    QRadioButton* FaceRadio() const { return m_fields.faceRadio; }
     FaceConfigSelLib* LibStep() const { return m_libs; }
     FaceConfigSelFace* FaceStep() const { return m_faces; }
     QStackedWidget* Stack() const { return m_stack; }
-    QPushButton* HelpButton() const { return m_help; }
+    QPushButton* HelpButton() const { return m_fields.help; }
 
 public slots:
     void OnRefreshStack();
 
 private:
-    CustomEdit* m_name = nullptr;
-    CustomDateTimeEdit* m_start = nullptr;
-    CustomDateTimeEdit* m_end = nullptr;
-    QRadioButton* m_match = nullptr;
-    QRadioButton* m_noMatch = nullptr;
-    QRadioButton* m_libRadio = nullptr;
-    QRadioButton* m_faceRadio = nullptr;
+    FaceTaskFields m_fields;
     MulitLineEdit* m_remarks = nullptr;
     QStackedWidget* m_stack = nullptr;
     FaceConfigSelLib* m_libs = nullptr;
     FaceConfigSelFace* m_faces = nullptr;
-    QPushButton* m_help = nullptr;
 };
 
 // "Add Monitoring Task" over up to five devices: information, then devices.
@@ -238,12 +254,12 @@ class FaceConfigModify : public DialogEx
 public:
     FaceConfigModify(COMMON_ID taskId, QWidget* parent = nullptr);
 
-    CustomEdit* NameEdit() const { return m_name; }
     MulitLineEdit* RemarksEdit() const { return m_remarks; }
-    QRadioButton* MatchRadio() const { return m_match; }
-    QRadioButton* NoMatchRadio() const { return m_noMatch; }
-    QRadioButton* LibRadio() const { return m_libRadio; }
-    QRadioButton* FaceRadio() const { return m_faceRadio; }
+    CustomEdit* NameEdit() const { return m_fields.name; }
+    QRadioButton* MatchRadio() const { return m_fields.match; }
+    QRadioButton* NoMatchRadio() const { return m_fields.noMatch; }
+    QRadioButton* LibRadio() const { return m_fields.libRadio; }
+    QRadioButton* FaceRadio() const { return m_fields.faceRadio; }
     FaceConfigSelLib* LibStep() const { return m_libs; }
     FaceConfigSelFace* FaceStep() const { return m_faces; }
     FaceConfigDevice* DeviceStep() const { return m_device; }
@@ -258,13 +274,7 @@ public slots:
     void on_btncancel_clicked();
 
 private:
-    CustomEdit* m_name = nullptr;
-    CustomDateTimeEdit* m_start = nullptr;
-    CustomDateTimeEdit* m_end = nullptr;
-    QRadioButton* m_match = nullptr;
-    QRadioButton* m_noMatch = nullptr;
-    QRadioButton* m_libRadio = nullptr;
-    QRadioButton* m_faceRadio = nullptr;
+    FaceTaskFields m_fields;
     MulitLineEdit* m_remarks = nullptr;
     QStackedWidget* m_stack = nullptr;
     FaceConfigSelLib* m_libs = nullptr;

@@ -51,18 +51,30 @@ private:
     int m_hoverRow = -1;
 };
 
-class TaskConInfoModelEx : public ModelEx
+// A model over a row list its owner keeps.
+class FaceTaskRowsModel : public ModelEx
+{
+    Q_OBJECT
+public:
+    FaceTaskRowsModel(TableViewEx* view, QList<CFaceTaskConfigShowInfo>* rows, QObject* parent);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+
+protected:
+    // The index's row; null for an index outside the list.
+    const CFaceTaskConfigShowInfo* RowAt(const QModelIndex& index) const;
+
+private:
+    QList<CFaceTaskConfigShowInfo>* m_rows;
+};
+
+class TaskConInfoModelEx : public FaceTaskRowsModel
 {
     Q_OBJECT
 public:
     TaskConInfoModelEx(TaskConInfoTableView* view, QList<CFaceTaskConfigShowInfo>* rows,
                        QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    QList<CFaceTaskConfigShowInfo>* m_rows;
 };
 
 class TaskConInfoViewDelegate : public QStyledItemDelegate
@@ -91,19 +103,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-class TaskResultInfoModelEx : public ModelEx
+class TaskResultInfoModelEx : public FaceTaskRowsModel
 {
     Q_OBJECT
 public:
     TaskResultInfoModelEx(TaskResultInfoTableView* view, QList<CFaceTaskConfigShowInfo>* rows,
                           QObject* parent = nullptr);
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-
-private:
-    QList<CFaceTaskConfigShowInfo>* m_rows;
 };
 
 class TaskResultInfoViewDelegate : public QStyledItemDelegate
