@@ -994,14 +994,40 @@ void TaskConInfoTableView::mouseMoveEvent(QMouseEvent* event)
 }
 
 FaceTaskRowsModel::FaceTaskRowsModel(TableViewEx* view, QList<CFaceTaskConfigShowInfo>* rows,
-                                     QObject* parent)
+                                     int parentKind, QObject* parent)
     : ModelEx(view, parent)
     , m_rows(rows)
+    , m_parentKind(parentKind)
 {}
 
 int FaceTaskRowsModel::rowCount(const QModelIndex&) const
 {
     return m_rows ? m_rows->size() : 0;
+}
+
+QVariant FaceTaskRowsModel::data(const QModelIndex& index, int role) const
+{
+    const CFaceTaskConfigShowInfo* r = RowAt(index);
+    if (!r)
+        return QVariant();
+    // Parents expand: members in the task table, devices in the result table.
+    const bool member = r->rowKind == 1;
+    const bool parent = r->rowKind == m_parentKind;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (index.column() == 1)
+            return QString::fromStdString(member ? r->name : r->devName);
+        break;
+    case kFaceTaskDeviceRowRole: return r->rowKind == 0;
+    case Qt::UserRole:
+        if (index.column() == 0)
+            return parent ? (r->expanded ? 2 : 1) : 0;
+        if (index.column() == 1)
+            return QVariant::fromValue<qlonglong>(member ? r->id : r->devId);
+        break;
+    default: break;
+    }
+    return ModelEx::data(index, role);
 }
 
 const CFaceTaskConfigShowInfo* FaceTaskRowsModel::RowAt(const QModelIndex& index) const
@@ -1014,7 +1040,7 @@ const CFaceTaskConfigShowInfo* FaceTaskRowsModel::RowAt(const QModelIndex& index
 
 TaskConInfoModelEx::TaskConInfoModelEx(TaskConInfoTableView* view,
                                        QList<CFaceTaskConfigShowInfo>* rows, QObject* parent)
-    : FaceTaskRowsModel(view, rows, parent)
+    : FaceTaskRowsModel(view, rows, 1, parent)
 {
     m_headerLabels = QStringList{QString(), tr("Name"), tr("Status"), tr("Operation")};
 }
@@ -1026,36 +1052,19 @@ int TaskConInfoModelEx::columnCount(const QModelIndex&) const
 
 QVariant TaskConInfoModelEx::data(const QModelIndex& index, int role) const
 {
-    const CFaceTaskConfigShowInfo* row = RowAt(index);
-    if (!row)
-        return QVariant();
-    const CFaceTaskConfigShowInfo& r = *row;
-    const bool member = r.rowKind == 1;
+    const CFaceTaskConfigShowInfo* r = RowAt(index);
     const int column = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        if (column == 1)
-            return QString::fromStdString(member ? r.name : r.devName);
-        if (column == 2 || column == 3)
-            return r.status != 0;
-        break;
-    case Qt::BackgroundRole: return member ? kTaskMemberRowColour : kTaskDeviceRowColour;
-    case kFaceTaskDeviceRowRole: return r.rowKind == 0;
-    case Qt::UserRole:
-        if (column == 0)
-            return member ? (r.expanded ? 2 : 1) : 0;
-        if (column == 1)
-            return QVariant::fromValue<qlonglong>(member ? r.id : r.devId);
-        break;
-    case ModelEx::TEXT_ROLE:
-        if (column == 1)
-            return QString::fromStdString(member ? r.name : r.devName);
-        if (column == 2 || column == 3)
-            return r.status;
-        break;
-    default: break;
+    if (r && (column == 2 || column == 3)) {
+        if (role == Qt::DisplayRole)
+            return r->status != 0;
+        if (role == ModelEx::TEXT_ROLE)
+            return r->status;
     }
-    return ModelEx::data(index, role);
+    if (r && role == ModelEx::TEXT_ROLE && column == 1)
+        return FaceTaskRowsModel::data(index, Qt::DisplayRole);
+    if (r && role == Qt::BackgroundRole)
+        return r->rowKind == 1 ? kTaskMemberRowColour : kTaskDeviceRowColour;
+    return FaceTaskRowsModel::data(index, role);
 }
 
 TaskConInfoViewDelegate::TaskConInfoViewDelegate(TaskConInfoTableView* view, QObject* parent)
@@ -1144,7 +1153,7 @@ void TaskResultInfoTableView::mouseMoveEvent(QMouseEvent* event)
 
 TaskResultInfoModelEx::TaskResultInfoModelEx(TaskResultInfoTableView* view,
                                              QList<CFaceTaskConfigShowInfo>* rows, QObject* parent)
-    : FaceTaskRowsModel(view, rows, parent)
+    : FaceTaskRowsModel(view, rows, 0, parent)
 {
     m_headerLabels = QStringList{QString(), tr("Name"), tr("Error Info")};
 }
@@ -1156,30 +1165,16 @@ int TaskResultInfoModelEx::columnCount(const QModelIndex&) const
 
 QVariant TaskResultInfoModelEx::data(const QModelIndex& index, int role) const
 {
-    const CFaceTaskConfigShowInfo* row = RowAt(index);
-    if (!row)
+    const CFaceTaskConfigShowInfo* r = RowAt(index);
+    if (!r)
         return QVariant();
-    const CFaceTaskConfigShowInfo& r = *row;
-    const bool member = r.rowKind == 1;
-    const int column = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        if (column == 1)
-            return QString::fromStdString(member ? r.name : r.devName);
-        if (column == 2)
-            return member ? QString::fromStdString(r.errorText) : QString();
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignCenter);
+    if (role == Qt::DisplayRole && index.column() == 2)
+        return r->rowKind == 1 ? QString::fromStdString(r->errorText) : QString();
+    if (role == Qt::DisplayRole && index.column() != 1)
         return QVariant();
-    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
-    case kFaceTaskDeviceRowRole: return r.rowKind == 0;
-    case Qt::UserRole:
-        if (column == 0)
-            return member ? 0 : (r.expanded ? 2 : 1);
-        if (column == 1)
-            return QVariant::fromValue<qlonglong>(member ? r.id : r.devId);
-        break;
-    default: break;
-    }
-    return ModelEx::data(index, role);
+    return FaceTaskRowsModel::data(index, role);
 }
 
 bool TaskResultInfoModelEx::setData(const QModelIndex& index, const QVariant&, int)

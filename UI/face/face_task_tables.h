@@ -56,8 +56,13 @@ class FaceTaskRowsModel : public ModelEx
 {
     Q_OBJECT
 public:
-    FaceTaskRowsModel(TableViewEx* view, QList<CFaceTaskConfigShowInfo>* rows, QObject* parent);
+    // parentKind: the row kind that expands (1 members, 0 devices).
+    FaceTaskRowsModel(TableViewEx* view, QList<CFaceTaskConfigShowInfo>* rows, int parentKind,
+                      QObject* parent);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The name in column 1, the device-row flag, the expand state and the
+    // id; the rest as ModelEx answers.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 protected:
     // The index's row; null for an index outside the list.
@@ -65,6 +70,7 @@ protected:
 
 private:
     QList<CFaceTaskConfigShowInfo>* m_rows;
+    int m_parentKind;
 };
 
 class TaskConInfoModelEx : public FaceTaskRowsModel
