@@ -10,6 +10,7 @@
 #include "face/face_config_form.h"
 #include "face/face_config_result.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_member_dlg.h"
 #include "face/face_task_tables.h"
 #include "face_pictures.h"
 #include "face_site.h"
@@ -91,6 +92,7 @@ private slots:
     void switchingFollowsTheRunToItsReport();
     void failedDevicesAndRetry();
     void membersPageAndRemonitor();
+    void failedPollEndsTheRun();
     void operationButtons_data();
     void operationButtons();
     void copyDialogOffersOtherChannelsOnly();
@@ -535,6 +537,15 @@ void FaceConfigFormTest::membersPageAndRemonitor()
     page.OnExpandRow(24);
     QCOMPARE(rows.size(), 25);
 
+    // A member row's details button shows the person, read-only.
+    QString shown;
+    onNextDialog<FaceLibMemberDlg>([&shown](FaceLibMemberDlg* dlg) {
+        shown = dlg->NameEdit()->text();
+        dlg->CancelButton()->click();
+    });
+    emit page.MembersView()->show_member(1);
+    QCOMPARE(shown, QString::fromStdString(rows[1].name));
+
     // Re-monitoring a member sends it to its inactive devices and follows the run.
     page.OnGetMonitor(0);
     QVERIFY(page.Progress());
@@ -557,6 +568,36 @@ void FaceConfigFormTest::membersPageAndRemonitor()
     std::list<CBatchTaskResult> items(1);
     items.front().lId = t.id;
     QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+}
+
+// A progress poll the library refuses ends the run without a report; the
+// face events go out all the same.
+void FaceConfigFormTest::failedPollEndsTheRun()
+{
+    HalvernTest::PageSaid said;
+    FaceConfigForm page;
+    page.ResetTaskList();
+    choose(page, m_chn2);
+    QVERIFY(page.Table()->rowCount() >= 1);
+    EventRecorder tasks(EVENT_GROUP_FACE_TASK);
+    const long long id =
+        page.Table()->item(0, FaceConfigForm::COL_NAME)->data(Qt::UserRole).toLongLong();
+    page.RowButton(0, FaceConfigForm::ROW_ENABLE)->click();
+    QVERIFY(page.Progress());
+    QCOMPARE(service()->SessionLogout(), 0);
+    m_clock->advance(1000);
+    QVERIFY(!page.Progress());
+    QVERIFY(!page.ResultDialog());
+    QCOMPARE(said.pops.last().first, 0);
+    QTRY_VERIFY(tasks.has(CEventBean(SvcEvent::FACE_TASKS, -1, 0, -1)));
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    finishRun();
+    // Back to in use for the cases after this one.
+    CFaceTaskInfo t;
+    QCOMPARE(service()->FaceGetTaskInfo(id, t), 0);
+    t.status = 1;
+    QCOMPARE(service()->FaceModifyTaskInfo(t), 0);
+    finishRun();
 }
 
 // The configuration table's buttons, on a fixture of rows: a member row
