@@ -370,6 +370,10 @@ void FaceConfigWizardTest::informationChecks()
         QCOMPARE(task.libId, m_twelve);
         QCOMPARE(task.monitorType, int(MONITOR_TYPE_MATCH));
         QCOMPARE(task.end - task.start, 86399);
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(task.start);
+        QCOMPARE(start.time(), QTime(0, 0, 0));
+        QVERIFY(start.date() == QDate::currentDate()
+                || start.date() == QDate::currentDate().addDays(-1));
         int count = -1;
         step.GetFaceCount(count);
         QCOMPARE(count, 12);
