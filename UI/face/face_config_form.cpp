@@ -302,6 +302,10 @@ QString FaceConfigForm::MonitorTypeText(int type)
 
 qint64 FaceConfigForm::CurrentChannel() const
 {
+    // A tree not built yet has no current channel; asking would build it at
+    // every login, shown or not.
+    if (!m_tree->IsBuilt())
+        return -1;
     return m_tree->GetCurrentItemId(TREE_NODE_TYPE_E(kChannelNodeKind));
 }
 

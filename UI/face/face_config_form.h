@@ -35,6 +35,8 @@ class FaceDevicePanel : public LiveVideoChnPanel
     Q_OBJECT
 public:
     explicit FaceDevicePanel(QWidget* parent = nullptr);
+    // False until the tree was first built (shown or read).
+    bool IsBuilt() const { return m_built; }
 
 public slots:
     void onTreeItemRightClicked(QVariant id, TREE_NODE_TYPE_E kind, QPoint pos) override;

@@ -185,6 +185,8 @@ void FaceConfigFormTest::listsTheChosenChannelsTasks()
     finishRun();
     FaceConfigForm page;
     page.ResetTaskList();
+    // Listing after a login leaves the channel tree for when it is shown.
+    QVERIFY(!page.ChannelPanel()->IsBuilt());
     // The tree holds only the online face cameras' channels.
     TreeModel* model = page.ChannelPanel()->Model();
     QVERIFY(
