@@ -274,13 +274,22 @@ void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& login
     DevEncodeManageEditDlg dlg(blank, parent, true, access);
     if (dlg.exec() != QDialog::Accepted)
         return;
+    // Each device is written by itself; the operator learns how many took the
+    // new account (a device deleted meanwhile, or refused, counts as failed).
+    std::list<CBatchTaskResult> results;
     for (qint64 id : ids) {
+        CBatchTaskResult item;
+        item.nItemNo = int(results.size());
+        item.lId = id;
         CDeviceBean record;
-        if (svc()->DevGetElement(id, record) != 0)
-            continue;
-        dlg.ApplyTo(record);
-        svc()->DevModifyElement(record);
+        item.nResult = svc()->DevGetElement(id, record);
+        if (item.nResult == 0) {
+            dlg.ApplyTo(record);
+            item.nResult = svc()->DevModifyElement(record);
+        }
+        results.push_back(item);
     }
+    PopInfo::GetInstance()->ShowBatchResult(results, true);
 }
 
 } // namespace DevList
