@@ -20,7 +20,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-using namespace PageMessages;
 
 namespace {
 
@@ -163,13 +162,13 @@ void FaceConfigForChnDlg::OnRefreshLibTree()
 void FaceConfigForChnDlg::on_btnOK_clicked()
 {
     if (m_name->text().isEmpty()) {
-        ShowPop(0, tr("Please enter the task name."));
+        PageMessages::ShowPop(0, tr("Please enter the task name."));
         return;
     }
     QList<COMMON_ID> libs;
     m_libs->GetCheckedLibIds(libs);
     if (libs.isEmpty()) {
-        ShowPop(0, tr("Please select at least one face library."));
+        PageMessages::ShowPop(0, tr("Please select at least one face library."));
         return;
     }
     CFaceTaskInfo task = m_task;
@@ -182,7 +181,7 @@ void FaceConfigForChnDlg::on_btnOK_clicked()
     const int rc = task.id == -1 ? svc()->FaceAddTaskInfo(m_channel, task)
                                  : svc()->FaceModifyTaskInfo(task);
     if (rc != 0) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();
@@ -218,7 +217,7 @@ void FaceConfigCopyPanel::GetDeviceChannels(
     const int rc = svc()->DevGetChannelList(deviceIds, tagChannelType(0), 0xFFFFFFFFu,
                                             channelsByDevice);
     if (rc != 0)
-        ShowError(rc);
+        PageMessages::ShowError(rc);
 }
 
 bool FaceConfigCopyPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
@@ -291,7 +290,7 @@ void FaceConfigCopyTo::on_btnOK_clicked()
             results.push_back(r);
         }
     }
-    ShowBatchResult(results);
+    PageMessages::ShowBatchResult(results);
     accept();
 }
 

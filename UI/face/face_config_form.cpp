@@ -39,7 +39,6 @@
 
 #include <algorithm>
 
-using namespace PageMessages;
 
 namespace {
 
@@ -74,7 +73,7 @@ void FaceDevicePanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
 {
     const int rc = svc()->DevGetChannelList(deviceIds, tagChannelType(0), 0, channelsByDevice);
     if (rc != 0)
-        ShowError(rc);
+        PageMessages::ShowError(rc);
 }
 
 bool FaceDevicePanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
@@ -444,12 +443,12 @@ void FaceConfigForm::OnQueryMonitorFirstPage()
 void FaceConfigForm::on_btnAdd_clicked()
 {
     if (m_table->rowCount() >= kFaceTaskLimit) {
-        ShowError(2161);
+        PageMessages::ShowError(2161);
         return;
     }
     const qint64 channel = CurrentChannel();
     if (channel == -1) {
-        ShowError(17);
+        PageMessages::ShowError(17);
         return;
     }
     FaceConfigForChnDlg dlg(channel, -1, this);
@@ -482,16 +481,16 @@ void FaceConfigForm::on_btnDel_clicked()
         }
     }
     if (items.empty()) {
-        ShowPop(1, tr("Please select at least one monitoring task."));
+        PageMessages::ShowPop(1, tr("Please select at least one monitoring task."));
         return;
     }
-    if (AskYesNo(tr("Are you sure you want to delete it?")) != 1)
+    if (PageMessages::AskYesNo(tr("Are you sure you want to delete it?")) != 1)
         return;
     const int rc = svc()->FaceDeleteTaskInfoList(CurrentChannel(), items);
     if (rc != 0)
-        ShowError(rc);
+        PageMessages::ShowError(rc);
     else
-        ShowBatchResult(items);
+        PageMessages::ShowBatchResult(items);
     m_table->slotAllCheckedChanged(0, false);
 }
 
@@ -501,16 +500,16 @@ void FaceConfigForm::OnClickDelete()
     QTableWidgetItem* name = row >= 0 ? m_table->item(row, COL_NAME) : nullptr;
     if (!name)
         return;
-    if (AskYesNo(tr("Do you want to delete it?")) != 1)
+    if (PageMessages::AskYesNo(tr("Do you want to delete it?")) != 1)
         return;
     std::list<CBatchTaskResult> items(1);
     items.front().lId = name->data(Qt::UserRole).toLongLong();
     // The single delete reports its failure as the checked delete does.
     const int rc = svc()->FaceDeleteTaskInfoList(CurrentChannel(), items);
     if (rc != 0)
-        ShowError(rc);
+        PageMessages::ShowError(rc);
     else if (items.front().nResult != 0)
-        ShowError(items.front().nResult);
+        PageMessages::ShowError(items.front().nResult);
 }
 
 void FaceConfigForm::on_btnCopy_clicked()
@@ -525,7 +524,7 @@ void FaceConfigForm::on_btnCopy_clicked()
             ids << m_table->item(r, COL_NAME)->data(Qt::UserRole).toLongLong();
     }
     if (ids.isEmpty()) {
-        ShowPop(1, tr("Please select at least one monitoring task."));
+        PageMessages::ShowPop(1, tr("Please select at least one monitoring task."));
         return;
     }
     FaceConfigCopyTo dlg(&channel, &ids, this);
@@ -555,7 +554,7 @@ void FaceConfigForm::OnClickEnable()
         rc = svc()->FaceModifyTaskInfo(task);
     }
     if (rc != 0) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     emit task_start(QString::fromStdString(task.name), task.id);
@@ -621,7 +620,7 @@ void FaceConfigForm::LoadTaskDetails()
     int total = 0;
     if (const int rc = svc()->FaceTaskConfigQueryElement(cond, MONITOR_TYPE_MATCH, m_selectedTask,
                                                          total)) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     m_memberTotal = total;
@@ -635,7 +634,7 @@ void FaceConfigForm::LoadMemberPage()
     std::list<CFaceTaskConfigMemberInfo> members;
     if (const int rc = svc()->FaceTaskConfigGetElement(start, perPage, MONITOR_TYPE_MATCH,
                                                        m_selectedTask, members)) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     m_members.clear();
@@ -800,7 +799,7 @@ void FaceConfigForm::OnMonitorFailedList(COMMON_ID taskId,
                                          std::list<CFaceTaskConfigMemberInfo>& members)
 {
     if (const int rc = svc()->FaceIncrementTaskInfo(taskId, MONITOR_TYPE_MATCH, members)) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     emit task_start(QString(), taskId);
@@ -853,7 +852,7 @@ void FaceConfigForm::OnRefreshProgress()
 {
     int percent = 0;
     if (const int rc = svc()->FaceGetTaskProgress(percent)) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         if (m_progress)
             EndProgress(false);
         else

@@ -28,7 +28,6 @@
 
 #include <algorithm>
 
-using namespace PageMessages;
 
 namespace {
 
@@ -230,7 +229,7 @@ void FaceSelMemberDlg::on_btnAdd_clicked()
         if (!chosen.contains(p))
             chosen.append(p);
     if (chosen.size() > kMaxFaces) {
-        ShowPop(1, tr("Up to %1 faces are allowed.").arg(kMaxFaces));
+        PageMessages::ShowPop(1, tr("Up to %1 faces are allowed.").arg(kMaxFaces));
         return;
     }
     m_list->SetMembers(chosen);
@@ -242,7 +241,7 @@ void FaceSelMemberDlg::on_btnOk_clicked()
     QList<CFaceInfo> checked;
     m_lib->GetCheckedMembers(checked);
     if (!checked.isEmpty()
-        && AskYesNo(tr("The selected face(s) are not added to the monitoring list. Do you want to "
+        && PageMessages::AskYesNo(tr("The selected face(s) are not added to the monitoring list. Do you want to "
                        "cancel the selection and continue the current operation?"))
                != 1)
         return;
@@ -504,7 +503,7 @@ bool FaceConfigDevice::GetTaskInfo(CFaceTaskInfo& task)
     for (qint64 id : checked)
         task.devIds.push_back(id);
     if (int(task.devIds.size()) > kMaxDevices) {
-        ShowPop(0, tr("Up to %1 devices allowed.").arg(kMaxDevices));
+        PageMessages::ShowPop(0, tr("Up to %1 devices allowed.").arg(kMaxDevices));
         return false;
     }
     return true;
@@ -599,11 +598,11 @@ void FaceTaskFields::WriteTo(CFaceTaskInfo& task) const
 bool FaceTaskFields::CheckNameAndPeriod() const
 {
     if (name->text().isEmpty()) {
-        ShowPop(0, QObject::tr("Please enter a task name."));
+        PageMessages::ShowPop(0, QObject::tr("Please enter a task name."));
         return false;
     }
     if (start->dateTime() >= end->dateTime()) {
-        ShowPop(0, QObject::tr("The start time should be earlier than the end time."));
+        PageMessages::ShowPop(0, QObject::tr("The start time should be earlier than the end time."));
         return false;
     }
     return true;
@@ -666,7 +665,7 @@ bool FaceConfigInfo::GetTaskInfo(CFaceTaskInfo& task)
         m_faces->GetSelectedFaces(task);
     }
     if (task.members.empty() && task.libId <= 0) {
-        ShowPop(0, tr("Please select at least one face library or one face."));
+        PageMessages::ShowPop(0, tr("Please select at least one face library or one face."));
         return false;
     }
     // A task over devices watches its one library through the library list too.
@@ -760,7 +759,7 @@ void FaceConfigDialog::on_btnOK_clicked()
     if (!m_info->GetTaskInfo(task) || !m_device->GetTaskInfo(task))
         return;
     if (const int rc = svc()->FaceAddTaskInfo(-1, task)) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();
@@ -828,7 +827,7 @@ FaceConfigModify::FaceConfigModify(COMMON_ID taskId, QWidget* parent)
     m_stack->setCurrentIndex(0);
     CFaceTaskInfo task;
     if (const int rc = svc()->FaceGetTaskInfo(taskId, task))
-        ShowError(rc);
+        PageMessages::ShowError(rc);
     setTaskInfo(task);
 }
 
@@ -891,13 +890,13 @@ void FaceConfigModify::on_btnok_clicked()
         m_faces->GetSelectedFaces(task);
     }
     if (task.members.empty() && task.libId <= 0 && task.libIds.empty()) {
-        ShowPop(0, tr("Please select at least one face library or one face."));
+        PageMessages::ShowPop(0, tr("Please select at least one face library or one face."));
         return;
     }
     if (!m_device->GetTaskInfo(task))
         return;
     if (const int rc = svc()->FaceModifyTaskInfo(task)) {
-        ShowError(rc);
+        PageMessages::ShowError(rc);
         return;
     }
     accept();

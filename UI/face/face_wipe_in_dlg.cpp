@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-using namespace PageMessages;
 
 FaceWipeInDlg::FaceWipeInDlg(COMMON_ID currentLibId, QWidget* parent)
     : DialogEx(parent)
@@ -96,7 +95,7 @@ void FaceWipeInDlg::on_btnOK_clicked()
     QList<qint64> checked;
     m_model->GetCheckedIds(checked, 26, true, true);
     if (checked.isEmpty()) {
-        ShowPop(1, tr("Please select at least one item."));
+        PageMessages::ShowPop(1, tr("Please select at least one item."));
         return;
     }
     QStringList inUse;
@@ -114,7 +113,7 @@ void FaceWipeInDlg::on_btnOK_clicked()
                 : tr("%1 are already in use for monitoring, and the assign operation will be "
                      "synced to the libraries on the monitoring device(s) and affect the related "
                      "monitoring task(s). Continue?");
-        if (AskYesNo(question.arg(inUse.join(QStringLiteral(", ")))) != 1)
+        if (PageMessages::AskYesNo(question.arg(inUse.join(QStringLiteral(", ")))) != 1)
             return;
     }
     QList<COMMON_ID> members;
