@@ -63,6 +63,7 @@ void MixRecordSearch::BuildForm(const QList<QPair<QPoint, ListSpec>>& lists,
     m_grid->addWidget(m_chn, 0, 1);
     m_grid->addWidget(new QLabel(tr("Alarm Time"), this), 0, 2);
     auto* times = new QHBoxLayout;
+    times->setSpacing(10);
     m_start = new CustomDateTimeEdit(this);
     m_end = new CustomDateTimeEdit(this);
     for (CustomDateTimeEdit* e : {m_start, m_end}) {

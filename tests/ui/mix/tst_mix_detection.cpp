@@ -292,11 +292,15 @@ void MixDetectionTest::reportsOfTheLibraryFillTheLists()
     view.OnPanelPlayChange(VIDEO_PLAY_LIVE, m_structured, pane);
     QElapsedTimer waited;
     waited.start();
-    while ((view.Persons().size() < 2 || view.Vehicles().isEmpty()) && waited.elapsed() < 15000)
+    while ((view.Persons().size() < 2 || view.Vehicles().isEmpty() || view.Faces().isEmpty())
+           && waited.elapsed() < 15000)
         QTest::qWait(50);
     view.OnPanelPlayChange(VIDEO_PLAY_NONE, m_structured, pane);
     QVERIFY(view.Persons().size() >= 2);
     QVERIFY(!view.Vehicles().isEmpty());
+    // A face comes with the person who carries it, so the face list fills too.
+    QVERIFY(!view.Faces().isEmpty());
+    QCOMPARE(view.FaceList()->count() > 0, true);
     QCOMPARE(view.Table()->columnCount(), qMax(view.Persons().size(), view.Vehicles().size()));
     auto* cell = qobject_cast<MixDetectionLiveFormInfo*>(view.Table()->cellWidget(1, 0));
     QVERIFY(cell);
