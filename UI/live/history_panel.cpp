@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kLogSource = "UI/history_panel";
-constexpr const char* kFolderIcon = ":/piccommon/tree/folder_expand.png";
+constexpr const char* kHistoryFolderIcon = ":/piccommon/tree/folder_expand.png";
 
 bool isOnline(int state)
 {
@@ -74,7 +74,7 @@ void HistoryPanel::Refresh()
     folder.bean.id = 1;
     folder.bean.name = tr("History");
     folder.bean.kind = TREE_NODE_FOLDER;
-    folder.iconPath = QString::fromLatin1(kFolderIcon);
+    folder.iconPath = QString::fromLatin1(kHistoryFolderIcon);
     PinyinManager::GetInstance()->pinyinOf(folder.bean.name, folder.bean.pinyin);
     TreeItem* root = m_model->AddItem(folder);
     std::list<long long> ids;

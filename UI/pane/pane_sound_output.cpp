@@ -36,7 +36,7 @@ bool PaneSoundOutput::Install()
     if (!output)
         output = new PaneSoundOutput(QCoreApplication::instance());
     // Again each time: a library started anew has forgotten it.
-    svc::setSoundSink(output.data());
+    SvcSetSoundSink(output.data());
     return true;
 }
 
@@ -48,7 +48,7 @@ PaneSoundOutput::PaneSoundOutput(QObject* parent)
 
 PaneSoundOutput::~PaneSoundOutput()
 {
-    svc::setSoundSink(nullptr);
+    SvcSetSoundSink(nullptr);
 }
 
 void PaneSoundOutput::Start(int sampleRate)

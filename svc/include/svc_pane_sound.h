@@ -38,11 +38,9 @@ struct SvcSoundOutput
     int peak = 0;          // the largest sample of the last block written
 };
 
-namespace svc {
-
 // The client's sink, or null for the null sink. The sink must outlive its
-// use: hand over null before destroying it.
-HALVERN_SVC_EXPORT void setSoundSink(SvcSoundSink* sink);
-HALVERN_SVC_EXPORT SvcSoundOutput soundOutput();
-
-} // namespace svc
+// use: hand over null before destroying it. Free functions with the
+// library's prefix rather than a namespace: the client's accessor `svc()`
+// (UI/common/service.h) takes that name in every client source.
+HALVERN_SVC_EXPORT void SvcSetSoundSink(SvcSoundSink* sink);
+HALVERN_SVC_EXPORT SvcSoundOutput SvcGetSoundOutput();

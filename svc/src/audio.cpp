@@ -573,7 +573,7 @@ void setVoiceBroadcast(bool on, const std::list<CHN_ID>& channels)
 
 } // namespace svc
 
-void svc::setSoundSink(SvcSoundSink* sink)
+void SvcSetSoundSink(SvcSoundSink* sink)
 {
     // Taking a sink back needs no library that is not there (the client's
     // ending, after the library's).
@@ -582,7 +582,7 @@ void svc::setSoundSink(SvcSoundSink* sink)
     voice().sound().setSink(sink);
 }
 
-SvcSoundOutput svc::soundOutput()
+SvcSoundOutput SvcGetSoundOutput()
 {
     return voice().sound().output();
 }

@@ -296,11 +296,11 @@ void VoiceBroadcastTest::mutedChannelStops()
 void VoiceBroadcastTest::twoWayAudioAnswersWithTheTone()
 {
     CaptureSink sink;
-    svc::setSoundSink(&sink);
+    SvcSetSoundSink(&sink);
     QCOMPARE(service()->AvStartIntercom(m_audio1), 0);
     QTRY_VERIFY(sink.samples().size() >= 8000 / 2);
     QCOMPARE(service()->AvStopIntercom(), 0);
-    svc::setSoundSink(nullptr);
+    SvcSetSoundSink(nullptr);
     QCOMPARE(sink.rate(), 8000);
     const auto got = sink.samples();
     // Frequency from the rising zero crossings.

@@ -244,30 +244,30 @@ private slots:
         FakePane pane;
         PaneAudio audio(pane);
         pane.playNow(camera1);
-        QVERIFY(!svc::soundOutput().running);
+        QVERIFY(!SvcGetSoundOutput().running);
         QSignalSpy started(&audio, &PaneAudio::start_sound);
         pane.ctrl->btnSound->setChecked(true);
         emit pane.ctrl->set_sound(true);
         QCOMPARE(started.count(), 1);
         QCOMPARE(pane.popups,
                  QStringList{"1:No audio output device was found. The sound cannot be heard."});
-        QTRY_VERIFY(svc::soundOutput().running);
-        SvcSoundOutput out = svc::soundOutput();
+        QTRY_VERIFY(SvcGetSoundOutput().running);
+        SvcSoundOutput out = SvcGetSoundOutput();
         QVERIFY(out.nullSink);
         QCOMPARE(out.chnId, camera1);
-        QTRY_VERIFY(svc::soundOutput().samples > 0);
-        QVERIFY(svc::soundOutput().peak > 0);
+        QTRY_VERIFY(SvcGetSoundOutput().samples > 0);
+        QVERIFY(SvcGetSoundOutput().peak > 0);
 
         pane.ctrl->SpeakerPopup()->sldSpeaker->setValue(77);
-        QCOMPARE(svc::soundOutput().volume, 77);
+        QCOMPARE(SvcGetSoundOutput().volume, 77);
         // Outside 0 to 255 nothing changes.
         QVERIFY(lib()->AvSetSpeakerVolume(256) != 0);
-        QCOMPARE(svc::soundOutput().volume, 77);
+        QCOMPARE(SvcGetSoundOutput().volume, 77);
         pane.ctrl->SpeakerPopup()->sldSpeaker->setValue(0);
-        QCOMPARE(svc::soundOutput().volume, 0);
+        QCOMPARE(SvcGetSoundOutput().volume, 0);
 
         emit pane.ctrl->set_sound(false);
-        QTRY_VERIFY(!svc::soundOutput().running);
+        QTRY_VERIFY(!SvcGetSoundOutput().running);
         CVoiceStateInfo voice;
         lib()->AvGetVoiceStatus(voice);
         QCOMPARE(voice.nAudioFlag, 0);
@@ -280,10 +280,10 @@ private slots:
         PaneAudio audio(pane);
         pane.playNow(camera3);
         audio.StartSoundOnHandle();
-        QTRY_VERIFY(svc::soundOutput().running);
-        QCOMPARE(svc::soundOutput().chnId, camera3);
+        QTRY_VERIFY(SvcGetSoundOutput().running);
+        QCOMPARE(SvcGetSoundOutput().chnId, camera3);
         QCOMPARE(lib()->AvStopPlay(pane.Handle()), 0);
-        QTRY_VERIFY(!svc::soundOutput().running);
+        QTRY_VERIFY(!SvcGetSoundOutput().running);
         lib()->AvStopSound();
     }
 
