@@ -939,8 +939,23 @@ void VideoPlay::SetPaneIndex(int index)
 void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
                          PLAY_TYPE_E type)
 {
+    // The two-way audio form repeats its request with every voice state: a
+    // new play would cut the picture (and the pane's state) each time.
+    if (!bOpenRecord && channel > 0) {
+        CPlayStatusBean now;
+        CServiceManager::GetInstance()->AvPlayGetStatus(m_hWnd, now);
+        const bool sameStream = stream == SVC_ANY_STREAM || stream == now.nStream;
+        if (now.nPlayStatus == 2 && now.nPlaying && now.lChnId == channel && sameStream)
+            return;
+        // Asked of the worker a moment ago, not played yet.
+        if (now.nPlayStatus == 0 && m_playRequested && m_liveRequested == channel
+            && m_liveStreamRequested == stream)
+            return;
+    }
     ui->label->clear();
     m_playRequested = true;
+    m_liveRequested = channel;
+    m_liveStreamRequested = stream;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
 }
 
@@ -950,6 +965,8 @@ void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bo
     StopPlay();
     ui->label->clear();
     m_playRequested = true;
+    m_liveRequested = channel;
+    m_liveStreamRequested = stream;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
 }
 
@@ -964,6 +981,7 @@ void VideoPlay::StopPlay()
         ForgetMissingDevice();
     }
     m_playRequested = false;
+    m_liveRequested = -1;
     m_errText.clear();
     ui->label->clear();
     setCursor(Qt::ArrowCursor);
