@@ -49,6 +49,16 @@ bool IgnoredKind(long long kind)
     return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
 }
 
+bool IsRecorderKind(long long kind)
+{
+    return kind == DEV_SUB_NVR || kind == DEV_SUB_CLOUD_NVR;
+}
+
+bool IsCameraKind(long long kind)
+{
+    return kind == DEV_SUB_IPC || kind == DEV_SUB_CLOUD_IPC;
+}
+
 bool RequireRight(bool granted)
 {
     if (!granted)
