@@ -939,17 +939,15 @@ void VideoPlay::SetPaneIndex(int index)
 void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
                          PLAY_TYPE_E type)
 {
-    // The two-way audio form repeats its request with every voice state: a
-    // new play would cut the picture (and the pane's state) each time.
-    if (!bOpenRecord && channel > 0) {
+    // Asked again for the live video it was last asked for and plays, the pane
+    // keeps it running: the two-way audio form repeats its request with every
+    // voice state, and a new play would cut the picture each time. A newer
+    // request for another channel, still on its way, is never undone here.
+    if (!bOpenRecord && channel > 0 && m_playRequested && m_liveRequested == channel
+        && m_liveStreamRequested == stream) {
         CPlayStatusBean now;
         CServiceManager::GetInstance()->AvPlayGetStatus(m_hWnd, now);
-        const bool sameStream = stream == SVC_ANY_STREAM || stream == now.nStream;
-        if (now.nPlayStatus == 2 && now.nPlaying && now.lChnId == channel && sameStream)
-            return;
-        // Asked of the worker a moment ago, not played yet.
-        if (now.nPlayStatus == 0 && m_playRequested && m_liveRequested == channel
-            && m_liveStreamRequested == stream)
+        if (now.nPlayStatus == 2 && now.nPlaying && now.lChnId == channel)
             return;
     }
     ui->label->clear();

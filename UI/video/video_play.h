@@ -71,8 +71,8 @@ public:
     // Ignores indexes outside 0 to 63.
     void SetPaneIndex(int index);
 
-    // Stops nothing first. Asked for the live channel and stream it already
-    // plays (or was just asked to play), the pane keeps its picture running.
+    // Stops nothing first. Asked again for the live channel and stream it was
+    // last asked for and plays, the pane keeps its picture running.
     void PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
                   PLAY_TYPE_E type);
     void StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
