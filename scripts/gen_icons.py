@@ -448,6 +448,7 @@ STATUS_GLYPHS = {
     'res_bind': ('insert-link', ONLINE), 'store_details': ('drive-harddisk', None),
     'msg_alarm': ('dialog-warning', ORANGE), 'msg_info': ('dialog-information', ONLINE),
     'wall_audioout_status': ('audio-volume-high', ONLINE),
+    'chn_counting': ('im-user-online', GREEN),
 }
 SIGN_COLOURS = {'sceneplan_playing_sign': GREEN, 'viewplan_playing_sign': GREEN,
                 'sceneplan_pause_sign': ORANGE, 'viewplan_pause_sign': ORANGE,
@@ -828,7 +829,7 @@ PICTURES = {
                         for state in ('normal', 'active', 'disable')],
         'pane_ctrl': ['%s_%s' % (base, state) for base in sorted(PANECTRL_GLYPHS)
                       for state in ('normal', 'hover')],
-        'status': ['alarm_dot', 'cloud_sign', 'face_snap_nomatch', 'intercom_sign',
+        'status': ['alarm_dot', 'chn_counting', 'cloud_sign', 'face_snap_nomatch', 'intercom_sign',
                    'load_pic_fail_2', 'monitor_sign', 'msg_alarm', 'msg_info',
                    'playback_playing_sign', 'playing_sign', 'res_bind', 'store_details_hover',
                    'store_details_normal', 'wall_audioout_status'],

@@ -36,7 +36,6 @@ MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& point)
     setFlags(ItemIsMovable | ItemIsSelectable | ItemIgnoresTransformations);
     m_chnType = CHN_TYPE_NONE;
     RefreshIcon();
-    BuildMenus();
     m_alarmDot.load(QStringLiteral(":/piccommon/status/alarm_dot.png"));
     m_blink = new QTimer(this);
     m_blink->setInterval(kBlinkMs);
@@ -90,6 +89,8 @@ void MapGraphicsItem::RefreshIcon()
 
 void MapGraphicsItem::BuildMenus()
 {
+    if (m_editMenu)
+        return;
     m_editMenu = new CustomMenu;
     m_viewMenu = new CustomMenu;
     m_colorMenu = m_editMenu->addMenu(tr("Color"));
@@ -316,6 +317,7 @@ void MapGraphicsItem::RefreshOutputState()
     svc()->GetAlarmOutputStatus(outputs);
     m_point.outStatus.lChnId = m_point.lLinkId;
     m_point.outStatus.nStatus = outputs.front().alarmOutState;
+    BuildMenus();
     if (m_point.outStatus.nStatus == ALARM_OUT_TRIGGERED)
         m_outputAction->setText(tr("Clear"));
     else if (m_point.outStatus.nStatus == ALARM_OUT_CLEARED)
@@ -395,6 +397,7 @@ void MapGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (event->button() == Qt::RightButton && (!m_preview || !IsZone())) {
         setSelected(true);
         update();
+        BuildMenus();
         if (!m_preview) {
             m_editMenu->exec(QCursor::pos());
         } else {
@@ -461,6 +464,7 @@ void MapGraphicsItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
         emit backToSlefMap(m_point.lId);
         return;
     }
+    BuildMenus();
     if (m_preview && !m_viewMenu->actions().isEmpty())
         m_viewMenu->actions().first()->trigger();
 }

@@ -46,9 +46,10 @@ public:
     bool IsBlinking() const;
     WidgetForm* LiveWindow() const { return m_live; }
     bool LiveHidden() const { return m_liveHidden; }
-    CustomMenu* EditMenu() const { return m_editMenu; }
-    CustomMenu* ViewMenu() const { return m_viewMenu; }
-    QAction* AlarmOutputAction() const { return m_outputAction; }
+    // The menus are made at their first use: a map holds a thousand spots.
+    CustomMenu* EditMenu() const { return Menus()->m_editMenu; }
+    CustomMenu* ViewMenu() const { return Menus()->m_viewMenu; }
+    QAction* AlarmOutputAction() const { return Menus()->m_outputAction; }
     QRectF IconRect() const { return m_iconRect; }
 
     QRectF boundingRect() const override;
@@ -94,6 +95,12 @@ protected:
 
 private:
     void BuildMenus();
+    MapGraphicsItem* Menus() const
+    {
+        auto* self = const_cast<MapGraphicsItem*>(this);
+        self->BuildMenus();
+        return self;
+    }
     void SaveColor(int code);
     void StopBlinking();
 

@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_alarm_dlg.h"
+#include "emap/map_device_add_edit.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_preview.h"
 #include "emap/map_zone_edit.h"
@@ -789,12 +790,43 @@ void MapWidget::dropEvent(QDropEvent* event)
         AddRow(ids, true, false, false, p);
         return;
     }
-    if (nodeType == 2) {
-        // A device while the side tree lists devices: the device itself.
-        if (LayerFull())
-            return;
-        AddHotSpot(data->property("id").toLongLong(), false, false, false, p.x(), p.y());
+    if (nodeType == 2)
+        AddDeviceResources(data->property("id").toLongLong());
+}
+
+void MapWidget::AddDeviceResources(DEV_ID device)
+{
+    // A device while the side tree lists devices: the wizard picks its
+    // channels for a child map; the device itself is always placed.
+    if (LayerFull())
+        return;
+    const QPointF centre = mapToScene(width() / 2, height() / 2);
+    CEmapPointBean zone;
+    zone.nType = 1;
+    zone.lParentId = m_map.lId;
+    zone.nX = int(centre.x());
+    zone.nY = int(centre.y());
+    MapDeviceAddEdit wizard(zone, device, this);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    QList<qint64> video;
+    QList<qint64> alarmIn;
+    QList<qint64> alarmOut;
+    wizard.GetSelectedChannels(video, alarmIn, alarmOut);
+    if (video.isEmpty() && alarmIn.isEmpty() && alarmOut.isEmpty()) {
+        AddHotSpot(device, false, false, false, centre.x(), centre.y());
+        return;
     }
+    ShowMap(wizard.m_point.lId, false);
+    if (m_map.lId != wizard.m_point.lId)
+        return;
+    const int cx = width() / 2;
+    const int cy = height() / 2;
+    const QPointF at = mapToScene(cx, cy);
+    AddHotSpot(device, false, false, false, at.x(), at.y());
+    AddRow(video, true, false, false, mapToScene(cx, cy + 60));
+    AddRow(alarmIn, false, true, false, mapToScene(cx, cy + 120));
+    AddRow(alarmOut, false, false, true, mapToScene(cx, cy + 180));
 }
 
 bool MapWidget::LayerFull()

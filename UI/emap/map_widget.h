@@ -176,6 +176,9 @@ private:
     void SaveView();
     void AddRow(const QList<COMMON_ID>& ids, bool video, bool alarmIn, bool alarmOut, QPointF at);
     bool LayerFull();
+    // The device dropped while the side tree lists devices, with the channels
+    // the wizard picks for it.
+    void AddDeviceResources(DEV_ID device);
     void ClearOne(MapGraphicsItem* item);
 
     MapScene* m_scene = nullptr;

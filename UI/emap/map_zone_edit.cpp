@@ -57,6 +57,39 @@ void FillMapColorBox(CustomBaseComboBox* box, int code)
     box->setCurrentIndex(box->findData(code));
 }
 
+bool StoreMapRecord(CEmapPointBean& point, bool add, const QString& name, const MapPicManage* pics,
+                    const CustomBaseComboBox* color,
+                    const std::function<QString(const QString& path)>& loadFailure)
+{
+    point.strName = name.toStdString();
+    if (name.isEmpty()) {
+        PageMessages::ShowPop(0, MapZoneEdit::tr("Please enter the map name."));
+        return false;
+    }
+    const int picId = pics->GetCurPicId();
+    if (picId == -1) {
+        PageMessages::ShowPop(0, MapZoneEdit::tr("Please select a picture."));
+        return false;
+    }
+    point.lLinkId = picId;
+    point.nColor = mapColorOf(color);
+    CEmapPic pic;
+    if (CServiceManager::GetInstance()->PicGetElement(picId, pic) != 0)
+        return false;
+    QImage check;
+    if (!check.load(pic.strPath)) {
+        PageMessages::ShowPop(1, loadFailure(pic.strPath));
+        return false;
+    }
+    const int rc = add ? CServiceManager::GetInstance()->EmapAddElement(point)
+                       : CServiceManager::GetInstance()->EmapModifyElement(point);
+    if (rc != 0) {
+        PageMessages::ShowError(rc);
+        return false;
+    }
+    return true;
+}
+
 MapPointEdit::MapPointEdit(const CEmapPointBean& spot, QWidget* parent)
     : DialogEx(parent)
     , m_point(spot)
@@ -170,33 +203,10 @@ MapZoneEdit::MapZoneEdit(const CEmapPointBean& map, QWidget* parent)
 
 void MapZoneEdit::on_okBtn_clicked()
 {
-    m_point.strName = m_name->text().toStdString();
-    if (m_name->text().isEmpty()) {
-        PageMessages::ShowPop(0, tr("Please enter the map name."));
-        return;
-    }
-    const int picId = m_pics->GetCurPicId();
-    if (picId == -1) {
-        PageMessages::ShowPop(0, tr("Please select a picture."));
-        return;
-    }
-    m_point.lLinkId = picId;
-    m_point.nColor = mapColorOf(m_color);
-    CEmapPic pic;
-    if (CServiceManager::GetInstance()->PicGetElement(picId, pic) != 0)
-        return;
-    QImage check;
-    if (!check.load(pic.strPath)) {
-        PageMessages::ShowPop(1, tr("Failed to load the image: %1.").arg(pic.strPath));
-        return;
-    }
-    const int rc = m_add ? CServiceManager::GetInstance()->EmapAddElement(m_point)
-                         : CServiceManager::GetInstance()->EmapModifyElement(m_point);
-    if (rc != 0) {
-        PageMessages::ShowError(rc);
-        return;
-    }
-    accept();
+    if (StoreMapRecord(m_point, m_add, m_name->text(), m_pics, m_color, [](const QString& path) {
+            return tr("Failed to load the image: %1.").arg(path);
+        }))
+        accept();
 }
 
 void MapZoneEdit::on_cancleBtn_clicked()

@@ -7,6 +7,8 @@
 #include "dialogs/dialog_ex.h"
 #include "svc_beans_emap.h"
 
+#include <functional>
+
 class CustomBaseComboBox;
 class CustomEdit;
 class MapPicManage;
@@ -15,6 +17,14 @@ class QPushButton;
 
 // The seven colour codes in code order, each named and carrying its code.
 void FillMapColorBox(CustomBaseComboBox* box, int code);
+
+// Completes a map record from the name, picture and colour the operator chose
+// and stores it, added or modified. False, after its pop-up, while the name
+// or picture is missing, the picture cannot be read or loaded (the pop-up
+// then says loadFailure of the picture's path) or the library refuses it.
+bool StoreMapRecord(CEmapPointBean& point, bool add, const QString& name, const MapPicManage* pics,
+                    const CustomBaseComboBox* color,
+                    const std::function<QString(const QString& path)>& loadFailure);
 
 class MapPointEdit : public DialogEx
 {

@@ -46,8 +46,8 @@ QString styleOf(int id)
 
 } // namespace
 
-LiveTreeModel::LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing)
-    : TreeModel(view, false)
+LiveTreeModel::LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing, bool checkable)
+    : TreeModel(view, checkable)
     , m_playing(playing)
 {}
 

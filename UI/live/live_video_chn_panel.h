@@ -23,7 +23,7 @@ class LiveTreeModel : public TreeModel
 {
     Q_OBJECT
 public:
-    LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing);
+    LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing, bool checkable = false);
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:

@@ -18,6 +18,7 @@ PassengerForm::PassengerForm(QWidget* parent)
     box->addWidget(m_tabs);
     m_real = new PassengerReal(m_tabs);
     m_report = new PassengerReport(m_tabs);
+    connect(m_real, &PassengerReal::real_full_screen, this, &PageForm::sig_full_screen);
     m_tabs->addTab(m_real, tr("Realtime Statistics"));
     m_tabs->addTab(m_report, tr("Report Statistics"));
     m_tabs->setCurrentIndex(0);

@@ -7,17 +7,26 @@
 #include "dialogs/pop_msg.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/passenger_chn_panel.h"
+#include "passenger/passenger_real_play_ctrl.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "video/live_video_manager.h"
+#include "video/play_ctrl_layout.h"
+#include "video/playing_windows.h"
 #include "widgets/custom_btn.h"
 
 #include "common_util.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QDesktopWidget>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,6 +36,7 @@ namespace {
 const char* const kRealLogSource = "UI/passenger_real";
 constexpr int kRealRefreshMs = 30000;
 constexpr int kRealPollMs = 1000;
+constexpr int kRealScreen = 7;
 
 void realPop(int type, const QString& text)
 {
@@ -48,13 +58,14 @@ PassengerReal::PassengerReal(QWidget* parent)
     outer->addWidget(splitter);
 
     auto* left = new QFrame(splitter);
+    m_leftPart = left;
     left->setObjectName(QStringLiteral("PanelBackgroudLeft"));
     auto* leftBox = new QVBoxLayout(left);
     leftBox->setContentsMargins(14, 5, 0, 0);
     auto* title = new CustomTranPicBtn(left);
     title->setText(tr("Video Channel"));
     title->setObjectName(QStringLiteral("PanelCtrl"));
-    m_panel = new PassengerVideoChnPanel(left);
+    m_panel = new PassengerRealChnPanel(left);
     m_panel->setObjectName(QStringLiteral("oGrouppanel"));
     m_btnCount = new CustomMainBtn(left);
     m_btnCount->setText(tr("Count"));
@@ -68,6 +79,13 @@ PassengerReal::PassengerReal(QWidget* parent)
     right->setObjectName(QStringLiteral("PanelBackgroudRight"));
     auto* rightBox = new QVBoxLayout(right);
     rightBox->setContentsMargins(1, 1, 1, 0);
+    rightBox->setSpacing(0);
+    m_screen = new LiveVideoManager(right);
+    m_screen->setObjectName(QStringLiteral("oVideoPlay"));
+    m_playCtrl = new PassengerRealPlayCtrl(right);
+    m_playCtrl->setObjectName(QStringLiteral("oPassPlayCtrl"));
+    rightBox->addWidget(m_screen, 1);
+    rightBox->addWidget(m_playCtrl);
     auto* strip = new QFrame(right);
     strip->setObjectName(QStringLiteral("RealPanelBackgroud"));
     strip->setMinimumHeight(240);
@@ -129,10 +147,16 @@ PassengerReal::PassengerReal(QWidget* parent)
     chartGrid->addLayout(chartRow, 1);
     chartGrid->addLayout(xRow);
     stripBox->addWidget(chartFrame, 1);
-    rightBox->addStretch(1);
     rightBox->addWidget(strip);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+
+    // The tree marks what the panes of screen 7 play; its boxes choose what
+    // is counted, and keep their ticks through the tree's rebuilds.
+    PlayingWindows& playing = PlayingWindowsOf(PlayingPage::PeopleCounting);
+    m_panel->SetModel(new LiveTreeModel(m_panel->View(), &playing.Channels(), true));
+    playing.AddTree(m_panel);
+    m_screen->Init(kRealScreen, true, 0);
 
     m_refreshTimer = new ClockTimer(this);
     m_refreshTimer->setInterval(kRealRefreshMs);
@@ -141,15 +165,29 @@ PassengerReal::PassengerReal(QWidget* parent)
     m_progressTimer->setInterval(kRealPollMs);
     connect(m_progressTimer, &ClockTimer::timeout, this, &PassengerReal::OnGetSearchProgress);
     connect(m_btnCount, &QPushButton::clicked, this, &PassengerReal::on_btnCount_clicked);
+    connect(m_panel, &LiveVideoChnPanel::play_stream, m_screen, &LiveVideoManager::OnPlayStream);
+    connect(m_panel, &LiveVideoChnPanel::play_group, m_screen, &LiveVideoManager::OnPlayGroup);
+    connect(m_screen, &VideoManager::sel_chn, m_panel, &DevicePanel::OnSetSelectChn);
+    connect(m_screen, &VideoManager::sig_full_screen, this, &PassengerReal::OnFullScreen);
+    connect(m_playCtrl->LayoutChooser(), &PlayCtrlLayout::OnClickLayout, m_screen,
+            &VideoManager::SetPaneLayout);
+    connect(m_playCtrl, &PassengerRealPlayCtrl::sig_closeall, m_screen,
+            &VideoManager::OnCloseAllInThread);
+    connect(m_playCtrl, &PassengerRealPlayCtrl::sig_fullscreen, this, &PassengerReal::OnFullScreen);
     connect(m_chart, &CustomPlotReal::update_axislabel, this, &PassengerReal::OnUpdateXYlabels);
     for (QLabel* l : {m_remain, m_enter, m_left})
         l->setText(QStringLiteral("--"));
+    m_screen->SetSelPane(0);
+    QPen grid(StyleSheet::GetInstance()->GetColor(114), 0, Qt::SolidLine);
+    grid.setCosmetic(true);
+    m_chart->xAxis->grid()->setPen(grid);
 }
 
 PassengerReal::~PassengerReal()
 {
     // A search left running would hold its results in the library for good.
     StopSearch();
+    PlayingWindowsOf(PlayingPage::PeopleCounting).RemoveTree(m_panel);
 }
 
 bool PassengerReal::Polling() const
@@ -178,6 +216,7 @@ void PassengerReal::on_btnCount_clicked()
     }
     StopSearch();
     m_chart->ClearSamples();
+    m_panel->SetCountingChannels(ids);
     m_counting = chosen;
     if (ids.isEmpty()) {
         realPop(1, tr("Please select at least one video channel."));
@@ -308,6 +347,8 @@ void PassengerReal::RefreshRealtime()
 
 void PassengerReal::ResetRealtime()
 {
+    m_screen->ResetLayout();
+    m_panel->SetCountingChannels({});
     m_panel->ClearChecked();
     m_panel->Reload();
     StopSearch();
@@ -317,6 +358,48 @@ void PassengerReal::ResetRealtime()
     for (QLabel* l : {m_remain, m_enter, m_left})
         l->setText(QStringLiteral("--"));
     OnUpdateXYlabels(QString(), QString(), 0, 10);
+}
+
+void PassengerReal::OnFullScreen()
+{
+    if (!m_fullScreen) {
+        m_fullScreen = true;
+        m_leftPart->hide();
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        QTimer::singleShot(100, this, &PassengerReal::OnFullScreenTimeout);
+    } else {
+        m_fullScreen = false;
+        setWindowFlags(Qt::SubWindow);
+        setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+        showNormal();
+        emit real_full_screen(TAB_PAGE_PASSENGER, false);
+        m_leftPart->show();
+    }
+    m_playCtrl->SetFullScreenState(m_fullScreen);
+    m_screen->SetPanesFlag(m_fullScreen);
+}
+
+void PassengerReal::OnFullScreenTimeout()
+{
+    // Left again within the delay: nothing to fill the screen with.
+    if (!m_fullScreen)
+        return;
+    showFullScreen();
+    setGeometry(QApplication::desktop()->screenGeometry(parentWidget() ? parentWidget() : this));
+    emit real_full_screen(TAB_PAGE_PASSENGER, true);
+}
+
+void PassengerReal::keyReleaseEvent(QKeyEvent* event)
+{
+    // Every key release stops here: only Escape in full screen does anything.
+    if (m_fullScreen && event->key() == Qt::Key_Escape)
+        OnFullScreen();
+}
+
+void PassengerReal::showEvent(QShowEvent* event)
+{
+    setAttribute(Qt::WA_Mapped);
+    QWidget::showEvent(event);
 }
 
 #include "moc_passenger_real.cpp"

@@ -5,15 +5,23 @@
 #include <QSet>
 #include <QWidget>
 
+#include "app/client_types.h"
+
 class ClockTimer;
 class CustomPlotReal;
-class PassengerVideoChnPanel;
+class LiveVideoManager;
+class PassengerRealChnPanel;
+class PassengerRealPlayCtrl;
+class QFrame;
+class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QPushButton;
 
 // The real-time tab: today's running totals of the checked counting
 // cameras, searched again every 30 seconds, with a chart of the last seven
-// results.
+// results, beside a small live screen (screen 7) that can fill the display.
+// Counting and video are independent of each other.
 class PassengerReal : public QWidget
 {
     Q_OBJECT
@@ -24,7 +32,10 @@ public:
     void RefreshRealtime();
     void ResetRealtime();
 
-    PassengerVideoChnPanel* Panel() const { return m_panel; }
+    PassengerRealChnPanel* Panel() const { return m_panel; }
+    LiveVideoManager* Screen() const { return m_screen; }
+    PassengerRealPlayCtrl* PlayCtrl() const { return m_playCtrl; }
+    bool IsFullScreen() const { return m_fullScreen; }
     QPushButton* CountButton() const { return m_btnCount; }
     QLabel* RemainLabel() const { return m_remain; }
     QLabel* EnterLabel() const { return m_enter; }
@@ -47,6 +58,15 @@ public slots:
     void OnStopSearchData();
     void OnSearchTimeout();
     void OnUpdateXYlabels(QString xBegin, QString xEnd, quint32 yMin, quint32 yMax);
+    void OnFullScreen();
+    void OnFullScreenTimeout();
+
+signals:
+    void real_full_screen(TAB_PAGE_E page, bool on);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void StopSearch();
@@ -54,7 +74,11 @@ private:
     void ShowTotals(const CPassengerRealData& totals);
     bool Polling() const;
 
-    PassengerVideoChnPanel* m_panel = nullptr;
+    PassengerRealChnPanel* m_panel = nullptr;
+    LiveVideoManager* m_screen = nullptr;
+    PassengerRealPlayCtrl* m_playCtrl = nullptr;
+    QFrame* m_leftPart = nullptr;
+    bool m_fullScreen = false;
     QPushButton* m_btnCount = nullptr;
     QLabel* m_remain = nullptr;
     QLabel* m_enter = nullptr;

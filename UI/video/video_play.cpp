@@ -939,8 +939,21 @@ void VideoPlay::SetPaneIndex(int index)
 void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
                          PLAY_TYPE_E type)
 {
+    // Asked again for the live video it was last asked for and plays, the pane
+    // keeps it running: the two-way audio form repeats its request with every
+    // voice state, and a new play would cut the picture each time. A newer
+    // request for another channel, still on its way, is never undone here.
+    if (!bOpenRecord && channel > 0 && m_playRequested && m_liveRequested == channel
+        && m_liveStreamRequested == stream) {
+        CPlayStatusBean now;
+        CServiceManager::GetInstance()->AvPlayGetStatus(m_hWnd, now);
+        if (now.nPlayStatus == 2 && now.nPlaying && now.lChnId == channel)
+            return;
+    }
     ui->label->clear();
     m_playRequested = true;
+    m_liveRequested = channel;
+    m_liveStreamRequested = stream;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
 }
 
@@ -950,6 +963,8 @@ void VideoPlay::StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bo
     StopPlay();
     ui->label->clear();
     m_playRequested = true;
+    m_liveRequested = channel;
+    m_liveStreamRequested = stream;
     emit play_live(m_hWnd, channel, stream, bOpenRecord, bCloseRecord, type);
 }
 
@@ -964,6 +979,7 @@ void VideoPlay::StopPlay()
         ForgetMissingDevice();
     }
     m_playRequested = false;
+    m_liveRequested = -1;
     m_errText.clear();
     ui->label->clear();
     setCursor(Qt::ArrowCursor);

@@ -71,7 +71,8 @@ public:
     // Ignores indexes outside 0 to 63.
     void SetPaneIndex(int index);
 
-    // Stops nothing first.
+    // Stops nothing first. Asked again for the live channel and stream it was
+    // last asked for and plays, the pane keeps its picture running.
     void PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
                   PLAY_TYPE_E type);
     void StopAndPlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bCloseRecord,
@@ -386,6 +387,9 @@ private:
     QString m_errText;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
+    // The live channel and stream of the last PlayLive, -1 after a stop.
+    CHN_ID m_liveRequested = -1;
+    int m_liveStreamRequested = 0;
     // The sections, children of the pane, and what they see of it.
     class Context;
     std::unique_ptr<Context> m_context;

@@ -1,4 +1,5 @@
-// The audio page against the library: its one tab, two-way audio started and
+// The audio page against the library: its one tab (none without the audio
+// right), two-way audio started and
 // stopped from the bar with the channel selected in the tree, the talking
 // channel's mark, the conflict with a broadcast, the coalesced microphone
 // volume, and the hidden broadcast form's list limit, per-channel results
@@ -17,7 +18,9 @@
 #include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "test_env.h"
+#include "video/video_play.h"
 #include "widgets/custom_btn.h"
 #include "widgets/slider_display.h"
 #include "widgets/treemodel.h"
@@ -67,6 +70,7 @@ class AudioPageTest : public QObject
 private slots:
     void initTestCase();
     void oneTabForTwoWayAudio();
+    void noTabWithoutTheAudioRight();
     void startNeedsAnAudioChannel();
     void talkFromTheBar();
     void broadcastInTheWayAsks();
@@ -134,6 +138,34 @@ void AudioPageTest::oneTabForTwoWayAudio()
     QCOMPARE(page.Tabs()->count(), 1);
 }
 
+void AudioPageTest::noTabWithoutTheAudioRight()
+{
+    CUserBean u;
+    u.name = "broadcast-only";
+    u.password = "Audio-Pw-123";
+    u.level = USER_LEVEL_OPERATOR;
+    u.menuRights = {SvcRight::LIVE_VIEW, SvcRight::BROADCAST};
+    QCOMPARE(service()->UserAddElement(u), 0);
+    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
+
+    AudioForm page;
+    page.RefreshPage();
+    QCOMPARE(page.Tabs()->count(), 0);
+    QVERIFY(page.Intercom()->isHidden());
+    // The forms still follow the voice state.
+    QCOMPARE(service()->AvStartBroadcast({m_audio2}), 0);
+    QTRY_COMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
+    QVERIFY(page.Broadcast()->isHidden());
+    page.ResetPage();
+    QTRY_COMPARE(voiceNow().bBroadcastOn, 0);
+
+    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    page.RefreshPage();
+    QCOMPARE(page.Tabs()->count(), 1);
+}
+
 void AudioPageTest::startNeedsAnAudioChannel()
 {
     IntercomForm form;
@@ -167,6 +199,12 @@ void AudioPageTest::talkFromTheBar()
     QVERIFY(bar->MicSlider()->isEnabled());
     // A camera's audio channel shows its video in the pane.
     QVERIFY(!form->PlaceholderShown());
+    QTRY_COMPARE(form->Pane()->GetStatusInfo()->nPlayStatus, 2);
+    // Each voice state asks the pane for that video again; it keeps playing
+    // it rather than opening it anew.
+    QSignalSpy replays(form->Pane(), &VideoPlay::play_live);
+    CHN_ID linked = form->Pane()->GetStatusInfo()->lChnId;
+    QVERIFY(linked > 0);
 
     // The talking channel is marked in the tree.
     const QString sign = StyleSheet::GetInstance()->GetStyle(197);
@@ -183,6 +221,10 @@ void AudioPageTest::talkFromTheBar()
     QTRY_COMPARE(voiceNow().bMicOn, 0);
     bar->MicMuteButton()->click();
     QTRY_COMPARE(voiceNow().bMicOn, 1);
+    QTest::qWait(100);
+    QCOMPARE(replays.count(), 0);
+    QCOMPARE(form->Pane()->GetStatusInfo()->nPlayStatus, 2);
+    QCOMPARE(form->Pane()->GetStatusInfo()->lChnId, linked);
 
     bar->MicButton()->click();
     QTRY_COMPARE(voiceNow().nTalkFlag, 0);

@@ -1,11 +1,12 @@
 // The e-map's dialogs and panels: the icon colours, the overview strip's
 // arrow, the map and hot spot dialogs storing what the operator entered, the
 // picture grid's import with its refusals and its fitted tiles, the deletion
-// with its summary, the map tree's refusals and question, and the side tree's
-// resource kinds.
+// with its summary, the map tree's refusals and question, the side tree's
+// resource kinds, and the map resource wizard for a dropped device.
 
 #include "app/client_types.h"
 #include "emap/map_colors.h"
+#include "emap/map_device_add_edit.h"
 #include "emap/map_pictures.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
@@ -17,6 +18,8 @@
 #include "page_said.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+#include "widgets/custom_step.h"
 #include "widgets/line_edit_ex.h"
 
 #include <QListWidget>
@@ -54,6 +57,26 @@ QString jpegOfSize(const QString& name, qint64 bytes)
     return path;
 }
 
+// Ticks or clears a channel's box through the panel's model.
+bool tickChannel(MapCfgVideoPanel* panel, long long channel, bool on,
+                 TREE_NODE_TYPE_E kind = TREE_NODE_CHANNEL)
+{
+    TreeModel* model = panel->Model();
+    const QModelIndex index = model->FindIndexById(QVariant::fromValue<qlonglong>(channel), kind);
+    return index.isValid()
+           && model->setData(index, on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+QList<qint64> channelsOfType(long long device, tagChannelType type)
+{
+    std::list<CChannelBean> list;
+    svc()->DevGetChannelList(device, type, 0xffffffffu, list);
+    QList<qint64> ids;
+    for (const CChannelBean& c : list)
+        ids << c.chnId;
+    return ids;
+}
+
 void clickTile(MapPicManage* grid, int row)
 {
     QListWidget* list = grid->List();
@@ -81,6 +104,9 @@ private slots:
     void mapTreeWantsAMap();
     void sideTreeOffersFourKinds();
     void selectedItemsListKeepsTheTicked();
+    void deviceWizardOffersTheDevicesChannels();
+    void deviceWizardWithoutPicksStoresNothing();
+    void deviceWizardStoresTheChildMap();
 
 private:
     long long m_plan = -1;
@@ -97,6 +123,156 @@ void MapDialogsTest::initTestCase()
     m_cam = firstChannelOf("Camera 01");
     QVERIFY(m_cam > 0);
     m_plan = importFloorPlan(QStringLiteral("Plan"));
+}
+
+void MapDialogsTest::deviceWizardOffersTheDevicesChannels()
+{
+    const long long nvr = deviceNamed("NVR 01");
+    QVERIFY(nvr > 0);
+    CEmapPointBean zone;
+    zone.nType = 1;
+    zone.lParentId = 0;
+    MapDeviceAddEdit wizard(zone, nvr);
+    QCOMPARE(wizard.OkButton()->text(), QStringLiteral("Add"));
+    QVERIFY(wizard.DeviceCheck()->IsChecked());
+    QVERIFY(!wizard.DeviceCheck()->isEnabled());
+    // Each column lists the dropped device's channels of its kind, nothing else.
+    const struct
+    {
+        MapCfgVideoPanel* panel;
+        tagChannelType type;
+        TREE_NODE_TYPE_E node;
+    } columns[] = {{wizard.VideoPanel(), CHANNEL_TYPE_VIDEO, TREE_NODE_CHANNEL},
+                   {wizard.AlarmPanel(), CHANNEL_TYPE_ALARM_IN, TREE_NODE_ALARM_IN},
+                   {wizard.AlarmOutputPanel(), CHANNEL_TYPE_ALARM_OUT, TREE_NODE_ALARM_OUT}};
+    for (const auto& c : columns) {
+        QList<qint64> shown;
+        for (TREE_NODE_TYPE_E kind : {TREE_NODE_CHANNEL, TREE_NODE_ALARM_IN, TREE_NODE_ALARM_OUT}) {
+            QList<qint64> ofKind;
+            c.panel->Model()->GetVisibleIds(kind, ofKind);
+            QCOMPARE(ofKind.isEmpty(), kind != c.node);
+            shown += ofKind;
+        }
+        QList<qint64> own = channelsOfType(nvr, c.type);
+        QVERIFY(!own.isEmpty());
+        std::sort(shown.begin(), shown.end());
+        std::sort(own.begin(), own.end());
+        QCOMPARE(shown, own);
+    }
+    QVERIFY(!wizard.VideoPanel()
+                 ->Model()
+                 ->FindIndexById(QVariant::fromValue<qlonglong>(m_cam), TREE_NODE_CHANNEL)
+                 .isValid());
+
+    // A left click on a channel names it; the device node names none.
+    QSignalSpy picked(wizard.VideoPanel(), &MapCfgVideoPanel::select_chn);
+    const qint64 first = channelsOfType(nvr, CHANNEL_TYPE_VIDEO).first();
+    const QModelIndex index = wizard.VideoPanel()->Model()->FindIndexById(
+        QVariant::fromValue<qlonglong>(first), TREE_NODE_CHANNEL);
+    wizard.VideoPanel()->onTreeItemLeftClicked(0, index);
+    wizard.VideoPanel()->onTreeItemLeftClicked(0, index.parent());
+    QCOMPARE(picked.count(), 2);
+    QCOMPARE(picked.at(0).at(0).toLongLong(), first);
+    QCOMPARE(picked.at(1).at(0).toLongLong(), -1LL);
+
+    // A device that cannot be read offers nothing.
+    MapDeviceAddEdit unknown(zone, 987654321);
+    QList<qint64> none;
+    unknown.VideoPanel()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, none);
+    QVERIFY(none.isEmpty());
+}
+
+void MapDialogsTest::deviceWizardWithoutPicksStoresNothing()
+{
+    PageSaid said;
+    const long long root = addMap(0, m_plan, "Wizard root");
+    CEmapPointBean zone;
+    zone.nType = 1;
+    zone.lParentId = root;
+    MapDeviceAddEdit wizard(zone, deviceNamed("NVR 01"));
+    QVERIFY(!wizard.NextButton()->isHidden());
+    QVERIFY(wizard.OkButton()->isHidden());
+    QTest::mouseClick(wizard.NextButton(), Qt::LeftButton);
+    QVERIFY(wizard.DevicePage()->isHidden());
+    QVERIFY(!wizard.AttributePage()->isHidden());
+    QVERIFY(!wizard.NameEdit()->isEnabled());
+    QVERIFY(!wizard.ColorBox()->isEnabled());
+    QVERIFY(wizard.Pictures()->isHidden());
+    QTest::mouseClick(wizard.OkButton(), Qt::LeftButton);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    QVERIFY(said.pops.isEmpty());
+    CEmapBean stored;
+    QCOMPARE(svc()->EmapGetElement(root, stored), 0);
+    QVERIFY(stored.listPoints.empty());
+    clearMaps();
+}
+
+void MapDialogsTest::deviceWizardStoresTheChildMap()
+{
+    PageSaid said;
+    const long long nvr = deviceNamed("NVR 01");
+    const long long root = addMap(0, m_plan, "Wizard root");
+    CEmapPointBean zone;
+    zone.nType = 1;
+    zone.lParentId = root;
+    zone.nX = 40;
+    zone.nY = -30;
+    MapDeviceAddEdit wizard(zone, nvr);
+    const qint64 video = channelsOfType(nvr, CHANNEL_TYPE_VIDEO).first();
+    const qint64 output = channelsOfType(nvr, CHANNEL_TYPE_ALARM_OUT).first();
+    QVERIFY(tickChannel(wizard.VideoPanel(), video, true));
+    QVERIFY(tickChannel(wizard.AlarmOutputPanel(), output, true, TREE_NODE_ALARM_OUT));
+    QTest::mouseClick(wizard.NextButton(), Qt::LeftButton);
+    QVERIFY(wizard.NameEdit()->isEnabled());
+    QVERIFY(!wizard.Pictures()->isHidden());
+    QVERIFY(!wizard.PreviousButton()->isHidden());
+
+    // Back, everything cleared, forward by the step indicator: no picks again.
+    QTest::mouseClick(wizard.PreviousButton(), Qt::LeftButton);
+    QVERIFY(!wizard.DevicePage()->isHidden());
+    QVERIFY(wizard.OkButton()->isHidden());
+    QVERIFY(tickChannel(wizard.VideoPanel(), video, false));
+    QVERIFY(tickChannel(wizard.AlarmOutputPanel(), output, false, TREE_NODE_ALARM_OUT));
+    QTest::mouseClick(wizard.Steps()->Steps().at(1)->Button(), Qt::LeftButton);
+    QVERIFY(wizard.DevicePage()->isHidden());
+    QVERIFY(!wizard.NameEdit()->isEnabled());
+    QVERIFY(wizard.Pictures()->isHidden());
+    QTest::mouseClick(wizard.Steps()->Steps().at(0)->Button(), Qt::LeftButton);
+    QVERIFY(!wizard.DevicePage()->isHidden());
+    QVERIFY(tickChannel(wizard.VideoPanel(), video, true));
+    QVERIFY(tickChannel(wizard.AlarmOutputPanel(), output, true, TREE_NODE_ALARM_OUT));
+    QTest::mouseClick(wizard.NextButton(), Qt::LeftButton);
+
+    // Name and picture are asked for, in that order, with the dialog kept open.
+    QTest::mouseClick(wizard.OkButton(), Qt::LeftButton);
+    QCOMPARE(said.last(), QStringLiteral("Please enter the map name."));
+    QTest::keyClicks(wizard.NameEdit(), QString(65, QLatin1Char('w')));
+    QCOMPARE(wizard.NameEdit()->text().size(), 64);
+    QTest::mouseClick(wizard.OkButton(), Qt::LeftButton);
+    QCOMPARE(said.last(), QStringLiteral("Please select a picture."));
+    QCOMPARE(wizard.result(), 0);
+    wizard.Pictures()->List()->setCurrentRow(wizard.Pictures()->RowOf(int(m_plan)));
+    wizard.ColorBox()->setCurrentIndex(wizard.ColorBox()->findData(4));
+    QTest::mouseClick(wizard.OkButton(), Qt::LeftButton);
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+
+    QList<qint64> v, in, out;
+    wizard.GetSelectedChannels(v, in, out);
+    QCOMPARE(v, QList<qint64>{video});
+    QVERIFY(in.isEmpty());
+    QCOMPARE(out, QList<qint64>{output});
+    QVERIFY(wizard.m_point.lId > 0);
+    CEmapBean stored;
+    QCOMPARE(svc()->EmapGetElement(root, stored), 0);
+    QCOMPARE(int(stored.listPoints.size()), 1);
+    const CEmapPointBean& child = stored.listPoints.front();
+    QCOMPARE(child.lId, wizard.m_point.lId);
+    QCOMPARE(child.nType, 1);
+    QCOMPARE(child.strName, std::string(64, 'w'));
+    QCOMPARE(child.lLinkId, m_plan);
+    QCOMPARE(child.nColor, 4);
+    QCOMPARE(QPoint(child.nX, child.nY), QPoint(40, -30));
+    clearMaps();
 }
 
 void MapDialogsTest::iconColours_data()

@@ -1,6 +1,7 @@
 // The e-map page as an operator uses it: the modes the rights allow, the map
 // shown with its view kept, zoom buttons and wheel, drops from the channel
-// tree that become hot spots only on the picture, alarms that make spots
+// tree that become hot spots only on the picture, a dropped device placed
+// with the channels its wizard picks on a new child map, alarms that make spots
 // blink and are listed and cleared, floating live windows within their limit,
 // the alarm-output switch, locating a channel's spot, and the overview's
 // thumbnail written as a real JPEG.
@@ -8,8 +9,10 @@
 #include "../../../svc/src/alarm_hooks.h"
 #include "app/client_types.h"
 #include "emap/map_alarm_dlg.h"
+#include "emap/map_device_add_edit.h"
 #include "emap/map_form.h"
 #include "emap/map_graphics_item.h"
+#include "emap/map_pictures.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
 #include "emap/map_select_rect.h"
@@ -18,14 +21,18 @@
 #include "emap_site.h"
 #include "library_events.h"
 #include "page_said.h"
+#include "trees/sidebar.h"
+#include "when_open.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_menu.h"
+#include "widgets/line_edit_ex.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
+#include <QListWidget>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -87,6 +94,8 @@ private slots:
     void mapEventsForOtherMapsNeedTheFlag();
     void dropsBecomeSpotsOnThePictureOnly_data();
     void dropsBecomeSpotsOnThePictureOnly();
+    void droppedDeviceRunsTheWizard_data();
+    void droppedDeviceRunsTheWizard();
     void spotsBeyondAnEdgeLandInside();
     void editAsksForOneElement();
     void alarmedSpotsBlinkInPreviewOnly();
@@ -309,6 +318,92 @@ void MapPageTest::dropsBecomeSpotsOnThePictureOnly()
         QVERIFY2(std::abs(xs[i] - expectedX[i]) <= 2, qPrintable(QString::number(xs[i])));
     // The canvas shows what the library stored.
     QCOMPARE(canvas->Items().size(), expectedX.size());
+}
+
+void MapPageTest::droppedDeviceRunsTheWizard_data()
+{
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("nothing picked: the device alone") << false << true;
+    QTest::newRow("a camera picked: a child map") << true << true;
+    QTest::newRow("cancelled: nothing") << true << false;
+}
+
+void MapPageTest::droppedDeviceRunsTheWizard()
+{
+    QFETCH(bool, pick);
+    QFETCH(bool, confirm);
+    auto page = openPage();
+    QTest::mouseClick(page->EditButton(), Qt::LeftButton);
+    // The side tree lists devices.
+    page->SideTree()->SideBar()->SelectItem(SIDEBAR_BTN_DEVICE);
+    MapWidget* canvas = page->Canvas();
+    canvas->ZoomSlider()->setValue(canvas->FitZoom());
+    const long long nvr = deviceNamed("NVR 01");
+    std::list<CChannelBean> cams;
+    lib()->DevGetChannelList(nvr, CHANNEL_TYPE_VIDEO, 0xffffffffu, cams);
+    QVERIFY(!cams.empty());
+    const long long cam = cams.front().chnId;
+
+    HalvernTest::WhenOpen<MapDeviceAddEdit> wizard([&](MapDeviceAddEdit* w) {
+        if (pick) {
+            TreeModel* model = w->VideoPanel()->Model();
+            model->setData(
+                model->FindIndexById(QVariant::fromValue<qlonglong>(cam), TREE_NODE_CHANNEL),
+                Qt::Checked, Qt::CheckStateRole);
+        }
+        QTest::mouseClick(w->NextButton(), Qt::LeftButton);
+        if (!confirm) {
+            QTest::mouseClick(w->CancelButton(), Qt::LeftButton);
+            return;
+        }
+        if (pick) {
+            w->NameEdit()->setText(QStringLiteral("Recorder room"));
+            w->Pictures()->List()->setCurrentRow(w->Pictures()->RowOf(int(m_plan)));
+        }
+        QTest::mouseClick(w->OkButton(), Qt::LeftButton);
+    });
+    QMimeData data;
+    data.setProperty("lNodeType", 2);
+    data.setProperty("id", nvr);
+    const QPoint pos = canvas->mapFromScene(QPointF(100, 100));
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas->viewport(), &enter);
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas->viewport(), &drop);
+    QVERIFY(wizard.opened);
+    deliverLibraryEvents();
+
+    const CEmapBean root = storedMap(m_root);
+    if (!confirm) {
+        QVERIFY(root.listPoints.empty());
+        QCOMPARE(canvas->CurrentMap().lId, m_root);
+        return;
+    }
+    QCOMPARE(int(root.listPoints.size()), 1);
+    const CEmapPointBean& first = root.listPoints.front();
+    if (!pick) {
+        // The device as one hot spot on the open map.
+        QCOMPARE(first.nType, 0);
+        QCOMPARE(first.lLinkId, nvr);
+        QCOMPARE(first.nChnType, int(CHN_TYPE_DEVICE));
+        QCOMPARE(canvas->CurrentMap().lId, m_root);
+        return;
+    }
+    // A child map, now open, holding the device and the picked camera a row below.
+    QCOMPARE(first.nType, 1);
+    QCOMPARE(first.strName, std::string("Recorder room"));
+    QCOMPARE(canvas->CurrentMap().lId, first.lId);
+    const CEmapBean child = storedMap(first.lId);
+    QCOMPARE(int(child.listPoints.size()), 2);
+    const CEmapPointBean& device = child.listPoints.front();
+    const CEmapPointBean& camera = child.listPoints.back();
+    QCOMPARE(device.lLinkId, nvr);
+    QCOMPARE(device.nChnType, int(CHN_TYPE_DEVICE));
+    QCOMPARE(camera.lLinkId, cam);
+    QCOMPARE(camera.nChnType, int(CHN_TYPE_VIDEO));
+    QVERIFY(camera.nY > device.nY);
+    QTRY_COMPARE(canvas->Items().size(), 2);
 }
 
 void MapPageTest::spotsBeyondAnEdgeLandInside()

@@ -1,26 +1,38 @@
 // The people-counting page against the library: the report's span checks,
 // the quick buttons' buckets, the sums over the channels, the chart's axes
 // and tooltip, the table's numeric sort and the CSV export with its name;
-// the real-time tab's totals and its warning.
+// the real-time tab's totals and its warning, its searches, counting marks,
+// live screen with its playing marks, play bar and full screen; a user
+// without the counting right.
 
 #include "common/clock_timer.h"
 #include "dialogs/export_path.h"
+#include "pane/video_ctrl_panel_btn.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/passenger_chn_panel.h"
 #include "passenger/passenger_form.h"
 #include "passenger/passenger_real.h"
+#include "passenger/passenger_real_play_ctrl.h"
 #include "passenger/passenger_report.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "test_env.h"
+#include "video/live_video_manager.h"
+#include "video/play_ctrl_layout.h"
+#include "video/playing_windows.h"
+#include "video/video_play.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_check.h"
 #include "widgets/scope_select_wgt.h"
 #include "widgets/tableview_ex.h"
+#include "widgets/treeviewex.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -36,6 +48,48 @@ namespace {
 CServiceManager* service()
 {
     return CServiceManager::GetInstance();
+}
+
+int realLogLines(const QByteArray& text)
+{
+    QFile log(HalvernTest::dataDir() + "log/halvern.log");
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    int n = 0;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        n += line.contains(text) && line.contains("UI/passenger_real") ? 1 : 0;
+    return n;
+}
+
+bool playingMarked(PassengerReal& real, CHN_ID channel)
+{
+    TreeModel* model = real.Panel()->Model();
+    return model->FindIndexById(QVariant::fromValue<qlonglong>(channel), TREE_NODE_CHANNEL)
+        .data(Qt::UserRole + 1)
+        .toBool();
+}
+
+bool countingMarked(PassengerReal& real, CHN_ID channel)
+{
+    TreeModel* model = real.Panel()->Model();
+    TreeItem* item = model->ItemOf(
+        model->FindIndexById(QVariant::fromValue<qlonglong>(channel), TREE_NODE_CHANNEL));
+    return item && item->overlayPictures.contains(":/piccommon/status/chn_counting.png");
+}
+
+// A double click on the channel's node in the tab's tree, as its view reports it.
+void doubleClickChannel(PassengerReal& real, CHN_ID channel)
+{
+    const QModelIndex index = real.Panel()->Model()->FindIndexById(
+        QVariant::fromValue<qlonglong>(channel), TREE_NODE_CHANNEL);
+    QVERIFY(index.isValid());
+    emit real.Panel()->View()->mouse_double_click(index);
+}
+
+void releaseKey(QWidget* w, int key)
+{
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 } // namespace
@@ -61,6 +115,13 @@ private slots:
     void exportWritesTheShownRows();
     void exportFailureIsReported();
     void realtimeTotals();
+    void realtimeTickEndsThePolledSearch();
+    void realtimeCountingMarks();
+    void realtimeScreenPlaysAndMarks();
+    void realtimePlayBar();
+    void realtimeFullScreen_data();
+    void realtimeFullScreen();
+    void countingNeedsItsRight();
     void cleanupTestCase();
 
 private:
@@ -449,6 +510,243 @@ void PassengerReportTest::realtimeTotals()
     QVERIFY(!real.RefreshTimer()->isActive());
     QVERIFY(!real.ProgressTimer()->isActive());
     QCOMPARE(real.EnterLabel()->text().toUInt(), entered);
+}
+
+void PassengerReportTest::realtimeTickEndsThePolledSearch()
+{
+    PassengerReal real;
+    real.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    real.CountButton()->click();
+    QVERIFY(real.ProgressTimer()->isActive());
+    const long long first = real.SearchId();
+    const int before = realLogLines("Stop last searching");
+    // The refresh tick comes while the first search is still polled.
+    emit real.RefreshTimer()->timeout();
+    QCOMPARE(realLogLines("Stop last searching"), before + 1);
+    QVERIFY(real.SearchId() != first);
+    QVERIFY(real.ProgressTimer()->isActive());
+    // The stopped search is gone from the library.
+    unsigned progress = 0;
+    QVERIFY(service()->AvGetTreafficSearchPro(first, progress) != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(real.EnterLabel()->text() != QStringLiteral("--"), 10000);
+    // A tick between two searches stops nothing.
+    emit real.RefreshTimer()->timeout();
+    QCOMPARE(realLogLines("Stop last searching"), before + 1);
+
+    // Count again with the same channels: no new search, the chart keeps its samples.
+    QTRY_VERIFY_WITH_TIMEOUT(!real.ProgressTimer()->isActive(), 10000);
+    const long long last = real.SearchId();
+    const int samples = real.Chart()->Samples().size();
+    // The tree's rebuild for the counting marks kept the ticks.
+    QTRY_VERIFY(countingMarked(real, m_cam1));
+    real.CountButton()->click();
+    QCOMPARE(real.SearchId(), last);
+    QCOMPARE(real.Chart()->Samples().size(), samples);
+    QVERIFY(!real.ProgressTimer()->isActive());
+
+    // The page's reset leaves no search and no timer running.
+    real.Panel()->SetCheckedItems({m_cam2}, TREE_NODE_CHANNEL);
+    real.CountButton()->click();
+    QVERIFY(real.ProgressTimer()->isActive());
+    const long long running = real.SearchId();
+    real.ResetRealtime();
+    QVERIFY(!real.ProgressTimer()->isActive());
+    QVERIFY(!real.RefreshTimer()->isActive());
+    QVERIFY(service()->AvGetTreafficSearchPro(running, progress) != 0);
+    QCOMPARE(real.EnterLabel()->text(), QStringLiteral("--"));
+    QCOMPARE(real.YMaxLabel()->text(), QStringLiteral("10"));
+}
+
+void PassengerReportTest::realtimeCountingMarks()
+{
+    PassengerReal real;
+    real.RefreshRealtime();
+    QVERIFY(!countingMarked(real, m_cam1));
+    real.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    real.CountButton()->click();
+    // The marks follow at the tree's next rebuild.
+    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam1), 3000);
+    QVERIFY(!countingMarked(real, m_cam2));
+
+    real.Panel()->ClearChecked();
+    real.Panel()->SetCheckedItems({m_cam2}, TREE_NODE_CHANNEL);
+    real.CountButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam2), 3000);
+    QVERIFY(!countingMarked(real, m_cam1));
+
+    real.ResetRealtime();
+    QTRY_VERIFY_WITH_TIMEOUT(!countingMarked(real, m_cam2), 3000);
+}
+
+void PassengerReportTest::realtimeScreenPlaysAndMarks()
+{
+    PassengerForm page;
+    page.resize(1280, 800);
+    page.show();
+    page.RefreshPage();
+    PassengerReal& real = *page.Realtime();
+    LiveVideoManager* screen = real.Screen();
+    QCOMPARE(screen->ScreenId(), 7);
+    const PlayingWindows& playing = PlayingWindowsOf(PlayingPage::PeopleCounting);
+    QVERIFY(!playingMarked(real, m_cam1));
+
+    // A double click plays the camera in the selected pane and marks it.
+    screen->SetSelPane(0);
+    doubleClickChannel(real, m_cam1);
+    QTRY_COMPARE(screen->Pane(0)->GetStatusInfo()->nPlayStatus, 2);
+    QCOMPARE(screen->Pane(0)->GetStatusInfo()->lChnId, m_cam1);
+    QTRY_VERIFY(playingMarked(real, m_cam1));
+    // Counting needs no pane, and playing counts nothing.
+    QVERIFY(!real.RefreshTimer()->isActive());
+
+    // The same camera in a second pane.
+    screen->SetSelPane(1);
+    doubleClickChannel(real, m_cam1);
+    QTRY_COMPARE(playing.Channels().count(m_cam1) ? playing.Channels().at(m_cam1).size() : 0, 2);
+
+    // Closing one pane keeps the mark, closing the other removes it.
+    screen->Pane(0)->OnClickClose();
+    QTRY_COMPARE(playing.Channels().at(m_cam1).size(), 1);
+    QVERIFY(playingMarked(real, m_cam1));
+    const int paneWithCamera = screen->Pane(1)->GetStatusInfo()->lChnId == m_cam1 ? 1 : 0;
+    screen->Pane(paneWithCamera)->OnClickClose();
+    QTRY_VERIFY(!playingMarked(real, m_cam1));
+    QVERIFY(!playing.IsPlaying(m_cam1));
+
+    // Closing the page's tab closes every pane.
+    screen->SetSelPane(0);
+    doubleClickChannel(real, m_cam2);
+    QTRY_VERIFY(playingMarked(real, m_cam2));
+    page.ResetPage();
+    QTRY_VERIFY(playing.Channels().empty());
+}
+
+void PassengerReportTest::realtimePlayBar()
+{
+    PassengerReal real;
+    real.resize(1280, 800);
+    real.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&real));
+    PassengerRealPlayCtrl* bar = real.PlayCtrl();
+    PlayCtrlLayout* chooser = bar->LayoutChooser();
+
+    // The chooser opens above the button, 6 pixels clear of it.
+    QVERIFY(chooser->isHidden());
+    bar->LayoutButton()->click();
+    QVERIFY(!chooser->isHidden());
+    const int buttonTop = bar->LayoutButton()->mapToGlobal(QPoint(0, 0)).y();
+    QCOMPARE(chooser->geometry().bottom(), buttonTop - 6);
+    QCOMPARE(chooser->geometry().left(), bar->LayoutButton()->mapToGlobal(QPoint(0, 0)).x());
+    bar->LayoutButton()->click();
+    QVERIFY(chooser->isHidden());
+
+    // A choice changes the screen's layout and closes the chooser.
+    bar->LayoutButton()->click();
+    QVERIFY(chooser->Items().contains(0));
+    QVERIFY(real.Screen()->Layout() != 0);
+    chooser->Items().value(0)->m_button->click();
+    QCOMPARE(real.Screen()->Layout(), 0);
+    QVERIFY(chooser->isHidden());
+
+    // Close All Windows stops what plays.
+    real.Screen()->SetSelPane(0);
+    real.Screen()->OnPlayStream(m_cam1, 0, false, true);
+    QTRY_COMPARE(real.Screen()->Pane(0)->GetStatusInfo()->nPlayStatus, 2);
+    bar->CloseAllButton()->click();
+    QTRY_COMPARE(real.Screen()->Pane(0)->GetStatusInfo()->nPlayStatus, 0);
+}
+
+void PassengerReportTest::realtimeFullScreen_data()
+{
+    QTest::addColumn<QString>("enterBy");
+    QTest::addColumn<QString>("leaveBy");
+    QTest::newRow("bar, Escape") << "bar"
+                                 << "escape";
+    QTest::newRow("bar, bar") << "bar"
+                              << "bar";
+    QTest::newRow("pane, pane") << "pane"
+                                << "pane";
+}
+
+void PassengerReportTest::realtimeFullScreen()
+{
+    QFETCH(QString, enterBy);
+    QFETCH(QString, leaveBy);
+    PassengerForm page;
+    page.resize(1000, 700);
+    page.show();
+    PassengerReal* real = page.Realtime();
+    QSignalSpy spy(&page, &PageForm::sig_full_screen);
+    VideoCtrlPanelBtn* button = real->PlayCtrl()->FullScreenButton();
+    auto act = [&](const QString& by) {
+        if (by == QLatin1String("bar"))
+            button->click();
+        else if (by == QLatin1String("pane"))
+            emit real->Screen()->sig_full_screen();
+        else
+            releaseKey(real, Qt::Key_Escape);
+    };
+
+    // Escape does nothing outside full screen.
+    releaseKey(real, Qt::Key_Escape);
+    QVERIFY(!real->IsFullScreen());
+
+    act(enterBy);
+    QVERIFY(real->IsFullScreen());
+    QVERIFY(button->isChecked());
+    QCOMPARE(button->toolTip(), QStringLiteral("Exit Full Screen"));
+    QVERIFY(real->Panel()->parentWidget()->isHidden());
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<TAB_PAGE_E>(), TAB_PAGE_PASSENGER);
+    QCOMPARE(spy.at(0).at(1).toBool(), true);
+    QVERIFY(real->isWindow());
+
+    act(leaveBy);
+    QVERIFY(!real->IsFullScreen());
+    QVERIFY(!button->isChecked());
+    QCOMPARE(button->toolTip(), QStringLiteral("Full Screen"));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).toBool(), false);
+    QVERIFY(!real->isWindow());
+    QVERIFY(!real->Panel()->parentWidget()->isHidden());
+}
+
+void PassengerReportTest::countingNeedsItsRight()
+{
+    CUserBean u;
+    u.name = "no-counting";
+    u.password = "Count-Pw-123";
+    u.level = USER_LEVEL_OPERATOR;
+    u.menuRights = {SvcRight::LIVE_VIEW};
+    QCOMPARE(service()->UserAddElement(u), 0);
+    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
+    const QString refused = TxtErrCode::GetInstance()->GetErrText(SvcErr::NO_PERMISSION);
+    QVERIFY(!refused.isEmpty());
+
+    PassengerForm page;
+    page.RefreshPage();
+    PassengerReal* real = page.Realtime();
+    real->Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        real->CountButton()->click();
+        QCOMPARE(pops.all(), QStringList{refused});
+    }
+    QVERIFY(!real->ProgressTimer()->isActive());
+    QCOMPARE(real->EnterLabel()->text(), QStringLiteral("--"));
+
+    PassengerReport* report = page.Report();
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        QVERIFY(!count(*report, {m_cam1}, 1, QDateTime(QDate(2025, 3, 12), QTime(8, 0)),
+                       QDateTime(QDate(2025, 3, 12), QTime(10, 0))));
+        QCOMPARE(pops.all(), QStringList{refused});
+    }
+    QVERIFY(!report->Searching());
+    page.ResetPage();
+    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void PassengerReportTest::cleanupTestCase()
