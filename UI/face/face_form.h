@@ -6,6 +6,7 @@
 #include "app/page_form.h"
 
 class FaceLibForm;
+class FaceLiveForm;
 class FaceRecordForm;
 class FaceRecordPassing;
 class QTabWidget;
@@ -18,9 +19,12 @@ public:
     ~FaceForm() override;
 
     void RefreshPage() override;
+    // The tab closes: the live view stops and drops its subscriptions.
+    void ResetPage() override;
 
     QTabWidget* Tabs() const { return m_pTabs; }
     FaceLibForm* LibPage() const { return m_pLib; }
+    FaceLiveForm* LivePage() const { return m_pLive; }
     FaceRecordForm* AlarmPage() const { return m_pAlarms; }
     FaceRecordPassing* PassPage() const { return m_pPasses; }
 
@@ -32,6 +36,7 @@ public slots:
 private:
     QTabWidget* m_pTabs;
     FaceLibForm* m_pLib;
+    FaceLiveForm* m_pLive;
     FaceRecordForm* m_pAlarms;
     FaceRecordPassing* m_pPasses;
 };
