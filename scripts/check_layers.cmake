@@ -1,23 +1,27 @@
-# Checks that the client's folders include each other only downwards.
+# Checks that the folders of a source tree include each other only downwards.
 #
-#   cmake -DUI_DIR=<folder> [-DLAYERS=<table>] [-DSTAMP=<file>] -P check_layers.cmake
+#   cmake -DSRC_DIR=<folder> [-DLAYERS=<table>] [-DSTAMP=<file>] -P check_layers.cmake
 #
-# The table (UI_DIR/layers.txt by default) lists the folders from the bottom
-# up, one a line; "#" starts a comment. A source or header under UI_DIR/<folder>/
+# The table (SRC_DIR/layers.txt by default) lists the folders from the bottom
+# up, one a line; "#" starts a comment. A source or header under SRC_DIR/<folder>/
 # may include its own folder, the folders listed above it and anything that is
-# not a folder of UI_DIR (the service library, Qt). The headers a Designer form
-# names for its custom widgets count as includes of the source that includes
-# the form's generated header ("ui_<form>.h" for UI_DIR/forms/<form>.ui).
-# Files directly in UI_DIR (the program entry) and the forms folder are not
-# ranked. Every other folder must be listed: a new folder is one new line.
+# not a folder of SRC_DIR (the service library's interface, Qt). The headers a
+# Designer form names for its custom widgets count as includes of the source
+# that includes the form's generated header ("ui_<form>.h" for
+# SRC_DIR/forms/<form>.ui). The forms folder is not ranked. A line "." ranks the
+# files directly in SRC_DIR (the service library's families) like a folder, and
+# an include that names one of them without a folder ("device_store.h" from
+# sim/, where sim/ holds no such file) counts as an include of that line; without
+# it those files (the client's program entry) are not ranked. Every other folder
+# must be listed: a new folder is one new line.
 # Any breach ends the script with an error; otherwise STAMP is touched.
 
-if(NOT UI_DIR)
-    message(FATAL_ERROR "check_layers: UI_DIR is not set")
+if(NOT SRC_DIR)
+    message(FATAL_ERROR "check_layers: SRC_DIR is not set")
 endif()
-get_filename_component(UI_DIR "${UI_DIR}" ABSOLUTE)
+get_filename_component(SRC_DIR "${SRC_DIR}" ABSOLUTE)
 if(NOT LAYERS)
-    set(LAYERS "${UI_DIR}/layers.txt")
+    set(LAYERS "${SRC_DIR}/layers.txt")
 endif()
 if(NOT EXISTS "${LAYERS}")
     message(FATAL_ERROR "check_layers: no folder table at ${LAYERS}")
@@ -32,7 +36,7 @@ foreach(line IN LISTS table_lines)
     if(line STREQUAL "")
         continue()
     endif()
-    if(NOT line MATCHES "^[A-Za-z0-9_]+$")
+    if(NOT line MATCHES "^([A-Za-z0-9_]+|\\.)$")
         message(FATAL_ERROR "check_layers: ${LAYERS}: \"${line}\" is not one folder name")
     endif()
     if(DEFINED rank_${line})
@@ -44,42 +48,65 @@ endforeach()
 
 set(breaches "")
 
+# How a folder is named in messages.
+function(folder_label folder out)
+    if(folder STREQUAL ".")
+        get_filename_component(name "${SRC_DIR}" NAME)
+        set(${out} "the line \".\" (the files directly in ${name}/)" PARENT_SCOPE)
+    else()
+        set(${out} "${folder}/" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # Checks one include of a file in folder `from`; `what` names it in messages.
 function(check_include from src_dir include what)
     if(include MATCHES "^\\.\\.?/")
-        get_filename_component(target "${UI_DIR}/${src_dir}/${include}" ABSOLUTE)
-        file(RELATIVE_PATH target "${UI_DIR}" "${target}")
+        get_filename_component(target "${SRC_DIR}/${src_dir}/${include}" ABSOLUTE)
+        file(RELATIVE_PATH target "${SRC_DIR}" "${target}")
         if(target MATCHES "^\\.\\./")
             return()
         endif()
+    elseif(NOT include MATCHES "/" AND EXISTS "${SRC_DIR}/${src_dir}/${include}")
+        return() # beside the including file
     else()
         set(target "${include}")
     endif()
-    if(NOT target MATCHES "^([^/]+)/")
+    if(target MATCHES "^([^/]+)/")
+        set(to "${CMAKE_MATCH_1}")
+        if(to STREQUAL "forms" OR NOT IS_DIRECTORY "${SRC_DIR}/${to}")
+            return()
+        endif()
+    elseif(DEFINED rank_. AND EXISTS "${SRC_DIR}/${target}")
+        set(to ".")
+    else()
         return()
     endif()
-    set(to "${CMAKE_MATCH_1}")
-    if(to STREQUAL from OR to STREQUAL "forms" OR NOT IS_DIRECTORY "${UI_DIR}/${to}")
+    if(to STREQUAL from)
         return()
     endif()
+    folder_label("${to}" to_label)
+    folder_label("${from}" from_label)
     if(NOT DEFINED rank_${to})
-        set(breach "${what}: includes ${include}, but ${to}/ is not in the folder table")
+        set(breach "${what}: includes ${include}, but ${to_label} is not in the folder table")
     elseif(NOT rank_${to} LESS rank_${from})
-        set(breach "${what}: includes ${include}, but ${to}/ is not below ${from}/")
+        set(breach "${what}: includes ${include}, but ${to_label} is not below ${from_label}")
     else()
         return()
     endif()
     set(breaches "${breaches}${breach}\n" PARENT_SCOPE)
 endfunction()
 
-file(GLOB_RECURSE sources RELATIVE "${UI_DIR}" "${UI_DIR}/*.h" "${UI_DIR}/*.hpp" "${UI_DIR}/*.cpp")
+file(GLOB_RECURSE sources RELATIVE "${SRC_DIR}" "${SRC_DIR}/*.h" "${SRC_DIR}/*.hpp" "${SRC_DIR}/*.cpp")
 list(SORT sources)
 set(unlisted "")
 foreach(src IN LISTS sources)
-    if(NOT src MATCHES "^([^/]+)/")
+    if(src MATCHES "^([^/]+)/")
+        set(folder "${CMAKE_MATCH_1}")
+    elseif(DEFINED rank_.)
+        set(folder ".")
+    else()
         continue()
     endif()
-    set(folder "${CMAKE_MATCH_1}")
     if(folder STREQUAL "forms")
         continue()
     endif()
@@ -88,18 +115,18 @@ foreach(src IN LISTS sources)
         continue()
     endif()
     get_filename_component(src_dir "${src}" DIRECTORY)
-    file(STRINGS "${UI_DIR}/${src}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    file(STRINGS "${SRC_DIR}/${src}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" include "${line}")
         set(form "")
         if(include MATCHES "^ui_(.+)\\.h$")
             set(form "forms/${CMAKE_MATCH_1}.ui")
-            if(NOT EXISTS "${UI_DIR}/${form}")
+            if(NOT EXISTS "${SRC_DIR}/${form}")
                 set(form "")
             endif()
         endif()
         if(form)
-            file(STRINGS "${UI_DIR}/${form}" headers REGEX "<header[^>]*>[^<]+</header>")
+            file(STRINGS "${SRC_DIR}/${form}" headers REGEX "<header[^>]*>[^<]+</header>")
             foreach(header IN LISTS headers)
                 string(REGEX REPLACE ".*<header[^>]*>([^<]+)</header>.*" "\\1" header "${header}")
                 string(STRIP "${header}" header)
@@ -121,7 +148,7 @@ endif()
 if(NOT breaches STREQUAL "")
     # Plain lines (a fatal message would rewrap them), then the failure.
     message("${breaches}")
-    message(FATAL_ERROR "Forbidden includes between the client's folders; their order is in ${LAYERS}")
+    message(FATAL_ERROR "Forbidden includes between the folders of ${SRC_DIR}; their order is in ${LAYERS}")
 endif()
 if(STAMP)
     file(TOUCH "${STAMP}")

@@ -7,8 +7,8 @@
 
 #include "svc_access.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "svc_errors.h"

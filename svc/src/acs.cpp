@@ -170,22 +170,29 @@ struct InoutCursor
     long long lastId = 0;
 };
 
-std::mutex g_inoutCursorMutex;
-InoutCursor g_inoutCursor;
+// Kept in the core, so that a library started again begins without one.
+struct InoutCursorState : svc::FamilyState
+{
+    explicit InoutCursorState(svc::Core&) {}
+    std::mutex mutex;
+    InoutCursor cursor;
+};
 
 bool takeInoutCursor(const std::string& key, long long newestId, InoutCursor& out)
 {
-    std::lock_guard<std::mutex> lock(g_inoutCursorMutex);
-    if (g_inoutCursor.key != key || g_inoutCursor.newestId != newestId)
+    InoutCursorState& state = svc::core().family<InoutCursorState>();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.cursor.key != key || state.cursor.newestId != newestId)
         return false;
-    out = g_inoutCursor;
+    out = state.cursor;
     return true;
 }
 
 void keepInoutCursor(const InoutCursor& cursor)
 {
-    std::lock_guard<std::mutex> lock(g_inoutCursorMutex);
-    g_inoutCursor = cursor;
+    InoutCursorState& state = svc::core().family<InoutCursorState>();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.cursor = cursor;
 }
 
 int countRows(Statement& st, unsigned int& total)

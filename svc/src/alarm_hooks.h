@@ -7,6 +7,7 @@
 
 namespace svc {
 
+class AlarmSink;
 class Core;
 
 // Raises one alarm of a device or channel at the library's clock: stores
@@ -29,5 +30,9 @@ int raiseServerAlarmIn(Core& c, int type, int level, long long* newId = nullptr)
 // or 60 days; "permanent" keeps them). *removed gets the number removed.
 HALVERN_SVC_EXPORT int pruneAlarms();
 int pruneAlarmsIn(Core& c, int* removed = nullptr);
+
+// The calls above for the parts below the families, which reach them through
+// the core (Core::setAlarmSink).
+AlarmSink& alarmSink();
 
 } // namespace svc

@@ -6,7 +6,7 @@
 
 #include "alarm_plan_rules.h"
 #include "core/core.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "svc_alarms.h"
 #include "svc_codes.h"
 #include "svc_errors.h"

@@ -3,6 +3,7 @@
 // The alarm plans' part of the linkage engine: which rules of enabled plans
 // an alarm sets off at its moment.
 
+#include "core/time_templates.h"
 #include "svc_alarm_plans.h"
 #include "svc_beans_alarm.h"
 
@@ -21,9 +22,5 @@ namespace svc {
 // A plan whose template is gone (-1 or deleted) is never armed.
 int matchingPlanRules(sqlite3* db, const CAlarmBean& alarm, const QDateTime& when,
                       std::list<CAlarmLinkRule>& rules, std::list<std::string>& sounds);
-
-// Whether a time template (as stored by the schedules) covers the moment:
-// one of the periods of the moment's weekday holds it, the end excluded.
-bool templateCovers(const std::string& storedPlan, const QDateTime& when);
 
 } // namespace svc

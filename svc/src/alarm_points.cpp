@@ -6,7 +6,7 @@
 
 #include "alarm_hooks.h"
 #include "core/core.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "store/store.h"
 #include "svc_codes.h"
 #include "svc_errors.h"

@@ -6,8 +6,8 @@
 #include "session_hooks.h"
 #include "svc_alarms.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "emap_hooks.h"
 #include "oplog.h"
 #include "service_manager.h"
@@ -431,6 +431,31 @@ int pruneAlarmsIn(Core& c, int* removed)
             *removed = sqlite3_changes(db);
         return 0;
     });
+}
+
+namespace {
+
+class AlarmEntry : public AlarmSink
+{
+public:
+    int raise(Core& c, int type, long long sourceId, int level, int subType) override
+    {
+        return raiseAlarmIn(c, type, sourceId, level, subType);
+    }
+    int raiseServer(Core& c, int type, int level) override
+    {
+        return raiseServerAlarmIn(c, type, level);
+    }
+    int prune(Core& c) override { return pruneAlarmsIn(c); }
+};
+
+} // namespace
+
+AlarmSink& alarmSink()
+{
+    // No state of its own: one serves every core.
+    static AlarmEntry entry;
+    return entry;
 }
 
 } // namespace svc

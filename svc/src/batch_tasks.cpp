@@ -5,8 +5,8 @@
 
 #include "batch_tasks.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "svc_beans_task.h"
 #include "svc_downloads.h"
 #include "svc_errors.h"

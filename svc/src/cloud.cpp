@@ -7,11 +7,11 @@
 
 #include "svc_cloud.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/device_store.h"
 #include "core/secrets.h"
 #include "core/text_checks.h"
-#include "device_store.h"
 #include "oplog.h"
 #include "svc_codes.h"
 #include "svc_errors.h"

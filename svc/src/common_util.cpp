@@ -1,6 +1,6 @@
 #include "common_util.h"
 
-#include "core/private_files.h"
+#include "base/private_files.h"
 #include "core/secrets.h"
 
 #include <QCoreApplication>

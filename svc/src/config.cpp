@@ -6,10 +6,10 @@
 #include "alarm_hooks.h"
 #include "config_hooks.h"
 
+#include "base/log.h"
+#include "base/private_files.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "core/private_files.h"
 #include "core/secrets.h"
 #include "oplog.h"
 #include "store/record_codec.h"

@@ -5,9 +5,9 @@
 
 #include "config_package.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "oplog.h"
 #include "store/record_codec.h"
 #include "svc_codes.h"

@@ -6,8 +6,8 @@
 
 #include "svc_dev_config.h"
 
-#include "channel_look.h"
 #include "core/core.h"
+#include "media/channel_look.h"
 #include "media/frame_painter.h"
 #include "media/play_registry.h"
 #include "store/store.h"
@@ -31,13 +31,11 @@ using svc::Statement;
 
 namespace {
 
-enum ConfigKind {
-    KIND_IMAGE = 1,
-    KIND_ENCODE = 2,
-    KIND_OSD_CONTENT = 3,
-    KIND_OSD_STYLE = 4,
-    KIND_TEMPERATURE = 5,
-};
+using svc::KIND_ENCODE;
+using svc::KIND_IMAGE;
+using svc::KIND_OSD_CONTENT;
+using svc::KIND_OSD_STYLE;
+using svc::KIND_TEMPERATURE;
 
 // The channel as far as configuration cares.
 struct ChannelInfo
@@ -78,25 +76,6 @@ bool isEightMegapixel(const std::string& model)
 bool isThermal(const std::string& model)
 {
     return model.rfind("HN-T", 0) == 0;
-}
-
-template<class T> bool loadRecord(CHN_ID chnId, int kind, T& out)
-{
-    static_assert(std::is_trivially_copyable<T>::value, "stored as its bytes");
-    bool found = false;
-    svc::core().store().read([&](sqlite3* db) -> int {
-        Statement st(db, "SELECT data FROM channel_config WHERE chn_id = ? AND kind = ?");
-        st.bind(1, static_cast<long long>(chnId)).bind(2, kind);
-        if (st.next()) {
-            const QByteArray data = st.blob(0);
-            if (data.size() == int(sizeof(T))) {
-                std::memcpy(&out, data.constData(), sizeof(T));
-                found = true;
-            }
-        }
-        return 0;
-    });
-    return found;
 }
 
 // The live plays of the channel draw its new look.
@@ -382,7 +361,7 @@ int readTemperature(CHN_ID chnId, tagTemperatureMeasurement& out)
     if (const int rc = temperatureChannel(chnId, info))
         return rc;
     tagTemperatureMeasurement rec;
-    loadRecord(chnId, KIND_TEMPERATURE, rec);
+    svc::loadChannelRecord(chnId, KIND_TEMPERATURE, rec);
     out = rec;
     return 0;
 }
@@ -395,7 +374,7 @@ template<class F> int updateTemperature(CHN_ID chnId, F change)
     if (const int rc = temperatureChannel(chnId, info))
         return rc;
     tagTemperatureMeasurement rec;
-    loadRecord(chnId, KIND_TEMPERATURE, rec);
+    svc::loadChannelRecord(chnId, KIND_TEMPERATURE, rec);
     if (!change(rec))
         return SvcErr::INVALID_PARAM;
     return storeRecord(chnId, KIND_TEMPERATURE, rec);
@@ -433,62 +412,6 @@ template<class F> int changeOverlay(N_HWND hWnd, F change)
 
 } // namespace
 
-namespace svc {
-
-SimStream channelStream(CHN_ID chnId, int stream)
-{
-    const int index = stream >= 0 && stream < 3 ? stream : 0;
-    SimStream st = core().settings().streams[index];
-    tagVideoStreamInfoList list;
-    if (!loadRecord(chnId, KIND_ENCODE, list))
-        return st;
-    for (uint32_t i = 0; i < std::min<uint32_t>(list.count, 16); ++i) {
-        const tagVideoStreamInfo& s = list.streams[i];
-        if (int(s.streamType) == index && s.variant == 0 && s.width > 0 && s.height > 0) {
-            st.width = int(s.width);
-            st.height = int(s.height);
-            st.fps = s.fps > 0 ? int(s.fps) : st.fps;
-            st.kbps = int(s.bitRate);
-            break;
-        }
-    }
-    return st;
-}
-
-void applyChannelLook(CHN_ID chnId, media::PictureInfo& info)
-{
-    CImageBean image;
-    if (loadRecord(chnId, KIND_IMAGE, image)) {
-        info.brightness = image.brightness;
-        info.adjContrast = image.contrast;
-        info.adjSaturation = image.saturation;
-        info.adjSharpness = image.sharpness;
-    }
-    tagOsdContent osd;
-    if (!loadRecord(chnId, KIND_OSD_CONTENT, osd))
-        return; // the default OSD is the picture's own caption
-    for (uint32_t a = 0; a < std::min<uint32_t>(osd.areaCount, 32); ++a) {
-        const tagOsdArea& area = osd.areas[a];
-        if (!area.shown)
-            continue;
-        QStringList lines;
-        for (uint32_t l = 0; l < std::min<uint32_t>(area.capacity, 8); ++l)
-            if (area.lines[l].type == 1 || area.lines[l].type == 12)
-                lines << QString::fromUtf8(
-                    area.lines[l].text,
-                    int(strnlen(area.lines[l].text, sizeof area.lines[l].text)));
-        if (lines.isEmpty())
-            continue;
-        media::PictureInfo::OsdLabel label;
-        label.text = lines.join(QLatin1Char('\n'));
-        label.x = std::min(area.x, 9999u) / 10000.0;
-        label.y = std::min(area.y, 9999u) / 10000.0;
-        info.osd.push_back(label);
-    }
-}
-
-} // namespace svc
-
 // ---- image --------------------------------------------------------------
 
 int SvcDevConfig::DevGetImageInfo(CHN_ID chnId, CImageBean& info)
@@ -499,7 +422,7 @@ int SvcDevConfig::DevGetImageInfo(CHN_ID chnId, CImageBean& info)
     if (const int rc = channelInfo(chnId, ch))
         return rc;
     CImageBean rec;
-    loadRecord(chnId, KIND_IMAGE, rec);
+    svc::loadChannelRecord(chnId, KIND_IMAGE, rec);
     info = rec;
     return 0;
 }
@@ -541,7 +464,7 @@ int SvcDevConfig::DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) c
     if (const int rc = channelInfo(chnId, ch))
         return rc;
     tagVideoStreamInfoList rec = encodeDefaults();
-    loadRecord(chnId, KIND_ENCODE, rec);
+    svc::loadChannelRecord(chnId, KIND_ENCODE, rec);
     info = rec;
     return 0;
 }
@@ -572,7 +495,7 @@ int SvcDevConfig::DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) c
     // The stored list keeps every stream; the write replaces the streams it
     // names by type.
     tagVideoStreamInfoList merged = encodeDefaults();
-    loadRecord(chnId, KIND_ENCODE, merged);
+    svc::loadChannelRecord(chnId, KIND_ENCODE, merged);
     for (uint32_t i = 0; i < info.count; ++i) {
         const tagVideoStreamInfo& s = info.streams[i];
         if (!streamFits(cap, s))
@@ -620,7 +543,7 @@ int SvcDevConfig::DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
-    if (!loadRecord(chnId, KIND_OSD_CONTENT, info))
+    if (!svc::loadChannelRecord(chnId, KIND_OSD_CONTENT, info))
         info = osdDefaults(ch.name, ch.recorder);
     return 0;
 }
@@ -632,7 +555,7 @@ int SvcDevConfig::DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& in
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
-    if (!loadRecord(chnId, KIND_OSD_STYLE, info))
+    if (!svc::loadChannelRecord(chnId, KIND_OSD_STYLE, info))
         info = osdStyleDefaults();
     return 0;
 }

@@ -4,10 +4,10 @@
 
 #include "svc_device_status.h"
 
+#include "base/private_files.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/private_files.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_devices.h"

@@ -3,12 +3,12 @@
 
 #include "svc_devices.h"
 
+#include "base/log.h"
 #include "cloud_hooks.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/device_store.h"
 #include "core/secrets.h"
 #include "core/text_checks.h"
-#include "device_store.h"
 #include "discovery_hooks.h"
 #include "oplog.h"
 #include "sim/simulator.h"
@@ -770,7 +770,7 @@ int SvcDevices::DevRebootSystem(std::list<long long>& ids)
         return SvcErr::INVALID_PARAM;
     int first = 0;
     for (long long id : ids) {
-        const int rc = svc::core().simulator().restartDevice(deviceOf(id));
+        const int rc = svc::core().engine<svc::Simulator>().restartDevice(deviceOf(id));
         if (rc == 0)
             svcLog(2, "svc/devices", __LINE__, QStringLiteral("Device %1 restarting").arg(id));
         else if (first == 0)

@@ -4,9 +4,9 @@
 
 #include "svc_discovery.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "core/observer_list.h"
 #include "core/secrets.h"
 #include "discovery_hooks.h"

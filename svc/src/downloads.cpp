@@ -10,11 +10,11 @@
 
 #include "svc_downloads.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/device_store.h"
 #include "core/unfinished_files.h"
-#include "device_store.h"
 #include "media/recorded_video.h"
 #include "oplog.h"
 #include "sim/recordings.h"

@@ -2,12 +2,12 @@
 // terminals: how a capture is drawn, compared with the watched persons and
 // stored, the record queries and the pictures the records name.
 
-#include "smart_subscriptions.h"
+#include "core/smart_channels.h"
 #include "svc_face_records.h"
 #include "svc_smart.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "face_capture.h"
 #include "service_manager.h"
 #include "sim/face_pictures.h"

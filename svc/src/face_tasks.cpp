@@ -12,8 +12,8 @@
 #include "face_hooks.h"
 #include "vehicle_hooks.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "svc_clock.h"
 #include "svc_codes.h"
 #include "svc_errors.h"

@@ -2,14 +2,17 @@
 
 #include "svc_lifetime.h"
 
+#include "alarm_hooks.h"
+#include "base/log.h"
+#include "base/private_files.h"
 #include "common_util.h"
 #include "config_package.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "core/private_files.h"
 #include "core/unfinished_files.h"
 #include "default_sounds.h"
 #include "service_manager.h"
+#include "sim/simulator.h"
+#include "site_families.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "time_sync.h"
@@ -47,7 +50,14 @@ int SvcLifetime::StartupService()
     // Snapshots, recordings, downloads and pictures hold what the cameras saw:
     // whatever this process writes from now on is its owner's alone.
     ::umask(077);
-    const int rc = svc::core().start();
+    svc::Core& c = svc::core();
+    // What the core runs and calls without naming it: the device simulator,
+    // the families' parts of the simulated site, and the alarm family, which
+    // stores the alarms the devices raise.
+    c.setAlarmSink(&svc::alarmSink());
+    c.engine<svc::Simulator>();
+    c.engine<svc::SiteFamilies>();
+    const int rc = c.start();
     if (rc != 0) {
         svcLog(5, "svc/lifetime", __LINE__,
                QStringLiteral("Service start failed with code %1").arg(rc));

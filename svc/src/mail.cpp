@@ -4,9 +4,9 @@
 
 #include "svc_alarms.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "config_hooks.h"
-#include "core/log.h"
 #include "face_capture.h"
 #include "service_manager.h"
 #include "svc_errors.h"

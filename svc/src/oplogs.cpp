@@ -4,8 +4,8 @@
 
 #include "oplog.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "service_manager.h"
 #include "session_hooks.h"
 #include "svc_errors.h"
@@ -94,7 +94,13 @@ std::string localText(const std::string& utc)
     return out;
 }
 
-std::atomic<long long> g_lastPrune{0};
+// When the operation logs were last pruned; the first record written after
+// the library starts prunes them.
+struct LastPrune : FamilyState
+{
+    explicit LastPrune(Core&) {}
+    std::atomic<long long> at{0};
+};
 
 // ---- Condition parsing ------------------------------------------------
 
@@ -424,8 +430,9 @@ void logOperation(const OpLogEntry& entry)
                QStringLiteral("Operation log %1 not written: %2").arg(e.operation).arg(rc));
     // Old records go now and then as new ones come.
     const long long now = clockNow();
-    long long last = g_lastPrune.load();
-    if (now - last >= 3600 && g_lastPrune.compare_exchange_strong(last, now))
+    std::atomic<long long>& lastPrune = core().family<LastPrune>().at;
+    long long last = lastPrune.load();
+    if (now - last >= 3600 && lastPrune.compare_exchange_strong(last, now))
         pruneOpLogs();
 }
 
@@ -515,7 +522,7 @@ int pruneOpLogs()
         removed = sqlite3_changes(db);
         return 0;
     });
-    g_lastPrune = clockNow();
+    core().family<LastPrune>().at = clockNow();
     if (removed > 0) {
         svcLog(
             2, "svc/oplogs", __LINE__,

@@ -5,10 +5,10 @@
 
 #include "svc_group_cameras.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/device_store.h"
 #include "core/text_checks.h"
-#include "device_store.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"

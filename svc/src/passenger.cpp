@@ -9,7 +9,7 @@
 #include "svc_passenger.h"
 
 #include "core/core.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "svc_clock.h"
 #include "svc_codes.h"
 #include "svc_errors.h"

@@ -5,8 +5,8 @@
 
 #include "svc_recordings.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "sim/recordings.h"
 #include "svc_errors.h"
 

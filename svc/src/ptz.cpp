@@ -5,33 +5,22 @@
 
 #include "svc_ptz.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "device_store.h"
-#include "ptz_view.h"
-#include "svc_clock.h"
+#include "core/device_store.h"
+#include "sim/ptz_motion.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
-#include "svc_event_codes.h"
 #include "user_accounts.h"
 
 #include <QByteArray>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <condition_variable>
-#include <map>
-#include <mutex>
-#include <thread>
-#include <vector>
-
 #include <sqlite3.h>
 
+using svc::checkPtzChannel;
 using svc::Statement;
 
 namespace {
@@ -43,19 +32,6 @@ constexpr int kMaxPresetNameChars = 10;
 bool validNumber(long long number)
 {
     return number >= 1 && number <= kMaxPresetNumber;
-}
-
-// 0 when the channel exists, has PTZ and answers.
-int checkPtzChannel(sqlite3* db, CHN_ID chnId)
-{
-    svc::ChannelState chn;
-    if (const int rc = svc::readChannelState(db, chnId, chn))
-        return rc;
-    if ((chn.ability & CHN_ABILITY_PTZ) == 0)
-        return SvcErr::NOT_SUPPORTED;
-    if (!SvcIsOnlineStatus(chn.state))
-        return SvcErr::DEVICE_OFFLINE;
-    return 0;
 }
 
 } // namespace
@@ -136,22 +112,11 @@ int SvcPtz::PtzDelPreset(CHN_ID chnId, int presetId)
 }
 
 // ---------------------------------------------------------------------------
-// The simulated cameras' movement. A camera's position is a function of the
-// clock: a steady move from where it was when the last command came, a
-// travel to a preset, a patrol route or the recorded patrol replayed from its
-// start. So a position is worked out when it is asked for, and the camera
-// never needs a thread of its own; the guard thread only wakes to send idle
-// cameras to their auto guard target at the right moment.
+// Moving the cameras (sim/ptz_motion.h), their routes, recorded patrol and
+// auto guard.
 
 namespace {
 
-using TimePoint = SvcClock::TimePoint;
-
-constexpr double kTravelSecs = 2.0; // to a preset, a route point, the track start
-constexpr double kAreaTravelSecs = 1.0;
-constexpr double kDegreesPerSpeed = 5.0; // pan and tilt, degrees a second per speed step
-constexpr double kZoomPerSpeed = 0.4;    // zoom factor a second per speed step
-constexpr double kMaxZoom = 30.0;
 constexpr int kMaxRouteNumber = 15;
 constexpr int kMaxRoutePoints = 32;
 constexpr int kMaxRoutePointsSmall = 8; // device kinds with short routes
@@ -161,378 +126,6 @@ constexpr int kMaxRouteNameChars = 20;
 constexpr int kRouteGone = 5040;
 constexpr int kMaxIdle = 3600;
 
-double secsBetween(TimePoint from, TimePoint to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
-
-struct Pos
-{
-    double pan = 0;
-    double tilt = 0;
-    double zoom = 1;
-};
-
-Pos normalised(Pos p)
-{
-    p.pan = std::fmod(p.pan, 360.0);
-    if (p.pan < 0)
-        p.pan += 360.0;
-    p.tilt = std::clamp(p.tilt, -90.0, 90.0);
-    p.zoom = std::clamp(p.zoom, 1.0, kMaxZoom);
-    return p;
-}
-
-// The way from a to b along the shorter arc of the pan circle.
-Pos between(const Pos& a, const Pos& b, double f)
-{
-    f = std::clamp(f, 0.0, 1.0);
-    double dPan = std::fmod(b.pan - a.pan + 540.0, 360.0) - 180.0;
-    Pos p;
-    p.pan = a.pan + dPan * f;
-    p.tilt = a.tilt + (b.tilt - a.tilt) * f;
-    p.zoom = a.zoom + (b.zoom - a.zoom) * f;
-    return normalised(p);
-}
-
-struct Velocity
-{
-    double pan = 0;
-    double tilt = 0;
-    double zoom = 0;
-};
-
-Pos moved(const Pos& p, const Velocity& v, double secs)
-{
-    return normalised({p.pan + v.pan * secs, p.tilt + v.tilt * secs, p.zoom + v.zoom * secs});
-}
-
-// Applies a move or lens command to a velocity; false for other commands.
-bool steer(Velocity& v, int cmd, int speed)
-{
-    const double d = kDegreesPerSpeed * speed;
-    switch (cmd) {
-    case PTZ_CMD_UP:
-        v.pan = 0;
-        v.tilt = d;
-        return true;
-    case PTZ_CMD_DOWN:
-        v.pan = 0;
-        v.tilt = -d;
-        return true;
-    case PTZ_CMD_RIGHT:
-        v.pan = d;
-        v.tilt = 0;
-        return true;
-    case PTZ_CMD_LEFT:
-        v.pan = -d;
-        v.tilt = 0;
-        return true;
-    case PTZ_CMD_LEFT_UP:
-        v.pan = -d;
-        v.tilt = d;
-        return true;
-    case PTZ_CMD_LEFT_DOWN:
-        v.pan = -d;
-        v.tilt = -d;
-        return true;
-    case PTZ_CMD_RIGHT_UP:
-        v.pan = d;
-        v.tilt = d;
-        return true;
-    case PTZ_CMD_RIGHT_DOWN:
-        v.pan = d;
-        v.tilt = -d;
-        return true;
-    case PTZ_CMD_STOP:
-        v.pan = 0;
-        v.tilt = 0;
-        return true;
-    case PTZ_CMD_ZOOM_IN: v.zoom = kZoomPerSpeed * speed; return true;
-    case PTZ_CMD_ZOOM_OUT: v.zoom = -kZoomPerSpeed * speed; return true;
-    case PTZ_CMD_ZOOM_STOP: v.zoom = 0; return true;
-    default: return false;
-    }
-}
-
-struct Leg
-{
-    Pos to;
-    bool known = false; // the point's preset exists
-    double dwell = 0;
-};
-
-struct TrackCmd
-{
-    double at = 0; // seconds after the recording began
-    int cmd = 0;
-    int speed = 5;
-};
-
-struct Camera
-{
-    // Manual motion: the position at baseAt, then either a steady velocity
-    // or a travel to travelTo.
-    Pos base;
-    TimePoint baseAt{};
-    Velocity velocity;
-    bool travelling = false;
-    Pos travelTo;
-    double travelSecs = 0;
-    int speed = 5;
-    int focus = 0; // -1 near, 1 far, 0 still
-    int light = 0, wiper = 0, ir = 0, heater = 0, snow = 0;
-
-    // Patrol: route cruiseId (> 0) or the recorded patrol (0).
-    bool running = false;
-    int cruiseId = -1;
-    TimePoint patrolStart{};
-    Pos patrolFrom;
-    std::vector<Leg> legs;
-    std::vector<TrackCmd> track; // the replayed recording
-    double trackLength = 0;
-    Pos trackHome;
-
-    bool recording = false;
-    TimePoint recStart{};
-    Pos recHome;
-    std::vector<TrackCmd> recCmds;
-
-    // Auto guard.
-    bool guardLoaded = false;
-    CWatchBean guard;
-    TimePoint idleSince{};
-    bool guardDone = false; // went to the target since the last command
-    bool guardActive = false;
-};
-
-Pos manualAt(const Camera& c, TimePoint now)
-{
-    const double t = std::max(0.0, secsBetween(c.baseAt, now));
-    if (c.travelling)
-        return between(c.base, c.travelTo, c.travelSecs > 0 ? t / c.travelSecs : 1.0);
-    return moved(c.base, c.velocity, t);
-}
-
-Pos routeAt(const Camera& c, TimePoint now)
-{
-    double cycle = 0;
-    for (const Leg& l : c.legs)
-        cycle += kTravelSecs + l.dwell;
-    double e = std::max(0.0, secsBetween(c.patrolStart, now));
-    Pos prev = c.patrolFrom;
-    if (cycle <= 0)
-        return prev;
-    if (e >= cycle) {
-        e = std::fmod(e, cycle);
-        for (const Leg& l : c.legs) {
-            if (l.known)
-                prev = l.to;
-        }
-    }
-    for (const Leg& l : c.legs) {
-        const Pos target = l.known ? l.to : prev;
-        if (e < kTravelSecs)
-            return between(prev, target, e / kTravelSecs);
-        e -= kTravelSecs;
-        if (e < l.dwell)
-            return target;
-        e -= l.dwell;
-        prev = target;
-    }
-    return prev;
-}
-
-// The leg of the route the camera is on.
-int routePoint(const Camera& c, TimePoint now)
-{
-    double cycle = 0;
-    for (const Leg& l : c.legs)
-        cycle += kTravelSecs + l.dwell;
-    if (cycle <= 0)
-        return -1;
-    double e = std::fmod(std::max(0.0, secsBetween(c.patrolStart, now)), cycle);
-    for (size_t i = 0; i < c.legs.size(); ++i) {
-        e -= kTravelSecs + c.legs[i].dwell;
-        if (e < 0)
-            return int(i);
-    }
-    return int(c.legs.size()) - 1;
-}
-
-Pos replayed(const Pos& home, const std::vector<TrackCmd>& cmds, double e)
-{
-    Pos p = home;
-    Velocity v;
-    double t = 0;
-    for (const TrackCmd& cmd : cmds) {
-        if (cmd.at > e)
-            break;
-        p = moved(p, v, cmd.at - t);
-        t = cmd.at;
-        steer(v, cmd.cmd, cmd.speed);
-    }
-    return moved(p, v, e - t);
-}
-
-Pos trackAt(const Camera& c, TimePoint now)
-{
-    double e = std::max(0.0, secsBetween(c.patrolStart, now));
-    if (e < kTravelSecs)
-        return between(c.patrolFrom, c.trackHome, e / kTravelSecs);
-    e -= kTravelSecs;
-    if (c.trackLength > 0)
-        e = std::fmod(e, c.trackLength);
-    return replayed(c.trackHome, c.track, e);
-}
-
-Pos positionAt(const Camera& c, TimePoint now)
-{
-    if (c.running)
-        return c.cruiseId == 0 ? trackAt(c, now) : routeAt(c, now);
-    return manualAt(c, now);
-}
-
-// The camera holds still where it is now; moves start from here.
-void hold(Camera& c, TimePoint now)
-{
-    c.base = positionAt(c, now);
-    c.baseAt = now;
-    c.velocity = Velocity();
-    c.travelling = false;
-}
-
-struct PtzFamily : svc::FamilyState
-{
-    explicit PtzFamily(svc::Core&) {}
-    ~PtzFamily() override { stop(); }
-
-    void stop() override
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            stopping = true;
-        }
-        cv.notify_all();
-        if (guardThread.joinable())
-            guardThread.join();
-        std::lock_guard<std::mutex> lock(mutex);
-        stopping = false;
-    }
-
-    Camera& camera(CHN_ID chnId)
-    {
-        auto it = cameras.find(chnId);
-        if (it == cameras.end()) {
-            it = cameras.emplace(chnId, Camera()).first;
-            it->second.baseAt = SvcClock::Get().Now();
-            it->second.idleSince = it->second.baseAt;
-        }
-        return it->second;
-    }
-
-    // Starts the guard thread once a guard is armed; wakes it on changes.
-    void wakeGuard()
-    {
-        changed = true;
-        if (!guardThread.joinable() && !stopping)
-            guardThread = std::thread([this] { guardLoop(); });
-        cv.notify_all();
-    }
-
-    void guardLoop();
-
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool stopping = false;
-    bool changed = false;
-    std::thread guardThread;
-    std::map<CHN_ID, Camera> cameras;
-    std::map<N_HWND, int> areaStatus;
-    std::map<N_HWND, int> position3D;
-    std::map<N_HWND, int> digitalZoom;
-};
-
-PtzFamily& ptz()
-{
-    return svc::core().family<PtzFamily>();
-}
-
-void postPatrolState(CHN_ID chnId, const Camera& c, bool recordedPatrol)
-{
-    svc::core().bus().post(
-        CEventBean(recordedPatrol ? SvcEvent::PATROL_STATE2 : SvcEvent::PATROL_STATE, chnId,
-                   c.running ? 1 : 0, c.cruiseId));
-}
-
-int presetPosition(sqlite3* db, CHN_ID chnId, int presetId, Pos& out)
-{
-    Statement st(db, "SELECT pan, tilt, zoom FROM ptz_presets WHERE chn_id = ? AND number = ?");
-    st.bind(1, chnId).bind(2, presetId);
-    if (!st.next())
-        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-    out.pan = st.int64(0) / 100.0;
-    out.tilt = st.int64(1) / 100.0;
-    out.zoom = st.int64(2) / 100.0;
-    out = normalised(out);
-    return 0;
-}
-
-QString pointsText(const std::list<CTrackBean>& points)
-{
-    QJsonArray a;
-    for (const CTrackBean& p : points)
-        a.append(QJsonArray{p.index, p.dwellTime, p.speed, p.presetId, p.reserved});
-    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-}
-
-std::list<CTrackBean> pointsFrom(const std::string& text)
-{
-    std::list<CTrackBean> out;
-    const QJsonArray a = QJsonDocument::fromJson(QByteArray::fromStdString(text)).array();
-    for (const QJsonValue& v : a) {
-        const QJsonArray f = v.toArray();
-        if (f.size() < 5)
-            continue;
-        CTrackBean p;
-        p.index = f.at(0).toInt();
-        p.dwellTime = f.at(1).toInt();
-        p.speed = f.at(2).toInt();
-        p.presetId = f.at(3).toInt();
-        p.reserved = f.at(4).toInt();
-        out.push_back(p);
-    }
-    return out;
-}
-
-QString trackText(const std::vector<TrackCmd>& cmds, double length, const Pos& home)
-{
-    QJsonObject o;
-    o.insert(QStringLiteral("length"), length);
-    o.insert(QStringLiteral("home"), QJsonArray{home.pan, home.tilt, home.zoom});
-    QJsonArray a;
-    for (const TrackCmd& c : cmds)
-        a.append(QJsonArray{c.at, c.cmd, c.speed});
-    o.insert(QStringLiteral("commands"), a);
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
-bool trackFrom(const std::string& text, std::vector<TrackCmd>& cmds, double& length, Pos& home)
-{
-    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
-    if (o.isEmpty())
-        return false;
-    length = o.value(QStringLiteral("length")).toDouble();
-    const QJsonArray h = o.value(QStringLiteral("home")).toArray();
-    home = normalised({h.at(0).toDouble(), h.at(1).toDouble(), h.at(2).toDouble(1)});
-    cmds.clear();
-    for (const QJsonValue& v : o.value(QStringLiteral("commands")).toArray()) {
-        const QJsonArray f = v.toArray();
-        cmds.push_back({f.at(0).toDouble(), f.at(1).toInt(), f.at(2).toInt(5)});
-    }
-    return true;
-}
-
 // The device kind behind a channel (short routes on some kinds).
 int deviceKind(sqlite3* db, CHN_ID chnId)
 {
@@ -540,177 +133,6 @@ int deviceKind(sqlite3* db, CHN_ID chnId)
                      "WHERE c.id = ?");
     st.bind(1, chnId);
     return st.next() ? st.int32(0) : 0;
-}
-
-// Reads route routeId into legs; 0 or NOT_FOUND.
-int loadRoute(sqlite3* db, CHN_ID chnId, int routeId, std::vector<Leg>& legs)
-{
-    Statement st(db, "SELECT points FROM ptz_cruises WHERE chn_id = ? AND number = ?");
-    st.bind(1, chnId).bind(2, routeId);
-    if (!st.next())
-        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-    legs.clear();
-    for (const CTrackBean& p : pointsFrom(st.text(0))) {
-        Leg l;
-        l.known = presetPosition(db, chnId, p.presetId, l.to) == 0;
-        l.dwell = p.dwellTime;
-        legs.push_back(l);
-    }
-    return 0;
-}
-
-int loadTrack(sqlite3* db, CHN_ID chnId, Camera& c)
-{
-    Statement st(db, "SELECT commands FROM ptz_tracks WHERE chn_id = ?");
-    st.bind(1, chnId);
-    if (!st.next())
-        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-    return trackFrom(st.text(0), c.track, c.trackLength, c.trackHome) ? 0 : int(SvcErr::NOT_FOUND);
-}
-
-// Starts a route (> 0) or the recorded patrol (0) at moment `at`; the
-// caller holds the family's lock.
-int startPatrol(CHN_ID chnId, Camera& c, int routeId, TimePoint at)
-{
-    std::vector<Leg> legs;
-    Camera replay = c;
-    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
-        return routeId == 0 ? loadTrack(db, chnId, replay) : loadRoute(db, chnId, routeId, legs);
-    });
-    if (rc)
-        return rc;
-    const bool wasRunning = c.running;
-    const int wasId = c.cruiseId;
-    hold(c, at);
-    if (routeId == 0) {
-        c.track = replay.track;
-        c.trackLength = replay.trackLength;
-        c.trackHome = replay.trackHome;
-    } else {
-        c.legs = legs;
-    }
-    c.patrolFrom = c.base;
-    c.patrolStart = at;
-    c.running = true;
-    c.cruiseId = routeId;
-    if (wasRunning && wasId != routeId) {
-        Camera ended;
-        ended.cruiseId = wasId;
-        postPatrolState(chnId, ended, wasId == 0);
-    }
-    postPatrolState(chnId, c, routeId == 0);
-    return 0;
-}
-
-// Ends a running patrol where the camera is now.
-void endPatrol(CHN_ID chnId, Camera& c, TimePoint now)
-{
-    if (!c.running)
-        return;
-    hold(c, now);
-    c.running = false;
-    postPatrolState(chnId, c, c.cruiseId == 0);
-}
-
-// Sends an idle camera to its guard target once its idle time has passed.
-// The caller holds the family's lock.
-void settleGuard(CHN_ID chnId, Camera& c, TimePoint now)
-{
-    if (!c.guardLoaded || !c.guard.enable || c.guardDone || c.running || c.recording)
-        return;
-    const TimePoint due = c.idleSince + std::chrono::seconds(c.guard.idleTime);
-    if (now < due)
-        return;
-    c.guardDone = true;
-    c.guardActive = true;
-    if (c.guard.mode == 0) {
-        Pos target;
-        const int rc = svc::core().store().read(
-            [&](sqlite3* db) { return presetPosition(db, chnId, c.guard.targetId, target); });
-        if (rc == 0) {
-            hold(c, due);
-            c.travelling = true;
-            c.travelTo = target;
-            c.travelSecs = kTravelSecs;
-        }
-    } else {
-        startPatrol(chnId, c, c.guard.mode == 1 ? c.guard.targetId : 0, due);
-    }
-}
-
-void PtzFamily::guardLoop()
-{
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!stopping) {
-        TimePoint due = TimePoint::max();
-        for (auto& [chn, c] : cameras) {
-            if (c.guardLoaded && c.guard.enable && !c.guardDone && !c.running && !c.recording)
-                due = std::min(due, c.idleSince + std::chrono::seconds(c.guard.idleTime));
-        }
-        if (due == TimePoint::max())
-            due = SvcClock::Get().Now() + std::chrono::hours(24);
-        changed = false;
-        SvcClock::Get().WaitUntil(cv, lock, due, [this] { return stopping || changed; });
-        if (stopping)
-            break;
-        const TimePoint now = SvcClock::Get().Now();
-        for (auto& [chn, c] : cameras)
-            settleGuard(chn, c, now);
-    }
-}
-
-// Reads the guard setting of a camera into its state once.
-void loadGuard(sqlite3* db, CHN_ID chnId, CWatchBean& out, bool& found)
-{
-    Statement st(db, "SELECT enable, mode, target, idle FROM ptz_guards WHERE chn_id = ?");
-    st.bind(1, chnId);
-    found = st.next();
-    if (found) {
-        out.enable = st.int32(0);
-        out.mode = st.int32(1);
-        out.targetId = st.int32(2);
-        out.idleTime = st.int32(3);
-    }
-}
-
-// The channel is a usable PTZ camera; its camera state is ready, guard
-// setting loaded and idle guard settled. Returns the check's code.
-int prepare(CHN_ID chnId)
-{
-    CWatchBean guard;
-    bool found = false;
-    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
-        if (const int check = checkPtzChannel(db, chnId))
-            return check;
-        loadGuard(db, chnId, guard, found);
-        return 0;
-    });
-    if (rc)
-        return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    if (!c.guardLoaded) {
-        c.guardLoaded = true;
-        if (found) {
-            c.guard = guard;
-            f.wakeGuard();
-        }
-    }
-    settleGuard(chnId, c, SvcClock::Get().Now());
-    return 0;
-}
-
-// A command from the operator: the camera is no longer idle, and a patrol
-// or guard travel ends.
-void touched(CHN_ID chnId, Camera& c, TimePoint now)
-{
-    endPatrol(chnId, c, now);
-    c.idleSince = now;
-    c.guardDone = false;
-    c.guardActive = false;
-    if (c.guardLoaded && c.guard.enable)
-        ptz().wakeGuard();
 }
 
 bool validRouteName(const std::string& name)
@@ -743,62 +165,18 @@ int SvcPtz::PtzGotoPreset(CHN_ID chnId, int presetId)
         return rc;
     if (!validNumber(presetId))
         return SvcErr::INVALID_PARAM;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    Pos target;
-    if (const int rc = svc::core().store().read(
-            [&](sqlite3* db) { return presetPosition(db, chnId, presetId, target); }))
-        return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    const TimePoint now = SvcClock::Get().Now();
-    touched(chnId, c, now);
-    hold(c, now);
-    c.travelling = true;
-    c.travelTo = target;
-    c.travelSecs = kTravelSecs;
-    return 0;
+    return svc::ptzGotoPreset(chnId, presetId);
 }
 
 int SvcPtz::PtzSetCommand(CHN_ID chnId, int cmd)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    const TimePoint now = SvcClock::Get().Now();
-    Velocity v = c.velocity;
-    if (steer(v, cmd, c.speed)) {
-        touched(chnId, c, now);
-        const Velocity keep = v;
-        hold(c, now);
-        c.velocity = keep;
-        if (c.recording)
-            c.recCmds.push_back({secsBetween(c.recStart, now), cmd, c.speed});
-        return 0;
-    }
-    switch (cmd) {
-    case PTZ_CMD_FOCUS_NEAR: c.focus = -1; break;
-    case PTZ_CMD_FOCUS_FAR: c.focus = 1; break;
-    case PTZ_CMD_FOCUS_STOP: c.focus = 0; break;
-    case PTZ_CMD_LIGHT_ON: c.light = 1; break;
-    case PTZ_CMD_LIGHT_OFF: c.light = 0; break;
-    case PTZ_CMD_WIPER_ON: c.wiper = 1; break;
-    case PTZ_CMD_WIPER_OFF: c.wiper = 0; break;
-    case PTZ_CMD_HEATER_ON: c.heater = 1; break;
-    case PTZ_CMD_HEATER_OFF: c.heater = 0; break;
-    case PTZ_CMD_IR_ON: c.ir = 1; break;
-    case PTZ_CMD_IR_OFF: c.ir = 0; break;
-    case PTZ_CMD_SNOW_ON: c.snow = 1; break;
-    case PTZ_CMD_SNOW_OFF: c.snow = 0; break;
-    default: return SvcErr::INVALID_PARAM;
-    }
-    c.idleSince = now;
-    return 0;
+    return svc::ptzCommand(chnId, cmd);
 }
 
 int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
@@ -807,7 +185,7 @@ int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
         return rc;
     if (speed < 1 || speed > 9)
         return SvcErr::INVALID_PARAM;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     // The channel record keeps the speed, so that a panel bound later shows it.
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -818,9 +196,7 @@ int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
     });
     if (rc)
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    f.camera(chnId).speed = speed;
+    svc::ptzSetSpeed(chnId, speed);
     return 0;
 }
 
@@ -828,27 +204,9 @@ int SvcPtz::PtzGetPosition(CHN_ID chnId, CPtzPosition& position)
 {
     if (const int rc = svc::requireSession())
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    const Camera& c = f.camera(chnId);
-    const TimePoint now = SvcClock::Get().Now();
-    const Pos p = positionAt(c, now);
-    position.pan = p.pan;
-    position.tilt = p.tilt;
-    position.zoom = p.zoom;
-    position.focus = c.focus;
-    position.light = c.light;
-    position.wiper = c.wiper;
-    position.ir = c.ir;
-    position.heater = c.heater;
-    position.snow = c.snow;
-    const Pos later = positionAt(c, now + std::chrono::milliseconds(100));
-    position.moving = (std::abs(later.pan - p.pan) > 1e-6 || std::abs(later.tilt - p.tilt) > 1e-6
-                       || std::abs(later.zoom - p.zoom) > 1e-6)
-                          ? 1
-                          : 0;
+    svc::ptzPosition(chnId, position);
     return 0;
 }
 
@@ -904,7 +262,7 @@ int SvcPtz::PtzGetCruise(CHN_ID chnId, CCruiseBean& route)
         if (!st.next())
             return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
         route.name = st.text(0);
-        route.points = pointsFrom(st.text(1));
+        route.points = svc::routePointsFrom(st.text(1));
         return 0;
     });
 }
@@ -920,7 +278,10 @@ int SvcPtz::PtzAddCruise(CHN_ID chnId, CCruiseBean& route)
             return bad;
         Statement st(db, "INSERT INTO ptz_cruises(chn_id, number, name, points) "
                          "VALUES(?, ?, ?, ?) ON CONFLICT(chn_id, number) DO NOTHING");
-        st.bind(1, chnId).bind(2, route.id).bind(3, route.name).bind(4, pointsText(route.points));
+        st.bind(1, chnId)
+            .bind(2, route.id)
+            .bind(3, route.name)
+            .bind(4, svc::routePointsText(route.points));
         if (!st.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NAME_EXISTS);
@@ -938,7 +299,10 @@ int SvcPtz::PtzModifyCruise(CHN_ID chnId, CCruiseBean& route)
             return bad;
         Statement st(db,
                      "UPDATE ptz_cruises SET name = ?, points = ? WHERE chn_id = ? AND number = ?");
-        st.bind(1, route.name).bind(2, pointsText(route.points)).bind(3, chnId).bind(4, route.id);
+        st.bind(1, route.name)
+            .bind(2, svc::routePointsText(route.points))
+            .bind(3, chnId)
+            .bind(4, route.id);
         if (!st.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
         return sqlite3_changes(db) > 0 ? 0 : kRouteGone;
@@ -958,13 +322,8 @@ int SvcPtz::PtzDelCruise(CHN_ID chnId, int routeId)
             return int(SvcErr::DB_OPERATION_FAILED);
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
-    if (rc == 0) {
-        PtzFamily& f = ptz();
-        std::lock_guard<std::mutex> lock(f.mutex);
-        Camera& c = f.camera(chnId);
-        if (c.running && c.cruiseId == routeId)
-            endPatrol(chnId, c, SvcClock::Get().Now());
-    }
+    if (rc == 0)
+        svc::ptzRouteRemoved(chnId, routeId);
     return rc;
 }
 
@@ -974,31 +333,18 @@ int SvcPtz::PtzStartCruise(CHN_ID chnId, int routeId)
         return rc;
     if (routeId < 1 || routeId > kMaxRouteNumber)
         return SvcErr::INVALID_PARAM;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    if (c.recording)
-        return SvcErr::OPERATION_FAILED;
-    const TimePoint now = SvcClock::Get().Now();
-    c.idleSince = now;
-    c.guardDone = true; // the operator chose a patrol: the guard waits for the next command
-    c.guardActive = false;
-    return startPatrol(chnId, c, routeId, now);
+    return svc::ptzStartPatrol(chnId, routeId);
 }
 
 int SvcPtz::PtzStopCruise(CHN_ID chnId, int routeId)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    if (c.running && c.cruiseId == routeId)
-        touched(chnId, c, SvcClock::Get().Now());
+    svc::ptzStopPatrol(chnId, routeId);
     return 0;
 }
 
@@ -1034,19 +380,9 @@ int SvcPtz::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    const TimePoint now = SvcClock::Get().Now();
-    touched(chnId, c, now);
-    hold(c, now);
-    c.recording = true;
-    c.recStart = now;
-    c.recHome = c.base;
-    c.recCmds.clear();
-    postPatrolState(chnId, c, true);
+    svc::ptzStartRecording(chnId);
     return 0;
 }
 
@@ -1054,35 +390,17 @@ int SvcPtz::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::unique_lock<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    if (!c.recording)
-        return SvcErr::OPERATION_FAILED;
-    const TimePoint now = SvcClock::Get().Now();
-    std::vector<TrackCmd> cmds = c.recCmds;
-    // The recording ends with the camera held still where it is.
-    cmds.push_back({secsBetween(c.recStart, now), PTZ_CMD_STOP, c.speed});
-    cmds.push_back({secsBetween(c.recStart, now), PTZ_CMD_ZOOM_STOP, c.speed});
-    const double length = std::max(1.0, secsBetween(c.recStart, now));
-    const QString text = trackText(cmds, length, c.recHome);
-    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        Statement st(db, "INSERT INTO ptz_tracks(chn_id, name, commands) VALUES(?, ?, ?) "
-                         "ON CONFLICT(chn_id) DO UPDATE SET name = excluded.name, "
-                         "commands = excluded.commands");
-        st.bind(1, chnId).bind(2, track.name).bind(3, text);
-        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    return svc::ptzStopRecording(chnId, [&](const QString& commands) {
+        return svc::core().store().write([&](sqlite3* db) -> int {
+            Statement st(db, "INSERT INTO ptz_tracks(chn_id, name, commands) VALUES(?, ?, ?) "
+                             "ON CONFLICT(chn_id) DO UPDATE SET name = excluded.name, "
+                             "commands = excluded.commands");
+            st.bind(1, chnId).bind(2, track.name).bind(3, commands);
+            return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+        });
     });
-    if (rc)
-        return rc; // still recording: the operator may try again
-    hold(c, now);
-    c.recording = false;
-    c.recCmds.clear();
-    c.idleSince = now;
-    postPatrolState(chnId, c, true);
-    return 0;
 }
 
 int SvcPtz::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track)
@@ -1092,18 +410,9 @@ int SvcPtz::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track)
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    if (c.recording)
-        return SvcErr::OPERATION_FAILED;
-    const TimePoint now = SvcClock::Get().Now();
-    c.idleSince = now;
-    c.guardDone = true;
-    c.guardActive = false;
-    return startPatrol(chnId, c, 0, now);
+    return svc::ptzStartPatrol(chnId, 0);
 }
 
 int SvcPtz::PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track)
@@ -1127,13 +436,8 @@ int SvcPtz::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track)
             return int(SvcErr::DB_OPERATION_FAILED);
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
-    if (rc == 0) {
-        PtzFamily& f = ptz();
-        std::lock_guard<std::mutex> lock(f.mutex);
-        Camera& c = f.camera(chnId);
-        if (c.running && c.cruiseId == 0)
-            endPatrol(chnId, c, SvcClock::Get().Now());
-    }
+    if (rc == 0)
+        svc::ptzRouteRemoved(chnId, 0);
     return rc;
 }
 
@@ -1141,14 +445,12 @@ int SvcPtz::GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status)
 {
     if (const int rc = svc::requireSession())
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    const Camera& c = f.camera(chnId);
-    status.recording = c.recording ? 1 : 0;
-    status.running = c.running ? 1 : 0;
-    status.cruiseId = c.cruiseId;
+    const svc::PtzPatrolState state = svc::ptzPatrolState(chnId);
+    status.recording = state.recording ? 1 : 0;
+    status.running = state.running ? 1 : 0;
+    status.cruiseId = state.cruiseId;
     status.chnId = chnId;
     return 0;
 }
@@ -1165,15 +467,13 @@ int SvcPtz::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)
 {
     if (const int rc = svc::requireSession())
         return rc;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    const Camera& c = f.camera(chnId);
-    status.running = c.running ? 1 : 0;
-    status.cruiseId = c.cruiseId;
-    status.pointIndex = c.running && c.cruiseId > 0 ? routePoint(c, SvcClock::Get().Now()) : -1;
-    status.guardActive = c.guardActive ? 1 : 0;
+    const svc::PtzPatrolState state = svc::ptzPatrolState(chnId);
+    status.running = state.running ? 1 : 0;
+    status.cruiseId = state.cruiseId;
+    status.pointIndex = state.pointIndex;
+    status.guardActive = state.guardActive ? 1 : 0;
     return 0;
 }
 
@@ -1184,9 +484,8 @@ int SvcPtz::PtzGetGuard(CHN_ID chnId, CWatchBean& watch)
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
-        bool found = false;
         CWatchBean w;
-        loadGuard(db, chnId, w, found);
+        svc::readPtzGuard(db, chnId, w);
         watch = w;
         return 0;
     });
@@ -1202,7 +501,7 @@ int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
         || (watch.mode == 1 && (watch.targetId < 1 || watch.targetId > kMaxRouteNumber))
         || (watch.mode == 2 && watch.targetId != 0))
         return SvcErr::INVALID_PARAM;
-    if (const int rc = prepare(chnId))
+    if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "INSERT INTO ptz_guards(chn_id, enable, mode, target, idle) "
@@ -1215,15 +514,7 @@ int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
     });
     if (rc)
         return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    c.guard = watch;
-    c.guard.enable = watch.enable ? 1 : 0;
-    c.guardLoaded = true;
-    c.idleSince = SvcClock::Get().Now();
-    c.guardDone = false;
-    f.wakeGuard();
+    svc::ptzSetGuard(chnId, watch);
     return 0;
 }
 
@@ -1238,10 +529,7 @@ int SvcPtz::AvGetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus& status)
         return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    const auto it = f.areaStatus.find(hWnd);
-    status = static_cast<tagVideoAreaStatus>(it == f.areaStatus.end() ? 0 : it->second);
+    status = static_cast<tagVideoAreaStatus>(svc::ptzAreaStatus(hWnd));
     return 0;
 }
 
@@ -1251,9 +539,7 @@ int SvcPtz::AvSetVideoAreaStatus(N_HWND hWnd, tagVideoAreaStatus status)
         return rc;
     if (!hWnd || status < VIDEO_AREA_NORMAL || status > VIDEO_AREA_TRACKING)
         return SvcErr::INVALID_PARAM;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    f.areaStatus[hWnd] = status;
+    svc::setPtzPaneMode(hWnd, svc::PtzPaneMode::AreaStatus, status);
     return 0;
 }
 
@@ -1263,9 +549,7 @@ int SvcPtz::AvSet3DPosition(N_HWND hWnd, int on)
         return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    f.position3D[hWnd] = on ? 1 : 0;
+    svc::setPtzPaneMode(hWnd, svc::PtzPaneMode::Position3D, on ? 1 : 0);
     return 0;
 }
 
@@ -1275,66 +559,6 @@ int SvcPtz::AvSetDigitalZoom(N_HWND hWnd, int on)
         return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    f.digitalZoom[hWnd] = on ? 1 : 0;
+    svc::setPtzPaneMode(hWnd, svc::PtzPaneMode::DigitalZoom, on ? 1 : 0);
     return 0;
 }
-
-namespace svc {
-
-void ptzPrepareView(CHN_ID chnId)
-{
-    prepare(chnId);
-}
-
-bool ptzView(CHN_ID chnId, PtzView& view)
-{
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    const auto it = f.cameras.find(chnId);
-    if (it == f.cameras.end())
-        return false;
-    const Pos p = positionAt(it->second, SvcClock::Get().Now());
-    // Rounded, so that a still camera keeps its picture.
-    view.pan = std::round(p.pan * 10) / 10;
-    view.tilt = std::round(p.tilt * 10) / 10;
-    view.zoom = std::round(p.zoom * 100) / 100;
-    view.ir = it->second.ir != 0;
-    return true;
-}
-
-int ptzAreaStatus(N_HWND hWnd)
-{
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    const auto it = f.areaStatus.find(hWnd);
-    return it == f.areaStatus.end() ? 0 : it->second;
-}
-
-int ptzAreaMove(CHN_ID chnId, double x, double y, double w, double h, bool zoomOut)
-{
-    if (!(w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= 1.0001 && y + h <= 1.0001))
-        return SvcErr::INVALID_PARAM;
-    if (const int rc = prepare(chnId))
-        return rc;
-    PtzFamily& f = ptz();
-    std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
-    const TimePoint now = SvcClock::Get().Now();
-    touched(chnId, c, now);
-    hold(c, now);
-    // The picture spans 60 by 34 degrees at zoom 1; the rectangle's centre
-    // becomes the picture's centre.
-    Pos target = c.base;
-    target.pan += (x + w / 2 - 0.5) * 60.0 / c.base.zoom;
-    target.tilt -= (y + h / 2 - 0.5) * 34.0 / c.base.zoom;
-    const double part = std::max(w, h);
-    target.zoom = zoomOut ? c.base.zoom * part : c.base.zoom / part;
-    c.travelling = true;
-    c.travelTo = normalised(target);
-    c.travelSecs = kAreaTravelSecs;
-    return 0;
-}
-
-} // namespace svc

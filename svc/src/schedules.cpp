@@ -3,10 +3,10 @@
 
 #include "svc_schedules.h"
 
+#include "base/log.h"
 #include "batch_tasks.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "oplog.h"
 #include "session_hooks.h"
 #include "sim/recordings.h"

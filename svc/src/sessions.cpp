@@ -4,8 +4,8 @@
 
 #include "svc_sessions.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "core/secrets.h"
 #include "oplog.h"
 #include "session_hooks.h"
@@ -28,8 +28,6 @@ namespace {
 constexpr int kUserOffline = 2022; // "The user is offline."
 constexpr int kLoginSteps = 28;
 constexpr auto kStepPause = std::chrono::milliseconds(3);
-
-std::atomic<ClockFn> g_clock{nullptr};
 
 // What the session keeps beside the shared state: the clear password of the
 // last successful login (the relogin form offers it; it never leaves memory)
@@ -195,18 +193,6 @@ bool loggedIn()
 }
 
 } // namespace
-
-long long clockNow()
-{
-    if (ClockFn fn = g_clock.load())
-        return fn();
-    return QDateTime::currentSecsSinceEpoch();
-}
-
-void setClockForTests(ClockFn fn)
-{
-    g_clock.store(fn);
-}
 
 void loseSession(int reason)
 {

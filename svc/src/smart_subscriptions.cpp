@@ -1,7 +1,7 @@
-#include "smart_subscriptions.h"
+#include "core/smart_channels.h"
 
 #include "core/core.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "store/store.h"
 #include "svc_smart.h"
 #include "user_accounts.h"
@@ -21,41 +21,12 @@ bool knownKind(int kind)
            || kind == SMART_SUBSCRIBE_STRUCTURED;
 }
 
-// (kind, owner) -> channel. An owner is a pane: it shows one channel at a
-// time, so a second subscription of the same kind moves it.
-class SmartSubscriptions : public FamilyState
-{
-public:
-    explicit SmartSubscriptions(Core&) {}
-
-    std::mutex mutex;
-    std::map<std::pair<int, void*>, long long> byOwner;
-};
-
 SmartSubscriptions& subscriptions()
 {
     return core().family<SmartSubscriptions>();
 }
 
 } // namespace
-
-namespace svc {
-
-bool smartSubscribed(int kind, long long channel)
-{
-    Core* c = existingCore();
-    if (!c || !c->session().isLoggedIn())
-        return false;
-    SmartSubscriptions& s = c->family<SmartSubscriptions>();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    for (const auto& [key, chn] : s.byOwner) {
-        if (key.first == kind && chn == channel)
-            return true;
-    }
-    return false;
-}
-
-} // namespace svc
 
 int SvcSmart::SmartSubscribe(tagSmartSubscribeInfo kind, qint64 channel, void* owner)
 {

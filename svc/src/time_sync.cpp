@@ -4,8 +4,8 @@
 
 #include "time_sync.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "svc_clock.h"
 #include "svc_config.h"
 #include "svc_devices.h"

@@ -4,9 +4,9 @@
 
 #include "svc_upgrade.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 

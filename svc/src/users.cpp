@@ -4,8 +4,8 @@
 
 #include "user_accounts.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "core/secrets.h"
 #include "core/text_checks.h"
 #include "oplog.h"
@@ -141,8 +141,12 @@ struct ShadowEntry
     long long touched = 0;
 };
 
-std::mutex g_shadowMutex;
-std::map<std::string, ShadowEntry> g_shadows;
+struct Shadows : FamilyState
+{
+    explicit Shadows(Core&) {}
+    std::mutex mutex;
+    std::map<std::string, ShadowEntry> entries;
+};
 constexpr size_t kMaxShadows = 512;
 
 // A hash to verify against when the name is unknown, so both cases cost the same.
@@ -155,27 +159,28 @@ const std::string& decoyHash()
 PasswordCheck checkUnknown(const std::string& name, const std::string& password)
 {
     const SiteSettings& cfg = core().settings();
+    Shadows& shadows = core().family<Shadows>();
     PasswordCheck out;
     const long long now = clockNow();
     {
-        std::lock_guard<std::mutex> lock(g_shadowMutex);
-        auto it = g_shadows.find(name);
-        if (it != g_shadows.end() && it->second.lockedUntil > now) {
+        std::lock_guard<std::mutex> lock(shadows.mutex);
+        auto it = shadows.entries.find(name);
+        if (it != shadows.entries.end() && it->second.lockedUntil > now) {
             out.rc = SvcErr::USER_LOCKED;
             out.lockMinutes = minutesLeft(it->second.lockedUntil, now);
             return out;
         }
     }
     verifyPassword(decoyHash(), password);
-    std::lock_guard<std::mutex> lock(g_shadowMutex);
-    if (g_shadows.size() >= kMaxShadows && !g_shadows.count(name)) {
-        auto oldest = g_shadows.begin();
-        for (auto it = g_shadows.begin(); it != g_shadows.end(); ++it)
+    std::lock_guard<std::mutex> lock(shadows.mutex);
+    if (shadows.entries.size() >= kMaxShadows && !shadows.entries.count(name)) {
+        auto oldest = shadows.entries.begin();
+        for (auto it = shadows.entries.begin(); it != shadows.entries.end(); ++it)
             if (it->second.touched < oldest->second.touched)
                 oldest = it;
-        g_shadows.erase(oldest);
+        shadows.entries.erase(oldest);
     }
-    ShadowEntry& e = g_shadows[name];
+    ShadowEntry& e = shadows.entries[name];
     if (e.lockedUntil != 0 && e.lockedUntil <= now) {
         e.lockedUntil = 0;
         e.failed = 0;

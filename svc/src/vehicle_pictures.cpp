@@ -1,6 +1,6 @@
 #include "vehicle_pictures.h"
 
-#include "media/test_picture.h"
+#include "base/test_picture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -6,10 +6,10 @@
 
 #include "svc_video_walls.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/site_settings.h"
 #include "session_hooks.h"
-#include "sim/site_settings.h"
 #include "store/store.h"
 #include "svc_clock.h"
 #include "svc_codes.h"

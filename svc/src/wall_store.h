@@ -1,17 +1,12 @@
 #pragma once
 
-// What the simulator needs of the video-wall family: the scene a seeded wall
-// starts with, and the power switching of the walls' screens, which runs on
-// a library thread from the start of the service.
+// What the rest of the library needs of the video-wall family: the power
+// switching of the walls' screens, which runs on a library thread from the
+// start of the service, and the scene switches of the scene plans.
 
 #include <string>
 
 namespace svc {
-
-// The current scene (as the store keeps it) of a new wall: a decoder wall
-// one window over the whole wall split in four, other walls one window per
-// screen.
-std::string initialWallScene(int kind, int cols, int rows);
 
 // Starts the thread that switches the screens at their daily times and
 // after their delays; stopped with the library.

@@ -5,7 +5,7 @@
 // restart; the rights each operation needs.
 
 #include "../../svc/src/core/core.h"
-#include "../../svc/src/device_store.h"
+#include "../../svc/src/core/device_store.h"
 #include "../../svc/src/sim/acs_site.h"
 #include "../../svc/src/store/store.h"
 #include "batch_items.h"

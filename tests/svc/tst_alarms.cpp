@@ -3,7 +3,7 @@
 // mail announcement, the pictures of an alarm and the sub-type look-ups.
 
 #include "../../svc/src/alarm_hooks.h"
-#include "../../svc/src/device_store.h"
+#include "../../svc/src/core/device_store.h"
 #include "../../svc/src/session_hooks.h"
 #include "alarm_recorder.h"
 #include "service_manager.h"

@@ -2,7 +2,7 @@
 // devices with their announcements, channel queries, device clocks and how
 // device passwords are kept.
 
-#include "../../svc/src/device_store.h"
+#include "../../svc/src/core/device_store.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"

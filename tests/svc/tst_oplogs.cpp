@@ -418,6 +418,36 @@ private slots:
         QCOMPARE(after, 2u);
         QVERIFY(before > after);
     }
+
+    // Regression: the time of the last prune outlived the library, so a
+    // library restarted within the hour kept records past their retention.
+    void restartedLibraryPrunesAgain()
+    {
+        // Retention is 10 days (above); records 20 days old arrive a minute
+        // after the last prune.
+        const long long now = g_now;
+        g_now = now - 20 * 86400;
+        loginAdmin();
+        g_now = now + 60;
+        const QByteArray cutoff = QDateTime::fromSecsSinceEpoch(now - 10 * 86400)
+                                      .toString("yyyy-MM-dd hh:mm:ss")
+                                      .toUtf8();
+        const QByteArray expired = "fl_log_time BETWEEN '2000-01-01 00:00:00' AND '" + cutoff + "'";
+        const auto expiredCount = [&] {
+            unsigned int n = 0;
+            return lib()->LogQueryElement(expired.constData(), &n) == 0 ? n : 999u;
+        };
+        const unsigned int expiredRecords = expiredCount();
+        QVERIFY(expiredRecords > 0);
+        // The same library prunes at most once an hour.
+        loginAdmin();
+        QCOMPARE(expiredCount(), expiredRecords);
+
+        CServiceManager::DelInstance();
+        QCOMPARE(lib()->StartupService(), 0);
+        loginAdmin(); // the new library's first record
+        QCOMPARE(expiredCount(), 0u);
+    }
 };
 
 HALVERN_TEST_MAIN(OpLogsTest)

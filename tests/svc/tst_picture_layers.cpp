@@ -3,8 +3,8 @@
 // and a fisheye camera's layouts put the right part of the lens's picture in
 // each cell. Library internals, reached through svc/src.
 
+#include "base/test_picture.h"
 #include "media/picture_looks.h"
-#include "media/test_picture.h"
 
 #include <QImage>
 #include <QPainter>

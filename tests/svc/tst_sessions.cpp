@@ -228,6 +228,22 @@ private slots:
         svc->SessionLogout();
     }
 
+    // Regression: the failed attempts at unknown names were kept beside the
+    // library, so a library restarted in the same process went on counting
+    // them (and locked the name early).
+    void restartForgetsUnknownNameAttempts()
+    {
+        for (int left = 4; left >= 1; --left) {
+            QCOMPARE(svc->SessionLogin("wraith", "wrong", 0), 5013);
+            QCOMPARE(sessionUser().remainingAttempts, left);
+        }
+        CServiceManager::DelInstance();
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(svc->SessionLogin("wraith", "wrong", 0), 5013);
+        QCOMPARE(sessionUser().remainingAttempts, 4);
+    }
+
     void passwordsStoredOnlyAsHashes()
     {
         QByteArray bytes;

@@ -1,10 +1,9 @@
 #include "core/core.h"
 
+#include "base/log.h"
+#include "base/private_files.h"
 #include "common_util.h"
-#include "core/log.h"
-#include "core/private_files.h"
 #include "core/secrets.h"
-#include "sim/simulator.h"
 #include "svc_errors.h"
 
 #include <QFile>
@@ -89,11 +88,14 @@ Core::~Core()
             }
         }
     }
+    std::vector<std::pair<std::type_index, std::unique_ptr<Engine>>> engines;
     {
         std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
         m_familyOrder.clear();
+        engines.swap(m_engines);
     }
-    m_sim.reset();
+    while (!engines.empty())
+        engines.pop_back();
     m_store.close();
     // A later library may run on another data folder, or on a key file
     // restored meanwhile.
@@ -123,12 +125,31 @@ const SiteSettings& Core::settings()
     return *m_settings;
 }
 
-Simulator& Core::simulator()
+std::vector<Engine*> Core::engines()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (!m_sim)
-        m_sim = std::make_unique<Simulator>(*this);
-    return *m_sim;
+    std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
+    std::vector<Engine*> out;
+    for (const auto& e : m_engines)
+        out.push_back(e.second.get());
+    return out;
+}
+
+int Core::raiseAlarm(int type, long long sourceId, int level, int subType)
+{
+    AlarmSink* sink = m_alarmSink.load();
+    return sink ? sink->raise(*this, type, sourceId, level, subType) : int(SvcErr::NOT_SUPPORTED);
+}
+
+int Core::raiseServerAlarm(int type, int level)
+{
+    AlarmSink* sink = m_alarmSink.load();
+    return sink ? sink->raiseServer(*this, type, level) : int(SvcErr::NOT_SUPPORTED);
+}
+
+int Core::pruneAlarms()
+{
+    AlarmSink* sink = m_alarmSink.load();
+    return sink ? sink->prune(*this) : int(SvcErr::NOT_SUPPORTED);
 }
 
 void Core::notifyAlarmSound(int on)
@@ -249,10 +270,14 @@ int Core::start()
     }
     checkInstallationKey();
     settings();
-    const int rc = simulator().start();
-    if (rc != 0) {
-        svcLog(5, "svc/core", __LINE__, QStringLiteral("Simulator start failed (code %1)").arg(rc));
-        return rc;
+    for (Engine* engine : engines()) {
+        if (const int rc = engine->start()) {
+            svcLog(5, "svc/core", __LINE__,
+                   QStringLiteral("%1 start failed (code %2)")
+                       .arg(QString::fromLatin1(engine->name()))
+                       .arg(rc));
+            return rc;
+        }
     }
     m_started = true;
     return 0;
@@ -273,14 +298,10 @@ void Core::stopFamilies()
 void Core::stop()
 {
     stopFamilies();
-    Simulator* sim = nullptr;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
-        sim = m_sim.get();
-    }
-    // The simulator's threads raise alarms through the core: joined unlocked.
-    if (sim)
-        sim->stop();
+    // The engines' threads raise alarms through the core: joined unlocked.
+    const std::vector<Engine*> order = engines();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        (*it)->stop();
     m_bus->flush();
     m_started = false;
 }

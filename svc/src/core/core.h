@@ -7,7 +7,7 @@
 #include "core/event_bus.h"
 #include "core/observer_list.h"
 #include "core/session_state.h"
-#include "sim/site_settings.h"
+#include "core/site_settings.h"
 #include "store/store.h"
 #include "svc_beans_alarm.h"
 
@@ -16,11 +16,11 @@
 #include <memory>
 #include <mutex>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace svc {
 
-class Simulator;
 class Core;
 
 // The state of one family of operations (sessions, downloads, upgrade, ...).
@@ -35,6 +35,33 @@ public:
     virtual void stop() {}
 };
 
+// A part of the library above the core that runs threads of its own while
+// the library is started (the device simulator). The core cannot name it:
+// whoever starts the library has it made first (Core::engine), and the core
+// starts the engines in the order they were made and stops them after the
+// families.
+class Engine
+{
+public:
+    virtual ~Engine() = default;
+    virtual const char* name() const = 0; // for the log
+    virtual int start() = 0;
+    virtual void stop() = 0;
+};
+
+// How the parts below the families raise alarms (the simulated devices, a
+// pane's door station): the alarm family stores, reports and links them, and
+// registers itself here before the library starts. The calls are those of
+// alarm_hooks.h.
+class AlarmSink
+{
+public:
+    virtual ~AlarmSink() = default;
+    virtual int raise(Core& c, int type, long long sourceId, int level, int subType) = 0;
+    virtual int raiseServer(Core& c, int type, int level) = 0;
+    virtual int prune(Core& c) = 0;
+};
+
 class Core
 {
 public:
@@ -46,7 +73,12 @@ public:
     EventBus& bus() { return *m_bus; }
     const SiteSettings& settings();
     SessionState& session() { return m_session; }
-    Simulator& simulator();
+
+    // The alarm family's entry; NOT_SUPPORTED from raiseAlarm() while none is set.
+    void setAlarmSink(AlarmSink* sink) { m_alarmSink.store(sink); }
+    int raiseAlarm(int type, long long sourceId, int level, int subType = 0);
+    int raiseServerAlarm(int type, int level);
+    int pruneAlarms();
 
     // Observers of the alarm-sound switch (record 200's soundEnabled).
     ObserverList<IObserver<int>>& alarmSoundObservers() { return m_alarmSound; }
@@ -69,6 +101,18 @@ public:
         return ref;
     }
 
+    // Engine T (an Engine constructible from Core&), made on first use; start()
+    // starts it from then on.
+    template<class T> T& engine()
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
+        for (const auto& e : m_engines)
+            if (e.first == std::type_index(typeid(T)))
+                return static_cast<T&>(*e.second);
+        m_engines.emplace_back(std::type_index(typeid(T)), std::make_unique<T>(*this));
+        return static_cast<T&>(*m_engines.back().second);
+    }
+
     // Password of the first-run administrator: the HALVERN_ADMIN_PASSWORD
     // setting, else the one in "first-run-password.txt" in the data folder,
     // generated and written owner-only when the file does not exist. 0, or
@@ -77,7 +121,7 @@ public:
     int firstRunPassword(std::string& out);
 
     int start();
-    // Ends every library thread (families, simulator) and delivers the events
+    // Ends every library thread (families, engines) and delivers the events
     // queued so far; the core can start again.
     void stop();
     // stop(), then the event bus delivers what is queued and ends its threads.
@@ -92,6 +136,7 @@ private:
     // Logs when the key file is gone while the store holds secrets made with it.
     void checkInstallationKey();
     void stopFamilies();
+    std::vector<Engine*> engines();
 
     std::recursive_mutex m_mutex;
     // The store is opened once, and the settings read once, each under a lock
@@ -103,13 +148,15 @@ private:
     std::mutex m_settingsMutex;
     std::unique_ptr<EventBus> m_bus;
     std::unique_ptr<SiteSettings> m_settings;
-    std::unique_ptr<Simulator> m_sim;
     SessionState m_session;
     ObserverList<IObserver<int>> m_alarmSound;
     ObserverList<IObserver<CAlarmBean>> m_alarmObservers;
     std::recursive_mutex m_familyMutex;
     std::map<std::type_index, std::unique_ptr<FamilyState>> m_families;
-    std::vector<FamilyState*> m_familyOrder; // creation order
+    // Both in creation order.
+    std::vector<FamilyState*> m_familyOrder;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Engine>>> m_engines;
+    std::atomic<AlarmSink*> m_alarmSink{nullptr};
     std::atomic<bool> m_started{false};
 };
 

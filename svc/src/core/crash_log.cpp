@@ -1,6 +1,6 @@
 #include "svc_crash_log.h"
 
-#include "core/log.h"
+#include "base/log.h"
 
 #include <QByteArray>
 #include <QDir>

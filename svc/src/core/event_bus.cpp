@@ -1,6 +1,6 @@
 #include "core/event_bus.h"
 
-#include "core/log.h"
+#include "base/log.h"
 #include "svc_beans_task.h"
 #include "svc_event_codes.h"
 

@@ -1,8 +1,8 @@
 #include "core/secrets.h"
 
+#include "base/log.h"
+#include "base/private_files.h"
 #include "common_util.h"
-#include "core/log.h"
-#include "core/private_files.h"
 #include "svc_errors.h"
 
 #include <cerrno>

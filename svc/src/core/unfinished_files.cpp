@@ -1,8 +1,8 @@
 #include "core/unfinished_files.h"
 
+#include "base/log.h"
 #include "common_util.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "store/store.h"
 #include "svc_errors.h"
 

@@ -1,7 +1,7 @@
 #include "media/frame_engine.h"
 
 #include "media/picture_looks.h"
-#include "ptz_view.h"
+#include "sim/ptz_motion.h"
 
 #include <QDateTime>
 #include <QThreadPool>

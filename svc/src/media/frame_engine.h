@@ -6,8 +6,8 @@
 // GUI thread shows the newest picture (frame_painter.cpp): for a plain live
 // picture, the still layer with the moving parts painted over it there.
 
+#include "base/test_picture.h"
 #include "core/core.h"
-#include "media/test_picture.h"
 #include "svc_types.h"
 
 #include <QImage>

@@ -1,13 +1,13 @@
 #include "media/frame_painter.h"
 
-#include "channel_look.h"
+#include "media/channel_look.h"
 
 #include "media/frame_engine.h"
 #include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "media/player.h"
-#include "ptz_view.h"
-#include "smart_area.h"
+#include "media/smart_area.h"
+#include "sim/ptz_motion.h"
 #include "svc_beans_media.h"
 
 #include <QApplication>

@@ -3,13 +3,13 @@
 // the stream's bit rate and resolution from the simulated site, and the
 // packet loss of the simulated network, counted from the handle's last reset.
 
-#include "channel_look.h"
+#include "media/channel_look.h"
 #include "svc_pane_tools.h"
 
 #include "core/core.h"
+#include "core/site_settings.h"
 #include "media/frame_engine.h"
 #include "media/play_registry.h"
-#include "sim/site_settings.h"
 #include "svc_errors.h"
 
 #include <chrono>

@@ -3,8 +3,8 @@
 #include "core/core.h"
 #include "media/frame_painter.h"
 #include "media/play_registry.h"
-#include "ptz_view.h"
-#include "smart_area.h"
+#include "media/smart_area.h"
+#include "sim/ptz_motion.h"
 #include "svc_beans_media.h"
 #include "svc_errors.h"
 

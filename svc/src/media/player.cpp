@@ -1,7 +1,7 @@
 #include "media/player.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
 #include "media/frame_engine.h"
 #include "media/play_registry.h"
 #include "media/recorded_video.h"

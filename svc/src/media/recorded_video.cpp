@@ -1,9 +1,9 @@
 #include "media/recorded_video.h"
 
+#include "base/log.h"
+#include "base/private_files.h"
+#include "base/test_picture.h"
 #include "common_util.h"
-#include "core/log.h"
-#include "core/private_files.h"
-#include "media/test_picture.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_errors.h"

@@ -1,6 +1,6 @@
 #include "media/video_file.h"
 
-#include "core/log.h"
+#include "base/log.h"
 #include "svc_errors.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "sim/acs_site.h"
 
-#include "alarm_plan_rules.h"
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "sim/site_settings.h"
+#include "core/site_settings.h"
+#include "core/time_templates.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
 #include "svc_types.h"

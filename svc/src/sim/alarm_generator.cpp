@@ -1,6 +1,5 @@
 #include "sim/alarm_generator.h"
 
-#include "alarm_hooks.h"
 #include "core/core.h"
 #include "svc_errors.h"
 #include "svc_types.h"
@@ -42,7 +41,7 @@ void AlarmGenerator::start(int intervalSec, int serverIntervalSec)
 {
     stop();
     // Alarms past their retention go at start, then once an hour.
-    pruneAlarmsIn(m_core);
+    m_core.pruneAlarms();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = false;
@@ -87,20 +86,20 @@ int AlarmGenerator::raiseOne()
     QRandomGenerator* rnd = QRandomGenerator::global();
     const Source& s = sources[rnd->bounded(int(sources.size()))];
     if (s.type == 7)
-        return raiseAlarmIn(m_core, kZoneKind.type, s.id, kZoneKind.level, kZoneAlarmSubType);
+        return m_core.raiseAlarm(kZoneKind.type, s.id, kZoneKind.level, kZoneAlarmSubType);
     // A pressed emergency bell reports like an alarm input.
     const Kind k = s.type == CHANNEL_TYPE_ALARM_IN || s.type == CHANNEL_TYPE_DOORBELL
                        ? kInputKind
                        : kVideoKinds[rnd->bounded(int(sizeof(kVideoKinds) / sizeof(Kind)))];
-    return raiseAlarmIn(m_core, k.type, s.id, k.level);
+    return m_core.raiseAlarm(k.type, s.id, k.level);
 }
 
 int AlarmGenerator::raiseServerOne()
 {
     // The server's fault and its recovery take turns.
     const bool fault = !m_serverFault;
-    const int rc = raiseServerAlarmIn(m_core, fault ? kServerFault : kServerFaultCleared,
-                                      fault ? 0 : 2);
+    const int rc = m_core.raiseServerAlarm(fault ? kServerFault : kServerFaultCleared,
+                                           fault ? 0 : 2);
     if (rc == 0)
         m_serverFault = fault;
     return rc;
@@ -136,7 +135,7 @@ void AlarmGenerator::loop(int intervalSec, int serverIntervalSec)
             nextServer = now + gap(serverIntervalSec);
         }
         if (now >= nextPrune) {
-            pruneAlarmsIn(m_core);
+            m_core.pruneAlarms();
             nextPrune = now + std::chrono::hours(1);
         }
         lock.lock();

@@ -1,13 +1,12 @@
 #include "sim/behaviour_site.h"
 
-#include "alarm_hooks.h"
+#include "base/log.h"
+#include "base/test_picture.h"
 #include "core/core.h"
-#include "core/log.h"
-#include "device_store.h"
-#include "media/test_picture.h"
-#include "session_hooks.h"
+#include "core/device_store.h"
+#include "core/library_clock.h"
+#include "core/site_settings.h"
 #include "sim/recordings.h"
-#include "sim/site_settings.h"
 #include "store/store.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
@@ -20,7 +19,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "smart_subscriptions.h"
+#include "core/smart_channels.h"
 #include "svc_smart.h"
 
 #include <sqlite3.h>
@@ -699,7 +698,7 @@ void BehaviourGenerator::alarmLoop(int perHour)
             for (int type : {int(ALARM_TYPE_INTRUSION), int(ALARM_TYPE_CROSS_LINE)}) {
                 const bool raises = type == ALARM_TYPE_INTRUSION ? m.intrusion : m.crossLine;
                 if (raises && r.between(0, 1) == 0)
-                    raiseAlarmIn(m_core, type, m.chn, kBehaviourAlarmLevel);
+                    m_core.raiseAlarm(type, m.chn, kBehaviourAlarmLevel);
             }
         }
         lock.lock();

@@ -1,7 +1,7 @@
 #include "sim/recordings.h"
 
 #include "core/core.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "svc_beans_device.h"
 #include "svc_beans_task.h"
 #include "svc_errors.h"

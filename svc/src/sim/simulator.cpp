@@ -1,12 +1,13 @@
 #include "sim/simulator.h"
 
+#include "base/log.h"
 #include "core/core.h"
-#include "core/log.h"
+#include "core/device_store.h"
 #include "core/secrets.h"
-#include "device_store.h"
+#include "core/site_settings.h"
+#include "core/wall_scene_codec.h"
 #include "sim/acs_site.h"
 #include "sim/channel_kinds.h"
-#include "sim/site_settings.h"
 #include "svc_alarm_points.h"
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
@@ -14,7 +15,6 @@
 #include "svc_face_records.h"
 #include "svc_vehicles.h"
 #include "svc_voice.h"
-#include "wall_store.h"
 
 #include <sqlite3.h>
 
@@ -294,8 +294,6 @@ Simulator::Simulator(Core& core)
     , m_alarms(core)
     , m_passages(core)
     , m_behaviour(core)
-    , m_plates(core)
-    , m_faces(core)
 {}
 
 Simulator::~Simulator()
@@ -515,10 +513,6 @@ int Simulator::start()
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);
     m_behaviour.start(s.behaviourAlarmsPerHour, s.detectionsPerMinute);
-    m_plates.start(s.platesPerMinute);
-    m_faces.start(s.faceCaptureMs, s.accessPassMs);
-    startWallPower();
-    resumeScenePlans();
     if (s.statusFlapSeconds <= 0)
         return 0;
 
@@ -563,8 +557,6 @@ void Simulator::stop()
     m_alarms.stop();
     m_passages.stop();
     m_behaviour.stop();
-    m_plates.stop();
-    m_faces.stop();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;

@@ -4,11 +4,10 @@
 // of the settings on a fresh data folder, and plays the devices' behaviour
 // (status changes) on a library thread.
 
+#include "core/core.h"
 #include "sim/acs_site.h"
 #include "sim/alarm_generator.h"
 #include "sim/behaviour_site.h"
-#include "sim/face_generator.h"
-#include "sim/plate_generator.h"
 #include "svc_types.h"
 
 #include <condition_variable>
@@ -18,21 +17,19 @@
 
 namespace svc {
 
-class Core;
-class EventBus;
-class Store;
-struct SiteSettings;
-
-class Simulator
+// An engine of the core (Core::engine<Simulator>()): it starts and stops with
+// the library.
+class Simulator : public Engine
 {
 public:
     explicit Simulator(Core& core);
-    ~Simulator();
+    ~Simulator() override;
 
+    const char* name() const override { return "Simulator"; }
     // Seeds a store that holds no site yet, then starts the status thread
     // when the settings ask for one.
-    int start();
-    void stop();
+    int start() override;
+    void stop() override;
 
     // Stores a device's new status and announces it (events 0, then 35).
     int setDeviceStatus(DEV_ID id, int status);
@@ -65,8 +62,6 @@ private:
     AlarmGenerator m_alarms;
     PassageGenerator m_passages;
     BehaviourGenerator m_behaviour;
-    PlateGenerator m_plates;
-    FaceGenerator m_faces;
     // Restarts waiting for their device to come back; the thread runs while
     // any does.
     std::mutex m_restartMutex;

@@ -1,7 +1,7 @@
 #include "store/store.h"
 
-#include "core/log.h"
-#include "core/private_files.h"
+#include "base/log.h"
+#include "base/private_files.h"
 #include "store/schema.h"
 #include "svc_errors.h"
 

@@ -10,7 +10,7 @@
 #include "access_ctrl/acs_permission_groups.h"
 #include "batch_items.h"
 #include "core/core.h"
-#include "device_store.h"
+#include "core/device_store.h"
 #include "dialogs/export_path.h"
 #include "page_said.h"
 #include "service_manager.h"

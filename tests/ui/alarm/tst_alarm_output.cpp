@@ -3,7 +3,7 @@
 // button, refreshes, and says so when nothing is ticked; an empty list and
 // a failing state read are handled, not read past or kept silent.
 
-#include "../../../svc/src/device_store.h"
+#include "../../../svc/src/core/device_store.h"
 #include "alarm/alarm_out_ctrl_dlg.h"
 #include "alarm/batch_process_wdt.h"
 #include "pop_reader.h"

@@ -1,0 +1,258 @@
+#include "base/test_picture.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPen>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace svc {
+namespace media {
+
+QString streamName(int stream)
+{
+    switch (stream) {
+    case 0: return QStringLiteral("Main stream");
+    case 1: return QStringLiteral("Sub stream");
+    case 2: return QStringLiteral("Third stream");
+    default: return QStringLiteral("Stream %1").arg(stream);
+    }
+}
+
+namespace {
+
+// Qt lays text out through fontconfig and HarfBuzz, whose caches do not
+// bear use from several threads at once; pictures are drawn on many threads
+// (panes, recordings, recorded minutes), their text one thread at a time.
+std::mutex& textMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
+{
+    const int stripH = qMax(4, h / 24);
+    const int top = h - stripH;
+    bool bits[kStripCells];
+    int n = 0;
+    const auto put = [&](quint64 value, int count) {
+        for (int i = count - 1; i >= 0; --i)
+            bits[n++] = (value >> i) & 1u;
+    };
+    put(kStripMarker, 4);
+    put(static_cast<quint64>(info.chnId), 64);
+    put(static_cast<quint64>(info.stream) & 0xF, 4);
+    put(static_cast<quint64>(info.timeMs / 1000) & 0xFFFFFFFFu, 32);
+    for (int i = 0; i < kStripCells; ++i) {
+        // Cell edges from the whole width, so that the cells fill it exactly
+        // whatever the pane's size.
+        const int x0 = i * w / kStripCells;
+        const int x1 = (i + 1) * w / kStripCells;
+        p.fillRect(QRect(x0, top, x1 - x0, stripH), bits[i] ? Qt::white : Qt::black);
+    }
+}
+
+// The scene around a PTZ camera: a horizon, a post every 30 degrees with its
+// bearing, and a few buildings, seen through a field of view of 60 by 34
+// degrees divided by the zoom.
+void drawScene(QPainter& p, int w, int h, const PictureInfo& info)
+{
+    const double hfov = 60.0 / info.zoom;
+    const double vfov = 34.0 / info.zoom;
+    const auto xOf = [&](double bearing) {
+        const double d = std::fmod(bearing - info.pan + 540.0, 360.0) - 180.0;
+        return w / 2.0 + d * w / hfov;
+    };
+    const auto yOf = [&](double elevation) { return h / 2.0 - (elevation - info.tilt) * h / vfov; };
+    const double horizon = yOf(0);
+    p.fillRect(QRectF(0, 0, w, std::max(0.0, horizon)), QColor(70, 110, 160));
+    p.fillRect(QRectF(0, horizon, w, h), QColor(60, 90, 50));
+    p.setPen(QPen(Qt::white, 1));
+    std::lock_guard<std::mutex> text(textMutex());
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qBound(7, h / 18, 30));
+    p.setFont(f);
+    for (int b = 0; b < 360; b += 30) {
+        const double x = xOf(b);
+        if (x < -w || x > 2 * w)
+            continue;
+        p.drawLine(QPointF(x, yOf(-5)), QPointF(x, yOf(5)));
+        p.drawText(QPointF(x + 3, yOf(5)), QStringLiteral("%1").arg(b));
+    }
+    static const struct
+    {
+        double bearing, width, height;
+        QRgb colour;
+    } buildings[] = {{20, 12, 8, qRgb(180, 80, 60)},     {75, 20, 14, qRgb(200, 190, 170)},
+                     {140, 8, 20, qRgb(90, 90, 120)},    {200, 25, 6, qRgb(160, 120, 60)},
+                     {260, 10, 12, qRgb(120, 160, 170)}, {320, 16, 10, qRgb(190, 150, 150)}};
+    for (const auto& bld : buildings) {
+        const double x0 = xOf(bld.bearing - bld.width / 2);
+        const double x1 = xOf(bld.bearing + bld.width / 2);
+        if (x1 < x0 || x1 < 0 || x0 > w)
+            continue;
+        p.fillRect(QRectF(QPointF(x0, yOf(bld.height)), QPointF(x1, horizon)), QColor(bld.colour));
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    p.drawLine(QPointF(w / 2.0 - 8, h / 2.0), QPointF(w / 2.0 + 8, h / 2.0));
+    p.drawLine(QPointF(w / 2.0, h / 2.0 - 8), QPointF(w / 2.0, h / 2.0 + 8));
+}
+
+} // namespace
+
+void drawStill(QImage& img, const PictureInfo& info)
+{
+    if (img.isNull())
+        return;
+    const int w = img.width();
+    const int h = img.height();
+    QPainter p(&img);
+    QLinearGradient bg(0, 0, w, h);
+    // The camera's brightness shifts the whole background.
+    const int lift = (qBound(0, info.brightness, 255) - 128) * 3 / 2;
+    const auto shade = [lift](int r, int g, int b) {
+        return QColor(qBound(0, r + lift, 255), qBound(0, g + lift, 255), qBound(0, b + lift, 255));
+    };
+    if (info.recorded) {
+        bg.setColorAt(0, shade(48, 24, 64));
+        bg.setColorAt(1, shade(16, 48, 72));
+    } else {
+        bg.setColorAt(0, shade(16, 32, 64));
+        bg.setColorAt(1, shade(8, 64, 48));
+    }
+    p.fillRect(0, 0, w, h, bg);
+    const bool scene = info.ptz && !info.recorded;
+    if (scene)
+        drawScene(p, w, h, info);
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(info.timeMs);
+    const QString text = info.name + QLatin1Char('\n') + streamName(info.stream)
+                         + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight)
+                         + QLatin1Char('\n') + at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         + (info.recorded ? QStringLiteral(" (recorded)") : QString())
+                         + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
+                                        .arg(info.pan, 0, 'f', 1)
+                                        .arg(info.tilt, 0, 'f', 1)
+                                        .arg(info.zoom, 0, 'f', 1)
+                                  : QString());
+    p.setPen(Qt::white);
+    {
+        std::lock_guard<std::mutex> textLock(textMutex());
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(qBound(7, h / 14, 40));
+        p.setFont(f);
+        const int margin = qMax(2, h / 60);
+        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
+                   Qt::AlignLeft | Qt::AlignTop, text);
+        for (const PictureInfo::OsdLabel& label : info.osd) {
+            const QPoint at(int(label.x * w), int(label.y * h));
+            p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
+        }
+    }
+    drawStrip(p, w, h, info);
+    p.end();
+    if (scene && info.ir) {
+        // Infrared: the camera sees in black and white.
+        img = img.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+QVector<MotionPart> motionParts(const QSize& size, qint64 ms)
+{
+    const int w = size.width();
+    const int h = size.height();
+    QVector<MotionPart> parts;
+    if (w <= 0 || h <= 0)
+        return parts;
+    const int stripH = qMax(4, h / 24);
+    // A bar sweeping across once every four seconds and a ball bouncing once
+    // every three: the picture changes with every frame, in both directions
+    // of time alike. Both keep off the strip.
+    const QRect bounds(0, 0, w, h - stripH);
+    const auto add = [&](const QRect& r, QRgb colour) {
+        const QRect in = r.intersected(bounds);
+        if (!in.isEmpty())
+            parts.push_back({in, colour});
+    };
+    const int barW = qMax(4, w / 40);
+    const int barX = int((ms % 4000) * (w - barW) / 4000);
+    add(QRect(barX, 0, barW, h), qRgb(230, 200, 40));
+    const int d = qMax(6, qMin(w, h) / 6);
+    const int travel = qMax(1, h - d - stripH);
+    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
+    const int top = int(phase < travel ? phase : 2 * travel - phase);
+    const double r = d / 2.0;
+    const double cx = w * 2 / 3;
+    for (int i = 0; i < d; ++i) {
+        const double dy = i + 0.5 - r;
+        const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+        const int x0 = int(std::lround(cx - half));
+        const int x1 = int(std::lround(cx + half));
+        add(QRect(x0, top + i, x1 - x0, 1), qRgb(220, 60, 60));
+    }
+    return parts;
+}
+
+void drawMotion(QImage& img, qint64 ms)
+{
+    if (img.isNull() || img.depth() != 32)
+        return;
+    // Written straight into the pixels: this runs for every picture of a
+    // pane whose picture is laid out or adjusted.
+    auto* pixels = reinterpret_cast<QRgb*>(img.bits());
+    const int stride = img.bytesPerLine() / 4;
+    for (const MotionPart& part : motionParts(img.size(), ms))
+        for (int y = part.rect.top(); y <= part.rect.bottom(); ++y)
+            std::fill_n(pixels + y * stride + part.rect.left(), part.rect.width(), part.colour);
+}
+
+void paintMotion(QPainter& p, const QSize& size, qint64 ms)
+{
+    const QVector<MotionPart> parts = motionParts(size, ms);
+    // Runs of one colour in one call: the ball is a rectangle a row.
+    QVarLengthArray<QRect, 256> run;
+    p.save();
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < parts.size(); ++i) {
+        run.append(parts[i].rect);
+        if (i + 1 < parts.size() && parts[i + 1].colour == parts[i].colour)
+            continue;
+        p.setBrush(QColor(parts[i].colour));
+        p.drawRects(run.constData(), run.size());
+        run.clear();
+    }
+    p.restore();
+}
+
+QVector<QRect> motionRects(const QSize& size, qint64 ms)
+{
+    // The same geometry as drawMotion's, with the ball's bounding square
+    // widened by a pixel for rounding.
+    const int w = size.width();
+    const int h = size.height();
+    const int stripH = qMax(4, h / 24);
+    const int barW = qMax(4, w / 40);
+    const int barX = int((ms % 4000) * (w - barW) / 4000);
+    const int d = qMax(6, qMin(w, h) / 6);
+    const int travel = qMax(1, h - d - stripH);
+    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
+    const int top = int(phase < travel ? phase : 2 * travel - phase);
+    const int cx = w * 2 / 3;
+    const QRect bounds(0, 0, w, qMax(0, h - stripH));
+    return {QRect(barX, 0, barW, h).intersected(bounds),
+            QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds)};
+}
+
+void drawTestPicture(QImage& img, const PictureInfo& info)
+{
+    drawStill(img, info);
+    drawMotion(img, info.timeMs);
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,430 @@
+// Files made from what a pane shows: snapshots (JPEG or BMP of the picture
+// at the stream's size) and local recordings (H.264 in MP4 or a transport
+// stream, made on a library thread per recording from the live picture).
+
+#include "media/channel_look.h"
+#include "svc_media.h"
+
+#include "base/log.h"
+#include "base/test_picture.h"
+#include "common_util.h"
+#include "core/core.h"
+#include "core/unfinished_files.h"
+#include "media/frame_engine.h"
+#include "media/local_recording.h"
+#include "media/pane_view.h"
+#include "media/picture_looks.h"
+#include "media/play_registry.h"
+#include "media/video_file.h"
+#include "oplog.h"
+#include "sim/ptz_motion.h"
+#include "store/store.h"
+#include "svc_codes.h"
+#include "svc_config.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+#include "svc_sys_config.h"
+#include "user_accounts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QStorageInfo>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <thread>
+
+#include <sqlite3.h>
+
+using namespace svc;
+using namespace svc::media;
+
+namespace {
+
+// How far a tracking view's dome zooms in on the point it follows.
+constexpr int kTrackingZoom = 3;
+
+// Below this a recording does not start, and a running one ends.
+constexpr qint64 kMinFreeBytes = 64LL * 1024 * 1024;
+
+// A channel's name as part of a file name: nothing that names another folder
+// or that file systems refuse.
+QString fileNamePart(const std::string& name)
+{
+    QString out;
+    for (const QChar c : QString::fromStdString(name)) {
+        if (c.isLetterOrNumber() || QStringLiteral(" -_$()").contains(c))
+            out += c;
+        else
+            out += QLatin1Char('_');
+    }
+    out = out.trimmed();
+    return out.isEmpty() ? QStringLiteral("Channel") : out.left(64);
+}
+
+QString folderOf(const QString& stored, const QString& fallback)
+{
+    QString folder = QDir::fromNativeSeparators(stored.trimmed());
+    if (folder.isEmpty())
+        folder = fallback;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+PictureInfo pictureOf(const PlayCtrl& ctrl, const SimStream& st)
+{
+    PictureInfo info;
+    info.chnId = ctrl.chnId;
+    info.name = QString::fromStdString(ctrl.chnName);
+    info.stream = ctrl.stream;
+    info.streamWidth = st.width;
+    info.streamHeight = st.height;
+    info.timeMs = FrameEngine::deviceNowMs();
+    return info;
+}
+
+// What the dome of a tracking view shows: the part of the picture around
+// the point the view follows (the middle until the operator points),
+// enlarged to the picture's size.
+QImage trackedPart(N_HWND hWnd, const QImage& img)
+{
+    CPaneViewState view;
+    paneViewState(hWnd, view);
+    const QPoint at = view.mouseMode >= 0 ? view.mousePoint : QPoint(5000, 5000);
+    const int w = img.width() / kTrackingZoom;
+    const int h = img.height() / kTrackingZoom;
+    const int x = qBound(0, int(qint64(at.x()) * img.width() / 10000) - w / 2, img.width() - w);
+    const int y = qBound(0, int(qint64(at.y()) * img.height() / 10000) - h / 2, img.height() - h);
+    return img.copy(x, y, w, h).scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// One local recording: a thread draws the live picture at the recording's
+// frame rate and writes it until asked to stop.
+struct Recording
+{
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool stop = false;
+    QString path;    // the final name, taken when the file is whole
+    QString scratch; // what is written until then
+};
+
+struct LocalRecordings : FamilyState
+{
+    explicit LocalRecordings(Core& c)
+        : core(c)
+    {}
+    ~LocalRecordings() override { stop(); }
+
+    void stop() override
+    {
+        std::map<N_HWND, std::shared_ptr<Recording>> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            all.swap(running);
+        }
+        for (auto& r : all)
+            finish(r.first, r.second, false);
+    }
+
+    // Stops the thread, which finishes the file; report: tell the pane.
+    void finish(N_HWND hWnd, const std::shared_ptr<Recording>& r, bool report)
+    {
+        {
+            std::lock_guard<std::mutex> lock(r->mutex);
+            r->stop = true;
+        }
+        r->cv.notify_all();
+        if (r->thread.joinable())
+            r->thread.join();
+        if (!report)
+            return;
+        PlayRegistry& reg = core.family<PlayRegistry>();
+        {
+            std::lock_guard<std::mutex> lock(reg.mutex());
+            if (PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd)))
+                c->localRecord = false;
+        }
+        reg.postPath(hWnd, CEventBean(SvcEvent::LOCAL_RECORD_DONE), r->path);
+    }
+
+    Core& core;
+    std::mutex mutex;
+    std::map<N_HWND, std::shared_ptr<Recording>> running;
+};
+
+void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Container container,
+                qint64 maxBytes, N_HWND hWnd)
+{
+    VideoWriter writer;
+    int rc = writer.open(r->scratch, container, st.width, st.height, st.fps, st.kbps);
+    QImage img(st.width & ~1, st.height & ~1, QImage::Format_RGB32);
+    const auto period = std::chrono::microseconds(1000000 / std::max(1, st.fps));
+    auto due = std::chrono::steady_clock::now();
+    bool full = false;
+    while (rc == SvcErr::OK) {
+        info.timeMs = FrameEngine::deviceNowMs();
+        drawTestPicture(img, info);
+        rc = writer.write(img);
+        if (writer.bytesWritten() >= maxBytes) {
+            full = true; // record 3's file size reached
+            break;
+        }
+        due += period;
+        std::unique_lock<std::mutex> lock(r->mutex);
+        if (r->cv.wait_until(lock, due, [&] { return r->stop; }))
+            break;
+    }
+    // What was written before a failure is kept when the file can be closed.
+    bool whole = false;
+    if (writer.framesWritten() > 0 || rc == SvcErr::OK) {
+        const int closed = writer.close();
+        whole = closed == SvcErr::OK && writer.framesWritten() > 0;
+        rc = closed == SvcErr::OK ? rc : int(SvcErr::IO_FAILED);
+    }
+    // Only a whole file takes the final name; its temporary name kept it free.
+    if (whole && !QFile::rename(r->scratch, r->path)) {
+        const QString folder = CCommonUtil::GetFilePath(r->path);
+        r->path = folder + CCommonUtil::GenSameFileName(folder, CCommonUtil::GetFileName(r->path));
+        whole = QFile::rename(r->scratch, r->path);
+        rc = whole ? rc : int(SvcErr::IO_FAILED);
+    }
+    if (!whole)
+        QFile::remove(r->scratch);
+    if (rc != SvcErr::OK)
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("Local recording %1 ended with %2").arg(r->path).arg(rc));
+    endUnfinished(r->scratch);
+    if (full) {
+        // The pane's recording ends as if stopped; the file is reported.
+        std::thread([hWnd] { endLocalRecording(hWnd); }).detach();
+    }
+}
+
+} // namespace
+
+void svc::media::endLocalRecording(N_HWND hWnd)
+{
+    Core* c = existingCore();
+    if (!c)
+        return;
+    LocalRecordings& recs = c->family<LocalRecordings>();
+    std::shared_ptr<Recording> r;
+    {
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        auto it = recs.running.find(hWnd);
+        if (it == recs.running.end())
+            return;
+        r = it->second;
+        recs.running.erase(it);
+    }
+    recs.finish(hWnd, r, true);
+}
+
+namespace {
+
+// The snapshot of what the handle plays; channel: the name of what it plays.
+int takeSnapshot(N_HWND hWnd, int review, QString& path, std::string& channel)
+{
+    path.clear();
+    if (!hWnd)
+        return SvcErr::INVALID_PARAM;
+    PlayCtrl ctrl;
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || !ctrl.playing)
+        return SvcErr::NOT_FOUND;
+    channel = ctrl.chnName;
+    CSnapshotParam param;
+    SvcConfig{}.GetSysConfig(SysConfigId::SNAPSHOT, &param);
+    const QString folder = folderOf(param.folder, CSnapshotParam().folder);
+    if (!QDir().mkpath(folder))
+        return SvcErr::IO_FAILED;
+    const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
+    PictureInfo info = pictureOf(ctrl, st);
+    applyChannelLook(ctrl.chnId, info);
+    QImage img(st.width, st.height, QImage::Format_RGB32);
+    drawTestPicture(img, info);
+    const bool jpeg = param.format == 1;
+    const QString stamp =
+        QDateTime::fromMSecsSinceEpoch(info.timeMs).toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    const QString base = QStringLiteral("%1_%2.%3")
+                             .arg(fileNamePart(ctrl.chnName), stamp,
+                                  jpeg ? QStringLiteral("jpg") : QStringLiteral("bmp"));
+    const QString file = folder + CCommonUtil::GenSameFileName(folder, base);
+    const auto write = [jpeg](const QString& path, const QImage& picture) {
+        QImageWriter writer(path, jpeg ? "jpg" : "bmp");
+        if (jpeg)
+            writer.setQuality(90);
+        if (writer.write(picture))
+            return true;
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("Snapshot %1 not written: %2").arg(path, writer.errorString()));
+        return false;
+    };
+    if (!write(file, img))
+        return SvcErr::IO_FAILED;
+    // A fisheye shown dewarped, and a tracking view, also get the picture
+    // the view shows beside the whole one, named as the pane announces it;
+    // both files or neither.
+    QString variant;
+    QImage shown;
+    if ((ctrl.caps & PANE_CAP_FISHEYE) && ctrl.fisheyeMode != 0) {
+        variant = QStringLiteral("_fisheye");
+        shown = fisheyeLayout(img, ctrl.fisheyeMount, ctrl.fisheyeMode);
+    } else if (ptzAreaStatus(hWnd) == VIDEO_AREA_TRACKING) {
+        variant = QStringLiteral("_ptz");
+        shown = trackedPart(hWnd, img);
+    }
+    if (!variant.isEmpty()) {
+        const int dot = file.lastIndexOf(QLatin1Char('.'));
+        if (!write(file.left(dot) + variant + file.mid(dot), shown)) {
+            QFile::remove(file);
+            return SvcErr::IO_FAILED;
+        }
+    }
+    if (review)
+        svcLog(2, "svc/media", __LINE__, QStringLiteral("Snapshot %1 for review").arg(file));
+    // Pictures of a channel are found again by the playback page's search.
+    if (ctrl.chnId > 0 && !ctrl.filePlay) {
+        const long long now = QDateTime::currentSecsSinceEpoch();
+        const int rc = core().store().write([&](sqlite3* db) -> int {
+            Statement st(db, "INSERT INTO pane_snapshots(chn_id, time, name, path) "
+                             "SELECT id, ?, ?, ? FROM channels WHERE id = ?");
+            st.bind(1, now).bind(2, QFileInfo(file).fileName()).bind(3, file).bind(4, ctrl.chnId);
+            return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+        });
+        if (rc != 0)
+            svcLog(3, "svc/media", __LINE__, QStringLiteral("Snapshot %1 not listed").arg(file));
+    }
+    path = file;
+    return SvcErr::OK;
+}
+
+int startRecord(N_HWND hWnd, std::string& channel)
+{
+    if (!hWnd)
+        return SvcErr::INVALID_PARAM;
+    PlayCtrl ctrl;
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || !ctrl.playing)
+        return SvcErr::NOT_FOUND;
+    channel = ctrl.chnName;
+    if (ctrl.playType == WND_PLAY_SEQUENCE_ITEM || ctrl.playType == WND_PLAY_CUSTOM_SEQUENCE
+        || ctrl.playType == WND_PLAY_DEFAULT_SEQUENCE)
+        return SvcErr::NOT_SUPPORTED;
+    CRecordParam param;
+    SvcConfig{}.GetSysConfig(SysConfigId::RECORD, &param);
+    PlayRegistry& reg = PlayRegistry::instance();
+    LocalRecordings& recs = core().family<LocalRecordings>();
+    std::lock_guard<std::mutex> lock(recs.mutex);
+    if (recs.running.count(hWnd))
+        return SvcErr::OK; // already recording
+    if (recs.running.size() >= param.maxLocalRecordings) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 24));
+        return SvcErr::RANGE_EXCEEDED;
+    }
+    const QString folder = folderOf(param.localFolder, CRecordParam().localFolder);
+    QDir().mkpath(folder);
+    const QStorageInfo disk(folder);
+    if (!disk.isValid() || disk.bytesAvailable() < kMinFreeBytes) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 23));
+        return SvcErr::IO_FAILED;
+    }
+    const Container container = param.localFormat == 1 ? Container::Ts : Container::Mp4;
+    const QString base =
+        QStringLiteral("%1_%2.%3")
+            .arg(fileNamePart(ctrl.chnName),
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")),
+                 container == Container::Ts ? QStringLiteral("ts") : QStringLiteral("mp4"));
+    auto r = std::make_shared<Recording>();
+    // The final name must be free and not being written by another
+    // recording, whose file has only its temporary name so far.
+    QString name = CCommonUtil::GenSameFileName(folder, base);
+    for (int i = 1; i < 100000 && QFileInfo::exists(temporaryNameOf(folder + name)); ++i)
+        name = CCommonUtil::GenSameFileName(folder, QStringLiteral("%1(%2).%3")
+                                                        .arg(QFileInfo(base).completeBaseName())
+                                                        .arg(i)
+                                                        .arg(QFileInfo(base).suffix()));
+    r->path = folder + name;
+    r->scratch = temporaryNameOf(r->path);
+    const SimStream st = core().settings().recordStream;
+    const qint64 maxBytes = qint64(std::max(1u, param.fileSizeMB)) * 1024 * 1024;
+    // Listed before it is written, so that a kill leaves nothing unknown.
+    // A transport stream plays up to where it stops; an MP4 lacks its index.
+    if (beginUnfinished(r->scratch, r->path,
+                        container == Container::Ts ? UnfinishedKind::PlayableToTheCut
+                                                   : UnfinishedKind::UnusableWhenCut)
+        != 0) {
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
+        return SvcErr::DB_OPERATION_FAILED;
+    }
+    // Made here, under the lock, so that two starts cannot take the same name.
+    QFile placeholder(r->scratch);
+    if (!placeholder.open(QIODevice::WriteOnly)) {
+        endUnfinished(r->scratch);
+        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
+        return SvcErr::IO_FAILED;
+    }
+    placeholder.close();
+    r->thread = std::thread(recordLoop, r, pictureOf(ctrl, st), st, container, maxBytes, hWnd);
+    recs.running[hWnd] = r;
+    {
+        std::lock_guard<std::mutex> regLock(reg.mutex());
+        if (PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd)))
+            c->localRecord = true;
+    }
+    reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 0));
+    return SvcErr::OK;
+}
+
+} // namespace
+
+int SvcMedia::AvSnapshot(N_HWND hWnd, int review, QString& path)
+{
+    if (const int rc = svc::requireRight(SvcRight::SNAPSHOT))
+        return rc;
+    std::string channel;
+    const int rc = takeSnapshot(hWnd, review, path, channel);
+    if (hWnd && rc != SvcErr::NOT_FOUND)
+        logVideoOperation(OPLOG_SNAPSHOT, channel, rc);
+    return rc;
+}
+
+int SvcMedia::AvStartRecord(N_HWND hWnd)
+{
+    if (const int rc = svc::requireRight(SvcRight::LOCAL_RECORDING))
+        return rc;
+    bool recording = false;
+    {
+        LocalRecordings& recs = core().family<LocalRecordings>();
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        recording = recs.running.count(hWnd) > 0;
+    }
+    std::string channel;
+    const int rc = startRecord(hWnd, channel);
+    if (!recording && hWnd && rc != SvcErr::NOT_FOUND)
+        logVideoOperation(OPLOG_START_LOCAL_RECORD, channel, rc);
+    return rc;
+}
+
+int SvcMedia::AvStopRecord(N_HWND hWnd)
+{
+    if (!hWnd)
+        return SvcErr::INVALID_PARAM;
+    bool recording = false;
+    {
+        LocalRecordings& recs = core().family<LocalRecordings>();
+        std::lock_guard<std::mutex> lock(recs.mutex);
+        recording = recs.running.count(hWnd) > 0;
+    }
+    PlayCtrl ctrl;
+    PlayRegistry::instance().snapshot(hWnd, ctrl);
+    endLocalRecording(hWnd);
+    if (recording)
+        logVideoOperation(OPLOG_STOP_LOCAL_RECORD, ctrl.chnName, SvcErr::OK);
+    return SvcErr::OK;
+}
