@@ -77,6 +77,11 @@ ServiceEvent ServiceEvent::FromLibrary(const CEventBean& event)
             copy.vehicleRecord = *record;
         copy.p2 = 0;
         break;
+    case SvcEvent::STRUCT_DATA:
+        if (const auto* report = payloadAt<CStructDataInfo>(event.p2))
+            copy.structData = *report;
+        copy.p2 = 0;
+        break;
     case SvcEvent::ACCESS_PASS:
     case SvcEvent::FACE_RECORD: {
         // The record is this receiver's from now on, whatever becomes of the copy.

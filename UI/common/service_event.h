@@ -6,6 +6,7 @@
 #include "svc_beans_task.h"
 #include "svc_beans_vehicle.h"
 #include "svc_beans_wall.h"
+#include "svc_behaviour.h"
 
 #include <QList>
 #include <QString>
@@ -45,5 +46,6 @@ public:
     QString path;                                         // 69: the local recording
     std::optional<CFaceRecordLogInfo> faceRecord;         // 86, 97 (receiver-owned)
     std::optional<CVehicleRecordLogInfo> vehicleRecord;   // 99
+    std::optional<CStructDataInfo> structData;            // 104
     QList<CVideoWallChange> wallChanges;                  // 46, 48, 49 (p1)
 };

@@ -1,6 +1,7 @@
 #include "device/dev_encode_cfg.h"
 
 #include "common/service.h"
+#include "device/dev_list_common.h"
 #include "ui_dev_encode_cfg.h"
 
 #include "device/dev_encode_rules.h"
@@ -30,16 +31,6 @@
 #include <cstring>
 
 namespace {
-
-bool isRecorderKind(int kind)
-{
-    return kind == 1 || kind == 36869;
-}
-
-bool isCameraKind(int kind)
-{
-    return kind == 2 || kind == 36868;
-}
 
 // The value of the combo's current item, or fallback when it has none.
 int currentValue(const QComboBox* combo, int fallback)
@@ -223,7 +214,7 @@ CDevEncodeCfg::~CDevEncodeCfg()
 
 bool CDevEncodeCfg::IsRecorder() const
 {
-    return isRecorderKind(deviceBean.kind);
+    return DevList::IsRecorderKind(deviceBean.kind);
 }
 
 void CDevEncodeCfg::Pop(int type, const QString& text)
@@ -731,7 +722,7 @@ void CDevEncodeCfg::CollectEncodeInfo()
         const StreamControls& s = m_streams[e.streamType];
         if (e.streamType == 0)
             e.enabled = 1;
-        else if (isCameraKind(deviceBean.kind))
+        else if (DevList::IsCameraKind(deviceBean.kind))
             e.enabled = (e.streamType == 1 ? ui->cbxSubEnable : ui->cbxThirdEnable)->IsChecked();
         // A device value that a list does not offer is sent back as it was.
         e.compression = uint32_t(currentValue(s.compression, int(e.compression)));
@@ -1366,7 +1357,7 @@ void CDevEncodeCfg::onContentChanged()
 {
     if (!osdLoaded || osdRowCount == 0)
         return;
-    const bool camera = isCameraKind(deviceBean.kind);
+    const bool camera = DevList::IsCameraKind(deviceBean.kind);
     const uint32_t areaCount = std::min<uint32_t>(osdContent.areaCount, 32);
     const uint32_t placed = std::min<uint32_t>({osdCap.areaCount, 8, areaCount});
     tagOsdContent rec = osdContent;

@@ -49,6 +49,16 @@ bool IgnoredKind(long long kind)
     return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
 }
 
+bool IsRecorderKind(long long kind)
+{
+    return kind == DEV_SUB_NVR || kind == DEV_SUB_CLOUD_NVR;
+}
+
+bool IsCameraKind(long long kind)
+{
+    return kind == DEV_SUB_IPC || kind == DEV_SUB_CLOUD_IPC;
+}
+
 bool RequireRight(bool granted)
 {
     if (!granted)
@@ -264,13 +274,22 @@ void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& login
     DevEncodeManageEditDlg dlg(blank, parent, true, access);
     if (dlg.exec() != QDialog::Accepted)
         return;
+    // Each device is written by itself; the operator learns how many took the
+    // new account (a device deleted meanwhile, or refused, counts as failed).
+    std::list<CBatchTaskResult> results;
     for (qint64 id : ids) {
+        CBatchTaskResult item;
+        item.nItemNo = int(results.size());
+        item.lId = id;
         CDeviceBean record;
-        if (svc()->DevGetElement(id, record) != 0)
-            continue;
-        dlg.ApplyTo(record);
-        svc()->DevModifyElement(record);
+        item.nResult = svc()->DevGetElement(id, record);
+        if (item.nResult == 0) {
+            dlg.ApplyTo(record);
+            item.nResult = svc()->DevModifyElement(record);
+        }
+        results.push_back(item);
     }
+    PopInfo::GetInstance()->ShowBatchResult(results, true);
 }
 
 } // namespace DevList

@@ -28,6 +28,11 @@ QString ErrText(int code);
 // Kinds of the cloud devices whose list changes the device lists ignore.
 bool IgnoredKind(long long kind);
 
+// A recorder (an NVR, added directly or through the cloud) and a camera (an
+// IPC, either way): the lists show their storage, type and status alike.
+bool IsRecorderKind(long long kind);
+bool IsCameraKind(long long kind);
+
 // Tells the operator that the device-management right is missing and
 // returns false when `granted` is false.
 bool RequireRight(bool granted);

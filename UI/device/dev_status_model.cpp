@@ -1,19 +1,10 @@
 #include "device/dev_status_model.h"
 
+#include "device/dev_list_common.h"
 #include "skin/style_sheet.h"
 #include "svc_types.h"
 
 namespace {
-
-bool isRecorder(int kind)
-{
-    return kind == 1 || kind == 36869;
-}
-
-bool isCamera(int kind)
-{
-    return kind == 2 || kind == 36868;
-}
 
 // Whole gigabytes from megabytes, no decimals.
 QString gb(double mb)
@@ -59,7 +50,7 @@ QString EncodeDevStatusModelEx::StorageText(const CDevStatusBean& r)
 {
     if (r.nRowType == 0)
         return QString();
-    if (isRecorder(r.devInfo.kind)) {
+    if (DevList::IsRecorderKind(r.devInfo.kind)) {
         switch (r.diskInfo.status) {
         case -1: return QStringLiteral("--");
         case 0: return tr("No Disk");
@@ -70,7 +61,7 @@ QString EncodeDevStatusModelEx::StorageText(const CDevStatusBean& r)
         default: return QString();
         }
     }
-    if (isCamera(r.devInfo.kind)) {
+    if (DevList::IsCameraKind(r.devInfo.kind)) {
         switch (r.sdCardInfo.status) {
         case -1: return QStringLiteral("--");
         case 0: return tr("No SD Card");
@@ -93,9 +84,9 @@ QVariant EncodeDevStatusModelEx::DisplayValue(const CDevStatusBean& r, int colum
     case COL_TYPE:
         if (!device)
             return tr("Camera");
-        if (isRecorder(r.devInfo.kind))
+        if (DevList::IsRecorderKind(r.devInfo.kind))
             return tr("NVR");
-        if (isCamera(r.devInfo.kind))
+        if (DevList::IsCameraKind(r.devInfo.kind))
             return tr("IPC");
         return tr("Unknown");
     case COL_IP:

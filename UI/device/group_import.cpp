@@ -1,6 +1,7 @@
 #include "device/group_import.h"
 
 #include "common/service.h"
+#include "device/dev_list_common.h"
 #include "ui_group_import.h"
 
 #include "common/std_string_conv.h"
@@ -32,16 +33,6 @@ void showMsg(int type, const QString& text)
 bool isCloudKind(int kind)
 {
     return kind >= 36867 && kind <= 36871;
-}
-
-bool isRecorderKind(int kind)
-{
-    return kind == 1 || kind == 36869;
-}
-
-bool isCameraKind(int kind)
-{
-    return kind == 2 || kind == 36868;
 }
 
 const QString kFolderIcon = QStringLiteral(":/piccommon/tree/folder_expand.png");
@@ -142,14 +133,14 @@ void GroupImport::RefreshEncTree()
             continue;
         const std::list<CCameraInfo>& cameras = devices[d.id];
         TreeItem* parent = nullptr;
-        if (isRecorderKind(d.kind)) {
+        if (DevList::IsRecorderKind(d.kind)) {
             TreeItem item;
             item.bean.id = QVariant(QString());
             item.bean.name = QString::fromUtf8(d.name.c_str());
             item.iconPath = QStringLiteral(":/piccommon/tree_node/dev_ec_normal.png");
             recorder = m_pEncModel->AddItem(item);
             parent = recorder;
-        } else if (isCameraKind(d.kind)) {
+        } else if (DevList::IsCameraKind(d.kind)) {
             parent = ipc;
             if (cameras.size() >= 2) {
                 TreeItem item;

@@ -1,23 +1,11 @@
 #include "device/refresh_status_thread.h"
+
+#include "device/dev_list_common.h"
 #include "service_manager.h"
 
 #include <QDateTime>
 #include <QMutexLocker>
 #include <QtConcurrent>
-
-namespace {
-
-bool refreshIsRecorder(int kind)
-{
-    return kind == 1 || kind == 36869;
-}
-
-bool refreshIsCamera(int kind)
-{
-    return kind == 2 || kind == 36868;
-}
-
-} // namespace
 
 RefreshStatusThread::RefreshStatusThread()
 {
@@ -100,12 +88,12 @@ void RefreshStatusThread::RefreshBatch(QList<CDevStatusBean> batch)
             emit rec_status_changed(QString::fromLatin1(code.c_str()), recording);
         if (row.nRowType == 0)
             continue;
-        if (refreshIsRecorder(row.devInfo.kind)) {
+        if (DevList::IsRecorderKind(row.devInfo.kind)) {
             CDiskListInfo info;
             if (CServiceManager::GetInstance()->DevGetDiskStatus(row.devInfo.id, info) != 0)
                 info.status = -1;
             emit disk_status_changed(row.devInfo.id, info);
-        } else if (refreshIsCamera(row.devInfo.kind)) {
+        } else if (DevList::IsCameraKind(row.devInfo.kind)) {
             CSDCardListInfo info;
             CServiceManager::GetInstance()->DevGetSDCardStatus(row.devInfo.id, info);
             emit sigSDCardStatusChanged(row.devInfo.id, info);

@@ -1,5 +1,6 @@
 #include "device/status_window.h"
 
+#include "device/dev_list_common.h"
 #include "ui_status_window.h"
 
 #include "common/std_string_conv.h"
@@ -18,16 +19,6 @@
 #include <QToolTip>
 
 namespace {
-
-bool statusWindowIsRecorder(int kind)
-{
-    return kind == 1 || kind == 36869;
-}
-
-bool statusWindowIsCamera(int kind)
-{
-    return kind == 2 || kind == 36868;
-}
 
 bool listedKind(int kind)
 {
@@ -377,7 +368,7 @@ QString CStatusWindow::StorageToolTip(int row) const
     if (row < 0 || row >= m_visibleRows.size())
         return QString();
     const CDevStatusBean& r = m_visibleRows.at(row);
-    if (statusWindowIsRecorder(r.devInfo.kind)) {
+    if (DevList::IsRecorderKind(r.devInfo.kind)) {
         if (r.diskInfo.status == -1 || r.diskInfo.status == 0 || r.diskInfo.disks.empty())
             return QString();
         QStringList lines;
@@ -390,7 +381,7 @@ QString CStatusWindow::StorageToolTip(int row) const
         }
         return lines.join(QLatin1Char('\n'));
     }
-    if (statusWindowIsCamera(r.devInfo.kind)) {
+    if (DevList::IsCameraKind(r.devInfo.kind)) {
         CSDCardListInfo info;
         CServiceManager::GetInstance()->DevGetSDCardInfo(r.devInfo.id, info);
         if (info.unit != 0 && info.unit != 1)

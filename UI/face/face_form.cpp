@@ -1,6 +1,7 @@
 #include "face/face_form.h"
 
 #include "common/service.h"
+#include "face/face_config_form.h"
 #include "face/face_lib_form.h"
 #include "face/face_live_form.h"
 #include "face/face_record_pages.h"
@@ -21,10 +22,12 @@ FaceForm::FaceForm(QWidget* parent)
     layout->addWidget(m_pTabs);
     m_pLib = new FaceLibForm(m_pTabs);
     m_pLive = new FaceLiveForm(m_pTabs);
+    m_pTasks = new FaceConfigForm(m_pTabs);
     m_pAlarms = new FaceRecordForm(m_pTabs);
     m_pPasses = new FaceRecordPassing(m_pTabs);
     for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pLive),
-                       static_cast<QWidget*>(m_pAlarms), static_cast<QWidget*>(m_pPasses)})
+                       static_cast<QWidget*>(m_pTasks), static_cast<QWidget*>(m_pAlarms),
+                       static_cast<QWidget*>(m_pPasses)})
         w->hide();
     connect(m_pLive, &FaceLiveForm::sigJmpMenu, this, &FaceForm::slotJumpMenu);
     connect(m_pLive, &FaceLiveForm::sig_full_screen, this,
@@ -36,6 +39,7 @@ FaceForm::~FaceForm()
     m_pTabs->clear();
     delete m_pLib;
     delete m_pLive;
+    delete m_pTasks;
     delete m_pAlarms;
     delete m_pPasses;
 }
@@ -58,6 +62,7 @@ void FaceForm::RefreshPage()
 
     const bool live = svc()->SessionQueryUserPermission(SvcRight::FACE_LIVE) != 0;
     const bool lib = svc()->SessionQueryUserPermission(SvcRight::FACE_LIBRARIES) != 0;
+    const bool tasks = svc()->SessionQueryUserPermission(SvcRight::FACE_TASKS) != 0;
     const bool alarms = svc()->SessionQueryUserPermission(SvcRight::FACE_ALARM_RECORDS) != 0;
     const bool passes = svc()->SessionQueryUserPermission(SvcRight::FACE_PASS_RECORDS) != 0;
     struct Tab
@@ -68,6 +73,7 @@ void FaceForm::RefreshPage()
     };
     const Tab tabs[] = {{live, m_pLive, tr("Realtime Monitoring")},
                         {lib, m_pLib, tr("Face Library Management")},
+                        {tasks, m_pTasks, tr("Monitoring Task")},
                         {alarms, m_pAlarms, tr("Alarm Records")},
                         {passes, m_pPasses, tr("Pass-Thru Records")}};
     for (const Tab& t : tabs) {
@@ -78,6 +84,8 @@ void FaceForm::RefreshPage()
             m_pLive->RefreshForm();
         else if (t.page == m_pLib)
             m_pLib->ResetQuery();
+        else if (t.page == m_pTasks)
+            m_pTasks->ResetTaskList();
         else
             static_cast<FaceRecordSearch*>(t.page)->ResetAll();
         m_pTabs->addTab(t.page, t.text);

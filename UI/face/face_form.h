@@ -5,6 +5,7 @@
 
 #include "app/page_form.h"
 
+class FaceConfigForm;
 class FaceLibForm;
 class FaceLiveForm;
 class FaceRecordForm;
@@ -25,6 +26,7 @@ public:
     QTabWidget* Tabs() const { return m_pTabs; }
     FaceLibForm* LibPage() const { return m_pLib; }
     FaceLiveForm* LivePage() const { return m_pLive; }
+    FaceConfigForm* TaskPage() const { return m_pTasks; }
     FaceRecordForm* AlarmPage() const { return m_pAlarms; }
     FaceRecordPassing* PassPage() const { return m_pPasses; }
 
@@ -37,6 +39,7 @@ private:
     QTabWidget* m_pTabs;
     FaceLibForm* m_pLib;
     FaceLiveForm* m_pLive;
+    FaceConfigForm* m_pTasks;
     FaceRecordForm* m_pAlarms;
     FaceRecordPassing* m_pPasses;
 };

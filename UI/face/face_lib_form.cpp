@@ -10,6 +10,7 @@
 #include "face/face_lib_member_dlg.h"
 #include "face/face_person_csv.h"
 #include "face/face_show_pictrue_wdt.h"
+#include "face/face_wipe_in_dlg.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/page_bar.h"
@@ -255,7 +256,11 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_btnImport = button(tr("Import"), 29, 100);
     m_btnExport = button(tr("Export"), 487, 80);
     m_btnDownload = button(tr("Generate Template"), 32, 100);
-    // Built and served, but the page does not offer it.
+    // Built and served, but the page does not offer them.
+    m_btnWipeIn = button(tr("Assign"), 0, 80);
+    m_btnWipeIn->SetIconFiles(QStringLiteral(":/pic/button/divide_normal.png"),
+                              QStringLiteral(":/pic/button/divide_active.png"), QString());
+    m_btnWipeIn->hide();
     m_btnRemove = button(tr("Remove"), 0, 80);
     m_btnRemove->SetIconFiles(QStringLiteral(":/pic/button/cancel_normal.png"),
                               QStringLiteral(":/pic/button/cancel_active.png"), QString());
@@ -312,6 +317,7 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     connect(m_btnExport, &QPushButton::clicked, this, &FaceLibForm::on_btnBatchExport_clicked);
     connect(m_btnDownload, &QPushButton::clicked, this, &FaceLibForm::on_btnDownload_clicked);
     connect(m_btnImport, &QPushButton::clicked, this, &FaceLibForm::on_btnImport_clicked);
+    connect(m_btnWipeIn, &QPushButton::clicked, this, &FaceLibForm::on_btnWipeIn_clicked);
     connect(m_btnRemove, &QPushButton::clicked, this, &FaceLibForm::on_btnRemove_clicked);
     m_batchAdd = new FaceBatchAdddlg;
     connect(m_batchAdd, &FaceBatchAdddlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
@@ -951,6 +957,17 @@ void FaceLibForm::on_btnBatchAdd_clicked()
         return;
     m_batchAdd->SetTargetLibs(libIds);
     m_batchAdd->exec();
+}
+
+void FaceLibForm::on_btnWipeIn_clicked()
+{
+    if (CheckedIdsOfView().isEmpty()) {
+        PageMessages::ShowPop(0, tr("Please select at least one item."));
+        return;
+    }
+    FaceWipeInDlg dlg(m_currentLibId);
+    connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this, &FaceLibForm::slot_OnWipeFaceLib);
+    dlg.exec();
 }
 
 void FaceLibForm::on_btnRemove_clicked()

@@ -103,6 +103,7 @@ public:
     CustomIconBtn* ExportButton() const { return m_btnExport; }
     CustomIconBtn* ImportButton() const { return m_btnImport; }
     CustomIconBtn* RemoveButton() const { return m_btnRemove; }
+    CustomIconBtn* WipeInButton() const { return m_btnWipeIn; }
     CustomIconBtn* TemplateButton() const { return m_btnDownload; }
     FaceBatchAdddlg* BatchAddDialog() const { return m_batchAdd; }
     QPushButton* PictureButton() const { return m_btnPic; }
@@ -122,6 +123,7 @@ public slots:
     void on_btnReset_clicked();
     void on_btnDel_clicked();
     void on_btnBatchAdd_clicked();
+    void on_btnWipeIn_clicked();
     void on_btnRemove_clicked();
     void on_btnDownload_clicked();
     void on_btnImport_clicked();
@@ -182,6 +184,7 @@ private:
     CustomIconBtn* m_btnImport = nullptr;
     CustomIconBtn* m_btnExport = nullptr;
     CustomIconBtn* m_btnDownload = nullptr;
+    CustomIconBtn* m_btnWipeIn = nullptr;
     CustomIconBtn* m_btnRemove = nullptr;
     TableViewEx* m_table = nullptr;
     CommonPageWdt* m_pageBar = nullptr;

@@ -43,6 +43,7 @@
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
+#include "mix/mix_detection_form.h"
 #include "passenger/passenger_form.h"
 #include "playback/playback_form.h"
 #include "schedule/recplan_form.h"
@@ -386,6 +387,8 @@ PageForm* Frame::createPage(int page)
                 Qt::UniqueConnection);
         return behavior;
     }
+    if (page == TAB_PAGE_MIX_DETECTION)
+        return new MixDetectionForm;
     if (page == TAB_PAGE_WALL)
         return new WallForm(new WallOperateForm);
     if (page == TAB_PAGE_WALL_CONFIG)

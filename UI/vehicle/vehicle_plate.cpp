@@ -5,10 +5,14 @@
 #include "skin/txt_err_code.h"
 #include "widgets/combo_box_ex.h"
 
+#include "widgets/custom_btn.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QRegExpValidator>
+#include <QVBoxLayout>
 
 VehiclePlate::VehiclePlate(QWidget* parent)
     : QWidget(parent)
@@ -105,6 +109,88 @@ void VehiclePlate::SetEditable(bool editable)
     m_province->setEnabled(false);
     m_province->setStyleSheet(QStringLiteral("QComboBox{background-color:#FFFFFF;color:#000000;}"));
     m_edit->setReadOnly(true);
+}
+
+VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent)
+    : DialogEx(parent)
+{
+    setObjectName(QStringLiteral("VehicleCarLogoDlg"));
+    setWindowTitle(tr("Vehicle Logo"));
+    SetTitle(tr("Vehicle Logo"));
+    resize(360, 420);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(10, kTitleHeight + 10, 10, 10);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("listLogo"));
+    lay->addWidget(m_list, 1);
+    std::list<QString> ids;
+    if (const int rc = svc()->VehicleGetCarLogoIdList(ids))
+        PageMessages::ShowError(rc);
+    for (const QString& id : ids) {
+        QString name;
+        if (svc()->VehicleGetCarLogoName(id, name) != 0 || name.isEmpty())
+            name = id;
+        auto* item = new QListWidgetItem(name, m_list);
+        item->setData(Qt::UserRole, id);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* ok = new CustomMainBtn(this);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setText(tr("OK"));
+    auto* cancel = new CustomComBtn(this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setText(tr("Cancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    lay->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (!BrandId().isEmpty())
+            accept();
+    });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString VehicleCarLogoDlg::BrandId() const
+{
+    QListWidgetItem* item = m_list->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+VehicleCarLogo::VehicleCarLogo(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VehicleCarLogo"));
+    setFixedHeight(27);
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    m_all = new QPushButton(tr("All"), this);
+    m_choose = new QPushButton(tr("Select"), this);
+    for (QPushButton* b : {m_all, m_choose}) {
+        b->setObjectName(QStringLiteral("btnFour"));
+        lay->addWidget(b);
+    }
+    connect(m_all, &QPushButton::clicked, this, &VehicleCarLogo::ResetBrand);
+    connect(m_choose, &QPushButton::clicked, this, &VehicleCarLogo::OnChoose);
+}
+
+void VehicleCarLogo::ResetBrand()
+{
+    m_brandId.clear();
+    m_choose->setText(tr("Select"));
+}
+
+void VehicleCarLogo::OnChoose()
+{
+    VehicleCarLogoDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted || dlg.BrandId().isEmpty())
+        return;
+    m_brandId = dlg.BrandId();
+    QString name;
+    if (svc()->VehicleGetCarLogoName(m_brandId, name) != 0)
+        name.clear();
+    m_choose->setText(name);
 }
 
 #include "moc_vehicle_plate.cpp"

@@ -281,6 +281,37 @@ void RightsTest::operations()
         CPicFile picture;
         return SvcBehaviour().GetSystemPicture(CAlarmSnapshotPic(), picture);
     });
+    // Face monitoring tasks: reading needs a session, changing the right.
+    row("FaceGetTaskList", session, [] {
+        std::list<CFaceTaskInfo> tasks;
+        return svc()->FaceGetTaskList(0, 0, g_channel, tasks);
+    });
+    row("FaceAddTaskInfo", {FACE_TASKS}, [] {
+        CFaceTaskInfo t; // no name: refused past the check
+        return svc()->FaceAddTaskInfo(g_channel, t);
+    });
+    row("FaceModifyTaskInfo", {FACE_TASKS}, [] {
+        CFaceTaskInfo t;
+        t.id = 987654; // no such task
+        return svc()->FaceModifyTaskInfo(t);
+    });
+    row("FaceDeleteTaskInfoList", {FACE_TASKS}, [] {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = 987654;
+        return svc()->FaceDeleteTaskInfoList(g_channel, items);
+    });
+    row("FaceIncrementTaskInfo", {FACE_TASKS}, [] {
+        std::list<CFaceTaskConfigMemberInfo> members;
+        return svc()->FaceIncrementTaskInfo(987654, MONITOR_TYPE_MATCH, members);
+    });
+    row("FaceGetTaskProgress", session, [] {
+        int percent = 0;
+        return svc()->FaceGetTaskProgress(percent);
+    });
+    row("GetDevMonitorCapacity", session, [] {
+        std::list<CDevMonitorCapacityInfo> capacities;
+        return svc()->GetDevMonitorCapacity(0, {g_device}, capacities);
+    });
     // Vehicle libraries need a session; tasks and the two kinds of plate
     // records their own rights.
     row("VehicleGetAllLib", session, [] {

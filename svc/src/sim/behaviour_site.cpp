@@ -328,7 +328,9 @@ int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
         row.plate = std::string(1, kLetters[r.between(0, 23)]);
         for (int i = 0; i < 5; ++i)
             row.plate += kChars[r.between(0, 33)];
-        row.logo = std::to_string(r.between(1, 30));
+        // A make the library can name.
+        const int makes = std::max(1, int(core().settings().vehicleMakes.size()));
+        row.logo = std::to_string(r.between(1, makes));
         row.speedTenths = r.between(0, 1200);
     }
     Statement ins(db, "INSERT INTO struct_records(kind, time, chn_id, source, gender, age_group, "
@@ -735,7 +737,11 @@ int BehaviourGenerator::detectOne()
     info->chnName = QString::fromStdString(m.chnName);
     switch (row.kind) {
     case 0: info->persons.append(structPersonInfo(row)); break;
-    case 1: info->faces.append(structFaceInfo(row)); break;
+    case 1:
+        // A camera reports a face with the person who carries it.
+        info->faces.append(structFaceInfo(row));
+        info->persons.append(structPersonInfo(row));
+        break;
     case 2: info->nonMotors.append(structNonMotorInfo(row)); break;
     default: info->vehicles.append(structVehicleInfo(row)); break;
     }

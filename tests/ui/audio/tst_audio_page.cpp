@@ -31,6 +31,14 @@ using HalvernTest::deviceNamed;
 
 namespace {
 
+// A cell's text, empty while the table is being refilled: the page rebuilds
+// its rows on library events, so a waiting check may look between the two.
+QString cellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
 CServiceManager* service()
 {
     return CServiceManager::GetInstance();
@@ -271,8 +279,8 @@ void AudioPageTest::broadcastShowsResults()
     QCOMPARE(form->Channels(), (QList<CHN_ID>{m_audio1, m_audio3}));
     form->PlayCtrl()->BroadcastButton()->click();
     QTRY_COMPARE(voiceNow().bBroadcastOn, 1);
-    QTRY_COMPARE(form->Table()->item(0, 4)->text(), QStringLiteral("Broadcast in use"));
-    QCOMPARE(form->Table()->item(1, 4)->text(),
+    QTRY_COMPARE(cellText(form->Table(), 0, 4), QStringLiteral("Broadcast in use"));
+    QCOMPARE(cellText(form->Table(), 1, 4),
              TxtErrCode::GetInstance()->GetErrTextInline(SvcErr::DEVICE_OFFLINE));
     QVERIFY(form->PlayCtrl()->BroadcastButton()->isChecked());
     QCOMPARE(form->PlayCtrl()->BroadcastButton()->toolTip(),
@@ -292,7 +300,7 @@ void AudioPageTest::eventsEachRefresh()
     form.on_btnAdd_clicked();
     form.PlayCtrl()->BroadcastButton()->click();
     QTRY_COMPARE(form.Table()->rowCount(), 2);
-    QTRY_COMPARE(form.Table()->item(1, 4)->text(), QStringLiteral("Broadcast in use"));
+    QTRY_COMPARE(cellText(form.Table(), 1, 4), QStringLiteral("Broadcast in use"));
     // Camera 02 goes away for a restart; the library learns it at the
     // broadcast's next refresh.
     std::list<long long> camera{deviceNamed("Camera 02")};
@@ -306,9 +314,9 @@ void AudioPageTest::eventsEachRefresh()
         HalvernTest::deliverEvent(&form, CEventBean(SvcEvent::BROADCAST_STATE));
         clock.advance(500);
     }
-    QTRY_COMPARE(form.Table()->item(1, 4)->text(),
+    QTRY_COMPARE(cellText(form.Table(), 1, 4),
                  TxtErrCode::GetInstance()->GetErrTextInline(SvcErr::DEVICE_OFFLINE));
-    QCOMPARE(form.Table()->item(0, 4)->text(), QStringLiteral("Broadcast in use"));
+    QCOMPARE(cellText(form.Table(), 0, 4), QStringLiteral("Broadcast in use"));
     service()->AvStopBroadcast();
 }
 

@@ -289,6 +289,12 @@ private slots:
         CEventBean recorded(SvcEvent::LOCAL_RECORD_DONE, 0, param(path.get()));
         observer.Update(&recorded);
 
+        auto report = std::make_unique<CStructDataInfo>();
+        report->chnName = QStringLiteral("Crossing");
+        report->persons.append(CStructPersonInfo());
+        CEventBean structured(SvcEvent::STRUCT_DATA, 0, param(report.get()));
+        observer.Update(&structured);
+
         // The library's originals go (and their memory is reused) first.
         alarm.reset();
         templates.reset();
@@ -296,10 +302,11 @@ private slots:
         task.reset();
         devices.reset();
         path.reset();
+        report.reset();
         std::vector<std::string> reuse(64, std::string(200, 'x'));
         QCoreApplication::processEvents();
 
-        QCOMPARE(int(receiver.received.size()), 6);
+        QCOMPARE(int(receiver.received.size()), 7);
         const ServiceEvent& v = receiver.received[0];
         QCOMPARE(v.code, int(SvcEvent::ALARM_VOICE));
         QVERIFY(v.alarm && v.alarm->id == 77 && v.alarm->sourceName == "Gate 3");
@@ -330,6 +337,12 @@ private slots:
 
         QCOMPARE(receiver.received[5].path, QStringLiteral("/tmp/rec/cam1.mp4"));
         QCOMPARE(receiver.received[5].p2, 0LL);
+
+        const ServiceEvent& sd = receiver.received[6];
+        QVERIFY(sd.structData);
+        QCOMPARE(sd.structData->chnName, QStringLiteral("Crossing"));
+        QCOMPARE(sd.structData->persons.size(), 1);
+        QCOMPARE(sd.p2, 0LL);
     }
 
     // A receiver-owned record becomes the receiver's copy; the one of a code

@@ -6,6 +6,7 @@
 #include "device/dev_encode.h"
 #include "device/dev_encode_info.h"
 #include "device/dev_encode_manage_edit_dlg.h"
+#include "device/dev_list_common.h"
 #include "device/dev_manage_form.h"
 #include "device/dev_search_form.h"
 #include "device/dev_table_model.h"
@@ -642,6 +643,26 @@ private slots:
         QCOMPARE(out.password, std::string());
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("operator"));
+    }
+
+    void batchCredentialEditReportsEachDevice()
+    {
+        const long long camera = HalvernTest::deviceNamed("Camera 01");
+        // Checked in the list, then deleted before the edit is written: its
+        // write must count as failed.
+        const long long gone = HalvernTest::deviceNamed("Camera 02");
+        QVERIFY(camera > 0 && gone > 0);
+        QCOMPARE(svc()->DevDelElement(gone), 0);
+        DeviceTest::resetPop(&host);
+        whenShown<DevEncodeManageEditDlg>([](DevEncodeManageEditDlg* dlg) {
+            dlg->findChild<CustomEdit*>("userNameEdit")->setText("operator2");
+            dlg->on_okBtn_clicked();
+        });
+        DevList::EditDevices(&host, {camera, gone}, QStringLiteral("EncoderUserInfo"), false);
+        CDeviceBean stored;
+        QCOMPARE(svc()->DevGetElement(camera, stored), 0);
+        QCOMPARE(stored.user, std::string("operator2"));
+        QCOMPARE(popText(), QString("Result: 1 succeeded, 1 failed."));
     }
 };
 

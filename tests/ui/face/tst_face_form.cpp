@@ -157,11 +157,13 @@ void FaceFormTest::tabsFollowRights_data()
 {
     QTest::addColumn<QList<int>>("rights");
     QTest::addColumn<QStringList>("tabs");
-    QTest::newRow("administrator") << QList<int>()
-                                   << QStringList{"Realtime Monitoring", "Face Library Management",
-                                                  "Alarm Records", "Pass-Thru Records"};
+    QTest::newRow("administrator")
+        << QList<int>()
+        << QStringList{"Realtime Monitoring", "Face Library Management", "Monitoring Task",
+                       "Alarm Records", "Pass-Thru Records"};
     QTest::newRow("live and alarms")
         << QList<int>{22, 23} << QStringList{"Realtime Monitoring", "Alarm Records"};
+    QTest::newRow("tasks only") << QList<int>{21} << QStringList{"Monitoring Task"};
     QTest::newRow("records only") << QList<int>{23, 24}
                                   << QStringList{"Alarm Records", "Pass-Thru Records"};
     QTest::newRow("pass-through only") << QList<int>{24} << QStringList{"Pass-Thru Records"};

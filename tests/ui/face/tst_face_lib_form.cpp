@@ -7,6 +7,7 @@
 #include "face/face_lib_list.h"
 #include "face/face_lib_member_dlg.h"
 #include "face/face_show_pictrue_wdt.h"
+#include "face/face_wipe_in_dlg.h"
 #include "face_site.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"
@@ -15,6 +16,7 @@
 #include "widgets/page_bar.h"
 #include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
+#include "widgets/treemodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,7 @@ private slots:
     void deleteFromACard();
     void removeFromTheLibrary();
     void assignSkipsLibrariesInUse();
+    void assignThroughTheDialog();
     void cleanupTestCase();
 
 private:
@@ -464,6 +467,85 @@ void FaceLibFormTest::assignSkipsLibrariesInUse()
     libs.clear();
     form.slot_OnWipeFaceLib(members, libs);
     QCOMPARE(memberCount(other), 1);
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+}
+
+// Assign: the dialog offers neither the root library, the persons' own nor
+// one in use, asks about one that came into use meanwhile, and the page
+// adds the checked persons to the libraries checked there.
+void FaceLibFormTest::assignThroughTheDialog()
+{
+    const DEV_ID cam = deviceNamed("Camera 01");
+    const COMMON_ID from = addLib(cam, QStringLiteral("Wipe from"));
+    const COMMON_ID a = addLib(cam, QStringLiteral("Wipe A"));
+    const COMMON_ID b = addLib(cam, QStringLiteral("Wipe B"));
+    const COMMON_ID used = addLib(cam, QStringLiteral("Wipe used"));
+    QVERIFY(addNamed(from, "V1", 1, "1"));
+    QVERIFY(addNamed(from, "V2", 1, "2"));
+    const long long chn = HalvernTest::firstChannelOf("Camera 01");
+    CFaceTaskInfo task;
+    task.name = "watch wipe";
+    task.libIds = {used};
+    QCOMPARE(service()->FaceAddTaskInfo(chn, task), 0);
+    HalvernTest::PageSaid said;
+    FaceLibForm form;
+    choose(form, from);
+    QVERIFY(form.WipeInButton()->isHidden());
+    form.WipeInButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+
+    {
+        FaceWipeInDlg dlg(from);
+        TreeModel* model = dlg.Model();
+        for (COMMON_ID gone : {COMMON_ID(1), from, used})
+            QVERIFY(!model->FindIndexById(QVariant::fromValue<qlonglong>(gone), 26).isValid());
+        QVERIFY(model->FindIndexById(QVariant::fromValue<qlonglong>(a), 26).isValid());
+        // Nothing checked.
+        dlg.OkButton()->click();
+        QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+        QVERIFY(!dlg.result());
+        // A and B checked, both in use by now: the plural question; No keeps
+        // the dialog and sends nothing.
+        int sent = 0;
+        connect(&dlg, &FaceWipeInDlg::sig_BatchWipeIn, this,
+                [&sent](QList<COMMON_ID>&, QList<COMMON_ID>&) { ++sent; });
+        for (COMMON_ID lib : {a, b})
+            model->setData(model->FindIndexById(QVariant::fromValue<qlonglong>(lib), 26),
+                           Qt::Checked, Qt::CheckStateRole);
+        CFaceTaskInfo later;
+        later.name = "watch later";
+        later.libIds = {a, b};
+        QCOMPARE(service()->FaceAddTaskInfo(chn, later), 0);
+        said.answer = 2;
+        dlg.OkButton()->click();
+        QCOMPARE(said.questions.last(),
+                 QStringLiteral("Wipe A, Wipe B are already in use for monitoring, and the assign "
+                                "operation will be synced to the libraries on the monitoring "
+                                "device(s) and affect the related monitoring task(s). Continue?"));
+        QCOMPARE(sent, 0);
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = later.id;
+        QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+    }
+
+    // Through the page: both persons go to A.
+    form.Model()->setData(form.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    form.Model()->setData(form.Model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    QTimer::singleShot(0, this, [a] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<FaceWipeInDlg*>(w); d && d->isVisible()) {
+                d->Model()->setData(
+                    d->Model()->FindIndexById(QVariant::fromValue<qlonglong>(a), 26), Qt::Checked,
+                    Qt::CheckStateRole);
+                d->OkButton()->click();
+            }
+    });
+    form.WipeInButton()->click();
+    QCOMPARE(memberCount(a), 2);
+    QCOMPARE(memberCount(b), 0);
+    QCOMPARE(memberCount(from), 2);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = task.id;
     QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);

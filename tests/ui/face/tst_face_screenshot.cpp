@@ -1,11 +1,13 @@
 // Pictures of the face library page (its persons as a table and as picture
-// cards) and of the import dialog after an import with failures, in the White
+// cards), of the import dialog after an import with failures and of the
+// monitoring-task page with a task's members shown, in the White
 // and in the Black skin, the skin applied the way the client applies it. The
 // pictures go to HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh
 // sets it and runs this under a virtual display), else to the test's own data
 // folder.
 
 #include "app/single_application.h"
+#include "face/face_config_form.h"
 #include "face/face_import_dlg.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
@@ -13,6 +15,7 @@
 #include "face_site.h"
 #include "page_said.h"
 #include "skin_switch.h"
+#include "widgets/custom_table_wdt.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -24,6 +27,7 @@ class TestFaceScreenshot : public QObject
     SingleApplication* app = nullptr;
     QString outDir;
     COMMON_ID lib = -1;
+    long long channel = -1;
 
     void save(QWidget& w, const QString& file)
     {
@@ -56,6 +60,13 @@ private slots:
             std::list<CBatchTaskResult> results;
             QCOMPARE(FaceTest::service()->BatchAddFace(lib, faces, results), 0);
         }
+        channel = HalvernTest::firstChannelOf("Camera 01");
+        CFaceTaskInfo task;
+        task.name = "Front door";
+        task.remarks = "Staff entrance";
+        task.threshold = 80;
+        task.libIds = {lib};
+        QCOMPARE(FaceTest::service()->FaceAddTaskInfo(channel, task), 0);
     }
     void cleanupTestCase() { FaceTest::stopSite(); }
     void shots_data() { HalvernTest::addSkinRows(); }
@@ -97,6 +108,17 @@ private slots:
             QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
             QFile::remove(file);
             save(dialog, QStringLiteral("face_import_%1.png").arg(name));
+        }
+        {
+            FaceConfigForm page;
+            page.resize(1600, 900);
+            page.ResetTaskList();
+            page.ChannelPanel()->OnSetSelectChn(channel);
+            emit page.ChannelPanel()->sel_changed();
+            QCOMPARE(page.Table()->rowCount(), 1);
+            page.OnSetTableDetails(0);
+            page.OnExpandRow(0);
+            save(page, QStringLiteral("face_tasks_%1.png").arg(name));
         }
     }
 };
