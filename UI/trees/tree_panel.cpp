@@ -17,7 +17,7 @@ namespace {
 constexpr int kRefreshDelayMs = 500;
 constexpr int kNoDeviceStatus = 2004;
 constexpr unsigned int kAllChannels = 0xffffffffu;
-constexpr const char* kCloudSign = ":/piccommon/status/cloud_sign.png";
+constexpr const char* kTreePanelCloudSign = ":/piccommon/status/cloud_sign.png";
 
 } // namespace
 
@@ -225,7 +225,7 @@ void TreePanel::CreateChannelItem(const CChannelBean& channel, int deviceKind, T
     item.bean.kind = TREE_NODE_DECODER_CHN;
     item.iconPath = StyleSheet::GetInstance()->GetStyle(picture);
     if (deviceKind == 36871)
-        item.overlayPictures.append(QString::fromLatin1(kCloudSign));
+        item.overlayPictures.append(QString::fromLatin1(kTreePanelCloudSign));
     m_model->AddItem(item, parent);
 }
 
