@@ -28,7 +28,7 @@ enum {
     kColorLockBox = 636
 };
 
-QColor styleColor(int id)
+QColor timelineHeaderStyleColor(int id)
 {
     return StyleSheet::GetInstance()->GetColor(id);
 }
@@ -280,7 +280,7 @@ void TimeLineViewHeader::mouseReleaseEvent(QMouseEvent* event)
 void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
-    painter->fillRect(rect, styleColor(kColorBack));
+    painter->fillRect(rect, timelineHeaderStyleColor(kColorBack));
     if (logicalIndex != 0 || m_divisions <= 0 || m_span <= 0) {
         painter->restore();
         return;
@@ -305,13 +305,13 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
                                        + pxPerDiv * (i - (m_centre + m_zoneOffset) / secPerDiv));
         if (X < L || X > R)
             continue;
-        painter->setPen(styleColor(kColorTick));
+        painter->setPen(timelineHeaderStyleColor(kColorTick));
         painter->drawLine(X, T + 15, X, T + 1);
-        painter->setPen(styleColor(kColorLabel));
+        painter->setPen(timelineHeaderStyleColor(kColorLabel));
         painter->drawText(QRect(X + 4, T - 1, 60, 14), Qt::AlignLeft | Qt::AlignVCenter,
                           FormatTickTime(static_cast<long>(i * secPerDiv - m_zoneOffset)));
     }
-    painter->setPen(styleColor(kColorTick));
+    painter->setPen(timelineHeaderStyleColor(kColorTick));
     painter->drawLine(L, T + 15, R, T + 15);
 
     auto toX = [&](double u) { return static_cast<int>(L + W * (u - left) / m_span + 1.0); };
@@ -331,8 +331,10 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
                 continue;
             const QRect box(X, B - 9, 10, 9);
             // A flag: a pole and a pennant in the box of the lock's name.
-            painter->fillRect(QRect(X, box.top(), 2, box.height()), styleColor(kColorLockBox));
-            painter->fillRect(QRect(X + 2, box.top(), 7, 5), styleColor(kColorLockBox));
+            painter->fillRect(QRect(X, box.top(), 2, box.height()),
+                              timelineHeaderStyleColor(kColorLockBox));
+            painter->fillRect(QRect(X + 2, box.top(), 7, 5),
+                              timelineHeaderStyleColor(kColorLockBox));
             if (m_mousePos.x() >= X + 2 && m_mousePos.x() <= X + 11 && m_mousePos.y() >= B - 7
                 && m_mousePos.y() <= B + 1) {
                 lockHovered = true;
@@ -350,7 +352,7 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
                 // A small triangle pointing up at the play position.
                 const QPoint tri[3] = {QPoint(X - 4, B), QPoint(X + 4, B), QPoint(X, B - 4)};
                 painter->setPen(Qt::NoPen);
-                painter->setBrush(styleColor(kColorLockBox));
+                painter->setBrush(timelineHeaderStyleColor(kColorLockBox));
                 painter->drawPolygon(tri, 3);
             }
         }
@@ -361,13 +363,13 @@ void TimeLineViewHeader::paintSection(QPainter* painter, const QRect& rect, int 
         const int w = QFontMetrics(QApplication::font()).horizontalAdvance(lockName);
         const QRect box(QPoint(flagX + 15, T - 3), QPoint(flagX + 15 + w + 3, T + 17));
         painter->setFont(QApplication::font());
-        painter->fillRect(box, styleColor(kColorLockBox));
-        painter->setPen(styleColor(kColorTipText));
+        painter->fillRect(box, timelineHeaderStyleColor(kColorLockBox));
+        painter->setPen(timelineHeaderStyleColor(kColorTipText));
         painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, lockName);
     } else if (m_tipX > 0 && m_tipX < scaleW) {
         const QRect box(static_cast<int>(L + m_tipX - 50), T - 3, 100, 23);
-        painter->fillRect(box.adjusted(10, 3, -10, -3), styleColor(kColorLockBox));
-        painter->setPen(styleColor(kColorTipText));
+        painter->fillRect(box.adjusted(10, 3, -10, -3), timelineHeaderStyleColor(kColorLockBox));
+        painter->setPen(timelineHeaderStyleColor(kColorTipText));
         painter->drawText(
             box, Qt::AlignCenter,
             FormatTipTime(static_cast<long>(m_centre - half + double(m_span) * m_tipX / W)));

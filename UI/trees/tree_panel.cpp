@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kRefreshDelayMs = 500;
+constexpr int kTreePanelRefreshDelayMs = 500;
 constexpr int kNoDeviceStatus = 2004;
 constexpr unsigned int kAllChannels = 0xffffffffu;
 constexpr const char* kTreePanelCloudSign = ":/piccommon/status/cloud_sign.png";
@@ -118,7 +118,7 @@ void TreePanel::OnRefreshDevList()
     if (m_refreshPending)
         return;
     m_refreshPending = true;
-    ClockTimer::singleShot(kRefreshDelayMs, this, &TreePanel::OnRefreshTree);
+    ClockTimer::singleShot(kTreePanelRefreshDelayMs, this, &TreePanel::OnRefreshTree);
 }
 
 void TreePanel::OnRefreshTree()
