@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRefreshMs = 200;
+constexpr int kPlayCtrlRefreshMs = 200;
 
 QString streamName(int stream)
 {
@@ -146,7 +146,7 @@ VideoPlayCtrl::~VideoPlayCtrl()
 void VideoPlayCtrl::OnEnter()
 {
     OnUpdateCamInfo();
-    m_timer->start(kRefreshMs);
+    m_timer->start(kPlayCtrlRefreshMs);
     raise();
     m_hidden = false;
 }
@@ -314,7 +314,7 @@ void VideoPlayCtrl::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     OnUpdateCamInfo();
-    m_timer->start(kRefreshMs);
+    m_timer->start(kPlayCtrlRefreshMs);
 }
 
 void VideoPlayCtrl::hideEvent(QHideEvent* event)
