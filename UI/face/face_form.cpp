@@ -3,6 +3,7 @@
 #include "common/service.h"
 #include "face/face_config_form.h"
 #include "face/face_lib_form.h"
+#include "face/face_live_form.h"
 #include "face/face_record_pages.h"
 #include "svc_codes.h"
 
@@ -20,18 +21,24 @@ FaceForm::FaceForm(QWidget* parent)
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
     m_pLib = new FaceLibForm(m_pTabs);
+    m_pLive = new FaceLiveForm(m_pTabs);
     m_pTasks = new FaceConfigForm(m_pTabs);
     m_pAlarms = new FaceRecordForm(m_pTabs);
     m_pPasses = new FaceRecordPassing(m_pTabs);
-    for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pTasks),
-                       static_cast<QWidget*>(m_pAlarms), static_cast<QWidget*>(m_pPasses)})
+    for (QWidget* w : {static_cast<QWidget*>(m_pLib), static_cast<QWidget*>(m_pLive),
+                       static_cast<QWidget*>(m_pTasks), static_cast<QWidget*>(m_pAlarms),
+                       static_cast<QWidget*>(m_pPasses)})
         w->hide();
+    connect(m_pLive, &FaceLiveForm::sigJmpMenu, this, &FaceForm::slotJumpMenu);
+    connect(m_pLive, &FaceLiveForm::sig_full_screen, this,
+            [this](int, bool full) { emit sig_full_screen(GetPageId(), full); });
 }
 
 FaceForm::~FaceForm()
 {
     m_pTabs->clear();
     delete m_pLib;
+    delete m_pLive;
     delete m_pTasks;
     delete m_pAlarms;
     delete m_pPasses;
@@ -53,6 +60,7 @@ void FaceForm::RefreshPage()
     }
     svc()->InitCustomProperty(defaults);
 
+    const bool live = svc()->SessionQueryUserPermission(SvcRight::FACE_LIVE) != 0;
     const bool lib = svc()->SessionQueryUserPermission(SvcRight::FACE_LIBRARIES) != 0;
     const bool tasks = svc()->SessionQueryUserPermission(SvcRight::FACE_TASKS) != 0;
     const bool alarms = svc()->SessionQueryUserPermission(SvcRight::FACE_ALARM_RECORDS) != 0;
@@ -63,7 +71,8 @@ void FaceForm::RefreshPage()
         QWidget* page;
         QString text;
     };
-    const Tab tabs[] = {{lib, m_pLib, tr("Face Library Management")},
+    const Tab tabs[] = {{live, m_pLive, tr("Realtime Monitoring")},
+                        {lib, m_pLib, tr("Face Library Management")},
                         {tasks, m_pTasks, tr("Monitoring Task")},
                         {alarms, m_pAlarms, tr("Alarm Records")},
                         {passes, m_pPasses, tr("Pass-Thru Records")}};
@@ -71,7 +80,9 @@ void FaceForm::RefreshPage()
         t.page->setVisible(t.shown);
         if (!t.shown)
             continue;
-        if (t.page == m_pLib)
+        if (t.page == m_pLive)
+            m_pLive->RefreshForm();
+        else if (t.page == m_pLib)
             m_pLib->ResetQuery();
         else if (t.page == m_pTasks)
             m_pTasks->ResetTaskList();
@@ -81,6 +92,11 @@ void FaceForm::RefreshPage()
     }
     if (m_pTabs->count() > 0)
         m_pTabs->setCurrentIndex(0);
+}
+
+void FaceForm::ResetPage()
+{
+    m_pLive->ResetForm();
 }
 
 void FaceForm::slotJumpMenu(int target)

@@ -7,6 +7,7 @@
 
 class FaceConfigForm;
 class FaceLibForm;
+class FaceLiveForm;
 class FaceRecordForm;
 class FaceRecordPassing;
 class QTabWidget;
@@ -19,9 +20,12 @@ public:
     ~FaceForm() override;
 
     void RefreshPage() override;
+    // The tab closes: the live view stops and drops its subscriptions.
+    void ResetPage() override;
 
     QTabWidget* Tabs() const { return m_pTabs; }
     FaceLibForm* LibPage() const { return m_pLib; }
+    FaceLiveForm* LivePage() const { return m_pLive; }
     FaceConfigForm* TaskPage() const { return m_pTasks; }
     FaceRecordForm* AlarmPage() const { return m_pAlarms; }
     FaceRecordPassing* PassPage() const { return m_pPasses; }
@@ -34,6 +38,7 @@ public slots:
 private:
     QTabWidget* m_pTabs;
     FaceLibForm* m_pLib;
+    FaceLiveForm* m_pLive;
     FaceConfigForm* m_pTasks;
     FaceRecordForm* m_pAlarms;
     FaceRecordPassing* m_pPasses;

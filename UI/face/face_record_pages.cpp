@@ -2,12 +2,21 @@
 
 #include "common/face_records_service.h"
 #include "common/service.h"
+#include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
+#include "dialogs/progress_bar_dialog.h"
+#include "face/face_record_detail.h"
+#include "face/face_record_export.h"
+#include "face/face_record_panel.h"
+#include "face/face_record_passing_detail.h"
 #include "face/face_snap_info_wdt.h"
 #include "widgets/page_bar.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +38,21 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     : QWidget(parent)
     , m_nRecordType(recordType)
 {
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* left = new QWidget(this);
+    auto* leftLay = new QVBoxLayout(left);
+    leftLay->setContentsMargins(10, 10, 0, 10);
+    auto* caption = new QPushButton(tr("Channel"), left);
+    caption->setObjectName(QStringLiteral("PanelCtrl"));
+    m_pPanel = new FaceRecordPanel(left);
+    leftLay->addWidget(caption);
+    leftLay->addWidget(m_pPanel, 1);
+    left->setFixedWidth(240);
+    outer->addWidget(left);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(10, 10, 10, 10);
+    outer->addLayout(layout, 1);
     auto* row = new QHBoxLayout;
     m_pStart = new QDateTimeEdit(this);
     m_pEnd = new QDateTimeEdit(this);
@@ -49,8 +71,11 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     row->addStretch(1);
     m_pSearch = new QPushButton(tr("Search"), this);
     m_pReset = new QPushButton(tr("Reset"), this);
+    m_pExport = new QPushButton(tr("Export"), this);
+    m_pExport->setObjectName(QStringLiteral("exportBtn"));
     row->addWidget(m_pSearch);
     row->addWidget(m_pReset);
+    row->addWidget(m_pExport);
     layout->addLayout(row);
 
     auto* scroll = new QScrollArea(this);
@@ -59,7 +84,15 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     m_pGrid = new QGridLayout(grid);
     m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scroll->setWidget(grid);
-    layout->addWidget(scroll, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(scroll, 1);
+    m_pDetailFrame = new QWidget(this);
+    m_pDetailFrame->setObjectName(QStringLiteral("frameDetail"));
+    auto* detailLay = new QVBoxLayout(m_pDetailFrame);
+    detailLay->setContentsMargins(0, 0, 0, 0);
+    m_pDetailFrame->hide();
+    body->addWidget(m_pDetailFrame);
+    layout->addLayout(body, 1);
     m_pEmpty = new QLabel(tr("No matches found."), this);
     m_pEmpty->setAlignment(Qt::AlignCenter);
     m_pEmpty->hide();
@@ -70,12 +103,35 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
 
     connect(m_pSearch, &QPushButton::clicked, this, &FaceRecordSearch::Search);
     connect(m_pReset, &QPushButton::clicked, this, &FaceRecordSearch::ResetAll);
+    connect(m_pExport, &QPushButton::clicked, this, &FaceRecordSearch::OnExportClicked);
     connect(m_pPages, &CommonPageWdt::sigPageChange, this, [this] { QueryPage(); });
     connect(m_pPages, &CommonPageWdt::sigPerNumberChange, this, [this] {
         if (!m_cond.items.empty())
             Search();
     });
+    connect(m_pPanel, &TreePanel::clear_query_results, this, [this] {
+        ClearCards();
+        m_records.clear();
+        m_nTotal = 0;
+        m_pPages->SetTotalCount(0);
+        m_pDetailFrame->hide();
+    });
     ResetAll();
+    m_pPanel->Reload();
+    m_events.Attach({EVENT_GROUP_TEMPERATURE_UNIT});
+}
+
+void FaceRecordSearch::OnReportEvent(const ServiceEvent& event)
+{
+    const bool celsius = event.p2 != 0;
+    for (FaceSnapInfoWdt* card : qAsConst(m_cards))
+        card->SetTemperatureUnit(celsius);
+    SetDetailUnit(celsius);
+}
+
+FaceRecordSearch::~FaceRecordSearch()
+{
+    delete m_pThread;
 }
 
 void FaceRecordSearch::ResetAll()
@@ -87,6 +143,8 @@ void FaceRecordSearch::ResetAll()
     ClearCards();
     m_records.clear();
     m_cond = CAlarmQueryCond();
+    m_nTotal = 0;
+    m_pDetailFrame->hide();
     m_pEmpty->hide();
     m_pPages->ResetPage();
     m_pPages->SetTotalCount(0);
@@ -104,6 +162,10 @@ void FaceRecordSearch::Search()
                                        faceRecordSeconds(m_pStart)));
     cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
                                        faceRecordSeconds(m_pEnd)));
+    // Ticked channels narrow the search; with none ticked every face camera counts.
+    QList<qint64> channels;
+    m_pPanel->GetCheckedChannels(channels, false);
+    cond.idList.assign(channels.begin(), channels.end());
     AddConditions(cond);
     cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
     m_cond = cond;
@@ -130,6 +192,8 @@ void FaceRecordSearch::QueryPage()
         return;
     }
     ClearCards();
+    m_pDetailFrame->hide();
+    m_nTotal = total;
     m_records = QList<CFaceRecordLogInfo>(found.begin(), found.end());
     m_pEmpty->setVisible(total == 0);
     m_pPages->SetTotalCount(int(total));
@@ -137,6 +201,7 @@ void FaceRecordSearch::QueryPage()
     for (const CFaceRecordLogInfo& r : m_records) {
         auto* card = new FaceSnapInfoWdt(m_pGrid->parentWidget());
         card->SetSnapInfo(r, CardMode());
+        card->installEventFilter(this);
         m_pGrid->addWidget(card, i / kColumns, i % kColumns);
         m_cards.append(card);
         ++i;
@@ -147,6 +212,76 @@ void FaceRecordSearch::ClearCards()
 {
     qDeleteAll(m_cards);
     m_cards.clear();
+}
+
+bool FaceRecordSearch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const int index = m_cards.indexOf(static_cast<FaceSnapInfoWdt*>(watched));
+        if (index >= 0 && index < m_records.size()) {
+            for (FaceSnapInfoWdt* c : qAsConst(m_cards))
+                c->SetSelected(c == watched);
+            ShowDetails(m_records[index]);
+            m_pDetailFrame->show();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FaceRecordSearch::OnExportClicked()
+{
+    if (m_nTotal == 0) {
+        PageMessages::ShowPop(1, tr("Please search first."));
+        return;
+    }
+    const QString path = ExportPath::AskSaveFile(this, ExportTitle(), ExportTitle(),
+                                                 ExportTitle() + QStringLiteral("(*.csv)"),
+                                                 QStringLiteral(".csv"));
+    if (!path.isEmpty())
+        StartExport(path);
+}
+
+void FaceRecordSearch::StartExport(const QString& path)
+{
+    if (!m_pThread) {
+        m_pThread = CreateExportThread();
+        connect(m_pThread, &SuperExportThread::sig_exprotfinished, this,
+                &FaceRecordSearch::OnExportFinished, Qt::QueuedConnection);
+        connect(
+            m_pThread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
+            [](int code) { PageMessages::ShowError(code); }, Qt::QueuedConnection);
+        connect(
+            m_pThread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
+            [](int type, const QString& text) { PageMessages::ShowPop(type, text); },
+            Qt::QueuedConnection);
+        m_pProgress = new ProgressBarDialog(this, 100);
+        connect(m_pThread, &SuperExportThread::sig_progress, m_pProgress,
+                &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);
+        connect(m_pProgress, &ProgressBarDialog::sig_stop, this,
+                [this] { m_pThread->OnSetExportStop(true); });
+    }
+    m_pThread->StopAndWait();
+    m_pThread->SetQueryCond(m_cond);
+    m_pThread->strExportFile = path;
+    m_pThread->nTotalCount = SuperExportThread::kTotalUnknown;
+    m_pProgress->SetTitle(ExportTitle());
+    m_pProgress->ResetProgress(100, true);
+    m_pProgress->setWindowModality(Qt::ApplicationModal);
+    m_pProgress->show();
+    m_pThread->start(QThread::InheritPriority);
+}
+
+void FaceRecordSearch::OnExportFinished(QString path, QString folder, QString openPath, int outcome,
+                                        int)
+{
+    m_pProgress->hide();
+    // Only a complete file is announced as finished.
+    if (outcome == SuperExportThread::EXPORT_DONE)
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(2, tr("Export finished.") + QLatin1Char('\n') + path, folder, -1, openPath));
+    else if (outcome == SuperExportThread::EXPORT_STOPPED)
+        PageMessages::ShowPop(1, tr("Export stopped. The file holds the records written so far."));
+    emit exportEnded(outcome);
 }
 
 int FaceRecordSearch::RowCount() const
@@ -165,6 +300,9 @@ FaceRecordForm::FaceRecordForm(QWidget* parent)
     m_pName->setMaxLength(64);
     ConditionRow()->layout()->addWidget(m_pType);
     ConditionRow()->layout()->addWidget(m_pName);
+    m_pDetail = new FaceRecordDetail(DetailHolder());
+    m_pDetail->setObjectName(QStringLiteral("oDetailForm"));
+    DetailHolder()->layout()->addWidget(m_pDetail);
     // The name belongs to matched persons only.
     connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { m_pName->setVisible(index == 0); });
@@ -186,6 +324,29 @@ int FaceRecordForm::CardMode() const
     return m_pType->currentIndex() == 0 ? 2 : 3;
 }
 
+void FaceRecordForm::ShowDetails(const CFaceRecordLogInfo& record)
+{
+    CFaceRecordLogInfo shown = record;
+    shown.kind = m_pType->currentIndex() == 0 ? 0 : 1;
+    svc()->FaceGetBigPicSingle(shown.id, FACE_IMAGE_ALARM, shown.scene);
+    m_pDetail->SetRecord(shown);
+}
+
+FaceRecordExportThread* FaceRecordForm::CreateExportThread() const
+{
+    return new ExportBRecordThread;
+}
+
+void FaceRecordForm::SetDetailUnit(bool celsius)
+{
+    m_pDetail->SetTemperatureUnit(celsius);
+}
+
+QString FaceRecordForm::ExportTitle() const
+{
+    return tr("Alarm Records");
+}
+
 void FaceRecordForm::ResetConditions()
 {
     m_pType->setCurrentIndex(0);
@@ -203,6 +364,9 @@ FaceRecordPassing::FaceRecordPassing(QWidget* parent)
     m_pMask->addItems({tr("All"), tr("No mask"), tr("Mask"), tr("Unknown")});
     ConditionRow()->layout()->addWidget(m_pSource);
     ConditionRow()->layout()->addWidget(m_pMask);
+    m_pDetail = new FaceRecordPassingDetial(DetailHolder());
+    m_pDetail->setObjectName(QStringLiteral("oDetailForm"));
+    DetailHolder()->layout()->addWidget(m_pDetail);
 }
 
 void FaceRecordPassing::AddConditions(CAlarmQueryCond& cond) const
@@ -218,6 +382,28 @@ void FaceRecordPassing::AddConditions(CAlarmQueryCond& cond) const
     if (mask > 0)
         cond.items.push_back(
             faceQueryItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual, kMaskValues[mask]));
+}
+
+void FaceRecordPassing::ShowDetails(const CFaceRecordLogInfo& record)
+{
+    CFaceRecordLogInfo shown = record;
+    svc()->FaceGetBigPicSingle(shown.id, FACE_IMAGE_SNAPSHOT, shown.scene);
+    m_pDetail->SetRecord(shown);
+}
+
+FaceRecordExportThread* FaceRecordPassing::CreateExportThread() const
+{
+    return new ExportRecordPassingThread;
+}
+
+void FaceRecordPassing::SetDetailUnit(bool celsius)
+{
+    m_pDetail->SetTemperatureUnit(celsius);
+}
+
+QString FaceRecordPassing::ExportTitle() const
+{
+    return tr("Pass-Thru Records");
 }
 
 void FaceRecordPassing::ResetConditions()

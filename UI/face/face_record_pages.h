@@ -5,13 +5,20 @@
 // search the library's face records by time and their own conditions and
 // show one page of records as snapshot cards, five to a row.
 
+#include "common/observer_bridge.h"
+
 #include "svc_beans_face.h"
 
 #include <QList>
 #include <QWidget>
 
 class CommonPageWdt;
+class FaceRecordDetail;
+class FaceRecordExportThread;
+class FaceRecordPanel;
+class FaceRecordPassingDetial;
 class FaceSnapInfoWdt;
+class ProgressBarDialog;
 class QComboBox;
 class QDateTimeEdit;
 class QGridLayout;
@@ -23,6 +30,7 @@ class FaceRecordSearch : public QWidget
 {
     Q_OBJECT
 public:
+    ~FaceRecordSearch() override;
     static constexpr int kColumns = 5;
 
     // Conditions back to their defaults (today), results emptied.
@@ -30,6 +38,11 @@ public:
     bool IsSearching() const { return m_bSearching; }
 
     QPushButton* SearchButton() const { return m_pSearch; }
+    QPushButton* ExportButton() const { return m_pExport; }
+    FaceRecordPanel* ChannelPanel() const { return m_pPanel; }
+    // The frame of the details of the clicked card, right of the grid.
+    QWidget* DetailFrame() const { return m_pDetailFrame; }
+    FaceRecordExportThread* ExportThread() const { return m_pThread; }
     QDateTimeEdit* StartEdit() const { return m_pStart; }
     QDateTimeEdit* EndEdit() const { return m_pEnd; }
     CommonPageWdt* PageBar() const { return m_pPages; }
@@ -40,10 +53,26 @@ public:
     // Rows of the card grid that hold cards.
     int RowCount() const;
 
+    // Writes the whole result of the last search to path (the "Export"
+    // button asks for it).
+    void StartExport(const QString& path);
+
+signals:
+    // An SuperExportThread::EXPORT_OUTCOME_E.
+    void exportEnded(int outcome);
+
 public slots:
     void Search();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows the details of a clicked card's record.
+    virtual void ShowDetails(const CFaceRecordLogInfo& record) = 0;
+    virtual FaceRecordExportThread* CreateExportThread() const = 0;
+    virtual QString ExportTitle() const = 0;
+    // The temperature unit changed: the details follow.
+    virtual void SetDetailUnit(bool celsius) = 0;
+    QWidget* DetailHolder() const { return m_pDetailFrame; }
     FaceRecordSearch(int recordType, QWidget* parent);
     // The form's own conditions go in this row, before the buttons.
     QWidget* ConditionRow() const { return m_pConditions; }
@@ -55,6 +84,9 @@ protected:
 private:
     void QueryPage();
     void ClearCards();
+    void OnExportClicked();
+    void OnReportEvent(const ServiceEvent& event);
+    void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
 
     int m_nRecordType;
     bool m_bSearching = false;
@@ -69,6 +101,14 @@ private:
     QGridLayout* m_pGrid;
     QLabel* m_pEmpty;
     CommonPageWdt* m_pPages;
+    QPushButton* m_pExport;
+    QWidget* m_pDetailFrame;
+    FaceRecordPanel* m_pPanel;
+    FaceRecordExportThread* m_pThread = nullptr;
+    ProgressBarDialog* m_pProgress = nullptr;
+    unsigned int m_nTotal = 0;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::TEMPERATURE_UNIT}, &FaceRecordSearch::OnReportEvent};
 };
 
 class FaceRecordForm : public FaceRecordSearch
@@ -79,13 +119,19 @@ public:
     // 0 "Match Alarm", 1 "Not Match Alarm".
     QComboBox* TypeCombo() const { return m_pType; }
     QLineEdit* NameEdit() const { return m_pName; }
+    FaceRecordDetail* Detail() const { return m_pDetail; }
 
 protected:
     void AddConditions(CAlarmQueryCond& cond) const override;
     int CardMode() const override;
     void ResetConditions() override;
+    void ShowDetails(const CFaceRecordLogInfo& record) override;
+    FaceRecordExportThread* CreateExportThread() const override;
+    QString ExportTitle() const override;
+    void SetDetailUnit(bool celsius) override;
 
 private:
+    FaceRecordDetail* m_pDetail;
     QComboBox* m_pType;
     QLineEdit* m_pName;
 };
@@ -98,13 +144,19 @@ public:
     QLineEdit* SourceEdit() const { return m_pSource; }
     // 0 "All", 1 "No mask", 2 "Mask", 3 "Unknown".
     QComboBox* MaskCombo() const { return m_pMask; }
+    FaceRecordPassingDetial* Detail() const { return m_pDetail; }
 
 protected:
     void AddConditions(CAlarmQueryCond& cond) const override;
     int CardMode() const override { return 1; }
     void ResetConditions() override;
+    void ShowDetails(const CFaceRecordLogInfo& record) override;
+    FaceRecordExportThread* CreateExportThread() const override;
+    QString ExportTitle() const override;
+    void SetDetailUnit(bool celsius) override;
 
 private:
+    FaceRecordPassingDetial* m_pDetail;
     QLineEdit* m_pSource;
     QComboBox* m_pMask;
 };

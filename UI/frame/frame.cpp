@@ -397,8 +397,12 @@ PageForm* Frame::createPage(int page)
         return new AccessCtrlForm;
     if (page == TAB_PAGE_VEHICLE)
         return new VehicleForm;
-    if (page == TAB_PAGE_FACE)
-        return new FaceForm;
+    if (page == TAB_PAGE_FACE) {
+        auto* face = new FaceForm;
+        connect(face, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
+                Qt::UniqueConnection);
+        return face;
+    }
     if (page == TAB_PAGE_ACCESS)
         return new AccessForm;
     auto* form = new PlainPageForm(page);

@@ -4,28 +4,85 @@
 
 #include "dialogs/page_messages.h"
 #include "face/face_form.h"
+#include "face/face_live_form.h"
+#include "face/face_record_detail.h"
+#include "face/face_record_export.h"
 #include "face/face_record_pages.h"
+#include "face/face_record_passing_detail.h"
 #include "face/face_snap_info_wdt.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "widgets/page_bar.h"
+#include "widgets/picture_enlarge.h"
+
+#include "common/csv_reader.h"
+#include "common/face_records_service.h"
+#include "dialogs/export_path.h"
+#include "dialogs/super_export_thread.h"
 
 #include "../../../svc/src/face_capture.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
 CServiceManager* service()
 {
     return CServiceManager::GetInstance();
+}
+
+QList<QStringList> readCsv(const QString& path)
+{
+    QList<QStringList> rows;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return rows;
+    CsvReader reader(&file);
+    QStringList row;
+    while (reader.ReadRow(row))
+        rows << row;
+    return rows;
+}
+
+// Clicks "Export", answers the save dialog with path and returns the outcome;
+// the progress values of an export after the page's first.
+int exportTo(FaceRecordSearch* page, const QString& path, QList<int>* progress = nullptr)
+{
+    QSignalSpy ended(page, &FaceRecordSearch::exportEnded);
+    std::unique_ptr<QSignalSpy> steps;
+    if (page->ExportThread())
+        steps.reset(new QSignalSpy(page->ExportThread(), &SuperExportThread::sig_progress));
+    ExportPath::SetAsker(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    QTest::mouseClick(page->ExportButton(), Qt::LeftButton);
+    ExportPath::SetAsker(nullptr);
+    if (!ended.wait(20000))
+        return -1;
+    if (progress && steps)
+        for (const QList<QVariant>& s : *steps)
+            *progress << s.at(0).toInt();
+    return ended.at(0).at(0).toInt();
+}
+
+// The page on screen with the tab of page current, as the operator sees it.
+void showTab(FaceForm& form, QWidget* page)
+{
+    form.resize(1600, 900);
+    form.show();
+    form.Tabs()->setCurrentWidget(page);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
 QStringList tabTexts(const QTabWidget* tabs)
@@ -49,6 +106,9 @@ private slots:
     void attributeNamesKeepRenames();
     void passRecordsPagedAsCards();
     void alarmSearches();
+    void passExportWritesEveryRecordAndPicture();
+    void alarmExportHeaderAndFailures();
+    void clickedCardShowsDetails();
     void cleanupTestCase();
 
 private:
@@ -97,9 +157,12 @@ void FaceFormTest::tabsFollowRights_data()
 {
     QTest::addColumn<QList<int>>("rights");
     QTest::addColumn<QStringList>("tabs");
-    QTest::newRow("administrator") << QList<int>()
-                                   << QStringList{"Face Library Management", "Monitoring Task",
-                                                  "Alarm Records", "Pass-Thru Records"};
+    QTest::newRow("administrator")
+        << QList<int>()
+        << QStringList{"Realtime Monitoring", "Face Library Management", "Monitoring Task",
+                       "Alarm Records", "Pass-Thru Records"};
+    QTest::newRow("live and alarms")
+        << QList<int>{22, 23} << QStringList{"Realtime Monitoring", "Alarm Records"};
     QTest::newRow("tasks only") << QList<int>{21} << QStringList{"Monitoring Task"};
     QTest::newRow("records only") << QList<int>{23, 24}
                                   << QStringList{"Alarm Records", "Pass-Thru Records"};
@@ -123,6 +186,14 @@ void FaceFormTest::tabsFollowRights()
         QCOMPARE(page.Tabs()->currentWidget(), static_cast<QWidget*>(page.PassPage()));
     else if (!tabs.isEmpty())
         QCOMPARE(page.Tabs()->currentIndex(), 0);
+    // The live tab's alarm "More >" reaches the alarm records without the
+    // library's right.
+    if (tabs.contains("Realtime Monitoring")) {
+        showTab(page, page.LivePage());
+        QTest::mouseClick(page.LivePage()->findChild<QPushButton*>(QStringLiteral("btnMoreAlarm")),
+                          Qt::LeftButton);
+        QCOMPARE(page.Tabs()->currentWidget(), static_cast<QWidget*>(page.AlarmPage()));
+    }
     page.slotJumpMenu(23);
     if (tabs.contains("Alarm Records"))
         QCOMPARE(page.Tabs()->currentWidget(), static_cast<QWidget*>(page.AlarmPage()));
@@ -163,6 +234,7 @@ void FaceFormTest::passRecordsPagedAsCards()
     FaceForm page;
     page.RefreshPage();
     FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
     passes->StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
     passes->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 3600));
     QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
@@ -190,6 +262,7 @@ void FaceFormTest::alarmSearches()
     FaceForm page;
     page.RefreshPage();
     FaceRecordForm* alarms = page.AlarmPage();
+    showTab(page, alarms);
     // No task watches the camera: no alarms.
     QTest::mouseClick(alarms->SearchButton(), Qt::LeftButton);
     QVERIFY(alarms->EmptyLabel()->isVisibleTo(alarms));
@@ -213,6 +286,127 @@ void FaceFormTest::alarmSearches()
     QCOMPARE(m_pops.size(), 1);
     QVERIFY(alarms->Cards().isEmpty());
     loginWith(QString(), {});
+}
+
+void FaceFormTest::passExportWritesEveryRecordAndPicture()
+{
+    // Thirty-three captures two days back, apart from the other tests'.
+    const qint64 base = QDateTime::currentSecsSinceEpoch() - 2 * 86400;
+    for (int i = 0; i < 33; ++i) {
+        svc::FaceCaptureSpec spec;
+        spec.seed = 900u + unsigned(i);
+        spec.stranger = i;
+        spec.when = base + i;
+        QCOMPARE(svc::captureFace(m_chn, spec), 0);
+    }
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
+    // Nothing searched yet: nothing to export.
+    m_pops.clear();
+    QTest::mouseClick(passes->ExportButton(), Qt::LeftButton);
+    QCOMPARE(m_pops, QStringList{"Please search first."});
+
+    passes->StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base - 10));
+    passes->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base + 100));
+    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QCOMPARE(passes->PageBar()->GetTotalCount(), 33);
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("passes.csv"));
+    QCOMPARE(exportTo(passes, csv), int(SuperExportThread::EXPORT_DONE));
+    // Again over the same file: written anew, not added to.
+    QList<int> progress;
+    QCOMPARE(exportTo(passes, csv, &progress), int(SuperExportThread::EXPORT_DONE));
+    QCOMPARE(progress, (QList<int>{0, 96, 100}));
+    const QList<QStringList> rows = readCsv(csv);
+    QCOMPARE(rows.size(), 34);
+    QCOMPARE(rows[0], (QStringList{"Alarm Time", "Alarm Source", "Mask Status", "Temperature",
+                                   "Face Image"}));
+    QSet<QString> pictures;
+    for (int i = 1; i < rows.size(); ++i) {
+        const QString picture = rows[i].value(4);
+        QVERIFY2(picture.startsWith(dir.path() + QStringLiteral("/Image/")), qPrintable(picture));
+        QImageReader reader(picture);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        pictures.insert(picture);
+    }
+    QCOMPARE(pictures.size(), 33);
+}
+
+void FaceFormTest::alarmExportHeaderAndFailures()
+{
+    QTemporaryDir dir;
+    ExportBRecordThread thread;
+    CAlarmQueryCond cond;
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "1"));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+    thread.SetQueryCond(cond);
+    QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
+    thread.strExportFile = dir.filePath(QStringLiteral("alarms.csv"));
+    thread.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_DONE));
+    QFile file(thread.strExportFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).trimmed(),
+             QStringLiteral("Alarm Time,Alarm Source,Mask Status,Temperature,Name,Gender,Date of "
+                            "Birth,ID No.,Country,Province,City,Face Image,Library Photo"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Image"))).isDir());
+
+    // A file that cannot be written ends as failed, never as finished.
+    finished.clear();
+    thread.strExportFile = dir.filePath(QStringLiteral("missing/folder/alarms.csv"));
+    QFile::remove(dir.filePath(QStringLiteral("missing")));
+    QVERIFY(QFile(dir.filePath(QStringLiteral("missing"))).open(QIODevice::WriteOnly));
+    thread.start();
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_FAILED));
+
+    // Picture names keep their file-name part only and stay apart.
+    QSet<QString> taken;
+    CPicFile pic;
+    pic.bytes = QByteArray("\xff\xd8\xff", 3);
+    pic.path = QStringLiteral("../../outside/face.jpg");
+    const QString first = FaceRecordExportThread::SavePicture(pic, dir.path(), taken);
+    const QString second = FaceRecordExportThread::SavePicture(pic, dir.path(), taken);
+    QCOMPARE(first, dir.filePath(QStringLiteral("face.jpg")));
+    QCOMPARE(second, dir.filePath(QStringLiteral("face_2.jpg")));
+    pic.bytes.clear();
+    QCOMPARE(FaceRecordExportThread::SavePicture(pic, dir.path(), taken), QString());
+}
+
+void FaceFormTest::clickedCardShowsDetails()
+{
+    CPreventionParam prevention;
+    prevention.temperatureUnit = 1;
+    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
+    passes->StartEdit()->setDateTime(QDateTime::currentDateTime().addDays(-3));
+    passes->EndEdit()->setDateTime(QDateTime::currentDateTime().addDays(1));
+    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QVERIFY(!passes->Cards().isEmpty());
+    QVERIFY(!passes->DetailFrame()->isVisibleTo(passes));
+    QTest::mouseClick(passes->Cards().first(), Qt::LeftButton);
+    QVERIFY(passes->DetailFrame()->isVisibleTo(passes));
+    const CFaceRecordLogInfo& record = passes->Records().first();
+    FaceRecordPassingDetial* detail = passes->Detail();
+    QCOMPARE(detail->Field("oAlarmSrc")->text(), QString::fromStdString(record.chnName));
+    QCOMPARE(detail->Field("oTemperature")->text(),
+             FaceRecordFields::TemperatureText(record.temperature, prevention));
+    // The camera measures temperature: a Celsius value, switched by a unit change.
+    QVERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2103)));
+    // The unit set to Fahrenheit: the library announces it, the page follows.
+    prevention.temperatureUnit = 0;
+    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
+    QTRY_VERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2109)));
+    prevention.temperatureUnit = 1;
+    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
+    QTRY_VERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2103)));
+    QVERIFY(detail->Viewer()->enlargeable);
 }
 
 void FaceFormTest::cleanupTestCase()

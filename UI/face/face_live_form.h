@@ -1,0 +1,172 @@
+#pragma once
+
+// Real-time face monitoring: face cameras play in up to four panes of screen
+// 9; each playing pane subscribes its camera's face records, which arrive as
+// event 97. Snapshots fill a strip under the video, alarms a column on the
+// right (match and not-match, or faces without a mask or with a high
+// temperature), each at most 20 cards, newest first. The page also counts the
+// day's faces of its own panes, and pops up and mails abnormal ones.
+
+#include "common/observer_bridge.h"
+#include "face/face_live_chn_panel.h"
+#include "video/playing_windows.h"
+
+#include "svc_beans_alarm.h"
+#include "svc_beans_face.h"
+#include "svc_sys_config.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class ClockTimer;
+class CustomBaseComboBox;
+class CustomListWidgetItem;
+class FaceLiveDetail;
+class LiveVideoManager;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class SendEmailThread;
+
+class FaceLiveForm : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxCards = 20;
+
+    explicit FaceLiveForm(QWidget* parent = nullptr);
+    ~FaceLiveForm() override;
+
+    // After each login: lists emptied, both alarm kinds shown together.
+    void RefreshForm();
+    // The face page's tab closes: subscriptions dropped, panes stopped.
+    void ResetForm();
+
+    // Whether a record is abnormal by the epidemic-control settings: for the
+    // alarm cards and counters a temperature must be above the threshold,
+    // for pop-ups and mails at or above it.
+    static bool IsAbnormal(const CFaceRecordLogInfo& record, const CPreventionParam& prevention,
+                           bool atThreshold);
+    // The alarm mail of an abnormal record.
+    static CEmailLetter ComposeLetter(const CFaceRecordLogInfo& record,
+                                      const CPreventionParam& prevention);
+
+    FaceLiveChnPanel* Panel() const { return m_panel; }
+    LiveVideoManager* Grid() const { return m_grid; }
+    QListWidget* SnapList() const { return m_listSnap; }
+    QListWidget* AllList() const { return m_listAll; }
+    QListWidget* MatchList() const { return m_listMatch; }
+    QListWidget* NoMatchList() const { return m_listNoMatch; }
+    CustomBaseComboBox* ModeBox() const { return m_mode; }
+    CustomBaseComboBox* FilterBox() const { return m_filter; }
+    QPushButton* MatchButton() const { return m_btnMatch; }
+    QPushButton* NoMatchButton() const { return m_btnNoMatch; }
+    QFrame* StatisticsBar() const { return m_stats; }
+    FaceLiveDetail* Detail() const { return m_detail; }
+    const QList<qint64>& LiveChannels() const { return m_liveChannels; }
+    const QList<CFaceRecordLogInfo>& MatchRecords() const { return m_match; }
+    const QList<CFaceRecordLogInfo>& SnapRecords() const { return m_snaps; }
+    const QList<CFaceRecordLogInfo>& CombinedRecords() const { return m_combined; }
+    unsigned int TotalCount() const { return m_total; }
+    unsigned int NoMaskCount() const { return m_noMask; }
+    unsigned int AbnormalTemperatureCount() const { return m_abnormalTemp; }
+    bool IsFullScreen() const { return m_fullScreen; }
+    // Letters handed to the mail thread, face pop-ups raised, since the page
+    // was built.
+    int LettersQueued() const { return m_lettersQueued; }
+    int PopupsRaised() const { return m_popupsRaised; }
+
+signals:
+    void sigJmpMenu(int target);
+    void sigRefreshBtnStatus(QList<CFaceRecordLogInfo>* records);
+    void sig_full_screen(int page, bool full);
+
+public slots:
+    void OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND pane);
+    // One record as event 97 brings it.
+    void HandleRecord(const CFaceRecordLogInfo& record);
+    void OnAlarmFilter();
+    void OnFullScreen();
+    // Opens the details of a card (modal).
+    void OpenDetails(QListWidgetItem* item);
+    void OnAlarmPreDetailShow(COMMON_ID id, int kind, bool snap, CustomListWidgetItem* item);
+    void OnAlarmNextDetailShow(COMMON_ID id, int kind, bool snap, CustomListWidgetItem* item);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void BuildForm();
+    void OnReportEvent(const ServiceEvent& event);
+    void slotRecordFilter(int index);
+    void slotSetCurrentAlarmRecord();
+    void slotZeroClear();
+    void slotTimeOut();
+    void slotAddFaceToLib(CPicFile& picture);
+
+    bool ComparisonMode() const;
+    bool IsLive(const CFaceRecordLogInfo& record) const;
+    void PlaceAlarmCard(const CFaceRecordLogInfo& record);
+    void AddCard(QListWidget* list, const CFaceRecordLogInfo& record);
+    void EmptyList(QListWidget* list);
+    void RebuildList(QListWidget* list);
+    QList<CFaceRecordLogInfo>* RecordsOf(QListWidget* list);
+    void MergeCombined();
+    void ShowAlarmList(QListWidget* list);
+    QListWidget* VisibleAlarmList() const;
+    void MoveDetails(bool older, int kind, bool snap);
+
+    void LoadCounters();
+    void SaveCounters();
+    void ShowCounters();
+    void CountRecord(const CFaceRecordLogInfo& record, const CPreventionParam& prevention);
+    void Notify(const CFaceRecordLogInfo& record, const CPreventionParam& prevention);
+    void ArmMidnight();
+
+    FaceLiveChnPanel* m_panel = nullptr;
+    LiveVideoManager* m_grid = nullptr;
+    QFrame* m_left = nullptr;
+    QFrame* m_snapFrame = nullptr;
+    QFrame* m_stats = nullptr;
+    QLabel* m_labTotal = nullptr;
+    QLabel* m_labNoMask = nullptr;
+    QLabel* m_labTemp = nullptr;
+    QListWidget* m_listSnap = nullptr;
+    QListWidget* m_listAll = nullptr;
+    QListWidget* m_listMatch = nullptr;
+    QListWidget* m_listNoMatch = nullptr;
+    CustomBaseComboBox* m_mode = nullptr;
+    CustomBaseComboBox* m_filter = nullptr;
+    QPushButton* m_btnMatch = nullptr;
+    QPushButton* m_btnNoMatch = nullptr;
+    FaceLiveDetail* m_detail = nullptr;
+    // The item whose details are shown; every removal of a card clears it
+    // when it is that card.
+    CustomListWidgetItem* m_currentItem = nullptr;
+
+    QList<CFaceRecordLogInfo> m_match;
+    QList<CFaceRecordLogInfo> m_noMatch;
+    QList<CFaceRecordLogInfo> m_shownMatch;
+    QList<CFaceRecordLogInfo> m_shownNoMatch;
+    QList<CFaceRecordLogInfo> m_abnormal;
+    QList<CFaceRecordLogInfo> m_snaps;
+    QList<CFaceRecordLogInfo> m_combined;
+    QList<qint64> m_liveChannels;
+    int m_cameraFilter = 0;
+    bool m_fullScreen = false;
+
+    unsigned int m_total = 0;
+    unsigned int m_noMask = 0;
+    unsigned int m_abnormalTemp = 0;
+    ClockTimer* m_midnight = nullptr;
+    ClockTimer* m_notify = nullptr;
+    SendEmailThread* m_mail = nullptr;
+    int m_lettersQueued = 0;
+    int m_popupsRaised = 0;
+
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::FACE_RECORD, SvcEvent::TEMPERATURE_UNIT}, &FaceLiveForm::OnReportEvent};
+};

@@ -1,0 +1,175 @@
+#include "face/face_record_export.h"
+
+#include "common/client_log.h"
+#include "common/csv_writer.h"
+#include "common/service.h"
+#include "face/face_lib_form.h"
+#include "face/face_person_csv.h"
+#include "face/face_record_text.h"
+
+#include "common_util.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+FaceRecordExportThread::FaceRecordExportThread(tagFaceRecordType type)
+    : m_type(type)
+{}
+
+FaceRecordExportThread::~FaceRecordExportThread()
+{
+    StopAndWait();
+}
+
+QString FaceRecordExportThread::MaskText(int mask)
+{
+    return FaceRecordText::MaskOf(mask, CPreventionParam(), true).text;
+}
+
+QString FaceRecordExportThread::TemperatureText(float celsius, const CPreventionParam& prevention)
+{
+    return FaceRecordText::TemperatureOf(celsius, prevention, true).text;
+}
+
+QString FaceRecordExportThread::SavePicture(const CPicFile& picture, const QString& folder,
+                                            QSet<QString>& taken)
+{
+    if (picture.bytes.isEmpty())
+        return QString();
+    // Records of the library carry an id where a file carries a name.
+    QString recorded = picture.path;
+    if (QFileInfo(recorded).fileName().isEmpty())
+        recorded = QString::fromStdString(picture.id);
+    if (!recorded.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+        recorded += QStringLiteral(".jpg");
+    const QString name = FacePersonCsv::PictureFileName(recorded, taken);
+    if (name.isEmpty() || name == QLatin1String(".jpg"))
+        return QString();
+    const QString path = QDir(folder).filePath(name);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size()
+        || !file.commit()) {
+        UiLog(4, "UI/face_record_export", __LINE__,
+              QStringLiteral("Open file [%1] failed").arg(path));
+        return QString();
+    }
+    return path;
+}
+
+void FaceRecordExportThread::ExportData()
+{
+    CAlarmQueryCond cond = m_cond;
+    unsigned int total = 0;
+    {
+        std::list<CFaceRecordLogInfo> scratch;
+        if (const int rc = svc()->FaceAlarmGetElement(cond, m_type, total, scratch)) {
+            FailExport(rc);
+            return;
+        }
+    }
+    nTotalCount = total;
+    CsvWriter csv;
+    if (!csv.Open(strExportFile)) {
+        UiLog(4, "UI/face_record_export", __LINE__,
+              QStringLiteral("Open file [%1] failed").arg(strExportFile));
+        FailExport(0, tr("Failed to open file."));
+        return;
+    }
+    const QString folder = QFileInfo(strExportFile).absolutePath() + QStringLiteral("/Image/");
+    if (!QDir().mkpath(folder)) {
+        csv.Cancel();
+        FailExport(0, tr("Failed to create the folder %1.").arg(folder));
+        return;
+    }
+    csv.WriteRow(Header());
+    // An empty result is complete only once its file is in place.
+    if (total > 0)
+        UpdateProgress(0);
+    QSet<QString> taken;
+    for (unsigned int offset = 0; offset < total; offset += kSlice) {
+        if (IsExportStop())
+            break;
+        cond.pageSize = kSlice;
+        cond.startIndex = int(offset);
+        unsigned int sliceTotal = 0;
+        std::list<CFaceRecordLogInfo> slice;
+        if (const int rc = svc()->FaceAlarmGetElement(cond, m_type, sliceTotal, slice)) {
+            // What was written stays; the export does not pass for complete.
+            csv.Commit();
+            FailExport(rc);
+            return;
+        }
+        CPreventionParam prevention;
+        for (const CFaceRecordLogInfo& r : slice) {
+            svc()->GetSysConfig(203, &prevention);
+            csv.WriteRow(Row(r, prevention, folder, taken));
+        }
+        const unsigned int done = offset + kSlice;
+        if (done < total)
+            UpdateProgress(done);
+    }
+    if (!csv.Commit()) {
+        FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
+        return;
+    }
+    if (!IsExportStop())
+        UpdateProgress(total);
+}
+
+// --- alarm records ------------------------------------------------------------------
+
+ExportBRecordThread::ExportBRecordThread()
+    : FaceRecordExportThread(FACE_RECORD_ALARM)
+{}
+
+QStringList ExportBRecordThread::Header() const
+{
+    return {tr("Alarm Time"),   tr("Alarm Source"), tr("Mask Status"),   tr("Temperature"),
+            tr("Name"),         tr("Gender"),       tr("Date of Birth"), tr("ID No."),
+            tr("Country"),      tr("Province"),     tr("City"),          tr("Face Image"),
+            tr("Library Photo")};
+}
+
+QStringList ExportBRecordThread::Row(const CFaceRecordLogInfo& r,
+                                     const CPreventionParam& prevention, const QString& folder,
+                                     QSet<QString>& taken) const
+{
+    const CFaceInfo& p = r.person;
+    return {CCommonUtil::GetLocalTimeString(int(r.time)),
+            QString::fromStdString(r.chnName),
+            MaskText(r.mask),
+            TemperatureText(r.temperature, prevention),
+            QString::fromStdString(p.name),
+            FaceLibForm::GenderText(p.gender),
+            QString::fromStdString(p.birth),
+            QLatin1Char('\t') + QString::fromStdString(p.idNo),
+            QString::fromStdString(p.nationality),
+            QString::fromStdString(p.province),
+            QString::fromStdString(p.city),
+            SavePicture(r.snapshot, folder, taken),
+            SavePicture(p.picture, folder, taken)};
+}
+
+// --- pass-through records -----------------------------------------------------------
+
+ExportRecordPassingThread::ExportRecordPassingThread()
+    : FaceRecordExportThread(FACE_RECORD_PASS)
+{}
+
+QStringList ExportRecordPassingThread::Header() const
+{
+    return {tr("Alarm Time"), tr("Alarm Source"), tr("Mask Status"), tr("Temperature"),
+            tr("Face Image")};
+}
+
+QStringList ExportRecordPassingThread::Row(const CFaceRecordLogInfo& r,
+                                           const CPreventionParam& prevention,
+                                           const QString& folder, QSet<QString>& taken) const
+{
+    return {CCommonUtil::GetLocalTimeString(int(r.time)), QString::fromStdString(r.chnName),
+            MaskText(r.mask), TemperatureText(r.temperature, prevention),
+            SavePicture(r.snapshot, folder, taken)};
+}
+
+#include "moc_face_record_export.cpp"
