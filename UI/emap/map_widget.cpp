@@ -172,6 +172,7 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
     m_zoomPanel->show();
     m_previewPanel->show();
     emit setBtnVisible(true);
+    QImage decoded; // held until the overview is made from it
     if (!(mapId == m_map.lId && int(picture.lId) == int(m_map.lLinkId))) {
         if (!QFile::exists(picture.strPath)) {
             UiLog(4, kCanvasLog, __LINE__,
@@ -192,7 +193,8 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
                       .arg(picture.strPath));
             return false;
         }
-        m_picture = QPixmap::fromImage(image);
+        decoded = std::move(image);
+        m_picture = QPixmap::fromImage(decoded);
     }
     CEmapBean map;
     if (svc()->EmapGetElement(mapId, map) != 0) {
@@ -216,7 +218,8 @@ bool MapWidget::LoadMap(COMMON_ID mapId, bool reset)
     setCacheMode(QGraphicsView::CacheBackground);
     m_suppressPreview = false;
     scale(1.000001, 1.000001);
-    MakeThumbnail();
+    MakeThumbnail(decoded.isNull() ? nullptr : &decoded);
+    decoded = QImage();
     if (reset) {
         OnReset();
         m_previewPanel->SetExpanded(m_previewExpanded);
@@ -471,7 +474,7 @@ void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
     painter->drawPixmap(int(s.left()), int(s.top()), m_picture);
 }
 
-void MapWidget::MakeThumbnail()
+void MapWidget::MakeThumbnail(const QImage* decoded)
 {
     const double w = m_picture.width();
     const double h = m_picture.height();
@@ -484,9 +487,9 @@ void MapWidget::MakeThumbnail()
         m_thumbHeight = kThumbHeight;
         m_thumbWidth = w * kThumbHeight / h;
     }
-    const QImage thumb = m_picture.toImage().scaled(qMax(1, int(m_thumbWidth)),
-                                                    qMax(1, int(m_thumbHeight)),
-                                                    Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage source = decoded ? *decoded : m_picture.toImage();
+    const QImage thumb = source.scaled(qMax(1, int(m_thumbWidth)), qMax(1, int(m_thumbHeight)),
+                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
     // Written whole under a temporary name: the overview never reads half a file.
     const QString path = CCommonUtil::GetPicTempDir() + QStringLiteral("/temp.jpg");
     const QString part = path + QStringLiteral(".part");

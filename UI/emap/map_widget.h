@@ -61,7 +61,10 @@ public:
     void SetReviewMode(bool preview);
     bool IsReviewMode() const { return m_preview; }
     void ApplyFilter();
-    void MakeThumbnail();
+    // The overview picture, scaled from the decoded picture when the caller
+    // still holds it (a copy of a large pixmap back to an image costs more
+    // than the scaling).
+    void MakeThumbnail(const QImage* decoded = nullptr);
     void UpdatePreviewRect();
     void OnMapChanged(int mapId, int flag);
     void OnSkinChanged();

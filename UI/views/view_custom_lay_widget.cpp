@@ -21,7 +21,7 @@ QColor skinColour(int id, const char* fallback)
     return c.isValid() ? c : QColor(QLatin1String(fallback));
 }
 
-const char kLogSrc[] = "UI/view_customlaywidget";
+const char kCustomLayLogSrc[] = "UI/view_customlaywidget";
 
 bool usable(const CCustomLayout& l)
 {
@@ -167,7 +167,7 @@ void ViewCustomLayWidget::Assign(int value)
     for (int r = selRow1; r <= selRow2; ++r) {
         for (int c = selCol1; c <= selCol2; ++c) {
             if (layout.cells.size() < layout.rows * layout.cols) {
-                UiLog(4, kLogSrc, __LINE__, QStringLiteral("Array transboundary !"));
+                UiLog(4, kCustomLayLogSrc, __LINE__, QStringLiteral("Array transboundary !"));
                 return;
             }
             const int i = r * cols + c;

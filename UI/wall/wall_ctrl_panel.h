@@ -6,6 +6,7 @@
 
 #include "svc_beans_seqplan.h"
 #include "svc_beans_wall.h"
+#include "svc_types.h"
 
 #include <QWidget>
 
