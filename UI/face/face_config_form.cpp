@@ -39,7 +39,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 constexpr int kFaceTaskLimit = 16;

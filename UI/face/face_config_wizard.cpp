@@ -28,7 +28,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 constexpr int kWizardDeleteButton = 0;
@@ -241,8 +240,9 @@ void FaceSelMemberDlg::on_btnOk_clicked()
     QList<CFaceInfo> checked;
     m_lib->GetCheckedMembers(checked);
     if (!checked.isEmpty()
-        && PageMessages::AskYesNo(tr("The selected face(s) are not added to the monitoring list. Do you want to "
-                       "cancel the selection and continue the current operation?"))
+        && PageMessages::AskYesNo(
+               tr("The selected face(s) are not added to the monitoring list. Do you want to "
+                  "cancel the selection and continue the current operation?"))
                != 1)
         return;
     accept();
@@ -602,7 +602,8 @@ bool FaceTaskFields::CheckNameAndPeriod() const
         return false;
     }
     if (start->dateTime() >= end->dateTime()) {
-        PageMessages::ShowPop(0, QObject::tr("The start time should be earlier than the end time."));
+        PageMessages::ShowPop(0,
+                              QObject::tr("The start time should be earlier than the end time."));
         return false;
     }
     return true;

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-
 FaceWipeInDlg::FaceWipeInDlg(COMMON_ID currentLibId, QWidget* parent)
     : DialogEx(parent)
     , m_currentLib(currentLibId)
