@@ -143,7 +143,8 @@ private slots:
         CVideoWallLiveParam p = live(m_kv, wnd, 2, m_cam1, 1);
         QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
         QVERIFY(p.nTaskNo > 0);
-        const CVideoWallSceneSubWndInfo* pane = paneOf(sceneOf(m_kv), wnd, 2);
+        const CVideoWallScene scene = sceneOf(m_kv);
+        const CVideoWallSceneSubWndInfo* pane = paneOf(scene, wnd, 2);
         QVERIFY(pane);
         QCOMPARE(pane->lChnId, m_cam1);
         QCOMPARE(pane->nStream, 1);
