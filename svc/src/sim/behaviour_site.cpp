@@ -112,7 +112,7 @@ QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nu
     info.streamWidth = st.width;
     info.streamHeight = st.height;
     info.recorded = true;
-    const long long shift = deviceNow(chnId) - QDateTime::currentSecsSinceEpoch();
+    const long long shift = deviceClockShift(chnId);
     info.timeMs = (serverSecs + shift) * 1000;
     media::drawTestPicture(img, info);
     if (nameOut)

@@ -71,9 +71,9 @@ void addCentralSpans(CHN_ID chnId, long long start, long long end, RECORD_LIST& 
 
 } // namespace
 
-// The present in the time base of the channel's device: its clock's offset
-// and its time zone on top of the system clock.
-long long deviceNow(CHN_ID chnId)
+// The channel's device's clock offset and time zone, on top of the system
+// clock.
+long long deviceClockShift(CHN_ID chnId)
 {
     long long shift = 0;
     core().store().read([&](sqlite3* db) {
@@ -87,7 +87,12 @@ long long deviceNow(CHN_ID chnId)
         }
         return 0;
     });
-    return QDateTime::currentSecsSinceEpoch() + shift;
+    return shift;
+}
+
+long long deviceNow(CHN_ID chnId)
+{
+    return QDateTime::currentSecsSinceEpoch() + deviceClockShift(chnId);
 }
 
 RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start, long long end)
@@ -95,7 +100,8 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
     RECORD_LIST found;
     if (src == SVC_RECORD_SRC_BACKUP || type == RECORD_TYPE_VCA)
         return found;
-    const long long now = deviceNow(chnId);
+    const long long shift = deviceClockShift(chnId);
+    const long long now = QDateTime::currentSecsSinceEpoch() + shift;
     end = std::min(end, now);
     if (end <= start)
         return found;
@@ -106,7 +112,7 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
     long long storedAt = 0;
     const bool scheduled = type != RECORD_TYPE_EVENT && storedRecordPlan(chnId, plan, storedAt);
     if (scheduled)
-        storedAt += now - QDateTime::currentSecsSinceEpoch();
+        storedAt += shift;
     for (long long hour = start - ((start % kSegmentSec) + kSegmentSec) % kSegmentSec; hour < end;
          hour += kSegmentSec) {
         const long long b = std::max(hour, start);

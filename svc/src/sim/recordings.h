@@ -18,6 +18,10 @@ namespace svc {
 
 // The present in the time base of the channel's device (seconds).
 long long deviceNow(CHN_ID chnId);
+// How far the device's time base is from the system clock (seconds). Read
+// it once where the system clock is read as well: deviceNow() minus a second
+// reading of the clock is a second short whenever a second begins between.
+long long deviceClockShift(CHN_ID chnId);
 
 RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start, long long end);
 
