@@ -166,9 +166,6 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent)
     m_detail = new MixDetectLiveFormSnapDetail(this);
     m_detail->hide();
 
-    qRegisterMetaType<MixStructReport>("MixStructReport");
-    connect(this, &MixDetectionLiveForm::report_event, this, &MixDetectionLiveForm::OnReportEvent,
-            Qt::QueuedConnection);
     connect(m_panel, &LiveVideoChnPanel::play_stream, m_grid, &LiveVideoManager::OnPlayStream);
     connect(m_panel, &LiveVideoChnPanel::play_group, this, &MixDetectionLiveForm::OnPlayGroup);
     connect(m_grid, &VideoManager::playstatus_changed, this,
@@ -186,16 +183,11 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent)
     connect(snap, &QPushButton::clicked, m_grid, &VideoManager::OnClickSnapAll);
     connect(m_hideDown, &QPushButton::clicked, this,
             [this](bool checked) { m_left->setVisible(checked); });
-
-    m_attached = svc()->AttachServiceEvent(this, EVENT_GROUP_STRUCT_DATA) == 0;
+    m_events.Attach({EVENT_GROUP_STRUCT_DATA});
 }
 
 MixDetectionLiveForm::~MixDetectionLiveForm()
 {
-    // After the detach no library call is under way; reports still queued
-    // to this view go with it (their copies are shared pointers).
-    if (m_attached)
-        svc()->DetachServiceEvent(this, EVENT_GROUP_STRUCT_DATA);
     PlayingWindowsOf(PlayingPage::MixedTraffic).RemoveTree(m_panel);
 }
 
@@ -217,14 +209,6 @@ void MixDetectionLiveForm::Reset()
     m_panel->Reload();
 }
 
-void MixDetectionLiveForm::Update(CEventBean* event)
-{
-    if (!event || event->code != SvcEvent::STRUCT_DATA || event->p2 == 0)
-        return;
-    const auto* info = reinterpret_cast<const CStructDataInfo*>(static_cast<quintptr>(event->p2));
-    emit report_event(MixStructReport::create(*info));
-}
-
 void MixDetectionLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID channel, N_HWND hWnd)
 {
     if (type == VIDEO_PLAY_LIVE)
@@ -233,10 +217,11 @@ void MixDetectionLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID chan
         svc()->SmartUnsubscribe(SMART_SUBSCRIBE_STRUCTURED, hWnd);
 }
 
-void MixDetectionLiveForm::OnReportEvent(MixStructReport report)
+void MixDetectionLiveForm::OnReportEvent(const ServiceEvent& event)
 {
-    if (!report)
+    if (!event.structData)
         return;
+    const CStructDataInfo* report = &*event.structData;
     for (const CStructPersonInfo& p : report->persons)
         mixLivePrepend(m_persons, MixDetectionSnapInfo(p));
     for (const CStructNonMotorVehicleInfo& n : report->nonMotors)

@@ -7,6 +7,8 @@
 // the table under the video and the newest ten motor vehicles in its second
 // row; a click opens the snapshot's details, which step through the same list.
 
+#include "common/observer_bridge.h"
+#include "common/service_event.h"
 #include "live/live_video_chn_panel.h"
 #include "mix/mix_detection_texts.h"
 #include "video/playing_windows.h"
@@ -14,7 +16,6 @@
 #include "svc_observer.h"
 
 #include <QList>
-#include <QSharedPointer>
 #include <QWidget>
 
 #include <list>
@@ -40,10 +41,7 @@ protected:
                            QStringList& hoverPictures) override;
 };
 
-// One report of a camera as the GUI thread receives it.
-using MixStructReport = QSharedPointer<const CStructDataInfo>;
-
-class MixDetectionLiveForm : public QWidget, public IObserver<CEventBean>
+class MixDetectionLiveForm : public QWidget
 {
     Q_OBJECT
 public:
@@ -58,9 +56,6 @@ public:
     // (the module tab closes); the lists stay.
     void Reset();
 
-    // A library thread: copies a structured-data report for the GUI thread.
-    void Update(CEventBean* event) override;
-
     MixDetectionLivPanel* Panel() const { return m_panel; }
     LiveVideoManager* Grid() const { return m_grid; }
     QListWidget* FaceList() const { return m_faceWidget; }
@@ -71,12 +66,12 @@ public:
     const QList<CStructVehicleInfo>& Vehicles() const { return m_vehicles; }
 
 signals:
-    void report_event(MixStructReport report);
     void play_group(std::list<CHN_ID>& channels);
 
 public slots:
     void OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID channel, N_HWND hWnd);
-    void OnReportEvent(MixStructReport report);
+    // A structured-data report (event 104), with its own copy of the report.
+    void OnReportEvent(const ServiceEvent& event);
     void OnPlayGroup(std::list<CHN_ID>& channels);
     void OnInfoWidDoubleClick(int row, int column);
     void onFaceInfoClicked(QListWidgetItem* item);
@@ -108,5 +103,6 @@ private:
     int m_faceIndex = 0;
     int m_personIndex = 0;
     int m_vehicleIndex = 0;
-    bool m_attached = false;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::STRUCT_DATA}, &MixDetectionLiveForm::OnReportEvent};
 };

@@ -4,6 +4,7 @@
 // snapshots open a details dialog that walks the list.
 
 #include "dialogs/page_messages.h"
+#include "library_events.h"
 #include "live/live_video_chn_panel.h"
 #include "mix/mix_detection_form.h"
 #include "mix/mix_live_form.h"
@@ -85,9 +86,8 @@ CStructNonMotorVehicleInfo mixTestNonMotor(long long id)
 // thread and the queued copy is then taken on this one.
 void mixTestReport(MixDetectionLiveForm& view, const CStructDataInfo& info)
 {
-    CEventBean event(SvcEvent::STRUCT_DATA, 0, reinterpret_cast<long long>(&info), 0);
-    view.Update(&event);
-    QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
+    HalvernTest::deliverEvent(
+        &view, CEventBean(SvcEvent::STRUCT_DATA, 0, reinterpret_cast<long long>(&info), 0));
 }
 
 void mixTestClickCell(QTableWidget* table, int row, int column)
