@@ -7,6 +7,8 @@
 # revision defaults to HEAD, cores to "0,1" (a taskset list). Prints the wall
 # time and the CPU time (user+sys) of the build (set-up, configure and build)
 # and of the test run, then removes the clone. Set KEEP=1 to keep it.
+# With MEASURE=client it measures what ./run.sh does before the client starts
+# (set-up, configure and the client's build, no test program) and runs no test.
 set -euo pipefail
 REPO="$(cd "$(dirname "$0")/.." && pwd)"
 REV="${1:-HEAD}"
@@ -26,8 +28,10 @@ TIMEFMT="%e %U %S"
 cd "$WORK/src"
 # The build part of ./test.sh (set-up, configure, build); test.sh itself runs
 # the same two scripts before ctest.
+TARGETS=""
+[ "${MEASURE:-all}" = client ] && TARGETS=HalvernClient
 /usr/bin/time -o "$WORK/build.time" -f "$TIMEFMT" \
-    taskset -c "$CORES" bash -c 'bash scripts/setup.sh && bash scripts/build.sh' \
+    taskset -c "$CORES" bash -c "bash scripts/setup.sh && bash scripts/build.sh $TARGETS" \
     >"$WORK/build.log" 2>&1 || {
     tail -30 "$WORK/build.log"
     echo "build failed (log kept in $WORK/build.log)"
@@ -35,15 +39,20 @@ cd "$WORK/src"
     exit 1
 }
 steps="$(grep -c '^\[' "$WORK/build.log" || true)"
-# The test part: ./test.sh on the built tree only runs ctest after a no-op build.
-/usr/bin/time -o "$WORK/test.time" -f "$TIMEFMT" \
-    taskset -c "$CORES" ./test.sh >"$WORK/test.log" 2>&1 || true
-
 report() {
     read -r wall user sys <"$2"
     awk -v n="$1" -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN {
         printf "%-6s wall %6.1f min   cpu (user+sys) %6.1f min\n", n, w / 60, (u + s) / 60 }'
 }
+if [ "${MEASURE:-all}" = client ]; then
+    echo "build steps: $steps (./run.sh's build: the client, no test program)"
+    report build "$WORK/build.time"
+    exit 0
+fi
+# The test part: ./test.sh on the built tree only runs ctest after a no-op build.
+/usr/bin/time -o "$WORK/test.time" -f "$TIMEFMT" \
+    taskset -c "$CORES" ./test.sh >"$WORK/test.log" 2>&1 || true
+
 echo "build steps: $steps"
 report build "$WORK/build.time"
 report tests "$WORK/test.time"

@@ -32,7 +32,7 @@ using DevList::IgnoredKind;
 using DevList::Inform;
 using DevList::Warn;
 
-const int kColumnWidths[] = {25, 200, 100, 200, 150, 200, 200, 150};
+const int kDevEncodeColumnWidths[] = {25, 200, 100, 200, 150, 200, 200, 150};
 
 // The channel record of a device tells the user's rights on it.
 unsigned int DeviceRights(DEV_ID id)
@@ -68,7 +68,7 @@ DevEncode::DevEncode(QWidget* parent)
     view->setModel(m_pModel);
     view->setItemDelegate(new DecodeDelegate(view, m_pModel, this));
     for (int c = 0; c < 8; ++c)
-        view->setColumnWidth(c, kColumnWidths[c]);
+        view->setColumnWidth(c, kDevEncodeColumnWidths[c]);
 
     m_pSyncThread = new TimeSyncThread;
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-void showError(const QString& text)
+void groupShowDevError(const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, text));
 }
@@ -118,20 +118,20 @@ const GroupCameraInfo* GroupShowDev::SingleChecked() const
 {
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.size() != 1) {
-        showError(tr("Please select a record."));
+        groupShowDevError(tr("Please select a record."));
         return nullptr;
     }
     for (const GroupCameraInfo& row : m_rows)
         if (static_cast<qint64>(row.devId) == checked.first())
             return &row;
-    showError(tr("Please select a record."));
+    groupShowDevError(tr("Please select a record."));
     return nullptr;
 }
 
 void GroupShowDev::on_remoteCfg()
 {
     if (!HasRight()) {
-        showError(tr("No Rights"));
+        groupShowDevError(tr("No Rights"));
         return;
     }
     const GroupCameraInfo* row = SingleChecked();
@@ -139,7 +139,7 @@ void GroupShowDev::on_remoteCfg()
         return;
     const int rc = svc()->DevGotoRemoteConfig(static_cast<qint64>(row->devId), 0);
     if (rc != 0)
-        showError(TxtErrCode::GetInstance()->GetErrText(rc));
+        groupShowDevError(TxtErrCode::GetInstance()->GetErrText(rc));
 }
 
 void GroupShowDev::on_oGroupConfigBtn_clicked()
@@ -150,7 +150,7 @@ void GroupShowDev::on_oGroupConfigBtn_clicked()
 void GroupShowDev::on_restart()
 {
     if (!HasRight()) {
-        showError(tr("No Rights"));
+        groupShowDevError(tr("No Rights"));
         return;
     }
     const GroupCameraInfo* row = SingleChecked();
@@ -165,7 +165,7 @@ void GroupShowDev::on_restart()
     const int rc = svc()->DevRebootSystem(ids);
     m_pModel->ClearChecked();
     if (rc != 0)
-        showError(TxtErrCode::GetInstance()->GetErrText(rc));
+        groupShowDevError(TxtErrCode::GetInstance()->GetErrText(rc));
 }
 
 void GroupShowDev::on_oGroupModifyBtn_clicked()
@@ -181,14 +181,14 @@ void GroupShowDev::on_oGroupModifyBtn_clicked()
         return;
     const int rc = CServiceManager::GetInstance()->GroupSetCamera(id, ToStdString(dlg.GetName()));
     if (rc != 0)
-        showError(TxtErrCode::GetInstance()->GetErrText(rc));
+        groupShowDevError(TxtErrCode::GetInstance()->GetErrText(rc));
 }
 
 void GroupShowDev::on_oGroupDelBtn_clicked()
 {
     const QList<qint64> checked = m_pModel->GetCheckedIds();
     if (checked.isEmpty()) {
-        showError(tr("Please select one or more devices."));
+        groupShowDevError(tr("Please select one or more devices."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Deleting a device may affect existing services. Continue?"))

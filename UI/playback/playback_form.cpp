@@ -56,7 +56,7 @@
 
 namespace {
 
-const char kLogSrc[] = "UI/playback_form";
+const char kPlaybackFormLogSrc[] = "UI/playback_form";
 
 struct TypeItem
 {
@@ -170,7 +170,7 @@ int PlayBackForm::GetRecordType(int code)
     for (const TypeItem& t : kTypes)
         if (t.code == code)
             return t.recordType;
-    UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
+    UiLog(4, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
     return 21;
 }
 
@@ -181,7 +181,8 @@ int PlayBackForm::GetPlaybackFamily(int code)
     for (const TypeItem& t : kTypes)
         if (t.code == code)
             return t.family;
-    UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid playback type (value: %1)").arg(code));
+    UiLog(4, kPlaybackFormLogSrc, __LINE__,
+          QStringLiteral("Invalid playback type (value: %1)").arg(code));
     return 0;
 }
 
@@ -535,7 +536,7 @@ void PlayBackForm::OnRecordCut(bool cutting, int pane)
 {
     VideoPlaybackMgr* e = pane >= 0 && pane < kPanes ? Engine(pane) : nullptr;
     if (!e) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
+        UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
         return;
     }
     // In synchronous playback every pane clips on the timeline's common time.
@@ -556,7 +557,7 @@ bool PlayBackForm::SelectedPaneValid() const
     const int sel = m_video->GetSelPane();
     if (sel >= 0 && sel < kPanes && Engine(sel))
         return true;
-    UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+    UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
     return false;
 }
 
@@ -608,7 +609,8 @@ void PlayBackForm::ApplyPageLayout()
     const bool day = m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL
                      || m_family == PlaybackFamily::SMART;
     if (!day && !IsRangeFamily(m_family)) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kPlaybackFormLogSrc, __LINE__,
+              QStringLiteral("Invalid playback type [%1]").arg(m_family));
         return;
     }
     m_leftPanel->setVisible(!m_fullScreen);
@@ -775,7 +777,8 @@ void PlayBackForm::OnViewRecordSearch(CViewBean& view)
     case PlaybackFamily::PICTURES:
     case PlaybackFamily::VCA: SearchTimeRange(channels); break;
     default:
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kPlaybackFormLogSrc, __LINE__,
+              QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
     }
 }
@@ -812,7 +815,8 @@ void PlayBackForm::on_btnQuery_clicked()
     case PlaybackFamily::PICTURES:
     case PlaybackFamily::VCA: SearchTimeRange(channels); break;
     default:
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid playback type [%1]").arg(m_family));
+        UiLog(3, kPlaybackFormLogSrc, __LINE__,
+              QStringLiteral("Invalid playback type [%1]").arg(m_family));
         break;
     }
 }
@@ -1254,7 +1258,7 @@ void PlayBackForm::keyReleaseEvent(QKeyEvent* event)
 void PlayBackForm::OnRecordDownload()
 {
     if (!Opener()) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
+        UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
         return;
     }
     // What the panes found for the page's date: records, tags and locks per
@@ -1336,7 +1340,7 @@ void PlayBackForm::RefreshCtrlBar()
 {
     const int sel = m_video->GetSelPane();
     if (sel < 0 || sel >= kPanes || !m_video->Pane(sel)) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
         return;
     }
     VideoPlay* pane = m_video->Pane(sel);
@@ -1519,7 +1523,7 @@ bool PlayBackForm::IsTagAllowed() const
     // Tags are kept with centre recordings only.
     if (m_timeline->PlaySource() == RECORD_SRC_CENTER)
         return true;
-    UiLog(2, kLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
+    UiLog(2, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
     return false;
 }
 
@@ -1647,7 +1651,7 @@ void PlayBackForm::OnFinishDelLock(int pane, CPlaybackLockInfo& lock)
 void PlayBackForm::OnShowLock(CPlaybackLockInfo* lock)
 {
     if (!lock) {
-        UiLog(4, kLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
+        UiLog(4, kPlaybackFormLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
         return;
     }
     m_right->LockFile()->SelectLock(lock);
@@ -1680,7 +1684,7 @@ void PlayBackForm::OnPopCalendarDailyRec(QDate date)
 {
     const int sel = m_video->GetSelPane();
     if (sel < 0 || sel >= kPanes || !Engine(sel)) {
-        UiLog(4, kLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
+        UiLog(4, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
         return;
     }
     const int mask = MonthMarkMask();

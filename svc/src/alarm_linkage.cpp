@@ -32,12 +32,6 @@ constexpr int kMaxLinkageNameChars = 64;
 constexpr int kMaxInputNameChars = 32;
 constexpr int kMaxAlarmIdChars = 20;
 
-// The device of an id: a channel id's low 32 bits, read as a signed number.
-long long deviceOf(long long id)
-{
-    return static_cast<long long>(static_cast<int>(static_cast<unsigned int>(id & 0xffffffffLL)));
-}
-
 int chars(const std::string& s)
 {
     return QString::fromStdString(s).size();
@@ -235,14 +229,14 @@ int planJobs(sqlite3* db, const CAlarmBean& alarm, std::vector<LinkJob>& jobs,
             LinkJob job;
             job.bean.liveSeconds = l.playTime;
             job.channel = l.channelId;
-            job.device = deviceOf(l.channelId);
+            job.device = SvcDeviceOfChannel(l.channelId);
             jobs.push_back(job);
         }
         for (const CLinkPresetBean& p : r.presetList) {
             LinkJob job;
             job.bean.preset = p.presetNo;
             job.channel = p.channelId;
-            job.device = deviceOf(p.channelId);
+            job.device = SvcDeviceOfChannel(p.channelId);
             jobs.push_back(job);
         }
         for (const CLinkSwitchBean& o : r.outputList) {
@@ -250,7 +244,7 @@ int planJobs(sqlite3* db, const CAlarmBean& alarm, std::vector<LinkJob>& jobs,
             out.bind(1, o.channelId);
             LinkJob job;
             job.bean.output = out.next() ? out.int32(0) : 0;
-            job.device = deviceOf(o.channelId);
+            job.device = SvcDeviceOfChannel(o.channelId);
             if (job.bean.output > 0)
                 jobs.push_back(job);
         }
@@ -263,7 +257,7 @@ int planJobs(sqlite3* db, const CAlarmBean& alarm, std::vector<LinkJob>& jobs,
                 LinkJob job;
                 job.bean.toWall = 1;
                 job.channel = chn;
-                job.device = deviceOf(chn);
+                job.device = SvcDeviceOfChannel(chn);
                 jobs.push_back(job);
             }
         }
@@ -280,7 +274,7 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
     Store& st = c.store();
     if (!st.isOpen())
         return false;
-    const long long target = deviceOf(alarm.sourceId);
+    const long long target = SvcDeviceOfChannel(alarm.sourceId);
     const bool input = alarm.type == 601 || alarm.type == 602;
     CAlarmLinkActCfg cfg;
     std::vector<LinkJob> jobs;
@@ -301,7 +295,7 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
             LinkJob job;
             job.bean = kv.second;
             job.channel = videoChannelOf(db, kv.first);
-            job.device = deviceOf(kv.first);
+            job.device = SvcDeviceOfChannel(kv.first);
             jobs.push_back(job);
         }
         return planJobs(db, alarm, jobs, sounds);
@@ -451,7 +445,7 @@ int SvcAlarms::DevGetSwitchInList(long long id, std::list<CResourceBean>& inputs
         return rc;
     inputs.clear();
     std::list<CResourceBean> found;
-    const long long dev = deviceOf(id);
+    const long long dev = SvcDeviceOfChannel(id);
     const int rc = core().store().read([&](sqlite3* db) -> int {
         Statement d(db, "SELECT 1 FROM devices WHERE id = ?");
         d.bind(1, dev);
@@ -479,7 +473,7 @@ int SvcAlarms::DevGetSwitchOutList(long long id, std::list<CResourceBean>& outpu
         return rc;
     outputs.clear();
     std::list<CResourceBean> found;
-    const long long dev = deviceOf(id);
+    const long long dev = SvcDeviceOfChannel(id);
     const int rc = core().store().read([&](sqlite3* db) -> int {
         Statement d(db, "SELECT 1 FROM devices WHERE id = ?");
         d.bind(1, dev);

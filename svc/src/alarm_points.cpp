@@ -31,11 +31,6 @@ int subTypeOf(int newState)
     }
 }
 
-long long deviceOf(long long id)
-{
-    return static_cast<long long>(static_cast<int>(static_cast<unsigned int>(id & 0xffffffffLL)));
-}
-
 bool isPanelClass(int devClass)
 {
     return devClass == DEVICE_TYPE_ALARM_PANEL || devClass == DEVICE_TYPE_ALARM_PANEL_EX;
@@ -54,7 +49,7 @@ int SvcAlarmPoints::AlarmPointGetList(long long dev, std::list<CAlarmPointBean>&
         return rc;
     points.clear();
     std::list<CAlarmPointBean> found;
-    const long long device = deviceOf(dev);
+    const long long device = SvcDeviceOfChannel(dev);
     const int rc = core().store().read([&](sqlite3* db) -> int {
         Statement d(db, "SELECT dev_class FROM devices WHERE id = ?");
         d.bind(1, device);

@@ -31,7 +31,6 @@ using svc::Statement;
 
 namespace {
 
-constexpr int kUserOffline = 2022;   // "The user is offline."
 constexpr int kNoSuchRegCode = 2036; // "The register code does not exist."
 constexpr int kRegistered = 2037;    // "The device has already been registered."
 constexpr int kShareWithSelf = 2051; // "Cannot share with yourself."
@@ -388,7 +387,7 @@ int cloudAddByRegisterCode(CDeviceBean& device)
 {
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     const std::string code = QString::fromStdString(device.regCode).trimmed().toStdString();
     const QString name = QString::fromStdString(device.name);
     if (code.empty() || name.isEmpty() || name.size() > kMaxCloudNameChars
@@ -468,7 +467,7 @@ int cloudDeleteDevices(std::list<long long>& ids)
         return SvcErr::NOT_FOUND;
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     const int rc = core().store().write([&](sqlite3* db) -> int {
         for (long long id : cloudIds) {
             CloudRow row;
@@ -526,7 +525,7 @@ int SvcCloud::MyCloudRefresh()
     if (const int rc = svc::requireSession())
         return rc;
     if (state().user().empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     const int rc = svc::core().store().write([](sqlite3* db) -> int {
         if (const int seeded = seedFromSettings(db))
             return seeded;
@@ -542,7 +541,7 @@ int SvcCloud::MyCloudGetLoginUser(std::string& user) const
     if (const int rc = svc::requireSession())
         return rc;
     user = state().user();
-    return user.empty() ? kUserOffline : 0;
+    return user.empty() ? svc::kUserOffline : 0;
 }
 
 int SvcCloud::MyCloudGotoWebUrl(int page) const
@@ -583,7 +582,7 @@ int SvcCloud::MyCloudRenameDevice(DEV_ID dev, const char* name, int syncToCloud)
         return rc;
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     const QString newName = QString::fromUtf8(name ? name : "");
     if (newName.isEmpty() || newName.size() > kMaxCloudNameChars
         || !svc::validShownName(newName.toStdString()))
@@ -629,7 +628,7 @@ int SvcCloud::MyCloudShareDevice(DEV_ID dev, const CShareDevInfo& info) const
         return rc;
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     const std::string to = QString::fromStdString(info.user).trimmed().toStdString();
     if (to.empty() || QString::fromStdString(to).size() > kMaxCloudNameChars
         || QString::fromStdString(info.remarks).size() > 30)
@@ -673,7 +672,7 @@ int SvcCloud::MyCloudUnShareDevice(DEV_ID dev) const
         return rc;
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     CloudRow row;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         bool own = false;
@@ -702,7 +701,7 @@ int SvcCloud::MyCloudUnShareDevice(const CShareDevInfo& info) const
         return rc;
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         // The records handed out carry the serial; a record made by hand may
         // carry only the device name.
@@ -728,7 +727,7 @@ int SvcCloud::MyCloudGetShareList(std::list<CShareDevInfo>& shares) const
     shares.clear();
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT c.name, c.serial, s.to_user, s.permission, s.valid_until, "
                          "s.remarks FROM cloud_shares s JOIN cloud_devices c ON c.id = s.device "
@@ -755,7 +754,7 @@ int SvcCloud::DevGetCloudDeviceList(tagDevCloudType kind, std::list<CDeviceBean>
     devices.clear();
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     const bool shared = kind == DEV_CLOUD_SHARED || kind == DEV_CLOUD_SHARED_MANAGED;
     const bool managedOnly = kind == DEV_CLOUD_MINE_MANAGED || kind == DEV_CLOUD_SHARED_MANAGED;
     if (kind < DEV_CLOUD_MINE || kind > DEV_CLOUD_SHARED_MANAGED)
@@ -781,7 +780,7 @@ int SvcCloud::DevGetCloudDeviceList(std::list<CDeviceBean>& mine, std::list<CDev
     sharedManaged.clear();
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     std::vector<CloudRow> own;
     std::vector<CloudRow> others;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -808,7 +807,7 @@ int SvcCloud::DevUpdateManageState(std::list<DEV_ID>& devices, int manage)
         return rc;
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     if (manage != 0 && manage != 1)
         return SvcErr::INVALID_PARAM;
     std::vector<CloudRow> changed;
@@ -858,7 +857,7 @@ int SvcCloud::GetShareDevInfoByName(CDeviceBean* device)
         return SvcErr::INVALID_PARAM;
     const std::string user = state().user();
     if (user.empty())
-        return kUserOffline;
+        return svc::kUserOffline;
     return svc::core().store().read([&](sqlite3* db) -> int {
         CloudRow row;
         bool own = false;

@@ -41,13 +41,6 @@ constexpr int kLibrariesPerDevice = 16;
 constexpr int kMaxCustomProperty = 5;
 const char* const kRootLibraryName = "Root Library";
 
-bool loggedIn()
-{
-    svc::SessionState& ss = svc::core().session();
-    std::lock_guard<std::mutex> lock(ss.mutex);
-    return ss.loggedIn;
-}
-
 std::list<int> parseInts(const std::string& text)
 {
     std::list<int> out;
@@ -530,7 +523,7 @@ int SvcFaceLibs::FaceGetLibInfo(COMMON_ID libId, CFaceLibInfo& info)
 
 int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
 {
-    if (!loggedIn())
+    if (!svc::loggedIn())
         return SvcErr::NO_PERMISSION;
     const QString name = trimmedName(info.name);
     if (name.isEmpty())
@@ -567,7 +560,7 @@ int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
 
 int SvcFaceLibs::FaceEditLib(CFaceLibInfo& info)
 {
-    if (!loggedIn())
+    if (!svc::loggedIn())
         return SvcErr::NO_PERMISSION;
     if (info.id == kRootLibraryId)
         return SvcErr::INVALID_PARAM;
@@ -593,7 +586,7 @@ int SvcFaceLibs::FaceEditLib(CFaceLibInfo& info)
 
 int SvcFaceLibs::FaceDeleteLib(COMMON_ID libId, int deleteLib)
 {
-    if (!loggedIn())
+    if (!svc::loggedIn())
         return SvcErr::NO_PERMISSION;
     if (libId == kRootLibraryId || (deleteLib != 0 && deleteLib != 1))
         return SvcErr::INVALID_PARAM;
@@ -653,7 +646,7 @@ int SvcFaceLibs::FaceGetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 
 int SvcFaceLibs::FaceSetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 {
-    if (!loggedIn())
+    if (!svc::loggedIn())
         return SvcErr::NO_PERMISSION;
     const std::list<int> states = statesFor(status.functions);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -679,7 +672,7 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
                               std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (!loggedIn())
+    if (!svc::loggedIn())
         return SvcErr::NO_PERMISSION;
     if (faces.empty())
         return SvcErr::INVALID_PARAM;
@@ -762,7 +755,7 @@ int SvcFaceLibs::GetAllCustomProperty(std::list<CCustomProperty>& properties)
 
 int SvcFaceLibs::InitCustomProperty(std::list<CCustomProperty> properties)
 {
-    if (!loggedIn())
+    if (!svc::loggedIn())
         return SvcErr::NO_PERMISSION;
     for (const CCustomProperty& p : properties) {
         if (p.id < 1 || p.id > kMaxCustomProperty)

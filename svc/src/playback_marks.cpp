@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "sim/recordings.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -23,13 +24,6 @@
 using namespace svc;
 
 namespace {
-
-bool loggedIn()
-{
-    SessionState& s = core().session();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.loggedIn;
-}
 
 bool validSource(int src)
 {

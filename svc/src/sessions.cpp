@@ -25,7 +25,6 @@
 namespace svc {
 namespace {
 
-constexpr int kUserOffline = 2022; // "The user is offline."
 constexpr int kLoginSteps = 28;
 constexpr auto kStepPause = std::chrono::milliseconds(3);
 
@@ -183,13 +182,6 @@ int loginToServer(const std::string& server, int port, bool standby, const char*
                .arg(QString::fromStdString(server))
                .arg(port));
     return 0;
-}
-
-bool loggedIn()
-{
-    SessionState& ss = core().session();
-    std::lock_guard<std::mutex> lock(ss.mutex);
-    return ss.loggedIn;
 }
 
 } // namespace

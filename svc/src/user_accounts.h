@@ -41,6 +41,10 @@ bool accountHasRight(const CUserBean& user, int right);
 // NO_PERMISSION (also with nobody logged in).
 int requireSession();
 int requireRight(int right);
+// Whether somebody is logged in, without reading the account.
+bool loggedIn();
+// "The user is offline.": the operation needs a logged-in user.
+constexpr int kUserOffline = 2022;
 // 0 when the account holds any one of the rights (a page offered under
 // several rights), else NO_PERMISSION.
 int requireAnyRight(std::initializer_list<int> rights);

@@ -29,9 +29,6 @@
 namespace svc {
 namespace {
 
-// "The user is offline.": the operation needs a logged-in user.
-constexpr int kUserOffline = 2022;
-
 constexpr const char* kSelectUser =
     "SELECT id, name, pwhash, level, menu_rights, scoped_rights, enabled, remarks, "
     "failed_attempts, locked_until FROM users ";
@@ -300,6 +297,13 @@ bool accountHasRight(const CUserBean& user, int right)
         if (r == right)
             return true;
     return user.scopedRights.count(right) > 0;
+}
+
+bool loggedIn()
+{
+    SessionState& ss = core().session();
+    std::lock_guard<std::mutex> lock(ss.mutex);
+    return ss.loggedIn;
 }
 
 int requireSession()

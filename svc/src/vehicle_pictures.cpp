@@ -1,5 +1,6 @@
 #include "vehicle_pictures.h"
 
+#include "base/jpeg.h"
 #include "base/test_picture.h"
 
 #include <QBuffer>
@@ -30,13 +31,6 @@ QColor plateInk(const QColor& bg)
     return bg.lightness() > 140 ? QColor(0x101010) : QColor(0xF8F8F8);
 }
 
-// Text needs fonts, which only a GUI application has; without one the plate
-// keeps its colour and border.
-bool canDrawText()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
 void drawPlate(QPainter& p, const QRect& r, const std::string& plate, int plateColor)
 {
     const QColor bg = plateBackground(plateColor);
@@ -52,15 +46,6 @@ void drawPlate(QPainter& p, const QRect& r, const std::string& plate, int plateC
     p.drawText(r, Qt::AlignCenter, QString::fromStdString(plate));
 }
 
-QByteArray jpeg(const QImage& img)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPEG", 80);
-    return bytes;
-}
-
 } // namespace
 
 QByteArray platePicture(const std::string& plate, int plateColor)
@@ -71,7 +56,7 @@ QByteArray platePicture(const std::string& plate, int plateColor)
         QPainter p(&img);
         drawPlate(p, img.rect(), plate, plateColor);
     }
-    return jpeg(img);
+    return jpegBytes(img, 80);
 }
 
 QByteArray scenePicture(CHN_ID chnId, const std::string& chnName, N_TIME_T when,
@@ -89,7 +74,7 @@ QByteArray scenePicture(CHN_ID chnId, const std::string& chnName, N_TIME_T when,
         p.fillRect(QRect(220, 200, 200, 110), QColor(0x40, 0x48, 0x58));
         drawPlate(p, QRect(265, 262, 110, 28), plate, plateColor);
     }
-    return jpeg(img);
+    return jpegBytes(img, 80);
 }
 
 } // namespace svc

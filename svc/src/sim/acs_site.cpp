@@ -1,5 +1,6 @@
 #include "sim/acs_site.h"
 
+#include "base/jpeg.h"
 #include "base/log.h"
 #include "core/core.h"
 #include "core/site_settings.h"
@@ -136,11 +137,7 @@ QByteArray drawPhoto(int variant, bool face)
         p.drawRect(QRect(4, 4, 112, 152));
     }
     p.end();
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPEG", 85);
-    return bytes;
+    return jpegBytes(img, 85);
 }
 
 QByteArray cachedPhoto(long long id, bool face)

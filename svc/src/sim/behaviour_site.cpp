@@ -1,5 +1,6 @@
 #include "sim/behaviour_site.h"
 
+#include "base/jpeg.h"
 #include "base/log.h"
 #include "base/test_picture.h"
 #include "core/core.h"
@@ -76,21 +77,6 @@ QColor garmentColour(int code)
 QColor vehicleColour(int code)
 {
     return garmentColour(code >= 0 && code <= 18 ? code + 1 : 20);
-}
-
-QByteArray jpeg(const QImage& img)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG", 85);
-    return bytes;
-}
-
-// Text only where the fonts are at hand (a GUI application).
-bool canDrawText()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 // The recorded picture of a channel at a moment of the server's clock.
@@ -442,7 +428,7 @@ QByteArray behaviourAlarmPicture(CHN_ID chnId, int type, long long alarmTime)
             p.drawLine(mid, mid + n);
         }
     }
-    return jpeg(img);
+    return jpegBytes(img, 85);
 }
 
 QByteArray structFacePicture(const StructRow& row)
@@ -476,7 +462,7 @@ QByteArray structFacePicture(const StructRow& row)
     p.setPen(QPen(QColor(0x90, 0x40, 0x40), 2));
     p.drawLine(42, 68, 58, 68);
     p.end();
-    return jpeg(img);
+    return jpegBytes(img, 85);
 }
 
 QByteArray structBodyPicture(const StructRow& row)
@@ -498,7 +484,7 @@ QByteArray structBodyPicture(const StructRow& row)
         drawPersonFigure(p, row.person, QRect(10, 4, 80, 192));
     }
     p.end();
-    return jpeg(img);
+    return jpegBytes(img, 85);
 }
 
 QByteArray structVehiclePicture(const StructRow& row)
@@ -523,7 +509,7 @@ QByteArray structVehiclePicture(const StructRow& row)
     p.drawEllipse(40, 118, 34, 34);
     p.drawEllipse(166, 118, 34, 34);
     p.end();
-    return jpeg(img);
+    return jpegBytes(img, 85);
 }
 
 QByteArray structPlatePicture(const StructRow& row)
@@ -542,7 +528,7 @@ QByteArray structPlatePicture(const StructRow& row)
         p.drawText(img.rect(), Qt::AlignCenter, QString::fromStdString(row.plate));
     }
     p.end();
-    return jpeg(img);
+    return jpegBytes(img, 85);
 }
 
 QByteArray structScenePicture(long long recordId)
@@ -573,7 +559,7 @@ QByteArray structScenePicture(long long recordId)
         p.drawImage(box, QImage::fromData(cut, "JPG"));
     }
     drawBox(img, box, QColor(0x30, 0xE0, 0x60));
-    return jpeg(img);
+    return jpegBytes(img, 85);
 }
 
 CAlarmSnapshotPic structSceneRef(long long recordId)

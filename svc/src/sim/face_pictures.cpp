@@ -1,5 +1,7 @@
 #include "sim/face_pictures.h"
 
+#include "base/jpeg.h"
+
 #include <QBuffer>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -31,15 +33,6 @@ void fpExpose(QImage& img, QRandomGenerator& r, double gain, int noise)
             line[x] = qRgb(ch(qRed(line[x])), ch(qGreen(line[x])), ch(qBlue(line[x])));
         }
     }
-}
-
-QByteArray fpJpeg(const QImage& img, int quality)
-{
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPEG", quality);
-    return bytes;
 }
 
 } // namespace
@@ -134,7 +127,7 @@ QImage varyFace(const QByteArray& stored, unsigned int variation)
 
 QByteArray faceJpeg(const QImage& face)
 {
-    return fpJpeg(face, 90);
+    return jpegBytes(face, 90);
 }
 
 namespace {
@@ -188,7 +181,7 @@ QByteArray drawScene(const QByteArray& faceBytes, unsigned int seed)
     if (face.loadFromData(faceBytes))
         p.drawImage(QRect(place.x, place.y, place.w, place.h), face);
     p.end();
-    return fpJpeg(scene, 80);
+    return jpegBytes(scene, 80);
 }
 
 FacePrint facePrint(const QImage& image)
