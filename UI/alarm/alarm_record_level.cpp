@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLevels = 5;
+constexpr int kRecordLevels = 5;
 constexpr int kTextWidth = 57;
 
 } // namespace
@@ -31,7 +31,7 @@ AlarmRecordLevel::AlarmRecordLevel(QWidget* parent)
     connect(m_pSelectAll, QOverload<>::of(&CustomCheck::clicked), this,
             &AlarmRecordLevel::OnSelectLevelAll);
     row->addWidget(m_pSelectAll);
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 0; level < kRecordLevels; ++level) {
         auto* b = new QPushButton(this);
         connect(b, &QPushButton::clicked, this, &AlarmRecordLevel::OnSelectLevel);
         b->setObjectName(QStringLiteral("btnAlarmLevel"));
