@@ -188,6 +188,7 @@ void AccessLiveForm::BuildForm()
 
     m_hideColumn = new QFrame(this);
     m_hideColumn->setObjectName(QStringLiteral("frameHideDown"));
+    m_hideColumn->setMaximumWidth(12);
     auto* hideLay = new QVBoxLayout(m_hideColumn);
     hideLay->setContentsMargins(0, 0, 0, 0);
     m_btnHide = new QPushButton(m_hideColumn);
@@ -419,7 +420,7 @@ void AccessLiveForm::AddPassCard(const CFaceRecordLogInfo& record)
     connect(card, &AccessSnapInfoShow::sigSelChn, m_panel, &DevicePanel::OnSetSelectChn);
     connect(card, &AccessSnapInfoShow::sigBtnAddFaceToLibClick, this,
             &AccessLiveForm::slotAddFaceToLib);
-    row->setSizeHint(QSize(row->sizeHint().width(), 200));
+    row->setSizeHint(QSize(card->width(), 200));
     CFaceRecordLogInfo shown = record;
     card->SetSnapInfo(&shown, false);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
