@@ -104,7 +104,7 @@ int main(int argc, char** argv)
                       QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Site"));
         ini.setValue(QStringLiteral("Recorders"), 0);
-        ini.setValue(QStringLiteral("Cameras"), 4);
+        ini.setValue(QStringLiteral("Cameras"), 8);
         ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
         ini.setValue(QStringLiteral("AccessPassMs"), 0);
         ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
@@ -122,6 +122,9 @@ int main(int argc, char** argv)
     std::list<long long> devices;
     service()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     for (long long d : devices) {
+        CDeviceBean device;
+        if (service()->DevGetElement(d, device) != 0 || !(device.capability & DEV_CAPABILITY_FACE))
+            continue;
         std::list<CChannelBean> chans;
         service()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans)
@@ -129,7 +132,7 @@ int main(int argc, char** argv)
                 channels << c.chnId;
     }
     if (channels.size() < 4) {
-        std::fprintf(stderr, "the site has %d cameras, not 4\n", int(channels.size()));
+        std::fprintf(stderr, "the site has %d face cameras, not 4\n", int(channels.size()));
         return 1;
     }
 
