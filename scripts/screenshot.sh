@@ -32,8 +32,9 @@ HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA
 # screen of 16 panes and a pane playing a recording, the playback page's
 # control bar, the e-map page in preview and edit mode with "Picture
 # Management", the "Screen Control" page with the wall and LED wall dialogs,
-# the face library page (table and cards) with the import dialog and the
-# monitoring-task page, and the
+# the face library page (table and cards) with the import dialog, the
+# monitoring-task page, the face live and alarm-record tabs, the access
+# terminals' realtime and pass-record tabs with the pass details, and the
 # wall-client device manager (device page, search, status window, device form,
 # settings dialog), the network keyboard page and the mixed-traffic page (live
 # tab and record searches), in both skins.

@@ -1,5 +1,6 @@
 #include "access/access_form.h"
 
+#include "access/access_live_form.h"
 #include "access/access_record_form.h"
 #include "common/service.h"
 #include "svc_codes.h"
@@ -17,6 +18,9 @@ AccessForm::AccessForm(QWidget* parent)
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
+    // The realtime page watches the passes from here on, also without its tab.
+    m_pLive = new AccessLiveForm(m_pTabs);
+    m_pLive->hide();
     m_pRecords = new AccessRecordForm(m_pTabs);
     m_pRecords->hide();
 }
@@ -25,11 +29,18 @@ AccessForm::~AccessForm()
 {
     m_pTabs->clear();
     delete m_pRecords;
+    delete m_pLive;
 }
 
 void AccessForm::RefreshPage()
 {
     m_pTabs->clear();
+    const bool live = svc()->SessionQueryUserPermission(SvcRight::ACCESS_LIVE) != 0;
+    m_pLive->setVisible(live);
+    if (live) {
+        m_pTabs->addTab(m_pLive, tr("Realtime Monitoring"));
+        m_pLive->RefreshPage();
+    }
     const bool records = svc()->SessionQueryUserPermission(SvcRight::ACCESS_RECORDS) != 0;
     m_pRecords->setVisible(records);
     if (records)
@@ -40,6 +51,7 @@ void AccessForm::RefreshPage()
 
 void AccessForm::ResetPage()
 {
+    m_pLive->ResetPage();
     m_pRecords->ResetConditions();
 }
 

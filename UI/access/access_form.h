@@ -5,6 +5,7 @@
 
 #include "app/page_form.h"
 
+class AccessLiveForm;
 class AccessRecordForm;
 class QTabWidget;
 
@@ -19,9 +20,11 @@ public:
     void ResetPage() override;
 
     QTabWidget* Tabs() const { return m_pTabs; }
+    AccessLiveForm* LivePage() const { return m_pLive; }
     AccessRecordForm* RecordPage() const { return m_pRecords; }
 
 private:
     QTabWidget* m_pTabs;
+    AccessLiveForm* m_pLive;
     AccessRecordForm* m_pRecords;
 };

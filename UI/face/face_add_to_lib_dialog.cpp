@@ -2,6 +2,7 @@
 
 #include "ui_face_add_to_lib_dialog.h"
 
+#include "access/custom_label.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -121,5 +122,19 @@ void FaceAddToLibDialog::slotBtnCancelClicked()
 {
     reject();
 }
+
+// The snapshot label sits below the face folder and reaches this dialog
+// through the flow registered here when the client library loads.
+namespace {
+
+void faceAddToLibFlow(const CPicFile& picture, QWidget* owner)
+{
+    FaceAddToLibDialog dialog(picture, owner);
+    dialog.exec();
+}
+
+const bool g_faceAddToLibFlowSet = (CustomLabel::SetFaceLibFlow(faceAddToLibFlow), true);
+
+} // namespace
 
 #include "moc_face_add_to_lib_dialog.cpp"

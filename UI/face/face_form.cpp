@@ -30,6 +30,7 @@ FaceForm::FaceForm(QWidget* parent)
                        static_cast<QWidget*>(m_pPasses)})
         w->hide();
     connect(m_pLive, &FaceLiveForm::sigJmpMenu, this, &FaceForm::slotJumpMenu);
+    connect(m_pTabs, &QTabWidget::currentChanged, this, &FaceForm::slotTabChange);
     connect(m_pLive, &FaceLiveForm::sig_full_screen, this,
             [this](int, bool full) { emit sig_full_screen(GetPageId(), full); });
 }
@@ -92,6 +93,12 @@ void FaceForm::RefreshPage()
     }
     if (m_pTabs->count() > 0)
         m_pTabs->setCurrentIndex(0);
+}
+
+void FaceForm::slotTabChange(int index)
+{
+    if (auto* records = qobject_cast<FaceRecordSearch*>(m_pTabs->widget(index)))
+        records->ShowWaitingIfBusy(records->IsSearching());
 }
 
 void FaceForm::ResetPage()

@@ -34,6 +34,8 @@ public slots:
     // 23 the alarm records, 24 the pass-through records; nothing for a tab
     // the user does not see.
     void slotJumpMenu(int target);
+    // A record tab comes into view while its search runs: its cover shows.
+    void slotTabChange(int index);
 
 private:
     QTabWidget* m_pTabs;

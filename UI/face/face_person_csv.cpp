@@ -1,6 +1,7 @@
 #include "face/face_person_csv.h"
 
 #include "common/csv_writer.h"
+#include "common/export_picture_name.h"
 #include "common/service.h"
 #include "face/face_lib_form.h"
 
@@ -80,20 +81,7 @@ QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attribu
 
 QString PictureFileName(const QString& recorded, QSet<QString>& taken)
 {
-    // A record's name comes from outside: no folder part may lead the file
-    // out of the picture folder.
-    const QString base =
-        QFileInfo(QString(recorded).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
-        return QString();
-    QString name = base;
-    const QFileInfo info(base);
-    const QString stem = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 2; taken.contains(name.toLower()); ++n)
-        name = QStringLiteral("%1_%2%3").arg(stem).arg(n).arg(suffix);
-    taken.insert(name.toLower());
-    return name;
+    return ExportPictureName(recorded, taken);
 }
 
 } // namespace FacePersonCsv

@@ -1,5 +1,6 @@
 #include "face/face_record_pages.h"
 
+#include "app/waitingdlg.h"
 #include "common/face_records_service.h"
 #include "common/service.h"
 #include "dialogs/export_path.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -131,7 +134,21 @@ void FaceRecordSearch::OnReportEvent(const ServiceEvent& event)
 
 FaceRecordSearch::~FaceRecordSearch()
 {
+    // A query still under way finishes before the page goes.
+    if (m_pWatcher)
+        m_pWatcher->waitForFinished();
+    delete m_pWait;
     delete m_pThread;
+}
+
+void FaceRecordSearch::ShowWaitingIfBusy(bool busy)
+{
+    if (!busy)
+        return;
+    if (!m_pWait)
+        m_pWait = new WaitWidget(false);
+    m_pWait->AttachTo(this);
+    m_pWait->Cover();
 }
 
 void FaceRecordSearch::ResetAll()
@@ -177,24 +194,53 @@ void FaceRecordSearch::QueryPage()
 {
     if (m_cond.items.empty())
         return;
+    if (m_bSearching) {
+        m_bSearchAgain = true;
+        return;
+    }
     const int perPage = m_pPages->GetPerPageCount();
     m_cond.pageSize = perPage;
     m_cond.startIndex = perPage * std::max(0, m_pPages->GetCurrentPage() - 1);
-    unsigned int total = 0;
-    std::list<CFaceRecordLogInfo> found;
     m_bSearching = true;
-    const int rc = svc()->FaceAlarmGetElement(m_cond, tagFaceRecordType(m_nRecordType), total,
-                                              found);
-    m_bSearching = false;
-    if (rc != 0) {
+    ShowWaitingIfBusy(isVisible());
+    if (!m_pWatcher) {
+        m_pWatcher = new QFutureWatcher<Found>(this);
+        connect(m_pWatcher, &QFutureWatcherBase::finished, this, [this] {
+            m_bSearching = false;
+            if (m_pWait)
+                m_pWait->hide();
+            // Conditions or the page changed meanwhile: only the newest counts.
+            if (m_bSearchAgain) {
+                m_bSearchAgain = false;
+                QueryPage();
+                return;
+            }
+            ShowFound(m_pWatcher->result());
+            emit searchFinished();
+        });
+    }
+    // The library's search can take long: the page stays responsive meanwhile.
+    const CAlarmQueryCond cond = m_cond;
+    const tagFaceRecordType type = tagFaceRecordType(m_nRecordType);
+    m_pWatcher->setFuture(QtConcurrent::run([cond, type] {
+        Found found;
+        found.rc = svc()->FaceAlarmGetElement(cond, type, found.total, found.records);
+        return found;
+    }));
+}
+
+void FaceRecordSearch::ShowFound(const Found& found)
+{
+    if (found.rc != 0) {
         m_pPages->hide();
-        PageMessages::ShowError(rc);
+        PageMessages::ShowError(found.rc);
         return;
     }
+    const unsigned int total = found.total;
     ClearCards();
     m_pDetailFrame->hide();
     m_nTotal = total;
-    m_records = QList<CFaceRecordLogInfo>(found.begin(), found.end());
+    m_records = QList<CFaceRecordLogInfo>(found.records.begin(), found.records.end());
     m_pEmpty->setVisible(total == 0);
     m_pPages->SetTotalCount(int(total));
     int i = 0;

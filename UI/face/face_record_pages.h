@@ -13,6 +13,8 @@
 #include <QWidget>
 
 class CommonPageWdt;
+class WaitWidget;
+template<typename T> class QFutureWatcher;
 class FaceRecordDetail;
 class FaceRecordExportThread;
 class FaceRecordPanel;
@@ -36,6 +38,9 @@ public:
     // Conditions back to their defaults (today), results emptied.
     void ResetAll();
     bool IsSearching() const { return m_bSearching; }
+    // The page is in view again: a search still running shows its cover.
+    void ShowWaitingIfBusy(bool busy);
+    WaitWidget* WaitCover() const { return m_pWait; }
 
     QPushButton* SearchButton() const { return m_pSearch; }
     QPushButton* ExportButton() const { return m_pExport; }
@@ -60,6 +65,8 @@ public:
 signals:
     // An SuperExportThread::EXPORT_OUTCOME_E.
     void exportEnded(int outcome);
+    // A search or page fetch came back (found or failed) and is shown.
+    void searchFinished();
 
 public slots:
     void Search();
@@ -82,7 +89,15 @@ protected:
     virtual void ResetConditions() {}
 
 private:
+    struct Found
+    {
+        int rc = 0;
+        unsigned int total = 0;
+        std::list<CFaceRecordLogInfo> records;
+    };
+
     void QueryPage();
+    void ShowFound(const Found& found);
     void ClearCards();
     void OnExportClicked();
     void OnReportEvent(const ServiceEvent& event);
@@ -90,6 +105,10 @@ private:
 
     int m_nRecordType;
     bool m_bSearching = false;
+    // A search asked for while one runs: the newer one runs when it ends.
+    bool m_bSearchAgain = false;
+    QFutureWatcher<Found>* m_pWatcher = nullptr;
+    WaitWidget* m_pWait = nullptr;
     CAlarmQueryCond m_cond;
     QList<CFaceRecordLogInfo> m_records;
     QList<FaceSnapInfoWdt*> m_cards;

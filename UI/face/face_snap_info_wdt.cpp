@@ -2,7 +2,7 @@
 
 #include "ui_face_snap_info_wdt.h"
 
-#include "face/custom_label.h"
+#include "access/custom_label.h"
 #include "face/face_record_text.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"

@@ -313,6 +313,9 @@ void readPersonRow(const Statement& st, CFaceInfo& f)
     f.attributes = attributesFromJson(st.text(15));
 }
 
+// The person id of a person query (the person of a pass, say).
+constexpr int kFaceLibsCondPerson = 30;
+
 // A person query's conditions turned into SQL with bound values.
 struct PersonFilter
 {
@@ -328,9 +331,25 @@ int buildPersonFilter(const CAlarmQueryCond& cond, COMMON_ID libId, PersonFilter
         case SvcFaceLibs::kCondLibrary: {
             bool ok = false;
             const long long id = QString::fromStdString(item.value).toLongLong(&ok);
-            // The library item names the library queried, nothing else.
-            if (!ok || item.opCode != SvcFaceLibs::kOpEqual || id != libId)
+            if (!ok || item.opCode != SvcFaceLibs::kOpEqual)
                 return SvcErr::INVALID_PARAM;
+            // The item names the library queried; across every library (-1)
+            // it may also name the access library of the persons.
+            if (id == libId)
+                break;
+            if (libId != -1)
+                return SvcErr::INVALID_PARAM;
+            out.where += QStringLiteral(" AND p.access_lib = CAST(? AS INTEGER)");
+            out.values.push_back(std::to_string(id));
+            break;
+        }
+        case kFaceLibsCondPerson: {
+            bool ok = false;
+            const long long id = QString::fromStdString(item.value).toLongLong(&ok);
+            if (!ok || item.opCode != SvcFaceLibs::kOpEqual)
+                return SvcErr::INVALID_PARAM;
+            out.where += QStringLiteral(" AND p.id = CAST(? AS INTEGER)");
+            out.values.push_back(std::to_string(id));
             break;
         }
         case SvcFaceLibs::kCondName:

@@ -288,6 +288,17 @@ void FacePersonsTest::allLibrariesIncludeAccessPersons()
     QCOMPARE(faces.first().libId, lib.id);
     QCOMPARE(faces.first().number, QStringLiteral("A7"));
     QCOMPARE(faces.last().libIds, (std::list<long long>{1, m_search}));
+
+    // One access person by its library and id, as a pass names it.
+    CAlarmQueryCond one = query(-1, 1);
+    one.items.clear();
+    addItem(one, SvcFaceLibs::kCondLibrary, SvcFaceLibs::kOpEqual, std::to_string(lib.id));
+    addItem(one, 30, SvcFaceLibs::kOpEqual, std::to_string(results.front().lId));
+    QCOMPARE(service()->FaceQueryLib(-1, one, total, faces), 0);
+    QCOMPARE(total, 1u);
+    QCOMPARE(names(faces), QStringList{"Li Access"});
+    addItem(one, 30, SvcFaceLibs::kOpEqual, "1 OR 1=1");
+    QCOMPARE(service()->FaceQueryLib(-1, one, total, faces), int(SvcErr::INVALID_PARAM));
 }
 
 void FacePersonsTest::pictureContent_data()

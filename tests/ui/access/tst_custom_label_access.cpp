@@ -8,7 +8,7 @@
 #include "access/access_face_lib_list.h"
 #include "access/access_lib_member_dlg.h"
 #include "access/access_select_lib_dlg.h"
-#include "face/custom_label.h"
+#include "access/custom_label.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 // builds, custom attribute placement, picture scaling, and OK with no
 // library, a library in use, a failing library and success.
 
-#include "face/custom_label.h"
+#include "access/custom_label.h"
 #include "face/face_add_to_lib_dialog.h"
 #include "face/face_add_to_lib_snap_info.h"
 #include "face/face_config_sel_lib.h"

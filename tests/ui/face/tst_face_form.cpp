@@ -2,6 +2,7 @@
 // names it sends at each login, the jumps to the record tabs, and the record
 // tabs searching the library's captures through their buttons.
 
+#include "app/waitingdlg.h"
 #include "dialogs/page_messages.h"
 #include "face/face_form.h"
 #include "face/face_live_form.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -85,6 +87,18 @@ void showTab(FaceForm& form, QWidget* page)
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 }
 
+// The search button (or, with click false, the page bar's page) and the
+// search run on its thread until its result is on the page.
+bool searchAndWait(FaceRecordSearch* page, bool click = true)
+{
+    QSignalSpy done(page, &FaceRecordSearch::searchFinished);
+    if (click)
+        QTest::mouseClick(page->SearchButton(), Qt::LeftButton);
+    else
+        page->PageBar()->EmitCurrentPage();
+    return done.wait(20000) && !page->IsSearching();
+}
+
 QStringList tabTexts(const QTabWidget* tabs)
 {
     QStringList out;
@@ -109,6 +123,7 @@ private slots:
     void passExportWritesEveryRecordAndPicture();
     void alarmExportHeaderAndFailures();
     void clickedCardShowsDetails();
+    void runningSearchCoversItsTab();
     void cleanupTestCase();
 
 private:
@@ -237,7 +252,7 @@ void FaceFormTest::passRecordsPagedAsCards()
     showTab(page, passes);
     passes->StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now - 3600));
     passes->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(now + 3600));
-    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QVERIFY(searchAndWait(passes));
     QCOMPARE(passes->PageBar()->GetTotalCount(), 17);
     QCOMPARE(passes->Cards().size(), 16);
     QCOMPARE(passes->RowCount(), 4); // 5, 5, 5 and 1
@@ -245,13 +260,13 @@ void FaceFormTest::passRecordsPagedAsCards()
     // Newest first: the first card is the latest capture.
     QCOMPARE(passes->Records().first().time, N_TIME_T(now - 60));
     passes->PageBar()->SetCurrentPage(2);
-    passes->PageBar()->EmitCurrentPage();
+    QVERIFY(searchAndWait(passes, false));
     QCOMPARE(passes->Cards().size(), 1);
     QCOMPARE(passes->Records().first().time, N_TIME_T(now - 76));
 
     // A source that no channel has.
     passes->SourceEdit()->setText(QStringLiteral("Lobby"));
-    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QVERIFY(searchAndWait(passes));
     QCOMPARE(passes->Cards().size(), 0);
     QVERIFY(passes->EmptyLabel()->isVisibleTo(passes));
     QCOMPARE(passes->EmptyLabel()->text(), QStringLiteral("No matches found."));
@@ -264,7 +279,7 @@ void FaceFormTest::alarmSearches()
     FaceRecordForm* alarms = page.AlarmPage();
     showTab(page, alarms);
     // No task watches the camera: no alarms.
-    QTest::mouseClick(alarms->SearchButton(), Qt::LeftButton);
+    QVERIFY(searchAndWait(alarms));
     QVERIFY(alarms->EmptyLabel()->isVisibleTo(alarms));
     QCOMPARE(alarms->Cards().size(), 0);
     alarms->TypeCombo()->setCurrentIndex(1);
@@ -282,7 +297,7 @@ void FaceFormTest::alarmSearches()
     QCOMPARE(m_pops, QStringList{"The start time must be earlier than the end time."});
     m_pops.clear();
     alarms->ResetAll();
-    QTest::mouseClick(alarms->SearchButton(), Qt::LeftButton);
+    QVERIFY(searchAndWait(alarms));
     QCOMPARE(m_pops.size(), 1);
     QVERIFY(alarms->Cards().isEmpty());
     loginWith(QString(), {});
@@ -310,7 +325,7 @@ void FaceFormTest::passExportWritesEveryRecordAndPicture()
 
     passes->StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base - 10));
     passes->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base + 100));
-    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QVERIFY(searchAndWait(passes));
     QCOMPARE(passes->PageBar()->GetTotalCount(), 33);
     QTemporaryDir dir;
     const QString csv = dir.filePath(QStringLiteral("passes.csv"));
@@ -387,7 +402,7 @@ void FaceFormTest::clickedCardShowsDetails()
     showTab(page, passes);
     passes->StartEdit()->setDateTime(QDateTime::currentDateTime().addDays(-3));
     passes->EndEdit()->setDateTime(QDateTime::currentDateTime().addDays(1));
-    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QVERIFY(searchAndWait(passes));
     QVERIFY(!passes->Cards().isEmpty());
     QVERIFY(!passes->DetailFrame()->isVisibleTo(passes));
     QTest::mouseClick(passes->Cards().first(), Qt::LeftButton);
@@ -407,6 +422,30 @@ void FaceFormTest::clickedCardShowsDetails()
     QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
     QTRY_VERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2103)));
     QVERIFY(detail->Viewer()->enlargeable);
+}
+
+void FaceFormTest::runningSearchCoversItsTab()
+{
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordForm* alarms = page.AlarmPage();
+    showTab(page, alarms);
+    QSignalSpy done(alarms, &FaceRecordSearch::searchFinished);
+    QTest::mouseClick(alarms->SearchButton(), Qt::LeftButton);
+    // The result comes back through the event loop, not before.
+    QVERIFY(alarms->IsSearching());
+    QVERIFY(alarms->WaitCover()->isVisible());
+    page.Tabs()->setCurrentWidget(page.PassPage());
+    alarms->WaitCover()->hide();
+    page.Tabs()->setCurrentWidget(alarms);
+    QVERIFY(alarms->WaitCover()->isVisible());
+    QCOMPARE(alarms->WaitCover()->geometry(), alarms->rect());
+    QVERIFY(done.wait(20000));
+    QVERIFY(!alarms->WaitCover()->isVisible());
+    // No search under way: switching back shows no cover.
+    page.Tabs()->setCurrentWidget(page.PassPage());
+    page.Tabs()->setCurrentWidget(alarms);
+    QVERIFY(!alarms->WaitCover()->isVisible());
 }
 
 void FaceFormTest::cleanupTestCase()

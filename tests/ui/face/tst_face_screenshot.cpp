@@ -6,19 +6,32 @@
 // sets it and runs this under a virtual display), else to the test's own data
 // folder.
 
+#include "access/access_live_form.h"
+#include "access/access_record_detail.h"
+#include "access/access_record_form.h"
 #include "app/single_application.h"
 #include "face/face_config_form.h"
 #include "face/face_import_dlg.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
+#include "face/face_live_form.h"
 #include "face/face_person_csv.h"
+#include "face/face_record_pages.h"
 #include "face_site.h"
 #include "page_said.h"
 #include "skin_switch.h"
 #include "widgets/custom_table_wdt.h"
 
+#include "widgets/custom_table_wdt.h"
+#include "widgets/scope_select_wgt.h"
+
+#include "../../../svc/src/face_capture.h"
+
+#include <QDateTimeEdit>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestFaceScreenshot : public QObject
@@ -28,6 +41,8 @@ class TestFaceScreenshot : public QObject
     QString outDir;
     COMMON_ID lib = -1;
     long long channel = -1;
+    long long member = -1;
+    long long door = -1;
 
     void save(QWidget& w, const QString& file)
     {
@@ -59,6 +74,8 @@ private slots:
             std::list<CFaceInfo> faces{f};
             std::list<CBatchTaskResult> results;
             QCOMPARE(FaceTest::service()->BatchAddFace(lib, faces, results), 0);
+            if (member < 0)
+                member = results.front().lId;
         }
         channel = HalvernTest::firstChannelOf("Camera 01");
         CFaceTaskInfo task;
@@ -67,6 +84,30 @@ private slots:
         task.threshold = 80;
         task.libIds = {lib};
         QCOMPARE(FaceTest::service()->FaceAddTaskInfo(channel, task), 0);
+        // Captures of the member (alarms of the task) and of strangers, and
+        // passes at the door terminal.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        for (int i = 0; i < 8; ++i) {
+            svc::FaceCaptureSpec spec;
+            spec.seed = 70u + unsigned(i);
+            if (i % 2 == 0)
+                spec.personId = member;
+            else
+                spec.stranger = i;
+            spec.when = now - 300 + i;
+            QCOMPARE(svc::captureFace(channel, spec), 0);
+        }
+        std::list<long long> doors;
+        FaceTest::service()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
+        QVERIFY(!doors.empty());
+        door = doors.front();
+        for (int i = 0; i < 6; ++i) {
+            svc::FaceCaptureSpec spec;
+            spec.seed = 170u + unsigned(i);
+            spec.stranger = i;
+            spec.when = now - 200 + i;
+            QCOMPARE(svc::captureAccessPass(door, spec), 0);
+        }
     }
     void cleanupTestCase() { FaceTest::stopSite(); }
     void shots_data() { HalvernTest::addSkinRows(); }
@@ -119,6 +160,49 @@ private slots:
             page.OnSetTableDetails(0);
             page.OnExpandRow(0);
             save(page, QStringLiteral("face_tasks_%1.png").arg(name));
+        }
+        QList<CFaceRecordLogInfo> alarms;
+        {
+            FaceRecordForm page;
+            page.resize(1600, 900);
+            page.show();
+            page.StartEdit()->setDateTime(QDateTime::currentDateTime().addSecs(-3600));
+            page.EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(600));
+            QSignalSpy done(&page, &FaceRecordSearch::searchFinished);
+            page.SearchButton()->click();
+            QVERIFY(done.wait(20000));
+            QVERIFY(!page.Cards().isEmpty());
+            alarms = page.Records();
+            save(page, QStringLiteral("face_alarm_records_%1.png").arg(name));
+        }
+        {
+            FaceLiveForm page;
+            page.resize(1600, 900);
+            for (const CFaceRecordLogInfo& r : alarms)
+                page.HandleRecord(r);
+            save(page, QStringLiteral("face_live_%1.png").arg(name));
+        }
+        QList<CFaceRecordLogInfo> passes;
+        {
+            AccessRecordForm page;
+            page.resize(1600, 900);
+            page.TimeRange()->SetTimeRange(QDateTime::currentDateTime().addSecs(-3600),
+                                           QDateTime::currentDateTime().addSecs(600));
+            page.SearchButton()->click();
+            QVERIFY(page.Table()->rowCount() > 0);
+            passes = page.Records();
+            save(page, QStringLiteral("access_records_%1.png").arg(name));
+            page.DetailsButton(0)->click();
+            save(*page.Detail(), QStringLiteral("access_pass_details_%1.png").arg(name));
+        }
+        {
+            AccessLiveForm page;
+            page.resize(1600, 900);
+            for (CFaceRecordLogInfo r : passes) {
+                r.flags |= 0x2;
+                page.HandlePass(r);
+            }
+            save(page, QStringLiteral("access_live_%1.png").arg(name));
         }
     }
 };

@@ -1,7 +1,7 @@
 #include "library_events.h"
 #include "test_env.h"
 
-#include "face/custom_label.h"
+#include "access/custom_label.h"
 #include "face/face_snap_info_wdt.h"
 #include "service_manager.h"
 #include "sim_site.h"

@@ -1,13 +1,14 @@
-#include "custom_label.h"
+#include "access/custom_label.h"
 
 #include "access/access_lib_member_dlg.h"
 #include "access/access_select_lib_dlg.h"
-#include "face/face_add_to_lib_dialog.h"
 #include "widgets/custom_btn.h"
 
 #include <QGraphicsOpacityEffect>
 
 namespace {
+
+CustomLabel::FaceLibFlow g_customLabelFaceFlow = nullptr;
 
 // The sources whose snapshot may be added to a library: the bar shows on enter.
 bool OffersAdd(int sourceType)
@@ -115,11 +116,21 @@ void CustomLabel::slotAddFaceToLib()
     // Only the sources whose bar offers the button add to a face library here.
     if (!OffersAdd(m_nSourceType))
         return;
-    FaceAddToLibDialog dialog(m_picFile, this);
-    dialog.exec();
+    if (g_customLabelFaceFlow)
+        g_customLabelFaceFlow(m_picFile, this);
+}
+
+void CustomLabel::SetFaceLibFlow(FaceLibFlow flow)
+{
+    g_customLabelFaceFlow = flow;
 }
 
 void CustomLabel::slotAddFaceToLib(CFaceInfo& person)
+{
+    AddAccessPerson(this, person);
+}
+
+void CustomLabel::AddAccessPerson(QWidget* owner, CFaceInfo& person)
 {
     // A person the terminal holds is edited and saved at once; a new one is
     // collected first and then added to the libraries chosen next.
@@ -131,9 +142,10 @@ void CustomLabel::slotAddFaceToLib(CFaceInfo& person)
         person.name.clear();
     }
     auto* memberDlg = new AccessLibMemberDlg(&person, stored ? 1 : 2, !stored, nullptr);
-    auto* libDlg = new AccessSelectLibDlg(0, true, this);
-    connect(libDlg, &AccessSelectLibDlg::sigBtnPreClicked, this,
-            static_cast<void (CustomLabel::*)(CFaceInfo&)>(&CustomLabel::slotAddFaceToLib));
+    auto* libDlg = new AccessSelectLibDlg(0, true, owner);
+    // "Previous" brings the entries back into a new person dialog.
+    QObject::connect(libDlg, &AccessSelectLibDlg::sigBtnPreClicked, owner,
+                     [owner](CFaceInfo& back) { AddAccessPerson(owner, back); });
     if (memberDlg->exec() == QDialog::Accepted && !stored) {
         memberDlg->GetFaceInfo(&person);
         libDlg->AddFaceInfo(person);

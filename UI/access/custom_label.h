@@ -20,6 +20,16 @@ public:
     // Height of the hover bar in pixels.
     static constexpr int kBarHeight = 30;
 
+    // The face libraries' add flow for a snapshot; the face folder, which
+    // sits above this one, registers it when the client library loads.
+    using FaceLibFlow = void (*)(const CPicFile& picture, QWidget* owner);
+    static void SetFaceLibFlow(FaceLibFlow flow);
+
+    // Adds a person to access libraries: a stored person is edited in the
+    // person dialog; a new one is collected there, then added to the
+    // libraries chosen in the selection dialog, whose "Previous" comes back.
+    static void AddAccessPerson(QWidget* owner, CFaceInfo& person);
+
     explicit CustomLabel(QWidget* parent = nullptr);
     ~CustomLabel() override;
 
