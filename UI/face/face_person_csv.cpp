@@ -1,7 +1,7 @@
 #include "face/face_person_csv.h"
 
-#include "common/csv_writer.h"
 #include "common/service.h"
+#include "common/sheet_writer.h"
 #include "face/face_lib_form.h"
 
 #include "service_manager.h"
@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -78,6 +79,18 @@ QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attribu
     return fields;
 }
 
+QString AskSavePath(QWidget* parent, const QString& title, const QString& proposed,
+                    const QString& csvFilter, const QString& workbookFilter)
+{
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(
+        parent, title, proposed, csvFilter + QStringLiteral(";;") + workbookFilter, &chosen);
+    // A name typed without its suffix takes the one of the chosen kind.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += chosen == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    return path;
+}
+
 QString PictureFileName(const QString& recorded, QSet<QString>& taken)
 {
     // A record's name comes from outside: no folder part may lead the file
@@ -108,7 +121,7 @@ ExportFaceInfoThread::ExportFaceInfoThread(const QString& path, COMMON_ID libId,
 
 int ExportFaceInfoThread::RunTask()
 {
-    CsvWriter csv;
+    SheetWriter csv;
     if (!csv.Open(m_path)) {
         CServiceManager::SysLog(0, 0, 4, "ExportFaceInfoThread", __LINE__,
                                 QStringLiteral("Open file [%1] failed").arg(m_path));

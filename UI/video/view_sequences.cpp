@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kSrc = "UI/video/view_sequences.cpp";
+constexpr const char* kViewSequencesSrc = "UI/video/view_sequences.cpp";
 
 bool isCameraDevice(int kind)
 {
@@ -86,7 +86,7 @@ void DefaultVideoSeqDisplay::Start(const CViewBean& view, int interval)
     m_view = view;
     m_interval = interval;
     m_pageSize = CCommonUtil::GetWndCountByViewLayout(view.layout);
-    UiLog(2, kSrc, __LINE__, QStringLiteral("Start  default seq display "));
+    UiLog(2, kViewSequencesSrc, __LINE__, QStringLiteral("Start  default seq display "));
     if (m_cameras.empty())
         return;
     ShowPage();
@@ -135,7 +135,7 @@ void DefaultVideoSeqDisplay::OnTimeout()
 
 void DefaultVideoSeqDisplay::Stop()
 {
-    UiLog(2, kSrc, __LINE__, QStringLiteral("Stop default seq display"));
+    UiLog(2, kViewSequencesSrc, __LINE__, QStringLiteral("Stop default seq display"));
     m_cameras.clear();
     m_position = 0;
     m_paused = 0;
@@ -184,7 +184,7 @@ void CustomVideoSeqDisplay::Start(int interval)
     m_running = 1;
     m_position = 0;
     m_interval = interval;
-    UiLog(2, kSrc, __LINE__, QStringLiteral("Start  custom seq display "));
+    UiLog(2, kViewSequencesSrc, __LINE__, QStringLiteral("Start  custom seq display "));
     if (m_views.empty())
         return;
     emit customseq_play_view(m_views[0]);
@@ -228,7 +228,7 @@ void CustomVideoSeqDisplay::PlayCurrent()
 
 void CustomVideoSeqDisplay::Stop()
 {
-    UiLog(2, kSrc, __LINE__, QStringLiteral("Stop custom seq display"));
+    UiLog(2, kViewSequencesSrc, __LINE__, QStringLiteral("Stop custom seq display"));
     m_views.clear();
     m_position = 0;
     m_paused = 0;
