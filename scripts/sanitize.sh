@@ -50,7 +50,11 @@ run_kind() {
     local reports="$root/$dir/sanitizer-reports"
     rm -rf "$reports"
     mkdir -p "$reports"
-    export TSAN_OPTIONS="suppressions=$root/scripts/sanitizers/tsan.supp second_deadlock_stack=1 history_size=4 log_path=$reports/tsan"
+    # Calls into the system's libraries (Qt, PulseAudio) from their own,
+    # uninstrumented code are not judged: the locks that order them are in
+    # that code too and invisible, so every report there was a false one.
+    # The library's and the tests' own accesses are all still checked.
+    export TSAN_OPTIONS="suppressions=$root/scripts/sanitizers/tsan.supp ignore_noninstrumented_modules=1 second_deadlock_stack=1 history_size=4 log_path=$reports/tsan"
     # Whole stacks on allocation, so that leak suppressions can name the caller.
     export ASAN_OPTIONS="detect_leaks=1 detect_stack_use_after_return=1 fast_unwind_on_malloc=0 log_path=$reports/asan"
     export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp print_suppressions=0"
