@@ -469,19 +469,25 @@ void BehaviorFormTest::alarmRecordingPlaysAndDownloads()
     QCOMPARE(pane->GetStatusInfo()->lChnId, m_ch1);
     QVERIFY(player->PlayButton()->isHidden());
     QVERIFY(player->StopButton()->isEnabled());
+    // What the library plays in the pane.
+    auto played = [pane] {
+        CPlayStatusBean status;
+        service()->AvPlayGetStatus(pane->GetHwnd(), status);
+        return status;
+    };
     // The short table's index 7 is normal speed, 8 double speed.
     player->OnSpeedPlay(8);
-    QTRY_COMPARE(pane->GetStatusInfo()->nPlaySpeed, 4);
+    QTRY_COMPARE(played().nPlaySpeed, 4);
     player->OnSpeedPlay(7);
-    QTRY_COMPARE(pane->GetStatusInfo()->nPlaySpeed, 3);
+    QTRY_COMPARE(played().nPlaySpeed, 3);
     // Pause, then Play resumes; Stop ends it.
     player->PauseButton()->click();
     QVERIFY(player->IsPaused());
     QVERIFY(player->PauseButton()->isHidden());
-    QTRY_COMPARE(pane->GetStatusInfo()->nPause, 1);
+    QTRY_COMPARE(played().nPause, 1);
     player->PlayButton()->click();
     QVERIFY(!player->IsPaused());
-    QTRY_COMPARE(pane->GetStatusInfo()->nPause, 0);
+    QTRY_COMPARE(played().nPause, 0);
     player->StopButton()->click();
     QVERIFY(!player->StopButton()->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);

@@ -232,7 +232,11 @@ void ImportFaceBackgroundTest::exportImportsBack_data()
 void ImportFaceBackgroundTest::exportImportsBack()
 {
     QFETCH(QString, suffix);
-    const COMMON_ID from = addLib(deviceNamed("Camera 01"), QStringLiteral("From ") + suffix);
+    // A device holds at most 16 libraries: the second run takes the camera with room.
+    const bool csv = suffix == QLatin1String("csv");
+    const COMMON_ID from = addLib(deviceNamed(csv ? "Camera 01" : "Camera 02"),
+                                  QStringLiteral("From ") + suffix);
+    QVERIFY(from > 0);
     const std::string names[] = {"Li, \"Wei\"", "Multi\nline", "=1+1"};
     int n = 0;
     for (const std::string& name : names) {
@@ -241,7 +245,7 @@ void ImportFaceBackgroundTest::exportImportsBack()
         f.gender = 1 + n % 2;
         f.birth = "1990-0" + std::to_string(n + 1) + "-15";
         f.idType = n == 1 ? 3 : 0;
-        f.idNo = "00" + std::to_string(n);
+        f.idNo = (csv ? "00" : "90") + std::to_string(n);
         f.picture.path = "face.jpg";
         f.picture.bytes = jpeg(100 + 10 * n, 140);
         std::list<CFaceInfo> faces{f};
@@ -261,6 +265,7 @@ void ImportFaceBackgroundTest::exportImportsBack()
     if (suffix == QLatin1String("xlsx"))
         QCOMPARE(QProcess::execute(QStringLiteral("unzip"), {QStringLiteral("-tq"), path}), 0);
     const COMMON_ID to = addLib(deviceNamed("Camera 02"), QStringLiteral("To ") + suffix);
+    QVERIFY(to > 0);
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({to});
     QSignalSpy failed(&worker, &ImportFaceBackground::show_failed_person);
@@ -302,7 +307,8 @@ void ImportFaceBackgroundTest::workbookImportAndFailures()
         QVERIFY(sheet.Commit());
     }
     QFile::remove(ImportFaceBackground::FailureFilePath(true));
-    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Workbook"));
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Workbook"));
+    QVERIFY(lib > 0);
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({lib});
     QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);

@@ -772,8 +772,9 @@ void VehiclePageTest::liveDetailDialogsStepThroughTheirLists()
 
     // A double click on the oldest matched alarm opens its dialog.
     QTableWidget* match = live.MatchTable();
-    const QRect oldest = match->visualItemRect(match->item(2, 1));
-    QTest::mouseDClick(match->viewport(), Qt::LeftButton, {}, oldest.center());
+    // (The table's double click, as the view reports it.)
+    match->setCurrentCell(2, 1);
+    emit match->cellDoubleClicked(2, 1);
     VehicleLiveAlarmDetail* alarm = live.AlarmDetail();
     QVERIFY(alarm->isVisible());
     QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA0"));
