@@ -3,6 +3,7 @@
 #include "behavior/behavior_chn_panel.h"
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_model.h"
+#include "behavior/common_video_play_wdt.h"
 #include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "common/service.h"
@@ -10,20 +11,26 @@
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
 #include "widgets/page_bar.h"
 #include "widgets/scope_select_wgt.h"
 #include "widgets/show_picture_widget.h"
 #include "widgets/tableview_ex.h"
 
+#include "pane/video_background.h"
+
 #include "svc_sys_config.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QDesktopWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -37,6 +44,9 @@ namespace {
 constexpr int kBehaviorPageSize = 12;
 constexpr int kBehaviorPollMs = 1000;
 constexpr int kBehaviorNoImage = 2133;
+// The recording of an alarm runs from this many seconds before it to as many after.
+constexpr int kBehaviorClipSeconds = 5;
+constexpr int kBehaviorRightWidth = 328;
 
 BehaviorForm::FolderAsker& behaviorFolderAsker()
 {
@@ -152,7 +162,7 @@ BehaviorForm::BehaviorForm(QWidget* parent)
     connect(&m_firstWatcher, &QFutureWatcher<Fetch>::finished, this,
             &BehaviorForm::OnFirstRefreshList);
     connect(&m_pageWatcher, &QFutureWatcher<Fetch>::finished, this, &BehaviorForm::OnRefreshList);
-    SetLinkCtrlEnabled(false);
+    SetLinkCtrlEnabled(false, false);
     m_panel->Reload();
 }
 
@@ -182,6 +192,7 @@ void BehaviorForm::BuildForm()
     outer->addWidget(splitter);
 
     auto* left = new QFrame(splitter);
+    m_channelFrame = left;
     left->setObjectName(QStringLiteral("BehPanelBackgroud"));
     left->setMinimumWidth(262);
     auto* leftBox = new QVBoxLayout(left);
@@ -202,7 +213,9 @@ void BehaviorForm::BuildForm()
     splitter->setStretchFactor(1, 8);
 
     // Search time and its quick ranges.
-    auto* timeRow = new QHBoxLayout;
+    m_timeFrame = new QFrame(right);
+    m_timeFrame->setObjectName(QStringLiteral("AlarmTimeFrame"));
+    auto* timeRow = new QHBoxLayout(m_timeFrame);
     timeRow->setContentsMargins(15, 10, 0, 0);
     timeRow->addWidget(new QLabel(tr("Search Time："), right));
     m_range = new CScopeSelectWgt(right);
@@ -223,7 +236,7 @@ void BehaviorForm::BuildForm()
     m_btnLast3 = quick(tr("Last 3 days"));
     m_btnLast7 = quick(tr("Last 7 days"));
     timeRow->addStretch();
-    rightBox->addLayout(timeRow);
+    rightBox->addWidget(m_timeFrame);
     for (QPushButton* b : {m_btnToday, m_btnLast3, m_btnLast7}) {
         connect(b, &QPushButton::clicked, this, [this, b] {
             for (QPushButton* other : {m_btnToday, m_btnLast3, m_btnLast7})
@@ -236,7 +249,9 @@ void BehaviorForm::BuildForm()
     });
 
     // Alarm type, Search and Reset.
-    auto* typeRow = new QHBoxLayout;
+    m_typeFrame = new QFrame(right);
+    m_typeFrame->setObjectName(QStringLiteral("AlarmTypeFrame"));
+    auto* typeRow = new QHBoxLayout(m_typeFrame);
     typeRow->setContentsMargins(15, 0, 10, 0);
     typeRow->addWidget(new QLabel(tr("Alarm Type："), right));
     m_radioCross = new QRadioButton(tr("Cross Line Detection"), right);
@@ -253,7 +268,7 @@ void BehaviorForm::BuildForm()
     m_btnReset->setMinimumSize(80, 25);
     typeRow->addWidget(m_btnSearch);
     typeRow->addWidget(m_btnReset);
-    rightBox->addLayout(typeRow);
+    rightBox->addWidget(m_typeFrame);
     connect(m_btnSearch, &QPushButton::clicked, this, &BehaviorForm::OnSearchBtnClicked);
     connect(m_btnReset, &QPushButton::clicked, this, &BehaviorForm::OnResetBtnClicked);
 
@@ -262,6 +277,12 @@ void BehaviorForm::BuildForm()
     rightBox->addLayout(bottom, 1);
     auto* results = new QVBoxLayout;
     bottom->addLayout(results, 1);
+    m_resultsFrame = new QFrame(right);
+    m_resultsFrame->setObjectName(QStringLiteral("frame_1"));
+    auto* resultsBox = new QVBoxLayout(m_resultsFrame);
+    resultsBox->setContentsMargins(0, 0, 0, 0);
+    resultsBox->setSpacing(0);
+    results->addWidget(m_resultsFrame, 1);
 
     // Export and the two views.
     auto* exportRow = new QHBoxLayout;
@@ -286,7 +307,7 @@ void BehaviorForm::BuildForm()
         exportRow->addWidget(b);
     }
     m_btnPic->setChecked(true);
-    results->addLayout(exportRow);
+    resultsBox->addLayout(exportRow);
     connect(m_btnExport, &QPushButton::clicked, this, &BehaviorForm::OnExportBtnClicked);
     connect(m_btnPic, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicClicked);
     connect(m_btnTable, &QPushButton::clicked, this, &BehaviorForm::OnBtnTableClicked);
@@ -304,7 +325,7 @@ void BehaviorForm::BuildForm()
     m_stack->addWidget(m_grid);
     m_stack->addWidget(m_list);
     m_stack->setCurrentWidget(m_grid);
-    results->addWidget(m_stack, 1);
+    resultsBox->addWidget(m_stack, 1);
     connect(m_grid, &QTableWidget::cellClicked, this, &BehaviorForm::OnCellClicked);
     connect(m_list, &QTableView::clicked, this,
             [this](const QModelIndex& index) { OnLinkPicture(index.row()); });
@@ -316,32 +337,60 @@ void BehaviorForm::BuildForm()
     results->addWidget(m_pageBar);
     connect(m_pageBar, &CommonPageWdt::sigPageChange, this, &BehaviorForm::OnPageChangeSearch);
 
-    // The selected alarm's picture and its save button.
+    // The selected alarm's recording, its picture and the picture's buttons.
     auto* pictureColumn = new QFrame(right);
+    m_rightFrame = pictureColumn;
     pictureColumn->setObjectName(QStringLiteral("BehPlayBackFrame"));
-    pictureColumn->setMaximumWidth(328);
+    pictureColumn->setMaximumWidth(kBehaviorRightWidth);
     auto* pictureBox = new QVBoxLayout(pictureColumn);
     pictureBox->setContentsMargins(1, 1, 1, 0);
     pictureBox->setSpacing(1);
-    auto* label = new QLabel(tr("Alarm Image"), pictureColumn);
+    m_player = new CommonVideoPlayWdt(pictureColumn);
+    m_player->setObjectName(QStringLiteral("oPlaybackPanel"));
+    pictureBox->addWidget(m_player, 5);
+    m_picLabelFrame = new QFrame(pictureColumn);
+    m_picLabelFrame->setObjectName(QStringLiteral("BehPicLabelFrame"));
+    auto* labelRow = new QHBoxLayout(m_picLabelFrame);
+    labelRow->setContentsMargins(10, 0, 0, 0);
+    auto* label = new QLabel(tr("Alarm Image"), m_picLabelFrame);
     label->setObjectName(QStringLiteral("BehPicLabel"));
-    pictureBox->addWidget(label);
+    labelRow->addWidget(label);
+    pictureBox->addWidget(m_picLabelFrame);
     m_picture = new CShowPictureWidget(pictureColumn);
     m_picture->setFocusPolicy(Qt::StrongFocus);
     pictureBox->addWidget(m_picture, 6);
-    auto* pictureCtrl = new QFrame(pictureColumn);
-    pictureCtrl->setObjectName(QStringLiteral("BehCtrlBackgroud"));
-    pictureCtrl->setMaximumHeight(46);
-    auto* ctrlRow = new QHBoxLayout(pictureCtrl);
+    m_pictureCtrl = new QFrame(pictureColumn);
+    m_pictureCtrl->setObjectName(QStringLiteral("BehCtrlBackgroud"));
+    m_pictureCtrl->setMaximumHeight(46);
+    auto* ctrlRow = new QHBoxLayout(m_pictureCtrl);
     ctrlRow->addStretch();
-    m_btnPicSave = new CustomBtn(pictureCtrl);
+    m_btnPicSave = new CustomBtn(m_pictureCtrl);
     m_btnPicSave->setObjectName(QStringLiteral("btnSavePanel"));
     m_btnPicSave->setFixedSize(24, 24);
     m_btnPicSave->setToolTip(tr("Save"));
     ctrlRow->addWidget(m_btnPicSave);
-    pictureBox->addWidget(pictureCtrl);
+    m_btnPicFullScreen = new CustomBtn(m_pictureCtrl);
+    m_btnPicFullScreen->setObjectName(QStringLiteral("btnFullScreen"));
+    m_btnPicFullScreen->setFixedSize(24, 24);
+    m_btnPicFullScreen->setCheckable(true);
+    m_btnPicFullScreen->setToolTip(tr("Full Screen"));
+    ctrlRow->addWidget(m_btnPicFullScreen);
+    pictureBox->addWidget(m_pictureCtrl);
+    // The strip the picture bar leaves in full screen: the mouse entering it
+    // brings the bar back.
+    m_picBlank = new QFrame(pictureColumn);
+    m_picBlank->setObjectName(QStringLiteral("blankframe"));
+    m_picBlank->setFixedHeight(5);
+    m_picBlank->hide();
+    pictureBox->addWidget(m_picBlank);
+    m_pictureCtrl->installEventFilter(this);
+    m_picBlank->installEventFilter(this);
     bottom->addWidget(pictureColumn);
     connect(m_btnPicSave, &QPushButton::clicked, this, &BehaviorForm::OnBtnPicDownloadClicked);
+    connect(m_btnPicFullScreen, &QPushButton::clicked, this,
+            &BehaviorForm::OnBtnPicFullScreenClicked);
+    connect(m_player, &CommonVideoPlayWdt::btnPlayBackFullScreenClicked, this,
+            &BehaviorForm::OnBtnBackFullScreenClicked);
     connect(m_picture, &CShowPictureWidget::linkPictureRow, this, &BehaviorForm::OnLinkPicture);
 }
 
@@ -432,6 +481,16 @@ void BehaviorForm::OnCurrentPageChanged(int page)
 
 bool BehaviorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_picFullScreen) {
+        if (watched == m_pictureCtrl
+            && (event->type() == QEvent::Leave || event->type() == QEvent::WindowDeactivate)) {
+            m_pictureCtrl->hide();
+            m_picBlank->show();
+        } else if (watched == m_picBlank && event->type() == QEvent::Enter) {
+            m_pictureCtrl->show();
+            m_picBlank->hide();
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == m_btnToday)
             QuickRange(0);
@@ -493,7 +552,7 @@ void BehaviorForm::OnSearchBtnClicked()
     StopSearch();
     ClearResults();
     m_selected = -1;
-    SetLinkCtrlEnabled(false);
+    SetLinkCtrlEnabled(false, false);
     GetStartCond();
     m_restart = false;
     m_stopped = false;
@@ -603,7 +662,7 @@ void BehaviorForm::OnPageChangeSearch(int start, int count)
         return FetchPage(type, device, handle, start, count);
     }));
     m_picture->ClearPicture();
-    SetLinkCtrlEnabled(false);
+    SetLinkCtrlEnabled(false, false);
     m_selected = -1;
 }
 
@@ -645,7 +704,8 @@ void BehaviorForm::OnLinkPicture(int row)
     m_picture->SetPictureData(row, m_records[row].picture.bytes);
     m_grid->Select(row);
     m_list->selectRow(row);
-    SetLinkCtrlEnabled(true);
+    const int linked = OnLinkPlayBack(row);
+    SetLinkCtrlEnabled(linked == 0, linked != 20);
 }
 
 void BehaviorForm::OnCellClicked(int row, int column)
@@ -766,7 +826,7 @@ void BehaviorForm::OnExportMessage(int type, QString text)
 void BehaviorForm::OnClearQueryResults()
 {
     ClearResults();
-    SetLinkCtrlEnabled(false);
+    SetLinkCtrlEnabled(false, false);
     m_pageBar->ResetPage();
 }
 
@@ -793,7 +853,7 @@ void BehaviorForm::ResetCondition()
     const QDateTime start(QDate::currentDate(), QTime(0, 0, 0));
     m_range->SetTimeRange(start, start.addSecs(86399));
     m_radioCross->setChecked(true);
-    SetLinkCtrlEnabled(false);
+    SetLinkCtrlEnabled(false, false);
     m_pageBar->ResetPage();
 }
 
@@ -808,10 +868,154 @@ void BehaviorForm::StopSearch()
     m_handle = SVC_BEHAVIOR_NO_HANDLE;
 }
 
-void BehaviorForm::SetLinkCtrlEnabled(bool on)
+void BehaviorForm::SetLinkCtrlEnabled(bool play, bool pictures)
 {
-    m_btnPicSave->setEnabled(on);
-    m_picture->SetNavButtons(on, true);
+    m_player->SetCtrlEnabled(play);
+    m_btnPicSave->setEnabled(pictures);
+    m_btnPicFullScreen->setEnabled(pictures);
+    m_picture->SetNavButtons(pictures, true);
+}
+
+int BehaviorForm::OnLinkPlayBack(int row)
+{
+    if (m_records.isEmpty())
+        return 20;
+    row = qBound(0, row, m_records.size() - 1);
+    const CBehaviorBean& record = m_records.at(row);
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(record.alarmTime),
+                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // The recordings' times are the device's.
+    const int t = LocalToDevTime(record.chnId, at, 0);
+    std::list<CRecordBean> found;
+    const int rc = svc()->AvSearchRecord(record.chnId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                         t - kBehaviorClipSeconds, t + kBehaviorClipSeconds, found);
+    if (rc != 0) {
+        behaviorPop(0, behaviorErrText(rc));
+        return 1;
+    }
+    m_player->ClosePlay();
+    m_player->SetPauseState(false);
+    auto* map = new RecSrcMap;
+    map->insert(RECORD_SRC_E(SVC_RECORD_SRC_DEVICE), RECORD_LIST(found.begin(), found.end()));
+    m_player->SetSearchRecords(record.chnId, 0, at.date(), map);
+    // The clip of a download is the alarm's ten seconds, not the operator's.
+    m_player->SetClipTimeEditable(false);
+    if (found.empty())
+        return 1;
+    CRecordBean play = found.front();
+    play.chnId = record.chnId;
+    play.src = SVC_RECORD_SRC_DEVICE;
+    play.type = RECORD_TYPE_ALL;
+    play.begin = t - kBehaviorClipSeconds;
+    play.end = t + kBehaviorClipSeconds;
+    m_player->SetPlayRecord(play);
+    return 0;
+}
+
+void BehaviorForm::SetPicFullScreenState(bool on)
+{
+    m_btnPicFullScreen->setChecked(on);
+    m_btnPicFullScreen->setToolTip(on ? tr("Exit Full Screen") : tr("Full Screen"));
+}
+
+void BehaviorForm::UpdateFullScreenLayout()
+{
+    const bool full = m_picFullScreen || m_playFullScreen;
+    m_rightFrame->setMaximumWidth(full ? QWIDGETSIZE_MAX : kBehaviorRightWidth);
+    const QList<QWidget*> hidden = {m_channelFrame, m_timeFrame, m_typeFrame, m_pageBar,
+                                    m_resultsFrame};
+    for (QWidget* w : hidden)
+        w->setVisible(!full);
+    if (!full && m_pageBar->GetTotalCount() <= 0)
+        m_pageBar->hide();
+    if (m_picFullScreen) {
+        m_picture->SetNavButtons(true, true);
+        m_picLabelFrame->hide();
+        m_player->hide();
+        m_pictureCtrl->hide();
+        m_picBlank->show();
+    } else if (m_playFullScreen) {
+        m_player->SetCtrlHidden(true);
+        m_picLabelFrame->hide();
+        m_pictureCtrl->hide();
+        m_picture->hide();
+    } else {
+        m_picture->SetNavButtons(m_btnPicSave->isEnabled(), true);
+        m_picLabelFrame->show();
+        m_player->show();
+        m_pictureCtrl->show();
+        m_picture->show();
+        m_picBlank->hide();
+        m_player->SetCtrlHidden(false);
+    }
+}
+
+void BehaviorForm::EnterFullScreen()
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    showFullScreen();
+    setGeometry(QApplication::desktop()->screenGeometry(parentWidget() ? parentWidget() : this));
+    emit sig_full_screen(GetPageId(), true);
+}
+
+void BehaviorForm::LeaveFullScreen()
+{
+    setWindowFlags(Qt::SubWindow);
+    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+    showNormal();
+}
+
+void BehaviorForm::OnBtnPicFullScreenClicked()
+{
+    if (!m_picFullScreen) {
+        if (m_playFullScreen)
+            OnBtnBackFullScreenClicked();
+        m_savedFlags = m_pictureCtrl->windowFlags();
+        m_picFullScreen = true;
+        UpdateFullScreenLayout();
+        EnterFullScreen();
+        SetPicFullScreenState(true);
+        return;
+    }
+    m_picFullScreen = false;
+    LeaveFullScreen();
+    m_pictureCtrl->setWindowFlags(m_savedFlags);
+    UpdateFullScreenLayout();
+    emit sig_full_screen(GetPageId(), false);
+    SetPicFullScreenState(false);
+}
+
+void BehaviorForm::OnBtnBackFullScreenClicked()
+{
+    if (!m_playFullScreen) {
+        if (m_picFullScreen)
+            OnBtnPicFullScreenClicked();
+        m_playFullScreen = true;
+        m_savedFlags = m_player->GetCtrlBarWindowFlags();
+        UpdateFullScreenLayout();
+        EnterFullScreen();
+        m_player->SetFullScreenState(true);
+        return;
+    }
+    m_playFullScreen = false;
+    LeaveFullScreen();
+    m_player->SetCtrlBarWindowFlags(m_savedFlags);
+    UpdateFullScreenLayout();
+    emit sig_full_screen(GetPageId(), false);
+    m_player->SetFullScreenState(false);
+}
+
+void BehaviorForm::keyReleaseEvent(QKeyEvent* event)
+{
+    // Escape leaves the picture's full screen first, then the recording's;
+    // key releases stop here.
+    if (event->key() == Qt::Key_Escape) {
+        if (m_picFullScreen)
+            OnBtnPicFullScreenClicked();
+        else if (m_playFullScreen)
+            OnBtnBackFullScreenClicked();
+    }
+    event->accept();
 }
 
 void BehaviorForm::ShowOverlay()

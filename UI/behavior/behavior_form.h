@@ -18,6 +18,7 @@ class CScopeSelectWgt;
 class CShowPictureWidget;
 class ClockTimer;
 class CommonPageWdt;
+class CommonVideoPlayWdt;
 class ProgressBarDialog;
 class QButtonGroup;
 class QLabel;
@@ -104,6 +105,13 @@ public:
     BehaviorFormModelEx* Model() const { return m_model; }
     CommonPageWdt* PageBar() const { return m_pageBar; }
     CShowPictureWidget* PictureView() const { return m_picture; }
+    CommonVideoPlayWdt* Player() const { return m_player; }
+    QPushButton* PicFullScreenButton() const { return m_btnPicFullScreen; }
+    QFrame* PictureCtrl() const { return m_pictureCtrl; }
+    QFrame* PictureBlank() const { return m_picBlank; }
+    QFrame* RightFrame() const { return m_rightFrame; }
+    bool IsPicFullScreen() const { return m_picFullScreen; }
+    bool IsPlayFullScreen() const { return m_playFullScreen; }
     QPushButton* SavePictureButton() const { return m_btnPicSave; }
     WaitWidget* Overlay() const { return m_overlay; }
     ClockTimer* PollTimer() const { return m_poll; }
@@ -120,6 +128,11 @@ public slots:
     void OnGetSearchProgress();
     void OnPageChangeSearch(int start, int count);
     void OnLinkPicture(int row);
+    // Finds the recording around the record's alarm and hands it to the
+    // player: 0 found, 1 none or the search failed, 20 no records.
+    int OnLinkPlayBack(int row);
+    void OnBtnPicFullScreenClicked();
+    void OnBtnBackFullScreenClicked();
     void OnCellClicked(int row, int column);
     void OnBtnPicClicked();
     void OnBtnTableClicked();
@@ -130,6 +143,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private slots:
     void OnFirstRefreshList();
@@ -151,7 +165,12 @@ private:
     void ClearResults();
     void ResetCondition();
     void StopSearch();
-    void SetLinkCtrlEnabled(bool on);
+    // The player's controls, and the picture's buttons and navigation.
+    void SetLinkCtrlEnabled(bool play, bool pictures);
+    void SetPicFullScreenState(bool on);
+    void UpdateFullScreenLayout();
+    void EnterFullScreen();
+    void LeaveFullScreen();
     void ShowOverlay();
     void HideOverlay();
     void RefreshView();
@@ -179,6 +198,19 @@ private:
     CommonPageWdt* m_pageBar = nullptr;
     CShowPictureWidget* m_picture = nullptr;
     QPushButton* m_btnPicSave = nullptr;
+    QPushButton* m_btnPicFullScreen = nullptr;
+    CommonVideoPlayWdt* m_player = nullptr;
+    QFrame* m_channelFrame = nullptr;
+    QFrame* m_timeFrame = nullptr;
+    QFrame* m_typeFrame = nullptr;
+    QFrame* m_resultsFrame = nullptr;
+    QFrame* m_rightFrame = nullptr;
+    QFrame* m_picLabelFrame = nullptr;
+    QFrame* m_pictureCtrl = nullptr;
+    QFrame* m_picBlank = nullptr;
+    bool m_picFullScreen = false;
+    bool m_playFullScreen = false;
+    Qt::WindowFlags m_savedFlags;
     WaitWidget* m_overlay = nullptr;
     ClockTimer* m_poll = nullptr;
     ProgressBarDialog* m_progress = nullptr;

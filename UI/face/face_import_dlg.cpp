@@ -1,6 +1,7 @@
 #include "face/face_import_dlg.h"
 
 #include "common/service.h"
+#include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "face/face_lib_form.h"
@@ -171,7 +172,8 @@ void FaceImportDlg::SetFilePath(const QString& path)
 void FaceImportDlg::on_btnBrowse_clicked()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, tr("Select File"), CCommonUtil::GetDefaultDataPath(), tr("Import File(*.csv)"));
+        this, tr("Select File"), CCommonUtil::GetDefaultDataPath(),
+        tr("Import File(*.csv)") + QStringLiteral(";;") + tr("Import File(*.xlsx)"));
     if (!path.isEmpty())
         SetFilePath(path);
 }
@@ -254,7 +256,8 @@ void FaceImportDlg::OnShowFailedPerson(CFaceInfo person, CBatchTaskResult result
 
 void FaceImportDlg::on_btnFailedRecords_clicked()
 {
-    const QString path = ImportFaceBackground::FailureFilePath();
+    const QString path = ImportFaceBackground::FailureFilePath(
+        SheetReader::IsWorkbook(m_path->text()));
     if (QFile::exists(path))
         CCommonUtil::SelectAssignedFile(path);
 }

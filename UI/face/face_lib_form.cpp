@@ -17,7 +17,7 @@
 #include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
 
-#include "common/csv_writer.h"
+#include "common/sheet_writer.h"
 #include "common_util.h"
 #include "service_manager.h"
 
@@ -416,9 +416,9 @@ int FaceLibForm::IdTypeCode(const QString& text)
 
 void FaceLibForm::on_btnDownload_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = FacePersonCsv::AskSavePath(
         this, tr("Generate Template"), CCommonUtil::GetDefaultDataPath() + tr("Template"),
-        tr("Template File(*.csv)"));
+        tr("Template File(*.csv)"), tr("Template File(*.xlsx)"));
     if (!path.isEmpty())
         GenerateTemplate(path);
 }
@@ -426,7 +426,7 @@ void FaceLibForm::on_btnDownload_clicked()
 void FaceLibForm::GenerateTemplate(const QString& path)
 {
     const std::list<CCustomProperty> attributes = FacePersonCsv::EnabledAttributes();
-    CsvWriter csv;
+    SheetWriter csv;
     if (!csv.Open(path)) {
         PageMessages::ShowPop(0, tr("Failed to open file."));
         return;
@@ -458,9 +458,9 @@ void FaceLibForm::on_btnBatchExport_clicked()
 {
     if (m_currentLibId == -1)
         return;
-    const QString path = QFileDialog::getSaveFileName(
+    const QString path = FacePersonCsv::AskSavePath(
         this, tr("Export Face Info"), CCommonUtil::GetDefaultDataPath() + tr("Face Info"),
-        tr("Face Info(*.csv)"));
+        tr("Face Info(*.csv)"), tr("Face Info(*.xlsx)"));
     if (!path.isEmpty())
         ExportTo(path);
 }

@@ -1,8 +1,8 @@
 #include "face/face_person_csv.h"
 
-#include "common/csv_writer.h"
 #include "common/export_picture_name.h"
 #include "common/service.h"
+#include "common/sheet_writer.h"
 #include "face/face_lib_form.h"
 
 #include "service_manager.h"
@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -79,6 +80,18 @@ QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attribu
     return fields;
 }
 
+QString AskSavePath(QWidget* parent, const QString& title, const QString& proposed,
+                    const QString& csvFilter, const QString& workbookFilter)
+{
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(
+        parent, title, proposed, csvFilter + QStringLiteral(";;") + workbookFilter, &chosen);
+    // A name typed without its suffix takes the one of the chosen kind.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += chosen == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    return path;
+}
+
 QString PictureFileName(const QString& recorded, QSet<QString>& taken)
 {
     return ExportPictureName(recorded, taken);
@@ -96,7 +109,7 @@ ExportFaceInfoThread::ExportFaceInfoThread(const QString& path, COMMON_ID libId,
 
 int ExportFaceInfoThread::RunTask()
 {
-    CsvWriter csv;
+    SheetWriter csv;
     if (!csv.Open(m_path)) {
         CServiceManager::SysLog(0, 0, 4, "ExportFaceInfoThread", __LINE__,
                                 QStringLiteral("Open file [%1] failed").arg(m_path));

@@ -1,8 +1,9 @@
 #include "face/import_face_background.h"
 
-#include "common/csv_reader.h"
 #include "common/csv_writer.h"
 #include "common/service.h"
+#include "common/sheet_reader.h"
+#include "common/sheet_writer.h"
 #include "face/face_lib_form.h"
 #include "skin/txt_err_code.h"
 
@@ -24,9 +25,10 @@ ImportFaceBackground::ImportFaceBackground(COMMON_ID libId, const QVector<int>& 
     qRegisterMetaType<CBatchTaskResult>("CBatchTaskResult");
 }
 
-QString ImportFaceBackground::FailureFilePath()
+QString ImportFaceBackground::FailureFilePath(bool workbook)
 {
-    return CCommonUtil::GetDefaultDataPath() + tr("Failure Records") + QStringLiteral(".csv");
+    return CCommonUtil::GetDefaultDataPath() + tr("Failure Records")
+           + (workbook ? QStringLiteral(".xlsx") : QStringLiteral(".csv"));
 }
 
 void ImportFaceBackground::OnStopImport()
@@ -56,15 +58,17 @@ void ImportFaceBackground::Finish(const QString& text)
 
 bool ImportFaceBackground::ImportFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
         Finish(tr("Please select a valid file."));
         CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
                                 QStringLiteral("Open file [%1] failed").arg(path));
         return false;
     }
-    const qint64 size = std::max<qint64>(1, file.size());
-    CsvReader reader(&file);
+    SheetReader reader;
+    if (!reader.Open(path)) {
+        Finish(reader.ErrorString());
+        return false;
+    }
     QStringList header;
     if (!reader.ReadRow(header)) {
         Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
@@ -103,7 +107,7 @@ bool ImportFaceBackground::ImportFile(const QString& path)
         for (QString& field : fields)
             field = CsvWriter::Unguarded(field);
         const QStringList keptFields = fields.mid(0, kept);
-        emit set_progress(int(reader.BytesRead() * 100 / size));
+        emit set_progress(std::min(99, reader.Progress()));
         CFaceInfo person;
         const int rc = ParseRecord(header, fields, attributes, person);
         if (rc != 0) {
@@ -145,7 +149,7 @@ bool ImportFaceBackground::ImportFile(const QString& path)
         Finish(tr("Empty file."));
         return false;
     }
-    SaveFailureRecords(header, failed);
+    SaveFailureRecords(header, failed, SheetReader::IsWorkbook(path));
     return true;
 }
 
@@ -212,12 +216,14 @@ int ImportFaceBackground::ParseColumn(int kind, const QString& value, CFaceInfo&
 }
 
 void ImportFaceBackground::SaveFailureRecords(const QStringList& header,
-                                              const QList<QStringList>& failed)
+                                              const QList<QStringList>& failed, bool workbook)
 {
     if (failed.isEmpty())
         return;
-    CsvWriter csv;
-    if (!csv.Open(FailureFilePath())) {
+    // A workbook's failures go to a workbook, so that the corrected file is
+    // edited and imported again in the form it came in.
+    SheetWriter csv;
+    if (!csv.Open(FailureFilePath(workbook))) {
         CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
                                 QStringLiteral("Failed to open file."));
         return;

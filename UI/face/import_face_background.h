@@ -35,8 +35,9 @@ public:
     // before it asks for the next one, so that a stop sent after the request
     // still counts.
     void ResetStop();
-    // Where the failure file of the last import that failed a line lies.
-    static QString FailureFilePath();
+    // Where the failure file of the last import that failed a line lies: a
+    // workbook after a workbook's import, else a CSV file.
+    static QString FailureFilePath(bool workbook = false);
 
 public slots:
     void OnImportFile(QString strFileName);
@@ -54,7 +55,8 @@ private:
     int ParseRecord(const QStringList& header, const QStringList& fields,
                     const std::list<CCustomProperty>& attributes, CFaceInfo& person);
     int ParseColumn(int kind, const QString& value, CFaceInfo& person);
-    void SaveFailureRecords(const QStringList& header, const QList<QStringList>& failed);
+    void SaveFailureRecords(const QStringList& header, const QList<QStringList>& failed,
+                            bool workbook);
     void Finish(const QString& text);
 
     QSemaphore m_stop;

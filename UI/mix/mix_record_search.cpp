@@ -6,6 +6,7 @@
 #include "mix/mix_detection_texts.h"
 #include "mix/mix_record_cards.h"
 #include "mix/mix_record_detail.h"
+#include "mix/mix_vehicle_detail.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
@@ -469,6 +470,32 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent)
          {{2, 2}, {"SpeedBox", tr("Speed"), 51, &T::SpeedText, 4}},
          {{0, 3}, {"VehicleCorBox", tr("Vehicle Color"), 24, &VehicleForm::VehicleColorText, 19}}},
         {{{0, 1}, {tr("Plate No."), m_plate}}, {{0, 2}, {tr("Vehicle Logo"), m_brand}}}, false);
+    // The clicked card's record stands in a panel beside the cards.
+    auto* outer = qobject_cast<QBoxLayout*>(layout());
+    const int at = outer->indexOf(Table());
+    outer->removeWidget(Table());
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(Table(), 1);
+    m_side = new MixDectectionVehDetail(this);
+    m_side->setFixedWidth(357);
+    m_side->hide();
+    row->addWidget(m_side);
+    outer->insertLayout(at, row, 1);
+    connect(Table(), &QTableWidget::cellClicked, this, [this](int r, int c) {
+        const int index = r * Table()->columnCount() + c;
+        if (index < 0 || index >= m_records.size())
+            return;
+        m_side->SetMotorVehicleInfo(m_records[index]);
+        m_side->show();
+    });
+}
+
+void MixDetectionVehicle::ClearRecords()
+{
+    m_records.clear();
+    m_side->ClearInfo();
+    m_side->hide();
 }
 
 void MixDetectionVehicle::BuildCondition(CAlarmQueryCond& cond) const
@@ -502,8 +529,12 @@ int MixDetectionVehicle::Query(const CAlarmQueryCond& cond, int& total)
 {
     QList<CStructVehicleRecordLogInfo> records;
     const int rc = svc()->GetVehicleRecordByDetail(cond, total, records);
-    if (rc == 0)
+    if (rc == 0) {
         m_records = records;
+        // The panel tells of a card on screen only.
+        m_side->ClearInfo();
+        m_side->hide();
+    }
     return rc;
 }
 

@@ -16,6 +16,7 @@
 class CommonPageControlWdt;
 class CustomBaseComboBox;
 class CustomDateTimeEdit;
+class MixDectectionVehDetail;
 class MixDetectionNoVehDetail;
 class QGridLayout;
 class QLineEdit;
@@ -161,6 +162,7 @@ public:
     const QList<CStructVehicleRecordLogInfo>& Records() const { return m_records; }
     VehiclePlate* Plate() const { return m_plate; }
     VehicleCarLogo* Brand() const { return m_brand; }
+    MixDectectionVehDetail* SidePanel() const { return m_side; }
 
 public slots:
     void GetLogRecord(uint start, uint count, bool);
@@ -170,11 +172,12 @@ protected:
     int Query(const CAlarmQueryCond& cond, int& total) override;
     QWidget* MakeCard(int index, QWidget* table) const override;
     void FillDetail(int index, bool hasNext, bool hasPrevious) override;
-    void ClearRecords() override { m_records.clear(); }
+    void ClearRecords() override;
     void ResetExtra() override;
 
 private:
     QList<CStructVehicleRecordLogInfo> m_records;
+    MixDectectionVehDetail* m_side = nullptr;
     VehiclePlate* m_plate = nullptr;
     VehicleCarLogo* m_brand = nullptr;
 };

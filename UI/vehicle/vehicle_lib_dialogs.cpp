@@ -1,8 +1,8 @@
 #include "vehicle/vehicle_lib_dialogs.h"
 
-#include "common/csv_reader.h"
 #include "common/csv_writer.h"
 #include "common/service.h"
+#include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_pictures.h"
 #include "skin/txt_err_code.h"
@@ -358,13 +358,17 @@ int VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<int>&
 
 void VehicleImportWorker::Run()
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFile(m_path).open(QIODevice::ReadOnly)) {
         emit show_error_msg(0, QString(), tr("Failed to open file."));
         emit finished();
         return;
     }
-    CsvReader reader(&file);
+    SheetReader reader;
+    if (!reader.Open(m_path)) {
+        emit show_error_msg(0, QString(), reader.ErrorString());
+        emit finished();
+        return;
+    }
     QStringList header;
     if (!reader.ReadRow(header)) {
         emit show_error_msg(0, QString(),
@@ -378,7 +382,6 @@ void VehicleImportWorker::Run()
         emit finished();
         return;
     }
-    const qint64 size = qMax<qint64>(1, file.size());
     QStringList cells;
     int rows = 0;
     QList<COMMON_ID> added;
@@ -411,7 +414,7 @@ void VehicleImportWorker::Run()
                                 TxtErrCode::GetInstance()->GetErrText(code));
         else
             added.append(results.front().lId);
-        emit set_progress(int(qMin<qint64>(99, reader.BytesRead() * 100 / size)));
+        emit set_progress(qMin(99, reader.Progress()));
     }
     if (reader.Failed())
         emit show_error_msg(0, QString(), reader.ErrorString());
@@ -465,8 +468,9 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
             m_worker->Stop();
     });
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, tr("Import"), QString(),
-                                                          tr("Vehicle Info(*.csv)"));
+        const QString path = QFileDialog::getOpenFileName(
+            this, tr("Import"), QString(),
+            tr("Vehicle Info(*.csv)") + QStringLiteral(";;") + tr("Vehicle Info(*.xlsx)"));
         if (!path.isEmpty())
             StartImport(path);
     });

@@ -2,6 +2,7 @@
 
 #include "common/service.h"
 #include "vehicle/vehicle_form.h"
+#include "vehicle/vehicle_live_detail.h"
 #include "video/live_video_manager.h"
 #include "widgets/combo_box_ex.h"
 
@@ -133,7 +134,13 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     m_detailPic->setScaledContents(true);
     m_detailText = new QLabel(records);
     m_detailText->setObjectName(QStringLiteral("labelDetail"));
-    detail->addWidget(new QLabel(tr("Alarm Details"), records));
+    auto* detailTitle = new QHBoxLayout;
+    detailTitle->addWidget(new QLabel(tr("Alarm Details"), records));
+    detailTitle->addStretch(1);
+    auto* viewDetails = new QPushButton(tr("View Details"), records);
+    viewDetails->setObjectName(QStringLiteral("btnviewdetails"));
+    detailTitle->addWidget(viewDetails);
+    detail->addLayout(detailTitle);
     detail->addWidget(m_detailPic);
     detail->addWidget(m_detailText);
     detail->addStretch(1);
@@ -219,11 +226,18 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
         if (row >= 0 && row < m_shownUnmatched.size())
             ShowDetail(m_shownUnmatched[row]);
     });
-    connect(m_strip, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int row = m_strip->row(item);
-        if (row >= 0 && row < m_snapshots.size())
-            ShowDetail(m_snapshots[row]);
-    });
+    connect(m_strip, &QListWidget::itemClicked, this, &VehicleLiveForm::OnPassingPicClicked);
+    connect(m_match, &QTableWidget::cellDoubleClicked, this, &VehicleLiveForm::OnDetailsShow);
+    connect(m_noMatch, &QTableWidget::cellDoubleClicked, this, &VehicleLiveForm::OnDetailsShow);
+    connect(viewDetails, &QPushButton::clicked, this, &VehicleLiveForm::OnDetailsShow);
+    m_alarmDetail = new VehicleLiveAlarmDetail(this);
+    m_snapDetail = new VehicleLiveSnapDetail(this);
+    for (VehicleLiveDetailBase* d : {static_cast<VehicleLiveDetailBase*>(m_alarmDetail),
+                                     static_cast<VehicleLiveDetailBase*>(m_snapDetail)}) {
+        connect(d, &VehicleLiveDetailBase::show_pre, this, &VehicleLiveForm::OnAlarmPreDetailShow);
+        connect(d, &VehicleLiveDetailBase::show_next, this,
+                &VehicleLiveForm::OnAlarmNextDetailShow);
+    }
     m_events.Attach({EVENT_GROUP_VEHICLE_LIVE});
 }
 
@@ -339,6 +353,79 @@ void VehicleLiveForm::ShowDetail(CVehicleRecordLogInfo& record)
                               .arg(QString::fromStdString(record.strPlateNo),
                                    QString::fromStdString(record.strChnName),
                                    CCommonUtil::GetLocalTimeString(int(record.nSnapTime))));
+}
+
+void VehicleLiveForm::OpenDetail(CVehicleRecordLogInfo& record, bool match, bool open)
+{
+    if (record.picBig.bytes.isEmpty())
+        svc()->VehicleGetRecordPicSingle(record);
+    VehicleLiveDetailBase* dialog = m_snapDetail;
+    if (match) {
+        m_alarmDetail->ShowRecord(record);
+        dialog = m_alarmDetail;
+    } else {
+        m_snapDetail->ShowRecord(record, false);
+    }
+    // Opened window-modal without a nested event loop: records keep arriving
+    // and the dialog is refilled in place while it is open.
+    if (open && !dialog->isVisible())
+        dialog->open();
+}
+
+void VehicleLiveForm::OnDetailsShow()
+{
+    const bool match = m_match->isVisibleTo(this);
+    QList<CVehicleRecordLogInfo>& shown = match ? m_shownMatched : m_shownUnmatched;
+    const int row = (match ? m_match : m_noMatch)->currentRow();
+    if (row < 0 || row >= shown.size())
+        return;
+    OpenDetail(shown[row], match, true);
+}
+
+void VehicleLiveForm::OnPassingPicClicked(QListWidgetItem* item)
+{
+    const int row = m_strip->row(item);
+    if (row < 0 || row >= m_snapshots.size())
+        return;
+    // Strip records are shown as they arrived; their snapshot is not fetched.
+    m_snapDetail->ShowRecord(m_snapshots[row], true);
+    if (!m_snapDetail->isVisible())
+        m_snapDetail->open();
+}
+
+void VehicleLiveForm::OnAlarmPreDetailShow(COMMON_ID id, int kind, bool fromPassing)
+{
+    StepDetail(id, kind, fromPassing, 1);
+}
+
+void VehicleLiveForm::OnAlarmNextDetailShow(COMMON_ID id, int kind, bool fromPassing)
+{
+    StepDetail(id, kind, fromPassing, -1);
+}
+
+void VehicleLiveForm::StepDetail(COMMON_ID id, int kind, bool fromPassing, int step)
+{
+    // The lists are newest first and change while a dialog is open, so the
+    // record is looked up afresh on every step.
+    if (kind == 0 || kind == 1) {
+        QList<CVehicleRecordLogInfo>& shown = kind == 0 ? m_shownMatched : m_shownUnmatched;
+        if (shown.isEmpty())
+            return;
+        for (int i = 0; i < shown.size(); ++i) {
+            if (shown[i].lRecordId != id)
+                continue;
+            const int n = shown.size();
+            OpenDetail(shown[((i + step) % n + n) % n], kind == 0, false);
+            break;
+        }
+    }
+    if (!fromPassing || m_strip->count() == 0 || m_strip->currentRow() < 0)
+        return;
+    const int n = m_strip->count();
+    const int row = ((m_strip->currentRow() + step) % n + n) % n;
+    m_strip->setCurrentRow(row);
+    if (row < m_snapshots.size())
+        m_snapDetail->ShowRecord(m_snapshots[row], true);
 }
 
 void VehicleLiveForm::OnAlarmFilter()

@@ -20,8 +20,11 @@ class LiveVideoManager;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
+class VehicleLiveAlarmDetail;
+class VehicleLiveSnapDetail;
 
 // The live channel tree narrowed to cameras that recognise plates.
 class VehicleLiveChnPanel : public LiveVideoChnPanel
@@ -63,11 +66,19 @@ public:
     const QList<CVehicleRecordLogInfo>& Matched() const { return m_shownMatched; }
     const QList<CVehicleRecordLogInfo>& Unmatched() const { return m_shownUnmatched; }
     const QList<CVehicleRecordLogInfo>& Snapshots() const { return m_snapshots; }
+    VehicleLiveAlarmDetail* AlarmDetail() const { return m_alarmDetail; }
+    VehicleLiveSnapDetail* SnapDetail() const { return m_snapDetail; }
 
 public slots:
     void OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND hWnd);
     // A record as event 99 brings it.
     void AddRecord(const CVehicleRecordLogInfo& record);
+    // The chosen row of the shown table in its dialog (a double click, "View
+    // Details").
+    void OnDetailsShow();
+    // The open dialog asks for the older (previous) or newer (next) record.
+    void OnAlarmPreDetailShow(COMMON_ID id, int kind, bool fromPassing);
+    void OnAlarmNextDetailShow(COMMON_ID id, int kind, bool fromPassing);
 
 private:
     void OnReportEvent(const ServiceEvent& event);
@@ -75,6 +86,11 @@ private:
     void FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records, bool match);
     void ShowDetail(CVehicleRecordLogInfo& record);
     bool PassesFilter(const CVehicleRecordLogInfo& record) const;
+    // Fills the dialog of the record's list, fetching its snapshot once.
+    void OpenDetail(CVehicleRecordLogInfo& record, bool match, bool open);
+    void OnPassingPicClicked(QListWidgetItem* item);
+    // step 1: towards older records, -1: towards newer ones.
+    void StepDetail(COMMON_ID id, int kind, bool fromPassing, int step);
 
     VehicleLiveChnPanel* m_panel = nullptr;
     LiveVideoManager* m_grid = nullptr;
@@ -91,6 +107,8 @@ private:
     QList<CVehicleRecordLogInfo> m_shownUnmatched;
     QList<CVehicleRecordLogInfo> m_snapshots;
     QList<qint64> m_currentChannels;
+    VehicleLiveAlarmDetail* m_alarmDetail = nullptr;
+    VehicleLiveSnapDetail* m_snapDetail = nullptr;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::VEHICLE_RECORD}, &VehicleLiveForm::OnReportEvent};
 };

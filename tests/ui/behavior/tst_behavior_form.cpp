@@ -8,15 +8,24 @@
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_form.h"
 #include "behavior/behavior_model.h"
+#include "behavior/common_video_play_wdt.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
+#include "download_recorder.h"
 #include "mix/mix_detection_form.h"
+#include "pane/record_cut.h"
+#include "pane/video_ctrl_panel_btn.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_rc.h"
 #include "store_sql.h"
 #include "test_env.h"
 #include "trees/tree_types.h"
+#include "video/video_play.h"
+#include "video_probe.h"
+#include "when_open.h"
+#include "widgets/custom_datetime_edit.h"
 #include "widgets/page_bar.h"
 #include "widgets/scope_select_wgt.h"
 #include "widgets/show_picture_widget.h"
@@ -29,6 +38,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +80,9 @@ private slots:
     void exportWritesRecordsAndPictures();
     void exportNeedsResults();
     void leavingClosesAndReturningReopens();
+    void alarmRecordingPlaysAndDownloads();
+    void playerControls();
+    void fullScreenViewing();
     void attributeTexts_data();
     void attributeTexts();
     void snapshotKeys();
@@ -423,6 +437,228 @@ void BehaviorFormTest::leavingClosesAndReturningReopens()
     QCOMPARE(page.Records().size(), 12);
     QCOMPARE(page.Records().first().alarmTime,
              fixtureAt(12, 24, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
+}
+
+void BehaviorFormTest::alarmRecordingPlaysAndDownloads()
+{
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.RefreshPage();
+    CommonVideoPlayWdt* player = page.Player();
+    // Before a record is linked nothing can be played.
+    QVERIFY(!player->PlayButton()->isEnabled());
+    QVERIFY(search(page, {m_ch1}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+
+    // The first alarm, at 12:00:07: the recording from 12:00:02 to 12:00:12.
+    const int at = LocalToDevTime(m_ch1, fixtureAt(12, 0, 7), 0);
+    CRecordBean record = player->PlayRecord();
+    QCOMPARE(record.chnId, m_ch1);
+    QCOMPARE(record.begin, at - 5);
+    QCOMPARE(record.end, at + 5);
+    QCOMPARE(record.src, int(SVC_RECORD_SRC_DEVICE));
+    QCOMPARE(record.type, 21);
+    QVERIFY(player->PlayButton()->isEnabled());
+    QVERIFY(player->PauseButton()->isHidden());
+    QVERIFY(!player->StopButton()->isEnabled());
+    QVERIFY(player->DownloadButton()->isEnabled());
+
+    // Play plays it in the player's own pane.
+    player->PlayButton()->click();
+    VideoPlay* pane = player->Pane();
+    QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 10000);
+    QCOMPARE(pane->GetStatusInfo()->lChnId, m_ch1);
+    QVERIFY(player->PlayButton()->isHidden());
+    QVERIFY(player->StopButton()->isEnabled());
+    // What the library plays in the pane.
+    auto played = [pane] {
+        CPlayStatusBean status;
+        service()->AvPlayGetStatus(pane->GetHwnd(), status);
+        return status;
+    };
+    // The short table's index 7 is normal speed, 8 double speed.
+    player->OnSpeedPlay(8);
+    QTRY_COMPARE(played().nPlaySpeed, 4);
+    player->OnSpeedPlay(7);
+    QTRY_COMPARE(played().nPlaySpeed, 3);
+    // Pause, then Play resumes; Stop ends it.
+    player->PauseButton()->click();
+    QVERIFY(player->IsPaused());
+    QVERIFY(player->PauseButton()->isHidden());
+    QTRY_COMPARE(played().nPause, 1);
+    player->PlayButton()->click();
+    QVERIFY(!player->IsPaused());
+    QTRY_COMPARE(played().nPause, 0);
+    player->StopButton()->click();
+    QVERIFY(!player->StopButton()->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+
+    // Download offers the alarm's ten seconds, fixed, and makes them a clip.
+    HalvernTest::DownloadRecorder downloads;
+    bool fixed = false;
+    QDateTime shownBegin;
+    QDateTime shownEnd;
+    HalvernTest::WhenOpen<RecordCut> answer([&](RecordCut* cut) {
+        fixed = !cut->oStartTime->isEnabled() && !cut->oEndTime->isEnabled();
+        shownBegin = cut->oStartTime->dateTime();
+        shownEnd = cut->oEndTime->dateTime();
+        cut->oHigh->setChecked(true);
+        cut->btnDownloadCut->click();
+    });
+    player->DownloadButton()->click();
+    QVERIFY(answer.opened);
+    QVERIFY(fixed);
+    QCOMPARE(shownBegin, fixtureAt(12, 0, 2));
+    QCOMPARE(shownEnd, fixtureAt(12, 0, 12));
+    QTRY_VERIFY_WITH_TIMEOUT(!downloads.ids().empty(), 10000);
+    const unsigned int task = downloads.ids().front();
+    QVERIFY(downloads.waitState(task, DOWNLOAD_STATE_FINISHED));
+    const CDownloadTaskBean done = downloads.last(task);
+    const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(done.folder + done.fileName);
+    QVERIFY2(probe.ok, qPrintable(done.folder + done.fileName));
+    QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+    QVERIFY2(qAbs(probe.duration - 10) <= 1, qPrintable(QString::number(probe.duration)));
+}
+
+void BehaviorFormTest::playerControls()
+{
+    CommonVideoPlayWdt player;
+    // Built at normal speed with the slider hidden and no speed text.
+    QCOMPARE(player.SpeedSlider()->value(), 11);
+    QVERIFY(player.SpeedSlider()->isHidden());
+    QVERIFY(player.SpeedLabel()->text().isEmpty());
+    player.SelectSpeed(6); // not in the table: no move
+    QCOMPARE(player.SpeedSlider()->value(), 11);
+    player.SelectSpeed(208);
+    QCOMPARE(player.SpeedSlider()->value(), 19);
+    player.SelectSpeed(3);
+    QCOMPARE(player.SpeedSlider()->value(), 11);
+    // With labels the slider names its speed and asks for it.
+    QStringList labels;
+    for (int i = 0; i < CommonVideoPlayWdt::DefaultSpeedCodes().size(); ++i)
+        labels << QString::number(i);
+    player.SetSpeedList(CommonVideoPlayWdt::DefaultSpeedCodes(), labels);
+    QSignalSpy asked(&player, &CommonVideoPlayWdt::changePlaySpeed);
+    player.SpeedSlider()->setValue(13);
+    QCOMPARE(player.SpeedLabel()->text(), QStringLiteral("13x"));
+    QCOMPARE(asked.last().first().toInt(), 5);
+
+    // A channel the library does not know (or that forbids downloads) leaves
+    // Download off while the rest is on.
+    CRecordBean unknown;
+    unknown.chnId = 987654321;
+    player.SetPlayRecord(unknown);
+    player.SetCtrlEnabled(true);
+    QVERIFY(player.PlayButton()->isEnabled());
+    QVERIFY(player.PrevFrameButton()->isEnabled());
+    QVERIFY(!player.DownloadButton()->isEnabled());
+    QVERIFY(player.StopButton()->isChecked());
+    player.SetPlayRecord(CRecordBean{m_ch1, 0, 10, SVC_RECORD_SRC_DEVICE, 21, 0});
+    player.SetCtrlEnabled(true);
+    QVERIFY(player.DownloadButton()->isEnabled());
+    player.SetCtrlEnabled(false);
+    QVERIFY(!player.PlayButton()->isEnabled());
+    QVERIFY(!player.DownloadButton()->isEnabled());
+
+    // A frame step while playing shows Play without pausing.
+    player.SetCtrlEnabled(true);
+    player.PlayButton()->click();
+    QVERIFY(player.PlayButton()->isHidden());
+    player.NextFrameButton()->click();
+    QVERIFY(!player.PlayButton()->isHidden());
+    QVERIFY(player.PauseButton()->isHidden());
+    QVERIFY(!player.IsPaused());
+    player.StopButton()->click();
+
+    // The full-screen button only asks the owner; in full screen the bar
+    // gives way to the strip when the mouse leaves it.
+    QSignalSpy full(&player, &CommonVideoPlayWdt::btnPlayBackFullScreenClicked);
+    player.FullScreenButton()->click();
+    QCOMPARE(full.size(), 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(player.CtrlBar(), &leave);
+    QVERIFY(!player.CtrlBar()->isHidden()); // not in full screen: nothing
+    player.SetFullScreenState(true);
+    QCOMPARE(player.FullScreenButton()->toolTip(), QStringLiteral("Exit Full Screen"));
+    QApplication::sendEvent(player.CtrlBar(), &leave);
+    QVERIFY(player.CtrlBar()->isHidden());
+    QVERIFY(!player.BlankFrame()->isHidden());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(player.BlankFrame(), &enter);
+    QVERIFY(!player.CtrlBar()->isHidden());
+    QVERIFY(player.BlankFrame()->isHidden());
+}
+
+void BehaviorFormTest::fullScreenViewing()
+{
+    QWidget frame;
+    frame.resize(1400, 800);
+    auto* page = new BehaviorForm(&frame);
+    page->SetPageId(TAB_PAGE_BEHAVIOR);
+    page->resize(1400, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    page->RefreshPage();
+    QVERIFY(search(*page, {m_ch1}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    qRegisterMetaType<TAB_PAGE_E>("TAB_PAGE_E");
+    QSignalSpy asked(page, &PageForm::sig_full_screen);
+    auto lastAsked = [&asked] {
+        return qMakePair(qvariant_cast<TAB_PAGE_E>(asked.last().at(0)),
+                         asked.last().at(1).toBool());
+    };
+
+    // Escape with neither mode on does nothing.
+    QTest::keyRelease(page, Qt::Key_Escape);
+    QVERIFY(!page->isWindow());
+    QCOMPARE(asked.size(), 0);
+
+    // The picture alone on the screen; its bar hides and comes back.
+    QTest::mouseClick(page->PicFullScreenButton(), Qt::LeftButton);
+    QVERIFY(page->IsPicFullScreen());
+    QVERIFY(page->isWindow());
+    QCOMPARE(lastAsked(), qMakePair(TAB_PAGE_BEHAVIOR, true));
+    QVERIFY(!page->ChannelPanel()->isVisible());
+    QVERIFY(!page->SearchButton()->isVisible());
+    QVERIFY(!page->Results()->isVisible());
+    QVERIFY(!page->Player()->isVisible());
+    QVERIFY(page->PictureView()->isVisible());
+    QVERIFY(page->PictureBlank()->isVisible());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(page->PictureBlank(), &enter);
+    QVERIFY(page->PictureCtrl()->isVisible());
+    QCOMPARE(page->PicFullScreenButton()->toolTip(), QStringLiteral("Exit Full Screen"));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(page->PictureCtrl(), &leave);
+    QVERIFY(!page->PictureCtrl()->isVisible());
+    QVERIFY(page->PictureBlank()->isVisible());
+    // Escape restores the page.
+    QTest::keyRelease(page, Qt::Key_Escape);
+    QVERIFY(!page->IsPicFullScreen());
+    QVERIFY(!page->isWindow());
+    QCOMPARE(lastAsked(), qMakePair(TAB_PAGE_BEHAVIOR, false));
+    QTRY_VERIFY(page->ChannelPanel()->isVisible());
+    QVERIFY(page->SearchButton()->isVisible());
+    QVERIFY(page->Results()->isVisible());
+    QVERIFY(page->PageBar()->isVisible());
+    QVERIFY(page->PictureCtrl()->isVisible());
+    QVERIFY(!page->PictureBlank()->isVisible());
+    QCOMPARE(page->RightFrame()->maximumWidth(), 328);
+    QCOMPARE(page->PicFullScreenButton()->toolTip(), QStringLiteral("Full Screen"));
+
+    // The recording alone on the screen, through the player's own button.
+    QTest::mouseClick(page->Player()->FullScreenButton(), Qt::LeftButton);
+    QVERIFY(page->IsPlayFullScreen());
+    QVERIFY(page->isWindow());
+    QVERIFY(page->Player()->IsFullScreen());
+    QVERIFY(page->Player()->isVisible());
+    QVERIFY(!page->PictureView()->isVisible());
+    QVERIFY(!page->ChannelPanel()->isVisible());
+    QVERIFY(page->RightFrame()->maximumWidth() > 328);
+    QTest::keyRelease(page, Qt::Key_Escape);
+    QVERIFY(!page->IsPlayFullScreen());
+    QVERIFY(!page->Player()->IsFullScreen());
+    QVERIFY(!page->isWindow());
+    QTRY_VERIFY(page->PictureView()->isVisible());
+    QVERIFY(page->Player()->CtrlBar()->isVisible());
 }
 
 void BehaviorFormTest::attributeTexts_data()

@@ -1,9 +1,11 @@
 // Importing face persons from a face-person file: the file-level refusals,
 // each field's rule with its failure-file line, the stop request (and a stop
 // left over from an earlier import), and an export that imports back into
-// the same persons with identical pictures.
+// the same persons with identical pictures, as a CSV file and as a workbook.
 
 #include "common/csv_reader.h"
+#include "common/sheet_reader.h"
+#include "common/sheet_writer.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
 #include "face/face_person_csv.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,7 +34,9 @@ private slots:
     void rowRules();
     void failureLinesAreCut();
     void stopEndsAfterTheCurrentLine();
+    void exportImportsBack_data();
     void exportImportsBack();
+    void workbookImportAndFailures();
     void cleanupTestCase();
 
 private:
@@ -217,9 +222,21 @@ void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
     QCOMPARE(persons(lib).size(), 4);
 }
 
+void ImportFaceBackgroundTest::exportImportsBack_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("csv") << QStringLiteral("csv");
+    QTest::newRow("workbook") << QStringLiteral("xlsx");
+}
+
 void ImportFaceBackgroundTest::exportImportsBack()
 {
-    const COMMON_ID from = addLib(deviceNamed("Camera 01"), QStringLiteral("From"));
+    QFETCH(QString, suffix);
+    // A device holds at most 16 libraries: the second run takes the camera with room.
+    const bool csv = suffix == QLatin1String("csv");
+    const COMMON_ID from = addLib(deviceNamed(csv ? "Camera 01" : "Camera 02"),
+                                  QStringLiteral("From ") + suffix);
+    QVERIFY(from > 0);
     const std::string names[] = {"Li, \"Wei\"", "Multi\nline", "=1+1"};
     int n = 0;
     for (const std::string& name : names) {
@@ -228,7 +245,7 @@ void ImportFaceBackgroundTest::exportImportsBack()
         f.gender = 1 + n % 2;
         f.birth = "1990-0" + std::to_string(n + 1) + "-15";
         f.idType = n == 1 ? 3 : 0;
-        f.idNo = "00" + std::to_string(n);
+        f.idNo = (csv ? "00" : "90") + std::to_string(n);
         f.picture.path = "face.jpg";
         f.picture.bytes = jpeg(100 + 10 * n, 140);
         std::list<CFaceInfo> faces{f};
@@ -236,15 +253,19 @@ void ImportFaceBackgroundTest::exportImportsBack()
         QCOMPARE(service()->BatchAddFace(from, faces, results), 0);
         ++n;
     }
-    QDir(m_dir.path()).mkpath(QStringLiteral("round"));
-    const QString path = m_dir.filePath(QStringLiteral("round/out.csv"));
+    QDir(m_dir.path()).mkpath(suffix);
+    const QString path = m_dir.filePath(suffix + QStringLiteral("/out.") + suffix);
     {
         FaceLibForm form;
         emit form.LibList()->query_lib(from);
         form.ExportTo(path);
         QTRY_VERIFY(!form.IsBusy());
     }
-    const COMMON_ID to = addLib(deviceNamed("Camera 02"), QStringLiteral("To"));
+    QVERIFY(QFile::exists(path));
+    if (suffix == QLatin1String("xlsx"))
+        QCOMPARE(QProcess::execute(QStringLiteral("unzip"), {QStringLiteral("-tq"), path}), 0);
+    const COMMON_ID to = addLib(deviceNamed("Camera 02"), QStringLiteral("To ") + suffix);
+    QVERIFY(to > 0);
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({to});
     QSignalSpy failed(&worker, &ImportFaceBackground::show_failed_person);
@@ -261,6 +282,76 @@ void ImportFaceBackgroundTest::exportImportsBack()
         QCOMPARE(imported.at(i).idNo, original.at(i).idNo);
         QCOMPARE(imported.at(i).picture.bytes, original.at(i).picture.bytes);
     }
+}
+
+void ImportFaceBackgroundTest::workbookImportAndFailures()
+{
+    const QString good = picture(10240);
+    const QString xlsx = m_dir.filePath(QStringLiteral("people.xlsx"));
+    const QStringList head = QString::fromUtf8(header()).trimmed().split(QLatin1Char(','));
+    {
+        SheetWriter sheet;
+        QVERIFY(sheet.Open(xlsx));
+        QVERIFY(sheet.WriteRow(head));
+        QVERIFY(sheet.WriteRow({QStringLiteral("Wang"),
+                                QStringLiteral("Female"),
+                                QStringLiteral("19800102"),
+                                {},
+                                {},
+                                {},
+                                {},
+                                QStringLiteral("000123"),
+                                good}));
+        QVERIFY(sheet.WriteRow(
+            {QString(), QStringLiteral("Male"), {}, {}, {}, {}, {}, QStringLiteral("7"), good}));
+        QVERIFY(sheet.Commit());
+    }
+    QFile::remove(ImportFaceBackground::FailureFilePath(true));
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Workbook"));
+    QVERIFY(lib > 0);
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({lib});
+    QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
+    worker.OnImportFile(xlsx);
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
+    QList<CFaceInfo> in = persons(lib);
+    QCOMPARE(in.size(), 1);
+    QCOMPARE(in.first().name, std::string("Wang"));
+    QCOMPARE(in.first().idNo, std::string("000123")); // text cells keep leading zeros
+    QCOMPARE(in.first().birth, std::string("1980-01-02"));
+
+    // The failure file of a workbook is a workbook a spreadsheet opens; once
+    // corrected it imports again.
+    const QString failures = ImportFaceBackground::FailureFilePath(true);
+    QVERIFY(QFile::exists(failures));
+    QCOMPARE(QProcess::execute(QStringLiteral("unzip"), {QStringLiteral("-tq"), failures}), 0);
+    QList<QStringList> rows;
+    QList<int> numbers;
+    QString error;
+    QVERIFY2(SheetReader::ReadWorkbook(failures, rows, numbers, error), qPrintable(error));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.first().last(), QStringLiteral("Error Info"));
+    QCOMPARE(rows.at(1).last(), QStringLiteral("The name is empty."));
+    rows[1][0] = QStringLiteral("Zhao");
+    const QString fixed = m_dir.filePath(QStringLiteral("fixed.xlsx"));
+    {
+        SheetWriter sheet;
+        QVERIFY(sheet.Open(fixed));
+        for (const QStringList& row : qAsConst(rows))
+            QVERIFY(sheet.WriteRow(row));
+        QVERIFY(sheet.Commit());
+    }
+    worker.OnImportFile(fixed);
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
+    in = persons(lib);
+    QCOMPARE(in.size(), 2);
+
+    // A broken workbook is named as such and imports nothing.
+    const QString broken = write(QStringLiteral("broken.xlsx"), "PK\x03\x04 not really a zip");
+    worker.OnImportFile(broken);
+    QCOMPARE(said.last().first().toString(),
+             QStringLiteral("The file is not a readable Excel workbook."));
+    QCOMPARE(persons(lib).size(), 2);
 }
 
 void ImportFaceBackgroundTest::cleanupTestCase()

@@ -13,6 +13,7 @@
 #include "mix/mix_record_detail.h"
 #include "mix/mix_record_search.h"
 #include "mix/mix_snap_detail.h"
+#include "mix/mix_vehicle_detail.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -126,6 +127,7 @@ private slots:
     void faceSearchPagesCardsAndDetails();
     void personAndVehicleSearchesShowTheirRecords();
     void vehicleFoundByPlateAndMake();
+    void vehicleDetailPanel();
     void cleanupTestCase();
 
 private:
@@ -867,9 +869,65 @@ void MixDetectionTest::vehicleFoundByPlateAndMake()
         QVERIFY(QString::fromStdString(r.plate).contains(seen.plate));
         QCOMPARE(r.logo, seen.logo);
     }
+    // A click on a card shows its record in the side panel.
+    MixDectectionVehDetail* side = page.SidePanel();
+    page.resize(1500, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(!side->isVisible());
+    mixTestClickCell(page.Table(), 0, 0);
+    QVERIFY(side->isVisibleTo(&page));
+    const CStructVehicleRecordLogInfo& first = page.Records().first();
+    QCOMPARE(side->Value("oNum"), QString::fromStdString(first.plate));
+    QCOMPARE(side->Value("oName"), first.source);
+    QCOMPARE(side->Value("oVehicleCor"), VehicleForm::VehicleColorText(first.vehicleColor));
+    QVERIFY(!side->Value("oTime").isEmpty());
+    QVERIFY(side->PhotoSection()->isVisibleTo(side));
+    QVERIFY(side->Scene()->Label()->pixmap() && !side->Scene()->Label()->pixmap()->isNull());
+    QCOMPARE(side->Scene()->Label()->width(), 260);
+
     // "All" forgets the make.
     QTest::mouseClick(page.Brand()->AllButton(), Qt::LeftButton);
     QVERIFY(page.Brand()->GetBrandId().isEmpty());
+}
+
+void MixDetectionTest::vehicleDetailPanel()
+{
+    MixDectectionVehDetail panel;
+    QVERIFY(!panel.PhotoSection()->isVisibleTo(&panel));
+    CStructVehicleRecordLogInfo r;
+    r.plate = "AB123";
+    r.speedValue = 12.5f;
+    r.speedUnit = 1;
+    r.vehicleColor = 999;
+    panel.SetMotorVehicleInfo(r);
+    QVERIFY(panel.PhotoSection()->isVisibleTo(&panel));
+    QCOMPARE(panel.PhotoCaption()->text(), QStringLiteral("Plate No. AB123"));
+    QVERIFY(!panel.Photo()->isVisibleTo(&panel));
+    QCOMPARE(panel.Value("oSpeed"), QStringLiteral("12.5mph"));
+    QCOMPARE(panel.Value("oVehicleCor"), QStringLiteral("Other"));
+    QCOMPARE(panel.Value("oReason"), QString());
+    QCOMPARE(panel.Value("oBrand"), QString());
+
+    // With a photo the section shows it; units other than 0 and 1 show the number.
+    QImage photo(320, 240, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    QBuffer buffer(&r.vehiclePic.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG");
+    r.speedValue = 60;
+    r.speedUnit = 7;
+    panel.SetMotorVehicleInfo(r);
+    QCOMPARE(panel.PhotoCaption()->text(), QStringLiteral("Vehicle Photo"));
+    QVERIFY(panel.Photo()->isVisibleTo(&panel));
+    QCOMPARE(panel.Photo()->Label()->size(), QSize(160, 120));
+    QCOMPARE(panel.Value("oSpeed"), QStringLiteral("60"));
+
+    // Clearing empties the values; the caption stays as the record left it.
+    panel.ClearInfo();
+    QCOMPARE(panel.Value("oNum"), QString());
+    QCOMPARE(panel.Value("oSpeed"), QString());
+    QCOMPARE(panel.PhotoCaption()->text(), QStringLiteral("Vehicle Photo"));
 }
 
 HALVERN_TEST_MAIN(MixDetectionTest)

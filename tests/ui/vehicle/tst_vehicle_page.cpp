@@ -19,13 +19,16 @@
 #include "vehicle/vehicle_lib_dialogs.h"
 #include "vehicle/vehicle_lib_form.h"
 #include "vehicle/vehicle_lib_list.h"
+#include "vehicle/vehicle_live_detail.h"
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "vehicle/vehicle_record_pages.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
+#include "widgets/picture_enlarge.h"
 #include "widgets/treemodel.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -148,6 +151,7 @@ private slots:
     void taskListFollowsTheRun();
     void recordSearchAndExport();
     void liveListsKeepTheirCaps();
+    void liveDetailDialogsStepThroughTheirLists();
 
 private:
     COMMON_ID m_fleet = -1;
@@ -694,6 +698,157 @@ void VehiclePageTest::liveListsKeepTheirCaps()
     live.ClearPage();
     QCOMPARE(live.Matched().size(), 0);
     QCOMPARE(live.Strip()->count(), 0);
+}
+
+void VehiclePageTest::liveDetailDialogsStepThroughTheirLists()
+{
+    // Library members the alarms matched: one with a photo, one without.
+    CVehicleLibInfo lib;
+    lib.strLibName = "Detail members";
+    QCOMPARE(veh().VehicleAddLib(lib), 0);
+    std::list<CVehicleInfo> members(2);
+    members.front().strPlateNo = "PH0001";
+    members.front().picVehicle.path = "car.jpg";
+    members.front().picVehicle.bytes = HalvernTest::pictureOfSize(20000);
+    members.back().strPlateNo = "NP0002";
+    std::list<CBatchTaskResult> added;
+    QCOMPARE(veh().BatchAddVehicle(lib.lLibId, members, added), 0);
+    QCOMPARE(int(added.size()), 2);
+    const long long withPhoto = added.front().lId;
+    const long long plateOnly = added.back().lId;
+
+    QImage scene(640, 360, QImage::Format_RGB32);
+    scene.fill(Qt::darkGreen);
+    QByteArray sceneJpeg;
+    {
+        QBuffer b(&sceneJpeg);
+        b.open(QIODevice::WriteOnly);
+        scene.save(&b, "JPG");
+    }
+    QImage plate(320, 80, QImage::Format_RGB32);
+    plate.fill(Qt::blue);
+    QByteArray plateJpeg;
+    {
+        QBuffer b(&plateJpeg);
+        b.open(QIODevice::WriteOnly);
+        plate.save(&b, "JPG");
+    }
+
+    VehicleLiveForm live;
+    live.resize(1400, 900);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    // Matched alarms, oldest first: a member with a photo, one with a plate
+    // only, one the library no longer knows.
+    const long long matchedMembers[] = {withPhoto, plateOnly, 999999};
+    for (int i = 0; i < 3; ++i) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = 900100 + i; // no stored record has these ids
+        r.nAlarmType = 0;
+        r.lVehicleId = matchedMembers[i];
+        r.strPlateNo = QStringLiteral("MA%1").arg(i).toStdString();
+        r.fSpeed = 60;
+        if (i == 0) {
+            r.picBig.bytes = sceneJpeg;
+            r.picPlate.bytes = plateJpeg;
+        }
+        live.AddRecord(r);
+    }
+    for (int i = 0; i < 2; ++i) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = 900200 + i;
+        r.nAlarmType = 1;
+        r.strPlateNo = QStringLiteral("UN%1").arg(i).toStdString();
+        live.AddRecord(r);
+    }
+    for (int i = 0; i < 3; ++i) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = 900300 + i;
+        r.nAlarmType = 2;
+        r.bPassing = true;
+        r.strPlateNo = QStringLiteral("PS%1").arg(i).toStdString();
+        live.AddRecord(r);
+    }
+
+    // A double click on the oldest matched alarm opens its dialog.
+    QTableWidget* match = live.MatchTable();
+    // (The table's double click, as the view reports it.)
+    match->setCurrentCell(2, 1);
+    emit match->cellDoubleClicked(2, 1);
+    VehicleLiveAlarmDetail* alarm = live.AlarmDetail();
+    QVERIFY(alarm->isVisible());
+    QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA0"));
+    QCOMPARE(alarm->Value("labelSpeed"), QStringLiteral("60km/h"));
+    QCOMPARE(alarm->MemberCaption()->text(), QStringLiteral("Vehicle Photo"));
+    QVERIFY(alarm->MemberPicture()->pixmap() && !alarm->MemberPicture()->pixmap()->isNull());
+    QVERIFY(alarm->Scene()->enlargeable);
+    QCOMPARE(alarm->PlatePicture()->pixmap()->size(), QSize(200, 50));
+
+    auto press = [](QDialog* d, const char* name) {
+        QPushButton* b = d->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    // Next goes to newer alarms and wraps from the newest to the oldest.
+    press(alarm, "btnNext");
+    QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA1"));
+    QCOMPARE(alarm->MemberCaption()->text(), QStringLiteral("Monitored Plate No."));
+    QCOMPARE(alarm->MemberPicture()->text(), QStringLiteral("NP0002"));
+    QVERIFY(!alarm->Scene()->enlargeable);                   // no snapshot: the failure picture
+    QCOMPARE(alarm->PlatePicture()->pixmap()->width(), 200); // the unknown picture
+    press(alarm, "btnNext");
+    QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA2"));
+    QCOMPARE(alarm->MemberCaption()->text(), QString());
+    QCOMPARE(alarm->MemberPicture()->text(), QString());
+    press(alarm, "btnNext");
+    QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA0"));
+    press(alarm, "btnPre");
+    QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA2"));
+    // An alarm arriving while the dialog is open does not lose its place.
+    CVehicleRecordLogInfo newer;
+    newer.lRecordId = 900103;
+    newer.nAlarmType = 0;
+    newer.strPlateNo = "MA3";
+    live.AddRecord(newer);
+    press(alarm, "btnPre");
+    QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA1"));
+    press(alarm, "btnCancel");
+    QVERIFY(!alarm->isVisible());
+
+    // Unmatched alarms: View Details on the chosen row; steps stay in that list.
+    QTest::mouseClick(live.findChild<QPushButton*>(QStringLiteral("btnNoMAlarmList")),
+                      Qt::LeftButton);
+    live.NoMatchTable()->setCurrentCell(1, 1);
+    QTest::mouseClick(live.findChild<QPushButton*>(QStringLiteral("btnviewdetails")),
+                      Qt::LeftButton);
+    VehicleLiveSnapDetail* snap = live.SnapDetail();
+    QVERIFY(snap->isVisible());
+    QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("UN0"));
+    QVERIFY(!snap->FromPassingList());
+    QVERIFY(snap->findChild<QLabel*>(QStringLiteral("labelCause")) == nullptr);
+    press(snap, "btnPre");
+    QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("UN1"));
+    press(snap, "btnPre");
+    QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("UN0"));
+    press(snap, "btnCancel");
+
+    // A passing snapshot: the strip decides, Next moving towards its top and
+    // wrapping to the bottom.
+    QListWidget* strip = live.Strip();
+    QTest::mouseClick(strip->viewport(), Qt::LeftButton, {},
+                      strip->visualItemRect(strip->item(1)).center());
+    QVERIFY(snap->isVisible());
+    QVERIFY(snap->FromPassingList());
+    QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("PS1"));
+    press(snap, "btnNext");
+    QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("PS2"));
+    QCOMPARE(strip->currentRow(), 0);
+    press(snap, "btnNext");
+    QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("PS0"));
+    QCOMPARE(strip->currentRow(), 2);
+    press(snap, "btnPre");
+    QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("PS2"));
+    QVERIFY(snap->FromPassingList());
 }
 
 HALVERN_TEST_MAIN(VehiclePageTest)

@@ -1,0 +1,159 @@
+#include "common/sheet_writer.h"
+
+#include "common/csv_writer.h"
+#include "common/sheet_reader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+
+namespace {
+
+QString sheetWriterText(const char* text)
+{
+    return QCoreApplication::translate("SheetWriter", text);
+}
+
+} // namespace
+
+SheetWriter::SheetWriter() = default;
+
+SheetWriter::~SheetWriter()
+{
+    Cancel();
+}
+
+bool SheetWriter::Open(const QString& path)
+{
+    Cancel();
+    m_failed = false;
+    m_error.clear();
+    m_row = 0;
+    m_path = path;
+    if (!SheetReader::IsWorkbook(path)) {
+        m_csv.reset(new CsvWriter);
+        return m_csv->Open(path);
+    }
+    // The workbook is built beside its destination under a name of its own
+    // and renamed over it at Commit(), so that it lands whole or not at all.
+    const QString folder = QFileInfo(path).absolutePath();
+    {
+        QTemporaryFile reserve(QDir(folder).filePath(QStringLiteral(".sheet-XXXXXX.xlsx")));
+        reserve.setAutoRemove(false);
+        if (!reserve.open()) {
+            m_error = reserve.errorString();
+            return false;
+        }
+        m_partPath = reserve.fileName();
+    }
+    const QByteArray name = QFile::encodeName(m_partPath);
+    QByteArray tmp = QFile::encodeName(folder);
+    lxw_workbook_options options = {};
+    // Rows go out to a temporary file as they are written: a long export
+    // holds one row in memory, not the sheet.
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmp.data();
+    m_book = workbook_new_opt(name.constData(), &options);
+    m_sheet = m_book ? workbook_add_worksheet(m_book, nullptr) : nullptr;
+    if (!m_sheet) {
+        m_error = sheetWriterText("Failed to create the workbook.");
+        Cancel();
+        return false;
+    }
+    return true;
+}
+
+bool SheetWriter::WriteRow(const QStringList& fields)
+{
+    if (m_csv)
+        return m_csv->WriteRow(fields);
+    if (m_failed || !m_sheet)
+        return false;
+    if (m_row >= SheetReader::kMaxRows || fields.size() > SheetReader::kMaxColumns) {
+        m_failed = true;
+        m_error = sheetWriterText("Too many rows or columns for a workbook.");
+        return false;
+    }
+    for (int c = 0; c < fields.size(); ++c) {
+        if (fields.at(c).isEmpty())
+            continue;
+        const QByteArray text = fields.at(c).toUtf8();
+        const lxw_error rc = worksheet_write_string(m_sheet, lxw_row_t(m_row), lxw_col_t(c),
+                                                    text.constData(), nullptr);
+        if (rc != LXW_NO_ERROR) {
+            m_failed = true;
+            m_error = QString::fromUtf8(lxw_strerror(rc));
+            return false;
+        }
+    }
+    ++m_row;
+    return true;
+}
+
+bool SheetWriter::Commit()
+{
+    if (m_csv) {
+        const bool ok = m_csv->Commit();
+        if (!ok)
+            m_error = m_csv->ErrorString();
+        m_csv.reset();
+        return ok;
+    }
+    if (!m_book)
+        return false;
+    if (m_failed) {
+        Cancel();
+        return false;
+    }
+    const lxw_error rc = workbook_close(m_book);
+    m_book = nullptr;
+    m_sheet = nullptr;
+    if (rc != LXW_NO_ERROR) {
+        m_error = QString::fromUtf8(lxw_strerror(rc));
+        QFile::remove(m_partPath);
+        m_partPath.clear();
+        return false;
+    }
+    // rename() replaces the destination in one step.
+    if (std::rename(QFile::encodeName(m_partPath).constData(),
+                    QFile::encodeName(m_path).constData())
+        != 0) {
+        m_error = sheetWriterText("Failed to write the file.");
+        QFile::remove(m_partPath);
+        m_partPath.clear();
+        return false;
+    }
+    m_partPath.clear();
+    return true;
+}
+
+void SheetWriter::Cancel()
+{
+    if (m_csv) {
+        m_csv->Cancel();
+        m_csv.reset();
+    }
+    if (m_book) {
+        // The library offers no way to drop a workbook but to close it.
+        workbook_close(m_book);
+        m_book = nullptr;
+        m_sheet = nullptr;
+    }
+    if (!m_partPath.isEmpty()) {
+        QFile::remove(m_partPath);
+        m_partPath.clear();
+    }
+}
+
+QString SheetWriter::ErrorString() const
+{
+    if (m_csv)
+        return m_csv->ErrorString();
+    return m_error;
+}
