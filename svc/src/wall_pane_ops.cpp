@@ -120,6 +120,19 @@ CVideoWallSceneWndBean* wallWindowIn(std::list<CVideoWallSceneWndBean>& windows,
     return nullptr;
 }
 
+// The window of a pane request and the pane's index checked against its
+// split: 0, NOT_FOUND or INVALID_PARAM.
+int wallPaneCheck(std::list<CVideoWallSceneWndBean>& windows, int wnd, int sub,
+                  CVideoWallSceneWndBean*& out)
+{
+    out = wallWindowIn(windows, wnd);
+    if (!out)
+        return SvcErr::NOT_FOUND;
+    if (sub < 0 || sub >= wallLayoutPanes(out->nLayout))
+        return SvcErr::INVALID_PARAM;
+    return 0;
+}
+
 // What the decoder decodes in a pane, drawn into its view: the channel's
 // live picture of that stream, the recording at its time, a signal source's
 // test picture naming the input, or nothing.
@@ -673,11 +686,9 @@ int SvcWallPaneOps::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
             WallSceneSequences&) -> int {
             if (!cap.bSupportDecode || !cap.bUsable)
                 return int(SvcErr::NOT_SUPPORTED);
-            CVideoWallSceneWndBean* w = wallWindowIn(windows, param.nWndId);
-            if (!w)
-                return int(SvcErr::NOT_FOUND);
-            if (param.nSubWndId < 0 || param.nSubWndId >= wallLayoutPanes(w->nLayout))
-                return int(SvcErr::INVALID_PARAM);
+            CVideoWallSceneWndBean* w = nullptr;
+            if (const int r = wallPaneCheck(windows, param.nWndId, param.nSubWndId, w))
+                return r;
             clearWallPane(*w, param.nSubWndId);
             CVideoWallSceneSubWndInfo& pane = w->mapSubWnd[param.nSubWndId];
             pane.lChnId = param.lChnId;
@@ -707,11 +718,9 @@ int SvcWallPaneOps::VideoWallStopPlayback(long long wallId, int wndId, int subWn
                                  [&](const CVideoWallInfo&, const CADUCapability&,
                                      std::list<CVideoWallSceneWndBean>& windows,
                                      std::list<CVideoWallLEDBean>&, WallSceneSequences&) -> int {
-                                     CVideoWallSceneWndBean* w = wallWindowIn(windows, wndId);
-                                     if (!w)
-                                         return int(SvcErr::NOT_FOUND);
-                                     if (subWnd < 0 || subWnd >= wallLayoutPanes(w->nLayout))
-                                         return int(SvcErr::INVALID_PARAM);
+                                     CVideoWallSceneWndBean* w = nullptr;
+                                     if (const int r = wallPaneCheck(windows, wndId, subWnd, w))
+                                         return r;
                                      auto it = w->mapSubWnd.find(subWnd);
                                      if (it == w->mapSubWnd.end() || it->second.nPlayType != 4
                                          || it->second.nTaskNo != taskNo)
@@ -829,11 +838,9 @@ int SvcWallPaneOps::VideoWallSetSubWndAudioOut(long long wallId, int wndId, int 
                                  [&](const CVideoWallInfo&, const CADUCapability&,
                                      std::list<CVideoWallSceneWndBean>& windows,
                                      std::list<CVideoWallLEDBean>&, WallSceneSequences&) -> int {
-                                     CVideoWallSceneWndBean* w = wallWindowIn(windows, wndId);
-                                     if (!w)
-                                         return int(SvcErr::NOT_FOUND);
-                                     if (subWnd < 0 || subWnd >= wallLayoutPanes(w->nLayout))
-                                         return int(SvcErr::INVALID_PARAM);
+                                     CVideoWallSceneWndBean* w = nullptr;
+                                     if (const int r = wallPaneCheck(windows, wndId, subWnd, w))
+                                         return r;
                                      for (CVideoWallSceneWndBean& o : windows)
                                          for (auto& kv : o.mapSubWnd)
                                              if (kv.second.audio.lAudioChnId == audio.lAudioChnId)
@@ -861,11 +868,9 @@ int SvcWallPaneOps::VideoWallDeleteSubWndAudioOut(long long wallId, int wndId, i
         [&](const CVideoWallInfo&, const CADUCapability&,
             std::list<CVideoWallSceneWndBean>& windows, std::list<CVideoWallLEDBean>&,
             WallSceneSequences&) -> int {
-            CVideoWallSceneWndBean* w = wallWindowIn(windows, wndId);
-            if (!w)
-                return int(SvcErr::NOT_FOUND);
-            if (subWnd < 0 || subWnd >= wallLayoutPanes(w->nLayout))
-                return int(SvcErr::INVALID_PARAM);
+            CVideoWallSceneWndBean* w = nullptr;
+            if (const int r = wallPaneCheck(windows, wndId, subWnd, w))
+                return r;
             auto it = w->mapSubWnd.find(subWnd);
             if (it == w->mapSubWnd.end() || it->second.audio.lAudioChnId <= 0)
                 return 0;
@@ -1147,20 +1152,26 @@ int SvcWallPaneOps::GetPatrolStatus(long long wallId, int& running, int& status)
     return 0;
 }
 
-int SvcWallPaneOps::SwitchStreamId(int layout, int& stream)
+namespace {
+
+// Main stream up to mainUpTo panes, sub stream above.
+int wallStreamForPanes(int layout, int mainUpTo, int& stream)
 {
     const int panes = wallLayoutPanes(layout);
     if (panes <= 0)
         return 2;
-    stream = panes <= 4 ? 0 : 1;
+    stream = panes <= mainUpTo ? 0 : 1;
     return 0;
+}
+
+} // namespace
+
+int SvcWallPaneOps::SwitchStreamId(int layout, int& stream)
+{
+    return wallStreamForPanes(layout, 4, stream);
 }
 
 int SvcWallPaneOps::SwitchWallStreamId(int layout, int& stream)
 {
-    const int panes = wallLayoutPanes(layout);
-    if (panes <= 0)
-        return 2;
-    stream = panes <= 9 ? 0 : 1;
-    return 0;
+    return wallStreamForPanes(layout, 9, stream);
 }

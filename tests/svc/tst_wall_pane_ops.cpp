@@ -11,6 +11,7 @@
 #include "svc_video_walls.h"
 #include "svc_wall_pane_ops.h"
 #include "test_env.h"
+#include "wall_scene_reads.h"
 
 #include <QtTest>
 
@@ -29,21 +30,17 @@ SvcWallPaneOps& ops()
     return o;
 }
 
+using HalvernTest::wallPaneOf;
+using HalvernTest::wallSceneOf;
+
 CVideoWallScene sceneOf(long long wallId)
 {
-    CVideoWallScene s;
-    mgr()->VideoWallGetCurScene(wallId, VIDEO_WALL_KV, s);
-    return s;
+    return wallSceneOf(wallId);
 }
 
 const CVideoWallSceneSubWndInfo* paneOf(const CVideoWallScene& s, int wnd, int sub)
 {
-    for (const CVideoWallSceneWndBean& w : s.listWnd)
-        if (w.nWndId == wnd) {
-            auto it = w.mapSubWnd.find(sub);
-            return it == w.mapSubWnd.end() ? nullptr : &it->second;
-        }
-    return nullptr;
+    return wallPaneOf(s, wnd, sub);
 }
 
 long long chnOf(long long wallId, int wnd, int sub)

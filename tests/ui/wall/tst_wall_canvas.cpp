@@ -18,6 +18,7 @@
 #include "wall/wall_pane_status.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_wnd_info.h"
+#include "wall_scene_reads.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/treemodel.h"
@@ -109,14 +110,8 @@ HalvernTest::PictureStrip shownIn(WallPane* pane)
 const CVideoWallSceneSubWndInfo* libraryPane(long long wallId, int wnd, int sub)
 {
     static CVideoWallScene scene;
-    scene = CVideoWallScene();
-    CServiceManager::GetInstance()->VideoWallGetCurScene(wallId, VIDEO_WALL_KV, scene);
-    for (const CVideoWallSceneWndBean& w : scene.listWnd)
-        if (w.nWndId == wnd) {
-            auto it = w.mapSubWnd.find(sub);
-            return it == w.mapSubWnd.end() ? nullptr : &it->second;
-        }
-    return nullptr;
+    scene = HalvernTest::wallSceneOf(wallId);
+    return HalvernTest::wallPaneOf(scene, wnd, sub);
 }
 
 void dropOn(QWidget* target, QMimeData* data)
