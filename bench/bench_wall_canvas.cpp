@@ -107,11 +107,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no canvas\n");
         return 1;
     }
-    // Sixteen windows of four panes each.
+    // Sixteen windows, one a screen, of four panes each.
+    std::list<CVideoWallSceneWndInfo> opened;
+    for (int r = 0; r < kSide; ++r)
+        for (int c = 0; c < kSide; ++c) {
+            CVideoWallSceneWndInfo w;
+            w.rcPos = QRect(c * WALL_SCREEN_UNITS, r * WALL_SCREEN_UNITS, WALL_SCREEN_UNITS,
+                            WALL_SCREEN_UNITS);
+            w.nLayout = 3;
+            opened.push_back(w);
+        }
+    if (const int rc = svc->VideoWallAddSceneWnds(wall.lWallId, opened)) {
+        std::fprintf(stderr, "the windows were refused (%d)\n", rc);
+        return 1;
+    }
     std::list<CVideoWallSceneWndBean> windows;
-    svc->VideoWallGetSceneWndList(wall.lWallId, windows);
-    for (const CVideoWallSceneWndBean& w : windows)
-        svc->VideoWallSetLayout(wall.lWallId, w.nWndId, 3);
     const std::vector<CHN_ID> cameras = PaneBench::siteCameras();
     int started = 0;
     svc->VideoWallGetSceneWndList(wall.lWallId, windows);
@@ -126,7 +136,7 @@ int main(int argc, char** argv)
             if (svc->VideoWallRealPlay(p) == 0)
                 ++started;
         }
-    wait(2000); // the scene reloads and the pictures start
+    wait(5000); // the scene reloads and the pictures start
     canvas = operate->Area()->GetCurWall();
     std::vector<QWidget*> areas;
     for (WallScreen* w : canvas->Windows())

@@ -666,6 +666,19 @@ void WallScreen::ClearAlarm()
     SetAlarmMark(false);
 }
 
+void WallScreen::UpdatePanes(const CVideoWallSceneWndBean& window)
+{
+    m_window = window;
+    if (m_mode == 1)
+        LoadAlarmState();
+    for (int i = 0; i < m_panes.size(); ++i) {
+        auto it = m_window.mapSubWnd.find(i);
+        m_panes.at(i)->SetSubWndInfo(it != m_window.mapSubWnd.end() ? it->second
+                                                                    : CVideoWallSceneSubWndInfo(),
+                                     m_window.lPatrolId > 0);
+    }
+}
+
 WallScene::WallScene(QWidget* parent)
     : WallScene(true, parent)
 {}
@@ -745,8 +758,41 @@ void WallScene::SetWall(CVideoWallInfo& wall, CADUCapability& capability)
     update();
 }
 
+bool WallScene::SameWindows(const CVideoWallScene& scene) const
+{
+    int i = 0;
+    for (const CVideoWallSceneWndBean& bean : scene.listWnd) {
+        if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
+            continue;
+        if (i >= m_windows.size())
+            return false;
+        const CVideoWallSceneWndBean& shown = m_windows.at(i++)->Window();
+        const long long patrol = scene.nWndPatrolMode == 1 ? scene.lWndPatrolId : bean.lPatrolId;
+        if (shown.nWndId != bean.nWndId || shown.nWndNo != bean.nWndNo
+            || shown.nLayout != bean.nLayout || shown.nLayer != bean.nLayer
+            || shown.rcPos != bean.rcPos || (shown.lPatrolId > 0) != (patrol > 0))
+            return false;
+    }
+    return i == m_windows.size();
+}
+
 void WallScene::SetScene(CVideoWallScene& scene)
 {
+    if (!m_windows.isEmpty() && SameWindows(scene)) {
+        // Only what the panes play changed: the panes stay (a rebuild of many
+        // panes, each with a native video area, is what costs).
+        m_scene = scene;
+        int i = 0;
+        for (CVideoWallSceneWndBean bean : m_scene.listWnd) {
+            if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
+                continue;
+            if (m_scene.nWndPatrolMode == 1)
+                bean.lPatrolId = m_scene.lWndPatrolId;
+            m_windows.at(i++)->UpdatePanes(bean);
+        }
+        SelectPane(m_selWnd, m_selPane);
+        return;
+    }
     m_scene = scene;
     m_selWnd = 0;
     m_selPane = -1;

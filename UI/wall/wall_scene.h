@@ -153,6 +153,9 @@ public:
     int PaneCount() const { return m_panes.size(); }
     // Rebuilds the panes after the window's layout or panes changed.
     void RebuildPanes();
+    // Takes a new record of the same window whose split did not change:
+    // the panes stay and take their new records.
+    void UpdatePanes(const CVideoWallSceneWndBean& window);
     long long WallId() const { return m_wallId; }
     int CanvasMode() const { return m_mode; }
 
@@ -315,6 +318,9 @@ private slots:
 
 private:
     void RebuildWindows();
+    // The scene's windows are those shown, in the same places and splits:
+    // only their panes changed.
+    bool SameWindows(const CVideoWallScene& scene) const;
     void PlaceWindows();
     QRect CanvasRect(const QRect& wallRect) const;
     void StorePane(WallScreen* window, int index, CHN_ID channel, int stream, int channelType);
