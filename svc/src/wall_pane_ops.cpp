@@ -603,7 +603,13 @@ void resumeWallSequences()
             walls.push_back(st.int64(0));
         return 0;
     });
+    // The page each sequence showed stays for a dwell time, then it goes on.
     const SvcClock::TimePoint now = SvcClock::Get().Now();
+    const auto resume = [&](const WallSeqKey& key, long long resource) {
+        CPatrolBean patrol;
+        const int secs = readPatrolResource(resource, patrol) == 0 ? patrol.interval : 0;
+        wallSequencer().schedule(key, now + std::chrono::seconds(std::max(1, secs)));
+    };
     for (long long wall : walls) {
         std::list<CVideoWallSceneWndBean> windows;
         WallSceneSequences s;
@@ -611,12 +617,12 @@ void resumeWallSequences()
             continue;
         for (const WallSceneSequences::Binding& b : s.bindings)
             if (b.state == 1)
-                wallSequencer().schedule({wall, WALL_SEQ_BINDING, b.info.lBindId}, now);
+                resume({wall, WALL_SEQ_BINDING, b.info.lBindId}, b.info.lPatrolId);
         if (s.wall.state == 1)
-            wallSequencer().schedule({wall, WALL_SEQ_WALL, 1}, now);
+            resume({wall, WALL_SEQ_WALL, 1}, s.wall.resource);
         for (const auto& kv : s.windows)
             if (kv.second.state == 1)
-                wallSequencer().schedule({wall, WALL_SEQ_WINDOW, kv.first}, now);
+                resume({wall, WALL_SEQ_WINDOW, kv.first}, kv.second.resource);
     }
 }
 

@@ -424,6 +424,28 @@ private slots:
         QCOMPARE(sceneOf(m_kv).nPatrolBindCount, 0);
     }
 
+    void sequencesPlayOnAfterARestart()
+    {
+        // Window 1 stays open when the scene test above closed window 0.
+        const long long patrol = addPatrol({m_cams[0], m_cams[1]}, 10);
+        CPatrolSceneWndsBindInfo bind;
+        bind.lPatrolId = patrol;
+        bind.vecWndId = {m_wnds[1]};
+        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(ops().VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
+        QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[0]);
+
+        CServiceManager::DelInstance();
+        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(sceneOf(m_kv).nPatrolBindCount, 1);
+        QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[0]);
+        m_clock->advance(10000);
+        QTRY_COMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[1]);
+        QCOMPARE(ops().VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        clearPanes();
+    }
+
     void streamForALayout_data()
     {
         QTest::addColumn<int>("layout");
