@@ -381,14 +381,20 @@ void WallPane::SetStatus(int code)
 
 void WallPane::SetSelected(bool on)
 {
+    SetSelected(on, false);
+}
+
+void WallPane::SetSelected(bool on, bool related)
+{
     m_selected = on;
+    m_related = related;
     RefreshStyle();
 }
 
 void WallPane::RefreshStyle()
 {
     m_grid->setStyleSheet(
-        WallGrid::StyleFor(m_selected, false, m_sequence || m_info.nPlayType != 0));
+        WallGrid::StyleFor(m_selected, m_related, m_sequence || m_info.nPlayType != 0));
     m_grid->update();
     RefreshStatusIcons();
 }
@@ -932,9 +938,14 @@ void WallScene::SelectPane(int wndId, int index)
 {
     m_selWnd = wndId;
     m_selPane = index;
+    // The other windows of the selected window's sequence binding are marked.
+    QList<WallScreen*> bound;
+    if (m_wall.nWallType != VIDEO_WALL_CARD)
+        GetBoundWindows(WindowById(wndId), bound);
     for (WallScreen* w : qAsConst(m_windows)) {
+        const bool related = w->WndId() != wndId && bound.contains(w);
         for (WallPane* p : w->Panes())
-            p->SetSelected(w->WndId() == wndId && p->Index() == index);
+            p->SetSelected(w->WndId() == wndId && p->Index() == index, related);
         if (w->WndId() == wndId)
             w->raise();
     }

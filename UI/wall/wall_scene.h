@@ -75,6 +75,10 @@ public:
 
     void SetContent(CHN_ID channel, int stream, const QString& text);
     void SetSelected(bool on);
+    // The pane's window shares the selected window's sequence binding: the
+    // pane gets the dotted border of related windows.
+    void SetSelected(bool on, bool related);
+    bool IsRelated() const { return m_related; }
     // The pane's name, and after a refusal ":" and the reason.
     void SetStatus(int code);
     int Status() const { return m_status; }
@@ -116,6 +120,7 @@ private:
     int m_mode = 2;
     bool m_viewAttached = false;
     bool m_sequence = false;
+    bool m_related = false;
     bool m_hovered = false;
     CVideoWallSceneSubWndInfo m_info;
     QWidget* m_video = nullptr;

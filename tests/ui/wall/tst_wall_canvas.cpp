@@ -490,6 +490,25 @@ private slots:
         WallPane* pane = canvas.Windows().first()->Pane(0);
         QVERIFY(pane->StateStrip()->labelStatus->styleSheet().contains("wall-seq-status"));
 
+        // The windows of one binding: selecting one marks the others.
+        QVERIFY(canvas.Windows().size() >= 3);
+        CPatrolSceneWndsBindInfo both;
+        both.lPatrolId = patrol.id;
+        const int second = canvas.Windows().at(1)->WndId();
+        both.vecWndId = {wnd, second};
+        QCOMPARE(wallPaneOps().VideoWallStartPatrolToScene(m_kv, both), 0);
+        canvas.RefreshScene();
+        canvas.SelectPane(wnd, 0);
+        QVERIFY(canvas.FindScreen(second)->Pane(0)->IsRelated());
+        QVERIFY(!canvas.FindScreen(wnd)->Pane(0)->IsRelated());
+        QVERIFY(canvas.FindScreen(second)->Pane(0)->Grid()->styleSheet().contains("dotted"));
+        canvas.SelectPane(canvas.Windows().at(2)->WndId(), 0);
+        QVERIFY(!canvas.FindScreen(second)->Pane(0)->IsRelated());
+        QVERIFY(!canvas.FindScreen(second)->Pane(0)->Grid()->styleSheet().contains("dotted"));
+        QCOMPARE(wallPaneOps().VideoWallDeletePatrolToScene(m_kv, both.lBindId), 0);
+        canvas.RefreshScene();
+        pane = canvas.Windows().first()->Pane(0);
+
         // A camera dropped on the window ends its sequence.
         std::unique_ptr<QMimeData> cam(checkedChannels({m_cam1}));
         dropOn(pane, cam.get());
