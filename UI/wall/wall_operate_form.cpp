@@ -6,6 +6,7 @@
 #include "skin/txt_err_code.h"
 #include "trees/device_panel.h"
 #include "trees/sidebar.h"
+#include "wall/alarm_kv_wall_ini.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
@@ -494,6 +495,19 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
     case SvcEvent::WALL_LEDS:
         oWallArea->OnServiceEvent(event);
         OnSelChanged();
+        break;
+    case SvcEvent::WALL_ALARM_CHANNEL: {
+        // An alarm sends its channel to the alarm window, on whichever wall.
+        const CHN_ID channel = (event.p2 << 32) | (event.p1 & 0xffffffffLL);
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Load(CAlarmKVWallIni::WALL_INFO);
+        if (WallScene* canvas = oWallArea->GetWall(ini->wnd.lWallId))
+            canvas->ShowAlarmChannel(channel);
+        break;
+    }
+    case SvcEvent::WALL_ERROR:
+        if (event.p2 == 2)
+            Succeeded(int(event.p3 & 0xffffffffLL));
         break;
     case SvcEvent::CHANNELS_CHANGED:
     case SvcEvent::DECODER_BINDINGS:

@@ -6,8 +6,14 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "views/view_config_pane.h"
+#include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
+#include "wall/wall_pane_ops.h"
+#include "wall/wall_pane_status.h"
+#include "wall/wall_wnd_info.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_menu.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -16,6 +22,8 @@
 #include "svc_event_codes.h"
 #include "svc_sys_config.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -35,11 +43,22 @@ int wallPaneCount(int layout)
     return WallPaneCells(layout).cells.size();
 }
 
-// The stream a pane plays for the automatic choice: windows split in more
-// than four panes take the sub stream.
+// The stream a pane plays for the automatic choice, as the window's split
+// suits it.
 int wallStreamForLayout(int layout)
 {
-    return wallPaneCount(layout) > 4 ? 1 : 0;
+    int stream = 0;
+    SvcWallPaneOps::SwitchStreamId(layout, stream);
+    return stream;
+}
+
+// The 16-pixel status icon of a pane strip.
+QString wallStatusIconStyle(const char* picture)
+{
+    return QStringLiteral("QLabel{max-height:16px; min-height:16px; min-width:16px; "
+                          "max-width:16px; background-image: url(%1); color: #FFFFFF; "
+                          "border:0px;}")
+        .arg(QLatin1String(picture));
 }
 
 bool wallChannelOnline(int state)
@@ -80,8 +99,248 @@ WallPane::WallPane(int wndId, int index, QWidget* parent)
     m_label->setWordWrap(true);
     m_label->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent; border: 0px;"));
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    inner->addWidget(m_label);
+    // The decoder's picture is drawn into the video area, the name over it.
+    m_video = new QWidget(m_grid);
+    m_video->setObjectName(QStringLiteral("oVideoPlayArea"));
+    m_video->setMouseTracking(true);
+    m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* videoBox = new QVBoxLayout(m_video);
+    videoBox->setContentsMargins(0, 0, 0, 0);
+    m_label->setParent(m_video);
+    videoBox->addWidget(m_label);
+    inner->addWidget(m_video);
+
+    m_stateStrip = new WallPaneStatus(this);
+    m_closeStrip = new WallPaneStatus(this);
+    m_closeStrip->hide();
+    connect(m_closeStrip->btnClose, &QAbstractButton::clicked, this, &WallPane::OnClose);
+    m_actSetAlarm = new QAction(tr("Set Alarming Window"), this);
+    m_actCancelAlarm = new QAction(tr("Cancel Alarming Window"), this);
+    m_actRecover = new QAction(tr("Resume Previous Video"), this);
+    m_actWndInfo = new QAction(tr("Window Info"), this);
+    m_actAudio = new QAction(tr("Audio"), this);
+    connect(m_actSetAlarm, &QAction::triggered, this, [this] {
+        if (auto* w = qobject_cast<WallScreen*>(parentWidget()))
+            emit w->alarm_screen_changed(m_wndId);
+    });
+    connect(m_actCancelAlarm, &QAction::triggered, this, [this] {
+        if (auto* w = qobject_cast<WallScreen*>(parentWidget()))
+            w->ClearAlarm();
+    });
+    connect(m_actRecover, &QAction::triggered, this, [this] {
+        if (auto* w = qobject_cast<WallScreen*>(parentWidget()))
+            w->RestoreAfterAlarm();
+    });
+    connect(m_actWndInfo, &QAction::triggered, this, &WallPane::OnWndInfo);
+    connect(m_actAudio, &QAction::triggered, this, &WallPane::OnAudio);
     RefreshStyle();
+}
+
+void WallPane::FillContextMenu(QMenu& menu)
+{
+    auto* window = qobject_cast<WallScreen*>(parentWidget());
+    if (!window || m_mode != 1 || m_wallId <= 0)
+        return;
+    CVideoWallInfo wall;
+    wall.lWallId = m_wallId;
+    CADUCapability cap;
+    CServiceManager::GetInstance()->VideoWallGetCap(wall, cap);
+    if (cap.bSupportDecode) {
+        menu.addAction(window->IsAlarmWindow() ? m_actCancelAlarm : m_actSetAlarm);
+        if (window->ShowsAlarmVideo())
+            menu.addAction(m_actRecover);
+    }
+    CVideoWallInfo full;
+    if (CServiceManager::GetInstance()->VideoWallGetWall(m_wallId, full) != 0
+        || full.nWallType != VIDEO_WALL_KV)
+        return;
+    if (!menu.isEmpty())
+        menu.addSeparator();
+    std::list<long long> outputs;
+    if (!m_sequence && wallPaneOps().VideoWallGetAudioOutChnlList(m_wallId, outputs) == 0
+        && !outputs.empty()) {
+        m_actAudio->setText(m_info.audio.lAudioChnId < 1 ? tr("Turn Audio On")
+                                                         : tr("Turn Audio Off"));
+        menu.addAction(m_actAudio);
+    }
+    if (cap.bSupportDecode)
+        menu.addAction(m_actWndInfo);
+}
+
+void WallPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    CustomMenu menu;
+    FillContextMenu(menu);
+    if (!menu.isEmpty())
+        menu.exec(event->globalPos());
+}
+
+void WallPane::OnAudio()
+{
+    if (m_mode == 2)
+        return;
+    CAudioOutInfo audio = m_info.audio;
+    int rc = 0;
+    if (audio.lAudioChnId > 0) {
+        rc = wallPaneOps().VideoWallDeleteSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
+        if (rc == 0)
+            audio = CAudioOutInfo();
+    } else {
+        std::list<long long> outputs;
+        rc = wallPaneOps().VideoWallGetAudioOutChnlList(m_wallId, outputs);
+        if (rc == 0 && outputs.empty())
+            return;
+        if (rc == 0) {
+            audio.lAudioChnId = outputs.front();
+            audio.nVolume = audio.nVolume > 0 ? audio.nVolume : 50;
+            audio.bMute = 0;
+            rc = wallPaneOps().VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
+        }
+    }
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    m_info.audio = audio;
+    RefreshStyle();
+}
+
+void WallPane::OnWndInfo()
+{
+    auto* window = qobject_cast<WallScreen*>(parentWidget());
+    if (!window) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("m_pParentScreen is null"));
+        return;
+    }
+    CVideoWallWndDeCodeInfo info;
+    CServiceManager::GetInstance()->VideoWallGetWndDecodeInfo(m_wallId, m_wndId, m_index, info);
+    WallWndInfo dlg(m_wallId, m_info, info, window->Window(), window->Window().lPatrolId, this);
+    dlg.exec();
+}
+
+WallPane::~WallPane()
+{
+    if (m_viewAttached)
+        wallPaneOps().VideoWallSetPaneView(m_wallId, m_wndId, m_index, nullptr);
+}
+
+void WallPane::AttachView(long long wallId, int canvasMode)
+{
+    m_wallId = wallId;
+    m_mode = canvasMode;
+    if (m_mode == 2 || m_wallId <= 0 || m_viewAttached)
+        return;
+    const N_HWND handle = reinterpret_cast<N_HWND>(m_video->winId());
+    m_viewAttached = wallPaneOps().VideoWallSetPaneView(m_wallId, m_wndId, m_index, handle) == 0;
+}
+
+void WallPane::SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequence)
+{
+    m_info = info;
+    m_sequence = sequence;
+    m_channel = info.lChnId;
+    m_stream = info.nStream;
+    m_text = info.lChnId > 0 ? WallChannelText(info.lChnId) : QString();
+    SetStatus(0);
+    RefreshStyle();
+}
+
+int WallPane::OnStop()
+{
+    if (m_info.nPlayType == 0 || m_mode == 2)
+        return 0;
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    int rc = 0;
+    switch (m_info.nPlayType) {
+    case 2:
+    case 12: rc = svcMgr->VideoWallStopPlay(m_wallId, m_wndId, m_index); break;
+    case 4:
+        rc = wallPaneOps().VideoWallStopPlayback(m_wallId, m_wndId, m_index, m_info.nTaskNo);
+        break;
+    case 11: rc = svcMgr->VideoWallStopLinkLive(m_wallId, m_wndId, m_index, m_info.nTaskNo); break;
+    default: break;
+    }
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return rc;
+    }
+    m_info.nPlayType = 0;
+    m_info.nTaskNo = 0;
+    m_info.nPreset = 0;
+    RefreshStyle();
+    return 0;
+}
+
+void WallPane::OnClose()
+{
+    m_closeStrip->hide();
+    if (OnStop() == 0) {
+        const CAudioOutInfo audio = m_info.audio;
+        m_info = CVideoWallSceneSubWndInfo();
+        m_info.nSubWndId = m_index;
+        m_info.audio = audio;
+        SetContent(0, 0, QString());
+        emit pane_cleared(m_wndId, m_index);
+    }
+    emit pane_pressed(m_wndId, m_index);
+}
+
+void WallPane::RefreshStatusIcons()
+{
+    QLabel* status = m_stateStrip->labelStatus;
+    const int type = m_info.nPlayType;
+    const char* picture = nullptr;
+    if (m_sequence)
+        picture = ":/piccommon/status/wall-seq-status.png";
+    else if (type == 2 || type == 11 || type == 12)
+        picture = ":/piccommon/status/wall-live-status.png";
+    else if (type == 4)
+        picture = ":/piccommon/status/wall-rec-status.png";
+    if (picture) {
+        status->setStyleSheet(wallStatusIconStyle(picture));
+        m_stateStrip->setStyleSheet(
+            type == 4 && !m_sequence
+                ? QStringLiteral("QFrame{background: transparent;border: 0px;}")
+                : QStringLiteral("QFrame{background: transparent;}"));
+    }
+    m_stateStrip->btnAlarm->hide();
+    m_stateStrip->ShowItems(false, picture != nullptr, type == 11,
+                            m_info.audio.lAudioChnId > 0 && !m_sequence);
+    LayoutStrips();
+}
+
+void WallPane::LayoutStrips()
+{
+    const bool close = m_hovered && m_mode != 0 && HasContent();
+    m_closeStrip->ShowItems(close, false, false, false);
+    m_closeStrip->setVisible(close);
+    m_closeStrip->move(width() - m_closeStrip->width(), 1);
+    const int x = close ? m_closeStrip->x() : width();
+    m_stateStrip->move(x - m_stateStrip->width() - 1, 2);
+    m_stateStrip->raise();
+    m_closeStrip->raise();
+}
+
+void WallPane::enterEvent(QEvent* event)
+{
+    QFrame::enterEvent(event);
+    if (!HasContent() || m_mode == 0)
+        return;
+    m_hovered = true;
+    LayoutStrips();
+}
+
+void WallPane::leaveEvent(QEvent* event)
+{
+    QFrame::leaveEvent(event);
+    m_hovered = false;
+    LayoutStrips();
+}
+
+void WallPane::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    LayoutStrips();
 }
 
 void WallPane::BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly)
@@ -122,19 +381,26 @@ void WallPane::SetStatus(int code)
 
 void WallPane::SetSelected(bool on)
 {
+    SetSelected(on, false);
+}
+
+void WallPane::SetSelected(bool on, bool related)
+{
     m_selected = on;
+    m_related = related;
     RefreshStyle();
 }
 
 void WallPane::RefreshStyle()
 {
-    m_grid->setStyleSheet(WallGrid::StyleFor(m_selected, false, m_channel > 0));
+    m_grid->setStyleSheet(
+        WallGrid::StyleFor(m_selected, m_related, m_sequence || m_info.nPlayType != 0));
     m_grid->update();
+    RefreshStatusIcons();
 }
 
 bool WallPane::ReadDrop(const QMimeData* data, QList<CHN_ID>& channels)
 {
-    // Sequence resources are not played from a drop onto a pane.
     long long patrolId = -1;
     return ViewConfigPane::ReadDrop(data, channels, patrolId) && !channels.isEmpty();
 }
@@ -149,7 +415,8 @@ void WallPane::mousePressEvent(QMouseEvent* event)
 void WallPane::dragEnterEvent(QDragEnterEvent* event)
 {
     QList<CHN_ID> channels;
-    if (ReadDrop(event->mimeData(), channels))
+    long long patrolId = -1;
+    if (ViewConfigPane::ReadDrop(event->mimeData(), channels, patrolId))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -158,18 +425,27 @@ void WallPane::dragEnterEvent(QDragEnterEvent* event)
 void WallPane::dropEvent(QDropEvent* event)
 {
     QList<CHN_ID> channels;
-    if (!ReadDrop(event->mimeData(), channels))
+    long long patrolId = -1;
+    if (!ViewConfigPane::ReadDrop(event->mimeData(), channels, patrolId))
         return;
     event->acceptProposedAction();
     emit pane_pressed(m_wndId, m_index);
+    if (patrolId >= 0) {
+        // A sequence resource plays on the pane's window.
+        emit play_patrol(m_wndId, m_index, patrolId);
+        return;
+    }
     if (channels.size() == 1)
         PlayLive(channels.first(), SVC_ANY_STREAM, 0);
     else
         BatchPlay(channels, SVC_ANY_STREAM, true);
 }
 
-WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent)
+WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, long long wallId,
+                       int canvasMode)
     : QFrame(parent)
+    , m_wallId(wallId)
+    , m_mode(canvasMode)
     , m_window(window)
 {
     setObjectName(QStringLiteral("WallScreen"));
@@ -179,6 +455,8 @@ WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent)
     m_number = new QLabel(this);
     m_number->setObjectName(QStringLiteral("labelWndNo"));
     m_number->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (m_mode == 1)
+        LoadAlarmState();
     RebuildPanes();
 }
 
@@ -199,22 +477,212 @@ void WallScreen::RebuildPanes()
     for (int i = 0; i < cells.cells.size(); ++i) {
         const WallCell& cell = cells.cells.at(i);
         auto* pane = new WallPane(m_window.nWndId, i, this);
+        pane->AttachView(m_wallId, m_mode);
         auto it = m_window.mapSubWnd.find(i);
-        if (it != m_window.mapSubWnd.end() && it->second.lChnId > 0)
-            pane->SetContent(it->second.lChnId, it->second.nStream,
-                             WallChannelText(it->second.lChnId));
+        if (it != m_window.mapSubWnd.end())
+            pane->SetSubWndInfo(it->second, m_window.lPatrolId > 0);
+        else if (m_window.lPatrolId > 0)
+            pane->SetSubWndInfo(CVideoWallSceneSubWndInfo(), true);
         pane->Grid()->nLayout = m_window.nLayout;
         pane->Grid()->bDrawLines = m_window.lPatrolId > 0;
         connect(pane, &WallPane::pane_pressed, this, &WallScreen::pane_pressed);
         connect(pane, &WallPane::batch_play, this, &WallScreen::batch_play);
         connect(pane, &WallPane::play_live, this, &WallScreen::play_live);
         connect(pane, &WallPane::play_trans, this, &WallScreen::play_trans);
+        connect(pane, &WallPane::play_patrol, this, &WallScreen::play_patrol);
+        connect(pane, &WallPane::pane_cleared, this,
+                [this](int, int index) { m_window.mapSubWnd.erase(index); });
         grid->addWidget(pane, cell.row, cell.col, cell.rowSpan, cell.colSpan);
         m_panes.append(pane);
     }
     m_number->setText(QString::number(m_window.nWndNo));
     m_number->raise();
     m_number->adjustSize();
+}
+
+void WallScreen::LoadAlarmState()
+{
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::ALL);
+    m_alarmMark = m_wallId > 0 && ini->wnd.lWallId == m_wallId && ini->wnd.lWndId == WndId();
+    m_alarmVideo = false;
+    auto it = m_window.mapSubWnd.find(0);
+    if (m_alarmMark && it != m_window.mapSubWnd.end()) {
+        m_alarmVideo = ini->bIsAlarming;
+        if (m_alarmVideo)
+            it->second.nPlayType = 11;
+    }
+    setProperty("alarmWindow", m_alarmMark);
+}
+
+void WallScreen::SetAlarmMark(bool on)
+{
+    m_alarmMark = on;
+    setProperty("alarmWindow", on);
+    update();
+}
+
+void WallScreen::SetAlarming(bool on)
+{
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    if (on) {
+        ini->Load(CAlarmKVWallIni::ALL);
+        ini->wnd.lWallId = m_wallId;
+        ini->wnd.lWndId = WndId();
+        ini->Save(CAlarmKVWallIni::ALARM);
+        ini->Save(CAlarmKVWallIni::WALL_INFO);
+    } else {
+        RestoreAfterAlarm();
+    }
+    SetAlarmMark(on);
+}
+
+void WallScreen::ReloadWindow()
+{
+    CVideoWallSceneWndBean fresh;
+    if (m_mode != 2
+        && CServiceManager::GetInstance()->VideoWallGetSceneWnd(m_wallId, WndId(), fresh) == 0)
+        m_window = fresh;
+    RebuildPanes();
+}
+
+void WallScreen::ShowAlarmVideo(CHN_ID channel)
+{
+    if (m_mode != 1 || m_wallId <= 0)
+        return;
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::ALL);
+    const bool mine = ini->wnd.lWallId == m_wallId && ini->wnd.lWndId == WndId();
+    if (mine && !ini->bIsAlarming && !m_alarmVideo) {
+        // What the window shows now comes back after the alarm.
+        ini->wnd.nPaneLayout = m_window.nLayout;
+        ini->nGroupId = -1;
+        if (auto* canvas = qobject_cast<WallScene*>(parentWidget())) {
+            CPatrolSceneWndsBindInfo bind;
+            if (canvas->GetPatrolBind(canvas->GetBindingOfWindow(WndId()), bind) == 0)
+                ini->nGroupId = int(bind.lPatrolId);
+        }
+        ini->mapPanes = m_window.mapSubWnd;
+        ini->Save(CAlarmKVWallIni::ALL);
+    }
+    if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))
+        if (canvas->GetBindingOfWindow(WndId()) != -1)
+            canvas->DetachWindowsFromPatrols({this});
+    if (m_window.nLayout != 0) {
+        const int rc = svcMgr->VideoWallSetLayout(m_wallId, WndId(), 0);
+        if (rc != 0) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            return;
+        }
+        m_window.nLayout = 0;
+        m_window.mapSubWnd.clear();
+        RebuildPanes();
+    }
+    WallPane* pane = Pane(0);
+    if (!pane)
+        return;
+    pane->OnStop();
+    CVideoWallLiveParam param;
+    param.lWallId = m_wallId;
+    param.nWndId = WndId();
+    param.nSubWndId = 0;
+    param.lChnId = channel;
+    param.nPlayType = 11;
+    int stream = 0;
+    SvcWallPaneOps::SwitchWallStreamId(m_window.nLayout, stream);
+    param.nStream = stream;
+    const int rc = svcMgr->VideoWallStartLive(param);
+    CVideoWallSceneSubWndInfo sub;
+    sub.nSubWndId = 0;
+    sub.lChnId = channel;
+    sub.nStream = stream;
+    sub.nPlayType = rc == 0 ? 11 : 0;
+    sub.nTaskNo = rc == 0 ? param.nTaskNo : -1;
+    m_window.mapSubWnd[0] = sub;
+    pane->SetSubWndInfo(sub, false);
+    pane->SetStatus(rc);
+    if (rc != 0)
+        return; // the store stays as it was: nothing took the window over
+    m_alarmVideo = true;
+    if (mine) {
+        ini->bIsAlarming = true;
+        ini->nTaskNo = param.nTaskNo;
+        ini->Save(CAlarmKVWallIni::ALARM);
+    }
+}
+
+void WallScreen::RestoreAfterAlarm()
+{
+    if (m_mode != 1)
+        return;
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::ALL);
+    if (ini->wnd.lWallId != m_wallId || ini->wnd.lWndId != WndId() || !ini->bIsAlarming)
+        return;
+    for (WallPane* pane : qAsConst(m_panes))
+        pane->OnStop();
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    const int rc = svcMgr->VideoWallSetLayout(m_wallId, WndId(), ini->wnd.nPaneLayout);
+    if (rc != 0) {
+        // The window shows what the decoder has; the alarm is still to undo.
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        ReloadWindow();
+        return;
+    }
+    m_window.nLayout = ini->wnd.nPaneLayout;
+    m_window.mapSubWnd.clear();
+    RebuildPanes();
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    if (ini->nGroupId > 0 && canvas) {
+        canvas->PlayPatrolOnWindow(WndId(), ini->nGroupId);
+    } else {
+        for (const auto& kv : ini->mapPanes) {
+            const CVideoWallSceneSubWndInfo& p = kv.second;
+            if (p.lChnId <= 0 || !Pane(kv.first))
+                continue;
+            CVideoWallLiveParam param;
+            param.lWallId = m_wallId;
+            param.nWndId = WndId();
+            param.nSubWndId = kv.first;
+            param.lChnId = p.lChnId;
+            param.nStream = p.nStream;
+            param.nChnType = p.nChnType;
+            if (p.nPlayType == 12)
+                param.nPlayType = 12;
+            const int played = svcMgr->VideoWallRealPlay(param);
+            if (played != 0)
+                Pane(kv.first)->SetStatus(played);
+        }
+    }
+    m_alarmVideo = false;
+    ini->bIsAlarming = false;
+    ini->Save(CAlarmKVWallIni::ALARM);
+    ReloadWindow();
+}
+
+void WallScreen::ClearAlarm()
+{
+    if (m_alarmVideo)
+        RestoreAfterAlarm();
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::ALL);
+    if (ini->wnd.lWallId == m_wallId && ini->wnd.lWndId == WndId())
+        ini->Reset();
+    SetAlarmMark(false);
+}
+
+void WallScreen::UpdatePanes(const CVideoWallSceneWndBean& window)
+{
+    m_window = window;
+    if (m_mode == 1)
+        LoadAlarmState();
+    for (int i = 0; i < m_panes.size(); ++i) {
+        auto it = m_window.mapSubWnd.find(i);
+        m_panes.at(i)->SetSubWndInfo(it != m_window.mapSubWnd.end() ? it->second
+                                                                    : CVideoWallSceneSubWndInfo(),
+                                     m_window.lPatrolId > 0);
+    }
 }
 
 WallScene::WallScene(QWidget* parent)
@@ -228,6 +696,38 @@ WallScene::WallScene(bool followCurrentScene, QWidget* parent)
     setObjectName(QStringLiteral("WallScene"));
     setMinimumSize(200, 120);
     setAcceptDrops(true);
+    m_events.Attach({EVENT_GROUP_VIDEO_WALL});
+}
+
+void WallScene::OnReportEvent(const ServiceEvent& event)
+{
+    // The alarm is over: the alarm window shows again what it replaced.
+    if (event.code != SvcEvent::WALL_ALARM_OVER || nWorkMode != 1)
+        return;
+    for (WallScreen* w : QList<WallScreen*>(m_windows))
+        if (w->ShowsAlarmVideo())
+            w->RestoreAfterAlarm();
+}
+
+void WallScene::MarkAlarmWindow(int wndId)
+{
+    for (WallScreen* w : qAsConst(m_windows))
+        if (w->WndId() != wndId && w->IsAlarmWindow())
+            w->SetAlarming(false);
+    if (WallScreen* w = WindowById(wndId))
+        w->SetAlarming(true);
+}
+
+void WallScene::ShowAlarmChannel(CHN_ID channel)
+{
+    if (nWorkMode != 1 || !HasWall())
+        return;
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::WALL_INFO);
+    if (ini->wnd.lWallId != m_wall.lWallId)
+        return;
+    if (WallScreen* w = WindowById(int(ini->wnd.lWndId)))
+        w->ShowAlarmVideo(channel);
 }
 
 void WallScene::SetWall(CVideoWallInfo& wall, CADUCapability& capability)
@@ -264,8 +764,41 @@ void WallScene::SetWall(CVideoWallInfo& wall, CADUCapability& capability)
     update();
 }
 
+bool WallScene::SameWindows(const CVideoWallScene& scene) const
+{
+    int i = 0;
+    for (const CVideoWallSceneWndBean& bean : scene.listWnd) {
+        if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
+            continue;
+        if (i >= m_windows.size())
+            return false;
+        const CVideoWallSceneWndBean& shown = m_windows.at(i++)->Window();
+        const long long patrol = scene.nWndPatrolMode == 1 ? scene.lWndPatrolId : bean.lPatrolId;
+        if (shown.nWndId != bean.nWndId || shown.nWndNo != bean.nWndNo
+            || shown.nLayout != bean.nLayout || shown.nLayer != bean.nLayer
+            || shown.rcPos != bean.rcPos || (shown.lPatrolId > 0) != (patrol > 0))
+            return false;
+    }
+    return i == m_windows.size();
+}
+
 void WallScene::SetScene(CVideoWallScene& scene)
 {
+    if (!m_windows.isEmpty() && SameWindows(scene)) {
+        // Only what the panes play changed: the panes stay (a rebuild of many
+        // panes, each with a native video area, is what costs).
+        m_scene = scene;
+        int i = 0;
+        for (CVideoWallSceneWndBean bean : m_scene.listWnd) {
+            if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
+                continue;
+            if (m_scene.nWndPatrolMode == 1)
+                bean.lPatrolId = m_scene.lWndPatrolId;
+            m_windows.at(i++)->UpdatePanes(bean);
+        }
+        SelectPane(m_selWnd, m_selPane);
+        return;
+    }
     m_scene = scene;
     m_selWnd = 0;
     m_selPane = -1;
@@ -405,9 +938,14 @@ void WallScene::SelectPane(int wndId, int index)
 {
     m_selWnd = wndId;
     m_selPane = index;
+    // The other windows of the selected window's sequence binding are marked.
+    QList<WallScreen*> bound;
+    if (m_wall.nWallType != VIDEO_WALL_CARD)
+        GetBoundWindows(WindowById(wndId), bound);
     for (WallScreen* w : qAsConst(m_windows)) {
+        const bool related = w->WndId() != wndId && bound.contains(w);
         for (WallPane* p : w->Panes())
-            p->SetSelected(w->WndId() == wndId && p->Index() == index);
+            p->SetSelected(w->WndId() == wndId && p->Index() == index, related);
         if (w->WndId() == wndId)
             w->raise();
     }
@@ -429,11 +967,14 @@ void WallScene::RebuildWindows()
         if (m_scene.nWndPatrolMode == 1)
             bean.lPatrolId = m_scene.lWndPatrolId;
         layer = qMax(layer, bean.nLayer);
-        auto* w = new WallScreen(bean, this);
+        auto* w = new WallScreen(bean, this, m_wall.lWallId, nWorkMode);
         connect(w, &WallScreen::pane_pressed, this, &WallScene::SelectPane);
         connect(w, &WallScreen::batch_play, this, &WallScene::OnBatchPlay);
         connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
         connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
+        connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
+        connect(w, &WallScreen::play_patrol, this,
+                [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
         m_windows.append(w);
         w->show();
     }
@@ -798,7 +1339,7 @@ void WallScene::StorePane(WallScreen* window, int index, CHN_ID channel, int str
     sub.nChnType = channelType;
     sub.nPlayType = 2;
     if (WallPane* pane = window->Pane(index))
-        pane->SetContent(channel, stream, WallChannelText(channel));
+        pane->SetSubWndInfo(sub, window->Window().lPatrolId > 0);
 }
 
 int WallScene::StartLive(WallScreen* window, int index, CHN_ID channel, int stream, int channelType)
@@ -847,10 +1388,13 @@ int WallScene::StartLive(WallScreen* window, int index, CHN_ID channel, int stre
             }
             return rc;
         }
-        StorePane(window, index, channel, stream, chn.type);
         CVideoWallSceneSubWndInfo& sub = window->Window().mapSubWnd[index];
         sub.nPlayType = param.nPlayType;
         sub.nTaskNo = param.nTaskNo;
+        StorePane(window, index, channel, stream, chn.type);
+        sub.nPlayType = param.nPlayType;
+        if (WallPane* pane = window->Pane(index))
+            pane->SetSubWndInfo(sub, window->Window().lPatrolId > 0);
         return 0;
     }
     StorePane(window, index, channel, stream, channelType);
@@ -871,20 +1415,17 @@ void WallScene::OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int
 {
     WallScreen* w = WindowById(wndId);
     if (w && channel <= 0) {
-        // No channel: the pane is cleared.
-        if (nWorkMode == 1) {
-            const int rc = CServiceManager::GetInstance()->VideoWallStopPlay(m_wall.lWallId, wndId,
-                                                                             index);
-            if (rc != 0) {
-                PopInfo::GetInstance()->ShowMsg(
-                    PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-                return;
-            }
-        }
+        // No channel: the pane is stopped, by what it plays, and cleared.
+        WallPane* pane = w->Pane(index);
+        if (pane && pane->OnStop() != 0)
+            return;
         w->Window().mapSubWnd.erase(index);
-        if (WallPane* pane = w->Pane(index))
-            pane->SetContent(0, 0, QString());
+        if (pane)
+            pane->SetSubWndInfo(CVideoWallSceneSubWndInfo(), w->Window().lPatrolId > 0);
     } else if (w) {
+        // A channel put in a pane by hand ends the window's sequence.
+        if (GetBindingOfWindow(wndId) != -1)
+            DetachWindowsFromPatrols({w});
         StartLive(w, index, channel, stream, channelType);
     }
     if (wndId == m_selWnd && index == m_selPane)
@@ -941,6 +1482,225 @@ void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int st
     }
     if (WallPane* pane = GetCurPane())
         emit sel_chn(pane->Channel());
+}
+
+bool WallScene::ShowResult(int rc)
+{
+    if (rc != 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    return rc == 0;
+}
+
+long long WallScene::GetBindingOfWindow(int wndId) const
+{
+    if (m_scene.nPatrolBindCount <= 0)
+        return -1;
+    for (const CPatrolSceneWndsBindInfo& b : m_scene.vecPatrolBind)
+        if (b.nWndCount != 0
+            && std::find(b.vecWndId.begin(), b.vecWndId.end(), wndId) != b.vecWndId.end())
+            return b.lBindId;
+    return -1;
+}
+
+void WallScene::GetBoundWindows(WallScreen* window, QList<WallScreen*>& out) const
+{
+    if (!window)
+        return;
+    CPatrolSceneWndsBindInfo bind;
+    if (GetPatrolBind(GetBindingOfWindow(window->WndId()), bind) != 0)
+        return;
+    for (WallScreen* w : m_windows)
+        if (std::find(bind.vecWndId.begin(), bind.vecWndId.end(), w->WndId())
+            != bind.vecWndId.end())
+            out << w;
+}
+
+int WallScene::GetPatrolBind(long long bindId, CPatrolSceneWndsBindInfo& out) const
+{
+    for (const CPatrolSceneWndsBindInfo& b : m_scene.vecPatrolBind)
+        if (b.lBindId == bindId) {
+            out = b;
+            return 0;
+        }
+    return -1;
+}
+
+bool WallScene::HasPatrolBind(const CPatrolSceneWndsBindInfo& bind) const
+{
+    CPatrolSceneWndsBindInfo found;
+    return !m_scene.vecPatrolBind.empty() && GetPatrolBind(bind.lBindId, found) == 0;
+}
+
+void WallScene::AddPatrolBind(const CPatrolSceneWndsBindInfo& bind)
+{
+    if (HasPatrolBind(bind))
+        return;
+    m_scene.vecPatrolBind.push_back(bind);
+    m_scene.nPatrolBindCount = int(m_scene.vecPatrolBind.size());
+}
+
+void WallScene::UpdatePatrolBind(const CPatrolSceneWndsBindInfo& bind)
+{
+    if (m_scene.vecPatrolBind.empty()) {
+        AddPatrolBind(bind);
+        return;
+    }
+    for (CPatrolSceneWndsBindInfo& b : m_scene.vecPatrolBind)
+        if (b.lBindId == bind.lBindId)
+            b = bind;
+}
+
+void WallScene::DeletePatrolBind(long long bindId)
+{
+    if (bindId == -1)
+        return;
+    auto& binds = m_scene.vecPatrolBind;
+    for (auto it = binds.begin(); it != binds.end();) {
+        if (it->lBindId != bindId) {
+            ++it;
+            continue;
+        }
+        if (nWorkMode != 2)
+            wallPaneOps().VideoWallDeletePatrolToScene(m_wall.lWallId, bindId);
+        it = binds.erase(it);
+    }
+    m_scene.nPatrolBindCount = int(binds.size());
+}
+
+void WallScene::FillBindingWindows(CPatrolSceneWndsBindInfo& bind,
+                                   const QList<WallScreen*>& windows) const
+{
+    for (WallScreen* w : windows)
+        bind.vecWndId.push_back(w->WndId());
+    bind.nWndCount = windows.size();
+}
+
+void WallScene::MarkBoundWindows(long long bindId, const QList<WallScreen*>& windows)
+{
+    for (WallScreen* w : windows) {
+        if (bindId != -1)
+            w->Window().lPatrolId = bindId;
+        w->RebuildPanes();
+    }
+}
+
+void WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
+{
+    if (nWorkMode == 2)
+        return;
+    QList<long long> touched;
+    for (WallScreen* w : windows) {
+        const long long bind = GetBindingOfWindow(w->WndId());
+        if (bind != -1 && !touched.contains(bind))
+            touched << bind;
+    }
+    for (long long id : touched) {
+        CPatrolSceneWndsBindInfo bind;
+        if (GetPatrolBind(id, bind) != 0)
+            continue;
+        std::vector<int> kept;
+        for (int wnd : bind.vecWndId)
+            if (std::none_of(windows.begin(), windows.end(),
+                             [wnd](WallScreen* w) { return w->WndId() == wnd; }))
+                kept.push_back(wnd);
+        if (kept.empty()) {
+            DeletePatrolBind(id);
+            continue;
+        }
+        bind.vecWndId = kept;
+        bind.nWndCount = int(kept.size());
+        if (!ShowResult(wallPaneOps().VideoWallModifyPatrolToScene(m_wall.lWallId, bind)))
+            continue;
+        UpdatePatrolBind(bind);
+        ShowResult(wallPaneOps().VideoWallPatrolPlayControl(m_wall.lWallId, id, 1));
+    }
+    for (WallScreen* w : windows)
+        w->Window().lPatrolId = 0;
+}
+
+int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
+{
+    WallScreen* window = WindowById(wndId);
+    if (!window || nWorkMode == 2 || !HasWall())
+        return 0;
+    if (m_wall.nWallType == VIDEO_WALL_CARD) {
+        const int rc = wallPaneOps().VideoWallStartSeqDisplay(m_wall.lWallId, wndId, patrolId,
+                                                              RESOURCE_TYPE_WINDOW);
+        ShowResult(rc);
+        return rc;
+    }
+    QList<WallScreen*> group;
+    GetBoundWindows(window, group);
+    CPatrolSceneWndsBindInfo bind;
+    bind.lPatrolId = patrolId;
+    if (group.isEmpty())
+        group << window;
+    FillBindingWindows(bind, group);
+    DeletePatrolBind(GetBindingOfWindow(wndId));
+    int rc = wallPaneOps().VideoWallStartPatrolToScene(m_wall.lWallId, bind);
+    if (!ShowResult(rc))
+        return rc;
+    AddPatrolBind(bind);
+    rc = wallPaneOps().VideoWallPatrolPlayControl(m_wall.lWallId, bind.lBindId, 1);
+    if (!ShowResult(rc))
+        return rc;
+    MarkBoundWindows(bind.lBindId, group);
+    SelectPane(wndId, 0);
+    return 0;
+}
+
+void WallScene::PreviousPatrol(WallScreen* window)
+{
+    if (window)
+        ShowResult(wallPaneOps().VideoWallPatrolPlayControl(
+            m_wall.lWallId, GetBindingOfWindow(window->WndId()), 4));
+}
+
+void WallScene::NextPatrol(WallScreen* window)
+{
+    if (window)
+        ShowResult(wallPaneOps().VideoWallPatrolPlayControl(
+            m_wall.lWallId, GetBindingOfWindow(window->WndId()), 5));
+}
+
+void WallScene::PausePatrol(WallScreen* window, bool pause)
+{
+    if (!window)
+        return;
+    const long long id = GetBindingOfWindow(window->WndId());
+    CPatrolSceneWndsBindInfo bind;
+    GetPatrolBind(id, bind);
+    if (!ShowResult(wallPaneOps().VideoWallPatrolPlayControl(m_wall.lWallId, id, pause ? 2 : 3)))
+        return;
+    bind.nPatrolParam = pause ? 2 : 3;
+    UpdatePatrolBind(bind);
+}
+
+bool WallScene::SetGroupPatrolStatus(bool running)
+{
+    return ShowResult(wallPaneOps().VideoWallSetGroupPatrolStatus(
+        m_wall.lWallId, int(m_scene.lSeqDisplayId), running ? 1 : 0));
+}
+
+bool WallScene::StartWallSeqDisplay(COMMON_ID patrolId)
+{
+    return ShowResult(wallPaneOps().VideoWallStartSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                             patrolId, RESOURCE_TYPE_WALL_GROUP));
+}
+
+void WallScene::PauseWallSeqDisplay(bool pause)
+{
+    SvcWallPaneOps& ops = wallPaneOps();
+    ShowResult(pause ? ops.VideoWallPauseSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                    RESOURCE_TYPE_WALL_GROUP)
+                     : ops.VideoWallResumeSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                     RESOURCE_TYPE_WALL_GROUP));
+}
+
+bool WallScene::StopWallSeqDisplay()
+{
+    return ShowResult(wallPaneOps().VideoWallStopSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                            RESOURCE_TYPE_WALL_GROUP));
 }
 
 #include "moc_wall_scene.cpp"

@@ -8,14 +8,19 @@
 #include "svc_beans_wall.h"
 #include "svc_types.h"
 
+#include "common/observer_bridge.h"
+
 #include <QFrame>
 #include <QList>
 #include <QWidget>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QMimeData;
 class ServiceEvent;
 class WallGrid;
+class WallPaneStatus;
 
 // One pane of a window.
 class WallPane : public QFrame
@@ -23,6 +28,34 @@ class WallPane : public QFrame
     Q_OBJECT
 public:
     WallPane(int wndId, int index, QWidget* parent);
+    ~WallPane() override;
+
+    // The wall the pane belongs to and the canvas mode (0 read-only, 1 live
+    // operation, 2 offline). In modes 0 and 1 the video area shows what the
+    // decoder decodes in the pane; mode 2 makes no library call.
+    void AttachView(long long wallId, int canvasMode);
+    QWidget* VideoArea() const { return m_video; }
+    // The pane's record as the library's scene holds it; sequence: its
+    // window runs a sequence.
+    void SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequence);
+    const CVideoWallSceneSubWndInfo& SubWndInfo() const { return m_info; }
+    // Stops what the pane plays by its play type (live, playback, alarm
+    // live); 0, or the library's code, shown in a pop-up.
+    int OnStop();
+    WallPaneStatus* StateStrip() const { return m_stateStrip; }
+    WallPaneStatus* CloseStrip() const { return m_closeStrip; }
+    // The pane's context menu for its state now.
+    void FillContextMenu(QMenu& menu);
+    QAction* ActionSetAlarm() const { return m_actSetAlarm; }
+    QAction* ActionCancelAlarm() const { return m_actCancelAlarm; }
+    QAction* ActionRecover() const { return m_actRecover; }
+    QAction* ActionAudio() const { return m_actAudio; }
+    QAction* ActionWndInfo() const { return m_actWndInfo; }
+    // The pane's sound on the wall's first audio output, or off; a refusal
+    // is shown.
+    void OnAudio();
+    // The decoding status of the pane.
+    void OnWndInfo();
 
     int WndId() const { return m_wndId; }
     int Index() const { return m_index; }
@@ -42,6 +75,10 @@ public:
 
     void SetContent(CHN_ID channel, int stream, const QString& text);
     void SetSelected(bool on);
+    // The pane's window shares the selected window's sequence binding: the
+    // pane gets the dotted border of related windows.
+    void SetSelected(bool on, bool related);
+    bool IsRelated() const { return m_related; }
     // The pane's name, and after a refusal ":" and the reason.
     void SetStatus(int code);
     int Status() const { return m_status; }
@@ -50,20 +87,50 @@ public:
     // channel node; false for anything else.
     static bool ReadDrop(const QMimeData* data, QList<CHN_ID>& channels);
 
+public slots:
+    // The close button: stops the pane and leaves it empty.
+    void OnClose();
+
 signals:
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
     void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
     void play_trans(int wndId, int index, N_HWND handle);
     void pane_pressed(int wndId, int index);
+    // The pane stopped and holds nothing now.
+    void pane_cleared(int wndId, int index);
+    // A sequence resource dropped onto the pane, for its window.
+    void play_patrol(int wndId, int index, COMMON_ID patrolId);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void RefreshStyle();
+    void RefreshStatusIcons();
+    void LayoutStrips();
+    bool HasContent() const { return m_sequence || m_channel > 0; }
 
+    long long m_wallId = -1;
+    int m_mode = 2;
+    bool m_viewAttached = false;
+    bool m_sequence = false;
+    bool m_related = false;
+    bool m_hovered = false;
+    CVideoWallSceneSubWndInfo m_info;
+    QWidget* m_video = nullptr;
+    QAction* m_actSetAlarm = nullptr;
+    QAction* m_actCancelAlarm = nullptr;
+    QAction* m_actRecover = nullptr;
+    QAction* m_actAudio = nullptr;
+    QAction* m_actWndInfo = nullptr;
+    WallPaneStatus* m_stateStrip = nullptr;
+    WallPaneStatus* m_closeStrip = nullptr;
     int m_wndId = 0;
     int m_index = 0;
     CHN_ID m_channel = 0;
@@ -80,7 +147,8 @@ class WallScreen : public QFrame
 {
     Q_OBJECT
 public:
-    WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent);
+    WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, long long wallId = -1,
+               int canvasMode = 2);
 
     int WndId() const { return m_window.nWndId; }
     const CVideoWallSceneWndBean& Window() const { return m_window; }
@@ -90,14 +158,49 @@ public:
     int PaneCount() const { return m_panes.size(); }
     // Rebuilds the panes after the window's layout or panes changed.
     void RebuildPanes();
+    // Takes a new record of the same window whose split did not change:
+    // the panes stay and take their new records.
+    void UpdatePanes(const CVideoWallSceneWndBean& window);
+    long long WallId() const { return m_wallId; }
+    int CanvasMode() const { return m_mode; }
+
+    // The alarm window: the one window an alarm's channel is sent to. Its
+    // wall and window and what it showed before the alarm are kept in the
+    // alarm window store.
+    bool IsAlarmWindow() const { return m_alarmMark; }
+    bool ShowsAlarmVideo() const { return m_alarmVideo; }
+    void SetAlarmMark(bool on);
+    // true records the window as the alarm window; false puts back what an
+    // alarm replaced first.
+    void SetAlarming(bool on);
+    // An alarm's channel in the window: what it shows is kept, the window
+    // goes to one pane and plays the channel as alarm live. The store is
+    // marked alarming only when the decoder took the stream.
+    void ShowAlarmVideo(CHN_ID channel);
+    // Puts back what the window showed before the alarm. A refused layout
+    // leaves the store alarming and the window as the library has it.
+    void RestoreAfterAlarm();
+    // The window stops being the alarm window, after a restore.
+    void ClearAlarm();
 
 signals:
     void pane_pressed(int wndId, int index);
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
     void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
     void play_trans(int wndId, int index, N_HWND handle);
+    void play_patrol(int wndId, int index, COMMON_ID patrolId);
+    // A pane asked to make this window the alarm window.
+    void alarm_screen_changed(int wndId);
 
 private:
+    void LoadAlarmState();
+    // Reads the window again from the library and lays its panes out.
+    void ReloadWindow();
+
+    long long m_wallId = -1;
+    int m_mode = 2;
+    bool m_alarmMark = false;
+    bool m_alarmVideo = false;
     CVideoWallSceneWndBean m_window;
     QList<WallPane*> m_panes;
     QLabel* m_number = nullptr;
@@ -125,6 +228,9 @@ public:
     // Renumbers the windows by position, top to bottom then left to right;
     // nothing on decoder walls (kind 0).
     void SortWindowsByPos();
+    WallScreen* FindScreen(int wndId) const { return WindowById(wndId); }
+    // An alarm's channel for this wall's alarm window, if it is on this wall.
+    void ShowAlarmChannel(CHN_ID channel);
     // Changes the split of the selected window; its panes beyond the new
     // count lose their channels.
     void SetCurWindowLayout(int layout);
@@ -169,6 +275,37 @@ public:
     // this canvas's wall.
     void OnServiceEvent(const ServiceEvent& event);
 
+    // Sequence bindings of the scene's windows. Binding and sequence ids are
+    // 64-bit throughout; -1 is none.
+    long long GetBindingOfWindow(int wndId) const;
+    // Every window of the binding that shows the window, itself included.
+    void GetBoundWindows(WallScreen* window, QList<WallScreen*>& out) const;
+    int GetPatrolBind(long long bindId, CPatrolSceneWndsBindInfo& out) const;
+    bool HasPatrolBind(const CPatrolSceneWndsBindInfo& bind) const;
+    void AddPatrolBind(const CPatrolSceneWndsBindInfo& bind);
+    void UpdatePatrolBind(const CPatrolSceneWndsBindInfo& bind);
+    // Deleted in the library (its failure is not reported) and in the scene.
+    void DeletePatrolBind(long long bindId);
+    void FillBindingWindows(CPatrolSceneWndsBindInfo& bind,
+                            const QList<WallScreen*>& windows) const;
+    void MarkBoundWindows(long long bindId, const QList<WallScreen*>& windows);
+    // Takes the windows out of their bindings: a binding left without windows
+    // is deleted, the others are changed and played again.
+    void DetachWindowsFromPatrols(const QList<WallScreen*>& windows);
+    // Plays a sequence resource on the window: on a decoding-card wall as the
+    // window's own sequence, otherwise bound to the window (or to every
+    // window of the binding it was in); 0 or the code shown.
+    int PlayPatrolOnWindow(int wndId, COMMON_ID patrolId);
+    // Play control of the window's binding; failures are shown.
+    void PreviousPatrol(WallScreen* window);
+    void NextPatrol(WallScreen* window);
+    void PausePatrol(WallScreen* window, bool pause);
+    // The whole-wall sequence display of the scene; true on success.
+    bool SetGroupPatrolStatus(bool running);
+    bool StartWallSeqDisplay(COMMON_ID patrolId);
+    void PauseWallSeqDisplay(bool pause);
+    bool StopWallSeqDisplay();
+
 signals:
     void select_changed();
     void sel_chn(CHN_ID channel);
@@ -186,6 +323,9 @@ private slots:
 
 private:
     void RebuildWindows();
+    // The scene's windows are those shown, in the same places and splits:
+    // only their panes changed.
+    bool SameWindows(const CVideoWallScene& scene) const;
     void PlaceWindows();
     QRect CanvasRect(const QRect& wallRect) const;
     void StorePane(WallScreen* window, int index, CHN_ID channel, int stream, int channelType);
@@ -193,6 +333,11 @@ private:
     // Starts a live channel in a pane after the channel's live right; 0 or
     // the code shown in the pane.
     int StartLive(WallScreen* window, int index, CHN_ID channel, int stream, int channelType);
+    // A library code shown as a pop-up; true for 0.
+    static bool ShowResult(int rc);
+
+    void OnReportEvent(const ServiceEvent& event);
+    void MarkAlarmWindow(int wndId);
 
     bool m_follow = true;
     int m_outW = 0;
@@ -204,6 +349,9 @@ private:
     QList<WallScreen*> m_windows;
     int m_selWnd = 0;
     int m_selPane = -1;
+    // The end of an alarm that took a window over (live operation only).
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::WALL_ALARM_OVER}, &WallScene::OnReportEvent};
 };
 
 // The text a pane shows for a channel: its name, or its id when unknown.

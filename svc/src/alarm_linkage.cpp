@@ -13,6 +13,7 @@
 #include "svc_event_codes.h"
 #include "svc_types.h"
 #include "user_accounts.h"
+#include "wall_panes.h"
 #include "wall_tasks.h"
 
 #include <QDateTime>
@@ -327,6 +328,9 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
         if (job.bean.toWall == 1 && job.channel >= 0) {
             c.bus().post(CEventBean(SvcEvent::WALL_ALARM_CHANNEL, job.channel & 0xffffffffLL,
                                     (job.channel >> 32) & 0xffffffffLL, 0));
+            // The alarm window gives its place back when the linkage time is
+            // over (the live link's, or its default of 30 s).
+            wallAlarmTookWindow(job.bean.liveSeconds > 0 ? job.bean.liveSeconds : 30);
         }
     }
     for (long long dev : changedDevices)

@@ -1,6 +1,7 @@
 #include "site_families.h"
 
 #include "core/site_settings.h"
+#include "wall_panes.h"
 #include "wall_store.h"
 
 namespace svc {
@@ -12,6 +13,7 @@ int SiteFamilies::start()
     m_faces.start(s.faceCaptureMs, s.accessPassMs);
     startWallPower();
     resumeScenePlans();
+    resumeWallSequences();
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "user_accounts.h"
+#include "wall_panes.h"
 #include "wall_store.h"
 #include "wall_tasks.h"
 
@@ -324,6 +325,8 @@ void announceItems(int code, long long wallId, const std::list<long long>& ids)
         changes->push_back(c);
     }
     core().bus().postKept(CEventBean(code, reinterpret_cast<long long>(changes), 0, 0), changes);
+    if (code == SvcEvent::WALL_WINDOWS)
+        wallPanesChanged(wallId);
 }
 
 using SceneChange =
@@ -334,25 +337,10 @@ using SceneChange =
 // the change seeing what the wall's decoder can do.
 int changeSceneCap(long long wallId, const SceneChange& change)
 {
-    return core().store().write([&](sqlite3* db) -> int {
-        CVideoWallInfo wall;
-        std::string json;
-        int usable = 0;
-        int freeWnd = 0;
-        if (const int r = readWallRow(db, wallId, wall, &usable, &freeWnd, &json))
-            return r;
-        CADUCapability cap;
-        if (const int r = wallCapability(db, wall, usable, freeWnd, cap))
-            return r;
-        std::list<CVideoWallSceneWndBean> windows;
-        std::list<CVideoWallLEDBean> leds;
-        decodeScene(json, windows, &leds);
-        if (const int r = change(wall, cap, windows, leds))
-            return r;
-        Statement up(db, "UPDATE video_walls SET scene = ? WHERE id = ?");
-        up.bind(1, encodeScene(windows, leds)).bind(2, wallId);
-        return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
-    });
+    return editWallScene(
+        wallId, [&](const CVideoWallInfo& wall, const CADUCapability& cap,
+                    std::list<CVideoWallSceneWndBean>& windows, std::list<CVideoWallLEDBean>& leds,
+                    WallSceneSequences&) { return change(wall, cap, windows, leds); });
 }
 
 int changeScene(long long wallId,
@@ -458,6 +446,7 @@ public:
 
 void announceScene(long long wallId)
 {
+    wallPanesChanged(wallId);
     auto* changes = new std::list<CVideoWallChange>(1);
     changes->front().v1 = wallId;
     core().bus().postKept(
@@ -470,6 +459,51 @@ void announceTasks()
 }
 
 } // namespace
+
+namespace svc {
+
+int editWallScene(long long wallId, const WallSceneEdit& edit)
+{
+    return core().store().write([&](sqlite3* db) -> int {
+        CVideoWallInfo wall;
+        std::string json;
+        int usable = 0;
+        int freeWnd = 0;
+        if (const int r = readWallRow(db, wallId, wall, &usable, &freeWnd, &json))
+            return r;
+        CADUCapability cap;
+        if (const int r = wallCapability(db, wall, usable, freeWnd, cap))
+            return r;
+        std::list<CVideoWallSceneWndBean> windows;
+        std::list<CVideoWallLEDBean> leds;
+        WallSceneSequences sequences;
+        decodeScene(json, windows, &leds, &sequences);
+        if (const int r = edit(wall, cap, windows, leds, sequences))
+            return r;
+        Statement up(db, "UPDATE video_walls SET scene = ? WHERE id = ?");
+        up.bind(1, encodeScene(windows, leds, &sequences)).bind(2, wallId);
+        return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
+
+int wallLayoutPanes(int layout)
+{
+    return paneCount(layout);
+}
+
+int nextWallStreamTask()
+{
+    return static_cast<int>(++core().family<WallStreamTasks>().last & 0x7fffffff);
+}
+
+void announceWallPanes(long long wallId, const std::list<long long>& windows)
+{
+    announceScene(wallId);
+    if (!windows.empty())
+        announceItems(SvcEvent::WALL_WINDOWS, wallId, windows);
+}
+
+} // namespace svc
 
 namespace svc {
 
@@ -951,7 +985,30 @@ int SvcVideoWalls::VideoWallGetCurScene(long long wallId, int wallType, CVideoWa
         found.lSceneId = 0;
         found.lWallId = wallId;
         found.strName = wall.strName;
-        decodeScene(json, found.listWnd, &found.listLed);
+        WallSceneSequences sequences;
+        decodeScene(json, found.listWnd, &found.listLed, &sequences);
+        // One whole-wall sequence display per wall.
+        found.lSeqDisplayId = 1;
+        found.groupWnd.nState = sequences.groupPatrol;
+        found.lWndPatrolId = sequences.wall.state != 0 ? sequences.wall.resource : 0;
+        for (const WallSceneSequences::Binding& b : sequences.bindings) {
+            found.vecPatrolBind.push_back(b.info);
+            if (b.state == 0)
+                continue;
+            for (CVideoWallSceneWndBean& w : found.listWnd)
+                if (std::find(b.info.vecWndId.begin(), b.info.vecWndId.end(), w.nWndId)
+                    != b.info.vecWndId.end())
+                    w.lPatrolId = b.info.lBindId;
+        }
+        found.nPatrolBindCount = int(found.vecPatrolBind.size());
+        for (CVideoWallSceneWndBean& w : found.listWnd) {
+            auto d = sequences.windows.find(w.nWndId);
+            if (d != sequences.windows.end() && d->second.state != 0) {
+                w.nSeqDisplay = 1;
+                w.bSeqPaused = d->second.state == 2;
+                w.lPatrolId = d->second.resource;
+            }
+        }
         return 0;
     });
     if (rc == 0)
@@ -1156,7 +1213,7 @@ int changeWindow(
 
 int nextWallTask()
 {
-    return static_cast<int>(++core().family<WallStreamTasks>().last & 0x7fffffff);
+    return nextWallStreamTask();
 }
 
 // Puts a live channel in a pane of the current scene, after the rights: the
@@ -1625,8 +1682,9 @@ int switchWallScene(long long wallId, long long sceneId)
         std::list<CVideoWallSceneWndBean> before;
         std::list<CVideoWallSceneWndBean> windows;
         std::list<CVideoWallLEDBean> leds;
+        WallSceneSequences sequences;
         decodeScene(current, before);
-        decodeScene(st.text(0), windows, &leds);
+        decodeScene(st.text(0), windows, &leds, &sequences);
         // The decoder plays the scene's streams anew: each gets a new task.
         for (CVideoWallSceneWndBean& w : windows)
             for (auto& kv : w.mapSubWnd)
@@ -1639,7 +1697,7 @@ int switchWallScene(long long wallId, long long sceneId)
             ids.insert(w.nWndId);
         touched.assign(ids.begin(), ids.end());
         Statement up(db, "UPDATE video_walls SET scene = ?, cur_scene = ? WHERE id = ?");
-        up.bind(1, encodeScene(windows, leds)).bind(2, sceneId).bind(3, wallId);
+        up.bind(1, encodeScene(windows, leds, &sequences)).bind(2, sceneId).bind(3, wallId);
         return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     });
     if (rc != 0)

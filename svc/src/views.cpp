@@ -1,6 +1,7 @@
 // Saved views, sequence resources and custom layouts in the store, and the
 // screen state the live pages leave behind.
 
+#include "patrol_store.h"
 #include "svc_views.h"
 
 #include "common_util.h"
@@ -377,10 +378,8 @@ int SvcViews::PatrolQueryElement(std::list<CPatrolBean>& patrols, int which)
     });
 }
 
-int SvcViews::PatrolGetElement(long long id, CPatrolBean& patrol) const
+int svc::readPatrolResource(long long id, CPatrolBean& patrol)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string(kPatrolColumns) + " WHERE id = ?").c_str());
         st.bind(1, id);
@@ -389,6 +388,13 @@ int SvcViews::PatrolGetElement(long long id, CPatrolBean& patrol) const
         readPatrol(st, patrol);
         return 0;
     });
+}
+
+int SvcViews::PatrolGetElement(long long id, CPatrolBean& patrol) const
+{
+    if (const int rc = svc::requireSession())
+        return rc;
+    return svc::readPatrolResource(id, patrol);
 }
 
 int SvcViews::PatrolAddElement(CPatrolBean& patrol)

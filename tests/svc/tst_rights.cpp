@@ -11,6 +11,7 @@
 #include "svc_errors.h"
 #include "svc_face_records.h"
 #include "svc_vehicles.h"
+#include "svc_wall_pane_ops.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -384,6 +385,33 @@ void RightsTest::operations()
         return svc()->VideoWallDelScene(1, items);
     });
     row("VideoWallEnableScene", {WALL_CONTROL}, [] { return svc()->VideoWallEnableScene(1, 1); });
+    // What the panes of a video wall show and play beyond live channels.
+    static SvcWallPaneOps paneOps;
+    row("VideoWallSetPaneView", session,
+        [] { return paneOps.VideoWallSetPaneView(1, 1, 0, nullptr); });
+    row("VideoWallStopPlayback", {WALL_CONTROL},
+        [] { return paneOps.VideoWallStopPlayback(1, 1, 0, 1); });
+    row("VideoWallGetAudioOutInfoList", session, [] {
+        std::map<long long, std::list<CVideoWallAudioOut>> outs;
+        return paneOps.VideoWallGetAudioOutInfoList(outs);
+    });
+    row("VideoWallSetSubWndAudioOut", {WALL_CONTROL}, [] {
+        CAudioOutInfo a;
+        return paneOps.VideoWallSetSubWndAudioOut(1, 1, 0, a);
+    });
+    row("VideoWallStartPatrolToScene", {WALL_CONTROL}, [] {
+        CPatrolSceneWndsBindInfo b;
+        return paneOps.VideoWallStartPatrolToScene(1, b);
+    });
+    row("VideoWallPatrolPlayControl", {WALL_CONTROL},
+        [] { return paneOps.VideoWallPatrolPlayControl(1, 1, 1); });
+    row("VideoWallStartSeqDisplay", {WALL_CONTROL},
+        [] { return paneOps.VideoWallStartSeqDisplay(1, 1, 1, RESOURCE_TYPE_WALL_GROUP); });
+    row("GetPatrolStatus", session, [] {
+        int running = 0;
+        int status = 0;
+        return paneOps.GetPatrolStatus(1, running, status);
+    });
     row("ScenePlanGetList", session, [] {
         std::list<CPatrolPlanInfo> plans;
         return svc()->ScenePlanGetList(1, plans);

@@ -9,6 +9,7 @@
 #include "sim_site.h"
 #include "svc_video_walls.h"
 #include "test_env.h"
+#include "wall_scene_reads.h"
 
 #include <QtTest>
 
@@ -21,21 +22,17 @@ CServiceManager* mgr()
     return CServiceManager::GetInstance();
 }
 
+using HalvernTest::wallPaneOf;
+using HalvernTest::wallSceneOf;
+
 CVideoWallScene sceneOf(long long wallId)
 {
-    CVideoWallScene s;
-    mgr()->VideoWallGetCurScene(wallId, VIDEO_WALL_KV, s);
-    return s;
+    return wallSceneOf(wallId);
 }
 
 const CVideoWallSceneSubWndInfo* paneOf(const CVideoWallScene& s, int wnd, int sub)
 {
-    for (const CVideoWallSceneWndBean& w : s.listWnd)
-        if (w.nWndId == wnd) {
-            auto it = w.mapSubWnd.find(sub);
-            return it == w.mapSubWnd.end() ? nullptr : &it->second;
-        }
-    return nullptr;
+    return wallPaneOf(s, wnd, sub);
 }
 
 CVideoWallLiveParam live(long long wallId, int wnd, int sub, long long chn, int stream = 0)

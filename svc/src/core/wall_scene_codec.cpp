@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 QString wallIdText(long long v)
@@ -46,6 +48,9 @@ QJsonObject encodeWindow(const CVideoWallSceneWndBean& w)
         po["playType"] = p.nPlayType;
         po["taskNo"] = p.nTaskNo;
         po["preset"] = p.nPreset;
+        if (p.audio.lAudioChnId != 0 || p.audio.nVolume != 0 || p.audio.bMute != 0)
+            po["audio"] = QJsonArray{wallIdText(p.audio.lAudioChnId), p.audio.nVolume,
+                                     p.audio.bMute};
         panes.append(po);
     }
     o["panes"] = panes;
@@ -80,6 +85,12 @@ CVideoWallSceneWndBean decodeWindow(const QJsonObject& o)
         p.nPlayType = po["playType"].toInt();
         p.nTaskNo = po["taskNo"].toInt();
         p.nPreset = po["preset"].toInt();
+        const QJsonArray audio = po["audio"].toArray();
+        if (audio.size() == 3) {
+            p.audio.lAudioChnId = wallIdOf(audio[0]);
+            p.audio.nVolume = audio[1].toInt();
+            p.audio.bMute = audio[2].toInt();
+        }
         w.mapSubWnd[po["index"].toInt()] = p;
     }
     return w;
@@ -124,13 +135,89 @@ CVideoWallLEDBean decodeLed(const QJsonObject& o)
     return l;
 }
 
+QJsonObject encodeDisplay(const svc::WallSceneSequences::Display& d)
+{
+    QJsonObject o;
+    o["res"] = wallIdText(d.resource);
+    o["state"] = d.state;
+    o["step"] = wallIdText(d.step);
+    return o;
+}
+
+svc::WallSceneSequences::Display decodeDisplay(const QJsonObject& o)
+{
+    svc::WallSceneSequences::Display d;
+    d.resource = wallIdOf(o["res"]);
+    d.state = o["state"].toInt();
+    d.step = wallIdOf(o["step"]);
+    return d;
+}
+
+QJsonObject encodeSequences(const svc::WallSceneSequences& s)
+{
+    QJsonObject o;
+    QJsonArray binds;
+    for (const svc::WallSceneSequences::Binding& b : s.bindings) {
+        QJsonObject bo;
+        bo["id"] = wallIdText(b.info.lBindId);
+        bo["patrol"] = wallIdText(b.info.lPatrolId);
+        bo["param"] = b.info.nPatrolParam;
+        QJsonArray wnds;
+        for (int w : b.info.vecWndId)
+            wnds.append(w);
+        bo["wnds"] = wnds;
+        bo["state"] = b.state;
+        bo["step"] = wallIdText(b.step);
+        binds.append(bo);
+    }
+    o["binds"] = binds;
+    o["nextBind"] = wallIdText(s.nextBindId);
+    o["group"] = s.groupPatrol;
+    o["wall"] = encodeDisplay(s.wall);
+    QJsonArray wnds;
+    for (const auto& kv : s.windows) {
+        QJsonObject d = encodeDisplay(kv.second);
+        d["wnd"] = kv.first;
+        wnds.append(d);
+    }
+    o["wnds"] = wnds;
+    return o;
+}
+
+svc::WallSceneSequences decodeSequences(const QJsonObject& o)
+{
+    svc::WallSceneSequences s;
+    for (const QJsonValue& v : o["binds"].toArray()) {
+        const QJsonObject bo = v.toObject();
+        svc::WallSceneSequences::Binding b;
+        b.info.lBindId = wallIdOf(bo["id"]);
+        b.info.lPatrolId = wallIdOf(bo["patrol"]);
+        b.info.nPatrolParam = bo["param"].toInt();
+        for (const QJsonValue& w : bo["wnds"].toArray())
+            b.info.vecWndId.push_back(w.toInt());
+        b.info.nWndCount = int(b.info.vecWndId.size());
+        b.state = bo["state"].toInt();
+        b.step = wallIdOf(bo["step"]);
+        s.bindings.push_back(b);
+    }
+    s.nextBindId = std::max(1LL, wallIdOf(o["nextBind"]));
+    s.groupPatrol = o["group"].toInt();
+    s.wall = decodeDisplay(o["wall"].toObject());
+    for (const QJsonValue& v : o["wnds"].toArray()) {
+        const QJsonObject d = v.toObject();
+        s.windows[d["wnd"].toInt()] = decodeDisplay(d);
+    }
+    return s;
+}
+
 } // namespace
 
 namespace svc {
 
 // A wall's current scene and a task's windows share one encoding.
 std::string encodeScene(const std::list<CVideoWallSceneWndBean>& windows,
-                        const std::list<CVideoWallLEDBean>& leds)
+                        const std::list<CVideoWallLEDBean>& leds,
+                        const WallSceneSequences* sequences)
 {
     QJsonArray a;
     for (const CVideoWallSceneWndBean& w : windows)
@@ -143,6 +230,29 @@ std::string encodeScene(const std::list<CVideoWallSceneWndBean>& windows,
             l.append(encodeLed(led));
         o["leds"] = l;
     }
+    if (sequences) {
+        // Windows closed since leave their bindings and displays; a binding
+        // left without windows goes.
+        WallSceneSequences kept = *sequences;
+        auto open = [&](int wnd) {
+            return std::any_of(windows.begin(), windows.end(),
+                               [wnd](const CVideoWallSceneWndBean& w) { return w.nWndId == wnd; });
+        };
+        for (auto& b : kept.bindings) {
+            auto& ids = b.info.vecWndId;
+            ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int w) { return !open(w); }),
+                      ids.end());
+            b.info.nWndCount = int(ids.size());
+        }
+        kept.bindings.erase(std::remove_if(kept.bindings.begin(), kept.bindings.end(),
+                                           [](const WallSceneSequences::Binding& b) {
+                                               return b.info.vecWndId.empty();
+                                           }),
+                            kept.bindings.end());
+        for (auto it = kept.windows.begin(); it != kept.windows.end();)
+            it = open(it->first) ? std::next(it) : kept.windows.erase(it);
+        o["sequences"] = encodeSequences(kept);
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -152,7 +262,7 @@ std::string encodeWindows(const std::list<CVideoWallSceneWndBean>& windows)
 }
 
 void decodeScene(const std::string& json, std::list<CVideoWallSceneWndBean>& windows,
-                 std::list<CVideoWallLEDBean>* leds)
+                 std::list<CVideoWallLEDBean>* leds, WallSceneSequences* sequences)
 {
     windows.clear();
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
@@ -163,6 +273,8 @@ void decodeScene(const std::string& json, std::list<CVideoWallSceneWndBean>& win
         for (const QJsonValue& v : o["leds"].toArray())
             leds->push_back(decodeLed(v.toObject()));
     }
+    if (sequences)
+        *sequences = decodeSequences(o["sequences"].toObject());
 }
 
 void decodeWindows(const std::string& json, std::list<CVideoWallSceneWndBean>& windows)

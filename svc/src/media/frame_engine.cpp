@@ -32,7 +32,7 @@ qint64 FrameEngine::deviceNowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps)
+void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint64 offsetMs)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stopping)
@@ -44,6 +44,7 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps)
         std::lock_guard<std::mutex> slotLock(s->mutex);
         s->info = info;
         s->fps = std::max(1, fps);
+        s->offsetMs = offsetMs;
         s->due = SteadyClock::now();
     }
     if (!m_thread.joinable())
@@ -173,14 +174,16 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
     PictureInfo info;
     QSize size;
     bool running = true;
+    qint64 offsetMs = 0;
     {
         std::lock_guard<std::mutex> lock(slot->mutex);
         info = slot->info;
         size = slot->size;
         running = slot->running;
+        offsetMs = slot->offsetMs;
     }
     if (running)
-        info.timeMs = deviceNowMs();
+        info.timeMs = deviceNowMs() + offsetMs;
     PtzView view;
     if (ptzView(info.chnId, view)) {
         info.ptz = true;

@@ -57,6 +57,8 @@ struct FrameSlot
     bool busy = false; // a picture is being drawn
     // Whether the picture moves with the clock (live) or stands (paused).
     bool running = true;
+    // Added to the device clock for the time shown (a recording played).
+    qint64 offsetMs = 0;
     // The pictures come from a player, not from the engine's drawing.
     bool external = false;
     std::chrono::steady_clock::time_point due;
@@ -101,7 +103,8 @@ public:
 
     // Starts or updates the pictures of a handle; the clock thread starts
     // with the first handle.
-    void setSource(N_HWND hWnd, const PictureInfo& info, int fps);
+    // offsetMs moves the time shown off the device clock (a recording).
+    void setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint64 offsetMs = 0);
     // A slot that a player fills (recorded video); replaces the drawing.
     std::shared_ptr<FrameSlot> attachExternal(N_HWND hWnd);
     void remove(N_HWND hWnd);

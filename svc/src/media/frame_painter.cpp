@@ -278,5 +278,22 @@ void syncDrawing(N_HWND hWnd)
         app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
 }
 
+void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    Core* c = existingCore();
+    if (!app || !c || !hWnd)
+        return;
+    FrameEngine& engine = c->family<FrameEngine>();
+    if (info) {
+        engine.setFramesReady(&queueRefresh);
+        engine.setSource(hWnd, *info, fps, offsetMs);
+    } else {
+        engine.remove(hWnd);
+    }
+    QMetaObject::invokeMethod(
+        app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
+}
+
 } // namespace media
 } // namespace svc

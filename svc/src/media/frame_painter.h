@@ -6,6 +6,7 @@
 // changes. Client and library share one process, so the handle is resolved
 // to its widget on the GUI thread; the client never sees the pictures.
 
+#include "base/test_picture.h"
 #include "svc_types.h"
 
 namespace svc {
@@ -16,6 +17,10 @@ namespace media {
 // reached on the GUI thread, later. Without a widget application nothing is
 // drawn.
 void syncDrawing(N_HWND hWnd);
+// Draws into the handle what a decoder decodes there, apart from any player:
+// the picture info at fps, its time the device clock moved by offsetMs (a
+// recording), or nothing for a null info. Callable from any thread.
+void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs);
 // Has the handle's widget repainted (its zoom, drawn rectangle or smart area
 // changed). Callable from any thread; nothing happens for a handle that shows
 // no picture.

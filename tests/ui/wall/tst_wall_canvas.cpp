@@ -5,18 +5,27 @@
 // a camera dropped onto a pane decoding there, or refused without the live
 // right.
 
+#include "library_events.h"
+#include "picture_strip.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
+#include "wall/wall_pane_ops.h"
+#include "wall/wall_pane_status.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_wnd_info.h"
+#include "wall_scene_reads.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
+#include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
@@ -82,6 +91,27 @@ QMimeData* checkedChannels(const QList<qint64>& ids)
         list << id;
     data->setProperty("id", list);
     return data;
+}
+
+QMimeData* sequenceNode(long long patrolId)
+{
+    auto* data = new QMimeData;
+    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_NODE));
+    data->setProperty("lNodeType", int(TREE_NODE_SEQUENCE));
+    data->setProperty("id", patrolId);
+    return data;
+}
+
+HalvernTest::PictureStrip shownIn(WallPane* pane)
+{
+    return HalvernTest::readPictureStrip(pane->VideoArea()->grab().toImage());
+}
+
+const CVideoWallSceneSubWndInfo* libraryPane(long long wallId, int wnd, int sub)
+{
+    static CVideoWallScene scene;
+    scene = HalvernTest::wallSceneOf(wallId);
+    return HalvernTest::wallPaneOf(scene, wnd, sub);
 }
 
 void dropOn(QWidget* target, QMimeData* data)
@@ -386,6 +416,181 @@ private slots:
         QCOMPARE(canvas.GetCurPane(), canvas.Windows().first()->Pane(0));
         QCOMPARE(canvas.GetCurPane()->Channel(), m_cam1);
         QCOMPARE(mgr()->VideoWallStopPlay(m_kv, first->WndId(), 0), 0);
+    }
+
+    void droppedCameraShowsItsPictureInThePane()
+    {
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        WallScene canvas(true, &host);
+        showLiveWall(canvas);
+        canvas.show();
+        WallScreen* first = canvas.Windows().first();
+        const int wnd = first->WndId();
+        QVERIFY(!shownIn(first->Pane(0)).valid);
+        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        dropOn(first->Pane(0), data.get());
+        // The scene is read again after the library's events: the new pane
+        // shows the picture the decoder decodes, the live view's second.
+        HalvernTest::PictureStrip strip;
+        QTRY_VERIFY_WITH_TIMEOUT((strip = shownIn(canvas.Windows().first()->Pane(0))).valid, 1000);
+        QCOMPARE(strip.chnId, m_cam1);
+        QVERIFY(qAbs(strip.second - QDateTime::currentSecsSinceEpoch()) <= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(shownIn(canvas.Windows().first()->Pane(0)).second > strip.second,
+                                 3000);
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QTRY_VERIFY(!shownIn(canvas.Windows().first()->Pane(0)).valid);
+        host.hide();
+    }
+
+    void closeButtonStopsWhatThePanePlays()
+    {
+        WallScene canvas(true, &host);
+        showLiveWall(canvas);
+        WallScreen* first = canvas.Windows().first();
+        const int wnd = first->WndId();
+        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        dropOn(first->Pane(0), data.get());
+        QVERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
+        canvas.RefreshScene();
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        // Playing: the state strip shows the live mark.
+        QVERIFY(pane->StateStrip()->labelStatus->isVisibleTo(pane));
+        QVERIFY(pane->StateStrip()->labelStatus->styleSheet().contains("wall-live-status"));
+        QVERIFY(!pane->CloseStrip()->isVisibleTo(pane));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(pane, &enter);
+        QVERIFY(pane->CloseStrip()->isVisibleTo(pane));
+        pane->CloseStrip()->btnClose->click();
+        const CVideoWallSceneSubWndInfo* after = libraryPane(m_kv, wnd, 0);
+        QVERIFY(!after || (after->lChnId == 0 && after->nPlayType == 0));
+        QCOMPARE(canvas.GetScene().listWnd.front().mapSubWnd.count(0), size_t(0));
+    }
+
+    void droppedSequencePlaysOnTheWindow()
+    {
+        CPatrolBean patrol;
+        patrol.name = "Canvas sequence";
+        patrol.interval = 30;
+        CPatrolRes res;
+        res.chnId = m_cam1;
+        patrol.resList.push_back(res);
+        QCOMPARE(mgr()->PatrolAddElement(patrol), 0);
+
+        WallScene canvas(true, &host);
+        showLiveWall(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        std::unique_ptr<QMimeData> data(sequenceNode(patrol.id));
+        dropOn(canvas.Windows().first()->Pane(0), data.get());
+        const long long bind = canvas.GetBindingOfWindow(wnd);
+        QVERIFY(bind > 0);
+        QTRY_COMPARE(libraryPane(m_kv, wnd, 0) ? libraryPane(m_kv, wnd, 0)->lChnId : 0, m_cam1);
+        canvas.RefreshScene();
+        QCOMPARE(canvas.GetBindingOfWindow(wnd), bind);
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        QVERIFY(pane->StateStrip()->labelStatus->styleSheet().contains("wall-seq-status"));
+
+        // The windows of one binding: selecting one marks the others.
+        QVERIFY(canvas.Windows().size() >= 3);
+        CPatrolSceneWndsBindInfo both;
+        both.lPatrolId = patrol.id;
+        const int second = canvas.Windows().at(1)->WndId();
+        both.vecWndId = {wnd, second};
+        QCOMPARE(wallPaneOps().VideoWallStartPatrolToScene(m_kv, both), 0);
+        canvas.RefreshScene();
+        canvas.SelectPane(wnd, 0);
+        QVERIFY(canvas.FindScreen(second)->Pane(0)->IsRelated());
+        QVERIFY(!canvas.FindScreen(wnd)->Pane(0)->IsRelated());
+        QVERIFY(canvas.FindScreen(second)->Pane(0)->Grid()->styleSheet().contains("dotted"));
+        canvas.SelectPane(canvas.Windows().at(2)->WndId(), 0);
+        QVERIFY(!canvas.FindScreen(second)->Pane(0)->IsRelated());
+        QVERIFY(!canvas.FindScreen(second)->Pane(0)->Grid()->styleSheet().contains("dotted"));
+        QCOMPARE(wallPaneOps().VideoWallDeletePatrolToScene(m_kv, both.lBindId), 0);
+        canvas.RefreshScene();
+        pane = canvas.Windows().first()->Pane(0);
+
+        // A camera dropped on the window ends its sequence.
+        std::unique_ptr<QMimeData> cam(checkedChannels({m_cam1}));
+        dropOn(pane, cam.get());
+        QCOMPARE(canvas.GetBindingOfWindow(wnd), -1LL);
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(scene.nPatrolBindCount, 0);
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+    }
+
+    void alarmTakesTheAlarmWindowAndGivesItBack()
+    {
+        const qint64 cam2 = HalvernTest::firstChannelOf("Camera 02");
+        WallScene canvas(true, &host);
+        showLiveWall(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        dropOn(canvas.Windows().first()->Pane(0), data.get());
+        canvas.RefreshScene();
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        QMenu menu;
+        pane->FillContextMenu(menu);
+        QVERIFY(menu.actions().contains(pane->ActionSetAlarm()));
+        pane->ActionSetAlarm()->trigger();
+        QVERIFY(canvas.FindScreen(wnd)->IsAlarmWindow());
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+
+        // A channel the decoder refuses: the store is not marked alarming.
+        canvas.ShowAlarmChannel(987654321);
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, false);
+        QVERIFY(!canvas.FindScreen(wnd)->ShowsAlarmVideo());
+        canvas.RefreshScene();
+        data.reset(checkedChannels({m_cam1}));
+        dropOn(canvas.FindScreen(wnd)->Pane(0), data.get());
+
+        canvas.ShowAlarmChannel(cam2);
+        const CVideoWallSceneSubWndInfo* p = libraryPane(m_kv, wnd, 0);
+        QVERIFY(p);
+        QCOMPARE(p->lChnId, cam2);
+        QCOMPARE(p->nPlayType, 11);
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, true);
+        QCOMPARE(ini->nTaskNo, p->nTaskNo);
+        QCOMPARE(ini->mapPanes.at(0).lChnId, m_cam1);
+
+        // The library says the alarm is over: the window shows its camera again.
+        HalvernTest::deliverEvent(&canvas, CEventBean(SvcEvent::WALL_ALARM_OVER, 0, 0, 0));
+        p = libraryPane(m_kv, wnd, 0);
+        QVERIFY(p);
+        QCOMPARE(p->lChnId, m_cam1);
+        QCOMPARE(p->nPlayType, 2);
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, false);
+
+        canvas.FindScreen(wnd)->ClearAlarm();
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->wnd.lWndId, -1LL);
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+    }
+
+    void paneAudioFromItsMenu()
+    {
+        WallScene canvas(true, &host);
+        showLiveWall(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        QMenu menu;
+        pane->FillContextMenu(menu);
+        QVERIFY(menu.actions().contains(pane->ActionAudio()));
+        QCOMPARE(pane->ActionAudio()->text(), QString("Turn Audio On"));
+        pane->ActionAudio()->trigger();
+        const CVideoWallSceneSubWndInfo* p = libraryPane(m_kv, wnd, 0);
+        QVERIFY(p && p->audio.lAudioChnId > 0);
+        QVERIFY(pane->StateStrip()->labelAudioOut->isVisibleTo(pane));
+        menu.clear();
+        pane->FillContextMenu(menu);
+        QCOMPARE(pane->ActionAudio()->text(), QString("Turn Audio Off"));
+        pane->ActionAudio()->trigger();
+        p = libraryPane(m_kv, wnd, 0);
+        QVERIFY(!p || p->audio.lAudioChnId == 0);
+        QVERIFY(!pane->StateStrip()->labelAudioOut->isVisibleTo(pane));
     }
 
     void withoutTheLiveRightNothingIsSent()

@@ -6,11 +6,13 @@
 // plans: made in the plan dialog, played under the canvas cover, paused,
 // resumed and stopped, and kept from edits while in use.
 
+#include "library_events.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
+#include "skin/txt_err_code.h"
 #include "test_env.h"
 #include "trees/sidebar.h"
 #include "views/patrol_plan_check_panel.h"
@@ -25,6 +27,7 @@
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
+#include "wall_scene_reads.h"
 #include "when_open.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/search_edit.h"
@@ -164,6 +167,40 @@ private slots:
         QCOMPARE(mgr()->VideoWallDelWall(items), 0);
         QTRY_COMPARE(operate->Area()->WallCount(), 2);
         QVERIFY(!operate->Area()->GetWall(card.lWallId));
+    }
+
+    void alarmChannelsAndWallErrorsReachThePage()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        CVideoWallInfo kv;
+        for (const CVideoWallInfo& w : m_walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                kv = w;
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        WallScene* canvas = operate->Area()->GetWall(kv.lWallId);
+        QVERIFY(canvas && !canvas->Windows().isEmpty());
+        const int wnd = canvas->Windows().first()->WndId();
+        canvas->Windows().first()->SetAlarming(true);
+
+        // An alarm's channel goes to the alarm window as alarm live.
+        HalvernTest::deliverEvent(operate, CEventBean(SvcEvent::WALL_ALARM_CHANNEL,
+                                                      m_cam1 & 0xffffffffLL, m_cam1 >> 32, 0));
+        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(
+            HalvernTest::wallSceneOf(kv.lWallId), wnd, 0);
+        QVERIFY(pane);
+        QCOMPARE(pane->lChnId, m_cam1);
+        QCOMPARE(pane->nPlayType, 11);
+        operate->Area()->GetWall(kv.lWallId)->FindScreen(wnd)->ClearAlarm();
+
+        // A failed wall operation of the library is shown; other kinds are not.
+        HalvernTest::PopCollector pops(&host);
+        HalvernTest::deliverEvent(
+            operate, CEventBean(SvcEvent::WALL_ERROR, kv.lWallId, 1, SvcErr::NOT_FOUND));
+        HalvernTest::deliverEvent(
+            operate, CEventBean(SvcEvent::WALL_ERROR, kv.lWallId, 2, SvcErr::NOT_FOUND));
+        QCOMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND)});
     }
 
     void sceneListAddsRenamesSwitchesAndDeletes()

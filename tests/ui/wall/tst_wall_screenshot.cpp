@@ -8,6 +8,7 @@
 // to the test's own data folder.
 
 #include "app/single_application.h"
+#include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -113,6 +114,17 @@ private slots:
                 QCOMPARE(svc()->VideoWallRealPlay(p), 0);
             }
             QTRY_VERIFY(operate->Area()->GetCurWall()->Windows().first()->Pane(0)->Channel() > 0);
+            // The panes show what the decoder decodes in them; the canvas is
+            // rebuilt meanwhile as the library reports its panes.
+            const auto shows = [operate](int i) {
+                WallScene* c = operate->Area()->GetCurWall();
+                WallScreen* w = c ? c->Windows().value(i) : nullptr;
+                return w && w->Pane(0)
+                       && HalvernTest::readPictureStrip(w->Pane(0)->VideoArea()->grab().toImage())
+                              .valid;
+            };
+            for (int i = 0; i < 4; ++i)
+                QTRY_VERIFY_WITH_TIMEOUT(shows(i), 5000);
             save(page, QStringLiteral("wall_operate_%1.png").arg(name));
         }
     }
