@@ -4,7 +4,7 @@
 #include "sim/ptz_motion.h"
 
 #include <QDateTime>
-#include <QThreadPool>
+#include <QThread>
 
 #include <algorithm>
 #include <cstring>
@@ -16,14 +16,11 @@ namespace media {
 using SteadyClock = std::chrono::steady_clock;
 
 FrameEngine::FrameEngine(Core&)
-    : m_pool(std::make_unique<QThreadPool>())
-    , m_epoch(SteadyClock::now())
-{
     // Drawing is cheap next to the desktop's own compositing: half the cores
     // keep 64 panes at their frame rate and leave the rest to the client.
-    m_pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() / 2));
-    m_pool->setExpiryTimeout(5000);
-}
+    : m_pool(std::make_unique<JobPool>(std::max(1, QThread::idealThreadCount() / 2)))
+    , m_epoch(SteadyClock::now())
+{}
 
 FrameEngine::~FrameEngine()
 {

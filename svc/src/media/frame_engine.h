@@ -6,6 +6,7 @@
 // GUI thread shows the newest picture (frame_painter.cpp): for a plain live
 // picture, the still layer with the moving parts painted over it there.
 
+#include "base/job_pool.h"
 #include "base/test_picture.h"
 #include "core/core.h"
 #include "svc_types.h"
@@ -24,8 +25,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-
-class QThreadPool;
 
 namespace svc {
 namespace media {
@@ -129,7 +128,7 @@ private:
     std::function<void()> m_notify;
     std::thread m_thread;
     bool m_stopping = false;
-    std::unique_ptr<QThreadPool> m_pool;
+    std::unique_ptr<JobPool> m_pool;
     std::chrono::steady_clock::time_point m_epoch; // the instants frames are due at
 };
 
