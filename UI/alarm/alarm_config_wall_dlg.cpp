@@ -168,7 +168,7 @@ void AlarmConfigWallDlg::OnSelWall(int index)
     ui->oWallArea->SetScene(scene);
     ui->oCtrlPanel->SetScene(ui->oWallArea);
     ui->oCtrlPanel->HideLedTab();
-    ui->oCtrlPanel->HideWindowBar();
+    ui->oCtrlPanel->HideAudioButton();
     ui->oWallArea->SortWindowsByPos();
 }
 

@@ -10,7 +10,6 @@
 #include "live/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
-#include "live/view_save_dlg.h"
 #include "pane/video_seq_display.h"
 #include "skin/style_name.h"
 #include "skin/txt_err_code.h"
@@ -24,6 +23,7 @@
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
 #include "views/view_display_name.h"
+#include "views/view_save_dlg.h"
 
 #include "service_manager.h"
 #include "svc_codes.h"

@@ -1,171 +1,759 @@
 #include "wall/wall_ctrl_panel.h"
 
+#include "common/client_log.h"
 #include "common/service.h"
+#include "dialogs/pop_info.h"
+#include "pane/video_ctrl_panel_btn.h"
+#include "skin/txt_err_code.h"
+#include "video/play_ctrl_layout.h"
+#include "wall/wall_ctrl_led.h"
+#include "wall/wall_ctrl_window.h"
+#include "wall/wall_led_info.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 
 #include "service_manager.h"
 #include "widgets/custom_btn.h"
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kWallCtrlPanelLog = "UI/wall_ctrlpanel";
+
+VideoCtrlPanelBtn* wallCtrlPanelToolBtn(QWidget* parent, const char* name, const QString& tip)
+{
+    auto* b = new VideoCtrlPanelBtn(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return b;
+}
+
+QLabel* wallCtrlPanelDivider(QWidget* parent)
+{
+    auto* d = new QLabel(parent);
+    d->setObjectName(QStringLiteral("PlayCtrlDivider"));
+    d->setFixedHeight(40);
+    return d;
+}
+
+CustomBtn* wallCtrlPanelTab(QWidget* parent, const QString& text)
+{
+    auto* b = new CustomBtn(parent);
+    b->setObjectName(QStringLiteral("btnWindowPanel"));
+    b->setText(text);
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+} // namespace
 
 WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("WallCtrlPanel"));
+    resize(744, 200);
+    setMaximumHeight(220);
     auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(4);
 
-    auto* tabs = new QHBoxLayout;
-    btnWndTab = new QPushButton(tr("Window"), this);
-    btnWndTab->setObjectName(QStringLiteral("btnWndTab"));
-    btnWndTab->setCheckable(true);
-    btnWndTab->setChecked(true);
-    btnLedTab = new QPushButton(tr("LED"), this);
-    btnLedTab->setObjectName(QStringLiteral("btnLedTab"));
-    btnLedTab->setCheckable(true);
-    tabs->addWidget(btnWndTab);
-    tabs->addWidget(btnLedTab);
+    toolBar = new QFrame(this);
+    toolBar->setObjectName(QStringLiteral("WallPlayCtrlPanel"));
+    toolBar->setFixedHeight(42);
+    auto* bar = new QHBoxLayout(toolBar);
+    bar->setSpacing(0);
+    bar->setContentsMargins(0, 0, 0, 0);
+    btnSave = wallCtrlPanelToolBtn(toolBar, "btnWallSavePanel", tr("Save Scene"));
+    m_divider = wallCtrlPanelDivider(toolBar);
+    btnAudioManager = wallCtrlPanelToolBtn(toolBar, "btnAudioManager", tr("Audio Management"));
+    m_divider2 = wallCtrlPanelDivider(toolBar);
+    btnSplit = wallCtrlPanelToolBtn(toolBar, "btnSplitPanel", tr("Open Window"));
+    btnSplit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    btnOpen = wallCtrlPanelToolBtn(toolBar, "btnOpenWnd", tr("Open Window by Coordinates"));
+    btnClose = wallCtrlPanelToolBtn(toolBar, "btnClosePanel", tr("Close All Windows"));
+    btnSplitJoint = wallCtrlPanelToolBtn(toolBar, "btnSplitJointPanel", tr("Splice Screens"));
+    btnEnable = wallCtrlPanelToolBtn(toolBar, "btnEnalePanel", tr("Enable All LEDs"));
+    btnDisable = wallCtrlPanelToolBtn(toolBar, "btnDisablePanel", tr("Disable All LEDs"));
+    btnLock = wallCtrlPanelToolBtn(toolBar, "btnLockPanel", tr("Lock All Windows"));
+    btnUnlock = wallCtrlPanelToolBtn(toolBar, "btnUnlockPanel", tr("Unlock All Windows"));
+    btnPlay = wallCtrlPanelToolBtn(toolBar, "btnPlayPanel", tr("Start All Decoding"));
+    btnStop = wallCtrlPanelToolBtn(toolBar, "btnStopPanel", tr("Stop All Decoding"));
+    btnSortByPos = wallCtrlPanelToolBtn(toolBar, "btnSortByPosition", tr("Renumber Windows"));
+    btnOK = new CustomMainBtn(toolBar);
+    // Not "btnOK": a dialog hosting the panel connects its own OK slot by
+    // that name, and would find this button first.
+    btnOK->setObjectName(QStringLiteral("btnWallOK"));
+    btnOK->setText(tr("Ok"));
+    btnOK->setToolTip(tr("Ok"));
+    btnOK->hide();
+    btnCancel = new CustomComBtn(toolBar);
+    btnCancel->setObjectName(QStringLiteral("BtnWallCancelBlack"));
+    btnCancel->setText(tr("Cancel"));
+    btnCancel->setToolTip(tr("Cancel"));
+    btnCancel->hide();
+    for (QWidget* w : {static_cast<QWidget*>(btnSave), static_cast<QWidget*>(m_divider),
+                       static_cast<QWidget*>(btnAudioManager), static_cast<QWidget*>(m_divider2),
+                       static_cast<QWidget*>(btnSplit), static_cast<QWidget*>(btnOpen),
+                       static_cast<QWidget*>(btnClose), static_cast<QWidget*>(btnSplitJoint)})
+        bar->addWidget(w);
+    bar->addStretch();
+    for (QWidget* w : {btnEnable, btnDisable, btnLock, btnUnlock, btnPlay, btnStop, btnSortByPos})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(btnOK);
+    bar->addSpacing(10);
+    bar->addWidget(btnCancel);
+    bar->addSpacing(20);
+    outer->addWidget(toolBar);
+
+    stackedWidget = new QStackedWidget(this);
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    oWindow = new WallCtrlWindow(stackedWidget);
+    oWindow->setObjectName(QStringLiteral("oWindow"));
+    oLED = new WallCtrlLed(stackedWidget);
+    oLED->setObjectName(QStringLiteral("oLED"));
+    oScenePlan = new WallCtrlScenePlan(stackedWidget);
+    oScenePlan->setObjectName(QStringLiteral("oScenePlan"));
+    stackedWidget->addWidget(oWindow);
+    stackedWidget->addWidget(oLED);
+    stackedWidget->addWidget(oScenePlan);
+    outer->addWidget(stackedWidget);
+
+    tabBar = new QFrame(this);
+    tabBar->setObjectName(QStringLiteral("WallCtrlPanelFrame"));
+    tabBar->setMaximumHeight(28);
+    auto* tabs = new QHBoxLayout(tabBar);
+    tabs->setSpacing(0);
+    tabs->setContentsMargins(0, 0, 0, 0);
+    btnWindow = wallCtrlPanelTab(tabBar, tr("Window"));
+    btnLED = wallCtrlPanelTab(tabBar, tr("Virtual LED"));
+    btnMap = wallCtrlPanelTab(tabBar, tr("Base Map"));
+    btnMap->hide();
     tabs->addStretch();
-    outer->addLayout(tabs);
+    tabs->addWidget(btnWindow);
+    tabs->addWidget(btnLED);
+    tabs->addWidget(btnMap);
+    tabs->addStretch();
+    outer->addWidget(tabBar);
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->setExclusive(true);
+    m_tabGroup->addButton(btnWindow, PageWindow);
+    m_tabGroup->addButton(btnLED, PageLed);
+    m_tabGroup->addButton(btnMap, PageScenePlan);
 
-    pages = new QStackedWidget(this);
-    auto* wndPage = new QWidget(pages);
-    auto* wndRow = new QHBoxLayout(wndPage);
-    wndRow->setContentsMargins(0, 0, 0, 0);
-    btnSplitJoint = new CustomComBtn(wndPage);
-    btnSplitJoint->setObjectName(QStringLiteral("btnSplitJoint"));
-    btnSplitJoint->setText(tr("Splice Screens"));
-    btnSortByPos = new CustomComBtn(wndPage);
-    btnSortByPos->setObjectName(QStringLiteral("btnSortByPos"));
-    btnSortByPos->setText(tr("Renumber Windows"));
-    cbxLayout = new QComboBox(wndPage);
-    cbxLayout->setObjectName(QStringLiteral("cbxLayout"));
-    cbxLayout->setView(new QListView(cbxLayout));
-    cbxLayout->addItem(tr("1 Pane"), 0);
-    cbxLayout->addItem(tr("4 Panes"), 3);
-    cbxLayout->addItem(tr("9 Panes"), 11);
-    cbxLayout->addItem(tr("16 Panes"), 15);
-    wndRow->addWidget(btnSplitJoint);
-    wndRow->addWidget(btnSortByPos);
-    wndRow->addWidget(new QLabel(tr("Window Split"), wndPage));
-    wndRow->addWidget(cbxLayout);
-    wndRow->addStretch();
-    pages->addWidget(wndPage);
-    ledPage = new QWidget(pages);
-    auto* ledRow = new QHBoxLayout(ledPage);
-    ledRow->addWidget(new QLabel(tr("LEDs of the wall are set in the wall operation."), ledPage));
-    pages->addWidget(ledPage);
-    m_planPage = new WallCtrlScenePlan(pages);
-    m_planPage->setObjectName(QStringLiteral("oScenePlan"));
-    pages->addWidget(m_planPage);
-    outer->addWidget(pages);
+    m_chooser = new PlayCtrlLayout(this, false);
+    m_chooser->setWindowFlags(Qt::Popup);
+    m_chooser->SetLayoutList({21, 0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    m_chooser->hide();
 
-    windowBar = new QFrame(this);
-    windowBar->setObjectName(QStringLiteral("windowBar"));
-    auto* barRow = new QHBoxLayout(windowBar);
-    barRow->setContentsMargins(0, 0, 0, 0);
-    labelPane = new QLabel(windowBar);
-    labelPane->setObjectName(QStringLiteral("labelPane"));
-    btnClearPane = new CustomComBtn(windowBar);
-    btnClearPane->setObjectName(QStringLiteral("btnClearPane"));
-    btnClearPane->setText(tr("Clear Pane"));
-    barRow->addWidget(labelPane, 1);
-    barRow->addWidget(btnClearPane);
-    outer->addWidget(windowBar);
+    connect(oWindow, &WallCtrlWindow::set_layout, this, &WallCtrlPanel::OnSetLayout);
+    connect(oWindow, &WallCtrlWindow::set_bottom, this, &WallCtrlPanel::OnSetBottom);
+    connect(oWindow, &WallCtrlWindow::set_top, this, &WallCtrlPanel::OnSetTop);
+    connect(oWindow, &WallCtrlWindow::close_wnd, this, &WallCtrlPanel::OnCloseWnd);
+    connect(oWindow, &WallCtrlWindow::set_lock, this, &WallCtrlPanel::OnSetLock);
+    connect(oWindow, &WallCtrlWindow::live_view, this, &WallCtrlPanel::OnLiveView);
+    connect(oWindow, &WallCtrlWindow::stop_play, this, &WallCtrlPanel::OnStopPlay);
+    connect(oWindow, &WallCtrlWindow::play_record, this, &WallCtrlPanel::play_record);
+    connect(oWindow, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::get_play_time);
+    connect(oLED, &WallCtrlLed::sig_AddLed, this, &WallCtrlPanel::OnAddLed);
+    connect(oLED, &WallCtrlLed::sig_EditLed, this, &WallCtrlPanel::OnEditlLed);
+    connect(oLED, &WallCtrlLed::sig_DelLed, this, &WallCtrlPanel::OnDellLed);
+    connect(oLED, &WallCtrlLed::sig_EnableLed, this, &WallCtrlPanel::OnEnablelLed);
+    connect(btnPlay, &QPushButton::clicked, this, &WallCtrlPanel::on_btnPlay_clicked);
+    connect(btnStop, &QPushButton::clicked, this, &WallCtrlPanel::on_btnStop_clicked);
+    connect(btnLock, &QPushButton::clicked, this, &WallCtrlPanel::on_btnLock_clicked);
+    connect(btnUnlock, &QPushButton::clicked, this, &WallCtrlPanel::on_btnUnlock_clicked);
+    connect(btnEnable, &QPushButton::clicked, this, &WallCtrlPanel::on_btnEnable_clicked);
+    connect(btnDisable, &QPushButton::clicked, this, &WallCtrlPanel::on_btnDisable_clicked);
+    connect(btnClose, &QPushButton::clicked, this, &WallCtrlPanel::on_btnClose_clicked);
+    connect(btnSplit, &QPushButton::clicked, this, &WallCtrlPanel::OnSplitScene);
+    connect(m_chooser, &PlayCtrlLayout::OnClickLayout, this, &WallCtrlPanel::OnSplitLayout);
+    connect(btnWindow, &QPushButton::clicked, this, [this] { SwitchTab(PageWindow); });
+    connect(btnLED, &QPushButton::clicked, this, [this] { SwitchTab(PageLed); });
+    connect(btnMap, &QPushButton::clicked, this, [this] { SwitchTab(PageScenePlan); });
+    connect(btnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
+    connect(btnCancel, &QPushButton::clicked, this, &WallCtrlPanel::OnCancel);
 
-    connect(btnWndTab, &QPushButton::clicked, this, [this] {
-        btnWndTab->setChecked(true);
-        btnLedTab->setChecked(false);
-        pages->setCurrentIndex(0);
-    });
-    connect(btnLedTab, &QPushButton::clicked, this, [this] {
-        btnWndTab->setChecked(false);
-        btnLedTab->setChecked(true);
-        pages->setCurrentIndex(1);
-    });
-    connect(cbxLayout, QOverload<int>::of(&QComboBox::activated), this,
-            &WallCtrlPanel::OnLayoutChosen);
-    connect(btnClearPane, &QPushButton::clicked, this, &WallCtrlPanel::OnClearPane);
-    setEnabled(false);
+    // "Open Window by Coordinates" needs the window configuration dialog of
+    // the canvas, which it does not offer yet.
+    btnOpen->hide();
+    SetScene(nullptr);
+}
+
+WallCtrlPanel::~WallCtrlPanel() = default;
+
+void WallCtrlPanel::CopyFromScene()
+{
+    WallScene* scene = m_scene.data();
+    if (!scene) {
+        m_leds.clear();
+        return;
+    }
+    m_wall = scene->Wall();
+    m_capability = scene->Capability();
+    m_canvasMode = scene->nWorkMode;
+    m_leds = scene->GetScene().listLed;
+    oScenePlan->SetWall(m_wall.lWallId);
 }
 
 void WallCtrlPanel::SetScene(WallScene* scene)
 {
     m_scene = scene;
-    m_leds.clear();
-    if (scene) {
-        m_leds = scene->GetScene().listLed;
-        m_capability = scene->Capability();
-    }
-    setEnabled(scene && scene->HasWall());
+    CopyFromScene();
+    // The canvas has no wall audio outputs of its own yet.
+    m_wallAudio = false;
+    ApplyScene(scene && m_page == PageLed ? PageLed : PageWindow);
     SetCurPane(scene ? scene->GetCurPane() : nullptr);
 }
 
-void WallCtrlPanel::ShowScenePlan(WALL_ID wallId, const CPatrolPlanInfo* plan)
+void WallCtrlPanel::ApplyScene(int page)
 {
-    m_planPage->SetWall(wallId);
-    btnWndTab->setEnabled(!plan);
-    btnLedTab->setEnabled(!plan);
-    windowBar->setVisible(!plan);
-    if (!plan) {
-        if (pages->currentWidget() == m_planPage)
-            btnWndTab->click();
+    setEnabled(m_scene && m_wall.lWallId > 0);
+    btnLED->setVisible(!m_ledTabHidden && m_capability.nMaxLed > 0);
+    SetPage(page);
+    const bool windowOps = m_canvasMode != 0 && m_capability.bUsable != 0;
+    oWindow->SetBarState(false, windowOps, m_wallAudio, m_canvasMode, m_wall.nWallType);
+    // The capability record does not report recorded playback on the wall:
+    // the strip offers no "Playback" and keeps the pane's stream as it is.
+    oWindow->streamFlag = false;
+    oLED->SetLedList(m_leds);
+}
+
+void WallCtrlPanel::SetPage(int page)
+{
+    if (m_planRunning) {
+        stackedWidget->setCurrentIndex(PageScenePlan);
+        btnWindow->setEnabled(false);
+        btnLED->setEnabled(false);
+        toolBar->hide();
+        CVideoWallSceneInfo current;
+        svc()->VideoWallGetCurSceneInfo(m_wall.lWallId, current);
+        oScenePlan->SetCurrentSceneName(QString::fromUtf8(current.strName.c_str()));
         return;
     }
-    m_planPage->ShowPlan(wallId, *plan);
-    CVideoWallSceneInfo current;
-    if (svc()->VideoWallGetCurSceneInfo(wallId, current) == 0)
-        m_planPage->SetCurrentSceneName(QString::fromUtf8(current.strName.c_str()));
-    pages->setCurrentWidget(m_planPage);
+    m_page = page;
+    stackedWidget->setCurrentIndex(page);
+    toolBar->show();
+    btnWindow->setEnabled(true);
+    btnLED->setEnabled(true);
+    if (page == PageLed)
+        btnLED->setChecked(true);
+    else if (page == PageWindow)
+        btnWindow->setChecked(true);
+    ApplyToolBarRules();
 }
 
-void WallCtrlPanel::HideLedTab()
+void WallCtrlPanel::ApplyToolBarRules()
 {
-    btnLedTab->hide();
-    ledPage->hide();
-    btnWndTab->click();
+    const int mode = m_canvasMode;
+    const int kind = m_wall.nWallType;
+    const bool ops = m_capability.bUsable != 0;
+    // Screens are spliced where the decoder opens its windows per screen.
+    const bool splice = m_capability.nWndSecond != 0;
+    const bool page0 = m_page == PageWindow;
+    btnSave->setVisible(mode != 2 && sceneSaveAllowed && kind != VIDEO_WALL_CARD);
+    m_divider->setVisible(mode != 2);
+    const bool audio = mode != 2 && m_wallAudio && page0 && kind == VIDEO_WALL_KV;
+    btnAudioManager->setVisible(audio);
+    m_divider2->setVisible(audio);
+    for (QWidget* w : {btnSplit, btnLock, btnUnlock})
+        w->setVisible(ops && page0 && mode != 0);
+    btnClose->setVisible(ops && mode != 0);
+    btnSplitJoint->setVisible(splice && page0 && mode != 0);
+    btnSortByPos->setVisible(kind != VIDEO_WALL_DC && page0 && mode != 0);
+    btnPlay->setVisible(page0);
+    btnStop->setVisible(page0);
+    btnEnable->setVisible(m_page == PageLed);
+    btnDisable->setVisible(m_page == PageLed);
+    if (page0)
+        btnClose->setToolTip(tr("Close All Windows"));
+    else if (m_page == PageLed)
+        btnClose->setToolTip(tr("Delete All LEDs"));
 }
 
-void WallCtrlPanel::HideWindowBar()
+void WallCtrlPanel::SwitchTab(int page)
 {
-    windowBar->hide();
+    if (!m_scene) {
+        UiLog(4, kWallCtrlPanelLog, __LINE__, QStringLiteral("pCurScene is null"));
+        return;
+    }
+    // Clicking the open page's tab folds the page area away; the next click
+    // opens it again.
+    if (stackedWidget->currentIndex() == page && stackedWidget->isVisible())
+        stackedWidget->hide();
+    else
+        stackedWidget->show();
+    SetPage(page);
 }
 
 void WallCtrlPanel::SetCurPane(WallPane* pane)
 {
     m_pane = pane;
-    m_wndId = pane ? pane->WndId() : 0;
-    labelPane->setText(pane ? pane->Text() : QString());
-    btnClearPane->setEnabled(pane && pane->Channel() > 0);
-    WallScreen* window = m_scene ? m_scene->GetCurWindow() : nullptr;
-    cbxLayout->setEnabled(window != nullptr);
-    if (window)
-        cbxLayout->setCurrentIndex(cbxLayout->findData(window->Window().nLayout));
+    oWindow->SetCurPane(pane);
 }
 
-void WallCtrlPanel::OnLayoutChosen(int index)
+void WallCtrlPanel::RefreshStrip()
+{
+    // A command may have made the canvas rebuild its windows and panes.
+    if (m_scene)
+        m_pane = m_scene->GetCurPane();
+    oWindow->SetCurPane(m_pane.data());
+}
+
+void WallCtrlPanel::SwitchSelectBar(bool normal)
+{
+    tabBar->setVisible(normal);
+    stackedWidget->setVisible(normal);
+    for (QWidget* w : {btnSave, btnSplit, btnClose, btnLock, btnPlay, btnStop, btnUnlock, btnEnable,
+                       btnDisable, btnSortByPos, btnSplitJoint, btnAudioManager})
+        w->setVisible(normal);
+    btnOK->setVisible(!normal);
+    btnCancel->setVisible(!normal);
+    // The normal bar offers only what the wall and page allow.
+    if (normal)
+        ApplyToolBarRules();
+}
+
+void WallCtrlPanel::HideLedTab()
+{
+    m_ledTabHidden = true;
+    btnLED->hide();
+    oLED->hide();
+    if (m_page == PageLed)
+        SetPage(PageWindow);
+}
+
+void WallCtrlPanel::HideAudioButton()
+{
+    oWindow->SetAudioButtonVisible(false);
+}
+
+void WallCtrlPanel::SetScenePlanRunning(bool running)
+{
+    m_planRunning = running;
+    if (running) {
+        SetPage(PageScenePlan);
+        return;
+    }
+    CopyFromScene();
+    ApplyScene(m_page == PageScenePlan ? PageWindow : m_page);
+}
+
+void WallCtrlPanel::ShowScenePlan(WALL_ID wallId, const CPatrolPlanInfo* plan)
+{
+    oScenePlan->SetWall(wallId);
+    if (plan)
+        oScenePlan->ShowPlan(wallId, *plan);
+    SetScenePlanRunning(plan != nullptr);
+}
+
+WallScene* WallCtrlPanel::CurScene(const char* what)
 {
     if (!m_scene)
-        return;
-    m_scene->SetCurWindowLayout(cbxLayout->itemData(index).toInt());
-    SetCurPane(m_scene->GetCurPane());
+        UiLog(4, kWallCtrlPanelLog, __LINE__, QLatin1String(what));
+    return m_scene.data();
 }
 
-void WallCtrlPanel::OnClearPane()
+WallScreen* WallCtrlPanel::CurWindow(const char* what)
+{
+    WallScreen* window = m_pane ? qobject_cast<WallScreen*>(m_pane->parentWidget()) : nullptr;
+    if (!window)
+        UiLog(4, kWallCtrlPanelLog, __LINE__, QLatin1String(what));
+    return window;
+}
+
+WallPane* WallCtrlPanel::CurPaneOrLog()
 {
     if (!m_pane)
+        UiLog(4, kWallCtrlPanelLog, __LINE__, QStringLiteral("pCurPane is null"));
+    return m_pane.data();
+}
+
+void WallCtrlPanel::ShowFailure(int rc)
+{
+    if (rc != 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+}
+
+void WallCtrlPanel::AfterWallChange()
+{
+    if (m_scene && m_canvasMode == 1)
+        m_scene->RefreshScene();
+    CopyFromScene();
+    oLED->SetLedList(m_leds);
+    RefreshStrip();
+}
+
+bool WallCtrlPanel::EditOffline(const std::function<void(CVideoWallScene&)>& change)
+{
+    if (m_canvasMode != 2 || !m_scene)
+        return false;
+    WallPane* pane = m_scene->GetCurPane();
+    const int wnd = pane ? pane->WndId() : 0;
+    const int index = pane ? pane->Index() : -1;
+    CVideoWallScene scene = m_scene->GetScene();
+    change(scene);
+    m_scene->SetScene(scene);
+    if (index >= 0
+        && std::any_of(scene.listWnd.begin(), scene.listWnd.end(),
+                       [wnd](const CVideoWallSceneWndBean& w) { return w.nWndId == wnd; }))
+        m_scene->SelectPane(wnd, index);
+    AfterWallChange();
+    return true;
+}
+
+CVideoWallSceneWndBean* WallCtrlPanel::FindWindow(CVideoWallScene& scene, int wndId)
+{
+    for (CVideoWallSceneWndBean& w : scene.listWnd)
+        if (w.nWndId == wndId)
+            return &w;
+    return nullptr;
+}
+
+void WallCtrlPanel::OnSetLayout(VIDEO_LAYOUT_E layout)
+{
+    WallScreen* window = CurWindow("pCurScreen is null");
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!window || !scene)
         return;
-    m_pane->PlayLive(0, 0, 0);
-    SetCurPane(m_pane);
+    scene->SetCurWindowLayout(layout);
+    RefreshStrip();
+}
+
+void WallCtrlPanel::OnSetTop()
+{
+    WallScreen* window = CurWindow("pCurScreen is null");
+    if (!window || !m_scene)
+        return;
+    int top = window->Window().nLayer;
+    for (WallScreen* w : m_scene->Windows())
+        top = qMax(top, w->Window().nLayer + (w == window ? 0 : 1));
+    const int wndId = window->WndId();
+    if (EditOffline([=](CVideoWallScene& scene) {
+            if (CVideoWallSceneWndBean* w = FindWindow(scene, wndId))
+                w->nLayer = top;
+        }))
+        return;
+    ShowFailure(svc()->VideoWallSetLayer(m_wall.lWallId, window->WndId(), top));
+    AfterWallChange();
+}
+
+void WallCtrlPanel::OnSetBottom()
+{
+    WallScreen* window = CurWindow("pCurScreen is null");
+    if (!window || !m_scene)
+        return;
+    int bottom = window->Window().nLayer;
+    for (WallScreen* w : m_scene->Windows())
+        bottom = qMin(bottom, w->Window().nLayer - (w == window ? 0 : 1));
+    const int wndId = window->WndId();
+    if (EditOffline([=](CVideoWallScene& scene) {
+            if (CVideoWallSceneWndBean* w = FindWindow(scene, wndId))
+                w->nLayer = bottom;
+        }))
+        return;
+    ShowFailure(svc()->VideoWallSetLayer(m_wall.lWallId, window->WndId(), bottom));
+    AfterWallChange();
+}
+
+void WallCtrlPanel::OnCloseWnd()
+{
+    WallScreen* window = CurWindow("pCurScreen is null");
+    if (!window)
+        return;
+    const int wndId = window->WndId();
+    if (EditOffline([wndId](CVideoWallScene& scene) {
+            scene.listWnd.remove_if(
+                [wndId](const CVideoWallSceneWndBean& w) { return w.nWndId == wndId; });
+        }))
+        return;
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = wndId;
+    ShowFailure(svc()->VideoWallDelSceneWnd(m_wall.lWallId, items));
+    AfterWallChange();
+}
+
+void WallCtrlPanel::OnSetLock()
+{
+    WallScreen* window = CurWindow("pCurScreen is null");
+    if (!window)
+        return;
+    const int locked = window->Window().bLocked != 0 ? 0 : 1;
+    const int wndId = window->WndId();
+    if (EditOffline([=](CVideoWallScene& scene) {
+            if (CVideoWallSceneWndBean* w = FindWindow(scene, wndId))
+                w->bLocked = locked;
+        }))
+        return;
+    ShowFailure(svc()->VideoWallSetLocked(m_wall.lWallId, window->WndId(), locked));
+    AfterWallChange();
+}
+
+void WallCtrlPanel::OnLiveView()
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane)
+        return;
+    pane->PlayLive(pane->Channel(), pane->Stream(), 0);
+    RefreshStrip();
+}
+
+void WallCtrlPanel::OnStopPlay()
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane || !m_scene)
+        return;
+    m_scene->StopCurPane();
+    RefreshStrip();
+}
+
+void WallCtrlPanel::OnFinishPlayback(WallPane* pane)
+{
+    if (pane && pane == m_pane)
+        oWindow->SetCurPane(pane);
+}
+
+void WallCtrlPanel::OnRefreshPlayTime(N_TIME_T time, WallPane* pane)
+{
+    if (pane && pane == m_pane)
+        oWindow->SetPlayTime(time);
+}
+
+void WallCtrlPanel::EditLed(const CVideoWallLEDBean& led)
+{
+    WallScene* scene = m_scene.data();
+    WallLedInfo dlg(scene);
+    dlg.BindCanvas(scene);
+    int width = scene->OutputWidth();
+    int height = scene->OutputHeight();
+    dlg.SetLedInfo(m_wall.lWallId, led, m_capability, &width, &height);
+    if (dlg.exec() == QDialog::Accepted)
+        AfterWallChange();
+}
+
+void WallCtrlPanel::OnAddLed()
+{
+    if (!CurScene("pCurScene is null"))
+        return;
+    // A new LED starts as a strip across the whole wall, half a screen high,
+    // at the top.
+    constexpr int kScreenUnits = 10080;
+    CVideoWallLEDBean led;
+    led.rcArea = QRect(0, 0, m_wall.nCols * kScreenUnits, kScreenUnits / 2);
+    EditLed(led);
+}
+
+void WallCtrlPanel::OnEditlLed(COMMON_ID id)
+{
+    if (!CurScene("pCurScene is null"))
+        return;
+    for (const CVideoWallLEDBean& led : m_leds)
+        if (led.lLedId == id)
+            return EditLed(led);
+}
+
+void WallCtrlPanel::OnDellLed(COMMON_ID id)
+{
+    if (!CurScene("pCurScene is null"))
+        return;
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = id;
+    ShowFailure(svc()->VideoWallDelLED(m_wall.lWallId, items));
+    AfterWallChange();
+}
+
+void WallCtrlPanel::OnEnablelLed(COMMON_ID id, bool enable)
+{
+    if (!CurScene("pCurScene is null"))
+        return;
+    ShowFailure(svc()->VideoWallLEDSetEnable(m_wall.lWallId, id, enable ? 1 : 0));
+    AfterWallChange();
+}
+
+void WallCtrlPanel::on_btnPlay_clicked()
+{
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
+        return;
+    // Every pane that holds a channel decodes it again.
+    for (WallScreen* w : scene->Windows())
+        for (WallPane* p : w->Panes())
+            if (p->Channel() > 0)
+                p->PlayLive(p->Channel(), p->Stream(), 0);
+    RefreshStrip();
+}
+
+void WallCtrlPanel::on_btnStop_clicked()
+{
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
+        return;
+    if (EditOffline([](CVideoWallScene& edited) {
+            for (CVideoWallSceneWndBean& w : edited.listWnd)
+                w.mapSubWnd.clear();
+        }))
+        return;
+    int first = 0;
+    if (m_canvasMode == 1) {
+        for (WallScreen* w : scene->Windows())
+            for (WallPane* p : w->Panes())
+                if (p->Channel() > 0) {
+                    const int rc = svc()->VideoWallStopPlay(m_wall.lWallId, w->WndId(), p->Index());
+                    first = first ? first : rc;
+                }
+    }
+    ShowFailure(first);
+    AfterWallChange();
+}
+
+void WallCtrlPanel::LockAll(bool lock)
+{
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
+        return;
+    if (EditOffline([lock](CVideoWallScene& edited) {
+            for (CVideoWallSceneWndBean& w : edited.listWnd)
+                w.bLocked = lock ? 1 : 0;
+        }))
+        return;
+    int first = 0;
+    for (WallScreen* w : scene->Windows()) {
+        if ((w->Window().bLocked != 0) == lock)
+            continue;
+        const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, w->WndId(), lock ? 1 : 0);
+        first = first ? first : rc;
+    }
+    ShowFailure(first);
+    AfterWallChange();
+}
+
+void WallCtrlPanel::on_btnLock_clicked()
+{
+    LockAll(true);
+}
+
+void WallCtrlPanel::on_btnUnlock_clicked()
+{
+    LockAll(false);
+}
+
+void WallCtrlPanel::EnableAllLeds(bool enable)
+{
+    if (!CurScene("pCurScene is null"))
+        return;
+    int first = 0;
+    for (const CVideoWallLEDBean& led : m_leds) {
+        if ((led.bEnable == 1) == enable)
+            continue;
+        const int rc = svc()->VideoWallLEDSetEnable(m_wall.lWallId, led.lLedId, enable ? 1 : 0);
+        first = first ? first : rc;
+    }
+    ShowFailure(first);
+    AfterWallChange();
+}
+
+void WallCtrlPanel::on_btnEnable_clicked()
+{
+    EnableAllLeds(true);
+}
+
+void WallCtrlPanel::on_btnDisable_clicked()
+{
+    EnableAllLeds(false);
+}
+
+void WallCtrlPanel::on_btnClose_clicked()
+{
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
+        return;
+    if (m_page == PageLed) {
+        std::list<CBatchTaskResult> items;
+        for (const CVideoWallLEDBean& led : m_leds) {
+            CBatchTaskResult item;
+            item.lId = led.lLedId;
+            items.push_back(item);
+        }
+        if (!items.empty())
+            ShowFailure(svc()->VideoWallDelLED(m_wall.lWallId, items));
+    } else {
+        ShowFailure(scene->CloseAllWindows());
+    }
+    AfterWallChange();
+}
+
+void WallCtrlPanel::OnSplitScene()
+{
+    if (m_chooser->isVisible()) {
+        m_chooser->hide();
+        return;
+    }
+    const QPoint top = btnSplit->mapToGlobal(QPoint(0, 0));
+    m_chooser->adjustSize();
+    m_chooser->move(top.x(), top.y() - m_chooser->height() - 5);
+    m_chooser->show();
+    m_chooser->raise();
+}
+
+bool WallCtrlPanel::CheckWallBound()
+{
+    CopyFromScene();
+    if (qint64(m_wall.mapBind.size()) >= qint64(m_wall.nCols) * m_wall.nRows)
+        return true;
+    PopInfo::GetInstance()->ShowMsg(
+        PopMsg(0, tr("Window opening is not allowed on areas that are not bound to any decoding "
+                     "channel.")));
+    return false;
+}
+
+void WallCtrlPanel::OnSplitLayout(VIDEO_LAYOUT_E layout)
+{
+    m_chooser->hide();
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene || !CheckWallBound())
+        return;
+    if (layout == 21)
+        scene->SplitByLayout(layout, m_wall.nRows, m_wall.nCols);
+    else
+        scene->SplitByLayout(layout);
+    RefreshStrip();
+}
+
+void WallCtrlPanel::OnConfirm()
+{
+    SwitchSelectBar(true);
+    emit play_WndsPatrol();
+    emit hide_CheckBox();
+    emit clear_CheckBox();
+}
+
+void WallCtrlPanel::OnCancel()
+{
+    SwitchSelectBar(true);
+    emit hide_CheckBox();
+    emit clear_CheckBox();
+}
+
+void WallCtrlPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    btnOK->setDefault(true);
+}
+
+void WallCtrlPanel::hideEvent(QHideEvent* event)
+{
+    m_chooser->hide();
+    QWidget::hideEvent(event);
 }
 
 #include "moc_wall_ctrl_panel.cpp"

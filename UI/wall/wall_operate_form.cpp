@@ -1,21 +1,26 @@
 #include "wall/wall_operate_form.h"
 
 #include "dialogs/my_messag_box.h"
+#include "dialogs/play_select_stream.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "trees/device_panel.h"
 #include "trees/sidebar.h"
+#include "views/view_save_dlg.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
+#include "wall/wall_chn_panel.h"
 #include "wall/wall_config_dlg.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_custom_menu.h"
+#include "wall/wall_local_chn.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
+#include "wall/wall_split_dlg.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 
@@ -29,6 +34,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 WallOperateForm::WallOperateForm(QWidget* parent)
     : PageForm(parent)
@@ -54,21 +61,24 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     leftBox->setContentsMargins(0, 0, 0, 0);
     m_stack = new QStackedWidget(m_leftPanel);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
-    oGroup = new DevicePanel(m_stack);
-    oGroup->setObjectName(QStringLiteral("oGroup"));
-    // Ticked channels are dragged onto a pane as one batch.
-    oGroup->InitPanel(true, true, false, true);
-    m_stack->addWidget(oGroup);
+    m_chnPanel = new WallChnPanel(m_stack);
+    m_chnPanel->setObjectName(QStringLiteral("oChnPanel"));
+    oGroup = m_chnPanel->GetChannelPanel();
+    m_stack->addWidget(m_chnPanel);
     oScenePanel = new WallScenePanel(m_stack);
     oScenePanel->setObjectName(QStringLiteral("oScenePanel"));
     m_stack->addWidget(oScenePanel);
     oScenePlan = new ScenePlanPanel(m_stack);
     oScenePlan->setObjectName(QStringLiteral("oScenePlan"));
     m_stack->addWidget(oScenePlan);
+    oLocalchn = new WallLocalChn(m_stack);
+    oLocalchn->setObjectName(QStringLiteral("oLocalchn"));
+    m_stack->addWidget(oLocalchn);
     m_sidebar = new Sidebar(m_leftPanel);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_GROUP, true);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENE, true);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENEPLAN, true);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_SIGNALSOURCE, true);
     m_sidebar->SelectItem(SIDEBAR_BTN_GROUP);
     leftBox->addWidget(m_sidebar);
     leftBox->addWidget(m_stack);
@@ -137,7 +147,12 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     connect(oMenuPanel, &WallCustomMenu::add_wall_kv, this, &WallOperateForm::OnAddWallKV);
     connect(oMenuPanel, &WallCustomMenu::add_wall_card, this, &WallOperateForm::OnAddWallCard);
     connect(oWallArea, &WallArea::select_changed, this, &WallOperateForm::OnSelChanged);
+    connect(oWallArea, &WallArea::sel_chn, oGroup, &WallChannelPanel::SelectChannel);
+    connect(m_chnPanel, &WallChnPanel::WallToSel, this, [this] { OnPlayChecked(false); });
+    connect(m_chnPanel, &WallChnPanel::WallToAll, this, [this] { OnPlayChecked(true); });
     connect(oCtrlPanel->btnSortByPos, &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
+    connect(oCtrlPanel->btnSave, &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
+    connect(oCtrlPanel->btnSplitJoint, &QPushButton::clicked, this, &WallOperateForm::OnSplitJoint);
     connect(m_sidebar, &Sidebar::sigSidebarMousePress, this,
             [this](SIDEBAR_BTN_E item) { OnSidebarClick(item); });
     connect(oScenePanel, &WallScenePanel::switch_scene, this, &WallOperateForm::OnSwitchscene);
@@ -181,6 +196,7 @@ void WallOperateForm::RefreshPage()
     m_bControlRight = svcMgr->SessionQueryUserPermission(SvcRight::WALL_CONTROL) != 0;
     btnAddWall->setVisible(m_bConfigRight);
     oScenePanel->SetButtonsVisible(m_bControlRight);
+    oCtrlPanel->sceneSaveAllowed = m_bControlRight;
     oMenuPanel->UpdatePermission();
     ReloadWalls();
 }
@@ -274,11 +290,15 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
     if (!canvas)
         return;
     m_lCurWallId = canvas->Wall().lWallId;
+    oGroup->SetWallType(canvas->Wall().nWallType);
+    oGroup->SetWallDevice(canvas->Wall().lDevId);
+    oGroup->RefreshTreeLater();
     oCtrlPanel->SetScene(canvas);
     if (oScenePanel->WallId() != m_lCurWallId)
         oScenePanel->SetWall(m_lCurWallId);
     if (oScenePlan->WallId() != m_lCurWallId)
         oScenePlan->SetWall(m_lCurWallId);
+    oLocalchn->SetWall(m_lCurWallId);
 }
 
 void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused)
@@ -300,9 +320,10 @@ void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* pl
 void WallOperateForm::OnSidebarClick(int item)
 {
     switch (item) {
-    case SIDEBAR_BTN_GROUP: m_stack->setCurrentWidget(oGroup); break;
+    case SIDEBAR_BTN_GROUP: m_stack->setCurrentWidget(m_chnPanel); break;
     case SIDEBAR_BTN_SCENE: m_stack->setCurrentWidget(oScenePanel); break;
     case SIDEBAR_BTN_SCENEPLAN: m_stack->setCurrentWidget(oScenePlan); break;
+    case SIDEBAR_BTN_SIGNALSOURCE: m_stack->setCurrentWidget(oLocalchn); break;
     default: break;
     }
 }
@@ -364,6 +385,90 @@ void WallOperateForm::OnDelScene(COMMON_ID sceneId)
     std::list<CBatchTaskResult> items(1);
     items.front().lId = sceneId;
     Succeeded(CServiceManager::GetInstance()->VideoWallDelScene(m_lCurWallId, items));
+}
+
+void WallOperateForm::OnSaveScene()
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas || m_lCurWallId < 0)
+        return;
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    CVideoWallSceneInfo current;
+    svcMgr->VideoWallGetCurSceneInfo(m_lCurWallId, current);
+    ViewSaveDlg dlg(this);
+    dlg.SetTitle(tr("Save Scene"));
+    dlg.SetView(current.lSceneId, QString::fromUtf8(current.strName.c_str()));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    qint64 target = current.lSceneId;
+    QString name;
+    if (dlg.GetNewName(name)) {
+        const std::string bytes = name.toUtf8().toStdString();
+        std::list<CVideoWallSceneInfo> scenes;
+        svcMgr->VideoWallGetSceneList(m_lCurWallId, scenes);
+        // Names are compared byte for byte: another letter case is another scene.
+        auto same = std::find_if(scenes.begin(), scenes.end(),
+                                 [&](const CVideoWallSceneInfo& s) { return s.strName == bytes; });
+        if (same != scenes.end()) {
+            if (MyMessagBox::ShowMessage(
+                    1, tr("This scene name is already in use. Overwrite the scene?"))
+                != 1)
+                return;
+            target = same->lSceneId;
+        } else {
+            CVideoWallSceneInfo scene;
+            scene.lWallId = m_lCurWallId;
+            scene.strName = bytes;
+            if (!Succeeded(svcMgr->VideoWallAddScene(m_lCurWallId, scene)))
+                return;
+            target = scene.lSceneId;
+        }
+    }
+    Succeeded(svcMgr->VideoWallSaveScene(m_lCurWallId, target));
+}
+
+void WallOperateForm::OnPlayChecked(bool wholeWall)
+{
+    QList<qint64> ids;
+    if (!oWallArea->GetCurWall() || !oGroup->GetCheckedChannels(ids, true))
+        return;
+    // "Play on Wall" fills the wall from its first window on.
+    auto targetPane = [this, wholeWall]() -> WallPane* {
+        WallScene* canvas = oWallArea->GetCurWall();
+        if (!canvas)
+            return nullptr;
+        if (wholeWall && !canvas->Windows().isEmpty())
+            return canvas->Windows().first()->Pane(0);
+        return canvas->GetCurPane();
+    };
+    if (!targetPane()) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(1, tr("Please select a window that is bound to a decoding channel.")));
+        return;
+    }
+    PlaySelectStream dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // Wall events during the dialog may have rebuilt the canvas's panes.
+    WallPane* pane = targetPane();
+    if (!pane)
+        return;
+    QList<CHN_ID> channels;
+    for (qint64 id : qAsConst(ids))
+        channels << id;
+    pane->BatchPlay(channels, dlg.GetStreamType(), !wholeWall);
+    oGroup->ClearChecked();
+}
+
+void WallOperateForm::OnSplitJoint()
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas)
+        return;
+    CVideoWallScene scene = canvas->GetScene();
+    WallSplitDlg dlg(scene, 1, this);
+    if (dlg.exec() == QDialog::Accepted)
+        canvas->RefreshScene();
 }
 
 void WallOperateForm::OnSelChanged()
@@ -494,6 +599,10 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
     case SvcEvent::WALL_WINDOWS:
     case SvcEvent::WALL_LEDS:
         oWallArea->OnServiceEvent(event);
+        // The LED page lists what the canvas now holds.
+        if (event.code == SvcEvent::WALL_LEDS && m_runningPlan.id < 0)
+            if (WallScene* canvas = oWallArea->GetCurWall())
+                oCtrlPanel->SetScene(canvas);
         OnSelChanged();
         break;
     case SvcEvent::WALL_ALARM_CHANNEL: {

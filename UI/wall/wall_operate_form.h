@@ -17,7 +17,8 @@
 
 class CustomMainBtn;
 class CustomMenu;
-class DevicePanel;
+class WallChannelPanel;
+class WallChnPanel;
 class QFrame;
 class QSplitter;
 class QStackedWidget;
@@ -26,6 +27,7 @@ class WallAddWallBtn;
 class WallArea;
 class WallCtrlPanel;
 class WallCustomMenu;
+class WallLocalChn;
 class ScenePlanPanel;
 class WallPatrolProgress;
 class WallScenePanel;
@@ -45,9 +47,11 @@ public:
     WallArea* Area() const { return oWallArea; }
     WallCtrlPanel* CtrlPanel() const { return oCtrlPanel; }
     WallCustomMenu* MenuPanel() const { return oMenuPanel; }
-    DevicePanel* ChannelPanel() const { return oGroup; }
+    WallChannelPanel* ChannelPanel() const { return oGroup; }
+    WallChnPanel* ChannelSidePanel() const { return m_chnPanel; }
     WallScenePanel* ScenePanel() const { return oScenePanel; }
     ScenePlanPanel* PlanPanel() const { return oScenePlan; }
+    WallLocalChn* LocalChannels() const { return oLocalchn; }
     WallPatrolProgress* PlanCover() const { return m_planCover; }
     Sidebar* SideBar() const { return m_sidebar; }
     CustomMainBtn* AddWallButton() const { return btnAddWall; }
@@ -64,6 +68,12 @@ public slots:
     void OnDelWall(WALL_ID wallId);
     void OnSelChanged();
     void OnSortByPos();
+    // "Save Scene": the wall's content into its current scene, or as a
+    // scene of a new or existing name.
+    void OnSaveScene();
+    void OnSplitJoint();
+    // The ticked channels on the selected window, or across the wall.
+    void OnPlayChecked(bool wholeWall);
     // The requests of the scene list, carried out on the wall shown.
     void OnSwitchscene(COMMON_ID sceneId);
     void OnAddScene(COMMON_ID sceneCount);
@@ -93,9 +103,11 @@ private:
     QFrame* m_leftPanel = nullptr;
     QStackedWidget* m_stack = nullptr;
     Sidebar* m_sidebar = nullptr;
-    DevicePanel* oGroup = nullptr;
+    WallChnPanel* m_chnPanel = nullptr;
+    WallChannelPanel* oGroup = nullptr;
     WallScenePanel* oScenePanel = nullptr;
     ScenePlanPanel* oScenePlan = nullptr;
+    WallLocalChn* oLocalchn = nullptr;
     WallPatrolProgress* m_planCover = nullptr;
     // The running or paused scene plan of the shown wall (id -1: none).
     CPatrolPlanInfo m_runningPlan;

@@ -9,7 +9,6 @@
 #include "live/live_form.h"
 #include "live/live_play_ctrl.h"
 #include "live/view_plan_panel.h"
-#include "live/view_save_dlg.h"
 #include "trees/sidebar.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -17,6 +16,7 @@
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
+#include "views/view_save_dlg.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 

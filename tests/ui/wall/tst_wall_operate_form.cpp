@@ -6,6 +6,7 @@
 // plans: made in the plan dialog, played under the canvas cover, paused,
 // resumed and stopped, and kept from edits while in use.
 
+#include "dialogs/play_select_stream.h"
 #include "library_events.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
@@ -18,11 +19,16 @@
 #include "views/patrol_plan_check_panel.h"
 #include "views/patrol_plan_dlg.h"
 #include "views/patrol_plan_list.h"
+#include "views/view_save_dlg.h"
+#include "wall/preview_widget.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
+#include "wall/wall_chn_panel.h"
 #include "wall/wall_ctrl_panel.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_form.h"
+#include "wall/wall_local_chn.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
@@ -36,6 +42,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
@@ -117,7 +124,7 @@ private slots:
         QVERIFY(operate->CtrlPanel()->isEnabled());
 
         // A pane played from elsewhere shows on the canvas after the event;
-        // the control panel's "Clear Pane" stops it on the decoder.
+        // the strip's "Stop Decoding" stops it on the decoder.
         WallScene* canvas = operate->Area()->GetCurWall();
         const int wnd = canvas->Windows().first()->WndId();
         CVideoWallLiveParam p;
@@ -129,8 +136,8 @@ private slots:
         QTRY_COMPARE(operate->Area()->GetCurWall()->Windows().first()->Pane(0)->Channel(), m_cam1);
         canvas = operate->Area()->GetCurWall();
         canvas->SelectPane(wnd, 0);
-        QVERIFY(operate->CtrlPanel()->btnClearPane->isEnabled());
-        operate->CtrlPanel()->btnClearPane->click();
+        QVERIFY(operate->CtrlPanel()->WindowPage()->btnStop->isEnabled());
+        operate->CtrlPanel()->WindowPage()->btnStop->click();
         CVideoWallScene scene;
         QCOMPARE(mgr()->VideoWallGetCurScene(kv.lWallId, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(scene.listWnd.front().mapSubWnd[0].lChnId, 0LL);
@@ -392,12 +399,12 @@ private slots:
         CVideoWallSceneInfo current;
         QCOMPARE(mgr()->VideoWallGetCurSceneInfo(kv.lWallId, current), 0);
         QCOMPARE(current.lSceneId, a.lSceneId);
-        QCOMPARE(operate->CtrlPanel()->pages->currentWidget(),
+        QCOMPARE(operate->CtrlPanel()->stackedWidget->currentWidget(),
                  static_cast<QWidget*>(operate->CtrlPanel()->ScenePlanPage()));
         QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->SceneName()->text(), QString("Morning"));
         QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->PlanName()->text(), QString("Rounds"));
         QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->Interval()->text(), QString("30s"));
-        QVERIFY(!operate->CtrlPanel()->btnWndTab->isEnabled());
+        QVERIFY(!operate->CtrlPanel()->btnWindow->isEnabled());
 
         // One plan of the wall at a time, and none edited or deleted in use.
         emit panel->TreeView()->click_left_button(1, rowOf(other.id));
@@ -421,10 +428,173 @@ private slots:
         cover->StopButton()->click();
         QVERIFY(!cover->isVisibleTo(operate));
         QCOMPARE(panel->CurrentPlanId(), -1LL);
-        QVERIFY(operate->CtrlPanel()->btnWndTab->isEnabled());
+        QVERIFY(operate->CtrlPanel()->btnWindow->isEnabled());
         QCOMPARE(mgr()->ScenePlanGetList(kv.lWallId, plans), 0);
         for (const CPatrolPlanInfo& p : plans)
             QCOMPARE(p.runState, 1);
+    }
+
+    // "Save Scene": the wall's windows into a new scene by name; the same name
+    // again asks before it overwrites, and No leaves the scenes as they were.
+    void saveSceneAsNewOrOverwrite()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        const CVideoWallInfo kv = *std::next(m_walls.begin());
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        QVERIFY(operate->CtrlPanel()->btnSave->isVisibleTo(operate->CtrlPanel()));
+        auto saveAs = [&](const QString& name) {
+            HalvernTest::WhenOpen<ViewSaveDlg> answer([name](ViewSaveDlg* dlg) {
+                dlg->btnSaveAs->click();
+                dlg->oViewName->setText(name);
+                dlg->btnOK->click();
+            });
+            operate->CtrlPanel()->btnSave->click();
+            QVERIFY(answer.opened);
+        };
+        auto scenesNamed = [&](const std::string& name) {
+            std::list<CVideoWallSceneInfo> scenes;
+            mgr()->VideoWallGetSceneList(kv.lWallId, scenes);
+            return int(
+                std::count_if(scenes.begin(), scenes.end(),
+                              [&](const CVideoWallSceneInfo& s) { return s.strName == name; }));
+        };
+        std::list<CVideoWallSceneInfo> before;
+        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, before), 0);
+
+        saveAs("Dusk Shift");
+        QCOMPARE(scenesNamed("Dusk Shift"), 1);
+        // Another letter case is another scene.
+        saveAs("dusk shift");
+        QCOMPARE(scenesNamed("dusk shift"), 1);
+        {
+            HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
+            saveAs("Dusk Shift");
+            QCOMPARE(no.texts,
+                     QStringList{"This scene name is already in use. Overwrite the scene?"});
+        }
+        {
+            HalvernTest::MessageAnswerer yes(HalvernTest::MessageAnswerer::First);
+            saveAs("Dusk Shift");
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        std::list<CVideoWallSceneInfo> after;
+        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, after), 0);
+        QCOMPARE(after.size(), before.size() + 2);
+        QCOMPARE(scenesNamed("Dusk Shift"), 1);
+    }
+
+    // The wall's decoders with their local inputs; a filter outlives a
+    // reload; another wall's event leaves the tree alone.
+    void localInputsOfTheWall()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        const CVideoWallInfo kv = *std::next(m_walls.begin());
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        WallLocalChn* inputs = operate->LocalChannels();
+        QCOMPARE(inputs->WallId(), kv.lWallId);
+        TreeModel* model = inputs->Model();
+        QCOMPARE(model->rowCount(), 1);
+        const QModelIndex dev = model->index(0, 0);
+        QVERIFY(model->rowCount(dev) > 0);
+        QCOMPARE(model->ItemOf(model->index(0, 0, dev))->bean.kind,
+                 int(TREE_NODE_WALL_LOCAL_OUTPUT));
+        QVERIFY(!model->ItemOf(model->index(0, 0, dev))->iconPath.isEmpty());
+
+        const QString first = model->ItemOf(model->index(0, 0, dev))->bean.name;
+        inputs->on_Filter(first);
+        auto visibleInputs = [&] {
+            int n = 0;
+            const QModelIndex d = model->index(0, 0);
+            for (int r = 0; r < model->rowCount(d); ++r)
+                n += inputs->Tree()->isRowHidden(r, d) ? 0 : 1;
+            return n;
+        };
+        const int filtered = visibleInputs();
+        QVERIFY(filtered >= 1 && filtered < model->rowCount(dev));
+        HalvernTest::deliverEvent(inputs, CEventBean(SvcEvent::DECODER_BINDINGS));
+        QCOMPARE(visibleInputs(), filtered);
+        HalvernTest::deliverEvent(inputs, CEventBean(SvcEvent::WALL_CHANGED, kv.lWallId + 1000, 2));
+        QCOMPARE(visibleInputs(), filtered);
+        QCOMPARE(WallLocalChn::InputIcon("SDI", true).isEmpty(), false);
+        QVERIFY(WallLocalChn::InputIcon("USB", true).isEmpty());
+    }
+
+    // "Play on Screen": the ticked camera goes onto the selected window with
+    // the stream chosen; the ticks are cleared.
+    void tickedChannelsPlayOnTheSelectedWindow()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        const CVideoWallInfo kv = *std::next(m_walls.begin());
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        WallScene* canvas = operate->Area()->GetCurWall();
+        // An earlier scene may have left the wall without windows.
+        if (canvas->Windows().isEmpty())
+            canvas->SplitByLayout(0);
+        QVERIFY(!canvas->Windows().isEmpty());
+        const int wnd = canvas->Windows().first()->WndId();
+        canvas->SelectPane(wnd, 0);
+        WallChannelPanel* tree = operate->ChannelPanel();
+        QTRY_VERIFY(tree->Model()
+                        ->FindIndexById(QVariant::fromValue<qlonglong>(m_cam1), TREE_NODE_CHANNEL)
+                        .isValid());
+        tree->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+        HalvernTest::WhenOpen<PlaySelectStream> stream(
+            [](PlaySelectStream* dlg) { dlg->findChild<QPushButton*>("btnOK")->click(); });
+        HalvernTest::PopCollector pops(&host);
+        operate->ChannelSidePanel()->btnToSel->click();
+        QCOMPARE(pops.all(), QStringList());
+        QVERIFY(stream.opened);
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(kv.lWallId, VIDEO_WALL_KV, scene), 0);
+        const auto played = std::find_if(
+            scene.listWnd.begin(), scene.listWnd.end(),
+            [wnd](const CVideoWallSceneWndBean& w) { return w.nWndId == wnd; });
+        QVERIFY(played != scene.listWnd.end());
+        QCOMPARE(played->mapSubWnd[0].lChnId, m_cam1);
+        QList<qint64> still;
+        QVERIFY(!tree->GetCheckedChannels(still, false) || still.isEmpty());
+    }
+
+    // The hover preview plays a channel once while the pointer stays on it,
+    // and never one the operator may not watch live.
+    void hoverPreviewFollowsTheLiveRight()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        WallChannelPanel* tree = operate->ChannelPanel();
+        QTRY_VERIFY(tree->Model()
+                        ->FindIndexById(QVariant::fromValue<qlonglong>(m_cam1), TREE_NODE_CHANNEL)
+                        .isValid());
+        const QModelIndex cam = tree->Model()->FindIndexById(QVariant::fromValue<qlonglong>(m_cam1),
+                                                             TREE_NODE_CHANNEL);
+        tree->slotPreviewChange(QPoint(100, 100), cam);
+        QCOMPARE(tree->PreviewedChannel(), m_cam1);
+        QVERIFY(tree->Preview()->isVisible());
+        QCOMPARE(tree->Preview()->geometry(), QRect(120, 120, 280, 160));
+        tree->slotHidePreview();
+        QVERIFY(!tree->Preview()->isVisible());
+        QCOMPARE(tree->PreviewedChannel(), -1LL);
+
+        CUserBean u;
+        u.name = "preview";
+        u.password = "Preview-Pw-12";
+        u.level = USER_LEVEL_OPERATOR;
+        u.menuRights = {7, 8};
+        QCOMPARE(mgr()->UserAddElement(u), 0);
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(mgr()->SessionLogin("preview", "Preview-Pw-12", 0), 0);
+        tree->slotPreviewChange(QPoint(100, 100), cam);
+        QCOMPARE(tree->PreviewedChannel(), -1LL);
+        QVERIFY(!tree->Preview()->isVisible());
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

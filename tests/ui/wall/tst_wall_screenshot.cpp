@@ -1,8 +1,8 @@
 // Pictures of the "Screen Control" page (the KV wall's screens beside the
 // power control of its screens), of the wall dialog editing the KV wall, of
 // the LED wall information dialog and of the operation page with the KV wall
-// split 2 x 2 and playing, in
-// the White and in the Black skin, the skin applied the way the client
+// split 2 x 2 and playing, of its control panel on the window and LED tabs,
+// of the LED configuration dialog, in the White and in the Black skin, the skin applied the way the client
 // applies it. The pictures go to HALVERN_SCREENSHOT_DIR when it is set
 // (scripts/screenshot.sh sets it and runs this under a virtual display), else
 // to the test's own data folder.
@@ -17,8 +17,10 @@
 #include "wall/wall_area.h"
 #include "wall/wall_config_dlg.h"
 #include "wall/wall_config_form.h"
+#include "wall/wall_ctrl_panel.h"
 #include "wall/wall_form.h"
 #include "wall/wall_info.h"
+#include "wall/wall_led_info.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_scene.h"
 #include "widgets/line_edit_ex.h"
@@ -125,7 +127,32 @@ private slots:
             };
             for (int i = 0; i < 4; ++i)
                 QTRY_VERIFY_WITH_TIMEOUT(shows(i), 5000);
+            canvas = operate->Area()->GetCurWall();
+            canvas->SelectPane(canvas->Windows().first()->WndId(), 0);
+            WallCtrlPanel* panel = operate->CtrlPanel();
+            QVERIFY(!HalvernTest::saveScreenshot(
+                         *panel, outDir, QStringLiteral("wall_ctrl_window_%1.png").arg(name))
+                         .isNull());
+            panel->btnLED->click();
+            QVERIFY(!HalvernTest::saveScreenshot(*panel, outDir,
+                                                 QStringLiteral("wall_ctrl_led_%1.png").arg(name))
+                         .isNull());
+            panel->btnWindow->click();
             save(page, QStringLiteral("wall_operate_%1.png").arg(name));
+        }
+        {
+            CADUCapability cap;
+            QCOMPARE(svc()->VideoWallGetCap(kvWall, cap), 0);
+            WallLedInfo dlg;
+            CVideoWallLEDBean led;
+            led.strText = "Welcome";
+            led.rcArea = QRect(0, 0, 30240, 5040);
+            int w = 5760;
+            int h = 2160;
+            connect(&dlg, &WallLedInfo::convert_pos_2_pixel,
+                    [](const QRect&, QRect& px) { px = QRect(QPoint(0, 0), QPoint(5760, 540)); });
+            dlg.SetLedInfo(kvWall.lWallId, led, cap, &w, &h);
+            save(dlg, QStringLiteral("wall_led_info_%1.png").arg(name));
         }
     }
 

@@ -10,6 +10,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "wall/wall_ctrl_panel.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_split_dlg.h"
 #include "wall/wall_wnd.h"
@@ -130,8 +131,10 @@ private slots:
         QVERIFY(dlg.Canvas()->HasWall());
         QCOMPARE(int(dlg.Canvas()->GetScene().listWnd.size()), 0);
         QVERIFY(dlg.CtrlPanel()->isEnabled());
-        QVERIFY(!dlg.CtrlPanel()->windowBar->isVisibleTo(dlg.CtrlPanel()));
-        QVERIFY(!dlg.CtrlPanel()->btnLedTab->isVisibleTo(dlg.CtrlPanel()));
+        // Offline editing: no scene saving, no audio and no LEDs.
+        QVERIFY(!dlg.CtrlPanel()->btnSave->isVisibleTo(dlg.CtrlPanel()));
+        QVERIFY(!dlg.CtrlPanel()->WindowPage()->btnAudio->isVisibleTo(dlg.CtrlPanel()));
+        QVERIFY(!dlg.CtrlPanel()->btnLED->isVisibleTo(dlg.CtrlPanel()));
 
         // One window a screen: the wall's windows, every pane empty.
         walls->setCurrentIndex(walls->findData(m_kv));

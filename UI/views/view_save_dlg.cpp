@@ -1,4 +1,4 @@
-#include "live/view_save_dlg.h"
+#include "views/view_save_dlg.h"
 
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"

@@ -1,0 +1,289 @@
+#include "wall/wall_led_pane.h"
+
+#include "widgets/custom_btn.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+int LedFontSizeToPixel(int code)
+{
+    static const int kPixels[] = {48, 64, 96, 128, 192, 256, 512};
+    return code >= 0 && code <= 6 ? kPixels[code] : code;
+}
+
+int LedLetterSpacingToPixel(int code, int px)
+{
+    // Quarters of the font size, by code in the decoder's order.
+    static const int kQuarters[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    return code >= 0 && code <= 9 ? px * kQuarters[code] / 4 : code;
+}
+
+int CountHalfWidthChars(const QString& text)
+{
+    static const QString kPunctuation = QStringLiteral("~!@#$%^&*():;,./?><'\"\\|");
+    int n = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' '
+            || kPunctuation.contains(c))
+            ++n;
+    }
+    return n;
+}
+
+int CalcAutoLetterSpacing(const QString& text, int width, int px)
+{
+    int result = 2048;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const int n = line.size();
+        const int h = CountHalfWidthChars(line);
+        const int g = n < 2 ? 0 : (width - h * (px / 2) - (n - h) * px) / n;
+        result = qMin(result, g);
+    }
+    return result <= 0 ? 0 : result;
+}
+
+namespace {
+
+CustomBtn* wallLedPaneBtn(QWidget* parent, const char* name, const QString& tip)
+{
+    auto* b = new CustomBtn(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setFixedSize(16, 16);
+    b->setToolTip(tip);
+    return b;
+}
+
+} // namespace
+
+WallPaneLedStatus::WallPaneLedStatus(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WallPaneLedStatus"));
+    resize(60, 20);
+    setFixedHeight(20);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frameBlackBG"));
+    frame->setFixedHeight(20);
+    grid->addWidget(frame, 0, 0);
+    auto* row = new QHBoxLayout(frame);
+    row->setSpacing(2);
+    row->setContentsMargins(0, 0, 0, 0);
+    labelArea = new QLabel(frame);
+    labelArea->setObjectName(QStringLiteral("labelWndNo"));
+    labelArea->setAlignment(Qt::AlignCenter);
+    btnDisable = wallLedPaneBtn(frame, "DisableIcon", QString());
+    btnDisable->setCheckable(true);
+    btnEdit = wallLedPaneBtn(frame, "MiniEditIcon", tr("Edit"));
+    btnClose = wallLedPaneBtn(frame, "MiniCloseBtn", tr("Close"));
+    row->addWidget(labelArea);
+    row->addWidget(btnDisable);
+    row->addWidget(btnEdit);
+    row->addWidget(btnClose);
+}
+
+void WallPaneLedStatus::UpdateEnableTip(bool enabled)
+{
+    btnDisable->setToolTip(enabled ? tr("Disable") : tr("Enable"));
+}
+
+WallLedPane::WallLedPane(int* wallWidth, int* wallHeight, QWidget* scene)
+    : QWidget(scene)
+    , m_wallWidth(wallWidth)
+    , m_wallHeight(wallHeight)
+{
+    setObjectName(QStringLiteral("WallLedPane"));
+    resize(400, 144);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    auto* row = new QHBoxLayout(this);
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("label"));
+    m_label->setMouseTracking(true);
+    row->addWidget(m_label);
+    m_status = new WallPaneLedStatus(this);
+    m_status->hide();
+    connect(m_status->btnClose, &QPushButton::clicked, this, &WallLedPane::OnClose);
+    connect(m_status->btnDisable, &QPushButton::clicked, this, &WallLedPane::OnDisable);
+    connect(m_status->btnEdit, &QPushButton::clicked, this, &WallLedPane::OnEdit);
+}
+
+void WallLedPane::SetLedInfo(CVideoWallLEDBean led)
+{
+    m_font = led.font;
+    m_label->setText(QString::fromUtf8(led.strText.c_str()).replace(QChar(13), QChar(10)));
+    const int bg = led.nBgColor & 0xFFFFFF;
+    m_label->setStyleSheet(
+        QStringLiteral(
+            "QLabel{color: %1;background-color: rgba(%2, %3, %4, %5);border: 1px Dashed #6a6a6a}")
+            .arg(QStringLiteral("#%1").arg(led.font.nFontColor & 0xFFFFFF, 6, 16, QLatin1Char('0')))
+            .arg((bg >> 16) & 0xFF)
+            .arg((bg >> 8) & 0xFF)
+            .arg(bg & 0xFF)
+            .arg(led.bBackground == 1 ? 255 : 0));
+    UpdateFont();
+}
+
+void WallLedPane::UpdatePalette(const CVideoWallLEDBean& led)
+{
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QColor(255, 255, 255, led.bBackground == 1 ? 255 : 0));
+    setPalette(pal);
+}
+
+void WallLedPane::SetAlignment(const CVideoWallLEDBean& led)
+{
+    Qt::Alignment align;
+    switch (led.font.nAlignH) {
+    case 0: align |= Qt::AlignLeft; break;
+    case 1: align |= Qt::AlignHCenter; break;
+    case 2: align |= Qt::AlignRight; break;
+    default: break;
+    }
+    switch (led.font.nAlignV) {
+    case 0: align |= Qt::AlignTop; break;
+    case 1: align |= Qt::AlignVCenter; break;
+    case 2: align |= Qt::AlignBottom; break;
+    default: break;
+    }
+    m_label->setAlignment(align);
+}
+
+void WallLedPane::SetEnabled(bool enabled)
+{
+    m_status->UpdateEnableTip(enabled);
+    m_enabled = enabled;
+    m_status->btnDisable->setChecked(!enabled);
+    if (enabled)
+        return;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QColor(255, 255, 255, 51));
+    setPalette(pal);
+    m_label->setStyleSheet(QStringLiteral("QLabel{color:#6a6a6a;background-color: rgba(0, 0, 0, "
+                                          "80); border: 2px Dashed #6a6a6a; font-size: %1px}")
+                               .arg(m_label->font().pixelSize()));
+    UpdateFont();
+}
+
+void WallLedPane::UpdateFont()
+{
+    QFont font;
+    static const char* const kFamilies[] = {"宋体", "黑体", "楷体", "Arial"};
+    if (m_font.nFontFamily >= 0 && m_font.nFontFamily <= 3)
+        font.setFamily(QString::fromUtf8(kFamilies[m_font.nFontFamily]));
+    const int size = m_font.nFontSize == 7 ? m_font.nCustomFontSize : m_font.nFontSize;
+    const int px = LedFontSizeToPixel(size);
+    double out = 0.0;
+    emit cal_RealPointSize(px, out);
+    if (out > 0)
+        font.setPixelSize(int(out));
+    double spacing = 0.0;
+    if (m_font.nLetterSpacing == 10) {
+        const QRect r = geometry();
+        spacing = CalcAutoLetterSpacing(m_label->text(), r.right() - r.left() + 1, int(out));
+    } else {
+        emit cal_RealPointSize(LedLetterSpacingToPixel(m_font.nLetterSpacing, px), spacing);
+    }
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    m_label->setFont(font);
+    m_label->setStyleSheet(m_label->styleSheet()
+                           + QStringLiteral("QLabel{font-size: %1px;}").arg(int(out)));
+}
+
+void WallLedPane::SetPos(const QRect& wallRect)
+{
+    m_wallRect = wallRect;
+    if (!m_wallWidth || !m_wallHeight || *m_wallWidth <= 0 || *m_wallHeight <= 0)
+        return;
+    QRect screen;
+    emit convert_pos_2_screen(wallRect, screen);
+    if (screen.isValid())
+        setGeometry(screen);
+}
+
+void WallLedPane::Relayout()
+{
+    SetPos(m_wallRect);
+    UpdateFont();
+}
+
+void WallLedPane::UpdateStatusStrip()
+{
+    if (m_showCoord) {
+        QRect r(QPoint(0, 0), QPoint(-1, -1));
+        emit convert_pos_2_pixel(m_wallRect, r);
+        m_status->labelArea->setText(QStringLiteral("(X1:%1,Y1:%2),(X2:%3,Y2:%4)")
+                                         .arg(r.left())
+                                         .arg(r.top())
+                                         .arg(r.right())
+                                         .arg(r.bottom()));
+        m_status->labelArea->show();
+        m_status->btnClose->hide();
+        m_status->btnEdit->hide();
+        m_status->btnDisable->hide();
+        m_status->show();
+    } else {
+        m_status->labelArea->hide();
+        m_status->btnClose->show();
+        m_status->btnEdit->show();
+        m_status->btnDisable->show();
+        m_status->setVisible(m_mouseOver);
+    }
+    m_status->resize(m_status->sizeHint());
+    m_status->move(width() - m_status->width(), 0);
+    m_status->raise();
+}
+
+void WallLedPane::OnLedMoved(QRect& wallRect)
+{
+    emit led_moved(ledId, wallRect);
+}
+
+void WallLedPane::OnClose()
+{
+    emit led_closed(ledId);
+}
+
+void WallLedPane::OnEdit()
+{
+    emit led_edited(ledId);
+}
+
+void WallLedPane::OnDisable()
+{
+    emit led_enabled(ledId, !m_status->btnDisable->isChecked());
+}
+
+void WallLedPane::OnShowCoord(bool show)
+{
+    m_showCoord = show;
+    UpdateStatusStrip();
+}
+
+void WallLedPane::enterEvent(QEvent* event)
+{
+    m_mouseOver = true;
+    UpdateStatusStrip();
+    QWidget::enterEvent(event);
+}
+
+void WallLedPane::leaveEvent(QEvent* event)
+{
+    m_mouseOver = false;
+    UpdateStatusStrip();
+    QWidget::leaveEvent(event);
+}
+
+void WallLedPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateStatusStrip();
+}
+
+#include "moc_wall_led_pane.cpp"
