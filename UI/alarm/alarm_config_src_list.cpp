@@ -4,6 +4,7 @@
 #include "alarm/user_combo_box.h"
 #include "dialogs/page_messages.h"
 #include "ui_alarm_config_src_list.h"
+#include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"
 
 #include "service_manager.h"
@@ -12,12 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-
-namespace {
-
-const QString kCheckLabel = QStringLiteral("\u221A");
-
-} // namespace
 
 QString GetAlarmSourceText(const CAlarmSrcBean& source)
 {

@@ -2,7 +2,6 @@
 
 #include "alarm/alarm_texts.h"
 #include "common/client_log.h"
-
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
@@ -23,7 +22,6 @@
 
 namespace {
 
-const QString kCheckLabel = QStringLiteral("\u221A");
 constexpr int kColumnCount = 7;
 constexpr int kLevelColumn = 4;
 constexpr int kPreviewColumn = 6;
@@ -571,3 +569,4 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 }
 
 #include "moc_alarm_record_model_ex.cpp"
+#include "widgets/model_ex.h"

@@ -1,5 +1,7 @@
 #include "device/dev_cloud_list.h"
+
 #include "device/dev_encode_cfg.h"
+#include "widgets/model_ex.h"
 
 #include "common/service.h"
 #include "common_util.h"
@@ -38,8 +40,6 @@ namespace {
 using DevList::ErrText;
 using DevList::Inform;
 using DevList::Warn;
-
-const QString kCheckLabel = QStringLiteral("\u221A");
 
 } // namespace
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-void Pop(int type, const QString& text)
+void FaceAddPop(int type, const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, QString(), -1, QString()));
 }
@@ -84,7 +84,7 @@ void FaceAddToLibDialog::slotBtnOKClicked()
     QList<qint64> ids;
     m_libPage->GetSelectedLibIds(ids);
     if (ids.isEmpty()) {
-        Pop(0, tr("Please select at least one face library."));
+        FaceAddPop(0, tr("Please select at least one face library."));
         return;
     }
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -104,17 +104,17 @@ void FaceAddToLibDialog::slotBtnOKClicked()
         std::list<CBatchTaskResult> results;
         const int rc = svc->BatchAddFace(id, persons, results);
         if (rc != 0) {
-            Pop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+            FaceAddPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
             return;
         }
         for (const CBatchTaskResult& r : results) {
             if (r.nResult != 0) {
-                Pop(0, TxtErrCode::GetInstance()->GetErrText(r.nResult));
+                FaceAddPop(0, TxtErrCode::GetInstance()->GetErrText(r.nResult));
                 return;
             }
         }
     }
-    Pop(1, tr("Imported successfully."));
+    FaceAddPop(1, tr("Imported successfully."));
     accept();
 }
 

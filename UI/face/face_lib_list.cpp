@@ -22,7 +22,7 @@
 
 namespace {
 
-void Pop(int type, const QString& text)
+void FaceLibListPop(int type, const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, QString(), -1, QString()));
 }
@@ -145,7 +145,7 @@ void FaceLibList::EnableFaceDetection()
             m_smartStatus.functions.clear();
             m_smartStatus.states.clear();
             emit sigRefreshNotesStatus();
-            Pop(1, tr("Failed to enable face detection."));
+            FaceLibListPop(1, tr("Failed to enable face detection."));
         } else {
             RefreshSmartStatus(-1);
         }
@@ -260,7 +260,7 @@ void FaceLibList::RefreshSmartStatus(qint64 deviceId)
     CDeviceBean bean;
     if (svc->DevGetElement(deviceId, bean) == 0 && bean.kind == DEV_SUB_IPC) {
         if (svc->FaceGetDevSmartStatus(deviceId, m_smartStatus) != 0)
-            Pop(1, tr("Failed to obtain device VCA function status."));
+            FaceLibListPop(1, tr("Failed to obtain device VCA function status."));
     }
     emit sigRefreshNotesStatus();
 }
@@ -269,9 +269,9 @@ void FaceLibList::ReportFailure(int code, qint64 deviceId)
 {
     RefreshSmartStatus(deviceId);
     if (NeedEnableFaceDetection())
-        Pop(1, tr("You need to enable face detection for face library operations."));
+        FaceLibListPop(1, tr("You need to enable face detection for face library operations."));
     else
-        Pop(0, TxtErrCode::GetInstance()->GetErrText(code));
+        FaceLibListPop(0, TxtErrCode::GetInstance()->GetErrText(code));
 }
 
 void FaceLibList::on_pushTreeItemButton(long button, const QModelIndex& index)
@@ -313,7 +313,7 @@ void FaceLibList::OnNewLib(TreeItem* node)
 {
     const qint64 deviceId = TreeIdToInt64(node->bean.id);
     if (m_capacities.value(deviceId).free == 0) {
-        Pop(0, TxtErrCode::GetInstance()->GetErrText(2100));
+        FaceLibListPop(0, TxtErrCode::GetInstance()->GetErrText(2100));
         return;
     }
     CFaceLibInfo info;
@@ -329,7 +329,7 @@ void FaceLibList::OnEditLib(TreeItem* node)
     CServiceManager* svc = CServiceManager::GetInstance();
     const int rc = svc->FaceGetLibInfo(m_currentId, info);
     if (rc != 0) {
-        Pop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+        FaceLibListPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
         return;
     }
     FaceLibDlg dlg(0, info.name, this);

@@ -36,7 +36,7 @@ namespace {
 constexpr int kWallScreen = 14;
 constexpr int kAudioPageScreen = 6;
 constexpr int kDecodingCardWall = 2;
-const char kLogSrc[] = "UI/video_play";
+const char kPaneMenuLogSrc[] = "UI/video_play";
 
 QString errorText(int code)
 {
@@ -257,7 +257,8 @@ void PaneMenu::OnAlarmOut()
 {
     const PaneHandOffs::AlarmOutRunner& run = PaneHandOffs::AlarmOut();
     if (!run) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Alarm output control is not available"));
+        UiLog(3, kPaneMenuLogSrc, __LINE__,
+              QStringLiteral("Alarm output control is not available"));
         return;
     }
     run(deviceIdOf(m_pane.Status().lChnId), m_pane.Widget());
@@ -294,7 +295,8 @@ void PaneMenu::OnPlayToVideoWall()
 {
     const PaneHandOffs::WallPlayRunner& run = PaneHandOffs::WallPlay();
     if (!run) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Video wall selection is not available"));
+        UiLog(3, kPaneMenuLogSrc, __LINE__,
+              QStringLiteral("Video wall selection is not available"));
         return;
     }
     run(m_pane.Handle());

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr const char* kSrc = "UI/video_play_mouse";
+constexpr const char* kPaneMouseSrc = "UI/video_play_mouse";
 
 // Kinds of drag ("type") and of dragged tree node ("lNodeType").
 constexpr int kDragPane = 1001;
@@ -218,12 +218,12 @@ void PaneMouse::dropEvent(QDropEvent* event)
     }
     const QString path = urls.first().toLocalFile();
     if (path.isEmpty()) {
-        UiLog(3, kSrc, __LINE__, QStringLiteral("File name is empty"));
+        UiLog(3, kPaneMouseSrc, __LINE__, QStringLiteral("File name is empty"));
         return;
     }
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.compare(QLatin1String("ts"), Qt::CaseInsensitive) != 0) {
-        UiLog(3, kSrc, __LINE__, QStringLiteral("File suffix [%1] is not ts").arg(suffix));
+        UiLog(3, kPaneMouseSrc, __LINE__, QStringLiteral("File suffix [%1] is not ts").arg(suffix));
         return;
     }
     // Played on the pane's worker; a file that is not video gives the

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char kLogSrc[] = "UI/video_playbackmgr";
+const char kVideoPlaybackmgrLogSrc[] = "UI/video_playbackmgr";
 const int kSources[] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP};
 
 bool InPlayback(int state)
@@ -137,7 +137,7 @@ void VideoPlaybackMgr::SelectRecordSource(const QDate& date, int& source)
     GetDevDayRange(m_channel, date, dayBegin, dayEnd, 0);
     const auto it = m_records.constFind(date);
     if (it == m_records.constEnd()) {
-        UiLog(3, kLogSrc, __LINE__,
+        UiLog(3, kVideoPlaybackmgrLogSrc, __LINE__,
               QStringLiteral("fail find Chn record [%1]  playSrc[%2]")
                   .arg(date.toString(Qt::TextDate))
                   .arg(source));
@@ -231,7 +231,7 @@ void VideoPlaybackMgr::PlayAtTime(int time, int source, int speed, bool smart, b
         }
         if (smart)
             return;
-        UiLog(3, kLogSrc, __LINE__,
+        UiLog(3, kVideoPlaybackmgrLogSrc, __LINE__,
               QStringLiteral("chn[%1] of src [%2] no record").arg(m_channel).arg(source));
     }
     auto* info = new CSearchRecordInfo;
@@ -690,7 +690,8 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTa
     if (!tag || !Succeeded(code))
         return;
     if (!m_tags.Contains(date)) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("modify del tag not find in map"));
+        UiLog(3, kVideoPlaybackmgrLogSrc, __LINE__,
+              QStringLiteral("modify del tag not find in map"));
     } else {
         RECORDTAG_LIST& list = *m_tags.Find(date);
         auto it = std::find_if(list.begin(), list.end(), [&](const CPlaybackTagInfo& t) {
@@ -854,7 +855,7 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
         if (it != m_records.constEnd()) {
             report = *it;
         } else {
-            UiLog(4, kLogSrc, __LINE__,
+            UiLog(4, kVideoPlaybackmgrLogSrc, __LINE__,
                   QStringLiteral("fail find common record(date: %1)")
                       .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
             report = map ? *map : RecSrcMap();
@@ -873,7 +874,7 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
             }
             m_source = int(pair->first);
         } else {
-            UiLog(4, kLogSrc, __LINE__,
+            UiLog(4, kVideoPlaybackmgrLogSrc, __LINE__,
                   QStringLiteral("fail find related src record(date: %1, src: %2)")
                       .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
                       .arg(int(pair->first)));

@@ -5,7 +5,7 @@
 #include "pane/pane_sequence.h"
 
 namespace {
-constexpr const char* kSrc = "UI/pane/video_seq_display.cpp";
+constexpr const char* kVideoSeqDisplaySrc = "UI/pane/video_seq_display.cpp";
 } // namespace
 
 VideoSeqDisplay::VideoSeqDisplay(PaneSequence* pane, QObject* parent)
@@ -28,7 +28,7 @@ int VideoSeqDisplay::DwellMs() const
 
 void VideoSeqDisplay::Log(int level, const QString& text) const
 {
-    UiLog(level, kSrc, __LINE__, text);
+    UiLog(level, kVideoSeqDisplaySrc, __LINE__, text);
 }
 
 void VideoSeqDisplay::Start(COMMON_ID id)

@@ -19,7 +19,7 @@ constexpr int kPictureSize = 23;
 constexpr int kChannelNode = 3;
 constexpr int kGroupNode = 0;
 
-QColor Colour(int id)
+QColor RecordsFileColour(int id)
 {
     return StyleSheet::GetInstance()->GetColor(id);
 }
@@ -104,14 +104,14 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect outer(QPoint(L - 40, T + 1), QPoint(R, B));
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (selected && hasPicture) {
-        painter->fillRect(inner, Colour(622));
+        painter->fillRect(inner, RecordsFileColour(622));
     } else if (hovered && hasPicture) {
-        painter->fillRect(outer, Colour(623));
-        painter->fillRect(inner, Colour(626));
+        painter->fillRect(outer, RecordsFileColour(623));
+        painter->fillRect(inner, RecordsFileColour(626));
     } else if (type == kChannelNode) {
-        painter->fillRect(outer, Colour(item->expanded ? 627 : 624));
+        painter->fillRect(outer, RecordsFileColour(item->expanded ? 627 : 624));
     } else {
-        painter->fillRect(outer, Colour(type == kGroupNode ? 628 : 625));
+        painter->fillRect(outer, RecordsFileColour(type == kGroupNode ? 628 : 625));
     }
 
     if (item->HasChildren() && (type == kChannelNode || type == kGroupNode)) {
@@ -144,7 +144,7 @@ void FileItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     } else if (badged) {
         pen = 631;
     }
-    painter->setPen(Colour(pen));
+    painter->setPen(RecordsFileColour(pen));
     painter->setFont(option.font);
     const QString text = index.data(Qt::DisplayRole).toString();
     if (m_singleLine || !hasPicture) {
@@ -206,14 +206,14 @@ void RecordTagDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect outer(QPoint(L - 40, T + 1), QPoint(R, B));
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     if (!channelRow && hovered) {
-        painter->fillRect(inner, Colour(622));
+        painter->fillRect(inner, RecordsFileColour(622));
     } else if (!channelRow && selected) {
-        painter->fillRect(outer, Colour(623));
-        painter->fillRect(inner, Colour(626));
+        painter->fillRect(outer, RecordsFileColour(623));
+        painter->fillRect(inner, RecordsFileColour(626));
     } else if (!channelRow) {
-        painter->fillRect(outer, Colour(625));
+        painter->fillRect(outer, RecordsFileColour(625));
     } else {
-        painter->fillRect(outer, Colour(item->expanded ? 627 : 624));
+        painter->fillRect(outer, RecordsFileColour(item->expanded ? 627 : 624));
     }
 
     if (item->HasChildren()) {

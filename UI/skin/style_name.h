@@ -23,3 +23,12 @@ inline void SetStyleName(QWidget* widget, const QString& name)
         w->style()->polish(w);
     }
 }
+
+// A widget drawn with another widget's style (a calendar cell with its
+// calendar's), polished again under it.
+inline void Restyle(QWidget* w, QWidget* styleOwner)
+{
+    w->setStyle(styleOwner->style());
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+}

@@ -15,7 +15,7 @@
 
 namespace {
 
-const char kLogSrc[] = "UI/txt_rc";
+const char kTxtRcLogSrc[] = "UI/txt_rc";
 
 // Columns of the operation-log records that the log query may test.
 const char* const kQueryFields[] = {
@@ -28,7 +28,7 @@ const QLatin1Char kLikeEscape('\\');
 bool beginCondition(const QString& field, QString& where)
 {
     if (!TxtRc::IsQueryField(field)) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid query field [%1]").arg(field));
+        UiLog(3, kTxtRcLogSrc, __LINE__, QStringLiteral("Invalid query field [%1]").arg(field));
         return false;
     }
     if (!where.isEmpty())
@@ -146,7 +146,7 @@ QString TxtRc::GetIdTypeText(int type)
     case 3: return tr("Driver's License");
     case 99: return tr("Other");
     default:
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(type));
+        UiLog(3, kTxtRcLogSrc, __LINE__, QStringLiteral("Invalid ID type [%1]").arg(type));
         return tr("Other");
     }
 }

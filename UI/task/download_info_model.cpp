@@ -15,7 +15,7 @@ namespace {
 
 const QChar kCheckMark(0x221A);
 
-QColor Colour(int id)
+QColor DownloadInfoColour(int id)
 {
     return StyleSheet::GetInstance()->GetColor(id);
 }
@@ -175,7 +175,7 @@ void RecordDownloadDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     NoFocusDelegate::paint(painter, option, index);
     if (!m_tasks || !index.isValid() || index.row() >= m_tasks->size())
         return;
-    painter->setPen(Colour(556));
+    painter->setPen(DownloadInfoColour(556));
     const DownloadTaskEntry& e = m_tasks->at(index.row());
     switch (index.column()) {
     case DownloadInfoModel::COL_FILE: PaintFileName(painter, option.rect, e); break;
@@ -232,7 +232,8 @@ QStyleOptionProgressBar RecordDownloadDelegate::ProgressOption(const QRect& cell
     bar.text = QString::number(progress) + QLatin1Char('%');
     bar.textAlignment = Qt::AlignCenter;
     bar.textVisible = true;
-    bar.palette.setColor(QPalette::All, QPalette::Text, Colour(progress < 50 ? 75 : 76));
+    bar.palette.setColor(QPalette::All, QPalette::Text,
+                         DownloadInfoColour(progress < 50 ? 75 : 76));
     return bar;
 }
 
@@ -265,7 +266,7 @@ void RecordDownloadDelegate::PaintProgress(QPainter* painter, const QRect& cell,
         const QStyleOptionProgressBar bar = ProgressOption(cell, e.task.progress);
         QProgressBar widget;
         QApplication::style()->drawControl(QStyle::CE_ProgressBar, &bar, painter, &widget);
-        painter->setPen(Colour(556));
+        painter->setPen(DownloadInfoColour(556));
     }
     painter->drawText(StateTextRect(cell, state), flags, StateText(state));
 }

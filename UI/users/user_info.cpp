@@ -7,6 +7,7 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/model_ex.h"
 #include "widgets/treemodel.h"
 
 #include "password_rule.h"
@@ -25,8 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kCheckLabel = QStringLiteral("\u221A");
 
 // Rights that are granted without choosing cameras or devices.
 bool menuOnly(int code)

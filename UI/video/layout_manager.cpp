@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kSrc = "UI/video/layout_manager.cpp";
+constexpr const char* kLayoutManagerSrc = "UI/video/layout_manager.cpp";
 constexpr int kMaxGrid = 8;
 constexpr int kMaxPaneIndex = 63;
 
@@ -146,7 +146,7 @@ int LayoutManager::paneCountOf(int id)
 void LayoutManager::setLayout(int id, bool force)
 {
     if (!m_container) {
-        UiLog(4, kSrc, __LINE__, QStringLiteral("pContainer is null"));
+        UiLog(4, kLayoutManagerSrc, __LINE__, QStringLiteral("pContainer is null"));
         return;
     }
     // Custom ids are re-read on every call: the editor may have changed them.
@@ -192,7 +192,7 @@ void LayoutManager::maximizePane(int index)
     if (m_current == 0)
         return;
     if (index < 0 || index >= m_panes.size()) {
-        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+        UiLog(3, kLayoutManagerSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
         return;
     }
     if (!m_container)
@@ -213,7 +213,7 @@ void LayoutManager::swapPanes(QWidget* a, QWidget* b)
     const int ib = m_container->indexOf(b);
     if (ia < 0 || ib < 0) {
         restoreLayout();
-        UiLog(3, kSrc, __LINE__,
+        UiLog(3, kLayoutManagerSrc, __LINE__,
               QStringLiteral("Invalid param (src: %1, des: %2)").arg(ia).arg(ib));
         return;
     }
@@ -234,7 +234,7 @@ void LayoutManager::swapPanes(QWidget* a, QWidget* b)
 int LayoutManager::layoutForPaneCount(int n)
 {
     if (n <= 0) {
-        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid num [%1]").arg(n));
+        UiLog(3, kLayoutManagerSrc, __LINE__, QStringLiteral("Invalid num [%1]").arg(n));
         return -1;
     }
     if (n == 1)

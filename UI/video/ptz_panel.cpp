@@ -21,7 +21,7 @@
 
 namespace {
 
-const char kLogSrc[] = "UI/ptz_panel";
+const char kPtzPanelLogSrc[] = "UI/ptz_panel";
 
 // The panels steer a channel whose record carries this ability bit and the
 // PTZ flag.
@@ -222,7 +222,7 @@ void PtzPanel::ResetSwitches()
 void PtzPanel::slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle)
 {
     if (channel < 0) {
-        UiLog(3, kLogSrc, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
+        UiLog(3, kPtzPanelLogSrc, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
         return;
     }
     CChannelBean chn;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kSrc = "UI/video/video_manager.cpp";
+constexpr const char* kVideoManagerSrc = "UI/video/video_manager.cpp";
 constexpr int kStyleNormal = 299;
 constexpr int kStyleSelected = 298;
 
@@ -124,7 +124,7 @@ void VideoManager::Init(int screen, bool live, int n)
 void VideoManager::CreatePane(int index)
 {
     if (index < 0 || index >= kMaxPanes) {
-        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+        UiLog(3, kVideoManagerSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
         return;
     }
     if (m_panes[index])
@@ -233,7 +233,7 @@ bool VideoManager::IsValidPane(int index) const
 {
     if (index >= 0 && index < kMaxPanes && m_panes[index])
         return true;
-    UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
+    UiLog(3, kVideoManagerSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(index));
     return false;
 }
 
@@ -270,7 +270,7 @@ void VideoManager::LeaveSingleWindow()
 void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
 {
     if (static_cast<unsigned int>(id) >= 30u) {
-        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(id));
+        UiLog(3, kVideoManagerSrc, __LINE__, QStringLiteral("Invalid layout [%1]").arg(id));
         return;
     }
     if (m_maximized) {
@@ -313,7 +313,7 @@ void VideoManager::ResetToStartLayout()
 void VideoManager::ResetLayout()
 {
     if (m_screen < 0) {
-        UiLog(3, kSrc, __LINE__, QStringLiteral("Invalid screen [%1]").arg(m_screen));
+        UiLog(3, kVideoManagerSrc, __LINE__, QStringLiteral("Invalid screen [%1]").arg(m_screen));
         return;
     }
     OnCloseAllInThread();

@@ -22,9 +22,7 @@
 
 namespace {
 
-const QString kCheckLabel = QStringLiteral("\u221A");
-
-const char kLogSrc[] = "UI/patrol_list";
+const char kPatrolListLogSrc[] = "UI/patrol_list";
 
 QString tr(const char* text)
 {
@@ -366,7 +364,8 @@ QList<PatrolListRow*> PatrolList::MakeRows(const std::vector<CPatrolRes>& items,
                     if (svc()->GetRealSupportStream(channel, stream))
                         row->streamType = stream;
                     else
-                        UiLog(4, kLogSrc, __LINE__, QStringLiteral("Unsupported encoding format"));
+                        UiLog(4, kPatrolListLogSrc, __LINE__,
+                              QStringLiteral("Unsupported encoding format"));
                 }
             }
         }
@@ -551,3 +550,4 @@ void PatrolList::mouseEnterView(const QModelIndex& index)
 }
 
 #include "moc_patrol_list.cpp"
+#include "widgets/model_ex.h"

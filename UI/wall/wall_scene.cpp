@@ -1,6 +1,7 @@
 #include "wall/wall_scene.h"
 
 #include "common/client_log.h"
+#include "common/service.h"
 #include "common/service_event.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -9,7 +10,6 @@
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
-#include "wall/wall_pane_ops.h"
 #include "wall/wall_pane_status.h"
 #include "wall/wall_wnd_info.h"
 #include "widgets/custom_btn.h"
@@ -157,7 +157,7 @@ void WallPane::FillContextMenu(QMenu& menu)
     if (!menu.isEmpty())
         menu.addSeparator();
     std::list<long long> outputs;
-    if (!m_sequence && wallPaneOps().VideoWallGetAudioOutChnlList(m_wallId, outputs) == 0
+    if (!m_sequence && svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs) == 0
         && !outputs.empty()) {
         m_actAudio->setText(m_info.audio.lAudioChnId < 1 ? tr("Turn Audio On")
                                                          : tr("Turn Audio Off"));
@@ -182,19 +182,19 @@ void WallPane::OnAudio()
     CAudioOutInfo audio = m_info.audio;
     int rc = 0;
     if (audio.lAudioChnId > 0) {
-        rc = wallPaneOps().VideoWallDeleteSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
+        rc = svc()->VideoWallDeleteSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
         if (rc == 0)
             audio = CAudioOutInfo();
     } else {
         std::list<long long> outputs;
-        rc = wallPaneOps().VideoWallGetAudioOutChnlList(m_wallId, outputs);
+        rc = svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs);
         if (rc == 0 && outputs.empty())
             return;
         if (rc == 0) {
             audio.lAudioChnId = outputs.front();
             audio.nVolume = audio.nVolume > 0 ? audio.nVolume : 50;
             audio.bMute = 0;
-            rc = wallPaneOps().VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
+            rc = svc()->VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
         }
     }
     if (rc != 0) {
@@ -221,7 +221,7 @@ void WallPane::OnWndInfo()
 WallPane::~WallPane()
 {
     if (m_viewAttached)
-        wallPaneOps().VideoWallSetPaneView(m_wallId, m_wndId, m_index, nullptr);
+        svc()->VideoWallSetPaneView(m_wallId, m_wndId, m_index, nullptr);
 }
 
 void WallPane::AttachView(long long wallId, int canvasMode)
@@ -231,7 +231,7 @@ void WallPane::AttachView(long long wallId, int canvasMode)
     if (m_mode == 2 || m_wallId <= 0 || m_viewAttached)
         return;
     const N_HWND handle = reinterpret_cast<N_HWND>(m_video->winId());
-    m_viewAttached = wallPaneOps().VideoWallSetPaneView(m_wallId, m_wndId, m_index, handle) == 0;
+    m_viewAttached = svc()->VideoWallSetPaneView(m_wallId, m_wndId, m_index, handle) == 0;
 }
 
 void WallPane::SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequence)
@@ -254,9 +254,7 @@ int WallPane::OnStop()
     switch (m_info.nPlayType) {
     case 2:
     case 12: rc = svcMgr->VideoWallStopPlay(m_wallId, m_wndId, m_index); break;
-    case 4:
-        rc = wallPaneOps().VideoWallStopPlayback(m_wallId, m_wndId, m_index, m_info.nTaskNo);
-        break;
+    case 4: rc = svc()->VideoWallStopPlayback(m_wallId, m_wndId, m_index, m_info.nTaskNo); break;
     case 11: rc = svcMgr->VideoWallStopLinkLive(m_wallId, m_wndId, m_index, m_info.nTaskNo); break;
     default: break;
     }
@@ -1561,7 +1559,7 @@ void WallScene::DeletePatrolBind(long long bindId)
             continue;
         }
         if (nWorkMode != 2)
-            wallPaneOps().VideoWallDeletePatrolToScene(m_wall.lWallId, bindId);
+            svc()->VideoWallDeletePatrolToScene(m_wall.lWallId, bindId);
         it = binds.erase(it);
     }
     m_scene.nPatrolBindCount = int(binds.size());
@@ -1609,10 +1607,10 @@ void WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
         }
         bind.vecWndId = kept;
         bind.nWndCount = int(kept.size());
-        if (!ShowResult(wallPaneOps().VideoWallModifyPatrolToScene(m_wall.lWallId, bind)))
+        if (!ShowResult(svc()->VideoWallModifyPatrolToScene(m_wall.lWallId, bind)))
             continue;
         UpdatePatrolBind(bind);
-        ShowResult(wallPaneOps().VideoWallPatrolPlayControl(m_wall.lWallId, id, 1));
+        ShowResult(svc()->VideoWallPatrolPlayControl(m_wall.lWallId, id, 1));
     }
     for (WallScreen* w : windows)
         w->Window().lPatrolId = 0;
@@ -1624,8 +1622,8 @@ int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
     if (!window || nWorkMode == 2 || !HasWall())
         return 0;
     if (m_wall.nWallType == VIDEO_WALL_CARD) {
-        const int rc = wallPaneOps().VideoWallStartSeqDisplay(m_wall.lWallId, wndId, patrolId,
-                                                              RESOURCE_TYPE_WINDOW);
+        const int rc = svc()->VideoWallStartSeqDisplay(m_wall.lWallId, wndId, patrolId,
+                                                       RESOURCE_TYPE_WINDOW);
         ShowResult(rc);
         return rc;
     }
@@ -1637,11 +1635,11 @@ int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
         group << window;
     FillBindingWindows(bind, group);
     DeletePatrolBind(GetBindingOfWindow(wndId));
-    int rc = wallPaneOps().VideoWallStartPatrolToScene(m_wall.lWallId, bind);
+    int rc = svc()->VideoWallStartPatrolToScene(m_wall.lWallId, bind);
     if (!ShowResult(rc))
         return rc;
     AddPatrolBind(bind);
-    rc = wallPaneOps().VideoWallPatrolPlayControl(m_wall.lWallId, bind.lBindId, 1);
+    rc = svc()->VideoWallPatrolPlayControl(m_wall.lWallId, bind.lBindId, 1);
     if (!ShowResult(rc))
         return rc;
     MarkBoundWindows(bind.lBindId, group);
@@ -1652,15 +1650,15 @@ int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
 void WallScene::PreviousPatrol(WallScreen* window)
 {
     if (window)
-        ShowResult(wallPaneOps().VideoWallPatrolPlayControl(
-            m_wall.lWallId, GetBindingOfWindow(window->WndId()), 4));
+        ShowResult(svc()->VideoWallPatrolPlayControl(m_wall.lWallId,
+                                                     GetBindingOfWindow(window->WndId()), 4));
 }
 
 void WallScene::NextPatrol(WallScreen* window)
 {
     if (window)
-        ShowResult(wallPaneOps().VideoWallPatrolPlayControl(
-            m_wall.lWallId, GetBindingOfWindow(window->WndId()), 5));
+        ShowResult(svc()->VideoWallPatrolPlayControl(m_wall.lWallId,
+                                                     GetBindingOfWindow(window->WndId()), 5));
 }
 
 void WallScene::PausePatrol(WallScreen* window, bool pause)
@@ -1670,7 +1668,7 @@ void WallScene::PausePatrol(WallScreen* window, bool pause)
     const long long id = GetBindingOfWindow(window->WndId());
     CPatrolSceneWndsBindInfo bind;
     GetPatrolBind(id, bind);
-    if (!ShowResult(wallPaneOps().VideoWallPatrolPlayControl(m_wall.lWallId, id, pause ? 2 : 3)))
+    if (!ShowResult(svc()->VideoWallPatrolPlayControl(m_wall.lWallId, id, pause ? 2 : 3)))
         return;
     bind.nPatrolParam = pause ? 2 : 3;
     UpdatePatrolBind(bind);
@@ -1678,19 +1676,19 @@ void WallScene::PausePatrol(WallScreen* window, bool pause)
 
 bool WallScene::SetGroupPatrolStatus(bool running)
 {
-    return ShowResult(wallPaneOps().VideoWallSetGroupPatrolStatus(
+    return ShowResult(svc()->VideoWallSetGroupPatrolStatus(
         m_wall.lWallId, int(m_scene.lSeqDisplayId), running ? 1 : 0));
 }
 
 bool WallScene::StartWallSeqDisplay(COMMON_ID patrolId)
 {
-    return ShowResult(wallPaneOps().VideoWallStartSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
-                                                             patrolId, RESOURCE_TYPE_WALL_GROUP));
+    return ShowResult(svc()->VideoWallStartSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                      patrolId, RESOURCE_TYPE_WALL_GROUP));
 }
 
 void WallScene::PauseWallSeqDisplay(bool pause)
 {
-    SvcWallPaneOps& ops = wallPaneOps();
+    CServiceManager& ops = *svc();
     ShowResult(pause ? ops.VideoWallPauseSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
                                                     RESOURCE_TYPE_WALL_GROUP)
                      : ops.VideoWallResumeSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
@@ -1699,8 +1697,8 @@ void WallScene::PauseWallSeqDisplay(bool pause)
 
 bool WallScene::StopWallSeqDisplay()
 {
-    return ShowResult(wallPaneOps().VideoWallStopSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
-                                                            RESOURCE_TYPE_WALL_GROUP));
+    return ShowResult(svc()->VideoWallStopSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                     RESOURCE_TYPE_WALL_GROUP));
 }
 
 #include "moc_wall_scene.cpp"

@@ -20,7 +20,7 @@
 
 namespace {
 
-const char kLogSrc[] = "UI/wall_select_dlg";
+const char kWallSelectDlgLogSrc[] = "UI/wall_select_dlg";
 
 // A video pane's "Play To Video Wall": the chosen wall pane takes the stream.
 void playOnWall(N_HWND handle)
@@ -31,7 +31,7 @@ void playOnWall(N_HWND handle)
     if (WallPane* pane = dialog.GetSelectedPane())
         pane->PlayTransByWnd(handle);
     else
-        UiLog(4, kLogSrc, __LINE__, QStringLiteral("Select pane is null"));
+        UiLog(4, kWallSelectDlgLogSrc, __LINE__, QStringLiteral("Select pane is null"));
 }
 
 // The panes ask for the dialog without including this folder.

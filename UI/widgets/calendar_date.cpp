@@ -1,5 +1,7 @@
 #include "widgets/calendar_date.h"
 
+#include "skin/style_name.h"
+
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,13 +13,6 @@ namespace {
 // preview may run across the two pages of a range calendar.
 QString g_strHoverText;
 int g_nHoverProperty = DATEBTN_PREV_MONTH;
-
-void Restyle(QWidget* w, QWidget* styleOwner)
-{
-    w->setStyle(styleOwner->style());
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "widgets/custom_doublemonth.h"
 
 #include "common/client_log.h"
+#include "skin/style_name.h"
 #include "widgets/form_parts.h"
 
 #include <QFrame>
@@ -18,13 +19,6 @@ const int kYearPages = 16; // 1917 to 2108
 // The text of the last month button the pointer moved over, shared by every
 // month page, so a preview can run across both pages of the range picker.
 QString g_strHoverText;
-
-void Restyle(QWidget* w, QWidget* styleOwner)
-{
-    w->setStyle(styleOwner->style());
-    w->style()->unpolish(w);
-    w->style()->polish(w);
-}
 
 } // namespace
 

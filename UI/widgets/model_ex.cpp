@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kCheckLabel = QStringLiteral("\u221A");
-
 QColor Colour(int id)
 {
     return StyleSheet::GetInstance()->GetColor(id);

@@ -9,6 +9,9 @@
 
 class TableViewEx;
 
+// The tick that a check column shows.
+inline const QString kCheckLabel = QStringLiteral("\u221A");
+
 // Base of the client's table models. It gives every list the same check
 // column (marks kept by record id, so they follow the records through sorts
 // and refreshes), hover row, indented header labels, keyword filter hiding rows

@@ -1,5 +1,6 @@
 #include "widgets/scope_select_wgt.h"
 
+#include "skin/style_name.h"
 #include "widgets/custom_doublecalendar.h"
 #include "widgets/custom_doublemonth.h"
 
@@ -22,13 +23,6 @@ QString DisplayFormat(int type)
     case 4: return "yyyy-MM";
     default: return "yyyy-MM-dd hh:mm:ss";
     }
-}
-
-void Restyle(QWidget* w, QWidget* styleOwner)
-{
-    w->setStyle(styleOwner->style());
-    w->style()->unpolish(w);
-    w->style()->polish(w);
 }
 
 } // namespace

@@ -48,6 +48,7 @@
 #include "svc_view_plans.h"
 #include "svc_views.h"
 #include "svc_voice.h"
+#include "svc_wall_pane_ops.h"
 
 class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcConfig,
@@ -82,6 +83,7 @@ class HALVERN_SVC_EXPORT CServiceManager : public SvcLifetime,
                                            public SvcVideoFrames,
                                            public SvcSmartArea,
                                            public SvcVideoWalls,
+                                           public SvcWallPaneOps,
                                            public SvcEmap,
                                            public SvcVoice,
                                            public SvcPassengerFlow,

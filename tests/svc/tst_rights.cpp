@@ -11,7 +11,6 @@
 #include "svc_errors.h"
 #include "svc_face_records.h"
 #include "svc_vehicles.h"
-#include "svc_wall_pane_ops.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -386,31 +385,30 @@ void RightsTest::operations()
     });
     row("VideoWallEnableScene", {WALL_CONTROL}, [] { return svc()->VideoWallEnableScene(1, 1); });
     // What the panes of a video wall show and play beyond live channels.
-    static SvcWallPaneOps paneOps;
     row("VideoWallSetPaneView", session,
-        [] { return paneOps.VideoWallSetPaneView(1, 1, 0, nullptr); });
+        [] { return svc()->VideoWallSetPaneView(1, 1, 0, nullptr); });
     row("VideoWallStopPlayback", {WALL_CONTROL},
-        [] { return paneOps.VideoWallStopPlayback(1, 1, 0, 1); });
+        [] { return svc()->VideoWallStopPlayback(1, 1, 0, 1); });
     row("VideoWallGetAudioOutInfoList", session, [] {
         std::map<long long, std::list<CVideoWallAudioOut>> outs;
-        return paneOps.VideoWallGetAudioOutInfoList(outs);
+        return svc()->VideoWallGetAudioOutInfoList(outs);
     });
     row("VideoWallSetSubWndAudioOut", {WALL_CONTROL}, [] {
         CAudioOutInfo a;
-        return paneOps.VideoWallSetSubWndAudioOut(1, 1, 0, a);
+        return svc()->VideoWallSetSubWndAudioOut(1, 1, 0, a);
     });
     row("VideoWallStartPatrolToScene", {WALL_CONTROL}, [] {
         CPatrolSceneWndsBindInfo b;
-        return paneOps.VideoWallStartPatrolToScene(1, b);
+        return svc()->VideoWallStartPatrolToScene(1, b);
     });
     row("VideoWallPatrolPlayControl", {WALL_CONTROL},
-        [] { return paneOps.VideoWallPatrolPlayControl(1, 1, 1); });
+        [] { return svc()->VideoWallPatrolPlayControl(1, 1, 1); });
     row("VideoWallStartSeqDisplay", {WALL_CONTROL},
-        [] { return paneOps.VideoWallStartSeqDisplay(1, 1, 1, RESOURCE_TYPE_WALL_GROUP); });
+        [] { return svc()->VideoWallStartSeqDisplay(1, 1, 1, RESOURCE_TYPE_WALL_GROUP); });
     row("GetPatrolStatus", session, [] {
         int running = 0;
         int status = 0;
-        return paneOps.GetPatrolStatus(1, running, status);
+        return svc()->GetPatrolStatus(1, running, status);
     });
     row("ScenePlanGetList", session, [] {
         std::list<CPatrolPlanInfo> plans;

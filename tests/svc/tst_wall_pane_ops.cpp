@@ -9,7 +9,6 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_video_walls.h"
-#include "svc_wall_pane_ops.h"
 #include "test_env.h"
 #include "wall_scene_reads.h"
 
@@ -22,12 +21,6 @@ namespace {
 CServiceManager* mgr()
 {
     return CServiceManager::GetInstance();
-}
-
-SvcWallPaneOps& ops()
-{
-    static SvcWallPaneOps o;
-    return o;
 }
 
 using HalvernTest::wallPaneOf;
@@ -100,7 +93,7 @@ private slots:
     {
         PaneView view;
         const int wnd = m_wnds[0];
-        QCOMPARE(ops().VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
+        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
         CVideoData data;
         // Idle: nothing is drawn.
         QCOMPARE(mgr()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
@@ -130,19 +123,19 @@ private slots:
         // Detached: the pane plays on, the view shows nothing of it.
         QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
         QTRY_VERIFY(stripOf(view.widget).valid);
-        QCOMPARE(ops().VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
+        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
         QTRY_COMPARE(mgr()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
         QCOMPARE(chnOf(m_kv, wnd, 0), m_cams[1]);
         QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
 
-        QCOMPARE(ops().VideoWallSetPaneView(-5, wnd, 0, view.handle()), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->VideoWallSetPaneView(-5, wnd, 0, view.handle()), int(SvcErr::NOT_FOUND));
     }
 
     void playbackShowsTheRecordingAtItsTime()
     {
         PaneView view;
         const int wnd = m_wnds[1];
-        QCOMPARE(ops().VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
+        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
         const long long start = QDateTime::currentSecsSinceEpoch() - 3600;
         CVideoWallPlaybackParam p;
         p.lWallId = m_kv;
@@ -150,12 +143,12 @@ private slots:
         p.lChnId = m_cams[2];
         p.nStartTime = start;
         p.nEndTime = start;
-        QCOMPARE(ops().VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
         p.nEndTime = start + 600;
         p.nSubWndId = 7;
-        QCOMPARE(ops().VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
         p.nSubWndId = 0;
-        QCOMPARE(ops().VideoWallPlaybackByTime(p), 0);
+        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), 0);
         QVERIFY(p.nTaskNo > 0);
         const CVideoWallSceneSubWndInfo* pane = paneOf(sceneOf(m_kv), wnd, 0);
         QVERIFY(pane);
@@ -169,13 +162,13 @@ private slots:
                  qPrintable(QString::number(strip.second - start)));
 
         // Another task's stop leaves the recording playing.
-        QCOMPARE(ops().VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo + 1), 0);
+        QCOMPARE(mgr()->VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo + 1), 0);
         QCOMPARE(chnOf(m_kv, wnd, 0), m_cams[2]);
-        QCOMPARE(ops().VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo), 0);
+        QCOMPARE(mgr()->VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo), 0);
         QCOMPARE(chnOf(m_kv, wnd, 0), 0LL);
         CVideoData data;
         QTRY_COMPARE(mgr()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
-        QCOMPARE(ops().VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
+        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
     }
 
     void playbackNeedsThePlaybackRight()
@@ -194,7 +187,7 @@ private slots:
         p.lChnId = m_cams[2];
         p.nStartTime = QDateTime::currentSecsSinceEpoch() - 600;
         p.nEndTime = p.nStartTime + 60;
-        QCOMPARE(ops().VideoWallPlaybackByTime(p), int(SvcErr::NO_PERMISSION));
+        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), int(SvcErr::NO_PERMISSION));
         QCOMPARE(mgr()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), 0LL);
@@ -203,19 +196,19 @@ private slots:
     void oneAudioOutputPlaysOnePane()
     {
         std::list<long long> outputs;
-        QCOMPARE(ops().VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
+        QCOMPARE(mgr()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
         QVERIFY(!outputs.empty());
         std::string name;
-        QCOMPARE(ops().GetWallAudioChnName(m_kv, outputs.front(), name), 0);
+        QCOMPARE(mgr()->GetWallAudioChnName(m_kv, outputs.front(), name), 0);
         QVERIFY(!name.empty());
-        QCOMPARE(ops().GetWallAudioChnName(m_kv, m_cams[0], name), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->GetWallAudioChnName(m_kv, m_cams[0], name), int(SvcErr::NOT_FOUND));
 
         EventRecorder events(EVENT_GROUP_VIDEO_WALL);
         CAudioOutInfo audio;
         audio.lAudioChnId = outputs.front();
         audio.nVolume = 60;
-        QCOMPARE(ops().VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
-        QCOMPARE(ops().VideoWallSetSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
+        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
+        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
         QTRY_COMPARE(events.count(SvcEvent::WALL_AUDIO_OUT), 2);
         // The second pane took the output from the first.
         const CVideoWallScene s = sceneOf(m_kv);
@@ -223,7 +216,7 @@ private slots:
         QCOMPARE(paneOf(s, m_wnds[1], 0)->audio.lAudioChnId, outputs.front());
         QCOMPARE(paneOf(s, m_wnds[1], 0)->audio.nVolume, 60);
         std::map<long long, std::list<CVideoWallAudioOut>> all;
-        QCOMPARE(ops().VideoWallGetAudioOutInfoList(all), 0);
+        QCOMPARE(mgr()->VideoWallGetAudioOutInfoList(all), 0);
         QCOMPARE(all[m_kv].size(), size_t(1));
         QCOMPARE(all[m_kv].front().nWndId, m_wnds[1]);
 
@@ -238,16 +231,16 @@ private slots:
 
         CAudioOutInfo wrong = audio;
         wrong.lAudioChnId = m_cams[0];
-        QCOMPARE(ops().VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
+        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
                  int(SvcErr::INVALID_PARAM));
         wrong = audio;
         wrong.nVolume = 101;
-        QCOMPARE(ops().VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
+        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
                  int(SvcErr::INVALID_PARAM));
 
-        QCOMPARE(ops().VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
+        QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
         QCOMPARE(paneOf(sceneOf(m_kv), m_wnds[1], 0)->audio.lAudioChnId, 0LL);
-        QCOMPARE(ops().VideoWallGetAudioOutInfoList(all), 0);
+        QCOMPARE(mgr()->VideoWallGetAudioOutInfoList(all), 0);
         QVERIFY(all[m_kv].empty());
     }
 
@@ -259,12 +252,12 @@ private slots:
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[0], m_wnds[1]};
         bind.nWndCount = 2;
-        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
         QVERIFY(bind.lBindId > 0);
         CVideoWallScene s = sceneOf(m_kv);
         QCOMPARE(s.nPatrolBindCount, 1);
         QCOMPARE(s.vecPatrolBind.front().lBindId, bind.lBindId);
-        QCOMPARE(ops().VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
+        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[0]);
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[1]);
         QCOMPARE(sceneOf(m_kv).listWnd.front().lPatrolId, bind.lBindId);
@@ -276,36 +269,36 @@ private slots:
         QTRY_COMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[0]);
 
         // Paused, the clock moves it no more; the next page is taken by hand.
-        QCOMPARE(ops().VideoWallPatrolPlayControl(m_kv, bind.lBindId, 2), 0);
+        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 2), 0);
         m_clock->advance(30000);
         QTest::qWait(100);
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[0]);
-        QCOMPARE(ops().VideoWallPatrolPlayControl(m_kv, bind.lBindId, 5), 0);
+        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 5), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[2]);
-        QCOMPARE(ops().VideoWallPatrolPlayControl(m_kv, bind.lBindId, 9),
+        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 9),
                  int(SvcErr::INVALID_PARAM));
 
         // A new binding of one of its windows takes the window from it.
         CPatrolSceneWndsBindInfo other;
         other.lPatrolId = patrol;
         other.vecWndId = {m_wnds[1]};
-        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, other), 0);
+        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, other), 0);
         s = sceneOf(m_kv);
         QCOMPARE(s.nPatrolBindCount, 2);
         QVERIFY(s.vecPatrolBind.front().vecWndId == std::vector<int>{m_wnds[0]});
 
-        QCOMPARE(ops().VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
-        QCOMPARE(ops().VideoWallDeletePatrolToScene(m_kv, bind.lBindId), int(SvcErr::NOT_FOUND));
-        QCOMPARE(ops().VideoWallDeletePatrolToScene(m_kv, other.lBindId), 0);
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, other.lBindId), 0);
         QCOMPARE(sceneOf(m_kv).nPatrolBindCount, 0);
 
         CPatrolSceneWndsBindInfo bad;
         bad.lPatrolId = patrol;
         bad.vecWndId = {99999};
-        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
         bad.vecWndId = {m_wnds[0]};
         bad.lPatrolId = 424242;
-        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
         clearPanes();
     }
 
@@ -315,8 +308,8 @@ private slots:
         CPatrolSceneWndsBindInfo bind;
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[2]};
-        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, bind), 0);
-        QCOMPARE(ops().VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
+        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[2], 0), m_cams[3]);
         EventRecorder errors(EVENT_GROUP_DECODER);
         std::list<CBatchTaskResult> items(1);
@@ -332,7 +325,7 @@ private slots:
         m_clock->advance(20000);
         QTest::qWait(100);
         QCOMPARE(errors.count(SvcEvent::WALL_ERROR), 1);
-        QCOMPARE(ops().VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
         clearPanes();
     }
 
@@ -341,44 +334,45 @@ private slots:
         const long long patrol = addPatrol({m_cams[0], m_cams[1]}, 8);
         int running = -1;
         int status = -1;
-        QCOMPARE(ops().GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(running, 0);
         const CVideoWallScene s = sceneOf(m_kv);
         // The wall is switched to sequence display first.
-        QCOMPARE(
-            ops().VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol, RESOURCE_TYPE_WALL_GROUP),
-            int(SvcErr::INVALID_PARAM));
-        QCOMPARE(ops().VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 1), 0);
-        QCOMPARE(
-            ops().VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol, RESOURCE_TYPE_WALL_GROUP),
-            0);
-        QCOMPARE(ops().GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol,
+                                                 RESOURCE_TYPE_WALL_GROUP),
+                 int(SvcErr::INVALID_PARAM));
+        QCOMPARE(mgr()->VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 1), 0);
+        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol,
+                                                 RESOURCE_TYPE_WALL_GROUP),
+                 0);
+        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(running, 1);
         QCOMPARE(status, int(PATROL_STATUS_PLAYING));
         QCOMPARE(chnOf(m_kv, firstByNumber(), 0), m_cams[0]);
-        QCOMPARE(ops().VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+        QCOMPARE(mgr()->VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
                  0);
-        QCOMPARE(ops().GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(status, int(PATROL_STATUS_PAUSED));
-        QCOMPARE(ops().VideoWallResumeSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+        QCOMPARE(mgr()->VideoWallResumeSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
                  0);
-        QCOMPARE(ops().VideoWallStopSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP), 0);
-        QCOMPARE(ops().VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 0), 0);
-        QCOMPARE(ops().GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(mgr()->VideoWallStopSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+                 0);
+        QCOMPARE(mgr()->VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 0), 0);
+        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(running, 0);
-        QCOMPARE(ops().VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+        QCOMPARE(mgr()->VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
                  int(SvcErr::NOT_FOUND));
 
         // One window's sequence display.
-        QCOMPARE(ops().VideoWallStartSeqDisplay(m_kv, m_wnds[2], patrol, RESOURCE_TYPE_WINDOW), 0);
+        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, m_wnds[2], patrol, RESOURCE_TYPE_WINDOW), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[2], 0), m_cams[0]);
         m_clock->advance(8000);
         QTRY_COMPARE(chnOf(m_kv, m_wnds[2], 0), m_cams[1]);
         for (const CVideoWallSceneWndBean& w : sceneOf(m_kv).listWnd)
             if (w.nWndId == m_wnds[2])
                 QCOMPARE(w.nSeqDisplay, 1);
-        QCOMPARE(ops().VideoWallStopSeqDisplay(m_kv, m_wnds[2], RESOURCE_TYPE_WINDOW), 0);
-        QCOMPARE(ops().VideoWallStartSeqDisplay(m_kv, 99999, patrol, RESOURCE_TYPE_WINDOW),
+        QCOMPARE(mgr()->VideoWallStopSeqDisplay(m_kv, m_wnds[2], RESOURCE_TYPE_WINDOW), 0);
+        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, 99999, patrol, RESOURCE_TYPE_WINDOW),
                  int(SvcErr::NOT_FOUND));
         clearPanes();
     }
@@ -386,15 +380,15 @@ private slots:
     void scenesKeepTheirBindingsAndAudio()
     {
         std::list<long long> outputs;
-        QCOMPARE(ops().VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
+        QCOMPARE(mgr()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
         const long long patrol = addPatrol({m_cams[1]}, 5);
         CPatrolSceneWndsBindInfo bind;
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[0]};
-        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
         CAudioOutInfo audio;
         audio.lAudioChnId = outputs.front();
-        QCOMPARE(ops().VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
+        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
 
         CVideoWallSceneInfo a;
         a.strName = "With sequence";
@@ -403,8 +397,8 @@ private slots:
         CVideoWallSceneInfo b;
         b.strName = "Bare";
         QCOMPARE(mgr()->VideoWallAddScene(m_kv, b), 0);
-        QCOMPARE(ops().VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
-        QCOMPARE(ops().VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
         QCOMPARE(mgr()->VideoWallSaveScene(m_kv, b.lSceneId), 0);
 
         QCOMPARE(mgr()->VideoWallEnableScene(m_kv, a.lSceneId), 0);
@@ -431,8 +425,8 @@ private slots:
         CPatrolSceneWndsBindInfo bind;
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[1]};
-        QCOMPARE(ops().VideoWallStartPatrolToScene(m_kv, bind), 0);
-        QCOMPARE(ops().VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
+        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[0]);
 
         CServiceManager::DelInstance();
@@ -442,7 +436,7 @@ private slots:
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[0]);
         m_clock->advance(10000);
         QTRY_COMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[1]);
-        QCOMPARE(ops().VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
         clearPanes();
     }
 

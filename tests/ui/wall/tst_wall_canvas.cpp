@@ -14,7 +14,6 @@
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
-#include "wall/wall_pane_ops.h"
 #include "wall/wall_pane_status.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_wnd_info.h"
@@ -496,7 +495,7 @@ private slots:
         both.lPatrolId = patrol.id;
         const int second = canvas.Windows().at(1)->WndId();
         both.vecWndId = {wnd, second};
-        QCOMPARE(wallPaneOps().VideoWallStartPatrolToScene(m_kv, both), 0);
+        QCOMPARE(svc()->VideoWallStartPatrolToScene(m_kv, both), 0);
         canvas.RefreshScene();
         canvas.SelectPane(wnd, 0);
         QVERIFY(canvas.FindScreen(second)->Pane(0)->IsRelated());
@@ -505,7 +504,7 @@ private slots:
         canvas.SelectPane(canvas.Windows().at(2)->WndId(), 0);
         QVERIFY(!canvas.FindScreen(second)->Pane(0)->IsRelated());
         QVERIFY(!canvas.FindScreen(second)->Pane(0)->Grid()->styleSheet().contains("dotted"));
-        QCOMPARE(wallPaneOps().VideoWallDeletePatrolToScene(m_kv, both.lBindId), 0);
+        QCOMPARE(svc()->VideoWallDeletePatrolToScene(m_kv, both.lBindId), 0);
         canvas.RefreshScene();
         pane = canvas.Windows().first()->Pane(0);
 
