@@ -278,6 +278,12 @@ QPushButton* AccessCtrlVisitorInfo::EditButton(int row) const
     return cell ? cell->findChild<QPushButton*>(QStringLiteral("IconBtn_Detail")) : nullptr;
 }
 
+QPushButton* AccessCtrlVisitorInfo::PermissionButton(int row) const
+{
+    QWidget* cell = m_table->cellWidget(row, COL_OPERATION);
+    return cell ? cell->findChild<QPushButton*>(QStringLiteral("IconBtn_Permission")) : nullptr;
+}
+
 int AccessCtrlVisitorInfo::RowOfSender() const
 {
     auto* button = qobject_cast<QPushButton*>(sender());

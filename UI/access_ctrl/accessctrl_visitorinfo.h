@@ -57,6 +57,7 @@ public:
     CustomTableWdt* Table() const { return m_table; }
     CommonPageControlWdt* PageBar() const { return m_pageBar; }
     QPushButton* EditButton(int row) const;
+    QPushButton* PermissionButton(int row) const;
     VisitorRecordExportThread* ExportThread() const;
 
     // Runs the tab's modal dialogs (the wizard, the details, the permission

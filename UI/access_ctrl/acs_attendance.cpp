@@ -509,6 +509,7 @@ CAccessCtrlAttendance::CAccessCtrlAttendance(QWidget* parent)
     splitter->addWidget(right);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
+    splitter->setSizes({240, 720});
 
     auto* rangeRow = new QHBoxLayout;
     rangeRow->setSpacing(10);

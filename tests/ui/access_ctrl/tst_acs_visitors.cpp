@@ -627,6 +627,23 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     QCOMPARE(said.pops.size(), 2);
     QCOMPARE(said.last(), QStringLiteral("Please select one item."));
 
+    // The row's permission button shows the grant read-only.
+    QString shownName;
+    int shownGroups = -1;
+    AccessCtrlVisitorInfo::SetDialogRunner([&](QDialog& d) {
+        if (auto* p = qobject_cast<AccessCtrlVisitorPermissionDisplay*>(&d)) {
+            shownName = p->Step()->NameEdit()->text();
+            CAcsPersonPermissionInfo read;
+            p->Step()->GetInfo(read);
+            shownGroups = read.groups.size();
+        }
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.PermissionButton(0)->click();
+    QCOMPARE(shownName, tab.Table()->item(0, 1)->text());
+    QCOMPARE(shownGroups, 1);
+
     // Edit the second row through the wizard: the list searches again.
     AccessCtrlVisitorInfo::SetDialogRunner([&](QDialog& d) {
         auto* w = qobject_cast<AccessCtrlVisitorAppointDetail*>(&d);
