@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the service library and its tests under a sanitizer and runs them.
+# Builds the service library and its tests (or, in client mode, the whole
+# project) under a sanitizer and runs the tests.
 #
 #   scripts/sanitize.sh tsan     ThreadSanitizer              (build-tsan/)
 #   scripts/sanitize.sh asan     AddressSanitizer + UBSan     (build-asan/)
-#   scripts/sanitize.sh [all]    both, one after the other
+#   scripts/sanitize.sh client   AddressSanitizer + UBSan over the client and
+#                                every test, the client's too (build-client/)
+#   scripts/sanitize.sh [all]    tsan and asan, one after the other
 #
 # Extra arguments go to ctest (e.g. -R tst_events). HALVERN_JOBS sets the
 # parallel build and test jobs (default: the number of cores). Exits non-zero
@@ -15,7 +18,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 
 case ${1:-} in
-tsan | asan) kinds=("$1"); shift ;;
+tsan | asan | client) kinds=("$1"); shift ;;
 all) kinds=(tsan asan); shift ;;
 *) kinds=(tsan asan) ;;
 esac
@@ -25,15 +28,16 @@ jobs=${HALVERN_JOBS:-$(nproc)}
 bash scripts/setup.sh >/dev/null
 
 run_kind() {
-    local kind=$1 flags dir
+    local kind=$1 flags dir svc_only=ON
     case $kind in
     tsan) flags="-fsanitize=thread" ;;
-    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined" ;;
+    asan | client) flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined" ;;
     esac
     dir="build-$kind"
+    [[ $kind == client ]] && svc_only=OFF
     flags="$flags -g -O1 -fno-omit-frame-pointer"
     mkdir -p "$dir"
-    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=ON \
+    if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=$svc_only \
         -DHALVERN_TEST_TIMEOUT=1800 -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
         -DCMAKE_SHARED_LINKER_FLAGS="$flags" >"$dir/configure.log" 2>&1; then
         cat "$dir/configure.log"
