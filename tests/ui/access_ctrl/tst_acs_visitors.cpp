@@ -697,6 +697,38 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     QCOMPARE(tab.Table()->rowCount(), 2);
     QCOMPARE(tab.PageBar()->GetTotalCount(), 2u);
 
+    // A person the library keeps although the call succeeded (an employee)
+    // is not reported as signed out: its own result is shown, the dialog stays.
+    CAlarmQueryCond staffCond;
+    staffCond.pageSize = 1;
+    CAlarmQueryCondItem staffItem;
+    staffItem.condCode = SvcAcs::kCondPersonType;
+    staffItem.value = "1";
+    staffCond.items.push_back(staffItem);
+    std::list<CAcsPersonBasicInfo> staff;
+    unsigned int staffTotal = 0;
+    QCOMPARE(mgr()->AcsFindPersonList(staffCond, staffTotal, staff), 0);
+    QVERIFY(!staff.empty());
+    CAcsPersonInfo employee;
+    employee.personId = staff.front().personId;
+    QCOMPARE(mgr()->AcsGetPersonInfo(employee), 0);
+    AccessctrlVisitorBasicInfoDisplay details(AccessctrlVisitorBasicInfoDisplay::MODE_SIGN_OUT);
+    details.SetPersonInfo(employee);
+    const int popsBefore = said.pops.size();
+    details.OkButton()->click();
+    QCOMPARE(said.pops.size(), popsBefore + 1);
+    QCOMPARE(said.pops.last().first, 0);
+    QCOMPARE(details.result(), int(QDialog::Rejected));
+    // The viewing mode closes with "Ok" alone and asks the library nothing.
+    AccessctrlVisitorBasicInfoDisplay view(AccessctrlVisitorBasicInfoDisplay::MODE_VIEW);
+    view.SetPersonInfo(employee);
+    QVERIFY(view.CancelButton()->isHidden());
+    QCOMPARE(view.OkButton()->text(), QStringLiteral("Ok"));
+    view.OkButton()->click();
+    QCOMPARE(view.result(), int(QDialog::Accepted));
+    QCOMPARE(said.pops.size(), popsBefore + 1);
+    QCOMPARE(mgr()->AcsGetPersonInfo(employee), 0);
+
     tab.ResetPage();
     QCOMPARE(tab.Table()->rowCount(), 0);
     QVERIFY(tab.NameEdit()->text().isEmpty());
