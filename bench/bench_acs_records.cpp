@@ -2,7 +2,8 @@
 // and 1,000,000 passages spread over 90 days, written straight into the
 // store. Prints the first page of a 30-day entry/exit search by name, the
 // count and first page of 30 days' attendance for everyone, and an export of
-// 100,000 passages fetched 20 a query as the client's export thread does.
+// 100,000 passages fetched as the client's export thread does: 1,000 a
+// query, each page continuing after the last row of the one before.
 // It asserts nothing.
 //
 //   bench_acs_records [passages, default 1000000]
@@ -183,8 +184,9 @@ int main(int argc, char** argv)
     rc = svc()->AcsFindInoutRecord(exp, page, total);
     unsigned int written = 0;
     std::string line;
-    for (unsigned int done = 0; rc == 0 && done < total; done += 20) {
-        exp.pageSize = 20;
+    const unsigned int exportPage = 1000;
+    for (unsigned int done = 0; rc == 0 && done < total; done += exportPage) {
+        exp.pageSize = int(exportPage);
         exp.startIndex = int(done);
         rc = svc()->AcsFindInoutRecord(exp, page, total);
         for (const CAcsPersonInoutRrecord& r : page) {
@@ -193,8 +195,8 @@ int main(int argc, char** argv)
             ++written;
         }
     }
-    std::printf("export of %u passages, 20 a query: %.0f ms (rc %d; at most 10000 ms)\n", written,
-                msSince(t), rc);
+    std::printf("export of %u passages, %u a query: %.0f ms (rc %d; at most 10000 ms)\n", written,
+                exportPage, msSince(t), rc);
     svc()->CleanupService();
     CServiceManager::DelInstance();
     return 0;

@@ -1,6 +1,7 @@
 #include "access_ctrl/access_ctrl_form.h"
 
 #include "access_ctrl/accessctrl_chnform.h"
+#include "access_ctrl/accessctrl_visitorinfo.h"
 #include "access_ctrl/acs_black_list.h"
 #include "access_ctrl/acs_inout_record.h"
 #include "access_ctrl/acs_permission_groups.h"
@@ -75,9 +76,11 @@ AccessCtrlForm::AccessCtrlForm(QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_tabs);
     m_doors = new AccessCtrlChnForm(m_tabs);
+    m_visitors = new AccessCtrlVisitorInfo(m_tabs);
     m_records = new AccessCtrlRecordForm(m_tabs);
     m_visitorCfg = new AccessctrlVisitorCfg(m_tabs);
     m_doors->hide();
+    m_visitors->hide();
     m_records->hide();
     m_visitorCfg->hide();
 }
@@ -88,6 +91,7 @@ void AccessCtrlForm::RefreshPage()
         m_tabs->removeTab(0);
     const bool records = svc()->SessionQueryUserPermission(SvcRight::DOOR_RECORDS) != 0;
     const bool doors = svc()->SessionQueryUserPermission(SvcRight::DOOR_CONTROL) != 0;
+    const bool visitors = svc()->SessionQueryUserPermission(SvcRight::DOOR_VISITORS) != 0;
     // The groups and the black list change who may pass: their own right.
     const bool config = svc()->SessionQueryUserPermission(SvcRight::DOOR_ACCESS) != 0;
     const struct
@@ -96,6 +100,7 @@ void AccessCtrlForm::RefreshPage()
         QString title;
         bool shown;
     } tabs[] = {{m_doors, tr("Manual Control"), doors},
+                {m_visitors, tr("Visitor Management"), visitors},
                 {m_records, tr("Records Search"), records},
                 {m_visitorCfg, tr("Visitor Config"), config}};
     for (const auto& t : tabs) {
@@ -114,6 +119,7 @@ void AccessCtrlForm::RefreshPage()
 
 void AccessCtrlForm::ResetPage()
 {
+    m_visitors->ResetPage();
     m_records->ResetPage();
     m_visitorCfg->ResetPage();
     m_tabs->setCurrentIndex(0);

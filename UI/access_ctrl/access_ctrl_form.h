@@ -1,8 +1,8 @@
 #pragma once
 
 // The access-control page: its tabs follow the rights of the user logged in
-// last ("Manual Control" 17, "Records Search" 16, "Visitor Config" 19, which
-// keeps the permission groups and the black list). The configuration host follows the library's
+// last ("Manual Control" 17, "Visitor Management" 18, "Records Search" 16,
+// "Visitor Config" 19, which keeps the permission groups and the black list). The configuration host follows the library's
 // events 81 and 82 and also loads both lists when first shown and after
 // each login, so they never wait for a change to appear.
 
@@ -14,6 +14,7 @@
 
 class AccessCtrlChnForm;
 class AccessCtrlRecordForm;
+class AccessCtrlVisitorInfo;
 class AccessctrlBlackListInfo;
 class AccessctrlPermissionGroupInfo;
 class QTabWidget;
@@ -59,12 +60,14 @@ public:
 
     QTabWidget* Tabs() const { return m_tabs; }
     AccessCtrlChnForm* DoorTab() const { return m_doors; }
+    AccessCtrlVisitorInfo* Visitors() const { return m_visitors; }
     AccessCtrlRecordForm* Records() const { return m_records; }
     AccessctrlVisitorCfg* VisitorCfg() const { return m_visitorCfg; }
 
 private:
     QTabWidget* m_tabs = nullptr;
     AccessCtrlChnForm* m_doors = nullptr;
+    AccessCtrlVisitorInfo* m_visitors = nullptr;
     AccessCtrlRecordForm* m_records = nullptr;
     AccessctrlVisitorCfg* m_visitorCfg = nullptr;
 };

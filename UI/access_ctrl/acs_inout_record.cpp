@@ -1,14 +1,10 @@
 #include "access_ctrl/acs_inout_record.h"
 
-#include "common/client_log.h"
-#include "common/csv_writer.h"
+#include "access_ctrl/acs_attendance.h"
 #include "common/service.h"
 #include "common/std_string_conv.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
-#include "dialogs/pop_info.h"
-#include "dialogs/pop_msg.h"
-#include "dialogs/progress_bar_dialog.h"
 #include "skin/txt_err_code.h"
 #include "widgets/common_datetime_edit.h"
 #include "widgets/custom_btn.h"
@@ -33,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kInoutLog = "AccessCtrlInoutRecord";
 constexpr int kQuickPresets[3] = {2, 3, 4};
 
 CAlarmQueryCondItem inoutItem(int code, int kind, const QString& value)
@@ -57,7 +52,7 @@ InoutRecordExportThread::~InoutRecordExportThread()
     StopAndWait();
 }
 
-QStringList InoutRecordExportThread::HeaderFields()
+QStringList InoutRecordExportThread::Header()
 {
     return {tr("Door"),       tr("Direction"),       tr("Name"),
             tr("Type"),       tr("Entry/Exit Time"), tr("Phone No."),
@@ -79,56 +74,19 @@ QStringList InoutRecordExportThread::RecordFields(const CAcsPersonInoutRrecord& 
             QString::fromStdString(r.department)};
 }
 
-void InoutRecordExportThread::ExportData()
+int InoutRecordExportThread::FetchPage(quint32 start, quint32 count, QList<QStringList>& lines,
+                                       quint32& total)
 {
-    CServiceManager* s = CServiceManager::GetInstance();
-    m_cond.pageSize = 1;
-    m_cond.startIndex = 0;
+    m_cond.pageSize = int(count);
+    m_cond.startIndex = int(start);
     std::list<CAcsPersonInoutRrecord> page;
-    unsigned int total = 0;
-    if (const int rc = s->AcsFindInoutRecord(m_cond, page, total)) {
-        FailExport(rc);
-        return;
-    }
-    nTotalCount = total;
-    CsvWriter csv;
-    if (!csv.Open(strExportFile) || !csv.WriteRow(HeaderFields())) {
-        csv.Cancel();
-        FailExport(0, tr("Failed to open file."));
-        return;
-    }
-    UpdateProgress(0);
-    for (unsigned int done = 0; done < nTotalCount; done += kPage) {
-        if (IsExportStop()) {
-            csv.Cancel();
-            return;
-        }
-        m_cond.pageSize = kPage;
-        m_cond.startIndex = int(done);
-        if (const int rc = s->AcsFindInoutRecord(m_cond, page, total)) {
-            UiLog(3, kInoutLog, __LINE__,
-                  QStringLiteral("get inout record fail [startNum:%1][per page:%2]")
-                      .arg(done)
-                      .arg(kPage));
-            csv.Cancel();
-            FailExport(rc);
-            return;
-        }
-        for (const CAcsPersonInoutRrecord& r : page) {
-            if (!csv.WriteRow(RecordFields(r))) {
-                csv.Cancel();
-                FailExport(0, tr("Failed to write file."));
-                return;
-            }
-        }
-        if (done + kPage >= nTotalCount && !csv.Commit()) {
-            FailExport(0, tr("Failed to write file."));
-            return;
-        }
-        UpdateProgress(double(done) + kPage);
-    }
-    if (nTotalCount == 0 && !csv.Commit())
-        FailExport(0, tr("Failed to write file."));
+    unsigned int found = 0;
+    if (const int rc = CServiceManager::GetInstance()->AcsFindInoutRecord(m_cond, page, found))
+        return rc;
+    total = found;
+    for (const CAcsPersonInoutRrecord& r : page)
+        lines << RecordFields(r);
+    return 0;
 }
 
 AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent)
@@ -247,11 +205,13 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent)
 
 AccessCtrlInoutRecord::~AccessCtrlInoutRecord()
 {
-    // The thread reads the library and signals this tab: it ends first.
-    if (m_thread) {
-        m_thread->StopAndWait();
-        delete m_thread;
-    }
+    // A running export ends before the tab's members go.
+    delete m_export;
+}
+
+InoutRecordExportThread* AccessCtrlInoutRecord::ExportThread() const
+{
+    return m_export ? static_cast<InoutRecordExportThread*>(m_export->Thread()) : nullptr;
 }
 
 QPushButton* AccessCtrlInoutRecord::QuickButton(int preset) const
@@ -423,52 +383,12 @@ void AccessCtrlInoutRecord::on_btnExport_clicked()
 
 void AccessCtrlInoutRecord::StartExport(const QString& path)
 {
-    if (!m_thread) {
-        m_thread = new InoutRecordExportThread;
-        connect(m_thread, &SuperExportThread::sig_exprotfinished, this,
-                &AccessCtrlInoutRecord::OnExprotFinished, Qt::QueuedConnection);
-        connect(
-            m_thread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int code) { PageMessages::ShowError(code); }, Qt::QueuedConnection);
-        connect(
-            m_thread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int type, const QString& text) { PageMessages::ShowPop(type, text); },
-            Qt::QueuedConnection);
+    if (!m_export) {
+        m_export = new AcsExportControl(new InoutRecordExportThread, tr("Entry/Exit Records"), this,
+                                        this);
+        connect(m_export, &AcsExportControl::ended, this, &AccessCtrlInoutRecord::exportEnded);
     }
-    // A stopped run may still be finishing its page: it ends before reuse.
-    m_thread->StopAndWait();
-    m_thread->OnSetExportStop(false);
-    m_thread->SetQueryCond(m_cond);
-    m_thread->strExportFile = path;
-    m_thread->nTotalCount = SuperExportThread::kTotalUnknown;
-    if (!m_progress) {
-        m_progress = new ProgressBarDialog(this, 100);
-        connect(m_thread, &SuperExportThread::sig_progress, m_progress,
-                &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);
-        connect(m_progress, &ProgressBarDialog::sig_stop, this, [this] {
-            if (m_thread)
-                m_thread->OnSetExportStop(true);
-        });
-    }
-    m_progress->setWindowTitle(tr("Entry/Exit Records"));
-    m_progress->ResetProgress(100, true);
-    m_progress->setWindowModality(Qt::ApplicationModal);
-    m_progress->show();
-    m_thread->start();
-}
-
-void AccessCtrlInoutRecord::OnExprotFinished(QString path, QString folder, QString convertedPath,
-                                             int outcome, int code)
-{
-    Q_UNUSED(code)
-    if (m_progress)
-        m_progress->hide();
-    if (outcome == SuperExportThread::EXPORT_DONE)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(2, tr("Export finished.") + QLatin1Char('\n') + path,
-                                               folder, -1, convertedPath));
-    else if (outcome == SuperExportThread::EXPORT_STOPPED)
-        PageMessages::ShowPop(1, tr("Export stopped. No file was written."));
-    emit exportEnded(outcome);
+    m_export->Start(m_cond, path);
 }
 
 AccessCtrlRecordForm::AccessCtrlRecordForm(QWidget* parent)
@@ -481,12 +401,15 @@ AccessCtrlRecordForm::AccessCtrlRecordForm(QWidget* parent)
     layout->addWidget(m_tabs);
     m_inout = new AccessCtrlInoutRecord(m_tabs);
     m_tabs->addTab(m_inout, tr("Entry/Exit Records"));
+    m_attendance = new CAccessCtrlAttendance(m_tabs);
+    m_tabs->addTab(m_attendance, tr("Attendance Statistics"));
     m_tabs->setCurrentIndex(0);
 }
 
 void AccessCtrlRecordForm::ResetPage()
 {
     m_inout->ResetQuery();
+    m_attendance->ResetPage();
     m_tabs->setCurrentIndex(0);
 }
 

@@ -1,43 +1,45 @@
 #pragma once
 
-// The "Records Search" host and its "Entry/Exit Records" tab: passages
+// The "Records Search" host (entry/exit records, then attendance
+// statistics) and its "Entry/Exit Records" tab: passages
 // searched by time, door, name, direction and person type, page by page with
 // their photos, and exported to a CSV file 20 records a query.
 
-#include "dialogs/super_export_thread.h"
+#include "access_ctrl/acs_export_thread.h"
 
 #include "svc_acs.h"
 
 #include <QStringList>
 #include <QWidget>
 
+class CAccessCtrlAttendance;
 class CommonDateTimeEdit;
 class CommonPageControlWdt;
 class CustomIconBtn;
 class CustomTableWdt;
-class ProgressBarDialog;
 class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-class InoutRecordExportThread : public SuperExportThread
+class InoutRecordExportThread : public AcsPagedExportThread
 {
     Q_OBJECT
 public:
-    static constexpr int kPage = 20;
+    // Passage lists run to hundreds of thousands: large pages, each of which
+    // the library continues after the last row of the one before.
+    static constexpr quint32 kExportPage = 1000;
 
+    InoutRecordExportThread() { SetPageSize(kExportPage); }
     ~InoutRecordExportThread() override;
-    void SetQueryCond(const CAlarmQueryCond& cond) { m_cond = cond; }
 
-    static QStringList HeaderFields();
+    static QStringList Header();
     static QStringList RecordFields(const CAcsPersonInoutRrecord& r);
 
 protected:
-    void ExportData() override;
-
-private:
-    CAlarmQueryCond m_cond;
+    QStringList HeaderFields() const override { return Header(); }
+    int FetchPage(quint32 start, quint32 count, QList<QStringList>& lines, quint32& total) override;
+    const char* LogSource() const override { return "AccessCtrlInoutRecord"; }
 };
 
 class AccessCtrlInoutRecord : public QWidget
@@ -66,7 +68,7 @@ public:
     QPushButton* SearchButton() const { return m_btnQuery; }
     QPushButton* ResetButton() const { return m_btnReset; }
     CustomIconBtn* ExportButton() const { return m_btnExport; }
-    InoutRecordExportThread* ExportThread() const { return m_thread; }
+    InoutRecordExportThread* ExportThread() const;
 
 signals:
     void exportEnded(int outcome);
@@ -76,8 +78,6 @@ public slots:
     void on_btnReset_clicked();
     void on_btnExport_clicked();
     void OnPageChangeSearch(quint32 start, quint32 count);
-    void OnExprotFinished(QString path, QString folder, QString convertedPath, int outcome,
-                          int code);
 
 private:
     void ResetCondition();
@@ -103,8 +103,7 @@ private:
     CAlarmQueryCond m_cond;
     quint32 m_total = 0;
     bool m_settingQuick = false;
-    InoutRecordExportThread* m_thread = nullptr;
-    ProgressBarDialog* m_progress = nullptr;
+    AcsExportControl* m_export = nullptr;
 };
 
 class AccessCtrlRecordForm : public QWidget
@@ -115,8 +114,11 @@ public:
 
     void ResetPage();
     AccessCtrlInoutRecord* Inout() const { return m_inout; }
+    CAccessCtrlAttendance* Attendance() const { return m_attendance; }
+    QTabWidget* Tabs() const { return m_tabs; }
 
 private:
     QTabWidget* m_tabs = nullptr;
     AccessCtrlInoutRecord* m_inout = nullptr;
+    CAccessCtrlAttendance* m_attendance = nullptr;
 };

@@ -917,7 +917,9 @@ int SvcAcs::AcsFindInoutRecord(const CAlarmQueryCond& cond,
         Statement st(db, ("SELECT id, door_name, dev_name, direction, name, person_type, "
                           "person_id, time, number, phone, dept FROM acs_passages WHERE 1"
                           + f.where
-                          + (follows ? " AND (time < ? OR (time = ? AND id < ?))"
+                          // The bound on time alone lets the time index start
+                          // at the last row instead of passing every newer one.
+                          + (follows ? " AND time <= ? AND (time < ? OR id < ?)"
                                        " ORDER BY time DESC, id DESC LIMIT ?"
                                      : " ORDER BY time DESC, id DESC LIMIT ? OFFSET ?"))
                              .c_str());

@@ -192,11 +192,12 @@ void AccessCtrlTest::tabsFollowRights_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("tabs");
     QTest::newRow("administrator")
-        << "admin" << QStringList{"Manual Control", "Records Search", "Visitor Config"};
+        << "admin"
+        << QStringList{"Manual Control", "Visitor Management", "Records Search", "Visitor Config"};
     QTest::newRow("doors only") << "doors" << QStringList{"Manual Control"};
     QTest::newRow("records and config")
         << "records" << QStringList{"Records Search", "Visitor Config"};
-    QTest::newRow("visitors only") << "visitors" << QStringList{};
+    QTest::newRow("visitors only") << "visitors" << QStringList{"Visitor Management"};
 }
 
 void AccessCtrlTest::tabsFollowRights()
@@ -205,8 +206,8 @@ void AccessCtrlTest::tabsFollowRights()
     QFETCH(QStringList, tabs);
     AccessCtrlForm page;
     page.RefreshPage();
-    QCOMPARE(tabTitles(page.Tabs()),
-             (QStringList{"Manual Control", "Records Search", "Visitor Config"}));
+    QCOMPARE(tabTitles(page.Tabs()), (QStringList{"Manual Control", "Visitor Management",
+                                                  "Records Search", "Visitor Config"}));
     mgr()->SessionLogout();
     if (user == QLatin1String("admin"))
         QCOMPARE(HalvernTest::loginAdmin(), 0);
@@ -662,6 +663,8 @@ void AccessCtrlTest::recordExportWritesEveryPage()
     tab.ExportButton()->click();
     QVERIFY(tab.ExportThread());
     tab.ExportThread()->wait();
+    // Pages of 20 show the paging of the large pages the thread uses.
+    tab.ExportThread()->SetPageSize(20);
     connect(
         tab.ExportThread(), &SuperExportThread::sig_progress, this,
         [&](int p) {
