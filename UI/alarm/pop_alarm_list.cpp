@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kMaxAlarms = 10;
-constexpr int kRefreshDelayMs = 1000;
+constexpr int kPopAlarmListRefreshDelayMs = 1000;
 
 } // namespace
 
@@ -107,7 +107,7 @@ void PopAlarmList::ScheduleRefresh()
     if (m_bRefreshPending)
         return;
     m_bRefreshPending = true;
-    m_pRefreshTimer->start(kRefreshDelayMs);
+    m_pRefreshTimer->start(kPopAlarmListRefreshDelayMs);
 }
 
 bool PopAlarmList::IsHeld() const

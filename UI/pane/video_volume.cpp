@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMaxVolume = 255;
+constexpr int kVideoVolumeMax = 255;
 
 } // namespace
 
@@ -72,7 +72,7 @@ VideoVolume::VideoVolume(bool speaker, bool mic, QWidget* parent)
     sldMic->setObjectName(QStringLiteral("hsliderPublic"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     for (SliderDisplay* s : {sldSpeaker, sldMic}) {
-        s->setRange(0, kMaxVolume);
+        s->setRange(0, kVideoVolumeMax);
         s->setSingleStep(1);
     }
     // The on/off buttons only make sense beside a second row.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kTreePanelRefreshDelayMs = 500;
 constexpr int kNoDeviceStatus = 2004;
-constexpr unsigned int kAllChannels = 0xffffffffu;
+constexpr unsigned int kTreePanelAllChannels = 0xffffffffu;
 constexpr const char* kTreePanelCloudSign = ":/piccommon/status/cloud_sign.png";
 
 } // namespace
@@ -183,7 +183,7 @@ void TreePanel::FillChannelTree(qint64 id, bool keepState)
         if (deviceItem && IsOnlineStatus(it->second.status)) {
             m_channels.clear();
             const int rc = CServiceManager::GetInstance()->DevGetChannelList(
-                id, CHANNEL_TYPE_VIDEO, kAllChannels, m_channels);
+                id, CHANNEL_TYPE_VIDEO, kTreePanelAllChannels, m_channels);
             if (rc == 0) {
                 for (const CChannelBean& channel : m_channels) {
                     if (AcceptChannel(channel))
