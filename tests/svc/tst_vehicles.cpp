@@ -540,7 +540,19 @@ void VehiclesTest::recognitionsAlarmsAndPictures()
         QCOMPARE(veh().VehicleRecordGetElement(c, VEHICLE_RECORD_ALARM, total, alarms), 0);
     }
     m_clock->holdThreads();
-    QTest::qWait(200);
+    // A recognition already under way still stores its records (all of a
+    // round in one transaction): wait until the stored passing records stand
+    // still, however slow the machine, before counting alarms against them.
+    const auto passingCount = [&] {
+        unsigned int n = 0;
+        std::list<CVehicleRecordLogInfo> rows;
+        veh().VehicleRecordGetElement(cond(1, 0, {since}), VEHICLE_RECORD_PASSING, n, rows);
+        return n;
+    };
+    for (unsigned int before = ~0u, now = passingCount(); now != before; now = passingCount()) {
+        before = now;
+        QTest::qWait(300);
+    }
     QVERIFY(total > 0);
     QCOMPARE(veh().VehicleRecordGetElement(c, VEHICLE_RECORD_ALARM, total, alarms), 0);
     for (const CVehicleRecordLogInfo& a : alarms) {

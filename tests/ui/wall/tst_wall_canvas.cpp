@@ -5,6 +5,7 @@
 // a camera dropped onto a pane decoding there, or refused without the live
 // right.
 
+#include "common/service.h"
 #include "library_events.h"
 #include "picture_strip.h"
 #include "pop_reader.h"
