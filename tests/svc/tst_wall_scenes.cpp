@@ -160,6 +160,13 @@ private slots:
         QCOMPARE(mgr()->VideoWallSaveScene(m_kv, yard), 0);
         QCOMPARE(curSceneOf(m_kv), yard);
 
+        // The window changes above are announced from a library thread: let
+        // the last of them arrive before counting the switch's own.
+        QTRY_VERIFY(events.count(SvcEvent::WALL_WINDOWS) > 0);
+        for (int before = -1; before != events.count(SvcEvent::WALL_WINDOWS);) {
+            before = events.count(SvcEvent::WALL_WINDOWS);
+            QTest::qWait(300);
+        }
         events.clear();
         QCOMPARE(mgr()->VideoWallEnableScene(m_kv, hall), 0);
         const CVideoWallScene back = sceneOf(m_kv);
