@@ -996,21 +996,27 @@ int SvcAcs::AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned int& 
                              + f.where + " GROUP BY person_id, day";
     std::list<CAttendanceRecord> found;
     const int rc = svc::core().store().read([&](sqlite3* db) {
-        Statement count(db, ("SELECT COUNT(*) FROM (" + days + ")").c_str());
-        f.bind(count);
-        if (const int crc = countRows(count, total))
-            return crc;
+        const auto countDays = [&] {
+            Statement count(db, ("SELECT COUNT(*) FROM (" + days + ")").c_str());
+            f.bind(count);
+            return countRows(count, total);
+        };
         if (limit == 0)
-            return 0;
+            return countDays();
+        // The page carries the count of every person-day with it, so the
+        // days are grouped once, not once for the count and once for the page.
         Statement st(db, ("SELECT a.day, a.name, a.number, a.dept, a.first_in, a.last_out, "
                           "(SELECT q.door_name FROM acs_passages q WHERE q.person_id = "
-                          "a.person_id AND q.day = a.day ORDER BY q.direction, q.time LIMIT 1) "
-                          "FROM ("
+                          "a.person_id AND q.day = a.day ORDER BY q.direction, q.time LIMIT 1), "
+                          "COUNT(*) OVER () FROM ("
                           + days + ") a ORDER BY a.day DESC, a.number LIMIT ? OFFSET ?")
                              .c_str());
         const int next = f.bind(st);
         st.bind(next, limit).bind(next + 1, offset);
+        bool counted = false;
         while (st.next()) {
+            total = static_cast<unsigned int>(st.int64(7));
+            counted = true;
             CAttendanceRecord r;
             r.date = st.qtext(0);
             r.name = st.qtext(1);
@@ -1025,7 +1031,10 @@ int SvcAcs::AcsQueryAttendanceRecord(const CAlarmQueryCond& cond, unsigned int& 
                 r.duration = static_cast<int>(st.int64(5) - st.int64(4));
             found.push_back(r);
         }
-        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+        if (st.failed())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        // A page past the last one has no row to carry the count.
+        return counted ? 0 : countDays();
     });
     if (rc == 0)
         records.swap(found);
