@@ -199,17 +199,25 @@ int main(int argc, char** argv)
     {
         BehaviorForm page;
         page.RefreshPage();
-        const qint64 span = (now - 60 - weekAgo) * 1000 / alarms;
+        qint64 span = (now - 60 - weekAgo) * 1000 / alarms;
         page.ChannelPanel()->Model()->ClearChecked();
         page.ChannelPanel()->Model()->SetCheckedIds(cond.chnIds, TREE_NODE_DECODER_CHN);
         page.IntrusionRadio()->setChecked(true);
-        page.RangeSelector()->SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 60 - span + 1),
-                                           QDateTime::fromSecsSinceEpoch(now));
-        page.SearchButton()->click();
         QElapsedTimer waited;
-        waited.start();
-        while ((page.PollTimer()->isActive() || page.IsFetching()) && waited.elapsed() < 60000)
-            wait(20);
+        // The page may search fewer channels than were checked: the range
+        // grows until it holds 1,000 records of those it searches.
+        for (int round = 0; round < 4; ++round) {
+            page.RangeSelector()->SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 60 - span + 1),
+                                               QDateTime::fromSecsSinceEpoch(now));
+            page.SearchButton()->click();
+            waited.start();
+            while ((page.PollTimer()->isActive() || page.IsFetching()) && waited.elapsed() < 60000)
+                wait(20);
+            const int found = page.PageBar()->GetTotalCount();
+            if (found >= 1000 || found <= 0)
+                break;
+            span = span * 1000 / found + 1;
+        }
         QTemporaryDir out;
         BehaviorForm::SetFolderAsker([&](QWidget*) { return out.path(); });
         t = Clock::now();
