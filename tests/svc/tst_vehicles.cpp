@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace {
@@ -565,20 +566,33 @@ void VehiclesTest::recognitionsAlarmsAndPictures()
 
     // Passing records of the fleet's vehicles raised no not-match alarm;
     // every other passing record raised one.
+    // The two counts come from one state of the store: read again while a
+    // round that was already under way was stored between them.
     unsigned int passing = 0, notMatched = 0;
     std::list<CVehicleRecordLogInfo> all, nm;
-    QCOMPARE(
-        veh().VehicleRecordGetElement(cond(0, 0, {since}), VEHICLE_RECORD_PASSING, passing, all),
-        0);
+    for (int round = 0; round < 20; ++round) {
+        QCOMPARE(veh().VehicleRecordGetElement(cond(0, 0, {since}), VEHICLE_RECORD_PASSING, passing,
+                                               all),
+                 0);
+        QCOMPARE(veh().VehicleRecordGetElement(cond(0, 0, {item(6, 0, "923"), since}),
+                                               VEHICLE_RECORD_ALARM, notMatched, nm),
+                 0);
+        if (passingCount() == passing)
+            break;
+    }
     QCOMPARE(unsigned(all.size()), passing);
-    QCOMPARE(veh().VehicleRecordGetElement(cond(0, 0, {item(6, 0, "923"), since}),
-                                           VEHICLE_RECORD_ALARM, notMatched, nm),
-             0);
+    // A stranger is a plate outside the fleet: an invented plate may start
+    // as the fleet's do.
+    std::list<CVehicleInfo> fleet;
+    QCOMPARE(veh().VehicleGetElement(0, 1000, m_fleet, fleet), 0);
+    std::set<std::string> fleetPlates;
+    for (const CVehicleInfo& v : fleet)
+        fleetPlates.insert(v.strPlateNo);
+    QCOMPARE(int(fleetPlates.size()), 33);
     int strangers = 0;
     for (const CVehicleRecordLogInfo& p : all) {
         QVERIFY(p.bPassing);
-        const QString plate = QString::fromStdString(p.strPlateNo);
-        if (!(plate.size() == 7 && plate.startsWith(QLatin1String("QA0"))))
+        if (!fleetPlates.count(p.strPlateNo))
             ++strangers;
     }
     QCOMPARE(int(notMatched), strangers);

@@ -207,7 +207,8 @@ private slots:
             operate, CEventBean(SvcEvent::WALL_ERROR, kv.lWallId, 1, SvcErr::NOT_FOUND));
         HalvernTest::deliverEvent(
             operate, CEventBean(SvcEvent::WALL_ERROR, kv.lWallId, 2, SvcErr::NOT_FOUND));
-        QCOMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND)});
+        QTRY_COMPARE(pops.all(),
+                     QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND)});
     }
 
     void sceneListAddsRenamesSwitchesAndDeletes()
