@@ -22,11 +22,6 @@ constexpr const char* kChnFormLog = "AccessCtrlChnForm";
 // Door channels as the devices report them.
 constexpr unsigned int kDoorAbilityMask = 128;
 
-bool doorOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 QPushButton* doorStatusButton(const QString& text, const QString& picture)
 {
     auto* b = new QPushButton(text);
@@ -152,7 +147,7 @@ void AccessCtrlChnForm::AddDoorRow(int row, const CDeviceBean& device, const CCh
     name->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(door.chnId));
     m_table->setItem(row, COL_NAME, name);
     m_table->setItem(row, COL_DEVICE, new TableWidgetItemEx(QString::fromStdString(device.name)));
-    const bool online = doorOnline(door.stateCode);
+    const bool online = SvcIsOnlineStatus(door.stateCode);
     m_table->setCellWidget(
         row, COL_STATUS,
         online ? doorStatusButton(tr("Online"),

@@ -4,6 +4,7 @@
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
+#include "svc_types.h"
 #include "widgets/custom_btn.h"
 
 #include <QFrame>
@@ -68,7 +69,7 @@ bool AddAlarmSourceDlg::AcceptSourceDevice(const CDeviceBean& device)
 {
     if (device.kind == 2 || device.kind == 128 || device.kind == 129 || device.kind == 36868)
         return false;
-    if (device.status != 0 && device.status != 5095 && device.status != 5116)
+    if (!SvcIsOnlineStatus(device.status))
         return false;
     return !s_excluded.contains(device.id);
 }

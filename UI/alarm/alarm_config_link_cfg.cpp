@@ -48,11 +48,6 @@ std::function<void(QWidget*)>& mailSettingsOpener()
     return opener;
 }
 
-bool online(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 void alarmConfigLinkCfgShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
@@ -365,7 +360,7 @@ void AlarmConfigLinkCfg::OnSelDevice(qint64 id)
     m_alarmType = kNoType;
     CDeviceBean device;
     if (id == -1 || CServiceManager::GetInstance()->DevGetElement(id, device) != 0
-        || !online(device.status)) {
+        || !SvcIsOnlineStatus(device.status)) {
         m_deviceId = -1;
         m_typeTree->setEnabled(false);
         m_tabs->setEnabled(false);
@@ -446,7 +441,7 @@ void AlarmConfigLinkCfg::OnSelCamera(qint64 id)
     }
     CDeviceBean device;
     if (CServiceManager::GetInstance()->DevGetElement(m_deviceId, device) != 0
-        || !online(device.status)) {
+        || !SvcIsOnlineStatus(device.status)) {
         m_deviceId = -1;
         nothing();
         return;
@@ -749,7 +744,7 @@ void AlarmConfigLinkCfg::LoadLinkConfig()
         SetEditable(false);
     } else {
         CDeviceBean device;
-        if (svc->DevGetElement(m_deviceId, device) != 0 || !online(device.status)) {
+        if (svc->DevGetElement(m_deviceId, device) != 0 || !SvcIsOnlineStatus(device.status)) {
             SetEditable(false);
         } else {
             const QByteArray name = (m_alarmType == 601 || m_alarmType == 602)

@@ -28,11 +28,6 @@ constexpr int kPreviewColumn = 6;
 // The owners keep at most 300 rows (the latest list's cap).
 constexpr int kPreviewRows = 300;
 
-bool IsOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 // Door stations carry a camera over their door.
 bool IsDoorStation(int kind)
 {
@@ -263,7 +258,7 @@ void ALarmRecordModelEx::openPreviewSlot(int row)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
         return;
     }
-    if (!IsOnline(device.status)) {
+    if (!SvcIsOnlineStatus(device.status)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device is offline.")));
         return;
     }

@@ -22,11 +22,6 @@
 
 namespace {
 
-bool isOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 QPushButton* statusButton(const QString& text, const QString& icon)
 {
     auto* b = new QPushButton(text);
@@ -218,7 +213,7 @@ void AlarmHostPointForm::AddRow(const CAlarmPointBean& point, const CDeviceBean&
     m_table->setItem(row, ColName, name);
     m_table->setItem(row, ColDevice, new QTableWidgetItem(QString::fromStdString(device.name)));
 
-    const bool online = isOnline(point.channel.stateCode);
+    const bool online = SvcIsOnlineStatus(point.channel.stateCode);
     m_table->setCellWidget(
         row, ColStatus,
         online

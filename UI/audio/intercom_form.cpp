@@ -33,11 +33,6 @@ void intercomPopError(int code)
         PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code), QString(), -1, QString()));
 }
 
-bool intercomChannelOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 // The audio channel a tree-node drag carries, -1 for any other drag.
 CHN_ID intercomDraggedChannel(const QMimeData* data)
 {
@@ -284,7 +279,7 @@ void IntercomForm::OnCtrlIntercom(bool start, bool force)
         return;
     }
     CChannelBean channel;
-    if (svc()->GetChnInfo(m_selected, channel) == 0 && intercomChannelOnline(channel.stateCode)
+    if (svc()->GetChnInfo(m_selected, channel) == 0 && SvcIsOnlineStatus(channel.stateCode)
         && CheckAudioConflicts())
         m_pane->StartIntercom(m_selected);
     RefreshStatus();

@@ -8,11 +8,6 @@ namespace {
 
 const char* const kIntercomLogSource = "UI/intercom_form";
 
-bool intercomNodeOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 } // namespace
 
 IntercomPanel::IntercomPanel(QWidget* parent)
@@ -92,7 +87,7 @@ void IntercomPanel::onTreeItemLeftClicked(long buttonId, const QModelIndex& inde
     TreeItem* item = ClickedItem(index);
     if (!item)
         return;
-    if (!intercomNodeOnline(item->bean.status))
+    if (!SvcIsOnlineStatus(item->bean.status))
         UiLog(2, kIntercomLogSource, __LINE__,
               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
     emit sel_changed(TREE_NODE_TYPE_E(item->bean.kind), TreeIdToInt64(item->bean.id));
@@ -103,7 +98,7 @@ void IntercomPanel::onTreeItemDoubleClicked(const QModelIndex& index)
     TreeItem* item = ClickedItem(index);
     if (!item)
         return;
-    if (!intercomNodeOnline(item->bean.status)) {
+    if (!SvcIsOnlineStatus(item->bean.status)) {
         UiLog(2, kIntercomLogSource, __LINE__,
               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
         return;

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kBehaviorExportSlice = 12;
 
-bool behaviorDeviceOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 } // namespace
 
 BehaviorExportThread::BehaviorExportThread() = default;
@@ -102,10 +97,12 @@ void BehaviorExportThread::ExportData()
     }
     csv.WriteRow({tr("Device"), tr("Channel"), tr("Alarm Time"), tr("Alarm Type"), tr("Image Path"),
                   QString()});
-    const bool online = behaviorDeviceOnline(deviceStatus);
+    const bool online = SvcIsOnlineStatus(deviceStatus);
     if (!online)
         nTotalCount = quint32(pageRows.size());
-    UpdateProgress(0);
+    // An empty result is complete only once its file is in place.
+    if (nTotalCount > 0)
+        UpdateProgress(0);
     quint32 offset = 0;
     while (offset < nTotalCount) {
         if (IsExportStop())

@@ -64,11 +64,6 @@ QString behaviorErrText(int code)
     return TxtErrCode::GetInstance()->GetErrText(code);
 }
 
-bool behaviorOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 } // namespace
 
 BehaviorPicTile::BehaviorPicTile(const CBehaviorBean& record, QWidget* parent)

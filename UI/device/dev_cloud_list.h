@@ -12,6 +12,7 @@
 #include "device/dev_task_thread.h"
 #include "svc_beans_device.h"
 #include "svc_cloud.h"
+#include "svc_types.h"
 #include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"
 
@@ -68,10 +69,7 @@ public:
     // The status filter of the management views: 0 all, 1 online, 2 offline.
     void SetStatusFilter(int which);
 
-    static bool IsOnlineStatus(int status)
-    {
-        return status == 0 || status == 5095 || status == 5116;
-    }
+    static bool IsOnlineStatus(int status) { return SvcIsOnlineStatus(status); }
 
 public slots:
     void OnChangePos(int a, int b);

@@ -7,6 +7,7 @@
 // each device's status as a coloured mark and text.
 
 #include "svc_beans_device.h"
+#include "svc_types.h"
 #include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"
 
@@ -52,7 +53,7 @@ public:
     // Drops the marks of devices no longer listed.
     void PruneChecked();
 
-    static bool IsOnline(int status) { return status == 0 || status == 5095 || status == 5116; }
+    static bool IsOnline(int status) { return SvcIsOnlineStatus(status); }
 
 public slots:
     void OnChangePos(int a, int b);

@@ -21,15 +21,6 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace {
-
-bool itemChannelOnline(int state)
-{
-    return state == 0 || state == 5095 || state == 5116;
-}
-
-} // namespace
-
 MapGraphicsItem::MapGraphicsItem(const CEmapPointBean& point)
     : m_point(point)
 {
@@ -259,7 +250,7 @@ void MapGraphicsItem::preview()
     CChannelBean channel;
     if (svc()->GetChnInfo(m_point.lLinkId, channel) != 0 || channel.type != CHANNEL_TYPE_VIDEO)
         return;
-    if (!itemChannelOnline(channel.stateCode)) {
+    if (!SvcIsOnlineStatus(channel.stateCode)) {
         if (m_live)
             wdtClosedSlot(m_live);
         PageMessages::ShowPop(0, TxtErrCode::GetInstance()->GetErrText(2019));

@@ -18,11 +18,6 @@ QSet<int> mapAllKindsWithVod()
     return kinds;
 }
 
-bool mapDeviceOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 unsigned int mapChannelMask(CHN_TYPE_E type)
 {
     return type == CHN_TYPE_VIDEO ? 3u : 0u;
@@ -69,7 +64,7 @@ bool MapChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
     static const QSet<int> kWholeDevices = {-1, 1, 2, 36867, 36868, 36869, 12288};
     if (!kWholeDevices.contains(device.kind))
         return false;
-    alwaysShow = mapDeviceOnline(device.status);
+    alwaysShow = SvcIsOnlineStatus(device.status);
     m_bShowCount = false;
     return true;
 }

@@ -15,11 +15,6 @@ namespace {
 
 constexpr unsigned int kScheduleMask = 4096;
 
-bool connected(int code)
-{
-    return code == 0 || code == 5095 || code == 5116;
-}
-
 } // namespace
 
 RecPlanCopyPanel::RecPlanCopyPanel(QWidget* parent)
@@ -54,7 +49,7 @@ void RecPlanCopyPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& c
 
 bool RecPlanCopyPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
 {
-    if (m_sources.isEmpty() || !connected(channel.stateCode))
+    if (m_sources.isEmpty() || !SvcIsOnlineStatus(channel.stateCode))
         return false;
     // Only channels of devices behind the same server as the source device.
     const auto parentOf = [this](qint64 dev) {

@@ -19,11 +19,6 @@ namespace {
 
 constexpr unsigned int kRecplanFormScheduleMask = 4096;
 
-bool recplanFormConnected(int code)
-{
-    return code == 0 || code == 5095 || code == 5116;
-}
-
 } // namespace
 
 RecPlanChnPanel::RecPlanChnPanel(QWidget* parent)
@@ -200,7 +195,7 @@ void RecPlanForm::SelectChannel(qint64 id)
         PageMessages::ShowError(rc);
         return;
     }
-    if (!recplanFormConnected(device.status))
+    if (!SvcIsOnlineStatus(device.status))
         return;
     CLocalRecordPlanBean plan;
     const int rc = svc->CameraGetLocalRecordPlan(m_channelId, plan);

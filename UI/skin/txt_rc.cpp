@@ -4,6 +4,7 @@
 #include "common/std_string_conv.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
+#include "svc_types.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -186,8 +187,7 @@ void SetDefaultButton(QPushButton* button)
 
 QString GetTreeNodeIcon(const CChannelBean& channel)
 {
-    const bool online = channel.stateCode == 0 || channel.stateCode == 5095
-                        || channel.stateCode == 5116;
+    const bool online = SvcIsOnlineStatus(channel.stateCode);
     // Style ids of the online and the offline picture.
     int on = -1;
     int off = -1;

@@ -15,7 +15,7 @@ namespace WallClient {
 
 bool IsConnected(int code)
 {
-    return code == 0 || code == 5095 || code == 5116;
+    return SvcIsOnlineStatus(code);
 }
 
 QString ConnectionText(int connState)

@@ -7,6 +7,7 @@
 #include "skin/txt_err_code.h"
 
 #include "common_util.h"
+#include "svc_types.h"
 
 #include <QHeaderView>
 
@@ -18,11 +19,6 @@ namespace {
 QColor Colour(int id)
 {
     return StyleSheet::GetInstance()->GetColor(id);
-}
-
-bool IsOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
 }
 
 // One string per text that orders like the pinyin comparison: each character
@@ -261,7 +257,7 @@ void ModelEx::RefreshModel()
 
 QString ModelEx::StatusText(int status, int deviceKind)
 {
-    if (IsOnline(status)) {
+    if (SvcIsOnlineStatus(status)) {
         if (deviceKind == 8 && (status == 5095 || status == 5116))
             return tr("Online(bind alarm fail)");
         return tr("Online");
@@ -271,7 +267,7 @@ QString ModelEx::StatusText(int status, int deviceKind)
 
 QColor ModelEx::StatusColor(int status)
 {
-    return Colour(IsOnline(status) ? 656 : 657);
+    return Colour(SvcIsOnlineStatus(status) ? 656 : 657);
 }
 
 // ---------------------------------------------------------------------------

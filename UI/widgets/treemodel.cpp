@@ -3,6 +3,7 @@
 #include "widgets/treeviewex.h"
 
 #include "common/client_log.h"
+#include "svc_types.h"
 
 #include <QColor>
 #include <QScrollBar>
@@ -45,7 +46,7 @@ int NodeKindOfChannelType(int channelType)
 
 bool IsOnlineStatus(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 qint64 TreeIdToInt64(const QVariant& id)

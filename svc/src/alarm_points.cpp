@@ -36,11 +36,6 @@ bool isPanelClass(int devClass)
     return devClass == DEVICE_TYPE_ALARM_PANEL || devClass == DEVICE_TYPE_ALARM_PANEL_EX;
 }
 
-bool isOnline(int status)
-{
-    return status == 0 || status == 5095 || status == 5116;
-}
-
 } // namespace
 
 int SvcAlarmPoints::AlarmPointGetList(long long dev, std::list<CAlarmPointBean>& points)
@@ -124,7 +119,7 @@ int SvcAlarmPoints::AlarmPointSetCommand(int action, std::list<CBatchTaskResult>
                 item.nResult = SvcErr::NOT_SUPPORTED;
                 continue;
             }
-            if (!isOnline(look.int32(2)) || !isOnline(look.int32(3))) {
+            if (!SvcIsOnlineStatus(look.int32(2)) || !SvcIsOnlineStatus(look.int32(3))) {
                 item.nResult = SvcErr::DEVICE_OFFLINE;
                 continue;
             }

@@ -542,9 +542,7 @@ int SvcDevices::ReserveSupportStream(CChannelBean& channel)
         return rc;
     if (fresh.chnId == fresh.deviceId)
         return SvcErr::INVALID_PARAM; // a device, not a channel
-    channel.streams = fresh.stateCode == 0 || fresh.stateCode == 5095 || fresh.stateCode == 5116
-                          ? fresh.streams
-                          : std::list<int>();
+    channel.streams = SvcIsOnlineStatus(fresh.stateCode) ? fresh.streams : std::list<int>();
     return 0;
 }
 

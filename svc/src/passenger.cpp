@@ -258,7 +258,7 @@ private:
             return 0;
         });
         data.strChnName = c.name;
-        const bool online = c.stateCode == 0 || c.stateCode == 5095 || c.stateCode == 5116;
+        const bool online = SvcIsOnlineStatus(c.stateCode);
         if (!found || !c.counting || !online) {
             data.nResult = found && !online ? 2019 : SvcErr::NOT_FOUND;
             return data;

@@ -79,6 +79,7 @@ private slots:
     void savePictureToSnapshotFolder();
     void exportWritesRecordsAndPictures();
     void exportNeedsResults();
+    void emptyExportFinishesWithItsFile();
     void leavingClosesAndReturningReopens();
     void alarmRecordingPlaysAndDownloads();
     void playerControls();
@@ -415,6 +416,29 @@ void BehaviorFormTest::exportNeedsResults()
     page.ResetButton()->click();
     page.ExportButton()->click();
     QCOMPARE(pops.all(), (QStringList{"Please search first.", "Please search first."}));
+}
+
+// An empty result was reported finished before its file was written.
+void BehaviorFormTest::emptyExportFinishesWithItsFile()
+{
+    QTemporaryDir out;
+    const QString file = QDir(out.path()).filePath(QStringLiteral("Behavior Records.csv"));
+    BehaviorExportThread thread;
+    thread.strExportFile = file;
+    thread.deviceStatus = 1; // off line: the page's rows, none here
+    QList<int> outcomes;
+    bool fileThere = false;
+    connect(
+        &thread, &SuperExportThread::sig_exprotfinished, this,
+        [&](const QString&, const QString&, const QString&, int outcome, int) {
+            outcomes.append(outcome);
+            fileThere = QFile::exists(file);
+        },
+        Qt::DirectConnection);
+    thread.start();
+    QVERIFY(thread.wait(20000));
+    QCOMPARE(outcomes, QList<int>{SuperExportThread::EXPORT_DONE});
+    QVERIFY(fileThere);
 }
 
 void BehaviorFormTest::leavingClosesAndReturningReopens()
