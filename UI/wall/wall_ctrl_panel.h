@@ -110,6 +110,8 @@ private slots:
     void OnSetTop();
     void OnCloseWnd();
     void OnSetLock();
+    // The strip's "Playback": the selected pane's recording search.
+    void OnPlayback();
     void OnLiveView();
     void OnStopPlay();
     void OnAddLed();
@@ -152,7 +154,6 @@ private:
     // into the canvas's scene only. False in the other canvas modes.
     bool EditOffline(const std::function<void(CVideoWallScene&)>& change);
     static CVideoWallSceneWndBean* FindWindow(CVideoWallScene& scene, int wndId);
-    void EditLed(const CVideoWallLEDBean& led);
     void LockAll(bool lock);
     void EnableAllLeds(bool enable);
 

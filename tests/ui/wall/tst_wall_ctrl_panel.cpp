@@ -73,6 +73,9 @@ struct OfflinePanel
         cap.nMaxLed = maxLed;
         cap.nMaxWnd = 64;
         cap.nWndSecond = 1;
+        // Windows that can be stacked: the layer buttons have an effect.
+        cap.bWndMovable = 1;
+        cap.bWndOverlap = 1;
         canvas.SetWall(wall, cap);
         CVideoWallScene scene;
         scene.lWallId = wall.lWallId;
