@@ -964,13 +964,16 @@ void WallScene::SetWall(CVideoWallInfo& wall, CADUCapability& capability)
 
 bool WallScene::SameWindows(const CVideoWallScene& scene) const
 {
+    // The canvas keeps its windows in stacking order: they are matched by id.
     int i = 0;
     for (const CVideoWallSceneWndBean& bean : scene.listWnd) {
         if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
             continue;
-        if (i >= m_windows.size())
+        ++i;
+        const WallScreen* window = WindowById(bean.nWndId);
+        if (!window)
             return false;
-        const CVideoWallSceneWndBean& shown = m_windows.at(i++)->Window();
+        const CVideoWallSceneWndBean& shown = window->Window();
         const long long patrol = scene.nWndPatrolMode == 1 ? scene.lWndPatrolId : bean.lPatrolId;
         if (shown.nWndId != bean.nWndId || shown.nWndNo != bean.nWndNo
             || shown.nLayout != bean.nLayout || shown.nLayer != bean.nLayer
@@ -986,13 +989,13 @@ void WallScene::SetScene(CVideoWallScene& scene)
         // Only what the panes play changed: the panes stay (a rebuild of many
         // panes, each with a native video area, is what costs).
         m_scene = scene;
-        int i = 0;
         for (CVideoWallSceneWndBean bean : m_scene.listWnd) {
             if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
                 continue;
             if (m_scene.nWndPatrolMode == 1)
                 bean.lPatrolId = m_scene.lWndPatrolId;
-            m_windows.at(i++)->UpdatePanes(bean);
+            if (WallScreen* window = WindowById(bean.nWndId))
+                window->UpdatePanes(bean);
         }
         SyncLeds();
         SelectPane(m_selWnd, m_selPane);
@@ -1077,6 +1080,7 @@ void WallScene::SortWindowsByPos()
 {
     if (m_wall.nWallType == VIDEO_WALL_DC)
         return;
+    GetScene();
     QList<WallScreen*> order = m_windows;
     std::stable_sort(order.begin(), order.end(), [](WallScreen* a, WallScreen* b) {
         const QRect ra = a->Window().rcPos;
@@ -1085,19 +1089,21 @@ void WallScene::SortWindowsByPos()
     });
     int no = 1;
     for (WallScreen* w : order) {
-        w->Window().nWndNo = no++;
-        if (nWorkMode == 1) {
+        const int wanted = no++;
+        // Windows already numbered in place cost no library call.
+        if (w->Window().nWndNo == wanted)
+            continue;
+        if (nWorkMode != 2) {
             CVideoWallSceneWndInfo info = w->Window();
-            const int rc = CServiceManager::GetInstance()->VideoWallEditSceneWnd(m_wall.lWallId,
-                                                                                 info);
-            if (rc != 0) {
-                PopInfo::GetInstance()->ShowMsg(
-                    PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-                break;
-            }
+            info.nWndNo = wanted;
+            // A refused window keeps its number; the others go on.
+            if (svc()->VideoWallEditSceneWnd(m_wall.lWallId, info) != 0)
+                continue;
         }
+        w->Window().nWndNo = wanted;
         w->RebuildPanes();
     }
+    GetScene();
     SelectPane(m_selWnd, m_selPane);
 }
 

@@ -14,6 +14,7 @@
 #include "wall/custom_wall.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
+#include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_info.h"
 #include "when_open.h"
@@ -546,6 +547,65 @@ private slots:
         QCOMPARE(c.canvas.FindScreen(1)->Window().nLayer, 1024);
     }
 
+    void renumberByPosition_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("numbers");
+        // Top edge first, then left to right on one top edge.
+        QTest::newRow("KV wall") << int(VIDEO_WALL_KV) << QList<int>{3, 1, 2};
+        QTest::newRow("decoder wall") << int(VIDEO_WALL_DC) << QList<int>{1, 2, 3};
+    }
+    void renumberByPosition()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, numbers);
+        Canvas c(baseCap(), 2, kind);
+        c.setWindows({window(1, QRect(0, kU, 5000, 5000), 1024, 1),
+                      window(2, QRect(kU, 0, 5000, 5000), 1025, 2),
+                      window(3, QRect(0, 0, 5000, 5000), 1026, 3)});
+        c.canvas.SortWindowsByPos();
+        QList<int> got;
+        for (int id : {1, 2, 3})
+            got << c.canvas.FindScreen(id)->Window().nWndNo;
+        QCOMPARE(got, numbers);
+    }
+
+    void renumberReachesTheLibrary()
+    {
+        HalvernTest::PopCollector pops(&host);
+        WallScene canvas(true, &host);
+        canvas.nWorkMode = 1;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
+        CADUCapability cap;
+        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        canvas.SetWall(wall, cap);
+        canvas.RefreshScene();
+        QVERIFY(canvas.Windows().size() >= 2);
+        // Numbers the wrong way round: renumbering puts them back in place.
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        const int count = int(scene.listWnd.size());
+        int no = count;
+        for (CVideoWallSceneWndBean& w : scene.listWnd) {
+            w.nWndNo = no--;
+            CVideoWallSceneWndInfo info = w;
+            QCOMPARE(mgr()->VideoWallEditSceneWnd(m_kv, info), 0);
+        }
+        canvas.RefreshScene();
+        canvas.SortWindowsByPos();
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        std::vector<CVideoWallSceneWndBean> byPos(scene.listWnd.begin(), scene.listWnd.end());
+        std::stable_sort(byPos.begin(), byPos.end(), [](const auto& a, const auto& b) {
+            return a.rcPos.top() != b.rcPos.top() ? a.rcPos.top() < b.rcPos.top()
+                                                  : a.rcPos.left() < b.rcPos.left();
+        });
+        for (int i = 0; i < int(byPos.size()); ++i)
+            QCOMPARE(byPos[size_t(i)].nWndNo, i + 1);
+        QCOMPARE(pops.all(), QStringList());
+    }
+
     // ---- window-coordinates dialog ----
 
     void coordinateDialogArea()
@@ -826,6 +886,62 @@ private slots:
         for (const CVideoWallSceneWndBean& w : scene.listWnd)
             QCOMPARE(w.bLocked, 0);
         QCOMPARE(pops.all(), QStringList());
+    }
+
+    // "Playback" of a pane: the recording search for its channel, then the
+    // chosen day plays on the wall from the chosen start; without the
+    // playback right no search opens.
+    void paneRecordSearchPlaysOnTheWall()
+    {
+        HalvernTest::PopCollector pops(&host);
+        const qint64 cam = HalvernTest::firstChannelOf("Camera 01");
+        WallScene canvas(true, &host);
+        canvas.nWorkMode = 1;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
+        CADUCapability cap;
+        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        canvas.SetWall(wall, cap);
+        canvas.RefreshScene();
+        QVERIFY(!canvas.Windows().isEmpty());
+        const int wnd = canvas.Windows().first()->WndId();
+        CVideoWallLiveParam live;
+        live.lWallId = m_kv;
+        live.nWndId = wnd;
+        live.lChnId = cam;
+        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        canvas.RefreshScene();
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(0);
+        QCOMPARE(pane->Channel(), cam);
+
+        HalvernTest::WhenOpen<WallQueryRecord> take([](WallQueryRecord* dlg) { dlg->accept(); });
+        pane->OnSearchRecord();
+        QVERIFY(take.opened);
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        const CVideoWallSceneSubWndInfo* played = nullptr;
+        for (const CVideoWallSceneWndBean& w : scene.listWnd)
+            if (w.nWndId == wnd && w.mapSubWnd.count(0))
+                played = &w.mapSubWnd.at(0);
+        QVERIFY(played);
+        QCOMPARE(played->nPlayType, 4);
+        QCOMPARE(played->lChnId, cam);
+        QCOMPARE(pops.all(), QStringList());
+
+        CUserBean u;
+        u.name = "walls-live";
+        u.password = "Walls-Pw-12";
+        u.level = USER_LEVEL_OPERATOR;
+        u.menuRights = {0, 7, 8};
+        QCOMPARE(mgr()->UserAddElement(u), 0);
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(mgr()->SessionLogin("walls-live", "Walls-Pw-12", 0), 0);
+        HalvernTest::WhenOpen<WallQueryRecord> refused([](WallQueryRecord* dlg) { dlg->reject(); });
+        pane->OnSearchRecord();
+        QVERIFY(!refused.opened);
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()

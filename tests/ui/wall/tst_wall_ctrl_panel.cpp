@@ -373,8 +373,9 @@ private slots:
         QVERIFY(strip->btnLock->isChecked());
         QCOMPARE(strip->btnLock->toolTip(), QString("Unlock"));
         strip->btnTop->click();
-        const std::list<CVideoWallSceneWndBean>& wnds = p.canvas.GetScene().listWnd;
-        QVERIFY(wnds.front().nLayer > wnds.back().nLayer);
+        // The canvas lists its windows in stacking order: the first on top.
+        QVERIFY(p.canvas.FindScreen(1)->Window().nLayer > p.canvas.FindScreen(2)->Window().nLayer);
+        QCOMPARE(p.canvas.Windows().last(), p.canvas.FindScreen(1));
         p.panel.btnUnlock->click();
         for (const CVideoWallSceneWndBean& w : p.canvas.GetScene().listWnd)
             QCOMPARE(w.bLocked, 0);
