@@ -185,9 +185,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     connect(btnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
     connect(btnCancel, &QPushButton::clicked, this, &WallCtrlPanel::OnCancel);
 
-    // "Open Window by Coordinates" needs the window configuration dialog of
-    // the canvas, which it does not offer yet.
-    btnOpen->hide();
+    connect(btnOpen, &QPushButton::clicked, this, &WallCtrlPanel::OnOpenByCoord);
     SetScene(nullptr);
 }
 
@@ -267,7 +265,7 @@ void WallCtrlPanel::ApplyToolBarRules()
     const bool audio = mode != 2 && m_wallAudio && page0 && kind == VIDEO_WALL_KV;
     btnAudioManager->setVisible(audio);
     m_divider2->setVisible(audio);
-    for (QWidget* w : {btnSplit, btnLock, btnUnlock})
+    for (QWidget* w : {btnSplit, btnOpen, btnLock, btnUnlock})
         w->setVisible(ops && page0 && mode != 0);
     btnClose->setVisible(ops && mode != 0);
     btnSplitJoint->setVisible(splice && page0 && mode != 0);
@@ -295,6 +293,8 @@ void WallCtrlPanel::SwitchTab(int page)
     else
         stackedWidget->show();
     SetPage(page);
+    // A right-button drag on the canvas draws what the open page shows.
+    m_scene->SetShowType(page == PageLed ? 1 : 0);
 }
 
 void WallCtrlPanel::SetCurPane(WallPane* pane)
@@ -475,6 +475,15 @@ void WallCtrlPanel::OnLiveView()
         return;
     pane->PlayLive(pane->Channel(), pane->Stream(), 0);
     RefreshStrip();
+}
+
+void WallCtrlPanel::OnOpenByCoord()
+{
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
+        return;
+    scene->OpenWindowByCoord();
+    AfterWallChange();
 }
 
 void WallCtrlPanel::OnPlayback()

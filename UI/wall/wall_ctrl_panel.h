@@ -110,6 +110,8 @@ private slots:
     void OnSetTop();
     void OnCloseWnd();
     void OnSetLock();
+    // "Open Window by Coordinates" on the canvas.
+    void OnOpenByCoord();
     // The strip's "Playback": the selected pane's recording search.
     void OnPlayback();
     void OnLiveView();

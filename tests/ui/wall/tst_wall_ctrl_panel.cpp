@@ -20,6 +20,7 @@
 #include "wall/wall_led_pane.h"
 #include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_screen_info.h"
 #include "when_open.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -90,10 +91,11 @@ QStringList shownToolButtons(WallCtrlPanel& p)
 {
     QStringList out;
     const QList<QPair<QString, QWidget*>> all = {
-        {"save", p.btnSave},      {"audio", p.btnAudioManager}, {"open", p.btnSplit},
-        {"close", p.btnClose},    {"splice", p.btnSplitJoint},  {"ledOn", p.btnEnable},
-        {"ledOff", p.btnDisable}, {"lock", p.btnLock},          {"unlock", p.btnUnlock},
-        {"play", p.btnPlay},      {"stop", p.btnStop},          {"renumber", p.btnSortByPos}};
+        {"save", p.btnSave},         {"audio", p.btnAudioManager}, {"open", p.btnSplit},
+        {"coords", p.btnOpen},       {"close", p.btnClose},        {"splice", p.btnSplitJoint},
+        {"ledOn", p.btnEnable},      {"ledOff", p.btnDisable},     {"lock", p.btnLock},
+        {"unlock", p.btnUnlock},     {"play", p.btnPlay},          {"stop", p.btnStop},
+        {"renumber", p.btnSortByPos}};
     for (const auto& b : all)
         if (b.second->isVisibleTo(&p))
             out << b.first;
@@ -153,18 +155,20 @@ private slots:
         QTest::addColumn<int>("usable");
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("shown");
-        const QStringList kvPage0 = {"save",   "open", "close", "splice",  "lock",
-                                     "unlock", "play", "stop",  "renumber"};
+        const QStringList kvPage0 = {"save", "open",   "coords", "close", "splice",
+                                     "lock", "unlock", "play",   "stop",  "renumber"};
         QTest::newRow("KV wall, windows") << int(VIDEO_WALL_KV) << 1 << 1 << 0 << kvPage0;
         QTest::newRow("DC wall: no renumbering")
             << int(VIDEO_WALL_DC) << 1 << 1 << 0
-            << QStringList{"save", "open", "close", "splice", "lock", "unlock", "play", "stop"};
+            << QStringList{"save", "open",   "coords", "close", "splice",
+                           "lock", "unlock", "play",   "stop"};
         QTest::newRow("card wall: no scene saving")
             << int(VIDEO_WALL_CARD) << 1 << 1 << 0
-            << QStringList{"open", "close", "splice", "lock", "unlock", "play", "stop", "renumber"};
-        QTest::newRow("task editor")
-            << int(VIDEO_WALL_KV) << 2 << 1 << 0
-            << QStringList{"open", "close", "splice", "lock", "unlock", "play", "stop", "renumber"};
+            << QStringList{"open",   "coords", "close", "splice",  "lock",
+                           "unlock", "play",   "stop",  "renumber"};
+        QTest::newRow("task editor") << int(VIDEO_WALL_KV) << 2 << 1 << 0
+                                     << QStringList{"open",   "coords", "close", "splice",  "lock",
+                                                    "unlock", "play",   "stop",  "renumber"};
         QTest::newRow("no window operations")
             << int(VIDEO_WALL_KV) << 1 << 0 << 0
             << QStringList{"save", "splice", "play", "stop", "renumber"};
@@ -385,6 +389,30 @@ private slots:
         strip->btnClose->click();
         QCOMPARE(int(p.canvas.GetScene().listWnd.size()), 1);
         QCOMPARE(p.canvas.GetScene().listWnd.front().nWndId, 2);
+    }
+
+    // "Open Window by Coordinates" opens a window where the dialog says; the
+    // LED tab makes a right-button drag on the canvas draw an LED.
+    void openByCoordinatesAndDrawingKind()
+    {
+        OfflinePanel p(VIDEO_WALL_KV, 2);
+        HalvernTest::WhenOpen<WallScreenInfo> fill([](WallScreenInfo* dlg) {
+            dlg->edit_X->setText("1920");
+            dlg->edit_Y->setText("0");
+            dlg->edit_Width->setText("960");
+            dlg->edit_Height->setText("540");
+            dlg->btnOk->click();
+        });
+        p.panel.btnOpen->click();
+        QVERIFY(fill.opened);
+        QCOMPARE(p.canvas.Windows().size(), 2);
+        QCOMPARE(p.canvas.GetScene().listWnd.back().rcPos,
+                 QRect(QPoint(10080, 0), QPoint(15120, 5040)));
+        QCOMPARE(p.canvas.ShowType(), 0);
+        p.panel.btnLED->click();
+        QCOMPARE(p.canvas.ShowType(), 1);
+        p.panel.btnWindow->click();
+        QCOMPARE(p.canvas.ShowType(), 0);
     }
 
     void ledPageRows()
