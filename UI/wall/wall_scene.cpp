@@ -1150,20 +1150,24 @@ void WallScene::SelectPane(int wndId, int index)
         GetBoundWindows(WindowById(wndId), bound);
     WallScreen* previous = nullptr;
     WallScreen* current = nullptr;
+    bool newlySelected = false;
     for (WallScreen* w : qAsConst(m_windows)) {
         const bool related = w->WndId() != wndId && bound.contains(w);
         for (WallPane* p : w->Panes())
             p->SetSelected(w->WndId() == wndId && p->Index() == index, related);
         if (w->IsSelected() && w->WndId() != wndId)
             previous = w;
-        w->SetSelected(w->WndId() == wndId);
         if (w->WndId() == wndId) {
             current = w;
+            newlySelected = !w->IsSelected();
             if (wallSceneRaiseSelected())
                 w->RaiseWithPanes();
         }
+        w->SetSelected(w->WndId() == wndId);
     }
-    if (current && previous != current) {
+    // Only a change of window is announced; a pane of the same window or a
+    // refreshed scene is not.
+    if (current && newlySelected) {
         if (current->Window().lPatrolId > 0)
             emit sel_patrol(current->Window().lPatrolId);
         emit sig_SelectScreen(previous, current);
@@ -2483,7 +2487,8 @@ void WallScene::OnWndAreaChanged(QRect& px)
     QRect c;
     OnPos2Screen(pos, c);
     m_preview->setGeometry(c);
-    BringToFront(m_preview);
+    // Raised only: bringing it to the front would put back its old size.
+    m_preview->raise();
 }
 
 // ---------------------------------------------------------------------------

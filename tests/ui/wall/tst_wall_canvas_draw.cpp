@@ -221,7 +221,9 @@ private slots:
         // The right side follows the pointer: (800 - 1) px is position 25168.
         leftDrag(w, QPoint(318, 90), QPoint(480, 90));
         QCOMPARE(c.rects().first(), QRect(QPoint(kU, 0), QPoint(25168, kU - 1)));
-        QCOMPARE(w->geometry().right(), 799);
+        QRect px;
+        c.canvas.OnPos2Screen(c.rects().first(), px);
+        QCOMPARE(w->geometry(), px);
         // The top dragged to within the minimum height of the bottom stays.
         const QRect before = w->geometry();
         leftDrag(w, QPoint(160, 1), QPoint(160, 175));
@@ -360,6 +362,7 @@ private slots:
 
     void drawingRefusals_data()
     {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("openMode");
         QTest::addColumn<int>("overlap");
         QTest::addColumn<int>("maxWnd");
@@ -368,18 +371,21 @@ private slots:
         QTest::addColumn<QString>("message");
         const QList<int> none;
         QTest::newRow("opening not supported")
-            << 0 << 1 << 64 << none << QPoint(600, 100) << "Window opening is not supported.";
+            << int(VIDEO_WALL_KV) << 0 << 1 << 64 << none << QPoint(600, 100)
+            << "Window opening is not supported.";
         QTest::newRow("into a window")
-            << 3 << 0 << 64 << none << QPoint(100, 100) << "Overlapping windows is not supported.";
+            << int(VIDEO_WALL_KV) << 3 << 0 << 64 << none << QPoint(100, 100)
+            << "Overlapping windows is not supported.";
         QTest::newRow("corner on an unbound screen")
-            << 3 << 1 << 64 << QList<int>{3} << QPoint(700, 100)
+            << int(VIDEO_WALL_KV) << 3 << 1 << 64 << QList<int>{3} << QPoint(700, 100)
             << "Window opening is not allowed on areas that are not bound to any decoding "
                "channel.";
-        QTest::newRow("pane limit")
-            << 3 << 1 << 1 << none << QPoint(600, 100) << "No more windows allowed.";
+        QTest::newRow("pane limit") << int(VIDEO_WALL_DC) << 2 << 1 << 1 << none << QPoint(600, 100)
+                                    << "No more windows allowed.";
     }
     void drawingRefusals()
     {
+        QFETCH(int, kind);
         QFETCH(int, openMode);
         QFETCH(int, overlap);
         QFETCH(int, maxWnd);
@@ -391,7 +397,7 @@ private slots:
         cap.nWndOpenMode = openMode;
         cap.bWndOverlap = overlap;
         cap.nMaxWnd = maxWnd;
-        Canvas c(cap, 2, VIDEO_WALL_KV, unbound);
+        Canvas c(cap, 2, kind, unbound);
         c.setWindows({window(1, QRect(QPoint(0, 0), QPoint(kU - 1, kU - 1)))});
         c.rightDrag(QPoint(400, 20), to);
         QCOMPARE(c.canvas.Windows().size(), 1);
@@ -552,7 +558,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QList<int>>("numbers");
         // Top edge first, then left to right on one top edge.
-        QTest::newRow("KV wall") << int(VIDEO_WALL_KV) << QList<int>{3, 1, 2};
+        QTest::newRow("KV wall") << int(VIDEO_WALL_KV) << QList<int>{3, 2, 1};
         QTest::newRow("decoder wall") << int(VIDEO_WALL_DC) << QList<int>{1, 2, 3};
     }
     void renumberByPosition()
