@@ -395,32 +395,6 @@ void WallCtrlPanel::AfterWallChange()
     RefreshStrip();
 }
 
-bool WallCtrlPanel::EditOffline(const std::function<void(CVideoWallScene&)>& change)
-{
-    if (m_canvasMode != 2 || !m_scene)
-        return false;
-    WallPane* pane = m_scene->GetCurPane();
-    const int wnd = pane ? pane->WndId() : 0;
-    const int index = pane ? pane->Index() : -1;
-    CVideoWallScene scene = m_scene->GetScene();
-    change(scene);
-    m_scene->SetScene(scene);
-    if (index >= 0
-        && std::any_of(scene.listWnd.begin(), scene.listWnd.end(),
-                       [wnd](const CVideoWallSceneWndBean& w) { return w.nWndId == wnd; }))
-        m_scene->SelectPane(wnd, index);
-    AfterWallChange();
-    return true;
-}
-
-CVideoWallSceneWndBean* WallCtrlPanel::FindWindow(CVideoWallScene& scene, int wndId)
-{
-    for (CVideoWallSceneWndBean& w : scene.listWnd)
-        if (w.nWndId == wndId)
-            return &w;
-    return nullptr;
-}
-
 void WallCtrlPanel::OnSetLayout(VIDEO_LAYOUT_E layout)
 {
     WallScreen* window = CurWindow("pCurScreen is null");
@@ -559,11 +533,7 @@ void WallCtrlPanel::on_btnPlay_clicked()
     WallScene* scene = CurScene("pCurScene is null");
     if (!scene)
         return;
-    // Every pane that holds a channel decodes it again.
-    for (WallScreen* w : scene->Windows())
-        for (WallPane* p : w->Panes())
-            if (p->Channel() > 0)
-                p->PlayLive(p->Channel(), p->Stream(), 0);
+    scene->StartAllDecoding();
     RefreshStrip();
 }
 
@@ -572,22 +542,8 @@ void WallCtrlPanel::on_btnStop_clicked()
     WallScene* scene = CurScene("pCurScene is null");
     if (!scene)
         return;
-    if (EditOffline([](CVideoWallScene& edited) {
-            for (CVideoWallSceneWndBean& w : edited.listWnd)
-                w.mapSubWnd.clear();
-        }))
-        return;
-    int first = 0;
-    if (m_canvasMode == 1) {
-        for (WallScreen* w : scene->Windows())
-            for (WallPane* p : w->Panes())
-                if (p->Channel() > 0) {
-                    const int rc = svc()->VideoWallStopPlay(m_wall.lWallId, w->WndId(), p->Index());
-                    first = first ? first : rc;
-                }
-    }
-    ShowFailure(first);
-    AfterWallChange();
+    scene->StopAllDecoding();
+    RefreshStrip();
 }
 
 void WallCtrlPanel::LockAll(bool lock)

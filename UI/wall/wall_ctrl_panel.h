@@ -154,8 +154,6 @@ private:
     void AfterWallChange();
     // In the alarm-task editor the wall is laid out offline: the change goes
     // into the canvas's scene only. False in the other canvas modes.
-    bool EditOffline(const std::function<void(CVideoWallScene&)>& change);
-    static CVideoWallSceneWndBean* FindWindow(CVideoWallScene& scene, int wndId);
     void LockAll(bool lock);
     void EnableAllLeds(bool enable);
 

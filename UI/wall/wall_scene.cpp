@@ -866,6 +866,19 @@ void WallScreen::OnScreenMoved(QRect& pos)
     emit screen_moved(info);
 }
 
+void WallScreen::UpdatePane(const CVideoWallSceneSubWndInfo& record, int result)
+{
+    WallPane* pane = Pane(record.nSubWndId);
+    if (!pane) {
+        UiLog(4, "wall_wnd", __LINE__,
+              QStringLiteral("Invalid sub wnd id [%1]").arg(record.nSubWndId));
+        return;
+    }
+    m_window.mapSubWnd[record.nSubWndId] = record;
+    pane->SetSubWndInfo(record, m_window.lPatrolId > 0);
+    pane->SetStatus(result);
+}
+
 void WallScreen::UpdatePanes(const CVideoWallSceneWndBean& window)
 {
     m_window = window;
@@ -884,7 +897,7 @@ WallScene::WallScene(QWidget* parent)
 {}
 
 WallScene::WallScene(bool followCurrentScene, QWidget* parent)
-    : QWidget(parent)
+    : WaitTaskWidget(parent, true, false)
     , m_follow(followCurrentScene)
 {
     setObjectName(QStringLiteral("WallScene"));
@@ -2933,6 +2946,152 @@ void WallScene::EnableAllLeds(bool enable)
         if (rc != 0)
             wallScenePopError(rc);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Whole-wall decoding.
+
+int WallBatchPlayThread::RunTask()
+{
+    for (CVideoWallLiveParam request : qAsConst(m_requests)) {
+        svc()->VideoWallStopPlay(request.lWallId, request.nWndId, request.nSubWndId);
+        auto* record = new CVideoWallSceneSubWndInfo;
+        record->nSubWndId = request.nSubWndId;
+        record->lChnId = request.lChnId;
+        record->nStream = request.nStream;
+        const int rc = svc()->VideoWallRealPlay(request);
+        record->nPlayType = rc == 0 ? 2 : 0;
+        if (rc == 0)
+            record->nChnType = request.nChnType;
+        emit play_finished(record, request.nWndId, rc);
+    }
+    return 0;
+}
+
+int WallScreenStopAllThread::RunTask()
+{
+    for (const QPair<int, int>& pane : qAsConst(m_panes)) {
+        const int rc = svc()->VideoWallStopPlay(m_wallId, pane.first, pane.second);
+        if (rc != 0) {
+            m_failure = rc;
+            continue;
+        }
+        emit stop_play_finished(pane.first, pane.second);
+    }
+    return 0;
+}
+
+void WallScene::StartAllDecoding()
+{
+    QList<CVideoWallLiveParam> requests;
+    for (WallScreen* w : qAsConst(m_windows)) {
+        CVideoWallSceneWndBean record = w->Window();
+        for (auto& kv : record.mapSubWnd) {
+            CVideoWallSceneSubWndInfo& p = kv.second;
+            if (p.lChnId <= 0 || p.nPlayType == 2)
+                continue;
+            if (nWorkMode == 2) {
+                p.nPlayType = 2;
+                continue;
+            }
+            CVideoWallLiveParam request;
+            request.lWallId = m_wall.lWallId;
+            request.nWndId = w->WndId();
+            request.nSubWndId = kv.first;
+            request.lChnId = p.lChnId;
+            request.nStream = p.nStream;
+            request.nChnType = p.nChnType;
+            if (p.nChnType == 9)
+                request.nPlayType = 12;
+            requests << request;
+        }
+        if (nWorkMode == 2)
+            w->UpdatePanes(record);
+    }
+    if (requests.isEmpty()) {
+        GetScene();
+        return;
+    }
+    auto* task = new WallBatchPlayThread(requests);
+    connect(task, &WallBatchPlayThread::play_finished, this, &WallScene::OnPlayFinished,
+            Qt::QueuedConnection);
+    StartTask(task);
+}
+
+void WallScene::OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result)
+{
+    if (!record) {
+        UiLog(4, "wall_scene", __LINE__, QStringLiteral("pBean is null"));
+        return;
+    }
+    if (WallScreen* w = WindowById(wndId))
+        w->UpdatePane(*record, result);
+    delete record;
+}
+
+void WallScene::StopAllDecoding()
+{
+    QList<QPair<int, int>> panes;
+    for (WallScreen* w : QList<WallScreen*>(m_windows)) {
+        CVideoWallSceneWndBean record = w->Window();
+        if (record.lPatrolId > 0) {
+            // The binding goes: every window of it stops showing the sequence.
+            const long long bind = GetBindingOfWindow(w->WndId());
+            if (bind != -1)
+                DeletePatrolBind(bind);
+            record.lPatrolId = -1;
+            w->UpdatePanes(record);
+            w->RebuildPanes();
+            continue;
+        }
+        for (auto& kv : record.mapSubWnd) {
+            if (kv.second.nPlayType == 0)
+                continue;
+            if (nWorkMode == 2)
+                kv.second.nPlayType = 0;
+            else
+                panes << qMakePair(w->WndId(), kv.first);
+        }
+        if (nWorkMode == 2)
+            w->UpdatePanes(record);
+    }
+    if (panes.isEmpty()) {
+        GetScene();
+        return;
+    }
+    auto* task = new WallScreenStopAllThread(m_wall.lWallId, panes);
+    connect(task, &WallScreenStopAllThread::stop_play_finished, this,
+            &WallScene::OnStopPlayFinished, Qt::QueuedConnection);
+    StartTask(task);
+}
+
+void WallScene::OnStopPlayFinished(int wndId, int subWndId)
+{
+    WallScreen* w = WindowById(wndId);
+    if (!w)
+        return;
+    CVideoWallSceneWndBean record = w->Window();
+    if (record.lPatrolId > 0) {
+        record.lPatrolId = -1;
+        record.mapSubWnd.clear();
+        w->UpdatePanes(record);
+        w->RebuildPanes();
+        return;
+    }
+    auto it = record.mapSubWnd.find(subWndId);
+    if (it == record.mapSubWnd.end())
+        return;
+    it->second.nPlayType = 0;
+    w->UpdatePane(it->second, 0);
+}
+
+void WallScene::OnTaskFinished(int result, TaskThread* thread)
+{
+    Q_UNUSED(result);
+    if (auto* stop = qobject_cast<WallScreenStopAllThread*>(thread))
+        if (stop->FailureCode() != 0)
+            wallScenePopError(stop->FailureCode());
+    GetScene();
 }
 
 #include "moc_wall_scene.cpp"

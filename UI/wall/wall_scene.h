@@ -8,6 +8,7 @@
 #include "svc_beans_wall.h"
 #include "svc_types.h"
 
+#include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
 #include "wall/wall_pane_base.h"
 
@@ -201,6 +202,8 @@ public:
     // Takes a new record of the same window whose split did not change:
     // the panes stay and take their new records.
     void UpdatePanes(const CVideoWallSceneWndBean& window);
+    // One pane takes a new record and shows the code as its status.
+    void UpdatePane(const CVideoWallSceneSubWndInfo& record, int result);
     long long WallId() const { return m_wallId; }
     int CanvasMode() const { return m_mode; }
 
@@ -264,7 +267,52 @@ private:
     QLabel* m_coord = nullptr;
 };
 
-class WallScene : public QWidget
+// "Start All Decoding" and batch plays: each request stops the pane, then
+// plays the channel; each result goes back to the canvas.
+class WallBatchPlayThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    explicit WallBatchPlayThread(const QList<CVideoWallLiveParam>& requests)
+        : m_requests(requests)
+    {}
+
+signals:
+    // The new pane record (the receiver deletes it), the window, the code.
+    void play_finished(CVideoWallSceneSubWndInfo* record, int wndId, int result);
+
+protected:
+    int RunTask() override;
+
+private:
+    QList<CVideoWallLiveParam> m_requests;
+};
+
+// "Stop All Decoding": each pane stopped; the last failure is kept for one
+// pop-up after the task.
+class WallScreenStopAllThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    WallScreenStopAllThread(long long wallId, const QList<QPair<int, int>>& panes)
+        : m_wallId(wallId)
+        , m_panes(panes)
+    {}
+    int FailureCode() const { return m_failure; }
+
+signals:
+    void stop_play_finished(int wndId, int subWndId);
+
+protected:
+    int RunTask() override;
+
+private:
+    long long m_wallId = -1;
+    QList<QPair<int, int>> m_panes;
+    int m_failure = 0;
+};
+
+class WallScene : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -328,6 +376,14 @@ public:
     int AddWindows(const QList<QRect>& rects, long long outputChnId);
     // Stops the selected pane.
     int StopCurPane();
+    // "Start All Decoding": every pane that holds a channel and does not play
+    // it live plays it again, on a task under the waiting overlay (offline:
+    // only the records change).
+    void StartAllDecoding();
+    // "Stop All Decoding": every pane that plays stops and every window that
+    // shows a sequence leaves its binding; failures make one pop-up after
+    // the task.
+    void StopAllDecoding();
 
     // The wall extent in positions (columns and rows x 10080), read through
     // these pointers by the windows and LEDs at every use.
@@ -456,6 +512,7 @@ signals:
     void show_led_coord(bool show);
 
 protected:
+    void OnTaskFinished(int result, TaskThread* thread) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -463,6 +520,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private slots:
+    void OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result);
+    void OnStopPlayFinished(int wndId, int subWndId);
     void OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
     void OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int channelType);
     // The library hands the local pane's stream to the wall window; a

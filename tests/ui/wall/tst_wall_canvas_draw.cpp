@@ -17,6 +17,7 @@
 #include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_info.h"
+#include "wall_scene_reads.h"
 #include "when_open.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
@@ -948,6 +949,85 @@ private slots:
         QVERIFY(!refused.opened);
         QCOMPARE(mgr()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
+
+    // "Stop All Decoding" stops every playing pane on a task and reports a
+    // failure once; "Start All Decoding" plays the stopped channels again.
+    void stopAndStartAllDecoding()
+    {
+        HalvernTest::PopCollector pops(&host);
+        const qint64 cam = HalvernTest::firstChannelOf("Camera 01");
+        WallScene canvas(true, &host);
+        canvas.nWorkMode = 1;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
+        CADUCapability cap;
+        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        canvas.SetWall(wall, cap);
+        canvas.RefreshScene();
+        QVERIFY(canvas.Windows().size() >= 2);
+        QList<int> wnds;
+        for (WallScreen* w : canvas.Windows().mid(0, 2)) {
+            CVideoWallLiveParam live;
+            live.lWallId = m_kv;
+            live.nWndId = w->WndId();
+            live.lChnId = cam;
+            QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+            wnds << w->WndId();
+        }
+        canvas.RefreshScene();
+        // A pane the decoder does not know: its stop fails.
+        CVideoWallScene scene = canvas.GetScene();
+        CVideoWallSceneWndBean ghost = window(9999, QRect(0, 0, 5000, 5000), 2000, 99);
+        ghost.mapSubWnd[0].lChnId = cam;
+        ghost.mapSubWnd[0].nPlayType = 2;
+        scene.listWnd.push_back(ghost);
+        canvas.SetScene(scene);
+        const auto playType = [&](int wnd) {
+            const CVideoWallScene now = HalvernTest::wallSceneOf(m_kv);
+            for (const CVideoWallSceneWndBean& w : now.listWnd)
+                if (w.nWndId == wnd && w.mapSubWnd.count(0))
+                    return w.mapSubWnd.at(0).nPlayType;
+            return 0;
+        };
+
+        canvas.StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+        QCOMPARE(playType(wnds[0]), 0);
+        QCOMPARE(playType(wnds[1]), 0);
+        QCOMPARE(pops.all().size(), 1);
+        QCOMPARE(canvas.FindScreen(wnds[0])->Pane(0)->SubWndInfo().nPlayType, 0);
+        QCOMPARE(canvas.FindScreen(9999)->Pane(0)->SubWndInfo().nPlayType, 2);
+
+        canvas.RefreshScene();
+        for (int wnd : wnds) {
+            CVideoWallSceneWndBean bean = canvas.FindScreen(wnd)->Window();
+            bean.mapSubWnd[0].lChnId = cam;
+            bean.mapSubWnd[0].nPlayType = 0;
+            canvas.FindScreen(wnd)->UpdatePanes(bean);
+        }
+        canvas.StartAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+        QCOMPARE(playType(wnds[0]), 2);
+        QCOMPARE(playType(wnds[1]), 2);
+        QCOMPARE(canvas.FindScreen(wnds[0])->Pane(0)->SubWndInfo().nPlayType, 2);
+    }
+
+    void offlineStopAndStartChangeOnlyRecords()
+    {
+        Canvas c;
+        CVideoWallSceneWndBean w = window(1, QRect(0, 0, kU, kU));
+        w.mapSubWnd[0].lChnId = 77;
+        w.mapSubWnd[0].nPlayType = 2;
+        c.setWindows({w});
+        c.canvas.StopAllDecoding();
+        QVERIFY(!c.canvas.IsBusy());
+        QCOMPARE(c.canvas.GetScene().listWnd.front().mapSubWnd.at(0).nPlayType, 0);
+        QCOMPARE(c.canvas.GetScene().listWnd.front().mapSubWnd.at(0).lChnId, 77LL);
+        c.canvas.StartAllDecoding();
+        QVERIFY(!c.canvas.IsBusy());
+        QCOMPARE(c.canvas.GetScene().listWnd.front().mapSubWnd.at(0).nPlayType, 2);
     }
 
     void cleanupTestCase()

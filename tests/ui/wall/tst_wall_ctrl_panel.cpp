@@ -655,13 +655,19 @@ private slots:
         strip->btnLock->click();
         QCOMPARE(liveScene().listWnd.front().bLocked, 0);
 
+        // "Stop All Decoding" runs as a task: the panes stop when it is done.
         panel.btnStop->click();
-        for (const CVideoWallSceneWndBean& w : liveScene().listWnd)
-            for (const auto& pane : w.mapSubWnd)
-                QCOMPARE(pane.second.lChnId, 0LL);
+        const auto allStopped = [this] {
+            for (const CVideoWallSceneWndBean& w : liveScene().listWnd)
+                for (const auto& pane : w.mapSubWnd)
+                    if (pane.second.lChnId != 0)
+                        return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allStopped(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
         QCOMPARE(pops.all(), QStringList());
-        // An idle pane starts decoding from the play button.
-        QCOMPARE(panel.WindowPage()->PaneKind(), 0);
+        QCOMPARE(canvas.GetCurPane()->SubWndInfo().nPlayType, 0);
     }
 
     void ledSizes_data()
