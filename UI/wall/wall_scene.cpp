@@ -538,20 +538,20 @@ void WallPane::dropEvent(QDropEvent* event)
 namespace {
 
 // A window outside a canvas has no wall extent and so is never placed.
-int wallScreenNoExtent = 0;
+int wallSceneNoExtent = 0;
 
-int* wallScreenExtent(QWidget* parent, bool x)
+int* wallSceneExtentOf(QWidget* parent, bool x)
 {
     if (auto* canvas = qobject_cast<WallScene*>(parent))
         return x ? canvas->ExtentX() : canvas->ExtentY();
-    return &wallScreenNoExtent;
+    return &wallSceneNoExtent;
 }
 
 } // namespace
 
 WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, long long wallId,
                        int canvasMode)
-    : WallPaneBase(wallScreenExtent(parent, true), wallScreenExtent(parent, false), parent)
+    : WallPaneBase(wallSceneExtentOf(parent, true), wallSceneExtentOf(parent, false), parent)
     , m_wallId(wallId)
     , m_mode(canvasMode)
     , m_window(window)
