@@ -163,6 +163,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     connect(oWindow, &WallCtrlWindow::set_lock, this, &WallCtrlPanel::OnSetLock);
     connect(oWindow, &WallCtrlWindow::live_view, this, &WallCtrlPanel::OnLiveView);
     connect(oWindow, &WallCtrlWindow::stop_play, this, &WallCtrlPanel::OnStopPlay);
+    connect(oWindow, &WallCtrlWindow::play_back, this, &WallCtrlPanel::OnPlayback);
     connect(oWindow, &WallCtrlWindow::play_record, this, &WallCtrlPanel::play_record);
     connect(oWindow, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::get_play_time);
     connect(oLED, &WallCtrlLed::sig_AddLed, this, &WallCtrlPanel::OnAddLed);
@@ -184,9 +185,7 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     connect(btnOK, &QPushButton::clicked, this, &WallCtrlPanel::OnConfirm);
     connect(btnCancel, &QPushButton::clicked, this, &WallCtrlPanel::OnCancel);
 
-    // "Open Window by Coordinates" needs the window configuration dialog of
-    // the canvas, which it does not offer yet.
-    btnOpen->hide();
+    connect(btnOpen, &QPushButton::clicked, this, &WallCtrlPanel::OnOpenByCoord);
     SetScene(nullptr);
 }
 
@@ -266,7 +265,7 @@ void WallCtrlPanel::ApplyToolBarRules()
     const bool audio = mode != 2 && m_wallAudio && page0 && kind == VIDEO_WALL_KV;
     btnAudioManager->setVisible(audio);
     m_divider2->setVisible(audio);
-    for (QWidget* w : {btnSplit, btnLock, btnUnlock})
+    for (QWidget* w : {btnSplit, btnOpen, btnLock, btnUnlock})
         w->setVisible(ops && page0 && mode != 0);
     btnClose->setVisible(ops && mode != 0);
     btnSplitJoint->setVisible(splice && page0 && mode != 0);
@@ -294,6 +293,8 @@ void WallCtrlPanel::SwitchTab(int page)
     else
         stackedWidget->show();
     SetPage(page);
+    // A right-button drag on the canvas draws what the open page shows.
+    m_scene->SetShowType(page == PageLed ? 1 : 0);
 }
 
 void WallCtrlPanel::SetCurPane(WallPane* pane)
@@ -394,32 +395,6 @@ void WallCtrlPanel::AfterWallChange()
     RefreshStrip();
 }
 
-bool WallCtrlPanel::EditOffline(const std::function<void(CVideoWallScene&)>& change)
-{
-    if (m_canvasMode != 2 || !m_scene)
-        return false;
-    WallPane* pane = m_scene->GetCurPane();
-    const int wnd = pane ? pane->WndId() : 0;
-    const int index = pane ? pane->Index() : -1;
-    CVideoWallScene scene = m_scene->GetScene();
-    change(scene);
-    m_scene->SetScene(scene);
-    if (index >= 0
-        && std::any_of(scene.listWnd.begin(), scene.listWnd.end(),
-                       [wnd](const CVideoWallSceneWndBean& w) { return w.nWndId == wnd; }))
-        m_scene->SelectPane(wnd, index);
-    AfterWallChange();
-    return true;
-}
-
-CVideoWallSceneWndBean* WallCtrlPanel::FindWindow(CVideoWallScene& scene, int wndId)
-{
-    for (CVideoWallSceneWndBean& w : scene.listWnd)
-        if (w.nWndId == wndId)
-            return &w;
-    return nullptr;
-}
-
 void WallCtrlPanel::OnSetLayout(VIDEO_LAYOUT_E layout)
 {
     WallScreen* window = CurWindow("pCurScreen is null");
@@ -435,16 +410,7 @@ void WallCtrlPanel::OnSetTop()
     WallScreen* window = CurWindow("pCurScreen is null");
     if (!window || !m_scene)
         return;
-    int top = window->Window().nLayer;
-    for (WallScreen* w : m_scene->Windows())
-        top = qMax(top, w->Window().nLayer + (w == window ? 0 : 1));
-    const int wndId = window->WndId();
-    if (EditOffline([=](CVideoWallScene& scene) {
-            if (CVideoWallSceneWndBean* w = FindWindow(scene, wndId))
-                w->nLayer = top;
-        }))
-        return;
-    ShowFailure(svc()->VideoWallSetLayer(m_wall.lWallId, window->WndId(), top));
+    m_scene->OnScreenToTop(window);
     AfterWallChange();
 }
 
@@ -453,49 +419,26 @@ void WallCtrlPanel::OnSetBottom()
     WallScreen* window = CurWindow("pCurScreen is null");
     if (!window || !m_scene)
         return;
-    int bottom = window->Window().nLayer;
-    for (WallScreen* w : m_scene->Windows())
-        bottom = qMin(bottom, w->Window().nLayer - (w == window ? 0 : 1));
-    const int wndId = window->WndId();
-    if (EditOffline([=](CVideoWallScene& scene) {
-            if (CVideoWallSceneWndBean* w = FindWindow(scene, wndId))
-                w->nLayer = bottom;
-        }))
-        return;
-    ShowFailure(svc()->VideoWallSetLayer(m_wall.lWallId, window->WndId(), bottom));
+    m_scene->OnScreenToBottom(window);
     AfterWallChange();
 }
 
 void WallCtrlPanel::OnCloseWnd()
 {
     WallScreen* window = CurWindow("pCurScreen is null");
-    if (!window)
+    if (!window || !m_scene)
         return;
-    const int wndId = window->WndId();
-    if (EditOffline([wndId](CVideoWallScene& scene) {
-            scene.listWnd.remove_if(
-                [wndId](const CVideoWallSceneWndBean& w) { return w.nWndId == wndId; });
-        }))
-        return;
-    std::list<CBatchTaskResult> items(1);
-    items.front().lId = wndId;
-    ShowFailure(svc()->VideoWallDelSceneWnd(m_wall.lWallId, items));
+    m_scene->OnScreenClosed(window);
+    m_pane = m_scene->GetCurPane();
     AfterWallChange();
 }
 
 void WallCtrlPanel::OnSetLock()
 {
     WallScreen* window = CurWindow("pCurScreen is null");
-    if (!window)
+    if (!window || !m_scene)
         return;
-    const int locked = window->Window().bLocked != 0 ? 0 : 1;
-    const int wndId = window->WndId();
-    if (EditOffline([=](CVideoWallScene& scene) {
-            if (CVideoWallSceneWndBean* w = FindWindow(scene, wndId))
-                w->bLocked = locked;
-        }))
-        return;
-    ShowFailure(svc()->VideoWallSetLocked(m_wall.lWallId, window->WndId(), locked));
+    m_scene->SetWindowLocked(window, window->Window().bLocked == 0);
     AfterWallChange();
 }
 
@@ -505,6 +448,24 @@ void WallCtrlPanel::OnLiveView()
     if (!pane)
         return;
     pane->PlayLive(pane->Channel(), pane->Stream(), 0);
+    RefreshStrip();
+}
+
+void WallCtrlPanel::OnOpenByCoord()
+{
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
+        return;
+    scene->OpenWindowByCoord();
+    AfterWallChange();
+}
+
+void WallCtrlPanel::OnPlayback()
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane)
+        return;
+    pane->OnSearchRecord();
     RefreshStrip();
 }
 
@@ -529,54 +490,41 @@ void WallCtrlPanel::OnRefreshPlayTime(N_TIME_T time, WallPane* pane)
         oWindow->SetPlayTime(time);
 }
 
-void WallCtrlPanel::EditLed(const CVideoWallLEDBean& led)
-{
-    WallScene* scene = m_scene.data();
-    WallLedInfo dlg(scene);
-    dlg.BindCanvas(scene);
-    int width = scene->OutputWidth();
-    int height = scene->OutputHeight();
-    dlg.SetLedInfo(m_wall.lWallId, led, m_capability, &width, &height);
-    if (dlg.exec() == QDialog::Accepted)
-        AfterWallChange();
-}
-
 void WallCtrlPanel::OnAddLed()
 {
-    if (!CurScene("pCurScene is null"))
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
         return;
-    // A new LED starts as a strip across the whole wall, half a screen high,
-    // at the top.
-    constexpr int kScreenUnits = 10080;
-    CVideoWallLEDBean led;
-    led.rcArea = QRect(0, 0, m_wall.nCols * kScreenUnits, kScreenUnits / 2);
-    EditLed(led);
+    // An empty area: the canvas proposes a strip across the wall's top.
+    QRect area(QPoint(0, 0), QPoint(0, 0));
+    scene->OnAddLed(area);
+    AfterWallChange();
 }
 
 void WallCtrlPanel::OnEditlLed(COMMON_ID id)
 {
-    if (!CurScene("pCurScene is null"))
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
         return;
-    for (const CVideoWallLEDBean& led : m_leds)
-        if (led.lLedId == id)
-            return EditLed(led);
+    scene->OnEditlLed(id);
+    AfterWallChange();
 }
 
 void WallCtrlPanel::OnDellLed(COMMON_ID id)
 {
-    if (!CurScene("pCurScene is null"))
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
         return;
-    std::list<CBatchTaskResult> items(1);
-    items.front().lId = id;
-    ShowFailure(svc()->VideoWallDelLED(m_wall.lWallId, items));
+    scene->OnDellLed(id);
     AfterWallChange();
 }
 
 void WallCtrlPanel::OnEnablelLed(COMMON_ID id, bool enable)
 {
-    if (!CurScene("pCurScene is null"))
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
         return;
-    ShowFailure(svc()->VideoWallLEDSetEnable(m_wall.lWallId, id, enable ? 1 : 0));
+    scene->OnEnablelLed(id, enable);
     AfterWallChange();
 }
 
@@ -585,11 +533,7 @@ void WallCtrlPanel::on_btnPlay_clicked()
     WallScene* scene = CurScene("pCurScene is null");
     if (!scene)
         return;
-    // Every pane that holds a channel decodes it again.
-    for (WallScreen* w : scene->Windows())
-        for (WallPane* p : w->Panes())
-            if (p->Channel() > 0)
-                p->PlayLive(p->Channel(), p->Stream(), 0);
+    scene->StartAllDecoding();
     RefreshStrip();
 }
 
@@ -598,22 +542,8 @@ void WallCtrlPanel::on_btnStop_clicked()
     WallScene* scene = CurScene("pCurScene is null");
     if (!scene)
         return;
-    if (EditOffline([](CVideoWallScene& edited) {
-            for (CVideoWallSceneWndBean& w : edited.listWnd)
-                w.mapSubWnd.clear();
-        }))
-        return;
-    int first = 0;
-    if (m_canvasMode == 1) {
-        for (WallScreen* w : scene->Windows())
-            for (WallPane* p : w->Panes())
-                if (p->Channel() > 0) {
-                    const int rc = svc()->VideoWallStopPlay(m_wall.lWallId, w->WndId(), p->Index());
-                    first = first ? first : rc;
-                }
-    }
-    ShowFailure(first);
-    AfterWallChange();
+    scene->StopAllDecoding();
+    RefreshStrip();
 }
 
 void WallCtrlPanel::LockAll(bool lock)
@@ -621,19 +551,7 @@ void WallCtrlPanel::LockAll(bool lock)
     WallScene* scene = CurScene("pCurScene is null");
     if (!scene)
         return;
-    if (EditOffline([lock](CVideoWallScene& edited) {
-            for (CVideoWallSceneWndBean& w : edited.listWnd)
-                w.bLocked = lock ? 1 : 0;
-        }))
-        return;
-    int first = 0;
-    for (WallScreen* w : scene->Windows()) {
-        if ((w->Window().bLocked != 0) == lock)
-            continue;
-        const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, w->WndId(), lock ? 1 : 0);
-        first = first ? first : rc;
-    }
-    ShowFailure(first);
+    scene->LockAllWindows(lock);
     AfterWallChange();
 }
 
@@ -649,16 +567,10 @@ void WallCtrlPanel::on_btnUnlock_clicked()
 
 void WallCtrlPanel::EnableAllLeds(bool enable)
 {
-    if (!CurScene("pCurScene is null"))
+    WallScene* scene = CurScene("pCurScene is null");
+    if (!scene)
         return;
-    int first = 0;
-    for (const CVideoWallLEDBean& led : m_leds) {
-        if ((led.bEnable == 1) == enable)
-            continue;
-        const int rc = svc()->VideoWallLEDSetEnable(m_wall.lWallId, led.lLedId, enable ? 1 : 0);
-        first = first ? first : rc;
-    }
-    ShowFailure(first);
+    scene->EnableAllLeds(enable);
     AfterWallChange();
 }
 
@@ -677,18 +589,10 @@ void WallCtrlPanel::on_btnClose_clicked()
     WallScene* scene = CurScene("pCurScene is null");
     if (!scene)
         return;
-    if (m_page == PageLed) {
-        std::list<CBatchTaskResult> items;
-        for (const CVideoWallLEDBean& led : m_leds) {
-            CBatchTaskResult item;
-            item.lId = led.lLedId;
-            items.push_back(item);
-        }
-        if (!items.empty())
-            ShowFailure(svc()->VideoWallDelLED(m_wall.lWallId, items));
-    } else {
-        ShowFailure(scene->CloseAllWindows());
-    }
+    if (m_page == PageLed)
+        scene->DeleteAllLeds();
+    else
+        scene->CloseAllWindows();
     AfterWallChange();
 }
 

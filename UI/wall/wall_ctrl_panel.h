@@ -110,6 +110,10 @@ private slots:
     void OnSetTop();
     void OnCloseWnd();
     void OnSetLock();
+    // "Open Window by Coordinates" on the canvas.
+    void OnOpenByCoord();
+    // The strip's "Playback": the selected pane's recording search.
+    void OnPlayback();
     void OnLiveView();
     void OnStopPlay();
     void OnAddLed();
@@ -150,9 +154,6 @@ private:
     void AfterWallChange();
     // In the alarm-task editor the wall is laid out offline: the change goes
     // into the canvas's scene only. False in the other canvas modes.
-    bool EditOffline(const std::function<void(CVideoWallScene&)>& change);
-    static CVideoWallSceneWndBean* FindWindow(CVideoWallScene& scene, int wndId);
-    void EditLed(const CVideoWallLEDBean& led);
     void LockAll(bool lock);
     void EnableAllLeds(bool enable);
 

@@ -551,22 +551,24 @@ void WallLedInfo::BindCanvas(WallScene* canvas)
             [canvas](const QRect& pos, QRect& px) { canvas->OnPos2Pixel(pos, px); });
     connect(this, &WallLedInfo::convert_pixel_2_pos, canvas,
             [canvas](const QRect& px, QRect& pos) { canvas->OnPixel2Pos(px, pos); });
-    connect(this, &WallLedInfo::sign_getDLEDCount, canvas,
-            [canvas](qint32& scrolling, qint32& fixed) {
-                for (const CVideoWallLEDBean& led : canvas->GetScene().listLed)
-                    ++(led.font.nMoveMode != 0 ? scrolling : fixed);
+    connect(this, &WallLedInfo::sign_getDLEDCount, canvas, &WallScene::OnDLedCount);
+    connect(this, &WallLedInfo::sign_CalcAutoSize, canvas, &WallScene::OnCalcAutoSize);
+    connect(this, &WallLedInfo::sign_CheckLedArea, canvas,
+            [canvas](COMMON_ID id, QRect& area, bool& ok) {
+                // The area must lie on the wall, on bound screens, apart from the
+                // other LEDs.
+                QRect wall;
+                canvas->OnPixel2Pos(
+                    QRect(QPoint(0, 0), QPoint(canvas->OutputWidth(), canvas->OutputHeight())),
+                    wall);
+                ok = area.isValid() && (wall.isNull() || wall.contains(area));
+                if (!ok) {
+                    PopInfo::GetInstance()->ShowMsg(
+                        PopMsg(0, WallLedInfo::tr("Width/height exceeds the range.")));
+                    return;
+                }
+                canvas->OnCheckLedArea(id, area, ok);
             });
-    connect(
-        this, &WallLedInfo::sign_CheckLedArea, canvas, [canvas](COMMON_ID, QRect& area, bool& ok) {
-            // The area must lie on the wall.
-            QRect wall;
-            canvas->OnPixel2Pos(
-                QRect(QPoint(0, 0), QPoint(canvas->OutputWidth(), canvas->OutputHeight())), wall);
-            ok = area.isValid() && (wall.isNull() || wall.contains(area));
-            if (!ok)
-                PopInfo::GetInstance()->ShowMsg(
-                    PopMsg(0, WallLedInfo::tr("Width/height exceeds the range.")));
-        });
 }
 
 #include "moc_wall_led_info.cpp"

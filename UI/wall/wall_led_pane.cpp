@@ -92,9 +92,7 @@ void WallPaneLedStatus::UpdateEnableTip(bool enabled)
 }
 
 WallLedPane::WallLedPane(int* wallWidth, int* wallHeight, QWidget* scene)
-    : QWidget(scene)
-    , m_wallWidth(wallWidth)
-    , m_wallHeight(wallHeight)
+    : WallPaneBase(wallWidth, wallHeight, scene)
 {
     setObjectName(QStringLiteral("WallLedPane"));
     resize(400, 144);
@@ -106,12 +104,15 @@ WallLedPane::WallLedPane(int* wallWidth, int* wallHeight, QWidget* scene)
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setMouseTracking(true);
+    // The label passes the mouse on, so the base can move and resize the LED.
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(m_label);
     m_status = new WallPaneLedStatus(this);
     m_status->hide();
     connect(m_status->btnClose, &QPushButton::clicked, this, &WallLedPane::OnClose);
     connect(m_status->btnDisable, &QPushButton::clicked, this, &WallLedPane::OnDisable);
     connect(m_status->btnEdit, &QPushButton::clicked, this, &WallLedPane::OnEdit);
+    connect(this, &WallPaneBase::pane_moved, this, &WallLedPane::OnLedMoved);
 }
 
 void WallLedPane::SetLedInfo(CVideoWallLEDBean led)
@@ -196,20 +197,9 @@ void WallLedPane::UpdateFont()
                            + QStringLiteral("QLabel{font-size: %1px;}").arg(int(out)));
 }
 
-void WallLedPane::SetPos(const QRect& wallRect)
-{
-    m_wallRect = wallRect;
-    if (!m_wallWidth || !m_wallHeight || *m_wallWidth <= 0 || *m_wallHeight <= 0)
-        return;
-    QRect screen;
-    emit convert_pos_2_screen(wallRect, screen);
-    if (screen.isValid())
-        setGeometry(screen);
-}
-
 void WallLedPane::Relayout()
 {
-    SetPos(m_wallRect);
+    ApplyPos();
     UpdateFont();
 }
 
@@ -217,7 +207,7 @@ void WallLedPane::UpdateStatusStrip()
 {
     if (m_showCoord) {
         QRect r(QPoint(0, 0), QPoint(-1, -1));
-        emit convert_pos_2_pixel(m_wallRect, r);
+        emit convert_pos_2_pixel(PosRect(), r);
         m_status->labelArea->setText(QStringLiteral("(X1:%1,Y1:%2),(X2:%3,Y2:%4)")
                                          .arg(r.left())
                                          .arg(r.top())

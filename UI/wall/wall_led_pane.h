@@ -10,6 +10,8 @@
 #include "svc_beans_wall.h"
 #include "svc_types.h"
 
+#include "wall/wall_pane_base.h"
+
 #include <QWidget>
 
 class CustomBtn;
@@ -38,7 +40,10 @@ public:
     CustomBtn* btnClose = nullptr;
 };
 
-class WallLedPane : public QWidget
+// Built on the canvas rectangle base: the operator moves and resizes the LED
+// with the left button; the base reports the new area, which the pane hands
+// on with its id (led_moved).
+class WallLedPane : public WallPaneBase
 {
     Q_OBJECT
 public:
@@ -54,8 +59,6 @@ public:
     // Places the pane on its stored wall area and fits the font again.
     void Relayout();
     void UpdateStatusStrip();
-    // The LED's area in wall positions; placed through convert_pos_2_screen.
-    void SetPos(const QRect& wallRect);
 
     QLabel* Label() const { return m_label; }
     WallPaneLedStatus* Status() const { return m_status; }
@@ -67,8 +70,6 @@ signals:
     void led_edited(COMMON_ID id);
     void led_enabled(COMMON_ID id, bool enable);
     void cal_RealPointSize(int px, double& out);
-    void convert_pos_2_pixel(QRect wallRect, QRect& out);
-    void convert_pos_2_screen(QRect wallRect, QRect& out);
 
 public slots:
     void OnLedMoved(QRect& wallRect);
@@ -83,9 +84,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int* m_wallWidth = nullptr;
-    int* m_wallHeight = nullptr;
-    QRect m_wallRect;
     QLabel* m_label = nullptr;
     WallPaneLedStatus* m_status = nullptr;
     CVideoWallFontInfo m_font;

@@ -8,9 +8,14 @@
 #include "skin/txt_err_code.h"
 #include "views/view_config_pane.h"
 #include "wall/alarm_kv_wall_ini.h"
+#include "wall/custom_wall.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
+#include "wall/wall_led_info.h"
+#include "wall/wall_led_pane.h"
 #include "wall/wall_pane_status.h"
+#include "wall/wall_query_record.h"
+#include "wall/wall_screen_info.h"
 #include "wall/wall_wnd_info.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
@@ -23,6 +28,7 @@
 #include "svc_sys_config.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -64,6 +70,29 @@ QString wallStatusIconStyle(const char* picture)
 bool wallChannelOnline(int state)
 {
     return state == 0 || state == 5095 || state == 5116;
+}
+
+// "Selected window always on top".
+bool wallSceneRaiseSelected()
+{
+    CWallParam param;
+    if (svc()->GetSysConfig(SysConfigId::WALL, &param) != 0)
+        return true;
+    return param.selectedWindowOnTop != 0;
+}
+
+// Offline windows (an alarm task edited on the canvas) are numbered -1, -2,
+// ... from one counter for the whole run, so two never share an id.
+int wallSceneOfflineCounter = 0;
+
+int wallSceneNextOfflineId()
+{
+    return --wallSceneOfflineCounter;
+}
+
+void wallScenePopError(int rc)
+{
+    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
 }
 
 } // namespace
@@ -220,8 +249,75 @@ void WallPane::OnWndInfo()
 
 WallPane::~WallPane()
 {
+    delete m_recordDlg;
     if (m_viewAttached)
         svc()->VideoWallSetPaneView(m_wallId, m_wndId, m_index, nullptr);
+}
+
+void WallPane::OnSearchRecord()
+{
+    if (m_channel <= 0) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("Invalid chn [%1]").arg(m_channel));
+        return;
+    }
+    CChannelBean chn;
+    svc()->GetChnInfo(m_channel, chn);
+    if ((chn.rights & 0x2u) == 0 || svc()->SessionQueryUserPermission(SvcRight::PLAYBACK) == 0) {
+        UiLog(2, "wall_pane", __LINE__,
+              QStringLiteral("Chn [%1] no playback privilege").arg(m_channel));
+        return;
+    }
+    QueryRecord(m_channel);
+}
+
+void WallPane::QueryRecord(CHN_ID channel)
+{
+    if (channel <= 0) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("Invalid chn [%1]").arg(channel));
+        return;
+    }
+    if (!m_recordDlg)
+        m_recordDlg = new WallQueryRecord;
+    m_recordDlg->SetChannel(channel);
+    if (m_recordDlg->exec() == QDialog::Accepted)
+        PlayRecord(m_recordDlg);
+}
+
+int WallPane::PlayRecord(WallQueryRecord* dialog)
+{
+    if (!dialog) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("Dlg is null"));
+        return -1;
+    }
+    const CHN_ID channel = m_channel;
+    const int stopped = OnStop();
+    if (stopped != 0)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(stopped)));
+    CVideoWallPlaybackParam param;
+    param.lWallId = m_wallId;
+    param.nWndId = m_wndId;
+    param.nSubWndId = m_index;
+    param.lChnId = channel;
+    param.nStartTime = dialog->GetStartTime();
+    param.nEndTime = dialog->GetEndTime();
+    param.nRecordSrc = int(dialog->GetRecordSource());
+    param.nPlayType = 21;
+    const int rc = m_mode == 2 ? 0 : svc()->VideoWallPlaybackByTime(param);
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        SetStatus(rc);
+        return rc;
+    }
+    m_info.nSubWndId = m_index;
+    m_info.lChnId = channel;
+    m_info.nPlayType = 4;
+    m_info.nTaskNo = param.nTaskNo;
+    m_info.nStream = 0;
+    m_info.nPreset = 0;
+    SetContent(channel, 0, WallChannelText(channel));
+    SetStatus(0);
+    emit pane_pressed(m_wndId, m_index);
+    return 0;
 }
 
 void WallPane::AttachView(long long wallId, int canvasMode)
@@ -439,14 +535,36 @@ void WallPane::dropEvent(QDropEvent* event)
         BatchPlay(channels, SVC_ANY_STREAM, true);
 }
 
+namespace {
+
+// A window outside a canvas has no wall extent and so is never placed.
+int wallSceneNoExtent = 0;
+
+int* wallSceneExtentOf(QWidget* parent, bool x)
+{
+    if (auto* canvas = qobject_cast<WallScene*>(parent))
+        return x ? canvas->ExtentX() : canvas->ExtentY();
+    return &wallSceneNoExtent;
+}
+
+} // namespace
+
 WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, long long wallId,
                        int canvasMode)
-    : QFrame(parent)
+    : WallPaneBase(wallSceneExtentOf(parent, true), wallSceneExtentOf(parent, false), parent)
     , m_wallId(wallId)
     , m_mode(canvasMode)
     , m_window(window)
 {
     setObjectName(QStringLiteral("WallScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    // The base follows the pointer to offer resizing at the edges.
+    setMouseTracking(true);
+    m_coord = new QLabel(this);
+    m_coord->setObjectName(QStringLiteral("labelCoord"));
+    m_coord->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_coord->hide();
+    connect(this, &WallPaneBase::pane_moved, this, &WallScreen::OnScreenMoved);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setSpacing(1);
@@ -670,6 +788,97 @@ void WallScreen::ClearAlarm()
     SetAlarmMark(false);
 }
 
+CVideoWallSceneWndInfo WallScreen::GetWndInfo() const
+{
+    return m_window;
+}
+
+void WallScreen::SetWndRect(const QRect& pos, bool store)
+{
+    if (store)
+        m_window.rcPos = pos;
+    SetPos(pos);
+}
+
+QString WallScreen::CoordText() const
+{
+    QRect px(QPoint(0, 0), QPoint(-1, -1));
+    emit const_cast<WallScreen*>(this)->convert_pos_2_pixel(m_window.rcPos, px);
+    return QStringLiteral("(X1:%1,Y1:%2),(X2:%3,Y2:%4)")
+        .arg(px.left())
+        .arg(px.top())
+        .arg(px.right())
+        .arg(px.bottom());
+}
+
+void WallScreen::RefreshInfo()
+{
+    bool movable = true;
+    if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))
+        movable = canvas->Capability().bWndMovable != 0;
+    // A read-only canvas (selection dialogs) only shows its windows.
+    SetLocked(m_window.bLocked != 0 || !movable || m_mode == 0);
+    if (m_showCoord) {
+        m_coord->setText(CoordText());
+        m_coord->adjustSize();
+        m_coord->move(width() - m_coord->width(), 0);
+        m_coord->raise();
+    }
+}
+
+void WallScreen::OnShowCoord(bool show)
+{
+    m_showCoord = show;
+    m_coord->setVisible(show);
+    RefreshInfo();
+}
+
+void WallScreen::SetRightButtonHeld(bool held)
+{
+    m_rightHeld = held;
+}
+
+void WallScreen::RaiseWithPanes()
+{
+    raise();
+    for (WallPane* pane : qAsConst(m_panes))
+        pane->raise();
+    m_number->raise();
+}
+
+void WallScreen::SetSelected(bool on)
+{
+    m_selected = on;
+    setProperty("selected", on);
+}
+
+void WallScreen::OnScreenMoved(QRect& pos)
+{
+    const QRect old = m_window.rcPos;
+    if (qAbs(pos.left() - old.left()) < 100 && qAbs(pos.top() - old.top()) < 100
+        && qAbs(pos.right() - old.right()) < 100 && qAbs(pos.bottom() - old.bottom()) < 100) {
+        // Rounding only: the window goes back where it is stored.
+        SetPos(old);
+        return;
+    }
+    m_window.rcPos = pos;
+    CVideoWallSceneWndInfo info = m_window;
+    emit screen_moved(info);
+}
+
+void WallScreen::UpdatePane(const CVideoWallSceneSubWndInfo& record, int result)
+{
+    WallPane* pane = Pane(record.nSubWndId);
+    if (!pane) {
+        UiLog(4, "wall_wnd", __LINE__,
+              QStringLiteral("Invalid sub wnd id [%1]").arg(record.nSubWndId));
+        return;
+    }
+    m_window.mapSubWnd[record.nSubWndId] = record;
+    pane->SetSubWndInfo(record, m_window.lPatrolId > 0);
+    pane->SetStatus(result);
+}
+
 void WallScreen::UpdatePanes(const CVideoWallSceneWndBean& window)
 {
     m_window = window;
@@ -688,12 +897,14 @@ WallScene::WallScene(QWidget* parent)
 {}
 
 WallScene::WallScene(bool followCurrentScene, QWidget* parent)
-    : QWidget(parent)
+    : WaitTaskWidget(parent, true, false)
     , m_follow(followCurrentScene)
 {
     setObjectName(QStringLiteral("WallScene"));
     setMinimumSize(200, 120);
     setAcceptDrops(true);
+    m_preview = new WallCustomScreen(this);
+    m_preview->hide();
     m_events.Attach({EVENT_GROUP_VIDEO_WALL});
 }
 
@@ -758,19 +969,24 @@ void WallScene::SetWall(CVideoWallInfo& wall, CADUCapability& capability)
         const long long count = static_cast<long long>(outputs.size());
         m_capability.nMaxWnd = count == 0 ? 0 : int(capability.nMaxWnd * bound / count);
     }
+    m_extentX = int(qBound(0LL, static_cast<long long>(cols) * WALL_SCREEN_UNITS, 1LL << 30));
+    m_extentY = int(qBound(0LL, static_cast<long long>(rows) * WALL_SCREEN_UNITS, 1LL << 30));
     PlaceWindows();
     update();
 }
 
 bool WallScene::SameWindows(const CVideoWallScene& scene) const
 {
+    // The canvas keeps its windows in stacking order: they are matched by id.
     int i = 0;
     for (const CVideoWallSceneWndBean& bean : scene.listWnd) {
         if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
             continue;
-        if (i >= m_windows.size())
+        ++i;
+        const WallScreen* window = WindowById(bean.nWndId);
+        if (!window)
             return false;
-        const CVideoWallSceneWndBean& shown = m_windows.at(i++)->Window();
+        const CVideoWallSceneWndBean& shown = window->Window();
         const long long patrol = scene.nWndPatrolMode == 1 ? scene.lWndPatrolId : bean.lPatrolId;
         if (shown.nWndId != bean.nWndId || shown.nWndNo != bean.nWndNo
             || shown.nLayout != bean.nLayout || shown.nLayer != bean.nLayer
@@ -786,14 +1002,15 @@ void WallScene::SetScene(CVideoWallScene& scene)
         // Only what the panes play changed: the panes stay (a rebuild of many
         // panes, each with a native video area, is what costs).
         m_scene = scene;
-        int i = 0;
         for (CVideoWallSceneWndBean bean : m_scene.listWnd) {
             if (bean.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
                 continue;
             if (m_scene.nWndPatrolMode == 1)
                 bean.lPatrolId = m_scene.lWndPatrolId;
-            m_windows.at(i++)->UpdatePanes(bean);
+            if (WallScreen* window = WindowById(bean.nWndId))
+                window->UpdatePanes(bean);
         }
+        SyncLeds();
         SelectPane(m_selWnd, m_selPane);
         return;
     }
@@ -801,6 +1018,7 @@ void WallScene::SetScene(CVideoWallScene& scene)
     m_selWnd = 0;
     m_selPane = -1;
     RebuildWindows();
+    SyncLeds();
     if (!m_windows.isEmpty())
         SelectPane(m_windows.first()->WndId(), 0);
     emit select_changed();
@@ -875,6 +1093,7 @@ void WallScene::SortWindowsByPos()
 {
     if (m_wall.nWallType == VIDEO_WALL_DC)
         return;
+    GetScene();
     QList<WallScreen*> order = m_windows;
     std::stable_sort(order.begin(), order.end(), [](WallScreen* a, WallScreen* b) {
         const QRect ra = a->Window().rcPos;
@@ -883,19 +1102,21 @@ void WallScene::SortWindowsByPos()
     });
     int no = 1;
     for (WallScreen* w : order) {
-        w->Window().nWndNo = no++;
-        if (nWorkMode == 1) {
+        const int wanted = no++;
+        // Windows already numbered in place cost no library call.
+        if (w->Window().nWndNo == wanted)
+            continue;
+        if (nWorkMode != 2) {
             CVideoWallSceneWndInfo info = w->Window();
-            const int rc = CServiceManager::GetInstance()->VideoWallEditSceneWnd(m_wall.lWallId,
-                                                                                 info);
-            if (rc != 0) {
-                PopInfo::GetInstance()->ShowMsg(
-                    PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-                break;
-            }
+            info.nWndNo = wanted;
+            // A refused window keeps its number; the others go on.
+            if (svc()->VideoWallEditSceneWnd(m_wall.lWallId, info) != 0)
+                continue;
         }
+        w->Window().nWndNo = wanted;
         w->RebuildPanes();
     }
+    GetScene();
     SelectPane(m_selWnd, m_selPane);
 }
 
@@ -940,12 +1161,29 @@ void WallScene::SelectPane(int wndId, int index)
     QList<WallScreen*> bound;
     if (m_wall.nWallType != VIDEO_WALL_CARD)
         GetBoundWindows(WindowById(wndId), bound);
+    WallScreen* previous = nullptr;
+    WallScreen* current = nullptr;
+    bool newlySelected = false;
     for (WallScreen* w : qAsConst(m_windows)) {
         const bool related = w->WndId() != wndId && bound.contains(w);
         for (WallPane* p : w->Panes())
             p->SetSelected(w->WndId() == wndId && p->Index() == index, related);
-        if (w->WndId() == wndId)
-            w->raise();
+        if (w->IsSelected() && w->WndId() != wndId)
+            previous = w;
+        if (w->WndId() == wndId) {
+            current = w;
+            newlySelected = !w->IsSelected();
+            if (wallSceneRaiseSelected())
+                w->RaiseWithPanes();
+        }
+        w->SetSelected(w->WndId() == wndId);
+    }
+    // Only a change of window is announced; a pane of the same window or a
+    // refreshed scene is not.
+    if (current && newlySelected) {
+        if (current->Window().lPatrolId > 0)
+            emit sel_patrol(current->Window().lPatrolId);
+        emit sig_SelectScreen(previous, current);
     }
     emit select_changed();
     if (WallPane* pane = GetCurPane())
@@ -965,16 +1203,7 @@ void WallScene::RebuildWindows()
         if (m_scene.nWndPatrolMode == 1)
             bean.lPatrolId = m_scene.lWndPatrolId;
         layer = qMax(layer, bean.nLayer);
-        auto* w = new WallScreen(bean, this, m_wall.lWallId, nWorkMode);
-        connect(w, &WallScreen::pane_pressed, this, &WallScene::SelectPane);
-        connect(w, &WallScreen::batch_play, this, &WallScene::OnBatchPlay);
-        connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
-        connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
-        connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
-        connect(w, &WallScreen::play_patrol, this,
-                [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
-        m_windows.append(w);
-        w->show();
+        CreateScreenWidget(bean);
     }
     m_nextLayer = layer + 1;
     // Higher layers lie in front.
@@ -983,8 +1212,11 @@ void WallScene::RebuildWindows()
         return a->Window().nLayer < b->Window().nLayer;
     });
     for (WallScreen* w : qAsConst(byLayer))
-        w->raise();
+        w->RaiseWithPanes();
+    m_windows = byLayer;
     PlaceWindows();
+    for (WallLedPane* led : qAsConst(m_leds))
+        led->raise();
 }
 
 int WallScene::DrawWidth() const
@@ -1048,20 +1280,49 @@ int WallScene::Pos2ScreenY(int y) const
                                m_wall.nSpecLedHeight, m_wall.bSmallPitchLed != 0));
 }
 
+namespace {
+
+// One axis of the canvas to position conversion; on a small-pitch LED wall
+// whose last screen differs in size the last screen has its own scale.
+long long wallCanvasToPos(long long x, long long drawn, int count, int module, int last,
+                          bool smallPitch)
+{
+    if (smallPitch && last != module && count > 1) {
+        const long long n = count - 1;
+        const long long p = (static_cast<long long>(module) * n * drawn) / (last + module * n);
+        if (x > p || p <= 0) {
+            if (drawn == p)
+                return n * WALL_SCREEN_UNITS;
+            return ((x - p) * WALL_SCREEN_UNITS) / (drawn - p) + count * WALL_SCREEN_UNITS
+                   - WALL_SCREEN_UNITS;
+        }
+        return (n * x * WALL_SCREEN_UNITS) / p;
+    }
+    return (static_cast<long long>(count) * WALL_SCREEN_UNITS * x) / drawn;
+}
+
+} // namespace
+
 int WallScene::Screen2PosX(int x) const
 {
     const long long drawn = DrawWidth();
-    if (drawn <= 0)
+    if (drawn <= 0) {
+        UiLog(3, "wall_scene", __LINE__, QStringLiteral("0 == lWidth"));
         return 0;
-    return int((static_cast<long long>(x) * m_wall.nCols * WALL_SCREEN_UNITS) / drawn);
+    }
+    return int(wallCanvasToPos(x, drawn, m_wall.nCols, m_wall.nLedWidth, m_wall.nSpecLedWidth,
+                               m_wall.bSmallPitchLed != 0));
 }
 
 int WallScene::Screen2PosY(int y) const
 {
     const long long drawn = DrawHeight();
-    if (drawn <= 0)
+    if (drawn <= 0) {
+        UiLog(3, "wall_scene", __LINE__, QStringLiteral("0 == lHeight"));
         return 0;
-    return int((static_cast<long long>(y) * m_wall.nRows * WALL_SCREEN_UNITS) / drawn);
+    }
+    return int(wallCanvasToPos(y, drawn, m_wall.nRows, m_wall.nLedHeight, m_wall.nSpecLedHeight,
+                               m_wall.bSmallPitchLed != 0));
 }
 
 void WallScene::OnPos2Pixel(const QRect& pos, QRect& out) const
@@ -1149,8 +1410,13 @@ QRect WallScene::CanvasRect(const QRect& wallRect) const
 
 void WallScene::PlaceWindows()
 {
-    for (WallScreen* w : qAsConst(m_windows))
-        w->setGeometry(CanvasRect(w->Window().rcPos));
+    for (WallScreen* w : qAsConst(m_windows)) {
+        SetScreenMinSize(w);
+        w->SetWndRect(w->Window().rcPos, true);
+        w->RefreshInfo();
+    }
+    for (WallLedPane* led : qAsConst(m_leds))
+        led->Relayout();
 }
 
 void WallScene::resizeEvent(QResizeEvent* event)
@@ -1199,6 +1465,13 @@ void WallScene::paintEvent(QPaintEvent* event)
             const int x = Pos2ScreenX(c * WALL_SCREEN_UNITS);
             p.drawLine(x, 0, x, dh);
         }
+        if (m_bandShown) {
+            // The rectangle being drawn with the right button.
+            p.setPen(QPen(QColor(0xFFB94B), 1, Qt::DashLine));
+            p.setBrush(QColor(255, 185, 75, 40));
+            p.drawRect(RubberBand());
+            p.setBrush(Qt::NoBrush);
+        }
         // Everything outside the drawn wall is black.
         p.fillRect(QRect(QPoint(dw, 0), QPoint(width(), height())), Qt::black);
         p.fillRect(QRect(QPoint(0, dh), QPoint(width(), height())), Qt::black);
@@ -1246,14 +1519,13 @@ int WallScene::CloseAllWindows()
     m_scene.nPatrolBindCount = 0;
     m_selWnd = 0;
     m_selPane = -1;
-    m_nextLayer = 11;
+    m_nextLayer = 1024;
     emit select_changed();
     return 0;
 }
 
 int WallScene::AddWindows(const QList<QRect>& rects, long long outputChnId)
 {
-    static int offlineId = 0; // offline windows: -1, -2, ... for the whole run
     std::list<CVideoWallSceneWndInfo> windows;
     int no = 1;
     for (const QRect& r : rects) {
@@ -1274,7 +1546,7 @@ int WallScene::AddWindows(const QList<QRect>& rects, long long outputChnId)
         }
     } else {
         for (CVideoWallSceneWndInfo& w : windows)
-            w.nWndId = --offlineId;
+            w.nWndId = wallSceneNextOfflineId();
     }
     for (const CVideoWallSceneWndInfo& w : windows) {
         CVideoWallSceneWndBean bean;
@@ -1699,6 +1971,1127 @@ bool WallScene::StopWallSeqDisplay()
 {
     return ShowResult(svc()->VideoWallStopSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
                                                      RESOURCE_TYPE_WALL_GROUP));
+}
+
+// ---------------------------------------------------------------------------
+// Coordinates asked by the windows and LEDs.
+
+void WallScene::OnScreen2PosX(const int& x, qint32& pos)
+{
+    pos = Screen2PosX(x);
+}
+
+void WallScene::OnScreen2PosY(const int& y, qint32& pos)
+{
+    pos = Screen2PosY(y);
+}
+
+void WallScene::OnPos2Screen(const QRect& pos, QRect& px)
+{
+    px = CanvasRect(pos);
+}
+
+QList<WallScene::ScreenCell> WallScene::ScreenCells() const
+{
+    QList<ScreenCell> cells;
+    for (int r = 0; r < m_wall.nRows; ++r)
+        for (int c = 0; c < m_wall.nCols; ++c) {
+            ScreenCell cell;
+            cell.pos = QRect(c * WALL_SCREEN_UNITS, r * WALL_SCREEN_UNITS, WALL_SCREEN_UNITS,
+                             WALL_SCREEN_UNITS);
+            const long long screen = static_cast<long long>(r) * m_wall.nCols + c + 1;
+            auto bind = m_wall.mapBind.find(screen);
+            cell.output = bind == m_wall.mapBind.end() ? 0 : bind->second.lChnId;
+            cells << cell;
+        }
+    return cells;
+}
+
+bool WallScene::IsAreaUnbound(const QRect& pos) const
+{
+    const QPoint corners[] = {pos.topLeft(), pos.topRight(), pos.bottomLeft(), pos.bottomRight()};
+    for (const ScreenCell& cell : ScreenCells())
+        for (const QPoint& corner : corners)
+            if (cell.pos.contains(corner) && cell.output <= 0)
+                return true;
+    return false;
+}
+
+void WallScene::SnapToScreenEdges(QRect& pos) const
+{
+    constexpr int kSnap = 500;
+    for (const ScreenCell& cell : ScreenCells()) {
+        const QRect c = cell.pos;
+        int x1 = pos.left();
+        int y1 = pos.top();
+        if (c.contains(x1, y1)) {
+            if (x1 - c.left() < kSnap)
+                x1 = c.left();
+            else if (c.right() - x1 < kSnap)
+                x1 = c.right();
+            if (y1 - c.top() < kSnap)
+                y1 = c.top();
+            else if (c.bottom() - y1 < kSnap)
+                y1 = c.bottom();
+            pos.setLeft(x1);
+            pos.setTop(y1);
+        }
+        int x2 = pos.right();
+        int y2 = pos.bottom();
+        if (c.contains(x2, y2)) {
+            if (x2 - c.left() < kSnap)
+                x2 = c.left();
+            else if (c.right() - x2 < kSnap)
+                x2 = c.right();
+            if (y2 - c.top() < kSnap)
+                y2 = c.top();
+            else if (c.bottom() - y2 < kSnap)
+                y2 = c.bottom();
+            pos.setRight(x2);
+            pos.setBottom(y2);
+        }
+    }
+}
+
+void WallScene::EnsureMinWindowSize(QRect& pos) const
+{
+    const int minW = m_capability.nMinWndWidth;
+    const int minH = m_capability.nMinWndHeight;
+    int pw = 1;
+    int ph = 1;
+    if (minW == 0 || minH == 0 || CCommonUtil::GetRealPixel(m_wall.nVideoFmt, pw, ph) == 0)
+        return;
+    if (m_wall.bSmallPitchLed) {
+        QRect px = pos;
+        OnPos2Pixel(pos, px);
+        if (px.right() - px.left() + 1 < minW) {
+            px.setRight(px.left() + minW);
+            if (px.right() > m_outW) {
+                px.setRight(m_outW - 1);
+                px.setLeft(m_outW - 1 - minW);
+            }
+        }
+        if (px.bottom() - px.top() + 1 < minH) {
+            px.setBottom(px.top() + minH);
+            if (px.bottom() > m_outH) {
+                px.setBottom(m_outH - 1);
+                px.setTop(m_outH - 1 - minH);
+            }
+        }
+        OnPixel2Pos(px, pos);
+        return;
+    }
+    if (pw <= 0 || ph <= 0)
+        return;
+    const int mw = int(static_cast<long long>(minW) * WALL_SCREEN_UNITS / pw);
+    const int mh = int(static_cast<long long>(minH) * WALL_SCREEN_UNITS / ph);
+    if (pos.right() - pos.left() + 1 < mw) {
+        const int x1 = pos.left();
+        pos.setRight(x1 + mw);
+        if (pos.right() > m_extentX) {
+            pos.setRight(m_extentX);
+            pos.setLeft(m_extentX - mw);
+        }
+    }
+    if (pos.bottom() - pos.top() + 1 < mh) {
+        const int y1 = pos.top();
+        pos.setBottom(y1 + mh);
+        if (pos.bottom() > m_extentY) {
+            pos.setBottom(m_extentY);
+            pos.setTop(m_extentY - mh);
+        }
+    }
+}
+
+QRect WallScene::FullScreensRect(const QRect& pos) const
+{
+    QRect out = pos;
+    bool tl = false;
+    bool br = false;
+    for (const ScreenCell& cell : ScreenCells()) {
+        if (!tl && cell.pos.contains(pos.left() + 1, pos.top() + 1)) {
+            out.setTopLeft(cell.pos.topLeft());
+            tl = true;
+        }
+        if (!br && cell.pos.contains(pos.right() - 1, pos.bottom() - 1)) {
+            out.setBottomRight(cell.pos.bottomRight());
+            br = true;
+        }
+    }
+    return out;
+}
+
+int WallScene::TotalPaneCount() const
+{
+    int panes = 0;
+    for (WallScreen* w : m_windows)
+        panes += CCommonUtil::GetWndCountByViewLayout(w->Window().nLayout);
+    return panes;
+}
+
+void WallScene::SetScreenMinSize(WallScreen* window)
+{
+    int pw = 1;
+    int ph = 1;
+    if (!window || m_capability.nMinWndWidth == 0 || m_capability.nMinWndHeight == 0
+        || CCommonUtil::GetRealPixel(m_wall.nVideoFmt, pw, ph) == 0 || m_outW <= 0 || m_outH <= 0)
+        return;
+    window->setMinimumSize(
+        int(static_cast<long long>(m_capability.nMinWndWidth) * DrawWidth() / m_outW),
+        int(static_cast<long long>(m_capability.nMinWndHeight) * DrawHeight() / m_outH));
+}
+
+// ---------------------------------------------------------------------------
+// Window widgets.
+
+WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
+{
+    if (m_scene.nWndPatrolMode == 1)
+        bean.lPatrolId = m_scene.lWndPatrolId;
+    auto* w = new WallScreen(bean, this, m_wall.lWallId, nWorkMode);
+    connect(w, &WallScreen::pane_pressed, this, &WallScene::SelectPane);
+    connect(w, &WallScreen::batch_play, this, &WallScene::OnBatchPlay);
+    connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
+    connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
+    connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
+    connect(w, &WallScreen::play_patrol, this,
+            [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
+    connect(w, &WallScreen::screen_moved, this, &WallScene::OnScreenMoved);
+    connect(w, &WallScreen::close_screen, this, &WallScene::OnScreenClosed);
+    connect(w, &WallScreen::wnd_to_top, this, &WallScene::OnScreenToTop);
+    connect(w, &WallScreen::wnd_to_bottom, this, &WallScene::OnScreenToBottom);
+    connect(w, &WallScreen::edit_screen, this, &WallScene::OnEditScreen);
+    connect(w, &WallPaneBase::convert_screen_2_pos_x, this, &WallScene::OnScreen2PosX);
+    connect(w, &WallPaneBase::convert_screen_2_pos_y, this, &WallScene::OnScreen2PosY);
+    connect(w, &WallPaneBase::convert_pos_2_screen, this, &WallScene::OnPos2Screen);
+    connect(w, &WallPaneBase::convert_pos_2_pixel, this,
+            [this](const QRect& pos, QRect& px) { OnPos2Pixel(pos, px); });
+    connect(this, &WallScene::show_screen_coord, w, &WallScreen::OnShowCoord);
+    SetScreenMinSize(w);
+    m_windows.append(w);
+    w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, true);
+    w->RefreshInfo();
+    w->show();
+    w->SetRightButtonHeld(m_rightHeld);
+    return w;
+}
+
+void WallScene::SortByLayer()
+{
+    QList<WallScreen*> left = m_windows;
+    QList<WallScreen*> sorted;
+    while (!left.isEmpty()) {
+        int low = 0;
+        for (int i = 1; i < left.size(); ++i)
+            if (left.at(i)->Window().nLayer < left.at(low)->Window().nLayer)
+                low = i;
+        sorted << left.takeAt(low);
+    }
+    m_windows = sorted;
+    bool outside = false;
+    for (WallScreen* w : qAsConst(m_windows)) {
+        w->RaiseWithPanes();
+        const int layer = w->Window().nLayer;
+        outside = outside || layer < 10 || layer > 2048;
+    }
+    for (WallLedPane* led : qAsConst(m_leds))
+        led->raise();
+    if (!outside)
+        return;
+    m_nextLayer = 1024;
+    for (WallScreen* w : qAsConst(m_windows))
+        SetLayer(w, m_nextLayer++);
+}
+
+void WallScene::SetLayer(WallScreen* window, int layer)
+{
+    if (!window || !m_capability.bWndMovable)
+        return;
+    if (nWorkMode != 2) {
+        const int rc = svc()->VideoWallSetLayer(m_wall.lWallId, window->WndId(), layer);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return;
+        }
+    }
+    window->Window().nLayer = layer;
+}
+
+void WallScene::OnScreenToTop(WallScreen* window)
+{
+    if (!window || !m_capability.bWndMovable || !m_capability.bWndOverlap)
+        return;
+    if (window->Window().nLayer >= m_nextLayer - 1)
+        return;
+    SetLayer(window, m_nextLayer);
+    ++m_nextLayer;
+    SortByLayer();
+    GetScene();
+}
+
+void WallScene::OnScreenToBottom(WallScreen* window)
+{
+    if (!window || !m_capability.bWndMovable)
+        return;
+    int low = 2048;
+    for (WallScreen* w : qAsConst(m_windows))
+        low = qMin(low, w->Window().nLayer);
+    SetLayer(window, low - 1);
+    SortByLayer();
+    GetScene();
+}
+
+void WallScene::SetWindowLocked(WallScreen* window, bool locked)
+{
+    if (!window)
+        return;
+    if (nWorkMode != 2) {
+        const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, window->WndId(), locked ? 1 : 0);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return;
+        }
+    }
+    window->Window().bLocked = locked ? 1 : 0;
+    window->RefreshInfo();
+    GetScene();
+}
+
+void WallScene::LockAllWindows(bool lock)
+{
+    for (WallScreen* w : QList<WallScreen*>(m_windows)) {
+        if ((w->Window().bLocked != 0) == lock)
+            continue;
+        if (nWorkMode != 2) {
+            const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, w->WndId(), lock ? 1 : 0);
+            if (rc != 0) {
+                // The first refusal ends the run: the rest stay as they are.
+                wallScenePopError(rc);
+                break;
+            }
+        }
+        w->Window().bLocked = lock ? 1 : 0;
+        w->RefreshInfo();
+    }
+    GetScene();
+}
+
+void WallScene::OnScreenMoved(CVideoWallSceneWndInfo& window)
+{
+    ApplyWindowMove(window, false);
+}
+
+void WallScene::ApplyWindowMove(CVideoWallSceneWndInfo& window, bool noSnap)
+{
+    // The scene's copy still holds where the window was before the drag.
+    QRect stored = window.rcPos;
+    for (const CVideoWallSceneWndBean& w : m_scene.listWnd)
+        if (w.nWndId == window.nWndId)
+            stored = w.rcPos;
+    if (!noSnap)
+        SnapToScreenEdges(window.rcPos);
+    EnsureMinWindowSize(window.rcPos);
+    if (window.nMaxState == 2)
+        window.nMaxState = 0;
+    int rc = 0;
+    if (nWorkMode != 2)
+        rc = svc()->VideoWallEditSceneWnd(m_wall.lWallId, window);
+    QRect shown = window.rcPos;
+    if (rc != 0) {
+        shown = window.nMaxState == 2 ? FullScreensRect(stored) : stored;
+        wallScenePopError(rc);
+    }
+    if (WallScreen* w = WindowById(window.nWndId)) {
+        if (rc == 0)
+            w->Window().nMaxState = window.nMaxState;
+        w->SetWndRect(shown, true);
+        w->RefreshInfo();
+    }
+    GetScene();
+}
+
+void WallScene::OnScreenClosed(WallScreen* window)
+{
+    if (!window || !m_windows.contains(window))
+        return;
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = window->WndId();
+    items.front().nResult = 0;
+    DetachWindowsFromPatrols({window});
+    if (nWorkMode != 2) {
+        const int rc = svc()->VideoWallDelSceneWnd(m_wall.lWallId, items);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return;
+        }
+    }
+    if (window == GetCurWindow()) {
+        if (window->IsAlarmWindow())
+            window->ClearAlarm();
+        m_selWnd = 0;
+        m_selPane = -1;
+    }
+    for (const CBatchTaskResult& item : items) {
+        if (item.nResult != 0) {
+            UiLog(3, "wall_scene", __LINE__,
+                  QStringLiteral("Del wall screen [%1] failed (ret: %2)")
+                      .arg(item.lId)
+                      .arg(item.nResult));
+            continue;
+        }
+        if (WallScreen* w = WindowById(int(item.lId))) {
+            m_windows.removeOne(w);
+            // The window may have asked for its own close.
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    GetScene();
+    emit select_changed();
+}
+
+bool WallScene::CheckOpenArea(QRect& pos, qint64& outputChnId)
+{
+    if (IsAreaUnbound(pos)) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(0, tr("Window opening is not allowed on areas that are not bound to any "
+                         "decoding channel.")));
+        return false;
+    }
+    const QList<ScreenCell> cells = ScreenCells();
+    switch (m_capability.nWndOpenMode) {
+    case 1:
+        for (const ScreenCell& cell : cells)
+            if (cell.pos.contains(pos.topLeft())) {
+                outputChnId = cell.output;
+                pos = cell.pos;
+                return true;
+            }
+        return false;
+    case 2: {
+        if (m_wall.lDevId <= 0) {
+            UiLog(4, "wall_scene", __LINE__,
+                  QStringLiteral("Open window multi monitor, but is not adu."));
+            return false;
+        }
+        outputChnId = m_wall.lDevId;
+        bool tl = false;
+        bool br = false;
+        const QPoint topLeft = pos.topLeft();
+        const QPoint bottomRight = pos.bottomRight();
+        for (const ScreenCell& cell : cells) {
+            if (!tl && cell.pos.contains(topLeft)) {
+                pos.setTopLeft(cell.pos.topLeft());
+                tl = true;
+            }
+            if (!br && cell.pos.contains(bottomRight)) {
+                pos.setBottomRight(cell.pos.bottomRight());
+                br = true;
+            }
+        }
+        return true;
+    }
+    case 3:
+        if (m_wall.nWallType != VIDEO_WALL_KV) {
+            UiLog(4, "wall_scene", __LINE__,
+                  QStringLiteral("Open window anywhere, but is not adu."));
+            return false;
+        }
+        outputChnId = m_wall.lDevId;
+        return true;
+    default: return false;
+    }
+}
+
+bool WallScene::OpenWindow(QRect& pos, qint64 outputChnId, bool exact)
+{
+    if (!exact)
+        SnapToScreenEdges(pos);
+    EnsureMinWindowSize(pos);
+    if (m_wall.lDevId > 0 && m_capability.nMaxWnd > 0 && TotalPaneCount() >= m_capability.nMaxWnd) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
+        return false;
+    }
+    CVideoWallSceneWndBean bean;
+    bean.rcPos = pos;
+    bean.lOutputChnId = outputChnId;
+    bean.nWndNo = NewWindowNo();
+    bean.nLayer = m_nextLayer++;
+    if (nWorkMode == 2) {
+        bean.nWndId = wallSceneNextOfflineId();
+    } else {
+        CVideoWallSceneWndInfo& info = bean;
+        const int rc = svc()->VideoWallAddSceneWnd(m_wall.lWallId, info);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return false;
+        }
+    }
+    WallScreen* w = CreateScreenWidget(bean);
+    if (!w)
+        return false;
+    GetScene();
+    SortByLayer();
+    SelectPane(w->WndId(), 0);
+    return true;
+}
+
+void WallScene::OpenWindowByCoord()
+{
+    int minW = m_capability.nMinWndWidth;
+    int minH = m_capability.nMinWndHeight;
+    int outW = m_outW;
+    int outH = m_outH;
+    WallScreenInfo dlg(minW, minH, outW, outH, this);
+    connect(&dlg, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
+    m_preview->resize(0, 0);
+    m_preview->show();
+    BringToFront(m_preview);
+    emit show_screen_coord(true);
+    const int result = dlg.exec();
+    emit show_screen_coord(false);
+    m_preview->hide();
+    if (result != QDialog::Accepted)
+        return;
+    QRect px;
+    dlg.GetArea(px);
+    QRect pos;
+    OnPixel2Pos(px, pos);
+    OpenWindow(pos, -1, true);
+}
+
+void WallScene::OnEditScreen(CVideoWallSceneWndInfo& window)
+{
+    int minW = m_capability.nMinWndWidth;
+    int minH = m_capability.nMinWndHeight;
+    int outW = m_outW;
+    int outH = m_outH;
+    WallScreenInfo dlg(minW, minH, outW, outH, this);
+    connect(&dlg, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
+    m_preview->resize(0, 0);
+    m_preview->show();
+    BringToFront(m_preview);
+    emit show_screen_coord(true);
+    QRect px;
+    OnPos2Pixel(window.rcPos, px);
+    dlg.SetArea(px);
+    const int result = dlg.exec();
+    emit show_screen_coord(false);
+    m_preview->hide();
+    if (result != QDialog::Accepted)
+        return;
+    dlg.GetArea(px);
+    OnPixel2Pos(px, window.rcPos);
+    ApplyWindowMove(window, true);
+}
+
+void WallScene::OnWndAreaChanged(QRect& px)
+{
+    if (!m_preview) {
+        UiLog(4, "wall_scene", __LINE__, QStringLiteral("Invalid param"));
+        return;
+    }
+    if (px.left() == 0 && px.top() == 0 && px.right() == 0 && px.bottom() == 0) {
+        m_preview->resize(0, 0);
+        return;
+    }
+    QRect pos;
+    OnPixel2Pos(px, pos);
+    QRect c;
+    OnPos2Screen(pos, c);
+    m_preview->setGeometry(c);
+    // Raised only: bringing it to the front would put back its old size.
+    m_preview->raise();
+}
+
+// ---------------------------------------------------------------------------
+// Drawing with the right mouse button.
+
+void WallScene::SetShowType(int type)
+{
+    m_showType = type;
+    SetRightButtonHeld(m_rightHeld);
+}
+
+void WallScene::SetRightButtonHeld(bool held)
+{
+    m_rightHeld = held;
+    for (WallScreen* w : qAsConst(m_windows))
+        w->SetRightButtonHeld(held);
+    setCursor(held && m_showType == 0 ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+QRect WallScene::RubberBand() const
+{
+    if (!m_bandShown)
+        return QRect();
+    return QRect(m_bandStart, m_curCorner).normalized();
+}
+
+bool WallScene::CheckStartDraw()
+{
+    if (m_capability.nWndOpenMode == 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Window opening is not supported.")));
+        return false;
+    }
+    const QRect drawn(0, 0, DrawWidth(), DrawHeight());
+    if (!drawn.contains(m_pressPoint))
+        return false;
+    if (m_capability.bWndOverlap)
+        return true;
+    for (WallScreen* w : qAsConst(m_windows))
+        if (w->geometry().contains(m_pressPoint) || w->geometry().contains(m_lastPoint)) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Overlapping windows is not supported.")));
+            return false;
+        }
+    return true;
+}
+
+void WallScene::mousePressEvent(QMouseEvent* event)
+{
+    m_pressPoint = event->pos();
+    m_bandStart = m_pressPoint;
+    m_drawing = false;
+    if (nWorkMode != 0 && event->button() == Qt::RightButton)
+        SetRightButtonHeld(true);
+    QWidget::mousePressEvent(event);
+}
+
+void WallScene::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->pos();
+    m_lastPoint = p;
+    if ((p - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()
+        && (m_showType == 0 || m_showType == 1) && m_rightHeld)
+        m_drawing = CheckStartDraw();
+    if (m_drawing) {
+        m_bandShown = true;
+        m_curCorner = QPoint(qBound(0, p.x(), qMax(0, DrawWidth() - 1)),
+                             qBound(0, p.y(), qMax(0, DrawHeight() - 1)));
+    }
+    repaint();
+    QWidget::mouseMoveEvent(event);
+}
+
+void WallScene::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_lastPoint = m_curCorner;
+    m_bandShown = false;
+    m_bandStart = QPoint();
+    m_curCorner = QPoint();
+    if (m_drawing) {
+        const QRect px(QPoint(qMin(m_pressPoint.x(), m_lastPoint.x()),
+                              qMin(m_pressPoint.y(), m_lastPoint.y())),
+                       QPoint(qMax(m_pressPoint.x(), m_lastPoint.x()),
+                              qMax(m_pressPoint.y(), m_lastPoint.y())));
+        m_drawing = false;
+        SetRightButtonHeld(false);
+        FinishDraw(px);
+    }
+    repaint();
+    m_drawing = false;
+    SetRightButtonHeld(false);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void WallScene::FinishDraw(const QRect& px)
+{
+    QRect pos(QPoint(Screen2PosX(px.left()), Screen2PosY(px.top())),
+              QPoint(Screen2PosX(px.right()), Screen2PosY(px.bottom())));
+    if (m_showType == 1) {
+        if (m_leds.size() < m_capability.nMaxLed)
+            OnAddLed(pos);
+        else
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more LEDs allowed.")));
+        return;
+    }
+    pos.setLeft(qMax(0, pos.left()));
+    pos.setTop(qMax(0, pos.top()));
+    pos.setRight(qMin(m_extentX, pos.right()));
+    pos.setBottom(qMin(m_extentY, pos.bottom()));
+    qint64 chn = -1;
+    if (CheckOpenArea(pos, chn))
+        OpenWindow(pos, chn, false);
+}
+
+// ---------------------------------------------------------------------------
+// LEDs.
+
+WallLedPane* WallScene::FindLed(COMMON_ID ledId) const
+{
+    for (WallLedPane* led : m_leds)
+        if (led->ledId == ledId)
+            return led;
+    return nullptr;
+}
+
+namespace {
+
+void wallSceneApplyLed(WallLedPane* pane, const CVideoWallLEDBean& led, int canvasMode)
+{
+    pane->SetPos(led.rcArea);
+    pane->SetLedInfo(led);
+    pane->UpdatePalette(led);
+    pane->SetAlignment(led);
+    pane->SetEnabled(led.bEnable != 0);
+    // A read-only canvas only shows the LEDs.
+    pane->SetLocked(canvasMode == 0);
+}
+
+} // namespace
+
+WallLedPane* WallScene::CreateLedWidget(const CVideoWallLEDBean& led)
+{
+    auto* pane = new WallLedPane(&m_extentX, &m_extentY, this);
+    pane->ledId = led.lLedId;
+    connect(pane, &WallLedPane::led_moved, this, &WallScene::onLedPaneMoved);
+    connect(pane, &WallPaneBase::convert_screen_2_pos_x, this, &WallScene::OnScreen2PosX);
+    connect(pane, &WallPaneBase::convert_screen_2_pos_y, this, &WallScene::OnScreen2PosY);
+    connect(pane, &WallPaneBase::convert_pos_2_screen, this, &WallScene::OnPos2Screen);
+    connect(pane, &WallPaneBase::convert_pos_2_pixel, this,
+            [this](const QRect& pos, QRect& px) { OnPos2Pixel(pos, px); });
+    connect(pane, &WallLedPane::cal_RealPointSize, this, &WallScene::OnCalRealPointSize);
+    connect(this, &WallScene::show_led_coord, pane, &WallLedPane::OnShowCoord);
+    connect(pane, &WallLedPane::led_closed, this, &WallScene::OnDellLed);
+    connect(pane, &WallLedPane::led_edited, this, &WallScene::OnEditlLed);
+    connect(pane, &WallLedPane::led_enabled, this, &WallScene::OnEnablelLed);
+    m_leds.append(pane);
+    wallSceneApplyLed(pane, led, nWorkMode);
+    pane->show();
+    pane->raise();
+    return pane;
+}
+
+void WallScene::SyncLeds()
+{
+    for (WallLedPane* pane : QList<WallLedPane*>(m_leds)) {
+        bool kept = false;
+        for (const CVideoWallLEDBean& led : m_scene.listLed)
+            kept = kept || led.lLedId == pane->ledId;
+        if (!kept) {
+            m_leds.removeOne(pane);
+            pane->hide();
+            pane->deleteLater();
+        }
+    }
+    for (const CVideoWallLEDBean& led : m_scene.listLed) {
+        if (WallLedPane* pane = FindLed(led.lLedId))
+            wallSceneApplyLed(pane, led, nWorkMode);
+        else
+            CreateLedWidget(led);
+    }
+}
+
+void WallScene::AddOrUpdateLed(const CVideoWallLEDBean& led)
+{
+    if (WallLedPane* pane = FindLed(led.lLedId)) {
+        wallSceneApplyLed(pane, led, nWorkMode);
+        for (CVideoWallLEDBean& stored : m_scene.listLed)
+            if (stored.lLedId == led.lLedId) {
+                stored = led;
+                break;
+            }
+        return;
+    }
+    CreateLedWidget(led);
+    m_scene.listLed.push_back(led);
+}
+
+bool WallScene::RemoveLed(COMMON_ID ledId)
+{
+    bool found = false;
+    if (WallLedPane* pane = FindLed(ledId)) {
+        m_leds.removeOne(pane);
+        pane->hide();
+        pane->deleteLater();
+        found = true;
+    }
+    for (auto it = m_scene.listLed.begin(); it != m_scene.listLed.end(); ++it)
+        if (it->lLedId == ledId) {
+            m_scene.listLed.erase(it);
+            found = true;
+            break;
+        }
+    return found;
+}
+
+bool WallScene::CheckLedArea(COMMON_ID ledId, const QRect& area)
+{
+    if (IsAreaUnbound(area)) {
+        PopInfo::GetInstance()->ShowMsg(
+            PopMsg(0, tr("Cannot create LED on areas not bound to a decoding channel.")));
+        return false;
+    }
+    // LEDs may touch edge to edge: only the inside counts.
+    const QRect inner = area.adjusted(1, 1, -1, -1);
+    for (const CVideoWallLEDBean& led : m_scene.listLed)
+        if (led.lLedId != ledId && inner.intersects(led.rcArea)) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Cannot overlap LEDs.")));
+            return false;
+        }
+    return true;
+}
+
+void WallScene::OnCheckLedArea(COMMON_ID ledId, QRect& area, bool& ok)
+{
+    ok = CheckLedArea(ledId, area);
+}
+
+void WallScene::OnDLedCount(qint32& scrolling, qint32& fixed)
+{
+    scrolling = 0;
+    for (const CVideoWallLEDBean& led : m_scene.listLed)
+        if (led.font.nMoveMode != 0)
+            ++scrolling;
+    fixed = qint32(m_scene.listLed.size()) - scrolling;
+}
+
+void WallScene::OnCalRealPointSize(qint32 px, double& out)
+{
+    out = 0.0;
+    if (m_outH == 0)
+        return;
+    out = double(qint32(px * DrawHeight())) / m_outH;
+}
+
+void WallScene::onLedPaneMoved(COMMON_ID ledId, QRect& area)
+{
+    WallLedPane* pane = FindLed(ledId);
+    if (nWorkMode != 2) {
+        for (const CVideoWallLEDBean& led : m_scene.listLed) {
+            if (led.lLedId != ledId)
+                continue;
+            if (!CheckLedArea(ledId, area))
+                break;
+            CVideoWallLEDBean copy = led;
+            copy.rcArea = area;
+            if (copy.font.nFontSize == 7 || copy.font.nLetterSpacing == 10)
+                OnCalcAutoSize(copy);
+            const int rc = svc()->VideoWallEditLED(m_wall.lWallId, copy);
+            if (rc == 0) {
+                // The pane shows the area the library stored.
+                AddOrUpdateLed(copy);
+                return;
+            }
+            wallScenePopError(rc);
+            break;
+        }
+    }
+    // Offline, refused or failed: the LED goes back where it is stored.
+    if (pane)
+        pane->Relayout();
+}
+
+void WallScene::OnCalcAutoSize(CVideoWallLEDBean& led)
+{
+    constexpr int kMinSide = 48;
+    constexpr int kMargin = 8;
+    QRect px = led.rcArea;
+    OnPos2Pixel(led.rcArea, px);
+    if (px.right() - px.left() < kMinSide)
+        px.setRight(px.left() + kMinSide - 1);
+    if (px.bottom() - px.top() < kMinSide)
+        px.setBottom(px.top() + kMinSide - 1);
+    const int height = px.bottom() - px.top();
+    const int width = px.right() - px.left();
+    const QString text = QString::fromUtf8(led.strText.c_str());
+    const QStringList lines = text.split(QChar('\r'));
+    const int lineCount = lines.size();
+    const int fontLimit = m_capability.nLedFontLimit;
+    int size = 0;
+    int needed = height;
+    if (led.font.nFontSize == 7) {
+        int sizePx = 0;
+        if (fontLimit != -1) {
+            if (lineCount > 0) {
+                size = qMin(qMax((height - 2 * kMargin) / lineCount, kMinSide), fontLimit);
+                sizePx = size;
+            }
+        } else {
+            for (int code = 6; code >= 1; --code)
+                if (kMargin + lineCount * LedFontSizeToPixel(code) + kMargin <= height) {
+                    size = code;
+                    break;
+                }
+            sizePx = LedFontSizeToPixel(size);
+        }
+        needed = qMax(lineCount * sizePx, height);
+    }
+    int spacing = 0;
+    const int spacingLimit = m_capability.nLedSpacingLimit;
+    if (led.font.nLetterSpacing == 10 && spacingLimit != -1) {
+        int fontPx = 0;
+        const int code = led.font.nFontSize;
+        if (code >= 0 && code <= 6)
+            fontPx = LedFontSizeToPixel(code);
+        else if (code == 7)
+            fontPx = fontLimit != -1 ? size : LedFontSizeToPixel(size);
+        else
+            fontPx = code;
+        int result = 2048;
+        for (const QString& line : lines) {
+            const int n = line.size();
+            if (n < 2)
+                continue;
+            const int h = CountHalfWidthChars(line);
+            int lineSpacing = int(((n - h) * fontPx + h * (fontPx / 2)) * (-0.9)
+                                  + (width - 2 * kMargin))
+                              / (n - 1);
+            lineSpacing = qMin(qMax(lineSpacing, 0), spacingLimit);
+            result = qMin(result, lineSpacing);
+            if (result < 1) {
+                result = 0;
+                break;
+            }
+        }
+        spacing = result;
+    }
+    led.font.nCustomFontSize = size;
+    led.font.nAutoLetterSpacing = spacing;
+    px.setBottom(px.top() + (led.font.nFontSize == 7 ? needed : height));
+    OnPixel2Pos(px, led.rcArea);
+    if (led.rcArea.bottom() > m_extentY - 1)
+        led.rcArea.setBottom(m_extentY - 1);
+}
+
+void WallScene::RunLedDialog(const CVideoWallLEDBean& led)
+{
+    WallLedInfo dlg(this);
+    dlg.BindCanvas(this);
+    connect(&dlg, &WallLedInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
+    m_preview->resize(0, 0);
+    m_preview->show();
+    BringToFront(m_preview);
+    emit show_led_coord(true);
+    m_ledEditing = true;
+    update();
+    int outW = m_outW;
+    int outH = m_outH;
+    dlg.SetLedInfo(m_wall.lWallId, led, m_capability, &outW, &outH);
+    dlg.exec();
+    m_ledEditing = false;
+    emit show_led_coord(false);
+    update();
+    m_preview->hide();
+}
+
+void WallScene::OnAddLed(QRect& area)
+{
+    if (m_leds.size() >= m_capability.nMaxLed) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more LEDs allowed.")));
+        return;
+    }
+    if (area.left() == 0 && area.top() == 0 && area.right() == 0 && area.bottom() == 0)
+        area = QRect(QPoint(0, 0), QPoint(m_extentX, WALL_SCREEN_UNITS / 2));
+    CVideoWallLEDBean led;
+    led.rcArea = area;
+    RunLedDialog(led);
+}
+
+void WallScene::OnEditlLed(COMMON_ID ledId)
+{
+    for (const CVideoWallLEDBean& led : m_scene.listLed)
+        if (led.lLedId == ledId) {
+            const CVideoWallLEDBean copy = led;
+            RunLedDialog(copy);
+            return;
+        }
+}
+
+void WallScene::OnDellLed(COMMON_ID ledId)
+{
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = ledId;
+    const int rc = svc()->VideoWallDelLED(m_wall.lWallId, items);
+    if (rc != 0)
+        wallScenePopError(rc);
+}
+
+void WallScene::OnEnablelLed(COMMON_ID ledId, bool enable)
+{
+    if (enable)
+        for (const CVideoWallLEDBean& led : m_scene.listLed)
+            if (led.lLedId == ledId) {
+                if (!CheckLedArea(ledId, led.rcArea))
+                    return;
+                break;
+            }
+    const int rc = svc()->VideoWallLEDSetEnable(m_wall.lWallId, ledId, enable ? 1 : 0);
+    if (rc != 0)
+        wallScenePopError(rc);
+}
+
+void WallScene::DeleteAllLeds()
+{
+    if (m_scene.listLed.empty())
+        return;
+    std::list<CBatchTaskResult> items;
+    for (const CVideoWallLEDBean& led : m_scene.listLed) {
+        CBatchTaskResult item;
+        item.lId = led.lLedId;
+        items.push_back(item);
+    }
+    const int rc = svc()->VideoWallDelLED(m_wall.lWallId, items);
+    if (rc != 0) {
+        wallScenePopError(rc);
+        return;
+    }
+    m_scene.listLed.clear();
+}
+
+void WallScene::EnableAllLeds(bool enable)
+{
+    for (const CVideoWallLEDBean& led : std::list<CVideoWallLEDBean>(m_scene.listLed)) {
+        const int rc = svc()->VideoWallLEDSetEnable(m_wall.lWallId, led.lLedId, enable ? 1 : 0);
+        if (rc != 0)
+            wallScenePopError(rc);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Whole-wall decoding.
+
+int WallBatchPlayThread::RunTask()
+{
+    for (CVideoWallLiveParam request : qAsConst(m_requests)) {
+        svc()->VideoWallStopPlay(request.lWallId, request.nWndId, request.nSubWndId);
+        auto* record = new CVideoWallSceneSubWndInfo;
+        record->nSubWndId = request.nSubWndId;
+        record->lChnId = request.lChnId;
+        record->nStream = request.nStream;
+        const int rc = svc()->VideoWallRealPlay(request);
+        record->nPlayType = rc == 0 ? 2 : 0;
+        if (rc == 0)
+            record->nChnType = request.nChnType;
+        emit play_finished(record, request.nWndId, rc);
+    }
+    return 0;
+}
+
+int WallScreenStopAllThread::RunTask()
+{
+    for (const QPair<int, int>& pane : qAsConst(m_panes)) {
+        const int rc = svc()->VideoWallStopPlay(m_wallId, pane.first, pane.second);
+        if (rc != 0) {
+            m_failure = rc;
+            continue;
+        }
+        emit stop_play_finished(pane.first, pane.second);
+    }
+    return 0;
+}
+
+void WallScene::StartAllDecoding()
+{
+    QList<CVideoWallLiveParam> requests;
+    for (WallScreen* w : qAsConst(m_windows)) {
+        CVideoWallSceneWndBean record = w->Window();
+        for (auto& kv : record.mapSubWnd) {
+            CVideoWallSceneSubWndInfo& p = kv.second;
+            if (p.lChnId <= 0 || p.nPlayType == 2)
+                continue;
+            if (nWorkMode == 2) {
+                p.nPlayType = 2;
+                continue;
+            }
+            CVideoWallLiveParam request;
+            request.lWallId = m_wall.lWallId;
+            request.nWndId = w->WndId();
+            request.nSubWndId = kv.first;
+            request.lChnId = p.lChnId;
+            request.nStream = p.nStream;
+            request.nChnType = p.nChnType;
+            if (p.nChnType == 9)
+                request.nPlayType = 12;
+            requests << request;
+        }
+        if (nWorkMode == 2)
+            w->UpdatePanes(record);
+    }
+    if (requests.isEmpty()) {
+        GetScene();
+        return;
+    }
+    auto* task = new WallBatchPlayThread(requests);
+    connect(task, &WallBatchPlayThread::play_finished, this, &WallScene::OnPlayFinished,
+            Qt::QueuedConnection);
+    StartTask(task);
+}
+
+void WallScene::OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result)
+{
+    if (!record) {
+        UiLog(4, "wall_scene", __LINE__, QStringLiteral("pBean is null"));
+        return;
+    }
+    if (WallScreen* w = WindowById(wndId))
+        w->UpdatePane(*record, result);
+    delete record;
+}
+
+void WallScene::StopAllDecoding()
+{
+    QList<QPair<int, int>> panes;
+    for (WallScreen* w : QList<WallScreen*>(m_windows)) {
+        CVideoWallSceneWndBean record = w->Window();
+        if (record.lPatrolId > 0) {
+            // The binding goes: every window of it stops showing the sequence.
+            const long long bind = GetBindingOfWindow(w->WndId());
+            if (bind != -1)
+                DeletePatrolBind(bind);
+            record.lPatrolId = -1;
+            w->UpdatePanes(record);
+            w->RebuildPanes();
+            continue;
+        }
+        for (auto& kv : record.mapSubWnd) {
+            if (kv.second.nPlayType == 0)
+                continue;
+            if (nWorkMode == 2)
+                kv.second.nPlayType = 0;
+            else
+                panes << qMakePair(w->WndId(), kv.first);
+        }
+        if (nWorkMode == 2)
+            w->UpdatePanes(record);
+    }
+    if (panes.isEmpty()) {
+        GetScene();
+        return;
+    }
+    auto* task = new WallScreenStopAllThread(m_wall.lWallId, panes);
+    connect(task, &WallScreenStopAllThread::stop_play_finished, this,
+            &WallScene::OnStopPlayFinished, Qt::QueuedConnection);
+    StartTask(task);
+}
+
+void WallScene::OnStopPlayFinished(int wndId, int subWndId)
+{
+    WallScreen* w = WindowById(wndId);
+    if (!w)
+        return;
+    CVideoWallSceneWndBean record = w->Window();
+    if (record.lPatrolId > 0) {
+        record.lPatrolId = -1;
+        record.mapSubWnd.clear();
+        w->UpdatePanes(record);
+        w->RebuildPanes();
+        return;
+    }
+    auto it = record.mapSubWnd.find(subWndId);
+    if (it == record.mapSubWnd.end())
+        return;
+    it->second.nPlayType = 0;
+    w->UpdatePane(it->second, 0);
+}
+
+void WallScene::OnTaskFinished(int result, TaskThread* thread)
+{
+    Q_UNUSED(result);
+    if (auto* stop = qobject_cast<WallScreenStopAllThread*>(thread))
+        if (stop->FailureCode() != 0)
+            wallScenePopError(stop->FailureCode());
+    GetScene();
 }
 
 #include "moc_wall_scene.cpp"

@@ -8,7 +8,9 @@
 #include "svc_beans_wall.h"
 #include "svc_types.h"
 
+#include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
+#include "wall/wall_pane_base.h"
 
 #include <QFrame>
 #include <QList>
@@ -19,8 +21,13 @@ class QLabel;
 class QMenu;
 class QMimeData;
 class ServiceEvent;
+class QLabel;
+class WallCustomScreen;
 class WallGrid;
+class WallLedPane;
 class WallPaneStatus;
+class WallQueryRecord;
+class WallScene;
 
 // One pane of a window.
 class WallPane : public QFrame
@@ -87,9 +94,20 @@ public:
     // channel node; false for anything else.
     static bool ReadDrop(const QMimeData* data, QList<CHN_ID>& channels);
 
+    // The recording search for a channel, without the rights test, then the
+    // playback it chose.
+    void QueryRecord(CHN_ID channel);
+    // Plays on the wall, from the dialog's start to the end of its day, the
+    // recording the dialog found; 0 or the library's code (shown).
+    int PlayRecord(WallQueryRecord* dialog);
+    WallQueryRecord* RecordDialog() const { return m_recordDlg; }
+
 public slots:
     // The close button: stops the pane and leaves it empty.
     void OnClose();
+    // The recording search for the pane's channel, then a playback by time;
+    // nothing without the channel's playback right.
+    void OnSearchRecord();
 
 signals:
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
@@ -140,15 +158,38 @@ private:
     QString m_text;
     WallGrid* m_grid = nullptr;
     QLabel* m_label = nullptr;
+    // Made on the first search and kept for the next.
+    WallQueryRecord* m_recordDlg = nullptr;
 };
 
-// One window of the scene with its panes placed by the window's layout.
-class WallScreen : public QFrame
+// One window of the scene with its panes placed by the window's layout. It
+// lies on its canvas as a movable rectangle; the canvas answers its
+// coordinate conversions and stores its moves.
+class WallScreen : public WallPaneBase
 {
     Q_OBJECT
 public:
+    // parent is the canvas; a window outside a canvas never has a wall
+    // extent and so is never placed.
     WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, long long wallId = -1,
                int canvasMode = 2);
+
+    // The window record with its panes' records.
+    CVideoWallSceneWndInfo GetWndInfo() const;
+    // With store the rectangle becomes the record's position; then the
+    // window is placed on the canvas.
+    void SetWndRect(const QRect& pos, bool store);
+    // The lock state: the record's lock, or a decoder whose windows cannot
+    // move; and the output-pixel coordinates.
+    void RefreshInfo();
+    QString CoordText() const;
+    // The canvas's right-button drag, passed to the panes.
+    void SetRightButtonHeld(bool held);
+    bool RightButtonHeld() const { return m_rightHeld; }
+    // Raises the window, then each pane.
+    void RaiseWithPanes();
+    bool IsSelected() const { return m_selected; }
+    void SetSelected(bool on);
 
     int WndId() const { return m_window.nWndId; }
     const CVideoWallSceneWndBean& Window() const { return m_window; }
@@ -161,6 +202,8 @@ public:
     // Takes a new record of the same window whose split did not change:
     // the panes stay and take their new records.
     void UpdatePanes(const CVideoWallSceneWndBean& window);
+    // One pane takes a new record and shows the code as its status.
+    void UpdatePane(const CVideoWallSceneSubWndInfo& record, int result);
     long long WallId() const { return m_wallId; }
     int CanvasMode() const { return m_mode; }
 
@@ -191,6 +234,20 @@ signals:
     void play_patrol(int wndId, int index, COMMON_ID patrolId);
     // A pane asked to make this window the alarm window.
     void alarm_screen_changed(int wndId);
+    // The window was moved or resized by 100 positions or more.
+    void screen_moved(CVideoWallSceneWndInfo& window);
+    // Window actions, for the canvas.
+    void close_screen(WallScreen* window);
+    void wnd_to_top(WallScreen* window);
+    void wnd_to_bottom(WallScreen* window);
+    void edit_screen(CVideoWallSceneWndInfo& window);
+
+public slots:
+    // The base's drag result: moves under 100 positions on every side are
+    // rounding and are dropped.
+    void OnScreenMoved(QRect& pos);
+    // While the coordinate dialog is open the window shows its coordinates.
+    void OnShowCoord(bool show);
 
 private:
     void LoadAlarmState();
@@ -201,12 +258,61 @@ private:
     int m_mode = 2;
     bool m_alarmMark = false;
     bool m_alarmVideo = false;
+    bool m_rightHeld = false;
+    bool m_selected = false;
+    bool m_showCoord = false;
     CVideoWallSceneWndBean m_window;
     QList<WallPane*> m_panes;
     QLabel* m_number = nullptr;
+    QLabel* m_coord = nullptr;
 };
 
-class WallScene : public QWidget
+// "Start All Decoding" and batch plays: each request stops the pane, then
+// plays the channel; each result goes back to the canvas.
+class WallBatchPlayThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    explicit WallBatchPlayThread(const QList<CVideoWallLiveParam>& requests)
+        : m_requests(requests)
+    {}
+
+signals:
+    // The new pane record (the receiver deletes it), the window, the code.
+    void play_finished(CVideoWallSceneSubWndInfo* record, int wndId, int result);
+
+protected:
+    int RunTask() override;
+
+private:
+    QList<CVideoWallLiveParam> m_requests;
+};
+
+// "Stop All Decoding": each pane stopped; the last failure is kept for one
+// pop-up after the task.
+class WallScreenStopAllThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    WallScreenStopAllThread(long long wallId, const QList<QPair<int, int>>& panes)
+        : m_wallId(wallId)
+        , m_panes(panes)
+    {}
+    int FailureCode() const { return m_failure; }
+
+signals:
+    void stop_play_finished(int wndId, int subWndId);
+
+protected:
+    int RunTask() override;
+
+private:
+    long long m_wallId = -1;
+    QList<QPair<int, int>> m_panes;
+    int m_failure = 0;
+};
+
+class WallScene : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -270,6 +376,70 @@ public:
     int AddWindows(const QList<QRect>& rects, long long outputChnId);
     // Stops the selected pane.
     int StopCurPane();
+    // "Start All Decoding": every pane that holds a channel and does not play
+    // it live plays it again, on a task under the waiting overlay (offline:
+    // only the records change).
+    void StartAllDecoding();
+    // "Stop All Decoding": every pane that plays stops and every window that
+    // shows a sequence leaves its binding; failures make one pop-up after
+    // the task.
+    void StopAllDecoding();
+
+    // The wall extent in positions (columns and rows x 10080), read through
+    // these pointers by the windows and LEDs at every use.
+    int* ExtentX() { return &m_extentX; }
+    int* ExtentY() { return &m_extentY; }
+
+    // What a right-button drag draws: 0 a window, 1 an LED.
+    void SetShowType(int type);
+    int ShowType() const { return m_showType; }
+    bool RightButtonHeld() const { return m_rightHeld; }
+    bool IsDrawing() const { return m_drawing; }
+    // The rubber band of a drag, in canvas pixels; null when none is shown.
+    QRect RubberBand() const;
+
+    // Opens a window over a rectangle in positions: snapped to screen edges
+    // unless exact, grown to the decoder's minimum, within the pane limit.
+    // true when a window was created.
+    bool OpenWindow(QRect& pos, qint64 outputChnId, bool exact);
+    // May a window open there? Moves the rectangle as the decoder's opening
+    // mode asks and gives the output channel to open it on.
+    bool CheckOpenArea(QRect& pos, qint64& outputChnId);
+    // A corner nearer than 500 positions to its screen's edge jumps onto it.
+    void SnapToScreenEdges(QRect& pos) const;
+    // The decoder's minimum window size, grown inside the wall.
+    void EnsureMinWindowSize(QRect& pos) const;
+    // The whole screens under a rectangle.
+    QRect FullScreensRect(const QRect& pos) const;
+    int TotalPaneCount() const;
+    // A corner of the rectangle lies on a screen without a bound output.
+    bool IsAreaUnbound(const QRect& pos) const;
+    // Window stacking: lowest layer first, renumbered from 1024 when a layer
+    // left 10 .. 2048.
+    void SortByLayer();
+    void SetLayer(WallScreen* window, int layer);
+    // Locks or unlocks one or every window; failures are shown.
+    void SetWindowLocked(WallScreen* window, bool locked);
+    void LockAllWindows(bool lock);
+    // "Open Window by Coordinates": the window-coordinates dialog, then a
+    // window over the typed area, exactly.
+    void OpenWindowByCoord();
+    // Moves a window record: snapped unless noSnap, never below the minimum
+    // size; a refusal puts the window back where the scene has it.
+    void ApplyWindowMove(CVideoWallSceneWndInfo& window, bool noSnap);
+
+    // The scene's LEDs as panes on the canvas.
+    QList<WallLedPane*> LedPanes() const { return m_leds; }
+    WallLedPane* FindLed(COMMON_ID ledId) const;
+    void AddOrUpdateLed(const CVideoWallLEDBean& led);
+    bool RemoveLed(COMMON_ID ledId);
+    // Refuses (shown) an area with a corner on an unbound screen or whose
+    // inside meets another LED.
+    bool CheckLedArea(COMMON_ID ledId, const QRect& area);
+    void DeleteAllLeds();
+    void EnableAllLeds(bool enable);
+    bool IsLedEditing() const { return m_ledEditing; }
+    WallCustomScreen* AreaPreview() const { return m_preview; }
 
     // A library event of groups 7 and 11: reloads the scene when it concerns
     // this canvas's wall.
@@ -306,15 +476,52 @@ public:
     void PauseWallSeqDisplay(bool pause);
     bool StopWallSeqDisplay();
 
+public slots:
+    // Canvas pixels to wall positions and back, answered during the
+    // emission of the windows' and LEDs' conversion signals.
+    void OnScreen2PosX(const int& x, qint32& pos);
+    void OnScreen2PosY(const int& y, qint32& pos);
+    void OnPos2Screen(const QRect& pos, QRect& px);
+    void OnScreenMoved(CVideoWallSceneWndInfo& window);
+    void OnEditScreen(CVideoWallSceneWndInfo& window);
+    void OnScreenClosed(WallScreen* window);
+    void OnScreenToTop(WallScreen* window);
+    void OnScreenToBottom(WallScreen* window);
+    // The area typed in a coordinate dialog (output pixels) previewed on
+    // the canvas; an empty area hides the preview's size.
+    void OnWndAreaChanged(QRect& px);
+    // The LED dialog for a new LED over an area in positions.
+    void OnAddLed(QRect& area);
+    void OnEditlLed(COMMON_ID ledId);
+    void OnDellLed(COMMON_ID ledId);
+    void OnEnablelLed(COMMON_ID ledId, bool enable);
+    void OnCheckLedArea(COMMON_ID ledId, QRect& area, bool& ok);
+    void OnDLedCount(qint32& scrolling, qint32& fixed);
+    void OnCalRealPointSize(qint32 px, double& out);
+    void onLedPaneMoved(COMMON_ID ledId, QRect& area);
+    // The automatic font size and letter spacing of an LED, and its area
+    // fitted to the text.
+    void OnCalcAutoSize(CVideoWallLEDBean& led);
+
 signals:
     void select_changed();
     void sel_chn(CHN_ID channel);
+    void sig_SelectScreen(WallScreen* previous, WallScreen* current);
+    void sel_patrol(qint64 bindId);
+    void show_screen_coord(bool show);
+    void show_led_coord(bool show);
 
 protected:
+    void OnTaskFinished(int result, TaskThread* thread) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private slots:
+    void OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result);
+    void OnStopPlayFinished(int wndId, int subWndId);
     void OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
     void OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int channelType);
     // The library hands the local pane's stream to the wall window; a
@@ -323,6 +530,24 @@ private slots:
 
 private:
     void RebuildWindows();
+    WallScreen* CreateScreenWidget(CVideoWallSceneWndBean bean);
+    WallLedPane* CreateLedWidget(const CVideoWallLEDBean& led);
+    // The LED panes follow the scene's LED list.
+    void SyncLeds();
+    void SetScreenMinSize(WallScreen* window);
+    void SetRightButtonHeld(bool held);
+    // May a right-button drag start drawing here?
+    bool CheckStartDraw();
+    void FinishDraw(const QRect& px);
+    // The wall's screens in positions, row by row, with their outputs.
+    struct ScreenCell
+    {
+        QRect pos;
+        long long output = 0;
+    };
+    QList<ScreenCell> ScreenCells() const;
+    // Runs the LED dialog over the canvas for a record.
+    void RunLedDialog(const CVideoWallLEDBean& led);
     // The scene's windows are those shown, in the same places and splits:
     // only their panes changed.
     bool SameWindows(const CVideoWallScene& scene) const;
@@ -340,6 +565,19 @@ private:
     void MarkAlarmWindow(int wndId);
 
     bool m_follow = true;
+    int m_extentX = 0;
+    int m_extentY = 0;
+    int m_showType = 0;
+    bool m_rightHeld = false;
+    bool m_drawing = false;
+    bool m_bandShown = false;
+    bool m_ledEditing = false;
+    QPoint m_pressPoint;
+    QPoint m_bandStart;
+    QPoint m_curCorner;
+    QPoint m_lastPoint;
+    QList<WallLedPane*> m_leds;
+    WallCustomScreen* m_preview = nullptr;
     int m_outW = 0;
     int m_outH = 0;
     int m_nextLayer = 1024;

@@ -20,6 +20,7 @@
 #include "wall/wall_led_pane.h"
 #include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_screen_info.h"
 #include "when_open.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -73,6 +74,9 @@ struct OfflinePanel
         cap.nMaxLed = maxLed;
         cap.nMaxWnd = 64;
         cap.nWndSecond = 1;
+        // Windows that can be stacked: the layer buttons have an effect.
+        cap.bWndMovable = 1;
+        cap.bWndOverlap = 1;
         canvas.SetWall(wall, cap);
         CVideoWallScene scene;
         scene.lWallId = wall.lWallId;
@@ -87,10 +91,11 @@ QStringList shownToolButtons(WallCtrlPanel& p)
 {
     QStringList out;
     const QList<QPair<QString, QWidget*>> all = {
-        {"save", p.btnSave},      {"audio", p.btnAudioManager}, {"open", p.btnSplit},
-        {"close", p.btnClose},    {"splice", p.btnSplitJoint},  {"ledOn", p.btnEnable},
-        {"ledOff", p.btnDisable}, {"lock", p.btnLock},          {"unlock", p.btnUnlock},
-        {"play", p.btnPlay},      {"stop", p.btnStop},          {"renumber", p.btnSortByPos}};
+        {"save", p.btnSave},         {"audio", p.btnAudioManager}, {"open", p.btnSplit},
+        {"coords", p.btnOpen},       {"close", p.btnClose},        {"splice", p.btnSplitJoint},
+        {"ledOn", p.btnEnable},      {"ledOff", p.btnDisable},     {"lock", p.btnLock},
+        {"unlock", p.btnUnlock},     {"play", p.btnPlay},          {"stop", p.btnStop},
+        {"renumber", p.btnSortByPos}};
     for (const auto& b : all)
         if (b.second->isVisibleTo(&p))
             out << b.first;
@@ -150,18 +155,20 @@ private slots:
         QTest::addColumn<int>("usable");
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("shown");
-        const QStringList kvPage0 = {"save",   "open", "close", "splice",  "lock",
-                                     "unlock", "play", "stop",  "renumber"};
+        const QStringList kvPage0 = {"save", "open",   "coords", "close", "splice",
+                                     "lock", "unlock", "play",   "stop",  "renumber"};
         QTest::newRow("KV wall, windows") << int(VIDEO_WALL_KV) << 1 << 1 << 0 << kvPage0;
         QTest::newRow("DC wall: no renumbering")
             << int(VIDEO_WALL_DC) << 1 << 1 << 0
-            << QStringList{"save", "open", "close", "splice", "lock", "unlock", "play", "stop"};
+            << QStringList{"save", "open",   "coords", "close", "splice",
+                           "lock", "unlock", "play",   "stop"};
         QTest::newRow("card wall: no scene saving")
             << int(VIDEO_WALL_CARD) << 1 << 1 << 0
-            << QStringList{"open", "close", "splice", "lock", "unlock", "play", "stop", "renumber"};
-        QTest::newRow("task editor")
-            << int(VIDEO_WALL_KV) << 2 << 1 << 0
-            << QStringList{"open", "close", "splice", "lock", "unlock", "play", "stop", "renumber"};
+            << QStringList{"open",   "coords", "close", "splice",  "lock",
+                           "unlock", "play",   "stop",  "renumber"};
+        QTest::newRow("task editor") << int(VIDEO_WALL_KV) << 2 << 1 << 0
+                                     << QStringList{"open",   "coords", "close", "splice",  "lock",
+                                                    "unlock", "play",   "stop",  "renumber"};
         QTest::newRow("no window operations")
             << int(VIDEO_WALL_KV) << 1 << 0 << 0
             << QStringList{"save", "splice", "play", "stop", "renumber"};
@@ -370,8 +377,9 @@ private slots:
         QVERIFY(strip->btnLock->isChecked());
         QCOMPARE(strip->btnLock->toolTip(), QString("Unlock"));
         strip->btnTop->click();
-        const std::list<CVideoWallSceneWndBean>& wnds = p.canvas.GetScene().listWnd;
-        QVERIFY(wnds.front().nLayer > wnds.back().nLayer);
+        // The canvas lists its windows in stacking order: the first on top.
+        QVERIFY(p.canvas.FindScreen(1)->Window().nLayer > p.canvas.FindScreen(2)->Window().nLayer);
+        QCOMPARE(p.canvas.Windows().last(), p.canvas.FindScreen(1));
         p.panel.btnUnlock->click();
         for (const CVideoWallSceneWndBean& w : p.canvas.GetScene().listWnd)
             QCOMPARE(w.bLocked, 0);
@@ -381,6 +389,30 @@ private slots:
         strip->btnClose->click();
         QCOMPARE(int(p.canvas.GetScene().listWnd.size()), 1);
         QCOMPARE(p.canvas.GetScene().listWnd.front().nWndId, 2);
+    }
+
+    // "Open Window by Coordinates" opens a window where the dialog says; the
+    // LED tab makes a right-button drag on the canvas draw an LED.
+    void openByCoordinatesAndDrawingKind()
+    {
+        OfflinePanel p(VIDEO_WALL_KV, 2);
+        HalvernTest::WhenOpen<WallScreenInfo> fill([](WallScreenInfo* dlg) {
+            dlg->edit_X->setText("1920");
+            dlg->edit_Y->setText("0");
+            dlg->edit_Width->setText("960");
+            dlg->edit_Height->setText("540");
+            dlg->btnOk->click();
+        });
+        p.panel.btnOpen->click();
+        QVERIFY(fill.opened);
+        QCOMPARE(p.canvas.Windows().size(), 2);
+        QCOMPARE(p.canvas.GetScene().listWnd.back().rcPos,
+                 QRect(QPoint(10080, 0), QPoint(15120, 5040)));
+        QCOMPARE(p.canvas.ShowType(), 0);
+        p.panel.btnLED->click();
+        QCOMPARE(p.canvas.ShowType(), 1);
+        p.panel.btnWindow->click();
+        QCOMPARE(p.canvas.ShowType(), 0);
     }
 
     void ledPageRows()
@@ -623,13 +655,19 @@ private slots:
         strip->btnLock->click();
         QCOMPARE(liveScene().listWnd.front().bLocked, 0);
 
+        // "Stop All Decoding" runs as a task: the panes stop when it is done.
         panel.btnStop->click();
-        for (const CVideoWallSceneWndBean& w : liveScene().listWnd)
-            for (const auto& pane : w.mapSubWnd)
-                QCOMPARE(pane.second.lChnId, 0LL);
+        const auto allStopped = [this] {
+            for (const CVideoWallSceneWndBean& w : liveScene().listWnd)
+                for (const auto& pane : w.mapSubWnd)
+                    if (pane.second.lChnId != 0)
+                        return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allStopped(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
         QCOMPARE(pops.all(), QStringList());
-        // An idle pane starts decoding from the play button.
-        QCOMPARE(panel.WindowPage()->PaneKind(), 0);
+        QCOMPARE(canvas.GetCurPane()->SubWndInfo().nPlayType, 0);
     }
 
     void ledSizes_data()
