@@ -8,9 +8,11 @@
 #include "skin/txt_err_code.h"
 #include "views/view_config_pane.h"
 #include "wall/alarm_kv_wall_ini.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
 #include "wall/wall_pane_status.h"
+#include "wall/wall_screen_status.h"
 #include "wall/wall_wnd_info.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
@@ -28,6 +30,7 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -186,16 +189,14 @@ void WallPane::OnAudio()
         if (rc == 0)
             audio = CAudioOutInfo();
     } else {
-        std::list<long long> outputs;
-        rc = svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs);
-        if (rc == 0 && outputs.empty())
+        // The output chosen for the wall in "Audio Management".
+        const qint64 output = WallAudioOutOf(m_wallId);
+        if (output <= 0)
             return;
-        if (rc == 0) {
-            audio.lAudioChnId = outputs.front();
-            audio.nVolume = audio.nVolume > 0 ? audio.nVolume : 50;
-            audio.bMute = 0;
-            rc = svc()->VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
-        }
+        audio.lAudioChnId = output;
+        audio.nVolume = audio.nVolume > 0 ? audio.nVolume : 50;
+        audio.bMute = 0;
+        rc = svc()->VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
     }
     if (rc != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
@@ -456,6 +457,7 @@ WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, lo
     if (m_mode == 1)
         LoadAlarmState();
     RebuildPanes();
+    BuildTitle();
 }
 
 void WallScreen::RebuildPanes()
@@ -517,6 +519,7 @@ void WallScreen::SetAlarmMark(bool on)
 {
     m_alarmMark = on;
     setProperty("alarmWindow", on);
+    UpdateAlarmMark();
     update();
 }
 
@@ -944,6 +947,7 @@ void WallScene::SelectPane(int wndId, int index)
         const bool related = w->WndId() != wndId && bound.contains(w);
         for (WallPane* p : w->Panes())
             p->SetSelected(w->WndId() == wndId && p->Index() == index, related);
+        w->SetTitleSelected(w->WndId() == wndId && w->Pane(index));
         if (w->WndId() == wndId)
             w->raise();
     }
@@ -971,6 +975,8 @@ void WallScene::RebuildWindows()
         connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
         connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
         connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
+        connect(this, &WallScene::show_screen_coord, w, &WallScreen::OnShowCoord);
+        connect(w, &WallScreen::close_screen, this, &WallScene::CloseWindow);
         connect(w, &WallScreen::play_patrol, this,
                 [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
         m_windows.append(w);
@@ -1149,8 +1155,12 @@ QRect WallScene::CanvasRect(const QRect& wallRect) const
 
 void WallScene::PlaceWindows()
 {
-    for (WallScreen* w : qAsConst(m_windows))
-        w->setGeometry(CanvasRect(w->Window().rcPos));
+    for (WallScreen* w : qAsConst(m_windows)) {
+        // A window in full screen covers the whole screens it touches.
+        const QRect area = w->Window().nMaxState == 2 ? ExpandToScreens(w->Window().rcPos)
+                                                      : w->Window().rcPos;
+        w->setGeometry(CanvasRect(area));
+    }
 }
 
 void WallScene::resizeEvent(QResizeEvent* event)
@@ -1702,3 +1712,250 @@ bool WallScene::StopWallSeqDisplay()
 }
 
 #include "moc_wall_scene.cpp"
+
+// ---- The window's title strip --------------------------------------------
+
+void WallScreen::BuildTitle()
+{
+    m_title = new WallScreenStatus(this);
+    m_title->btnEdit->setToolTip(tr("Edit"));
+    m_title->btnLock->setToolTip(tr("Locked"));
+    m_title->btnClose->setToolTip(tr("Close"));
+    // The lock icon only tells the state.
+    m_title->btnLock->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_title->btnClose, &QAbstractButton::clicked, this, &WallScreen::OnClose);
+    connect(m_title->btnEdit, &QAbstractButton::clicked, this, &WallScreen::OnEdit);
+    m_title->hide();
+    auto* mark = new CustomBtn(this);
+    mark->setObjectName(QStringLiteral("AlarmChannel"));
+    mark->setFixedSize(16, 16);
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->hide();
+    m_alarmMarkBtn = mark;
+    UpdateAlarmMark();
+    PlaceTitle();
+}
+
+void WallScreen::PlaceTitle()
+{
+    if (!m_title)
+        return;
+    m_title->setGeometry(0, 0, width(), WallScreenStatus::kHeight);
+    const int top = m_title->isVisibleTo(this) ? WallScreenStatus::kHeight + 1 : 1;
+    if (layout())
+        layout()->setContentsMargins(1, top, 1, 1);
+    m_title->raise();
+    m_number->move(0, top - 1);
+    m_number->raise();
+    if (m_alarmMarkBtn)
+        m_alarmMarkBtn->raise();
+}
+
+bool WallScreen::HasSelectedPane() const
+{
+    return std::any_of(m_panes.begin(), m_panes.end(), [](WallPane* p) { return p->IsSelected(); });
+}
+
+void WallScreen::SetTitleSelected(bool selected)
+{
+    if (!m_title)
+        return;
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    const bool ops = scene && scene->Capability().bUsable != 0;
+    if (!selected)
+        m_title->hide();
+    else if (ops && m_mode != 0)
+        m_title->show();
+    UpdateTitle();
+}
+
+void WallScreen::UpdateTitle()
+{
+    if (!m_title)
+        return;
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    if (m_showCoord) {
+        QRect px;
+        if (scene)
+            scene->OnPos2Pixel(m_window.rcPos, px);
+        m_title->labelArea->setText(QStringLiteral("(X1:%1,Y1:%2),(X2:%3,Y2:%4)")
+                                        .arg(px.left())
+                                        .arg(px.top())
+                                        .arg(px.right())
+                                        .arg(px.bottom()));
+        m_title->labelArea->show();
+        m_title->btnClose->hide();
+        m_title->btnEdit->hide();
+        m_title->btnLock->hide();
+        m_title->show();
+    } else {
+        if (!HasSelectedPane())
+            m_title->hide();
+        SetLockIcon(m_window.bLocked != 0);
+        m_title->btnClose->show();
+        m_title->labelArea->hide();
+    }
+    PlaceTitle();
+}
+
+void WallScreen::SetLockIcon(bool locked)
+{
+    if (!m_title)
+        return;
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    const bool ops = scene && scene->Capability().bUsable != 0;
+    m_title->btnLock->setVisible(locked || !ops);
+    // Editing the window's place needs the canvas's window settings; a
+    // window in full screen keeps its place.
+    m_title->btnEdit->setVisible(
+        m_window.nMaxState == 0
+        && isSignalConnected(QMetaMethod::fromSignal(&WallScreen::edit_screen)));
+}
+
+void WallScreen::UpdateAlarmMark()
+{
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    if (!m_alarmMarkBtn || !scene || scene->Wall().nWallType == VIDEO_WALL_DC) {
+        if (m_alarmMarkBtn)
+            m_alarmMarkBtn->hide();
+        return;
+    }
+    if (m_alarmMark) {
+        m_alarmMarkBtn->move(m_number->width(), -3);
+        m_alarmMarkBtn->show();
+        m_alarmMarkBtn->raise();
+    } else {
+        m_alarmMarkBtn->hide();
+    }
+}
+
+void WallScreen::OnShowCoord(bool show)
+{
+    m_showCoord = show;
+    UpdateTitle();
+}
+
+void WallScreen::OnClose()
+{
+    emit close_screen(this);
+}
+
+void WallScreen::OnEdit()
+{
+    emit edit_screen(m_window);
+}
+
+int WallScene::CloseWindow(WallScreen* window)
+{
+    if (!window || !m_windows.contains(window))
+        return 0;
+    const int wndId = window->WndId();
+    if (nWorkMode == 1 && HasWall()) {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = wndId;
+        int rc = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_wall.lWallId, items);
+        if (rc == 0 && items.front().nResult != 0 && items.front().nResult != SvcErr::NOT_FOUND)
+            rc = items.front().nResult;
+        if (rc != 0) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            return rc;
+        }
+    }
+    m_windows.removeAll(window);
+    window->deleteLater();
+    window->hide();
+    m_scene.listWnd.remove_if(
+        [wndId](const CVideoWallSceneWndBean& w) { return w.nWndId == wndId; });
+    if (m_selWnd == wndId) {
+        m_selWnd = 0;
+        m_selPane = -1;
+    }
+    emit select_changed();
+    return 0;
+}
+
+// ---- Full screen ---------------------------------------------------------
+
+void WallScreen::GetMaxState(bool& maximised, bool& offered) const
+{
+    maximised = m_window.nMaxState != 0;
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    if (m_window.nLayout == 0) {
+        offered = scene && scene->Capability().bUsable != 0 && m_window.bLocked == 0;
+        return;
+    }
+    if (m_window.lPatrolId > 0) {
+        offered = false;
+        return;
+    }
+    CVideoWallInfo wall;
+    offered = m_wallId > 0 && CServiceManager::GetInstance()->VideoWallGetWall(m_wallId, wall) == 0
+              && wall.nWallType == VIDEO_WALL_KV;
+}
+
+void WallScreen::ToggleMaxState(int sub)
+{
+    if (m_window.nMaxState == 0) {
+        m_window.nMaxState = m_window.nLayout != 0 ? 1 : 2;
+        m_window.nMaxSubWnd = m_window.nLayout != 0 ? sub : 0;
+    } else {
+        m_window.nMaxState = 0;
+        m_window.nMaxSubWnd = 0;
+    }
+    SetLockIcon(m_window.bLocked != 0);
+}
+
+QRect WallScene::ExpandToScreens(const QRect& area) const
+{
+    const int u = WALL_SCREEN_UNITS;
+    const int left = qMax(0, area.left()) / u * u;
+    const int top = qMax(0, area.top()) / u * u;
+    const int right = (qMax(0, area.right()) / u + 1) * u - 1;
+    const int bottom = (qMax(0, area.bottom()) / u + 1) * u - 1;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void WallScene::MaxWindow(WallScreen* window)
+{
+    if (!window) {
+        UiLog(3, "UI/wall_scene", __LINE__, QStringLiteral("pScreen == NULL"));
+        return;
+    }
+    bool maximised = false;
+    bool offered = false;
+    window->GetMaxState(maximised, offered);
+    if (!offered)
+        return;
+    CVideoWallSceneWndBean& bean = window->Window();
+    const int sub = m_selWnd == window->WndId() && m_selPane >= 0 ? m_selPane : 0;
+    if (nWorkMode == 2) {
+        if (bean.nLayout != 0) {
+            SelectPane(window->WndId(), 0);
+            SetCurWindowLayout(0);
+        } else {
+            bean.rcPos = ExpandToScreens(bean.rcPos);
+            PlaceWindows();
+        }
+        return;
+    }
+    CServiceManager* mgr = CServiceManager::GetInstance();
+    int rc = 0;
+    switch (bean.nMaxState) {
+    case 0:
+        rc = bean.nLayout != 0 ? mgr->VideoWallMaxSubWnd(m_wall.lWallId, bean.nWndId, sub, 1)
+                               : mgr->VideoWallMaxWnd(m_wall.lWallId, bean.nWndId, 1);
+        break;
+    case 1: rc = mgr->VideoWallMaxSubWnd(m_wall.lWallId, bean.nWndId, bean.nMaxSubWnd, 0); break;
+    case 2: rc = mgr->VideoWallMaxWnd(m_wall.lWallId, bean.nWndId, 0); break;
+    default: break;
+    }
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    window->ToggleMaxState(sub);
+    PlaceWindows();
+    if (WallScreen* w = WindowById(m_selWnd))
+        w->raise();
+    emit select_changed();
+}
