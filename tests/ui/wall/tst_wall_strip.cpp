@@ -8,20 +8,24 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_rc.h"
 #include "test_env.h"
 #include "timeline/playback_timeline_form.h"
 #include "wall/wall_audio.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_ctrl_window.h"
+#include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_status.h"
 #include "wall_scene_reads.h"
 #include "when_open.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
+#include "widgets/custom_time_edit.h"
 #include "widgets/slider_display.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -508,6 +512,60 @@ private slots:
         QCOMPARE(strip->PaneKind(), 0);
         QVERIFY(!strip->sldSpeed->isVisibleTo(strip));
         QCOMPARE(pops.all(), QStringList());
+    }
+
+    // "Playback" of a live pane: the recording searched plays in the pane
+    // from the time asked, and the strip shows its player.
+    void playbackButtonPlaysTheRecordingSearched()
+    {
+        if (QTime::currentTime() < QTime(0, 2))
+            QSKIP("the day's first recording is not there yet");
+        WallScene canvas(true, nullptr);
+        WallCtrlPanel panel;
+        showLiveWall(canvas, panel);
+        const int wnd = firstWnd();
+        CVideoWallLiveParam live;
+        live.lWallId = m_kv;
+        live.nWndId = wnd;
+        live.lChnId = m_cam1;
+        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        canvas.RefreshScene();
+        canvas.SelectPane(wnd, 0);
+        panel.SetCurPane(canvas.GetCurPane());
+        WallCtrlWindow* strip = panel.WindowPage();
+        QVERIFY(strip->btnPlayback->isVisibleTo(strip));
+        QVERIFY(strip->btnPlayback->isEnabled());
+
+        // OK waits for the day's records: it is pressed until it accepts.
+        QTimer clicker;
+        QPointer<WallQueryRecord> query;
+        connect(&clicker, &QTimer::timeout, this, [&] {
+            if (query && query->isVisible())
+                query->btnOK->click();
+        });
+        HalvernTest::WhenOpen<WallQueryRecord> open([&](WallQueryRecord* d) {
+            query = d;
+            d->timeEdit->setTime(QTime(0, 0, 30));
+            clicker.start(50);
+        });
+        strip->btnPlayback->click();
+        clicker.stop();
+        QVERIFY(open.opened);
+        const CVideoWallSceneSubWndInfo pane = paneNow(wnd, 0);
+        QCOMPARE(pane.nPlayType, 4);
+        QCOMPARE(pane.lChnId, m_cam1);
+        CVideoWallPlaybackState st;
+        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        const long long asked = LocalToDevTime(m_cam1,
+                                               QDateTime(QDate::currentDate(), QTime(0, 0, 30)), 0);
+        QVERIFY2(st.nTime >= asked && st.nTime <= asked + 30,
+                 qPrintable(QString::number(st.nTime - asked)));
+        QCOMPARE(strip->PaneKind(), 4);
+        QVERIFY(strip->btnPlay->isEnabled());
+        QCOMPARE(strip->oTimeline->Channel(), m_cam1);
+        QVERIFY(!strip->oTimeline->Records().isEmpty());
+        strip->btnStop->click();
+        QCOMPARE(paneNow(wnd, 0).nPlayType, 0);
     }
 
     void cleanupTestCase() { mgr()->CleanupService(); }
