@@ -835,10 +835,10 @@ int SvcWallPaneOps::VideoWallPausePlayback(long long wallId, int wndId, int subW
 int SvcWallPaneOps::VideoWallSetPlaybackSpeed(long long wallId, int wndId, int subWnd, int taskNo,
                                               int speed)
 {
-    if (CCommonUtil::GetPlaybackSpeedMagnification(speed) <= 0)
-        return SvcErr::INVALID_PARAM;
     return controlWallPlayback(wallId, wndId, subWnd, taskNo,
-                               [speed](WallPanePlayback& pb, qint64) {
+                               [speed](WallPanePlayback& pb, qint64) -> int {
+                                   if (CCommonUtil::GetPlaybackSpeedMagnification(speed) <= 0)
+                                       return SvcErr::INVALID_PARAM;
                                    pb.speed = speed;
                                    return 0;
                                });
