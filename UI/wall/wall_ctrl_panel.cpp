@@ -1,15 +1,18 @@
 #include "wall/wall_ctrl_panel.h"
 
 #include "common/client_log.h"
+#include "common/clock_timer.h"
 #include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "pane/video_ctrl_panel_btn.h"
 #include "skin/txt_err_code.h"
 #include "video/play_ctrl_layout.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_ctrl_led.h"
 #include "wall/wall_ctrl_window.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_patrol_progress.h"
+#include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 
 #include "service_manager.h"
@@ -166,6 +169,22 @@ WallCtrlPanel::WallCtrlPanel(QWidget* parent)
     connect(oWindow, &WallCtrlWindow::play_back, this, &WallCtrlPanel::OnPlayback);
     connect(oWindow, &WallCtrlWindow::play_record, this, &WallCtrlPanel::play_record);
     connect(oWindow, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::get_play_time);
+    connect(oWindow, &WallCtrlWindow::play_record, this, &WallCtrlPanel::OnSeekPlayback);
+    connect(oWindow, &WallCtrlWindow::get_play_time, this, &WallCtrlPanel::OnGetPlayTime);
+    connect(oWindow, &WallCtrlWindow::maximize, this, &WallCtrlPanel::OnMaximize);
+    connect(oWindow, &WallCtrlWindow::pause_play, this, &WallCtrlPanel::OnPausePlay);
+    connect(oWindow, &WallCtrlWindow::speed_play, this, &WallCtrlPanel::OnSpeedPlay);
+    connect(oWindow, &WallCtrlWindow::set_Sound, this, &WallCtrlPanel::OnSetSound);
+    connect(oWindow, &WallCtrlWindow::set_SoundVolume, this, &WallCtrlPanel::OnSetSoundVolume);
+    connect(oWindow, &WallCtrlWindow::sig_Audio, this, &WallCtrlPanel::OnAudio);
+    connect(oWindow, &WallCtrlWindow::patrol_prev, this, &WallCtrlPanel::OnPreviousPatrol);
+    connect(oWindow, &WallCtrlWindow::patrol_next, this, &WallCtrlPanel::OnNextPatrol);
+    connect(oWindow, &WallCtrlWindow::patrol_pause, this, &WallCtrlPanel::OnPausePatrol);
+    connect(btnAudioManager, &QPushButton::clicked, this,
+            &WallCtrlPanel::on_btnAudioManager_clicked);
+    m_playTimer = new ClockTimer(this);
+    m_playTimer->setInterval(1000);
+    connect(m_playTimer, &ClockTimer::timeout, this, &WallCtrlPanel::OnGetPlayTime);
     connect(oLED, &WallCtrlLed::sig_AddLed, this, &WallCtrlPanel::OnAddLed);
     connect(oLED, &WallCtrlLed::sig_EditLed, this, &WallCtrlPanel::OnEditlLed);
     connect(oLED, &WallCtrlLed::sig_DelLed, this, &WallCtrlPanel::OnDellLed);
@@ -209,8 +228,13 @@ void WallCtrlPanel::SetScene(WallScene* scene)
 {
     m_scene = scene;
     CopyFromScene();
-    // The canvas has no wall audio outputs of its own yet.
+    // The wall offers audio management while its decoder has audio outputs.
     m_wallAudio = false;
+    if (scene && m_wall.lWallId > 0 && m_canvasMode != 2) {
+        std::list<long long> outputs;
+        m_wallAudio = svc()->VideoWallGetAudioOutChnlList(m_wall.lWallId, outputs) == 0
+                      && !outputs.empty();
+    }
     ApplyScene(scene && m_page == PageLed ? PageLed : PageWindow);
     SetCurPane(scene ? scene->GetCurPane() : nullptr);
 }
@@ -221,10 +245,11 @@ void WallCtrlPanel::ApplyScene(int page)
     btnLED->setVisible(!m_ledTabHidden && m_capability.nMaxLed > 0);
     SetPage(page);
     const bool windowOps = m_canvasMode != 0 && m_capability.bUsable != 0;
-    oWindow->SetBarState(false, windowOps, m_wallAudio, m_canvasMode, m_wall.nWallType);
-    // The capability record does not report recorded playback on the wall:
-    // the strip offers no "Playback" and keeps the pane's stream as it is.
-    oWindow->streamFlag = false;
+    const bool fullScreen = m_wall.nWallType == VIDEO_WALL_KV && m_canvasMode != 0;
+    oWindow->SetBarState(fullScreen, windowOps, m_wallAudio, m_canvasMode, m_wall.nWallType);
+    // A decoder that decodes streams it fetches also plays recordings and
+    // takes the pane's choice of stream.
+    oWindow->streamFlag = m_capability.bSupportDecode;
     oLED->SetLedList(m_leds);
 }
 
@@ -301,6 +326,10 @@ void WallCtrlPanel::SetCurPane(WallPane* pane)
 {
     m_pane = pane;
     oWindow->SetCurPane(pane);
+    if (oWindow->PaneKind() == 4)
+        m_playTimer->start();
+    else
+        m_playTimer->stop();
 }
 
 void WallCtrlPanel::RefreshStrip()
@@ -308,7 +337,7 @@ void WallCtrlPanel::RefreshStrip()
     // A command may have made the canvas rebuild its windows and panes.
     if (m_scene)
         m_pane = m_scene->GetCurPane();
-    oWindow->SetCurPane(m_pane.data());
+    SetCurPane(m_pane.data());
 }
 
 void WallCtrlPanel::SwitchSelectBar(bool normal)
@@ -466,7 +495,7 @@ void WallCtrlPanel::OnPlayback()
     if (!pane)
         return;
     pane->OnSearchRecord();
-    RefreshStrip();
+    AfterWallChange();
 }
 
 void WallCtrlPanel::OnStopPlay()
@@ -476,6 +505,154 @@ void WallCtrlPanel::OnStopPlay()
         return;
     m_scene->StopCurPane();
     RefreshStrip();
+}
+
+void WallCtrlPanel::OnMaximize()
+{
+    WallScreen* window = CurWindow("pCurScreen is null");
+    if (!window)
+        return;
+    if (!m_scene) {
+        UiLog(4, kWallCtrlPanelLog, __LINE__, QStringLiteral("m_pCurScene is null"));
+        return;
+    }
+    m_scene->MaxWindow(window);
+    RefreshStrip();
+}
+
+int WallCtrlPanel::PlaybackTask(WallPane* pane) const
+{
+    if (!pane || pane->SubWndInfo().nPlayType != 4)
+        return -1;
+    return pane->SubWndInfo().nTaskNo;
+}
+
+void WallCtrlPanel::OnPausePlay(bool pause)
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane)
+        return;
+    if (WallScreen* window = PatrolWindow()) {
+        m_scene->PausePatrol(window, pause);
+    } else if (PlaybackTask(pane) >= 0) {
+        ShowFailure(svc()->VideoWallPausePlayback(m_wall.lWallId, pane->WndId(), pane->Index(),
+                                                  PlaybackTask(pane), pause ? 1 : 0));
+    }
+    RefreshStrip();
+}
+
+void WallCtrlPanel::OnSpeedPlay(int speed)
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane || PlaybackTask(pane) < 0)
+        return;
+    ShowFailure(svc()->VideoWallSetPlaybackSpeed(m_wall.lWallId, pane->WndId(), pane->Index(),
+                                                 PlaybackTask(pane), speed));
+}
+
+void WallCtrlPanel::OnSeekPlayback(N_TIME_T time, RECORD_SRC_E)
+{
+    WallPane* pane = m_pane.data();
+    if (!pane || PlaybackTask(pane) < 0)
+        return;
+    ShowFailure(svc()->VideoWallSeekPlayback(m_wall.lWallId, pane->WndId(), pane->Index(),
+                                             PlaybackTask(pane), time));
+    OnGetPlayTime();
+}
+
+void WallCtrlPanel::OnGetPlayTime()
+{
+    WallPane* pane = m_pane.data();
+    if (!pane || PlaybackTask(pane) < 0)
+        return;
+    CVideoWallPlaybackState state;
+    if (svc()->VideoWallGetPlaybackState(m_wall.lWallId, pane->WndId(), pane->Index(), state) == 0
+        && state.nTaskNo == PlaybackTask(pane))
+        oWindow->SetPlayTime(N_TIME_T(state.nTime));
+}
+
+int WallCtrlPanel::ChangePaneAudio(WallPane* pane, const CAudioOutInfo& audio)
+{
+    CAudioOutInfo changed = audio;
+    const int rc = svc()->VideoWallSetSubWndAudioOut(m_wall.lWallId, pane->WndId(), pane->Index(),
+                                                     changed);
+    ShowFailure(rc);
+    if (rc == 0 && m_scene && m_canvasMode == 1)
+        m_scene->RefreshScene();
+    return rc;
+}
+
+void WallCtrlPanel::OnSetSound(bool on)
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane)
+        return;
+    CAudioOutInfo audio = pane->SubWndInfo().audio;
+    if (audio.lAudioChnId <= 0)
+        audio.lAudioChnId = WallAudioOutOf(m_wall.lWallId);
+    if (audio.lAudioChnId <= 0)
+        return;
+    audio.bMute = on ? 0 : 1;
+    if (ChangePaneAudio(pane, audio) == 0)
+        RefreshStrip();
+}
+
+void WallCtrlPanel::OnSetSoundVolume(int volume)
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane || pane->SubWndInfo().audio.lAudioChnId <= 0)
+        return;
+    CAudioOutInfo audio = pane->SubWndInfo().audio;
+    if (audio.nVolume == volume)
+        return;
+    audio.nVolume = volume;
+    ChangePaneAudio(pane, audio);
+}
+
+void WallCtrlPanel::OnAudio()
+{
+    WallPane* pane = CurPaneOrLog();
+    if (!pane)
+        return;
+    pane->OnAudio();
+    RefreshStrip();
+}
+
+WallScreen* WallCtrlPanel::PatrolWindow() const
+{
+    WallScreen* window = m_pane ? qobject_cast<WallScreen*>(m_pane->parentWidget()) : nullptr;
+    if (!window || window->Window().lPatrolId <= 0 || !m_scene)
+        return nullptr;
+    return window;
+}
+
+void WallCtrlPanel::OnPreviousPatrol()
+{
+    if (WallScreen* window = PatrolWindow())
+        m_scene->PreviousPatrol(window);
+}
+
+void WallCtrlPanel::OnNextPatrol()
+{
+    if (WallScreen* window = PatrolWindow())
+        m_scene->NextPatrol(window);
+}
+
+void WallCtrlPanel::OnPausePatrol(bool pause)
+{
+    if (WallScreen* window = PatrolWindow()) {
+        m_scene->PausePatrol(window, pause);
+        RefreshStrip();
+    }
+}
+
+void WallCtrlPanel::on_btnAudioManager_clicked()
+{
+    if (!CurScene("pCurScene is null"))
+        return;
+    if (WallConfigAudioOut(m_wall.lWallId, this) && m_canvasMode == 1)
+        m_scene->RefreshScene();
+    SetScene(m_scene.data());
 }
 
 void WallCtrlPanel::OnFinishPlayback(WallPane* pane)

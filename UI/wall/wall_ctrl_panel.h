@@ -25,6 +25,7 @@
 #include <functional>
 #include <list>
 
+class ClockTimer;
 class PlayCtrlLayout;
 class QButtonGroup;
 class QFrame;
@@ -116,6 +117,21 @@ private slots:
     void OnPlayback();
     void OnLiveView();
     void OnStopPlay();
+    void OnMaximize();
+    void OnPausePlay(bool pause);
+    void OnSpeedPlay(int speed);
+    // A time picked on the strip's timeline: the pane's recording goes on
+    // from there.
+    void OnSeekPlayback(N_TIME_T time, RECORD_SRC_E source);
+    // The strip's timeline follows the pane's recording.
+    void OnGetPlayTime();
+    void OnSetSound(bool on);
+    void OnSetSoundVolume(int volume);
+    void OnAudio();
+    void OnPreviousPatrol();
+    void OnNextPatrol();
+    void OnPausePatrol(bool pause);
+    void on_btnAudioManager_clicked();
     void OnAddLed();
     void OnEditlLed(COMMON_ID id);
     void OnDellLed(COMMON_ID id);
@@ -156,6 +172,12 @@ private:
     // into the canvas's scene only. False in the other canvas modes.
     void LockAll(bool lock);
     void EnableAllLeds(bool enable);
+    // The pane's recording task, when it plays one; -1 otherwise.
+    int PlaybackTask(WallPane* pane) const;
+    // The window of the selected pane when it shows a sequence, with a canvas.
+    WallScreen* PatrolWindow() const;
+    // The pane's audio output with new values; a refusal is shown.
+    int ChangePaneAudio(WallPane* pane, const CAudioOutInfo& audio);
 
     PlayCtrlLayout* m_chooser = nullptr;
     QLabel* m_divider = nullptr;
@@ -174,4 +196,6 @@ private:
     int m_page = PageWindow;
     bool m_planRunning = false;
     bool m_ledTabHidden = false;
+    // Moves the strip's timeline while the selected pane plays a recording.
+    ClockTimer* m_playTimer = nullptr;
 };

@@ -5,16 +5,21 @@
 #include "timeline/playback_timeline_form.h"
 #include "video/play_ctrl_layout.h"
 #include "views/patrol_list.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_scene.h"
 
 #include "service_manager.h"
 #include "svc_codes.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -50,7 +55,25 @@ WallScreen* wallCtrlWindowOf(WallPane* pane)
     return pane ? qobject_cast<WallScreen*>(pane->parentWidget()) : nullptr;
 }
 
+std::map<std::tuple<qint64, int, int>, WallPanePlaybackInfo>& wallCtrlWindowPlaybacks()
+{
+    static std::map<std::tuple<qint64, int, int>, WallPanePlaybackInfo> playbacks;
+    return playbacks;
+}
+
 } // namespace
+
+void WallRememberPlayback(const WallPanePlaybackInfo& info)
+{
+    wallCtrlWindowPlaybacks()[std::make_tuple(info.wallId, info.wndId, info.subWnd)] = info;
+}
+
+const WallPanePlaybackInfo* WallPlaybackOf(qint64 wallId, int wndId, int subWnd, int taskNo)
+{
+    auto& all = wallCtrlWindowPlaybacks();
+    auto it = all.find(std::make_tuple(wallId, wndId, subWnd));
+    return it != all.end() && it->second.taskNo == taskNo ? &it->second : nullptr;
+}
 
 int WallChannelRights(CHN_ID channel)
 {
@@ -175,6 +198,12 @@ WallCtrlWindow::WallCtrlWindow(QWidget* parent)
     m_chooser = new PlayCtrlLayout(this, false);
     m_chooser->setWindowFlags(Qt::Popup);
     m_chooser->hide();
+    m_audioPopup = new WallAudioVolume(this);
+    m_audioPopup->hide();
+    btnAudio->installEventFilter(this);
+    connect(m_audioPopup, &WallAudioVolume::setsldSpeakerValue, this,
+            &WallCtrlWindow::set_SoundVolume);
+    connect(m_audioPopup, &WallAudioVolume::setSpeaker, this, &WallCtrlWindow::set_Sound);
 
     connect(btn1, &QPushButton::clicked, this, [this] { emit set_layout(0); });
     connect(btn4, &QPushButton::clicked, this, [this] { emit set_layout(3); });
@@ -268,12 +297,14 @@ void WallCtrlWindow::SetCurPane(WallPane* pane)
         btnTop->setEnabled(true);
         btnBottom->setEnabled(true);
         const CVideoWallSceneWndBean& record = window->Window();
-        const bool maximised = record.nMaxState != 0;
+        bool maximised = true;
+        bool offered = true;
+        window->GetMaxState(maximised, offered);
         // A window in full screen keeps its lock until it is restored.
         btnLock->setChecked(record.bLocked != 0);
         btnLock->setEnabled(!maximised);
         btnFull->setChecked(maximised);
-        btnFull->setEnabled(true);
+        btnFull->setEnabled(offered);
         btnStatus->setEnabled(true);
         btnClose->setEnabled(true);
         SetLockToolTip();
@@ -314,7 +345,7 @@ void WallCtrlWindow::SetCurPane(WallPane* pane)
         oPatrolList->SetPresetColumnHidden(true);
         SetSequenceState(window);
     } else if (pane && m_paneKind == 4) {
-        SetPlaybackState();
+        SetPlaybackState(pane, window);
     } else if (pane && (m_paneKind == 2 || m_paneKind == 12)) {
         res.resType = 0;
         res.chnId = pane->Channel();
@@ -366,23 +397,50 @@ void WallCtrlWindow::SetSequenceState(WallScreen* window)
     SetPatrolToolTips();
 }
 
-void WallCtrlWindow::SetPlaybackState()
+void WallCtrlWindow::SetPlaybackState(WallPane* pane, WallScreen* window)
 {
-    // Playback on a pane shows no player here yet: the pane only tells its
-    // kind, so the strip offers going back to live and stopping.
     btnLive->show();
     btnLive->setEnabled((m_rights & 0x1) != 0);
     btnPlayback->hide();
     btnStop->setEnabled(true);
-    btnPlay->setEnabled(false);
-    btnPlay->setChecked(false);
-    sldSpeed->hide();
-    label_speed->hide();
-    oTimeline->hide();
+    // The decoder's player of the pane's recording: where it is and how it
+    // runs.
+    CVideoWallPlaybackState state;
+    const int task = pane->SubWndInfo().nTaskNo;
+    const bool playing = svc()->VideoWallGetPlaybackState(window->WallId(), pane->WndId(),
+                                                          pane->Index(), state)
+                             == 0
+                         && state.nTaskNo == task;
+    if (playing) {
+        btnPlay->setEnabled(true);
+        btnPlay->setCheckable(true);
+        btnPlay->setChecked(state.bPaused == 0);
+        const int position = PositionOfSpeed(state.nSpeed);
+        if (position >= 0)
+            sldSpeed->setValue(position);
+        sldSpeed->show();
+        label_speed->show();
+        if (const WallPanePlaybackInfo* info = WallPlaybackOf(window->WallId(), pane->WndId(),
+                                                              pane->Index(), task)) {
+            QMap<RECORD_SRC_E, RECORD_LIST> records = info->records;
+            oTimeline->SetChannelRecords(info->channel, info->date, records, 21, -1);
+            oTimeline->SetPlaySource(info->source);
+            if (info->source != 0 && info->source != PlayBackTimelineForm::kAnySource) {
+                oTimeline->ShowSourceRows({info->source});
+                oTimeline->show();
+            }
+        }
+        oTimeline->SetPlayPos(int(state.nTime));
+    } else {
+        btnPlay->setEnabled(false);
+        btnPlay->setChecked(false);
+        sldSpeed->hide();
+        label_speed->hide();
+        oTimeline->hide();
+    }
     SetPlayToolTip();
     btnAudio->setEnabled(true);
-    if (m_pane)
-        m_audio = CAudioOutInfo();
+    m_audio = pane->SubWndInfo().audio;
 }
 
 void WallCtrlWindow::SetLiveState()
@@ -399,6 +457,8 @@ void WallCtrlWindow::SetLiveState()
     btn_PatrolPrev->hide();
     btn_PatrolNext->hide();
     btnAudio->setEnabled(true);
+    if (m_pane)
+        m_audio = m_pane->SubWndInfo().audio;
     SetPlayToolTip();
 }
 
@@ -408,6 +468,8 @@ void WallCtrlWindow::SetIdleState(WallPane* pane)
     if (!pane) {
         m_audio = CAudioOutInfo();
         m_rights = 0;
+    } else {
+        m_audio = pane->SubWndInfo().audio;
     }
     btnLive->hide();
     ShowPlaybackButton();
@@ -516,6 +578,34 @@ void WallCtrlWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     btnLive->setDefault(true);
+}
+
+void WallCtrlWindow::hideEvent(QHideEvent* event)
+{
+    m_audioPopup->hide();
+    QWidget::hideEvent(event);
+}
+
+bool WallCtrlWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == btnAudio && event->type() == QEvent::Enter && m_audio.lAudioChnId > 0
+        && !m_sequence)
+        ShowAudioPopup();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WallCtrlWindow::ShowAudioPopup()
+{
+    m_audioPopup->hide();
+    if (!btnAudio->isEnabled())
+        return;
+    const QPoint topLeft = btnAudio->mapToGlobal(QPoint(0, 0));
+    const int left = topLeft.x();
+    const int right = left + btnAudio->width() - 1;
+    const int x = (left + right) / 2 - m_audioPopup->width() / 2;
+    m_audioPopup->move(x, topLeft.y() - m_audioPopup->height());
+    m_audioPopup->SetState(m_audio.bMute == 0, m_audio.nVolume);
+    m_audioPopup->show();
 }
 
 #include "moc_wall_ctrl_window.cpp"

@@ -13,14 +13,18 @@
 #include "views/patrol_list.h"
 #include "widgets/custom_btn.h"
 
+#include "svc_beans_media.h"
 #include "svc_beans_wall.h"
 #include "svc_types.h"
 
+#include <QDate>
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 
 class PlayBackTimelineForm;
 class PlayCtrlLayout;
+class WallAudioVolume;
 class QFrame;
 class QLabel;
 class QSlider;
@@ -30,6 +34,24 @@ class WallScreen;
 // What the operator may do with a channel: bit 0 watch it live, bit 1 play
 // its recordings; both the channel's own rights and the session's.
 int WallChannelRights(CHN_ID channel);
+
+// A recording started in a wall pane, as its search found it: the day's
+// recordings by source and the source played. The strip's timeline shows
+// them while the pane plays that task.
+struct WallPanePlaybackInfo
+{
+    qint64 wallId = -1;
+    int wndId = 0;
+    int subWnd = 0;
+    int taskNo = -1;
+    CHN_ID channel = 0;
+    QDate date;
+    RECORD_SRC_E source = RECORD_SRC_E(0);
+    QMap<RECORD_SRC_E, RECORD_LIST> records;
+};
+void WallRememberPlayback(const WallPanePlaybackInfo& info);
+// The recording the pane plays as task, or null.
+const WallPanePlaybackInfo* WallPlaybackOf(qint64 wallId, int wndId, int subWnd, int taskNo);
 
 // An icon button of the strip; its class name picks its pictures in the skins.
 class WallCtrlWinPicBtn : public CustomBtn
@@ -69,6 +91,9 @@ public:
 
     int PaneKind() const { return m_paneKind; }
     PlayCtrlLayout* LayoutChooser() const { return m_chooser; }
+    WallAudioVolume* AudioPopup() const { return m_audioPopup; }
+    // The selected pane's audio as the strip copied it.
+    const CAudioOutInfo& AudioValues() const { return m_audio; }
 
     WallCtrlWinPicBtn* btn1 = nullptr;
     WallCtrlWinPicBtn* btn4 = nullptr;
@@ -128,11 +153,15 @@ private slots:
     void OnDeleteAll(N_LPVOID pane);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void SetSequenceState(WallScreen* window);
-    void SetPlaybackState();
+    void SetPlaybackState(WallPane* pane, WallScreen* window);
+    // The audio pop-up over "Audio" for the selected pane.
+    void ShowAudioPopup();
     void SetLiveState();
     void SetIdleState(WallPane* pane);
     void ShowPlaybackButton();
@@ -143,6 +172,7 @@ private:
     WallPane* ListPane(N_LPVOID pane) const;
 
     PlayCtrlLayout* m_chooser = nullptr;
+    WallAudioVolume* m_audioPopup = nullptr;
     QFrame* m_buttonFrame = nullptr;
     int m_canvasMode = 0;
     int m_wallKind = 0;

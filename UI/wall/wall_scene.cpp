@@ -9,13 +9,16 @@
 #include "views/view_config_pane.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/custom_wall.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_cells.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_grid.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
 #include "wall/wall_pane_status.h"
 #include "wall/wall_query_record.h"
 #include "wall/wall_screen_info.h"
+#include "wall/wall_screen_status.h"
 #include "wall/wall_wnd_info.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
@@ -34,6 +37,7 @@
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -215,16 +219,14 @@ void WallPane::OnAudio()
         if (rc == 0)
             audio = CAudioOutInfo();
     } else {
-        std::list<long long> outputs;
-        rc = svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs);
-        if (rc == 0 && outputs.empty())
+        // The output chosen for the wall in "Audio Management".
+        const qint64 output = WallAudioOutOf(m_wallId);
+        if (output <= 0)
             return;
-        if (rc == 0) {
-            audio.lAudioChnId = outputs.front();
-            audio.nVolume = audio.nVolume > 0 ? audio.nVolume : 50;
-            audio.bMute = 0;
-            rc = svc()->VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
-        }
+        audio.lAudioChnId = output;
+        audio.nVolume = audio.nVolume > 0 ? audio.nVolume : 50;
+        audio.bMute = 0;
+        rc = svc()->VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
     }
     if (rc != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
@@ -314,6 +316,17 @@ int WallPane::PlayRecord(WallQueryRecord* dialog)
     m_info.nTaskNo = param.nTaskNo;
     m_info.nStream = 0;
     m_info.nPreset = 0;
+    // The control panel's timeline shows the day's recordings while the
+    // pane plays this task.
+    WallPanePlaybackInfo played;
+    dialog->GetRecords(played.records, played.source);
+    played.wallId = m_wallId;
+    played.wndId = m_wndId;
+    played.subWnd = m_index;
+    played.taskNo = param.nTaskNo;
+    played.channel = channel;
+    played.date = dialog->GetDate();
+    WallRememberPlayback(played);
     SetContent(channel, 0, WallChannelText(channel));
     SetStatus(0);
     emit pane_pressed(m_wndId, m_index);
@@ -560,10 +573,6 @@ WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, lo
     setAttribute(Qt::WA_StyledBackground);
     // The base follows the pointer to offer resizing at the edges.
     setMouseTracking(true);
-    m_coord = new QLabel(this);
-    m_coord->setObjectName(QStringLiteral("labelCoord"));
-    m_coord->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_coord->hide();
     connect(this, &WallPaneBase::pane_moved, this, &WallScreen::OnScreenMoved);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(1, 1, 1, 1);
@@ -574,6 +583,7 @@ WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, lo
     if (m_mode == 1)
         LoadAlarmState();
     RebuildPanes();
+    BuildTitle();
 }
 
 void WallScreen::RebuildPanes()
@@ -635,6 +645,7 @@ void WallScreen::SetAlarmMark(bool on)
 {
     m_alarmMark = on;
     setProperty("alarmWindow", on);
+    UpdateAlarmMark();
     update();
 }
 
@@ -818,19 +829,8 @@ void WallScreen::RefreshInfo()
         movable = canvas->Capability().bWndMovable != 0;
     // A read-only canvas (selection dialogs) only shows its windows.
     SetLocked(m_window.bLocked != 0 || !movable || m_mode == 0);
-    if (m_showCoord) {
-        m_coord->setText(CoordText());
-        m_coord->adjustSize();
-        m_coord->move(width() - m_coord->width(), 0);
-        m_coord->raise();
-    }
-}
-
-void WallScreen::OnShowCoord(bool show)
-{
-    m_showCoord = show;
-    m_coord->setVisible(show);
-    RefreshInfo();
+    if (m_showCoord)
+        UpdateTitle();
 }
 
 void WallScreen::SetRightButtonHeld(bool held)
@@ -1177,6 +1177,7 @@ void WallScene::SelectPane(int wndId, int index)
                 w->RaiseWithPanes();
         }
         w->SetSelected(w->WndId() == wndId);
+        w->SetTitleSelected(w->WndId() == wndId && w->Pane(index));
     }
     // Only a change of window is announced; a pane of the same window or a
     // refreshed scene is not.
@@ -1412,7 +1413,9 @@ void WallScene::PlaceWindows()
 {
     for (WallScreen* w : qAsConst(m_windows)) {
         SetScreenMinSize(w);
-        w->SetWndRect(w->Window().rcPos, true);
+        // A window in full screen covers the whole screens it touches.
+        const QRect& pos = w->Window().rcPos;
+        w->SetWndRect(w->Window().nMaxState == 2 ? FullScreensRect(pos) : pos, false);
         w->RefreshInfo();
     }
     for (WallLedPane* led : qAsConst(m_leds))
@@ -2169,7 +2172,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(this, &WallScene::show_screen_coord, w, &WallScreen::OnShowCoord);
     SetScreenMinSize(w);
     m_windows.append(w);
-    w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, true);
+    w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);
     w->RefreshInfo();
     w->show();
     w->SetRightButtonHeld(m_rightHeld);
@@ -3095,3 +3098,204 @@ void WallScene::OnTaskFinished(int result, TaskThread* thread)
 }
 
 #include "moc_wall_scene.cpp"
+
+// ---- The window's title strip --------------------------------------------
+
+void WallScreen::BuildTitle()
+{
+    m_title = new WallScreenStatus(this);
+    m_title->btnEdit->setToolTip(tr("Edit"));
+    m_title->btnLock->setToolTip(tr("Locked"));
+    m_title->btnClose->setToolTip(tr("Close"));
+    // The lock icon only tells the state.
+    m_title->btnLock->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_title->btnClose, &QAbstractButton::clicked, this, &WallScreen::OnClose);
+    connect(m_title->btnEdit, &QAbstractButton::clicked, this, &WallScreen::OnEdit);
+    m_title->hide();
+    auto* mark = new CustomBtn(this);
+    mark->setObjectName(QStringLiteral("AlarmChannel"));
+    mark->setFixedSize(16, 16);
+    mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark->hide();
+    m_alarmMarkBtn = mark;
+    UpdateAlarmMark();
+    PlaceTitle();
+}
+
+void WallScreen::PlaceTitle()
+{
+    if (!m_title)
+        return;
+    m_title->setGeometry(0, 0, width(), WallScreenStatus::kHeight);
+    const int top = m_title->isVisibleTo(this) ? WallScreenStatus::kHeight + 1 : 1;
+    if (layout())
+        layout()->setContentsMargins(1, top, 1, 1);
+    m_title->raise();
+    m_number->move(0, top - 1);
+    m_number->raise();
+    if (m_alarmMarkBtn)
+        m_alarmMarkBtn->raise();
+}
+
+bool WallScreen::HasSelectedPane() const
+{
+    return std::any_of(m_panes.begin(), m_panes.end(), [](WallPane* p) { return p->IsSelected(); });
+}
+
+void WallScreen::SetTitleSelected(bool selected)
+{
+    if (!m_title)
+        return;
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    const bool ops = scene && scene->Capability().bUsable != 0;
+    if (!selected)
+        m_title->hide();
+    else if (ops && m_mode != 0)
+        m_title->show();
+    UpdateTitle();
+}
+
+void WallScreen::UpdateTitle()
+{
+    if (!m_title)
+        return;
+    if (m_showCoord) {
+        m_title->labelArea->setText(CoordText());
+        m_title->labelArea->show();
+        m_title->btnClose->hide();
+        m_title->btnEdit->hide();
+        m_title->btnLock->hide();
+        m_title->show();
+    } else {
+        if (!HasSelectedPane())
+            m_title->hide();
+        SetLockIcon(m_window.bLocked != 0);
+        m_title->btnClose->show();
+        m_title->labelArea->hide();
+    }
+    PlaceTitle();
+}
+
+void WallScreen::SetLockIcon(bool locked)
+{
+    if (!m_title)
+        return;
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    const bool ops = scene && scene->Capability().bUsable != 0;
+    m_title->btnLock->setVisible(locked || !ops);
+    // Editing the window's place needs the canvas's window settings; a
+    // window in full screen keeps its place.
+    m_title->btnEdit->setVisible(
+        m_window.nMaxState == 0
+        && isSignalConnected(QMetaMethod::fromSignal(&WallScreen::edit_screen)));
+}
+
+void WallScreen::UpdateAlarmMark()
+{
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    if (!m_alarmMarkBtn || !scene || scene->Wall().nWallType == VIDEO_WALL_DC) {
+        if (m_alarmMarkBtn)
+            m_alarmMarkBtn->hide();
+        return;
+    }
+    if (m_alarmMark) {
+        m_alarmMarkBtn->move(m_number->width(), -3);
+        m_alarmMarkBtn->show();
+        m_alarmMarkBtn->raise();
+    } else {
+        m_alarmMarkBtn->hide();
+    }
+}
+
+void WallScreen::OnShowCoord(bool show)
+{
+    m_showCoord = show;
+    UpdateTitle();
+}
+
+void WallScreen::OnClose()
+{
+    emit close_screen(this);
+}
+
+void WallScreen::OnEdit()
+{
+    CVideoWallSceneWndInfo info = m_window;
+    emit edit_screen(info);
+}
+
+// ---- Full screen ---------------------------------------------------------
+
+void WallScreen::GetMaxState(bool& maximised, bool& offered) const
+{
+    maximised = m_window.nMaxState != 0;
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    if (m_window.nLayout == 0) {
+        offered = scene && scene->Capability().bUsable != 0 && m_window.bLocked == 0;
+        return;
+    }
+    if (m_window.lPatrolId > 0) {
+        offered = false;
+        return;
+    }
+    CVideoWallInfo wall;
+    offered = m_wallId > 0 && CServiceManager::GetInstance()->VideoWallGetWall(m_wallId, wall) == 0
+              && wall.nWallType == VIDEO_WALL_KV;
+}
+
+void WallScreen::ToggleMaxState(int sub)
+{
+    if (m_window.nMaxState == 0) {
+        m_window.nMaxState = m_window.nLayout != 0 ? 1 : 2;
+        m_window.nMaxSubWnd = m_window.nLayout != 0 ? sub : 0;
+    } else {
+        m_window.nMaxState = 0;
+        m_window.nMaxSubWnd = 0;
+    }
+    SetLockIcon(m_window.bLocked != 0);
+}
+
+void WallScene::MaxWindow(WallScreen* window)
+{
+    if (!window) {
+        UiLog(3, "UI/wall_scene", __LINE__, QStringLiteral("pScreen == NULL"));
+        return;
+    }
+    bool maximised = false;
+    bool offered = false;
+    window->GetMaxState(maximised, offered);
+    if (!offered)
+        return;
+    CVideoWallSceneWndBean& bean = window->Window();
+    const int sub = m_selWnd == window->WndId() && m_selPane >= 0 ? m_selPane : 0;
+    if (nWorkMode == 2) {
+        if (bean.nLayout != 0) {
+            SelectPane(window->WndId(), 0);
+            SetCurWindowLayout(0);
+        } else {
+            bean.rcPos = FullScreensRect(bean.rcPos);
+            PlaceWindows();
+        }
+        return;
+    }
+    CServiceManager* mgr = CServiceManager::GetInstance();
+    int rc = 0;
+    switch (bean.nMaxState) {
+    case 0:
+        rc = bean.nLayout != 0 ? mgr->VideoWallMaxSubWnd(m_wall.lWallId, bean.nWndId, sub, 1)
+                               : mgr->VideoWallMaxWnd(m_wall.lWallId, bean.nWndId, 1);
+        break;
+    case 1: rc = mgr->VideoWallMaxSubWnd(m_wall.lWallId, bean.nWndId, bean.nMaxSubWnd, 0); break;
+    case 2: rc = mgr->VideoWallMaxWnd(m_wall.lWallId, bean.nWndId, 0); break;
+    default: break;
+    }
+    if (rc != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+        return;
+    }
+    window->ToggleMaxState(sub);
+    PlaceWindows();
+    if (WallScreen* w = WindowById(m_selWnd))
+        w->raise();
+    emit select_changed();
+}

@@ -28,6 +28,7 @@ class WallLedPane;
 class WallPaneStatus;
 class WallQueryRecord;
 class WallScene;
+class WallScreenStatus;
 
 // One pane of a window.
 class WallPane : public QFrame
@@ -226,6 +227,34 @@ public:
     // The window stops being the alarm window, after a restore.
     void ClearAlarm();
 
+    // The title strip along the window's top: edit, lock and close while a
+    // pane of the window is selected, the window's corners in the wall's
+    // pixels while the canvas asks for coordinates.
+    WallScreenStatus* Title() const { return m_title; }
+    void UpdateTitle();
+    // The window became the selected one (or stopped being it); the strip
+    // shows where the wall allows window operations.
+    void SetTitleSelected(bool selected);
+    // The lock icon for a locked window; the edit button while the window
+    // is not in full screen.
+    void SetLockIcon(bool locked);
+    // The alarm-window mark beside the window number (not on DC walls).
+    void UpdateAlarmMark();
+    QWidget* AlarmMark() const { return m_alarmMarkBtn; }
+    // Whether the window (or a pane of it) is in full screen, and whether
+    // full screen is offered: a single pane when the window may be operated
+    // and is unlocked; a split window on a KV wall while it shows no
+    // sequence.
+    void GetMaxState(bool& maximised, bool& offered) const;
+    // Normal becomes full screen (of the pane sub in a split window, else of
+    // the window); full screen becomes normal.
+    void ToggleMaxState(int sub);
+
+public slots:
+    // The strip's buttons: the canvas closes the window; edits its record.
+    void OnClose();
+    void OnEdit();
+
 signals:
     void pane_pressed(int wndId, int index);
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
@@ -264,7 +293,13 @@ private:
     CVideoWallSceneWndBean m_window;
     QList<WallPane*> m_panes;
     QLabel* m_number = nullptr;
-    QLabel* m_coord = nullptr;
+
+    void BuildTitle();
+    // The strip over the top edge; the panes keep below it while it shows.
+    void PlaceTitle();
+    bool HasSelectedPane() const;
+    WallScreenStatus* m_title = nullptr;
+    QWidget* m_alarmMarkBtn = nullptr;
 };
 
 // "Start All Decoding" and batch plays: each request stops the pane, then
@@ -440,6 +475,10 @@ public:
     void EnableAllLeds(bool enable);
     bool IsLedEditing() const { return m_ledEditing; }
     WallCustomScreen* AreaPreview() const { return m_preview; }
+    // Full screen of the window, or of its selected pane when it is split,
+    // and back; offline (mode 2) a split window becomes one pane and a
+    // single pane takes the whole screens it touches.
+    void MaxWindow(WallScreen* window);
 
     // A library event of groups 7 and 11: reloads the scene when it concerns
     // this canvas's wall.
@@ -508,6 +547,7 @@ signals:
     void sel_chn(CHN_ID channel);
     void sig_SelectScreen(WallScreen* previous, WallScreen* current);
     void sel_patrol(qint64 bindId);
+    // The windows show their coordinates (while a window is drawn or set).
     void show_screen_coord(bool show);
     void show_led_coord(bool show);
 

@@ -320,6 +320,19 @@ public:
     int nTaskNo = -1; // filled by the library
 };
 
+// Where a pane's recording is: the device time it shows (seconds), whether
+// it stands, and its speed (tagPlaybackSpeed).
+class CVideoWallPlaybackState
+{
+public:
+    int nTaskNo = -1;
+    long long nTime = 0;
+    long long nStartTime = 0;
+    long long nEndTime = 0;
+    int bPaused = 0;
+    int nSpeed = 3;
+};
+
 // What one pane decodes, as the window information dialog shows it.
 class CVideoWallWndDeCodeInfo
 {

@@ -127,6 +127,11 @@ public:
     // A new split of a window; panes past the new count stop.
     int VideoWallSetLayout(long long wallId, int wndId, int layout);
     int VideoWallSetLocked(long long wallId, int wndId, int locked);
+    // Full screen of a window over the whole screens it touches (nMaxState
+    // 2), or of one pane over its window (nMaxState 1, nMaxSubWnd the pane);
+    // on 0 restores. Right 8. INVALID_PARAM: no such pane in the split.
+    int VideoWallMaxWnd(long long wallId, int wndId, int on);
+    int VideoWallMaxSubWnd(long long wallId, int wndId, int subWnd, int on);
     // Decodes a live channel in a pane; needs right 0 (live view) and the
     // channel's live right (bit 0 of its rights) besides right 8.
     int VideoWallRealPlay(CVideoWallLiveParam& param);

@@ -43,6 +43,18 @@ public:
     int VideoWallPlaybackByTime(CVideoWallPlaybackParam& param);
     // Stops the pane's playback while it still plays that task.
     int VideoWallStopPlayback(long long wallId, int wndId, int subWnd, int taskNo);
+    // Play control of the recording a pane plays, while it still plays that
+    // task: pause (1) or go on (0); a speed (tagPlaybackSpeed: 1 to 7, 101 to
+    // 107, 201 to 208, 301 to 308); a jump to a device time within the span
+    // asked for. Right 8. NOT_FOUND: the pane plays no such task;
+    // INVALID_PARAM: an unknown speed or a time outside the span.
+    int VideoWallPausePlayback(long long wallId, int wndId, int subWnd, int taskNo, int pause);
+    int VideoWallSetPlaybackSpeed(long long wallId, int wndId, int subWnd, int taskNo, int speed);
+    int VideoWallSeekPlayback(long long wallId, int wndId, int subWnd, int taskNo, long long time);
+    // The pane's recording now: its time, pause and speed. NOT_FOUND while
+    // the pane plays no recording.
+    int VideoWallGetPlaybackState(long long wallId, int wndId, int subWnd,
+                                  CVideoWallPlaybackState& state);
 
     // The audio outputs of the wall's decoder, by id.
     int VideoWallGetAudioOutChnlList(long long wallId, std::list<long long>& channels);

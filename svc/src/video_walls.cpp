@@ -1425,6 +1425,30 @@ int SvcVideoWalls::VideoWallSetLocked(long long wallId, int wndId, int locked)
                         });
 }
 
+int SvcVideoWalls::VideoWallMaxWnd(long long wallId, int wndId, int on)
+{
+    return changeWindow(wallId, wndId,
+                        [&](const CVideoWallInfo&, const CADUCapability&,
+                            std::list<CVideoWallSceneWndBean>&, CVideoWallSceneWndBean& w) {
+                            w.nMaxState = on ? 2 : 0;
+                            w.nMaxSubWnd = 0;
+                            return 0;
+                        });
+}
+
+int SvcVideoWalls::VideoWallMaxSubWnd(long long wallId, int wndId, int subWnd, int on)
+{
+    return changeWindow(wallId, wndId,
+                        [&](const CVideoWallInfo&, const CADUCapability&,
+                            std::list<CVideoWallSceneWndBean>&, CVideoWallSceneWndBean& w) -> int {
+                            if (subWnd < 0 || subWnd >= paneCount(w.nLayout))
+                                return int(SvcErr::INVALID_PARAM);
+                            w.nMaxState = on ? 1 : 0;
+                            w.nMaxSubWnd = on ? subWnd : 0;
+                            return 0;
+                        });
+}
+
 int SvcVideoWalls::VideoWallRealPlay(CVideoWallLiveParam& param)
 {
     // A signal source keeps its own play type; everything else plays as live.

@@ -4,6 +4,8 @@
 
 #include "svc_wall_pane_ops.h"
 
+#include "common_util.h"
+
 #include "core/core.h"
 #include "core/device_store.h"
 #include "media/channel_look.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <climits>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -48,12 +51,38 @@ struct WallPaneKey
     }
 };
 
-// A recording a pane plays: its task, and how far its time is from the
-// device clock.
+// A recording a pane plays: its task and span (device seconds), and where
+// it was at an instant of the device clock, with how it runs from there.
 struct WallPanePlayback
 {
     int taskNo = -1;
-    qint64 offsetMs = 0;
+    qint64 startS = 0;
+    qint64 endS = 0;
+    qint64 anchorRecMs = 0;
+    qint64 anchorDevMs = 0;
+    bool paused = false;
+    int speed = PLAYBACK_SPEED_NORMAL;
+
+    // Recording time per device time: negative backwards.
+    double rate() const
+    {
+        const double m = CCommonUtil::GetPlaybackSpeedMagnification(speed);
+        return CCommonUtil::IsPlayForward(speed) ? m : -m;
+    }
+    // The recording's time at the device instant, held within its span.
+    qint64 recMsAt(qint64 devMs) const
+    {
+        qint64 t = anchorRecMs;
+        if (!paused)
+            t += qint64(double(devMs - anchorDevMs) * rate());
+        return std::max(startS * 1000, std::min(endS * 1000, t));
+    }
+    // Goes on from where it is now under new settings.
+    void reanchor(qint64 devMs)
+    {
+        anchorRecMs = recMsAt(devMs);
+        anchorDevMs = devMs;
+    }
 };
 
 // The client's pane views and the recordings the panes play.
@@ -156,12 +185,17 @@ void drawWallPane(N_HWND hWnd, const CVideoWallSceneSubWndInfo* pane,
     info.streamHeight = st.height;
     if (!signal)
         applyChannelLook(pane->lChnId, info);
-    qint64 offsetMs = 0;
     if (pane->nPlayType == 4 && playback && playback->taskNo == pane->nTaskNo) {
         info.recorded = true;
-        offsetMs = playback->offsetMs;
+        // shown = device * rate + offset, from the anchor on.
+        const double rate = playback->rate();
+        const qint64 offsetMs = playback->anchorRecMs
+                                - qint64(double(playback->anchorDevMs) * rate);
+        info.timeMs = playback->anchorRecMs;
+        media::showDecoded(hWnd, &info, st.fps, offsetMs, rate, !playback->paused);
+        return;
     }
-    media::showDecoded(hWnd, &info, st.fps, offsetMs);
+    media::showDecoded(hWnd, &info, st.fps, 0);
 }
 
 void announceWallAudio(long long wallId, int wndId, int subWnd)
@@ -707,8 +741,13 @@ int SvcWallPaneOps::VideoWallPlaybackByTime(CVideoWallPlaybackParam& param)
     {
         WallPaneViews& f = core().family<WallPaneViews>();
         std::lock_guard<std::mutex> lock(f.mutex);
-        f.playbacks[{param.lWallId, param.nWndId, param.nSubWndId}] = WallPanePlayback{
-            task, param.nStartTime * 1000 - media::FrameEngine::deviceNowMs()};
+        WallPanePlayback pb;
+        pb.taskNo = task;
+        pb.startS = param.nStartTime;
+        pb.endS = param.nEndTime;
+        pb.anchorRecMs = param.nStartTime * 1000;
+        pb.anchorDevMs = media::FrameEngine::deviceNowMs();
+        f.playbacks[{param.lWallId, param.nWndId, param.nSubWndId}] = pb;
     }
     param.nTaskNo = task;
     announceWallPanes(param.lWallId, {param.nWndId});
@@ -745,6 +784,102 @@ int SvcWallPaneOps::VideoWallStopPlayback(long long wallId, int wndId, int subWn
         }
         announceWallPanes(wallId, {wndId});
     }
+    return 0;
+}
+
+namespace {
+
+// Changes the recording a pane plays while it plays task; the pane's view
+// is drawn again from where the recording is now.
+int controlWallPlayback(long long wallId, int wndId, int subWnd, int taskNo,
+                        const std::function<int(WallPanePlayback&, qint64 nowMs)>& change)
+{
+    if (const int rc = requireRight(SvcRight::WALL_CONTROL))
+        return rc;
+    std::list<CVideoWallSceneWndBean> windows;
+    if (const int rc = readWallSceneOf(wallId, windows))
+        return rc;
+    const CVideoWallSceneSubWndInfo* pane = wallPaneIn(windows, wndId, subWnd);
+    if (!pane || pane->nPlayType != 4 || pane->nTaskNo != taskNo)
+        return SvcErr::NOT_FOUND;
+    WallPaneViews& f = core().family<WallPaneViews>();
+    const WallPaneKey key{wallId, wndId, subWnd};
+    {
+        std::lock_guard<std::mutex> lock(f.mutex);
+        auto it = f.playbacks.find(key);
+        if (it == f.playbacks.end() || it->second.taskNo != taskNo)
+            return SvcErr::NOT_FOUND;
+        const qint64 now = media::FrameEngine::deviceNowMs();
+        WallPanePlayback changed = it->second;
+        changed.reanchor(now);
+        if (const int rc = change(changed, now))
+            return rc;
+        it->second = changed;
+    }
+    redrawWallPanes(wallId, &key);
+    return 0;
+}
+
+} // namespace
+
+int SvcWallPaneOps::VideoWallPausePlayback(long long wallId, int wndId, int subWnd, int taskNo,
+                                           int pause)
+{
+    return controlWallPlayback(wallId, wndId, subWnd, taskNo,
+                               [pause](WallPanePlayback& pb, qint64) {
+                                   pb.paused = pause != 0;
+                                   return 0;
+                               });
+}
+
+int SvcWallPaneOps::VideoWallSetPlaybackSpeed(long long wallId, int wndId, int subWnd, int taskNo,
+                                              int speed)
+{
+    return controlWallPlayback(wallId, wndId, subWnd, taskNo,
+                               [speed](WallPanePlayback& pb, qint64) -> int {
+                                   if (CCommonUtil::GetPlaybackSpeedMagnification(speed) <= 0)
+                                       return SvcErr::INVALID_PARAM;
+                                   pb.speed = speed;
+                                   return 0;
+                               });
+}
+
+int SvcWallPaneOps::VideoWallSeekPlayback(long long wallId, int wndId, int subWnd, int taskNo,
+                                          long long time)
+{
+    return controlWallPlayback(wallId, wndId, subWnd, taskNo,
+                               [time](WallPanePlayback& pb, qint64) -> int {
+                                   if (time < pb.startS || time > pb.endS)
+                                       return SvcErr::INVALID_PARAM;
+                                   pb.anchorRecMs = time * 1000;
+                                   return 0;
+                               });
+}
+
+int SvcWallPaneOps::VideoWallGetPlaybackState(long long wallId, int wndId, int subWnd,
+                                              CVideoWallPlaybackState& state)
+{
+    state = CVideoWallPlaybackState();
+    if (const int rc = requireSession())
+        return rc;
+    std::list<CVideoWallSceneWndBean> windows;
+    if (const int rc = readWallSceneOf(wallId, windows))
+        return rc;
+    const CVideoWallSceneSubWndInfo* pane = wallPaneIn(windows, wndId, subWnd);
+    if (!pane || pane->nPlayType != 4)
+        return SvcErr::NOT_FOUND;
+    WallPaneViews& f = core().family<WallPaneViews>();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    auto it = f.playbacks.find({wallId, wndId, subWnd});
+    if (it == f.playbacks.end() || it->second.taskNo != pane->nTaskNo)
+        return SvcErr::NOT_FOUND;
+    const WallPanePlayback& pb = it->second;
+    state.nTaskNo = pb.taskNo;
+    state.nTime = pb.recMsAt(media::FrameEngine::deviceNowMs()) / 1000;
+    state.nStartTime = pb.startS;
+    state.nEndTime = pb.endS;
+    state.bPaused = pb.paused ? 1 : 0;
+    state.nSpeed = pb.speed;
     return 0;
 }
 

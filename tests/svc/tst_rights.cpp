@@ -389,6 +389,18 @@ void RightsTest::operations()
         [] { return svc()->VideoWallSetPaneView(1, 1, 0, nullptr); });
     row("VideoWallStopPlayback", {WALL_CONTROL},
         [] { return svc()->VideoWallStopPlayback(1, 1, 0, 1); });
+    row("VideoWallPausePlayback", {WALL_CONTROL},
+        [] { return svc()->VideoWallPausePlayback(1, 1, 0, 1, 1); });
+    row("VideoWallSetPlaybackSpeed", {WALL_CONTROL},
+        [] { return svc()->VideoWallSetPlaybackSpeed(1, 1, 0, 1, 4); });
+    row("VideoWallSeekPlayback", {WALL_CONTROL},
+        [] { return svc()->VideoWallSeekPlayback(1, 1, 0, 1, 100); });
+    row("VideoWallGetPlaybackState", session, [] {
+        CVideoWallPlaybackState st;
+        return svc()->VideoWallGetPlaybackState(1, 1, 0, st);
+    });
+    row("VideoWallMaxWnd", {WALL_CONTROL}, [] { return svc()->VideoWallMaxWnd(1, 1, 1); });
+    row("VideoWallMaxSubWnd", {WALL_CONTROL}, [] { return svc()->VideoWallMaxSubWnd(1, 1, 0, 1); });
     row("VideoWallGetAudioOutInfoList", session, [] {
         std::map<long long, std::list<CVideoWallAudioOut>> outs;
         return svc()->VideoWallGetAudioOutInfoList(outs);

@@ -171,6 +171,84 @@ private slots:
         QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
     }
 
+    // Pause, speed and jumps of a pane's recording: the time the library
+    // reports and the picture the pane shows follow them.
+    void playbackControlsPauseSpeedAndSeek()
+    {
+        PaneView view;
+        const int wnd = m_wnds[2];
+        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
+        const long long start = QDateTime::currentSecsSinceEpoch() - 7200;
+        CVideoWallPlaybackParam p;
+        p.lWallId = m_kv;
+        p.nWndId = wnd;
+        p.lChnId = m_cams[3];
+        p.nStartTime = start;
+        p.nEndTime = start + 3600;
+        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), 0);
+        const int task = p.nTaskNo;
+        CVideoWallPlaybackState st;
+        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(st.nTaskNo, task);
+        QVERIFY(qAbs(st.nTime - start) <= 2);
+        QCOMPARE(st.bPaused, 0);
+        QCOMPARE(st.nSpeed, 3);
+
+        // A jump: the time and the picture go there.
+        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 1800), 0);
+        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QVERIFY(qAbs(st.nTime - (start + 1800)) <= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(stripOf(view.widget).second - (start + 1800)) <= 2, 3000);
+
+        // Sixteen times as fast.
+        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 204), 0);
+        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(st.nSpeed, 204);
+        const long long before = st.nTime;
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
+                                     && st.nTime - before >= 16,
+                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(stripOf(view.widget).second - before >= 16, 5000);
+
+        // Paused: the time and the picture stand.
+        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task, 1), 0);
+        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(st.bPaused, 1);
+        const long long paused = st.nTime;
+        const qint64 since = QDateTime::currentMSecsSinceEpoch();
+        QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() - since >= 1500);
+        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(st.nTime, paused);
+        QTRY_COMPARE(stripOf(view.widget).second, paused);
+
+        // Backwards from where it stood.
+        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 304), 0);
+        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task, 0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
+                                     && paused - st.nTime >= 16,
+                                 5000);
+
+        // Refusals: another task, an unknown speed, a time off the span.
+        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task + 1, 1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 8),
+                 int(SvcErr::INVALID_PARAM));
+        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 3601),
+                 int(SvcErr::INVALID_PARAM));
+        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start - 1),
+                 int(SvcErr::INVALID_PARAM));
+        // The end of the span holds the time there.
+        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 208), 0);
+        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 3599), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
+                                     && st.nTime == start + 3600,
+                                 5000);
+
+        QCOMPARE(mgr()->VideoWallStopPlayback(m_kv, wnd, 0, task), 0);
+        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task, 1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
+    }
+
     void playbackNeedsThePlaybackRight()
     {
         CUserBean u;

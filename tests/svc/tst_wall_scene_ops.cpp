@@ -131,6 +131,34 @@ private slots:
             QCOMPARE(mgr()->VideoWallSetLayout(m_kv, w.nWndId, 0), 0);
     }
 
+    // Full screen of a window and of one pane of a split window, kept in the
+    // scene and announced as a window change.
+    void fullScreenOfWindowsAndPanes()
+    {
+        const int wnd = sceneOf(m_kv).listWnd.front().nWndId;
+        EventRecorder events(EVENT_GROUP_VIDEO_WALL);
+        CVideoWallSceneWndBean w;
+        QCOMPARE(mgr()->VideoWallMaxWnd(m_kv, wnd, 1), 0);
+        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(w.nMaxState, 2);
+        QTRY_COMPARE(events.count(SvcEvent::WALL_WINDOWS), 1);
+        QCOMPARE(mgr()->VideoWallMaxWnd(m_kv, wnd, 0), 0);
+        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(w.nMaxState, 0);
+
+        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, wnd, 3), 0);
+        QCOMPARE(mgr()->VideoWallMaxSubWnd(m_kv, wnd, 4, 1), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(mgr()->VideoWallMaxSubWnd(m_kv, wnd, 2, 1), 0);
+        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(w.nMaxState, 1);
+        QCOMPARE(w.nMaxSubWnd, 2);
+        // A split that loses the pane ends its full screen.
+        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, wnd, 0), 0);
+        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(w.nMaxState, 0);
+        QCOMPARE(mgr()->VideoWallMaxWnd(m_kv, 99999, 1), int(SvcErr::NOT_FOUND));
+    }
+
     void liveInAPaneAndItsDecodeStatus()
     {
         CVideoWallScene s = sceneOf(m_kv);

@@ -32,7 +32,8 @@ qint64 FrameEngine::deviceNowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint64 offsetMs)
+void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint64 offsetMs,
+                            double rate, bool running)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stopping)
@@ -45,6 +46,8 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint6
         s->info = info;
         s->fps = std::max(1, fps);
         s->offsetMs = offsetMs;
+        s->rate = rate;
+        s->running = running;
         s->due = SteadyClock::now();
     }
     if (!m_thread.joinable())
@@ -175,15 +178,18 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
     QSize size;
     bool running = true;
     qint64 offsetMs = 0;
+    double rate = 1.0;
     {
         std::lock_guard<std::mutex> lock(slot->mutex);
         info = slot->info;
         size = slot->size;
         running = slot->running;
         offsetMs = slot->offsetMs;
+        rate = slot->rate;
     }
     if (running)
-        info.timeMs = deviceNowMs() + offsetMs;
+        info.timeMs = rate == 1.0 ? deviceNowMs() + offsetMs
+                                  : qint64(double(deviceNowMs()) * rate) + offsetMs;
     PtzView view;
     if (ptzView(info.chnId, view)) {
         info.ptz = true;

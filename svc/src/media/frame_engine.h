@@ -59,6 +59,9 @@ struct FrameSlot
     bool running = true;
     // Added to the device clock for the time shown (a recording played).
     qint64 offsetMs = 0;
+    // How fast the time shown runs against the device clock (a recording
+    // played faster, slower or backwards): shown = device * rate + offset.
+    double rate = 1.0;
     // The pictures come from a player, not from the engine's drawing.
     bool external = false;
     std::chrono::steady_clock::time_point due;
@@ -103,8 +106,10 @@ public:
 
     // Starts or updates the pictures of a handle; the clock thread starts
     // with the first handle.
-    // offsetMs moves the time shown off the device clock (a recording).
-    void setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint64 offsetMs = 0);
+    // offsetMs moves the time shown off the device clock (a recording),
+    // rate scales it; a picture that does not run stands at info.timeMs.
+    void setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint64 offsetMs = 0,
+                   double rate = 1.0, bool running = true);
     // A slot that a player fills (recorded video); replaces the drawing.
     std::shared_ptr<FrameSlot> attachExternal(N_HWND hWnd);
     void remove(N_HWND hWnd);

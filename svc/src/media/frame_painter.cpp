@@ -278,7 +278,8 @@ void syncDrawing(N_HWND hWnd)
         app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
 }
 
-void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs)
+void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs, double rate,
+                 bool running)
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     Core* c = existingCore();
@@ -287,7 +288,7 @@ void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs)
     FrameEngine& engine = c->family<FrameEngine>();
     if (info) {
         engine.setFramesReady(&queueRefresh);
-        engine.setSource(hWnd, *info, fps, offsetMs);
+        engine.setSource(hWnd, *info, fps, offsetMs, rate, running);
     } else {
         engine.remove(hWnd);
     }

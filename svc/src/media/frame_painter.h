@@ -20,7 +20,8 @@ void syncDrawing(N_HWND hWnd);
 // Draws into the handle what a decoder decodes there, apart from any player:
 // the picture info at fps, its time the device clock moved by offsetMs (a
 // recording), or nothing for a null info. Callable from any thread.
-void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs);
+void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs, double rate = 1.0,
+                 bool running = true);
 // Has the handle's widget repainted (its zoom, drawn rectangle or smart area
 // changed). Callable from any thread; nothing happens for a handle that shows
 // no picture.
