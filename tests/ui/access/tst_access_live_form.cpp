@@ -2,7 +2,7 @@
 // registry of screen 16, and the page that turns the terminals' passes into
 // the ten latest cards, paced pop-ups and alarm mails.
 
-#include "access/access_form.h"
+#include "access_lib/access_form.h"
 #include "access/access_live_form.h"
 #include "access/access_pass_text.h"
 #include "access/access_record_detail.h"
