@@ -255,10 +255,14 @@ void AccessMembersTest::libraryEventsAndImportRefresh()
     addPersons(m_lib, 1, 2);
     QTRY_COMPARE_WITH_TIMEOUT(page.Members().size(), 3, 10000);
 
-    // While an import runs, the events wait for its end.
+    // While an import runs, the events wait for its end. A second page that
+    // is not importing tells when the event has come.
+    AccessFaceLibForm witness;
+    emit witness.LibList()->sigQueryLib(m_lib);
     page.slotRefresh(true, true);
     addPersons(m_lib, 1, 3);
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(witness.Members().size(), 4, 10000);
+    QCoreApplication::processEvents();
     QCOMPARE(page.Members().size(), 3);
     page.slotRefresh(false, true);
     QCOMPARE(page.Members().size(), 4);
@@ -575,7 +579,7 @@ void AccessMembersTest::batchAddFromPictures()
     // A new batch starts empty.
     dlg.SetLibIds({m_lib});
     QCOMPARE(dlg.FaceCount(), 0);
-    QVERIFY(dlg.SelectAll()->IsChecked() || dlg.Grid()->rowCount() == 0);
+    QCOMPARE(dlg.Grid()->rowCount(), 0);
 }
 
 void AccessMembersTest::exportWithPictures()
