@@ -18,7 +18,7 @@ const int kYearPages = 16; // 1917 to 2108
 
 // The text of the last month button the pointer moved over, shared by every
 // month page, so a preview can run across both pages of the range picker.
-QString g_strHoverText;
+QString g_strMonthHoverText;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void CMonthBtn::mousePressEvent(QMouseEvent* event)
 
 void CMonthBtn::mouseMoveEvent(QMouseEvent* event)
 {
-    g_strHoverText = text();
+    g_strMonthHoverText = text();
     QPushButton::mouseMoveEvent(event);
 }
 
@@ -234,7 +234,7 @@ void CMonthWgt::mouseMoveEvent(QMouseEvent* event)
     if (m_nSelectStep == 1) {
         m_oRangeStart = m_oSelectedDate;
         m_oRangeEnd = m_oSelectedDate;
-        const int month = MonthOfCaption(g_strHoverText);
+        const int month = MonthOfCaption(g_strMonthHoverText);
         // Before any month button was pointed at there is no month to preview.
         if (month != 0) {
             const QDate hovered(m_nYear, month, 1);

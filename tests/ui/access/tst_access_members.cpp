@@ -585,9 +585,10 @@ void AccessMembersTest::batchAddFromPictures()
 void AccessMembersTest::exportWithPictures()
 {
     addPersons(m_lib, 17);
-    // Two persons with one picture name: two files.
+    // A second person whose picture name also leads out of the folder: its
+    // file stays inside, under a name of its own.
     CFaceInfo twin = person(QStringLiteral("T1"), "Twin");
-    twin.picture.path = QStringLiteral("face_3.jpg");
+    twin.picture.path = QStringLiteral("../../face_3.jpg");
     std::list<CFaceInfo> persons{twin};
     std::list<CBatchTaskResult> results;
     QCOMPARE(svc()->AccessBatchAddFace(m_lib, persons, results), 0);
@@ -612,14 +613,23 @@ void AccessMembersTest::exportWithPictures()
     QCOMPARE(rows.at(0), accessHeader());
     QCOMPARE(rows.at(1).size(), 7);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("\"Person 0\""));
+    // One new folder under "Image", named by the export's start.
+    const QStringList stamps = QDir(QFileInfo(path).absolutePath() + QStringLiteral("/Image"))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(stamps.size(), 1);
+    QCOMPARE(stamps.first().size(), 14);
+    const QString folder =
+        QFileInfo(path).absolutePath() + QStringLiteral("/Image/") + stamps.first();
     QSet<QString> pictures;
     for (int i = 1; i < rows.size(); ++i) {
         const QString picture = rows.at(i).at(5);
         QVERIFY2(QImageReader(picture).format() == "jpeg", qPrintable(picture));
-        QVERIFY(picture.startsWith(QFileInfo(path).absolutePath() + QStringLiteral("/Image/")));
-        pictures << picture;
+        QCOMPARE(QFileInfo(picture).absolutePath(), folder);
+        pictures << QFileInfo(picture).fileName();
     }
     QCOMPARE(pictures.size(), 18);
+    QVERIFY(pictures.contains(QStringLiteral("face_3.jpg")));
+    QVERIFY(pictures.contains(QStringLiteral("face_3_2.jpg")));
 
     // The exported file imports into another library as it is.
     const long long copy = addLibrary(m_door, QStringLiteral("Copy"));
