@@ -2,8 +2,10 @@
 // tab searching a terminal's passes through its buttons, 12 to a page.
 
 #include "access/access_face_lib_list.h"
+#include "access/access_live_form.h"
 #include "access/access_record_detail.h"
 #include "access/access_record_form.h"
+#include "access_lib/access_face_lib_form.h"
 #include "access_lib/access_form.h"
 #include "access_test_site.h"
 #include "app/waitingdlg.h"
@@ -97,6 +99,12 @@ void AccessFormTest::recordsTabByRight()
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {41};
     QCOMPARE(service()->UserAddElement(u), 0);
+    CUserBean clerk;
+    clerk.name = "clerk";
+    clerk.password = "Clerk-Pw-123";
+    clerk.level = USER_LEVEL_OPERATOR;
+    clerk.menuRights = {39, 40};
+    QCOMPARE(service()->UserAddElement(clerk), 0);
     QCOMPARE(service()->SessionLogout(), 0);
     QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
     page.RefreshPage();
@@ -106,12 +114,6 @@ void AccessFormTest::recordsTabByRight()
     QVERIFY(!page.LibPage()->isVisibleTo(&page));
 
     // Libraries and records without the realtime tab: the first one current.
-    CUserBean clerk;
-    clerk.name = "clerk";
-    clerk.password = "Clerk-Pw-123";
-    clerk.level = USER_LEVEL_OPERATOR;
-    clerk.menuRights = {39, 40};
-    QCOMPARE(service()->UserAddElement(clerk), 0);
     QCOMPARE(service()->SessionLogout(), 0);
     QCOMPARE(service()->SessionLogin(clerk.name.c_str(), clerk.password.c_str(), 0), 0);
     page.RefreshPage();

@@ -234,7 +234,8 @@ void AccessMembersTest::picturesAndCheckMarksAcrossViews()
     // Select All on the cards checks every card; a card's box unchecks it.
     page.PictureButton()->click();
     page.SelectAll()->SetChecked(true);
-    page.slotAllChkChanged();
+    emit page.SelectAll()->clicked();
+    keys.clear();
     page.PictureGrid()->GetCheckedKeys(keys);
     QCOMPARE(keys.size(), 9);
     cardBox(page, 0)->click();
@@ -618,8 +619,8 @@ void AccessMembersTest::exportWithPictures()
                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(stamps.size(), 1);
     QCOMPARE(stamps.first().size(), 14);
-    const QString folder =
-        QFileInfo(path).absolutePath() + QStringLiteral("/Image/") + stamps.first();
+    const QString folder = QFileInfo(path).absolutePath() + QStringLiteral("/Image/")
+                           + stamps.first();
     QSet<QString> pictures;
     for (int i = 1; i < rows.size(); ++i) {
         const QString picture = rows.at(i).at(5);
