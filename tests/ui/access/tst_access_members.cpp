@@ -6,15 +6,18 @@
 #include "access_test_site.h"
 
 #include "access/access_face_lib_list.h"
+#include "access/access_select_lib_dlg.h"
 #include "access_lib/access_face_batch_add_dlg.h"
 #include "access_lib/access_face_lib_form.h"
 #include "access_lib/access_form.h"
 #include "access_lib/import_access_background.h"
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
+#include "face/face_import_dlg.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
+#include "widgets/custom_table_wdt.h"
 #include "widgets/page_bar.h"
 #include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace AccessTest;
@@ -115,6 +119,7 @@ private slots:
     void importHeaders_data();
     void importHeaders();
     void failureFileImportsAgain();
+    void importThroughTheDialogs();
     void batchAddFromPictures();
     void exportWithPictures();
     void exportFailures();
@@ -541,6 +546,52 @@ void AccessMembersTest::failureFileImportsAgain()
     QCOMPARE(left.size(), 2);
     QCOMPARE(left.at(1).size(), 7);
     QCOMPARE(left.at(1).first(), QStringLiteral("Eve"));
+}
+
+void AccessMembersTest::importThroughTheDialogs()
+{
+    const QString path = m_dir.filePath(QStringLiteral("dialogs.csv"));
+    QStringList lines{accessHeader().join(',')};
+    lines << QStringLiteral("Gil,G1,,,,%1").arg(m_picture) << QStringLiteral("Hal,H.1,,,,");
+    QVERIFY(writeFile(path, (lines.join('\n') + '\n').toUtf8()));
+    AccessFaceLibForm page;
+    emit page.LibList()->sigQueryLib(m_lib);
+    HalvernTest::PageSaid said;
+
+    // The library selection comes first, with the shown library checked; then
+    // the import dialog runs the file and lists the failed person.
+    int failedRows = -1;
+    QString failedLibrary;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* select = qobject_cast<AccessSelectLibDlg*>(modal)) {
+            QList<qint64> chosen;
+            select->GetSelectedLibs(chosen);
+            if (chosen == QList<qint64>{m_lib})
+                HalvernTest::child<QPushButton>(select, "btnOK")->click();
+        } else if (auto* import = qobject_cast<FaceImportDlg*>(modal)) {
+            if (import->ImportButton()->isEnabled() && failedRows < 0) {
+                import->SetFilePath(path);
+                import->ImportButton()->click();
+                failedRows = 0;
+            } else if (import->IsFinished() && failedRows == 0
+                       && import->FailureTable()->rowCount() > 0) {
+                failedRows = import->FailureTable()->rowCount();
+                failedLibrary = import->FailureTable()->item(0, 6)->text().trimmed();
+                import->CloseButton()->click();
+            }
+        }
+    });
+    answer.start(20);
+    page.ImportButton()->click();
+    answer.stop();
+    QCOMPARE(failedRows, 1);
+    QCOMPARE(failedLibrary, QStringLiteral("Staff"));
+    QCOMPARE(memberCount(m_lib), 1);
+    // The end of the import refreshed the page.
+    QCOMPARE(shownNames(page), QStringList{"Gil"});
+    QVERIFY(!page.IsImporting());
 }
 
 void AccessMembersTest::batchAddFromPictures()
