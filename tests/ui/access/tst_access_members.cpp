@@ -6,6 +6,7 @@
 #include "access_test_site.h"
 
 #include "access/access_face_lib_list.h"
+#include "access/access_lib_member_dlg.h"
 #include "access/access_select_lib_dlg.h"
 #include "access_lib/access_face_batch_add_dlg.h"
 #include "access_lib/access_face_lib_form.h"
@@ -120,6 +121,7 @@ private slots:
     void importHeaders();
     void failureFileImportsAgain();
     void importThroughTheDialogs();
+    void addOnePersonWithPrevious();
     void batchAddFromPictures();
     void exportWithPictures();
     void exportFailures();
@@ -592,6 +594,45 @@ void AccessMembersTest::importThroughTheDialogs()
     // The end of the import refreshed the page.
     QCOMPARE(shownNames(page), QStringList{"Gil"});
     QVERIFY(!page.IsImporting());
+}
+
+void AccessMembersTest::addOnePersonWithPrevious()
+{
+    AccessFaceLibForm page;
+    emit page.LibList()->sigQueryLib(m_lib);
+    HalvernTest::PageSaid said;
+    // Person, then "Previous" back to the person with what was typed, then
+    // the person again and the library.
+    QStringList steps;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* person = qobject_cast<AccessLibMemberDlg*>(modal)) {
+            auto* name = person->findChild<QLineEdit*>(QStringLiteral("oName"));
+            if (steps.isEmpty()) {
+                name->setText(QStringLiteral("Ivy"));
+                person->findChild<QLineEdit*>(QStringLiteral("oPersonCode"))->setText("I1");
+                person->findChild<QLineEdit*>(QStringLiteral("oICCard"))->setText("12345");
+            }
+            steps << QStringLiteral("person:") + name->text();
+            HalvernTest::child<QPushButton>(person, "btnOK")->click();
+        } else if (auto* select = qobject_cast<AccessSelectLibDlg*>(modal)) {
+            if (steps.size() == 1) {
+                steps << QStringLiteral("previous");
+                HalvernTest::child<QPushButton>(select, "btnPre")->click();
+            } else if (!select->LibList()->DeviceIds().isEmpty()) {
+                steps << QStringLiteral("library");
+                select->LibList()->SetCheckedLibs({m_lib});
+                HalvernTest::child<QPushButton>(select, "btnOK")->click();
+            }
+        }
+    });
+    answer.start(20);
+    page.SingleAddAction()->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(memberCount(m_lib), 1, 15000);
+    answer.stop();
+    QCOMPARE(steps, (QStringList{"person:Ivy", "previous", "person:Ivy", "library"}));
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(page), QStringList{"Ivy"}, 10000);
 }
 
 void AccessMembersTest::batchAddFromPictures()
