@@ -122,6 +122,7 @@ private slots:
     void failureFileImportsAgain();
     void importThroughTheDialogs();
     void addOnePersonWithPrevious();
+    void editFromRowAndCard();
     void batchAddFromPictures();
     void exportWithPictures();
     void exportFailures();
@@ -633,6 +634,36 @@ void AccessMembersTest::addOnePersonWithPrevious()
     answer.stop();
     QCOMPARE(steps, (QStringList{"person:Ivy", "previous", "person:Ivy", "library"}));
     QTRY_COMPARE_WITH_TIMEOUT(shownNames(page), QStringList{"Ivy"}, 10000);
+}
+
+void AccessMembersTest::editFromRowAndCard()
+{
+    addPersons(m_lib, 3);
+    AccessFaceLibForm page;
+    emit page.LibList()->sigQueryLib(m_lib);
+    HalvernTest::PageSaid said;
+    QString edited;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* person = qobject_cast<AccessLibMemberDlg*>(QApplication::activeModalWidget())) {
+            auto* name = person->findChild<QLineEdit*>(QStringLiteral("oName"));
+            edited = name->text();
+            name->setText(edited + QStringLiteral(" Renamed"));
+            HalvernTest::child<QPushButton>(person, "btnOK")->click();
+        }
+    });
+    answer.start(20);
+    // The row's edit button edits the person of that row, saved at once.
+    page.Model()->SetCheckedRows({1});
+    emit page.Table()->sigDevEdit();
+    QCOMPARE(edited, QStringLiteral("Person 1"));
+    QTRY_VERIFY_WITH_TIMEOUT(shownNames(page).contains(QStringLiteral("Person 1 Renamed")), 10000);
+
+    // A card's edit button for a person no longer shown says so.
+    page.PictureButton()->click();
+    page.slotEditFaceInfo(987654321);
+    answer.stop();
+    QCOMPARE(said.questions, QStringList{"No matches found."});
 }
 
 void AccessMembersTest::batchAddFromPictures()
