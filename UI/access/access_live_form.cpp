@@ -413,7 +413,9 @@ void AccessLiveForm::HandlePass(const CFaceRecordLogInfo& record)
 void AccessLiveForm::AddPassCard(const CFaceRecordLogInfo& record)
 {
     auto* row = new CustomListWidgetItem(m_list, record);
-    auto* card = new AccessSnapInfoShow(this);
+    // Made inside the list: a child of the page, which holds the panes' native
+    // video areas, would become a native window of its own.
+    auto* card = new AccessSnapInfoShow(m_list->viewport());
     connect(card, &AccessSnapInfoShow::sigShowSnapDetail, this,
             &AccessLiveForm::slotSnapInfoClicked, Qt::DirectConnection);
     connect(card, &AccessSnapInfoShow::sigPlayLive, m_grid, &LiveVideoManager::slotSetSelPaneByChn);

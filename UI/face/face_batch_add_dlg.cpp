@@ -28,8 +28,9 @@ constexpr int kBatchCardsPerRow = 3;
 
 // ---- FaceBatchAddThread ---------------------------------------------------
 
-FaceBatchAddThread::FaceBatchAddThread(QObject* parent)
+FaceBatchAddThread::FaceBatchAddThread(QObject* parent, bool accessLibs)
     : QObject(parent)
+    , m_accessLibs(accessLibs)
 {
     qRegisterMetaType<std::list<CBatchTaskResult>*>("std::list<CBatchTaskResult>*");
     m_thread = new QThread;
@@ -57,7 +58,10 @@ void FaceBatchAddThread::OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFace
     for (COMMON_ID libId : libIds) {
         std::list<CFaceInfo> batch = persons;
         std::list<CBatchTaskResult> results;
-        svc()->BatchAddFace(libId, batch, results);
+        if (m_accessLibs)
+            svc()->AccessBatchAddFace(libId, batch, results);
+        else
+            svc()->BatchAddFace(libId, batch, results);
         all->splice(all->end(), results);
     }
     emit face_add_result(all);
@@ -66,6 +70,10 @@ void FaceBatchAddThread::OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFace
 // ---- FaceBatchAdddlg ------------------------------------------------------
 
 FaceBatchAdddlg::FaceBatchAdddlg(QWidget* parent)
+    : FaceBatchAdddlg(parent, false)
+{}
+
+FaceBatchAdddlg::FaceBatchAdddlg(QWidget* parent, bool accessLibs)
     : DialogEx(parent)
 {
     setObjectName(QStringLiteral("FaceBatchAdddlg"));
@@ -129,7 +137,7 @@ FaceBatchAdddlg::FaceBatchAdddlg(QWidget* parent)
     connect(m_btnOK, &QPushButton::clicked, this, &FaceBatchAdddlg::on_btnOK_clicked);
     connect(cancel, &QPushButton::clicked, this, &FaceBatchAdddlg::on_btnCancel_clicked);
 
-    m_worker = new FaceBatchAddThread;
+    m_worker = new FaceBatchAddThread(nullptr, accessLibs);
     connect(m_worker, &FaceBatchAddThread::face_add_result, this, &FaceBatchAdddlg::OnShowAddResult,
             Qt::QueuedConnection);
     RebuildGrid({});
@@ -293,8 +301,15 @@ void FaceBatchAdddlg::slot_OndelFaceShowPictrue(COMMON_ID key)
     RebuildGrid({});
 }
 
+bool FaceBatchAdddlg::IsComplete(const CFaceInfo& face) const
+{
+    return !face.name.empty() && !face.idNo.empty();
+}
+
 void FaceBatchAdddlg::LoadIntoMemberDialog()
 {
+    if (!m_memberDlg)
+        return;
     m_memberDlg->SetFaceInfo(&m_faces[m_editIndex].second);
     m_memberDlg->SetNextEnabled(m_editIndex < m_faces.size() - 1);
 }
@@ -304,6 +319,11 @@ void FaceBatchAdddlg::slot_OnEditFaceInfo(COMMON_ID key)
     if (key < 0 || key >= m_faces.size())
         return;
     m_editIndex = int(key);
+    OpenMemberDialog();
+}
+
+void FaceBatchAdddlg::OpenMemberDialog()
+{
     if (!m_memberDlg) {
         m_memberDlg = new FaceLibMemberDlg(&m_faces[m_editIndex].second, FaceLibMemberDlg::MODE_ADD,
                                            this);
@@ -327,7 +347,7 @@ void FaceBatchAdddlg::slot_OnFaceInfoEdit(CFaceInfo& face)
 void FaceBatchAdddlg::slot_OnEditNext()
 {
     ++m_editIndex;
-    if (m_editIndex < m_faces.size() && m_memberDlg)
+    if (m_editIndex < m_faces.size())
         LoadIntoMemberDialog();
 }
 
@@ -335,7 +355,7 @@ void FaceBatchAdddlg::on_btnOK_clicked()
 {
     std::list<CFaceInfo> persons;
     for (const auto& face : m_faces) {
-        if (face.second.name.empty() || face.second.idNo.empty()) {
+        if (!IsComplete(face.second)) {
             PageMessages::ShowBox(tr("Please complete personnel info."));
             return;
         }

@@ -32,7 +32,8 @@ class FaceBatchAddThread : public QObject
     Q_OBJECT
 
 public:
-    explicit FaceBatchAddThread(QObject* parent = nullptr);
+    // accessLibs: the target libraries are libraries of access terminals.
+    explicit FaceBatchAddThread(QObject* parent = nullptr, bool accessLibs = false);
     ~FaceBatchAddThread() override;
 
     void Start(const QList<COMMON_ID>& libIds, const std::list<CFaceInfo>& persons);
@@ -45,6 +46,7 @@ private:
     void OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFaceInfo> persons);
 
     QThread* m_thread = nullptr;
+    const bool m_accessLibs = false;
 };
 
 class FaceBatchAdddlg : public DialogEx
@@ -56,6 +58,9 @@ public:
 
     explicit FaceBatchAdddlg(QWidget* parent = nullptr);
     ~FaceBatchAdddlg() override;
+
+    // The dialog of an access library's persons builds on this one.
+    FaceBatchAdddlg(QWidget* parent, bool accessLibs);
 
     // The libraries that receive the next batch; empties the dialog.
     void SetTargetLibs(QList<COMMON_ID>& libIds);
@@ -88,18 +93,28 @@ public slots:
     void OnShowAddResult(std::list<CBatchTaskResult>* results);
 
 private:
+protected:
+    // A person the worker may take: a face person needs a name and an ID No.
+    virtual bool IsComplete(const CFaceInfo& face) const;
+    // Whether at most kMaxFacesWhileMonitored faces may be added at a time.
+    virtual bool LimitApplies() const;
+    // Opens the person dialog on the face at m_editIndex (modal).
+    virtual void OpenMemberDialog();
+    // Loads the face at m_editIndex into the open person dialog.
+    virtual void LoadIntoMemberDialog();
+
+    QList<COMMON_ID> m_targetLibs;
+    QList<QPair<int, CFaceInfo>> m_faces;
+    int m_editIndex = 0;
+
+private:
     struct Picked
     {
         QByteArray bytes;
         QString fileName;
     };
     void RebuildGrid(const QList<Picked>& picked);
-    bool LimitApplies() const;
-    void LoadIntoMemberDialog();
 
-    QList<COMMON_ID> m_targetLibs;
-    QList<QPair<int, CFaceInfo>> m_faces;
-    int m_editIndex = 0;
     FaceLibMemberDlg* m_memberDlg = nullptr;
     FaceBatchAddThread* m_worker = nullptr;
 

@@ -24,7 +24,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent)
+FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent,
+                             ImportBackground* worker)
     : DialogEx(parent)
 {
     setObjectName(QStringLiteral("FaceImportDlg"));
@@ -100,19 +101,19 @@ FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds,
     SetDefaultButton(m_btnClose);
 
     m_thread = new QThread;
-    m_worker = new ImportFaceBackground(libId, templateKinds);
+    m_worker = worker ? worker : new ImportFaceBackground(libId, templateKinds);
     m_worker->moveToThread(m_thread);
     m_thread->start(QThread::InheritPriority);
 
-    connect(m_worker, &ImportFaceBackground::show_error_msg, this, &FaceImportDlg::OnShowImportMsg,
+    connect(m_worker, &ImportBackground::show_error_msg, this, &FaceImportDlg::OnShowImportMsg,
             Qt::QueuedConnection);
-    connect(m_worker, &ImportFaceBackground::show_failed_person, this,
+    connect(m_worker, &ImportBackground::show_failed_person, this,
             &FaceImportDlg::OnShowFailedPerson, Qt::QueuedConnection);
-    connect(m_worker, &ImportFaceBackground::set_progress, this, &FaceImportDlg::OnSetProgress,
+    connect(m_worker, &ImportBackground::set_progress, this, &FaceImportDlg::OnSetProgress,
             Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::import_file, m_worker, &ImportFaceBackground::OnImportFile,
+    connect(this, &FaceImportDlg::import_file, m_worker, &ImportBackground::OnImportFile,
             Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::SigStopImport, m_worker, &ImportFaceBackground::OnStopImport,
+    connect(this, &FaceImportDlg::SigStopImport, m_worker, &ImportBackground::OnStopImport,
             Qt::DirectConnection);
     connect(btnDownload, &QPushButton::clicked, this, &FaceImportDlg::download_template);
     connect(m_btnBrowse, &QPushButton::clicked, this, &FaceImportDlg::on_btnBrowse_clicked);
@@ -139,9 +140,11 @@ void FaceImportDlg::SetTargetLibIds(const QList<COMMON_ID>& ids)
     m_worker->SetTargetLibs(ids);
 }
 
-void FaceImportDlg::InitResultColumns()
+void FaceImportDlg::InitResultColumns(bool accessPersons)
 {
-    m_resultKinds = {0, 2, 3, 4, 5, 6, 9, 10, 11};
+    m_accessPersons = accessPersons;
+    m_resultKinds = accessPersons ? QVector<int>{0, 1, 6, 7, 8, 9, 10, 11}
+                                  : QVector<int>{0, 2, 3, 4, 5, 6, 9, 10, 11};
     const std::pair<const char*, int> columns[] = {
         {QT_TR_NOOP("Name"), 100},        {QT_TR_NOOP("No."), 100},
         {QT_TR_NOOP("Gender"), 70},       {QT_TR_NOOP("Date of Birth"), 100},
@@ -219,6 +222,7 @@ QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
 {
     switch (kind) {
     case 0: return QString::fromStdString(person.name);
+    case 1: return person.number;
     case 2: return FaceLibForm::GenderText(person.gender);
     case 3: return QString::fromStdString(person.birth);
     case 4:
@@ -227,6 +231,8 @@ QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
                  QString::fromStdString(person.province), QString::fromStdString(person.city));
     case 5: return FaceLibForm::IdTypeText(person.idType);
     case 6: return QString::fromStdString(person.idNo);
+    case 7: return QString::fromStdString(person.icNo);
+    case 8: return person.remarks;
     case 9: {
         CDeviceBean device;
         if (svc()->DevGetElement(result.lId >> 32, device) != 0)
@@ -235,7 +241,9 @@ QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
     }
     case 10: {
         CFaceLibInfo lib;
-        if (svc()->FaceGetLibInfo(result.lId, lib) != 0)
+        const int rc = m_accessPersons ? svc()->GetAccessLibInfo(result.lId, lib)
+                                       : svc()->FaceGetLibInfo(result.lId, lib);
+        if (rc != 0)
             return tr("Not Found");
         return lib.name;
     }
@@ -256,8 +264,7 @@ void FaceImportDlg::OnShowFailedPerson(CFaceInfo person, CBatchTaskResult result
 
 void FaceImportDlg::on_btnFailedRecords_clicked()
 {
-    const QString path = ImportFaceBackground::FailureFilePath(
-        SheetReader::IsWorkbook(m_path->text()));
+    const QString path = m_worker->FailurePath(SheetReader::IsWorkbook(m_path->text()));
     if (QFile::exists(path))
         CCommonUtil::SelectAssignedFile(path);
 }

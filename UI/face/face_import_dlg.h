@@ -15,7 +15,7 @@
 
 class CustomProgressBar;
 class CustomTableWdt;
-class ImportFaceBackground;
+class ImportBackground;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,11 +26,16 @@ class FaceImportDlg : public DialogEx
     Q_OBJECT
 
 public:
-    FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent = nullptr);
+    // worker: the import worker to run (the dialog owns it); null runs the
+    // face-person import.
+    FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent = nullptr,
+                  ImportBackground* worker = nullptr);
     ~FaceImportDlg() override;
 
     void SetTargetLibIds(const QList<COMMON_ID>& ids);
-    void InitResultColumns();
+    // accessPersons: the failed persons are persons of access terminals
+    // (No., IC card and remarks in place of gender, birth and origin).
+    void InitResultColumns(bool accessPersons = false);
     // The file to import, as Browse sets it.
     void SetFilePath(const QString& path);
     bool IsFinished() const { return m_finished; }
@@ -61,7 +66,8 @@ private:
     QString CellText(int kind, const CFaceInfo& person, const CBatchTaskResult& result) const;
 
     QThread* m_thread = nullptr;
-    ImportFaceBackground* m_worker = nullptr;
+    ImportBackground* m_worker = nullptr;
+    bool m_accessPersons = false;
     bool m_finished = true;
     QVector<int> m_resultKinds;
 

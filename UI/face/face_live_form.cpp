@@ -556,7 +556,11 @@ void FaceLiveForm::AddCard(QListWidget* list, const CFaceRecordLogInfo& record)
     list->takeItem(list->row(item));
     list->insertItem(0, item);
     const bool strip = list == m_listSnap;
-    auto* card = new FaceSnapInfoWdt(this);
+    // Made inside the list: a child of the page became a native window of its
+    // own (the page holds the panes' native video areas, so Qt makes every
+    // later child of it native), and showing such a card while the list
+    // painted made the window paint again inside that paint.
+    auto* card = new FaceSnapInfoWdt(list->viewport());
     card->SetSnapInfo(record, 0);
     if (strip)
         item->setSizeHint(QSize(150, 175));

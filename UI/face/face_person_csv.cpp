@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace FacePersonCsv {
 
 QVector<int> ColumnKinds()
@@ -97,6 +99,54 @@ QString PictureFileName(const QString& recorded, QSet<QString>& taken)
     return ExportPictureName(recorded, taken);
 }
 
+QString WritePicture(const CFaceInfo& face, const QString& folder, bool jpgSuffix,
+                     QSet<QString>& taken, const char* source)
+{
+    QString recorded = face.picture.path;
+    if (jpgSuffix && !recorded.isEmpty() && !recorded.endsWith(QLatin1String(".jpg")))
+        recorded += QStringLiteral(".jpg");
+    const QString name = PictureFileName(recorded, taken);
+    if (face.picture.bytes.isEmpty() || name.isEmpty()) {
+        CServiceManager::SysLog(0, 0, 4, source, __LINE__,
+                                QStringLiteral("Create Pic failed [%1]").arg(face.picture.path));
+        return QString();
+    }
+    QSaveFile picture(folder + name);
+    if (picture.open(QIODevice::WriteOnly)
+        && picture.write(face.picture.bytes) == face.picture.bytes.size() && picture.commit())
+        return folder + name;
+    CServiceManager::SysLog(0, 0, 4, source, __LINE__,
+                            QStringLiteral("Open file [%1] failed").arg(folder + name));
+    return QString();
+}
+
+int WritePersonPages(COMMON_ID libId, CAlarmQueryCond cond, unsigned int total, int pageSize,
+                     const QString& folder, bool jpgSuffix, const char* source,
+                     const std::function<void(const CFaceInfo&, const QString&)>& writeRow,
+                     const std::function<bool(unsigned int)>& pageDone)
+{
+    QSet<QString> taken;
+    unsigned int done = 0;
+    while (done < total) {
+        cond.pageSize = pageSize;
+        cond.startIndex = int(done);
+        unsigned int pageTotal = 0;
+        QList<CFaceInfo> members;
+        if (const int rc = svc()->FaceQueryLib(libId, cond, pageTotal, members))
+            return rc;
+        // A short page (persons deleted meanwhile) ends the walk.
+        if (members.isEmpty())
+            break;
+        for (const CFaceInfo& face : qAsConst(members)) {
+            writeRow(face, WritePicture(face, folder, jpgSuffix, taken, source));
+            ++done;
+        }
+        if (!pageDone(done))
+            break;
+    }
+    return 0;
+}
+
 } // namespace FacePersonCsv
 
 ExportFaceInfoThread::ExportFaceInfoThread(const QString& path, COMMON_ID libId, int total,
@@ -120,36 +170,12 @@ int ExportFaceInfoThread::RunTask()
     const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/Image/");
     QDir().mkpath(folder);
 
-    QSet<QString> taken;
-    int done = 0;
-    while (done < m_total) {
-        m_cond.pageSize = 32;
-        m_cond.startIndex = done;
-        unsigned int pageTotal = 0;
-        QList<CFaceInfo> members;
-        // A failed or short page (persons deleted meanwhile) ends the export
-        // with what was written.
-        if (svc()->FaceQueryLib(m_libId, m_cond, pageTotal, members) != 0 || members.isEmpty())
-            break;
-        for (const CFaceInfo& face : members) {
-            QString picturePath;
-            const QString name = FacePersonCsv::PictureFileName(face.picture.path, taken);
-            if (face.picture.bytes.isEmpty() || name.isEmpty()) {
-                CServiceManager::SysLog(0, 0, 4, "ExportFaceInfoThread", __LINE__,
-                                        QStringLiteral("Create Pic failed [%1]").arg(face.id));
-            } else {
-                QSaveFile picture(folder + name);
-                if (picture.open(QIODevice::WriteOnly) && picture.write(face.picture.bytes) >= 0
-                    && picture.commit())
-                    picturePath = folder + name;
-                else
-                    CServiceManager::SysLog(
-                        0, 0, 4, "ExportFaceInfoThread", __LINE__,
-                        QStringLiteral("Open file [%1] failed").arg(folder + name));
-            }
+    // A failed page ends the export with what was written.
+    FacePersonCsv::WritePersonPages(
+        m_libId, m_cond, unsigned(std::max(0, m_total)), 32, folder, false, "ExportFaceInfoThread",
+        [&](const CFaceInfo& face, const QString& picturePath) {
             csv.WriteRow(FacePersonCsv::Row(face, attributes, picturePath));
-            ++done;
-        }
-    }
+        },
+        [](unsigned int) { return true; });
     return csv.Commit() ? 0 : 6;
 }

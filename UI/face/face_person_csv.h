@@ -17,6 +17,7 @@
 
 class QWidget;
 
+#include <functional>
 #include <list>
 
 namespace FacePersonCsv {
@@ -38,6 +39,24 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& propos
 // the file-name part of the record's name ("" when none is usable), made
 // unique among the names taken so far ("a.jpg", "a_2.jpg").
 QString PictureFileName(const QString& recorded, QSet<QString>& taken);
+
+// Writes a person's picture into the folder under a name of its own (".jpg"
+// added to a name without it when jpgSuffix is set); the file's path, or ""
+// (logged under source) when the person has no usable picture or the file
+// cannot be written.
+QString WritePicture(const CFaceInfo& face, const QString& folder, bool jpgSuffix,
+                     QSet<QString>& taken, const char* source);
+
+// The paged body of the person exports: fetches the persons of libId that
+// match cond, pageSize at a time, until total persons were taken or a page
+// comes back empty, and hands each person with its written picture's path
+// (see WritePicture) to writeRow. After each page pageDone gets the number
+// taken so far; false from it ends the walk. 0, or the code of the page
+// fetch that failed (what was handed over before stays valid).
+int WritePersonPages(COMMON_ID libId, CAlarmQueryCond cond, unsigned int total, int pageSize,
+                     const QString& folder, bool jpgSuffix, const char* source,
+                     const std::function<void(const CFaceInfo&, const QString&)>& writeRow,
+                     const std::function<bool(unsigned int)>& pageDone);
 
 } // namespace FacePersonCsv
 

@@ -18,42 +18,13 @@
 #include <algorithm>
 
 ImportFaceBackground::ImportFaceBackground(COMMON_ID libId, const QVector<int>& kinds)
-    : m_libId(libId)
-    , m_kinds(kinds)
-{
-    qRegisterMetaType<CFaceInfo>("CFaceInfo");
-    qRegisterMetaType<CBatchTaskResult>("CBatchTaskResult");
-}
+    : ImportBackground(libId, kinds)
+{}
 
 QString ImportFaceBackground::FailureFilePath(bool workbook)
 {
     return CCommonUtil::GetDefaultDataPath() + tr("Failure Records")
            + (workbook ? QStringLiteral(".xlsx") : QStringLiteral(".csv"));
-}
-
-void ImportFaceBackground::OnStopImport()
-{
-    m_stop.release();
-}
-
-void ImportFaceBackground::ResetStop()
-{
-    while (m_stop.tryAcquire(1))
-        ;
-}
-
-void ImportFaceBackground::OnImportFile(QString strFileName)
-{
-    if (ImportFile(strFileName)) {
-        emit set_progress(100);
-        emit show_error_msg(tr("Import finished."));
-    }
-}
-
-void ImportFaceBackground::Finish(const QString& text)
-{
-    emit set_progress(100);
-    emit show_error_msg(text);
 }
 
 bool ImportFaceBackground::ImportFile(const QString& path)
@@ -99,7 +70,7 @@ bool ImportFaceBackground::ImportFile(const QString& path)
     QStringList fields;
     bool any = false;
     while (true) {
-        if (m_stop.tryAcquire(1, 1))
+        if (StopRequested())
             return false;
         if (!reader.ReadRow(fields))
             break;

@@ -1,7 +1,7 @@
 #include "frame/frame.h"
 
-#include "access/access_form.h"
 #include "access_ctrl/access_ctrl_form.h"
+#include "access_lib/access_form.h"
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_host_form.h"
 #include "alarm/alarm_linkage_form.h"

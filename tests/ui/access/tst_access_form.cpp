@@ -2,9 +2,11 @@
 // tab searching a terminal's passes through its buttons, 12 to a page.
 
 #include "access/access_face_lib_list.h"
-#include "access/access_form.h"
+#include "access/access_live_form.h"
 #include "access/access_record_detail.h"
 #include "access/access_record_form.h"
+#include "access_lib/access_face_lib_form.h"
+#include "access_lib/access_form.h"
 #include "access_test_site.h"
 #include "app/waitingdlg.h"
 #include "common/csv_reader.h"
@@ -86,9 +88,10 @@ void AccessFormTest::recordsTabByRight()
 {
     AccessForm page;
     page.RefreshPage();
-    QCOMPARE(page.Tabs()->count(), 2);
-    QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Realtime Monitoring"));
-    QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Entry/Exit Records"));
+    QCOMPARE(page.Tabs()->count(), 3);
+    QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Library Management"));
+    QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Realtime Monitoring"));
+    QCOMPARE(page.Tabs()->tabText(2), QStringLiteral("Entry/Exit Records"));
 
     CUserBean u;
     u.name = "doorman";
@@ -96,16 +99,33 @@ void AccessFormTest::recordsTabByRight()
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {41};
     QCOMPARE(service()->UserAddElement(u), 0);
+    CUserBean clerk;
+    clerk.name = "clerk";
+    clerk.password = "Clerk-Pw-123";
+    clerk.level = USER_LEVEL_OPERATOR;
+    clerk.menuRights = {39, 40};
+    QCOMPARE(service()->UserAddElement(clerk), 0);
     QCOMPARE(service()->SessionLogout(), 0);
     QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 1);
     QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Realtime Monitoring"));
     QVERIFY(!page.RecordPage()->isVisibleTo(&page));
+    QVERIFY(!page.LibPage()->isVisibleTo(&page));
+
+    // Libraries and records without the realtime tab: the first one current.
+    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(service()->SessionLogin(clerk.name.c_str(), clerk.password.c_str(), 0), 0);
+    page.RefreshPage();
+    QCOMPARE(page.Tabs()->count(), 2);
+    QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Library Management"));
+    QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Entry/Exit Records"));
+    QCOMPARE(page.Tabs()->currentIndex(), 0);
+    QVERIFY(!page.LivePage()->isVisibleTo(&page));
     QCOMPARE(service()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     page.RefreshPage();
-    QCOMPARE(page.Tabs()->count(), 2);
+    QCOMPARE(page.Tabs()->count(), 3);
 }
 
 void AccessFormTest::passesPagedByTwelve()

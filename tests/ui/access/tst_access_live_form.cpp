@@ -2,12 +2,12 @@
 // registry of screen 16, and the page that turns the terminals' passes into
 // the ten latest cards, paced pop-ups and alarm mails.
 
-#include "access/access_form.h"
 #include "access/access_live_form.h"
 #include "access/access_pass_text.h"
 #include "access/access_record_detail.h"
 #include "access/access_snap_info_show.h"
 #include "access/custom_label.h"
+#include "access_lib/access_form.h"
 #include "access_test_site.h"
 #include "fake_clock.h"
 #include "video/live_video_manager.h"

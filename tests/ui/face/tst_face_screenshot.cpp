@@ -9,6 +9,7 @@
 #include "access/access_live_form.h"
 #include "access/access_record_detail.h"
 #include "access/access_record_form.h"
+#include "access_lib/access_face_lib_form.h"
 #include "app/single_application.h"
 #include "face/face_config_form.h"
 #include "face/face_import_dlg.h"
@@ -43,6 +44,7 @@ class TestFaceScreenshot : public QObject
     long long channel = -1;
     long long member = -1;
     long long door = -1;
+    long long accessLib = -1;
 
     void save(QWidget& w, const QString& file)
     {
@@ -101,6 +103,24 @@ private slots:
         FaceTest::service()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
         QVERIFY(!doors.empty());
         door = doors.front();
+        CFaceLibInfo doorLib;
+        doorLib.name = QStringLiteral("Entrance");
+        doorLib.type = 3;
+        QCOMPARE(FaceTest::service()->AccessAddLib(door, doorLib), 0);
+        accessLib = doorLib.id;
+        for (int i = 0; i < 10; ++i) {
+            CFaceInfo f;
+            f.name = names[i];
+            f.number = QStringLiteral("E%1").arg(100 + i);
+            f.idNo = "11010119850" + std::to_string(400 + i);
+            f.icNo = "7700" + std::to_string(10 + i);
+            f.remarks = i % 3 == 0 ? QStringLiteral("Visitor") : QString();
+            f.picture.path = QStringLiteral("door_%1.jpg").arg(i);
+            f.picture.bytes = FaceTest::jpeg(120 + 4 * i, 160);
+            std::list<CFaceInfo> faces{f};
+            std::list<CBatchTaskResult> results;
+            QCOMPARE(FaceTest::service()->AccessBatchAddFace(accessLib, faces, results), 0);
+        }
         for (int i = 0; i < 6; ++i) {
             svc::FaceCaptureSpec spec;
             spec.seed = 170u + unsigned(i);
@@ -181,6 +201,17 @@ private slots:
             for (const CFaceRecordLogInfo& r : alarms)
                 page.HandleRecord(r);
             save(page, QStringLiteral("face_live_%1.png").arg(name));
+        }
+        for (bool pictures : {false, true}) {
+            AccessFaceLibForm page;
+            page.resize(1600, 900);
+            page.slotQueryLib(accessLib);
+            QCOMPARE(page.Members().size(), 10);
+            if (pictures)
+                page.PictureButton()->click();
+            save(page,
+                 QStringLiteral("access_library_%1_%2.png")
+                     .arg(pictures ? QStringLiteral("cards") : QStringLiteral("table"), name));
         }
         QList<CFaceRecordLogInfo> passes;
         {

@@ -5,6 +5,7 @@
 
 #include "app/page_form.h"
 
+class AccessFaceLibForm;
 class AccessLiveForm;
 class AccessRecordForm;
 class QTabWidget;
@@ -20,11 +21,13 @@ public:
     void ResetPage() override;
 
     QTabWidget* Tabs() const { return m_pTabs; }
+    AccessFaceLibForm* LibPage() const { return m_pLib; }
     AccessLiveForm* LivePage() const { return m_pLive; }
     AccessRecordForm* RecordPage() const { return m_pRecords; }
 
 private:
     QTabWidget* m_pTabs;
+    AccessFaceLibForm* m_pLib;
     AccessLiveForm* m_pLive;
     AccessRecordForm* m_pRecords;
 };

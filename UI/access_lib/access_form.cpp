@@ -1,7 +1,8 @@
-#include "access/access_form.h"
+#include "access_lib/access_form.h"
 
 #include "access/access_live_form.h"
 #include "access/access_record_form.h"
+#include "access_lib/access_face_lib_form.h"
 #include "common/service.h"
 #include "svc_codes.h"
 
@@ -18,6 +19,8 @@ AccessForm::AccessForm(QWidget* parent)
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
+    m_pLib = new AccessFaceLibForm(m_pTabs);
+    m_pLib->hide();
     // The realtime page watches the passes from here on, also without its tab.
     m_pLive = new AccessLiveForm(m_pTabs);
     m_pLive->hide();
@@ -28,6 +31,7 @@ AccessForm::AccessForm(QWidget* parent)
 AccessForm::~AccessForm()
 {
     m_pTabs->clear();
+    delete m_pLib;
     delete m_pRecords;
     delete m_pLive;
 }
@@ -35,6 +39,10 @@ AccessForm::~AccessForm()
 void AccessForm::RefreshPage()
 {
     m_pTabs->clear();
+    const bool libs = svc()->SessionQueryUserPermission(SvcRight::ACCESS_LIBRARIES) != 0;
+    m_pLib->setVisible(libs);
+    if (libs)
+        m_pTabs->addTab(m_pLib, tr("Library Management"));
     const bool live = svc()->SessionQueryUserPermission(SvcRight::ACCESS_LIVE) != 0;
     m_pLive->setVisible(live);
     if (live) {
@@ -52,7 +60,10 @@ void AccessForm::RefreshPage()
 void AccessForm::ResetPage()
 {
     m_pLive->ResetPage();
+    m_pLib->ResetForm();
     m_pRecords->ResetConditions();
+    if (m_pTabs->count() > 0)
+        m_pTabs->setCurrentIndex(0);
 }
 
 #include "moc_access_form.cpp"

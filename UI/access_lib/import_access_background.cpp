@@ -1,0 +1,242 @@
+#include "access_lib/import_access_background.h"
+
+#include "access_lib/access_face_lib_form.h"
+#include "common/client_log.h"
+#include "common/csv_writer.h"
+#include "common/service.h"
+#include "common/sheet_reader.h"
+#include "common/sheet_writer.h"
+#include "skin/txt_err_code.h"
+
+#include "common_util.h"
+#include "svc_face_libs.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kAccessImportSource = "UI/access_importbackground";
+
+// Whether text holds only the characters keep() accepts.
+template<typename Keep> bool accessImportOnly(const QString& text, Keep keep)
+{
+    return std::all_of(text.begin(), text.end(), keep);
+}
+
+bool accessImportDigitOrLetter(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+// A No. takes the hyphen, digits and every character from 'A' to 'z' in code
+// order (the letters, the underscore and the few signs between them).
+bool accessImportNumberChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == '-' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'z');
+}
+
+} // namespace
+
+ImportAccessBackground::ImportAccessBackground(qint64 id, const QVector<int>& columns)
+    : ImportBackground(id, columns)
+{}
+
+QString ImportAccessBackground::FailureFilePath(bool workbook)
+{
+    return CCommonUtil::GetDefaultDataPath() + tr("Failure Records(Access Control)")
+           + (workbook ? QStringLiteral(".xlsx") : QStringLiteral(".csv"));
+}
+
+int ImportAccessBackground::ParseColumn(int kind, QString text, CFaceInfo* person)
+{
+    switch (kind) {
+    case 0:
+        text.remove(QLatin1Char('"')).remove(QLatin1Char('\n'));
+        if (text.isEmpty())
+            return 2139;
+        if (text.size() > 20)
+            return 2140;
+        person->name = text.toStdString();
+        return 0;
+    case 2:
+        text.remove(QLatin1Char('"'));
+        if (text.isEmpty())
+            return 2107;
+        if (!accessImportOnly(text, accessImportNumberChar))
+            return 2108;
+        if (text.size() > 15)
+            return 2109;
+        person->number = text;
+        return 0;
+    case 8:
+    case 9: {
+        text.remove(QLatin1Char('"'));
+        const bool id = kind == 8;
+        if (!accessImportOnly(text, accessImportDigitOrLetter))
+            return id ? 2105 : 2141;
+        if (text.size() > 20)
+            return id ? 2106 : 2142;
+        (id ? person->idNo : person->icNo) = text.toStdString();
+        return 0;
+    }
+    case 10:
+        text.remove(QLatin1Char('"'));
+        if (text.size() > 20)
+            return 2110;
+        person->remarks = text;
+        return 0;
+    case 11: {
+        if (text.isEmpty())
+            return 0;
+        person->picture.path = CCommonUtil::GetFileName(text);
+        const qint64 size = QFileInfo(text).size();
+        if (size <= 0)
+            return 2156;
+        if (size < SvcFaceLibs::kMinPictureBytes)
+            return 2151;
+        if (size > SvcFaceLibs::kMaxPictureBytes)
+            return 2154;
+        QFile picture(text);
+        if (!picture.open(QIODevice::ReadOnly))
+            return 6;
+        person->picture.bytes = picture.readAll();
+        return 0;
+    }
+    default:
+        UiLog(3, kAccessImportSource, __LINE__,
+              QStringLiteral("Invalid template col [%1]").arg(kind));
+        return 0;
+    }
+}
+
+int ImportAccessBackground::ParseRecord(const QStringList& header, const QStringList& fields,
+                                        CFaceInfo* person) const
+{
+    int lastFailure = 0;
+    int lastResult = 1;
+    for (int kind : qAsConst(m_kinds)) {
+        const int at = header.indexOf(AccessFaceLibForm::TemplateColumnText(kind));
+        if (at < 0 || at >= fields.size())
+            continue;
+        lastResult = ParseColumn(kind, fields.at(at), person);
+        if (lastResult != 0)
+            lastFailure = lastResult;
+    }
+    return lastFailure != 0 ? lastFailure : lastResult;
+}
+
+bool ImportAccessBackground::ImportFile(const QString& path)
+{
+    SheetReader reader;
+    if (!QFile(path).open(QIODevice::ReadOnly) || !reader.Open(path)) {
+        Finish(tr("Please select a valid file."));
+        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
+        return false;
+    }
+    QStringList header;
+    if (!reader.ReadRow(header)) {
+        Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        return false;
+    }
+    // A failure file has one column more: its reasons.
+    const int n = m_kinds.size();
+    if (header.size() != n && header.size() != n + 1) {
+        Finish(tr("The imported file is invalid. Please download the template and try again."));
+        return false;
+    }
+    const TxtErrCode* texts = TxtErrCode::GetInstance();
+    QList<QStringList> failed;
+    QStringList fields;
+    bool any = false;
+    while (true) {
+        if (StopRequested())
+            return false;
+        if (!reader.ReadRow(fields))
+            break;
+        any = true;
+        for (QString& field : fields)
+            field = CsvWriter::Unguarded(field);
+        QStringList line = fields.mid(0, std::min(n, int(fields.size())));
+        emit set_progress(std::min(99, reader.Progress()));
+        CFaceInfo person;
+        const int rc = ParseRecord(header, fields, &person);
+        if (rc != 0) {
+            for (COMMON_ID libId : qAsConst(m_targetLibs)) {
+                CBatchTaskResult r;
+                r.lId = libId;
+                r.nResult = rc;
+                emit show_failed_person(person, r);
+            }
+            failed << (line << texts->GetErrText(rc));
+            continue;
+        }
+        person.nItemNo = 1;
+        person.id = 0;
+        int firstFailure = 0;
+        for (COMMON_ID libId : qAsConst(m_targetLibs)) {
+            std::list<CFaceInfo> persons{person};
+            std::list<CBatchTaskResult> results;
+            const int called = svc()->AccessBatchAddFace(libId, persons, results);
+            if (called != 0 && results.empty()) {
+                // The library refused the whole call: the person failed here.
+                CBatchTaskResult r;
+                r.nItemNo = person.nItemNo;
+                r.nResult = called;
+                results.push_back(r);
+            }
+            for (CBatchTaskResult r : results) {
+                if (r.nResult == 0)
+                    continue;
+                if (!firstFailure)
+                    firstFailure = r.nResult;
+                // The dialog names the library the person failed in.
+                r.lId = libId;
+                emit show_failed_person(person, r);
+            }
+        }
+        if (firstFailure)
+            failed << (line << texts->GetErrText(firstFailure));
+    }
+    if (reader.Failed()) {
+        Finish(reader.ErrorString());
+        return false;
+    }
+    if (!any) {
+        Finish(tr("Empty file."));
+        return false;
+    }
+    SaveFailureRecords(failed, SheetReader::IsWorkbook(path));
+    return true;
+}
+
+void ImportAccessBackground::SaveFailureRecords(const QList<QStringList>& lines, bool workbook)
+{
+    if (lines.isEmpty())
+        return;
+    SheetWriter csv;
+    if (!csv.Open(FailureFilePath(workbook))) {
+        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Failed to open file."));
+        return;
+    }
+    QStringList header;
+    for (int kind : qAsConst(m_kinds))
+        header << AccessFaceLibForm::TemplateColumnText(kind);
+    csv.WriteRow(header << tr("Error Info"));
+    const int n = m_kinds.size();
+    for (const QStringList& line : lines) {
+        // Short lines are padded so that the reason stays in its column.
+        QStringList row = line.mid(0, line.size() - 1);
+        while (row.size() < n)
+            row << QString();
+        csv.WriteRow(row << line.last());
+    }
+    if (!csv.Commit())
+        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Failed to open file."));
+}
+
+#include "moc_import_access_background.cpp"

@@ -1,0 +1,65 @@
+#pragma once
+
+// Base of the workers that import persons from a file on a thread of their
+// own: the target libraries, the file's column kinds, the stop request the
+// dialog sends from its own thread, and the signals through which the import
+// reports its progress, its messages and each person that failed.
+
+#include "svc_beans_core.h"
+#include "svc_beans_face.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QSemaphore>
+#include <QString>
+#include <QVector>
+
+Q_DECLARE_METATYPE(CFaceInfo)
+Q_DECLARE_METATYPE(CBatchTaskResult)
+
+class ImportBackground : public QObject
+{
+    Q_OBJECT
+
+public:
+    ImportBackground(COMMON_ID id, const QVector<int>& kinds);
+    ~ImportBackground() override;
+
+    void SetTargetLibs(const QList<COMMON_ID>& libIds) { m_targetLibs = libIds; }
+    const QList<COMMON_ID>& TargetLibs() const { return m_targetLibs; }
+    // Drops stop requests meant for an earlier import; the starter calls it
+    // before it asks for the next one, so that a stop sent after the request
+    // still counts.
+    void ResetStop();
+    // Where the failure file of the last import that failed a line lies: a
+    // workbook after a workbook's import, else a CSV file.
+    virtual QString FailurePath(bool workbook) const = 0;
+
+public slots:
+    // The whole import; "Import finished." when the file was read to its end.
+    void OnImportFile(QString strFileName);
+    // Runs on the caller's thread: the import stops after its current line.
+    void OnStopImport();
+
+signals:
+    void show_error_msg(QString text);
+    // One person that failed for one library (the result's lId).
+    void show_failed_person(CFaceInfo person, CBatchTaskResult result);
+    void set_progress(int percent);
+
+protected:
+    // True when the whole file was read (the failure file then written).
+    virtual bool ImportFile(const QString& path) = 0;
+    // Takes a pending stop request; polled once per line.
+    bool StopRequested();
+    // Ends an import that could not run: progress 100 and the reason.
+    void Finish(const QString& text);
+
+    COMMON_ID m_libId = -1;
+    QList<COMMON_ID> m_targetLibs;
+    QVector<int> m_kinds;
+
+private:
+    QSemaphore m_stop;
+};
