@@ -282,6 +282,7 @@ int storeFlood(const QString& dataDir, int rate, int seconds, int count)
         std::printf("no camera on line\n");
         return 1;
     }
+    const int seeded = int(storedAlarms(svc)); // what the site's first start made
     svc->SessionLogout();
     svc->CleanupService();
     CServiceManager::DelInstance();
@@ -306,7 +307,7 @@ int storeFlood(const QString& dataDir, int rate, int seconds, int count)
     const unsigned int before = storedAlarms(svc);
     const qint64 bytesBefore = storeBytes(dataDir);
     std::printf("  %-44s %8u of %d (%d pruned by the start)\n", "alarms stored after the start",
-                before, written, written - int(before));
+                before, seeded + written, seeded + written - int(before));
 
     int result = 0;
     {
