@@ -15,6 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QPointer>
+#include <QThread>
 
 #include <QDebug>
 #include <QStyleFactory>
@@ -59,6 +60,40 @@ StartPage parseStartPage(const QCoreApplication& app)
     return StartPage::MainWindow;
 }
 
+// With HALVERN_STARTUP_MARKS set, the client prints a line when its login
+// dialog is first painted and one when the library's start has ended, for the
+// start-up benchmark to time.
+bool startupMarksWanted()
+{
+    static const bool wanted = !qEnvironmentVariableIsEmpty("HALVERN_STARTUP_MARKS");
+    return wanted;
+}
+
+void printStartupMark(const char* what)
+{
+    if (!startupMarksWanted())
+        return;
+    std::printf("halvern-mark %s\n", what);
+    std::fflush(stdout);
+}
+
+// Prints the mark of the login dialog at its first paint.
+class FirstPaintMark : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            printStartupMark("login-dialog-shown");
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,26 +121,58 @@ int main(int argc, char* argv[])
     // This copy alone uses the data folder now: what a killed one left goes.
     AlarmRecordLinkPicture::RemoveLeftoverFolders();
 
-    CServiceManager::GetInstance()->WriteVersionRecord();
-    CServiceManager::GetInstance()->TakeImportCfgEffect();
-
+    CServiceManager* svc = CServiceManager::GetInstance();
+    // A package an import staged applies before the library starts.
+    svc->TakeImportCfgEffect();
+    // What the login dialog reads (its language, its skin, the saved login)
+    // comes from the store, opened for reading at once; the rest of the start
+    // (the store's deep check, the simulated site, the first administrator)
+    // runs on the library's thread while the dialog shows, and a login waits
+    // for it.
     std::string language;
-    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::LANGUAGE, &language);
+    svc->GetSysConfig(SysConfigId::LANGUAGE, &language);
     installTranslation(QString::fromUtf8(language.c_str()));
 
     app.LoadStyleSheet();
     QCoreApplication::processEvents();
     QApplication::setFont(QApplication::font());
+    LoginDlg* login = LoginDlg::instance();
 
-    CServiceManager* svc = CServiceManager::GetInstance();
-    const int rc = svc ? svc->StartupService() : 1;
-    if (rc != 0) {
+    int startFailure = svc->StartupServiceBegin();
+    if (startFailure != 0) {
         UiLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
+        delete login;
         CServiceManager::DelInstance();
-        return rc;
+        return startFailure;
     }
 
-    LoginDlg* login = LoginDlg::instance();
+    // The end of the start, told on the GUI thread. A failure found after the
+    // dialog is shown ends the client with the start's code, as one found
+    // before it does.
+    bool startEnded = false;
+    QThread* startWatch = QThread::create(
+        [svc, &startFailure] { startFailure = svc->StartupServiceWait(); });
+    QObject::connect(startWatch, &QThread::finished, &app, [svc, &startFailure, &startEnded] {
+        startEnded = true;
+        printStartupMark(startFailure == 0 ? "library-started" : "library-start-failed");
+        if (startFailure != 0) {
+            UiLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
+            QCoreApplication::exit(startFailure);
+            return;
+        }
+        svc->WriteVersionRecord();
+    });
+    startWatch->start();
+    const auto endStart = [&] {
+        svc->StartupServiceWait();
+        startWatch->wait();
+        delete startWatch;
+        startWatch = nullptr;
+    };
+
+    FirstPaintMark firstPaint;
+    if (startupMarksWanted())
+        login->installEventFilter(&firstPaint);
     QPointer<WallClientDevManageForm> devices;
     if (startPage != StartPage::MainWindow) {
         login->SetMainWindowShown(false);
@@ -126,19 +193,33 @@ int main(int argc, char* argv[])
             devices->show();
         });
     }
-    if (login->autoLogin() || login->exec() == QDialog::Accepted) {
-        if (startPage == StartPage::MainWindow)
-            app.SetActivationWindow(login->MainWindow());
-        const int result = QApplication::exec();
-        delete devices;
+    const bool loggedIn = login->autoLogin();
+    // A failed auto-login waited for the start: its failure, told meanwhile,
+    // must not open the dialog.
+    QCoreApplication::processEvents();
+    if ((startEnded && startFailure != 0) || (!loggedIn && login->exec() != QDialog::Accepted)) {
+        // The dialog detaches its observers through the facade, so it goes first.
         delete login;
+        endStart();
+        if (startFailure != 0) {
+            CServiceManager::DelInstance();
+            return startFailure;
+        }
         svc->CleanupService();
         CServiceManager::DelInstance();
-        return startPage == StartPage::WallClientConfig ? result : 0;
+        return 0;
     }
-    // The dialog detaches its observers through the facade, so it goes first.
+    if (startPage == StartPage::MainWindow)
+        app.SetActivationWindow(login->MainWindow());
+    const int result = QApplication::exec();
+    delete devices;
     delete login;
+    endStart();
+    if (startFailure != 0) {
+        CServiceManager::DelInstance();
+        return startFailure;
+    }
     svc->CleanupService();
     CServiceManager::DelInstance();
-    return 0;
+    return startPage == StartPage::WallClientConfig ? result : 0;
 }

@@ -1,12 +1,18 @@
 // Speed of the client on a site: the login from the click to a painted main
 // window, then the shared tree blocks over that site: the channel panel's
 // build, filter and burst-rebuild times and the download window's channel
-// panel. Prints wall-clock and CPU figures; asserts nothing.
+// panel, and the resident memory at the end. Prints wall-clock and CPU
+// figures, the aims beside those that have one; asserts nothing.
 //
-//   bench_site            both sites, each in a fresh process
+//   bench_site            the three sites, each in a fresh process
+//   bench_site huge       200 recorders of 191 channels and 1,800 cameras:
+//                         2,000 devices, 40,000 video channels
 //   bench_site big        50 recorders of 191 channels and 449 cameras:
 //                         500 devices, 9,999 video channels (10,101 channels)
 //   bench_site default    the site a first start writes
+//
+// The aims (login to the painted main window 2 s, the channel tree's build
+// 200 ms, a filter 50 ms, resident memory 500 MB) are those of the huge site.
 //
 // Every run uses a new temporary data folder; nothing of an installation's
 // own data is read or written.
@@ -17,6 +23,7 @@
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "service_manager.h"
+#include "site_ini.h"
 #include "task/multi_download_chn_panel.h"
 #include "task/multi_download_window.h"
 #include "trees/playback_video_chn_panel.h"
@@ -35,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -65,12 +73,14 @@ public:
 
     double wallMs() const { return m_wall.nsecsElapsed() / 1e6; }
 
-    void print(const char* what) const
+    double print(const char* what) const
     {
+        const double wall = wallMs();
         std::printf("  %-44s %9.1f ms wall %9.1f ms cpu %9.1f ms gui-thread cpu\n", what, wallMs(),
                     cpuMs(CLOCK_PROCESS_CPUTIME_ID) - m_process,
                     cpuMs(CLOCK_THREAD_CPUTIME_ID) - m_thread);
         std::fflush(stdout);
+        return wall;
     }
 
 private:
@@ -117,21 +127,23 @@ protected:
     }
 };
 
-void writeSite(const QString& dataDir, bool big)
+double residentMb()
 {
-    QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Site"));
-    // No simulated alarms: pop-ups would land in the middle of the figures.
-    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
-    if (big) {
-        ini.setValue(QStringLiteral("Name"), QStringLiteral("Bench Site"));
-        ini.setValue(QStringLiteral("Recorders"), 50);
-        ini.setValue(QStringLiteral("RecorderChannels"), 191);
-        ini.setValue(QStringLiteral("Cameras"), 449);
-        ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("4,40,400"));
-    }
-    ini.endGroup();
-    ini.sync();
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// A figure beside its aim.
+void printAim(const char* what, double value, const char* unit, double aim)
+{
+    std::printf("  %-44s %9.1f %s (aim at most %.0f: %s)\n", what, value, unit, aim,
+                value <= aim ? "met" : "missed");
+    std::fflush(stdout);
 }
 
 struct SiteCounts
@@ -193,7 +205,8 @@ int benchLogin()
         std::printf("  login did not reach a painted main window\n");
         return 1;
     }
-    span.print("login: click to painted main window");
+    printAim("login: click to painted main window",
+             span.print("login: click to painted main window"), "ms", 2000);
     std::printf("  %-44s %9.1f ms\n", "  of which click to session open", loggedInMs);
     std::printf("  %-44s %9.1f ms\n", "  of which click to first progress step", firstStepMs);
     return 0;
@@ -213,7 +226,8 @@ void benchChannelPanel()
         Span span;
         panel->show();
         paintNow(panel.data());
-        span.print("channel panel: first show: build and paint");
+        printAim("channel panel: tree build and first paint",
+                 span.print("channel panel: first show: build and paint"), "ms", 200);
     }
     int rows = 0;
     {
@@ -238,12 +252,14 @@ void benchChannelPanel()
         {"channel panel: filter \"zzz\" (none match)", QStringLiteral("zzz")},
         {"channel panel: filter cleared", QString()},
     };
+    double slowestFilter = 0;
     for (const auto& f : filters) {
         Span span;
         panel->on_Filter(f.text);
         paintNow(panel.data());
-        span.print(f.label);
+        slowestFilter = std::max(slowestFilter, span.print(f.label));
     }
+    printAim("channel panel: slowest filter", slowestFilter, "ms", 50);
 
     // A burst of device and channel events, as a site coming back on line
     // sends: the panel owes one keeping rebuild, with check marks and
@@ -313,7 +329,9 @@ void benchDownloadPanel()
 
 int runSite(const QString& site)
 {
-    const bool big = site == QLatin1String("big");
+    const SiteIni::Size size = site == QLatin1String("huge")  ? SiteIni::Size::Huge
+                               : site == QLatin1String("big") ? SiteIni::Size::Big
+                                                              : SiteIni::Size::Default;
     QTemporaryDir data;
     if (!data.isValid()) {
         std::printf("no temporary folder\n");
@@ -324,7 +342,7 @@ int runSite(const QString& site)
     qputenv("HALVERN_ADMIN_PASSWORD", kAdminPassword);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    writeSite(dataDir, big);
+    SiteIni::write(dataDir, size);
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterQueuedTypes();
@@ -361,6 +379,7 @@ int runSite(const QString& site)
     if (rc == 0) {
         benchChannelPanel();
         benchDownloadPanel();
+        printAim("resident memory with the main window open", residentMb(), "MB", 500);
     }
     delete LoginDlg::instance();
     svc->CleanupService();
@@ -377,7 +396,7 @@ int main(int argc, char** argv)
     // Each site in its own process: the library and the client are set up
     // once per process, as in the client.
     int rc = 0;
-    for (const char* site : {"default", "big"}) {
+    for (const char* site : {"default", "big", "huge"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(site)});

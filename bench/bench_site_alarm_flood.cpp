@@ -13,6 +13,17 @@
 //   bench_site_alarm_flood status [rate] [seconds]
 //                                               default 10000 a second for 60 s
 //
+//   bench_site_alarm_flood store [rate] [seconds] [stored]
+//                                               default 100 a second for 600 s
+//                                               on 100,000 stored alarms
+//
+// The store mode fills the store with the stored alarms (and half as many
+// again older than the alarm retention, which the start prunes), then raises
+// alarms at the rate given with the records page, the pop-up and the alarm
+// view open; it prints the resident memory before, at its peak and after
+// (aim: within 64 MB), and the store's growth beside what the added alarms
+// take at the store's own size per alarm.
+//
 // The status mode floods the live page (its device tree and 16 playing panes)
 // with device and channel status events at the rate given, and prints the
 // GUI timer's lateness and the resident memory before, at its peak during,
@@ -38,8 +49,10 @@
 #include "video/video_play.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -54,6 +67,8 @@
 #include <list>
 #include <thread>
 #include <vector>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -205,15 +220,196 @@ int statusFlood(CServiceManager* svc, int rate, int seconds)
     return 0;
 }
 
+qint64 storeBytes(const QString& dataDir)
+{
+    qint64 bytes = 0;
+    for (const char* suffix : {"", "-wal"})
+        bytes += QFileInfo(dataDir + QStringLiteral("halvern.db") + QLatin1String(suffix)).size();
+    return bytes;
+}
+
+unsigned int storedAlarms(CServiceManager* svc)
+{
+    CAlarmQueryCond all;
+    unsigned int stored = 0;
+    svc->AlarmQueryElement(all, stored);
+    return stored;
+}
+
+// Writes `count` alarms of the last 25 days and `count / 2` of 35 to 60 days
+// ago (past the default 30-day retention) straight into the store, while the
+// library is shut down.
+bool fillStoredAlarms(const QString& dataDir, const std::vector<long long>& cameras, int count)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(dataDir + QStringLiteral("halvern.db")).constData(), &db)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK
+              && sqlite3_prepare_v2(db,
+                                    "INSERT INTO alarms(type, level, source_id, device_id, "
+                                    "alarm_time, device_time, source_name) "
+                                    "VALUES(?1, ?2, ?3, 0, ?4, ?4, 'Bench camera')",
+                                    -1, &st, nullptr)
+                     == SQLITE_OK;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const int old = count / 2;
+    for (int i = 0; ok && i < count + old; ++i) {
+        const qint64 when = i < count ? now - 60 - qint64(i) * 25 * 86400 / count
+                                      : now - 35 * 86400 - qint64(i - count) * 25 * 86400 / old;
+        sqlite3_bind_int(st, 1, 501 + 2 * (i % 3));
+        sqlite3_bind_int(st, 2, i % 5);
+        sqlite3_bind_int64(st, 3, cameras[size_t(i) % cameras.size()]);
+        sqlite3_bind_int64(st, 4, when);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The long flood on a store that already holds many alarms.
+int storeFlood(const QString& dataDir, int rate, int seconds, int count)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::vector<long long> cameras = BenchAlarmLoad::onlineCameras(svc);
+    if (cameras.empty()) {
+        std::printf("no camera on line\n");
+        return 1;
+    }
+    const int seeded = int(storedAlarms(svc)); // what the site's first start made
+    svc->SessionLogout();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    QElapsedTimer fill;
+    fill.start();
+    if (!fillStoredAlarms(dataDir, cameras, count)) {
+        std::printf("the store could not be filled\n");
+        return 1;
+    }
+    const int written = count + count / 2;
+    std::printf("%d alarms written in %.1f s, %d of them past the retention\n", written,
+                fill.elapsed() / 1000.0, count / 2);
+    svc = CServiceManager::GetInstance();
+    if (const int rc = svc->StartupService()) {
+        std::printf("the library did not start again (%d)\n", rc);
+        return rc;
+    }
+    if (const int rc = svc->SessionLogin("admin", kAdminPassword, 0)) {
+        std::printf("login failed (%d)\n", rc);
+        return rc;
+    }
+    const unsigned int before = storedAlarms(svc);
+    const qint64 bytesBefore = storeBytes(dataDir);
+    std::printf("  %-44s %8u of %d (%d pruned by the start)\n", "alarms stored after the start",
+                before, seeded + written, seeded + written - int(before));
+
+    int result = 0;
+    {
+        AlarmRecordForm page;
+        page.resize(1280, 800);
+        page.RefreshPage();
+        page.show();
+        FramePop pop;
+        pop.show();
+        AlarmViewWidget view(5);
+        view.show();
+        QCoreApplication::processEvents();
+        const double rssBefore = residentMb();
+        double rssPeak = rssBefore;
+        int ticks = 0;
+        GuiLateness tick([&] {
+            if (++ticks % 100 == 0)
+                rssPeak = std::max(rssPeak, residentMb());
+        });
+
+        const long long total = (long long)rate * seconds;
+        std::atomic<long long> raised{0};
+        std::atomic<long long> failed{0};
+        const auto start = std::chrono::steady_clock::now();
+        std::thread producer([&] {
+            for (long long i = 0; i < total; ++i) {
+                std::this_thread::sleep_until(start
+                                              + std::chrono::microseconds(i * 1000000 / rate));
+                const int rc = svc::raiseAlarm(501 + 2 * int(i % 3),
+                                               cameras[size_t(i) % cameras.size()], int(i % 5));
+                (rc == 0 ? raised : failed)++;
+            }
+        });
+        QEventLoop loop;
+        QTimer poll;
+        int lastMinute = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            const int minute = int(std::chrono::duration_cast<std::chrono::seconds>(
+                                       std::chrono::steady_clock::now() - start)
+                                       .count()
+                                   / 60);
+            if (minute > lastMinute) {
+                lastMinute = minute;
+                std::printf("  minute %2d: %lld raised, resident %.1f MB, store %.1f MB\n", minute,
+                            raised.load(), residentMb(), storeBytes(dataDir) / 1048576.0);
+                std::fflush(stdout);
+            }
+            if (raised + failed == total)
+                loop.quit();
+        });
+        poll.start(100);
+        loop.exec();
+        producer.join();
+        svc->WaitEventsDelivered();
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        tick.stop();
+        const double rssAfter = residentMb();
+        const unsigned int after = storedAlarms(svc);
+        const qint64 bytesAfter = storeBytes(dataDir);
+
+        std::printf("alarms raised %lld at %d a second for %d s (%lld refused)\n", raised.load(),
+                    rate, seconds, failed.load());
+        tick.print();
+        const double growth = std::max(rssPeak, rssAfter) - rssBefore;
+        std::printf("  %-44s %8.1f MB\n", "resident memory before", rssBefore);
+        std::printf("  %-44s %8.1f MB, after %.1f MB\n", "resident memory, peak during", rssPeak,
+                    rssAfter);
+        std::printf("  %-44s %8.1f MB (aim at most 64: %s)\n", "resident memory growth", growth,
+                    growth <= 64 ? "met" : "missed");
+        const long long added = (long long)after - (long long)before;
+        const double perAlarm = before > 0 ? double(bytesBefore) / before : 0;
+        const double held = perAlarm * double(std::max(0LL, added));
+        const double grown = double(bytesAfter - bytesBefore);
+        std::printf("  %-44s %8u (%lld added)\n", "alarms stored after the flood", after, added);
+        std::printf("  %-44s %8.1f MB (store %.1f MB before, %.0f bytes an alarm)\n",
+                    "store growth", grown / 1048576.0, bytesBefore / 1048576.0, perAlarm);
+        std::printf("  %-44s %8.1f MB (aim: growth within 1.25 times it: %s)\n",
+                    "what the added alarms take at that size", held / 1048576.0,
+                    grown <= held * 1.25 ? "met" : "missed");
+        if (growth > 64 || grown > held * 1.25)
+            result = 2;
+    }
+    svc->SessionLogout();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool statusMode = argc > 1 && qstrcmp(argv[1], "status") == 0;
-    const int first = statusMode ? 2 : 1;
-    const int count = argc > first ? std::max(1, atoi(argv[first])) : 10000;
+    const bool storeMode = argc > 1 && qstrcmp(argv[1], "store") == 0;
+    const int first = statusMode || storeMode ? 2 : 1;
+    const int count = argc > first ? std::max(1, atoi(argv[first])) : (storeMode ? 100 : 10000);
     const int seconds = argc > first + 1 ? std::max(1, atoi(argv[first + 1]))
-                                         : (statusMode ? 60 : 10);
+                                         : (statusMode  ? 60
+                                            : storeMode ? 600
+                                                        : 10);
+    const int stored = argc > first + 2 ? std::max(1, atoi(argv[first + 2])) : 100000;
     QTemporaryDir data;
     if (!data.isValid()) {
         std::printf("no temporary folder\n");
@@ -247,6 +443,8 @@ int main(int argc, char** argv)
         std::printf("login failed (%d)\n", rc);
         return rc;
     }
+    if (storeMode)
+        return storeFlood(dataDir, count, seconds, stored);
     // The status flood needs no alarm linkage or plans.
     if (statusMode) {
         const int rc = statusFlood(svc, count, seconds);

@@ -16,6 +16,14 @@ public:
     void WriteVersionRecord();
     void TakeImportCfgEffect();
     int StartupService(); // non-zero: the start failed (process exit code)
+    // The same start in two steps, for a client that shows its login dialog
+    // first. StartupServiceBegin() refuses at once a store that cannot be used
+    // and runs the rest of the start on a library thread; non-zero: the start
+    // failed already. StartupServiceWait() returns that rest's code once it
+    // has run (the last start's code when none runs). A login waits for the
+    // rest by itself; CleanupService() waits for it too.
+    int StartupServiceBegin();
+    int StartupServiceWait();
     void CleanupService();
 
     int AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group);

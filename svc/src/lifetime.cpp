@@ -45,18 +45,23 @@ void SvcLifetime::TakeImportCfgEffect()
     svc::takeStagedConfigPackage();
 }
 
-int SvcLifetime::StartupService()
+namespace {
+
+// What the core runs and calls without naming it: the device simulator, the
+// families' parts of the simulated site, and the alarm family, which stores
+// the alarms the devices raise.
+void registerLifetimeEngines(svc::Core& c)
 {
-    // Snapshots, recordings, downloads and pictures hold what the cameras saw:
-    // whatever this process writes from now on is its owner's alone.
-    ::umask(077);
-    svc::Core& c = svc::core();
-    // What the core runs and calls without naming it: the device simulator,
-    // the families' parts of the simulated site, and the alarm family, which
-    // stores the alarms the devices raise.
     c.setAlarmSink(&svc::alarmSink());
     c.engine<svc::Simulator>();
     c.engine<svc::SiteFamilies>();
+}
+
+// The start once the store is open: the core and its engines, then what a
+// start settles in the data folder.
+int runLifetimeStart()
+{
+    svc::Core& c = svc::core();
     const int rc = c.start();
     if (rc != 0) {
         svcLog(5, "svc/lifetime", __LINE__,
@@ -70,9 +75,8 @@ int SvcLifetime::StartupService()
     svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()
                                   + QStringLiteral("Sound/alarm.wav"));
     // The administrator of a fresh site is made now, not by the first login:
-    // hashing its password costs as much as checking one, and the operator
-    // waits at the login dialog, not at start-up. A failure is logged inside
-    // and answered again by the login that needs the account.
+    // hashing its password costs as much as checking one. A failure is logged
+    // inside and answered again by the login that needs the account.
     svc::ensureFirstAdmin();
     svc::startTimeSync();
     // Folders an older version made readable by others are closed again.
@@ -82,12 +86,53 @@ int SvcLifetime::StartupService()
     return rc;
 }
 
+} // namespace
+
+int SvcLifetime::StartupService()
+{
+    // Snapshots, recordings, downloads and pictures hold what the cameras saw:
+    // whatever this process writes from now on is its owner's alone.
+    ::umask(077);
+    svc::Core& c = svc::core();
+    registerLifetimeEngines(c);
+    return runLifetimeStart();
+}
+
+int SvcLifetime::StartupServiceBegin()
+{
+    ::umask(077);
+    svc::Core& c = svc::core();
+    // A store that is not ours, newer than this program or not a database at
+    // all is refused now; the deep check of a large one runs on the start's
+    // thread, before anything is written to it.
+    svc::Store& st = c.store();
+    if (!st.isOpen()) {
+        const int rc = st.openError() ? st.openError() : int(SvcErr::DB_CONNECT_FAILED);
+        svcLog(5, "svc/lifetime", __LINE__,
+               QStringLiteral("Service start failed with code %1: store %2 cannot be used")
+                   .arg(rc)
+                   .arg(st.path()));
+        return rc;
+    }
+    registerLifetimeEngines(c);
+    c.startInBackground(&runLifetimeStart);
+    return 0;
+}
+
+int SvcLifetime::StartupServiceWait()
+{
+    return svc::core().waitBackgroundStart();
+}
+
 void SvcLifetime::CleanupService()
 {
     // Leaving the program ends the operator's session as a logout does, and
     // the log says so.
-    if (svc::existingCore())
+    if (svc::Core* c = svc::existingCore()) {
+        // A start still running ends first, as it would have before a login.
+        c->waitBackgroundStart();
         CServiceManager::GetInstance()->SessionLogout();
+    }
     svc::core().stop();
 }
 

@@ -219,6 +219,10 @@ using namespace svc;
 
 int SvcSessions::SessionLogin(const char* user, const char* password, int serverIndex)
 {
+    // A login needs the started library (its accounts, its site): one asked
+    // for while the start still runs waits for it, and gets its failure.
+    if (const int rc = core().waitBackgroundStart())
+        return rc;
     // Index 0 is the embedded site, the only server this library serves.
     if (serverIndex != 0)
         return SvcErr::SERVER_UNREACHABLE;
@@ -227,6 +231,8 @@ int SvcSessions::SessionLogin(const char* user, const char* password, int server
 
 int SvcSessions::SessionLogin(const char* server, int port, const char* user, const char* password)
 {
+    if (const int rc = core().waitBackgroundStart())
+        return rc;
     const SiteSettings& cfg = core().settings();
     const QString addr = QString::fromUtf8(server ? server : "").trimmed();
     bool known = !addr.isEmpty() && isThisMachine(addr);
@@ -256,6 +262,8 @@ int SvcSessions::SessionLoginCloud(int area, const char* user, const char* passw
 {
     if (area != 0 && area != 1)
         return SvcErr::INVALID_PARAM;
+    if (const int rc = core().waitBackgroundStart())
+        return rc;
     SessionState& ss = core().session();
     {
         std::lock_guard<std::mutex> lock(ss.mutex);

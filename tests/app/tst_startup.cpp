@@ -4,6 +4,7 @@
 
 #include "service_manager.h"
 #include "sim_site.h"
+#include "store_sql.h"
 #include "test_env.h"
 
 #include <QtTest>
@@ -162,24 +163,50 @@ private slots:
                  qPrintable(QStringLiteral("no client at %1").arg(clientPath())));
     }
 
+    void failingLibraryStartEndsWithItsCode_data()
+    {
+        QTest::addColumn<bool>("foundLate");
+        // Refused before the login dialog shows.
+        QTest::newRow("not a database") << false;
+        // Found by the store's deep check, which runs while the dialog shows.
+        QTest::newRow("a damaged table page") << true;
+    }
+
     void failingLibraryStartEndsWithItsCode()
     {
+        QFETCH(bool, foundLate);
         QTemporaryDir runtime;
         ClientRun run;
-        writeJunkStore(run.data.path());
+        if (foundLate) {
+            // A store the library made, then damaged where only the check looks.
+            const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
+            qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
+            QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+            CServiceManager::GetInstance()->CleanupService();
+            CServiceManager::DelInstance();
+            qputenv("HALVERN_DATA_DIR", ownDir);
+            QVERIFY(HalvernTest::damageTablePage(run.data.path() + QStringLiteral("/halvern.db"),
+                                                 "devices"));
+        } else {
+            writeJunkStore(run.data.path());
+        }
+        const QByteArray logBefore = readLog(run.data.path());
         run.start(runtime.path());
         QVERIFY(run.process.waitForStarted(10000));
         QVERIFY(run.process.waitForFinished(60000));
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         // The process status carries the low byte of the library's code.
         QCOMPARE(run.process.exitCode(), int(SvcErr::DB_EXCEPTION) & 0xff);
-        const QByteArray log = readLog(run.data.path());
+        const QByteArray log = readLog(run.data.path()).mid(logBefore.size());
         QVERIFY2(log.contains("UI/main") && log.contains("service starup failed"), log.constData());
+        QVERIFY(log.contains("is damaged or not a database"));
         const QByteArray line = log.mid(
             log.lastIndexOf('\n', log.indexOf("service starup failed")));
         QVERIFY2(line.contains(" L5 "), line.constData());
-        // No login was tried.
-        QVERIFY(!log.contains("Auto-login is false"));
+        // No login was made.
+        QVERIFY(!log.contains("logged in"));
+        if (!foundLate)
+            QVERIFY(!log.contains("Auto-login is false"));
     }
 
     // A wall-client page the client does not know: the usage, code 2, and
@@ -261,12 +288,13 @@ private slots:
         QVERIFY(run.process.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(run.dataPath()).contains("Auto-login is false"), 60000);
         QVERIFY(QDir(data).entryList({"alarm-pictures-*"}, QDir::AllEntries).isEmpty());
-        QCOMPARE(modeOf(data + "Snapshot"), 0700);
+        // The folders are closed, and the alarm sound written, by the rest of
+        // the start, which runs while the dialog shows.
+        QTRY_COMPARE_WITH_TIMEOUT(modeOf(data + "Sound/alarm.wav"), 0600, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(modeOf(data + "Snapshot"), 0700, 60000);
         QCOMPARE(modeOf(data + "Snapshot/Camera 01"), 0700);
         QCOMPARE(modeOf(old.fileName()), 0600);
-        // The alarm sound the start writes.
         QCOMPARE(modeOf(data + "Sound"), 0700);
-        QCOMPARE(modeOf(data + "Sound/alarm.wav"), 0600);
     }
 
     // Regression: style texts named their pictures "res/..." relative to the

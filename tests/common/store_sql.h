@@ -9,6 +9,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 
+#include <QByteArray>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -29,6 +30,35 @@ inline bool runOnStore(const char* sql)
     sqlite3_close(db);
     return ok && CServiceManager::GetInstance()->StartupService() == 0
            && (!wasLoggedIn || loginAdmin() == 0);
+}
+
+// Damages the page of one table the way a broken disk would, leaving the
+// schema (page 1) readable: only the store's deep check finds it.
+inline bool damageTablePage(const QString& db, const char* table)
+{
+    sqlite3* h = nullptr;
+    int root = -1;
+    int pageSize = -1;
+    if (sqlite3_open(QFile::encodeName(db).constData(), &h) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = "SELECT rootpage, (SELECT page_size FROM pragma_page_size) "
+                               "FROM sqlite_master WHERE name = '"
+                               + QByteArray(table) + "'";
+        if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW) {
+            root = sqlite3_column_int(st, 0);
+            pageSize = sqlite3_column_int(st, 1);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(h);
+    if (root <= 1 || pageSize <= 0)
+        return false;
+    QFile f(db);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(qint64(root - 1) * pageSize))
+        return false;
+    // A page type no b-tree page has, and junk after it.
+    return f.write(QByteArray(64, char(0x7f))) == 64;
 }
 
 } // namespace HalvernTest

@@ -5,6 +5,7 @@
 #include "common_util.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "store_sql.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -466,6 +467,95 @@ private slots:
         QVERIFY(log().contains("Stored configuration record 102 cannot be read"));
         QVERIFY(log().contains("Stored configuration record 901 cannot be read"));
         QVERIFY(log().contains(" L3 "));
+    }
+
+    // The start in two steps (the dialog first, the rest on the library's
+    // thread) refuses what the start in one refuses: what it can tell at once
+    // before the dialog, the rest when the start ends, and a login in between
+    // gets the start's failure. Nothing is written to a refused store.
+    void twoStepStartRefusesWhatTheStartRefuses_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("beginCode");
+        QTest::addColumn<int>("startCode");
+        QTest::addColumn<QByteArray>("logged");
+        QTest::newRow("another program's database")
+            << 0 << int(SvcErr::DB_EXCEPTION) << int(SvcErr::DB_EXCEPTION)
+            << QByteArray("of another program");
+        QTest::newRow("a damaged table page")
+            << 1 << 0 << int(SvcErr::DB_EXCEPTION) << QByteArray("is damaged or not a database");
+        QTest::newRow("an empty first-run password file")
+            << 2 << 0 << int(SvcErr::IO_FAILED) << QByteArray("first-run password file");
+    }
+
+    void twoStepStartRefusesWhatTheStartRefuses()
+    {
+        QFETCH(int, damage);
+        QFETCH(int, beginCode);
+        QFETCH(int, startCode);
+        QFETCH(QByteArray, logged);
+        const QString db = path("halvern.db");
+        if (damage == 0) {
+            QVERIFY(runSql(db, "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT);"));
+        } else if (damage == 1) {
+            QCOMPARE(svc()->StartupService(), 0);
+            restart();
+            QVERIFY(HalvernTest::damageTablePage(db, "devices"));
+        } else {
+            qunsetenv("HALVERN_ADMIN_PASSWORD");
+            writeFile(path("first-run-password.txt"), QByteArray());
+        }
+        const QByteArray before = readAll(db);
+
+        QCOMPARE(svc()->StartupServiceBegin(), beginCode);
+        if (beginCode == 0) {
+            // The dialog reads the store meanwhile; a login waits for the start.
+            std::string language;
+            svc()->GetSysConfig(SysConfigId::LANGUAGE, &language);
+            QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), startCode);
+        }
+        QCOMPARE(svc()->StartupServiceWait(), beginCode ? 0 : startCode);
+        QVERIFY(log().contains(logged));
+        restart();
+        if (damage != 2)
+            QCOMPARE(readAll(db), before);
+    }
+
+    // The first start in two steps: the first-run password file and the
+    // administrator exist once the start has ended, which a login waits for
+    // by itself; a later start does the same on the store it made.
+    void twoStepStartLetsTheLoginWaitForIt()
+    {
+        qunsetenv("HALVERN_ADMIN_PASSWORD");
+        const QString file = path("first-run-password.txt");
+        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        // A wrong password, asked for at once, is refused after the start.
+        QVERIFY(svc()->SessionLogin("admin", "not-the-password", 0) != 0);
+        const QByteArray pw = readAll(file).trimmed();
+        QCOMPARE(pw.size(), 14);
+        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
+        QCOMPARE(svc()->StartupServiceWait(), 0);
+        CUserBean user;
+        QCOMPARE(svc()->SessionQueryUserInfo(user), 0);
+        QCOMPARE(user.name, std::string("admin"));
+        restart();
+
+        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
+        std::list<long long> devices;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        QVERIFY(!devices.empty());
+    }
+
+    // The dialog closed at once: the cleanup waits for the start, which
+    // leaves a store the next start opens.
+    void cleanupRightAfterTheTwoStepStart()
+    {
+        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        restart();
+        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QCOMPARE(svc()->StartupServiceWait(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 };
 

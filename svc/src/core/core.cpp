@@ -105,7 +105,7 @@ Core::~Core()
 Store& Core::store()
 {
     std::call_once(m_storeOnce, [this] {
-        m_store.open(CCommonUtil::GetDefaultDataPath() + QStringLiteral("halvern.db"));
+        m_store.open(CCommonUtil::GetDefaultDataPath() + QStringLiteral("halvern.db"), true);
     });
     return m_store;
 }
@@ -261,6 +261,10 @@ int Core::start()
             QStringLiteral("Store %1 cannot be used (code %2)").arg(st.path()).arg(st.openError()));
         return st.openError() ? st.openError() : int(SvcErr::DB_CONNECT_FAILED);
     }
+    // A store opened without its deep check is checked before the start
+    // writes anything to it.
+    if (const int rc = st.checkIntegrity())
+        return rc;
     // A start that would need the first-run password and cannot read it ends
     // here, before any account or password hash is made from it.
     if (needsFirstRunPassword()) {
@@ -280,7 +284,53 @@ int Core::start()
         }
     }
     m_started = true;
+    {
+        // A start that succeeds supersedes an earlier one that failed.
+        std::lock_guard<std::mutex> bg(m_backgroundMutex);
+        if (!m_backgroundRunning)
+            m_backgroundResult = 0;
+    }
     return 0;
+}
+
+void Core::startInBackground(std::function<int()> rest)
+{
+    joinBackgroundStart();
+    std::lock_guard<std::mutex> lock(m_backgroundMutex);
+    m_backgroundRunning = true;
+    m_backgroundResult = 0;
+    m_background = std::thread([this, rest = std::move(rest)] {
+        const int rc = rest();
+        {
+            std::lock_guard<std::mutex> done(m_backgroundMutex);
+            m_backgroundResult = rc;
+            m_backgroundRunning = false;
+        }
+        m_backgroundDone.notify_all();
+    });
+}
+
+int Core::waitBackgroundStart()
+{
+    std::unique_lock<std::mutex> lock(m_backgroundMutex);
+    // The start itself never waits for its own end.
+    if (m_background.get_id() == std::this_thread::get_id())
+        return 0;
+    m_backgroundDone.wait(lock, [this] { return !m_backgroundRunning; });
+    return m_backgroundResult;
+}
+
+void Core::joinBackgroundStart()
+{
+    std::thread running;
+    {
+        std::lock_guard<std::mutex> lock(m_backgroundMutex);
+        if (m_background.get_id() == std::this_thread::get_id())
+            return;
+        running.swap(m_background);
+    }
+    if (running.joinable())
+        running.join();
 }
 
 void Core::stopFamilies()
@@ -297,6 +347,9 @@ void Core::stopFamilies()
 
 void Core::stop()
 {
+    // A start still running on its thread ends first: it makes the families
+    // and starts the engines stopped below.
+    joinBackgroundStart();
     stopFamilies();
     // The engines' threads raise alarms through the core: joined unlocked.
     const std::vector<Engine*> order = engines();

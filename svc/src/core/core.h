@@ -12,9 +12,12 @@
 #include "svc_beans_alarm.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -68,7 +71,10 @@ public:
     Core();
     ~Core();
 
-    // Opened on first use (records are read before StartupService).
+    // Opened on first use (records are read before StartupService, by a login
+    // dialog among others). A store of the current schema is opened for
+    // reading at once: its deep check, which a large store makes slow, is left
+    // to start() or to its first write.
     Store& store();
     EventBus& bus() { return *m_bus; }
     const SiteSettings& settings();
@@ -121,6 +127,11 @@ public:
     int firstRunPassword(std::string& out);
 
     int start();
+    // Runs rest (the start's own work) on a library thread; stop() joins it.
+    void startInBackground(std::function<int()> rest);
+    // The code of the last start run by startInBackground() once it has run;
+    // 0 when none ran or a start succeeded since.
+    int waitBackgroundStart();
     // Ends every library thread (families, engines) and delivers the events
     // queued so far; the core can start again.
     void stop();
@@ -136,6 +147,7 @@ private:
     // Logs when the key file is gone while the store holds secrets made with it.
     void checkInstallationKey();
     void stopFamilies();
+    void joinBackgroundStart();
     std::vector<Engine*> engines();
 
     std::recursive_mutex m_mutex;
@@ -158,6 +170,11 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<Engine>>> m_engines;
     std::atomic<AlarmSink*> m_alarmSink{nullptr};
     std::atomic<bool> m_started{false};
+    std::mutex m_backgroundMutex;
+    std::condition_variable m_backgroundDone;
+    std::thread m_background;
+    bool m_backgroundRunning = false;
+    int m_backgroundResult = 0;
 };
 
 // The library's core, created on first use.

@@ -573,7 +573,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.siteName = s.value(QStringLiteral("Name"), QString::fromStdString(d.siteName))
                      .toString()
                      .toStdString();
-    d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 64);
+    d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 240);
     d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1,
                                     256);
     d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 20000);

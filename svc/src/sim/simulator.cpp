@@ -330,7 +330,11 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             d.devClass = DEVICE_TYPE_ENCODER;
             d.kind = DEV_SUB_NVR;
             d.name = QStringLiteral("NVR %1").arg(r, 2, 10, QLatin1Char('0')).toStdString();
-            d.address = QStringLiteral("192.168.1.%1").arg(10 + r).toStdString();
+            // The first 49 in the site's own range (.60 and up hold other
+            // devices), the rest in a range of their own.
+            d.address = (r < 50 ? QStringLiteral("192.168.1.%1").arg(10 + r)
+                                : QStringLiteral("192.168.3.%1").arg(r - 49))
+                            .toStdString();
             d.port = 8000;
             d.user = "admin";
             d.password = randomPassword(12);

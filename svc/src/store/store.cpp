@@ -135,7 +135,7 @@ Store::~Store()
     close();
 }
 
-int Store::open(const QString& path)
+int Store::open(const QString& path, bool deferCheck)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     close();
@@ -166,16 +166,18 @@ int Store::open(const QString& path)
     sqlite3_busy_timeout(db, 5000);
 
     // A file that is not a database (or is damaged) fails here; it is kept for
-    // the operator to inspect or restore, never replaced.
-    bool healthy = false;
+    // the operator to inspect or restore, never replaced. A store of the
+    // current schema may be checked later, but before anything writes to it;
+    // one that a migration would change is checked first.
+    int version = -1;
     {
-        Statement check(db, "PRAGMA quick_check");
-        healthy = check.ok() && check.next() && check.text(0) == "ok";
+        Statement v(db, "PRAGMA user_version");
+        if (v.next())
+            version = v.int32(0);
     }
-    if (!healthy) {
-        svcLog(5, "svc/store", __LINE__,
-               QStringLiteral("Database %1 is damaged or not a database; it is left untouched")
-                   .arg(path));
+    const bool deferred = deferCheck && version == kSchemaVersion;
+    if (!deferred && !passesQuickCheck(db)) {
+        logDamaged();
         sqlite3_close(db);
         m_openError = SvcErr::DB_EXCEPTION;
         return m_openError;
@@ -190,6 +192,9 @@ int Store::open(const QString& path)
     }
 
     m_db = db;
+    m_checkResult = 0;
+    m_checked = !deferred;
+    // A store of the current schema is in WAL mode already: no write.
     execSql("PRAGMA journal_mode=WAL");
     execSql("PRAGMA foreign_keys=ON");
     int mig = migrate();
@@ -205,6 +210,54 @@ int Store::open(const QString& path)
     }
     m_openError = 0;
     return 0;
+}
+
+bool Store::passesQuickCheck(sqlite3* db)
+{
+    Statement check(db, "PRAGMA quick_check");
+    return check.ok() && check.next() && check.text(0) == "ok";
+}
+
+void Store::logDamaged() const
+{
+    svcLog(5, "svc/store", __LINE__,
+           QStringLiteral("Database %1 is damaged or not a database; it is left untouched")
+               .arg(m_path));
+}
+
+int Store::checkIntegrity()
+{
+    if (!m_checked.load()) {
+        std::lock_guard<std::mutex> once(m_checkMutex);
+        if (!m_checked.load()) {
+            // Read-only and apart from the store's own connection: the check
+            // of a large store holds no lock that the readers wait for.
+            sqlite3* db = nullptr;
+            bool healthy = false;
+            if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr)
+                == SQLITE_OK) {
+                sqlite3_busy_timeout(db, 5000);
+                healthy = passesQuickCheck(db);
+            }
+            if (db)
+                sqlite3_close(db);
+            if (!healthy)
+                logDamaged();
+            m_checkResult = healthy ? 0 : int(SvcErr::DB_EXCEPTION);
+            m_checked = true;
+        }
+    }
+    const int rc = m_checkResult.load();
+    if (rc != 0) {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (m_db) {
+            sqlite3_close_v2(m_db);
+            m_db = nullptr;
+            m_openError = rc;
+        }
+    }
+    return rc;
 }
 
 QStringList Store::missingTables(sqlite3* db, int version)
@@ -301,11 +354,16 @@ int Store::migrate()
                    .arg(kSchemaVersion));
         return SvcErr::DB_EXCEPTION;
     }
-    for (int i = 0; i < kMigrationCount; ++i) {
-        const Migration& m = kMigrations[i];
-        if (m.toVersion <= current)
-            continue;
-        const int rc = write([&](sqlite3* db) {
+    if (current == kSchemaVersion)
+        return 0; // nothing to write (the store may await its deep check)
+    // Every step in one transaction: a new store is made with one sync, not
+    // one per step, and an update that fails part-way leaves the store at the
+    // version it had.
+    return write([&](sqlite3* db) {
+        for (int i = 0; i < kMigrationCount; ++i) {
+            const Migration& m = kMigrations[i];
+            if (m.toVersion <= current)
+                continue;
             char* err = nullptr;
             if (sqlite3_exec(db, m.sql, nullptr, nullptr, &err) != SQLITE_OK) {
                 svcLog(5, "svc/store", __LINE__,
@@ -316,18 +374,18 @@ int Store::migrate()
                 return static_cast<int>(SvcErr::DB_OPERATION_FAILED);
             }
             const QByteArray pragma = "PRAGMA user_version=" + QByteArray::number(m.toVersion);
-            return sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr) == SQLITE_OK
-                       ? 0
-                       : static_cast<int>(SvcErr::DB_OPERATION_FAILED);
-        });
-        if (rc != 0)
-            return rc;
-    }
-    return 0;
+            if (sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                return static_cast<int>(SvcErr::DB_OPERATION_FAILED);
+        }
+        return 0;
+    });
 }
 
 int Store::write(const std::function<int(sqlite3*)>& fn)
 {
+    // Nothing is written to a store before it has passed its deep check.
+    if (const int rc = checkIntegrity())
+        return rc;
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_db)
         return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;

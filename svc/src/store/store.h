@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -88,7 +89,13 @@ public:
 
     // Opens (or creates) the database and brings its schema up to date. A file
     // that is not a database or fails its integrity check is left as it is.
-    int open(const QString& path);
+    // deferCheck: a store whose schema is already current is opened for reading
+    // at once and checked by checkIntegrity(), which its first write runs too.
+    int open(const QString& path, bool deferCheck = false);
+    // The deep check of a store opened with deferCheck (on a connection of its
+    // own, so that reads go on meanwhile), once: 0, or DB_EXCEPTION (logged),
+    // and the store is closed.
+    int checkIntegrity();
     void close();
     bool isOpen() const { return m_db != nullptr; }
     int openError() const { return m_openError; }
@@ -109,11 +116,19 @@ private:
     static QStringList missingTables(sqlite3* db, int version);
     int migrate();
     bool execSql(const char* sql);
+    // Whether the database on this connection passes SQLite's quick check.
+    static bool passesQuickCheck(sqlite3* db);
+    void logDamaged() const;
 
     sqlite3* m_db = nullptr;
     int m_openError = 0;
     QString m_path;
     mutable std::recursive_mutex m_mutex;
+    // The deep check: done (true for a store opened without deferCheck), its
+    // result, and the lock that runs it once.
+    std::atomic<bool> m_checked{true};
+    std::atomic<int> m_checkResult{0};
+    std::mutex m_checkMutex;
 };
 
 } // namespace svc

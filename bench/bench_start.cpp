@@ -1,0 +1,214 @@
+// Start-up: from the start of the client's process to its login dialog
+// painted, beside a bare Qt program that shows a dialog of its own. Prints
+// each run's time, the bare dialog's time measured just before it, their
+// ratio and the aim; asserts nothing.
+//
+//   bench_start [runs]    default 3 runs of each case
+//
+// The cases, each in a new temporary data folder:
+//   fresh     the first start on an empty data folder (the store made, the
+//             default site seeded, the first-run administrator made)
+//   again     a later start on that folder
+//   big       a later start on a site of 500 devices and 10,101 channels
+//             (made as bench_site makes its big site, seeded by a first start
+//             that is not timed)
+//
+// The client prints a mark when its dialog is first painted and one when the
+// library's start has ended (HALVERN_STARTUP_MARKS); each run waits for the
+// second before it ends the client, so that the next start finds a settled
+// folder. The client must be built beside this program (build/bin).
+
+#include "site_ini.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kAdminPassword = "Bench-Admin-Pw1";
+const char* const kDialogMark = "halvern-mark login-dialog-shown";
+const char* const kStartedMark = "halvern-mark library-started";
+const char* const kFailedMark = "halvern-mark library-start-failed";
+
+// The bare program: a dialog of two fields and two buttons, its mark printed
+// at its first paint, then it ends.
+class BareDialog : public QDialog
+{
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QDialog::paintEvent(event);
+        if (m_marked)
+            return;
+        m_marked = true;
+        std::printf("%s\n", kDialogMark);
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+    }
+
+private:
+    bool m_marked = false;
+};
+
+int runBareDialog(int argc, char** argv)
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication app(argc, argv);
+    BareDialog dialog;
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("User"), new QLineEdit(&dialog));
+    auto* password = new QLineEdit(&dialog);
+    password->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("Password"), password);
+    form->addRow(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog));
+    return dialog.exec() == QDialog::Accepted ? 0 : 1;
+}
+
+struct Timing
+{
+    double dialogMs = -1;  // start to the dialog's mark
+    double startedMs = -1; // start to the end of the library's start
+};
+
+QProcessEnvironment childEnvironment(const QString& dataDir, const QString& runtimeDir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HALVERN_DATA_DIR"), dataDir);
+    env.insert(QStringLiteral("HALVERN_ADMIN_PASSWORD"), QString::fromLatin1(kAdminPassword));
+    env.insert(QStringLiteral("HALVERN_STARTUP_MARKS"), QStringLiteral("1"));
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The single-copy lock in a folder of the run's own.
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), runtimeDir);
+    return env;
+}
+
+// Starts program and reads its output until it prints `until` (or a failed
+// start's mark, or it ends); the times of the marks seen. The process is
+// killed at the end: every signal but KILL is blocked in the client.
+Timing timeRun(const QString& program, const QStringList& args, const QProcessEnvironment& env,
+               const char* until)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    Timing t;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, args);
+    const bool toDialog = qstrcmp(until, kDialogMark) == 0;
+    while (clock.elapsed() < 120000) {
+        if (!process.waitForReadyRead(200) && process.state() == QProcess::NotRunning)
+            break;
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            const double now = clock.nsecsElapsed() / 1e6;
+            if (line == kDialogMark && t.dialogMs < 0)
+                t.dialogMs = now;
+            if (line == kStartedMark || line == kFailedMark)
+                t.startedMs = line == kStartedMark ? now : -2;
+        }
+        if ((toDialog && t.dialogMs >= 0) || t.startedMs != -1)
+            break;
+    }
+    process.kill();
+    process.waitForFinished(10000);
+    return t;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Case
+{
+    const char* name;
+    double aim; // times the bare dialog
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "bare") == 0)
+        return runBareDialog(argc, argv);
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const QString client = QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/HalvernClient");
+    if (!QFileInfo(client).isExecutable()) {
+        std::printf("no client at %s\n", qPrintable(client));
+        return 1;
+    }
+    const QString self = QCoreApplication::applicationFilePath();
+    QTemporaryDir runtime;
+    QProcessEnvironment bareEnv = QProcessEnvironment::systemEnvironment();
+    if (!bareEnv.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        bareEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const auto bare = [&] {
+        return timeRun(self, {QStringLiteral("bare")}, bareEnv, kDialogMark).dialogMs;
+    };
+    // One start of each program first: the programs' files are in the cache
+    // for every timed run alike.
+    bare();
+
+    const Case cases[] = {{"fresh", 2.0}, {"again", 1.5}, {"big", 2.0}};
+    std::printf("start to login dialog painted, %d runs each (ms)\n", runs);
+    std::printf("  %-8s %4s %9s %9s %7s %6s %14s\n", "case", "run", "client", "bare", "ratio",
+                "aim", "library ready");
+    int missed = 0;
+    for (const Case& c : cases) {
+        std::vector<double> ratios;
+        for (int run = 1; run <= runs; ++run) {
+            QTemporaryDir data;
+            const QString dataDir = data.path() + QLatin1Char('/');
+            const QProcessEnvironment env = childEnvironment(dataDir, runtime.path());
+            const bool big = qstrcmp(c.name, "big") == 0;
+            if (big)
+                SiteIni::write(dataDir, SiteIni::Size::Big);
+            if (qstrcmp(c.name, "fresh") != 0) {
+                // The first start, not timed: the store made and the site seeded.
+                const Timing first = timeRun(client, {}, env, kStartedMark);
+                if (first.startedMs < 0) {
+                    std::printf("  %-8s the first start did not end\n", c.name);
+                    return 1;
+                }
+            }
+            const double bareMs = bare();
+            const Timing t = timeRun(client, {}, env, kStartedMark);
+            if (t.dialogMs < 0 || bareMs <= 0) {
+                std::printf("  %-8s %4d the dialog was not shown\n", c.name, run);
+                return 1;
+            }
+            const double ratio = t.dialogMs / bareMs;
+            ratios.push_back(ratio);
+            std::printf("  %-8s %4d %9.1f %9.1f %6.2fx %5.1fx %14.1f\n", c.name, run, t.dialogMs,
+                        bareMs, ratio, c.aim, t.startedMs);
+            std::fflush(stdout);
+        }
+        const double mid = median(ratios);
+        const bool met = mid <= c.aim;
+        missed += met ? 0 : 1;
+        std::printf("  %-8s median %.2fx the bare dialog, aim at most %.1fx: %s\n", c.name, mid,
+                    c.aim, met ? "met" : "missed");
+    }
+    return missed == 0 ? 0 : 2;
+}
