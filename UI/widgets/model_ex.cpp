@@ -16,7 +16,7 @@
 
 namespace {
 
-QColor Colour(int id)
+QColor ModelColour(int id)
 {
     return StyleSheet::GetInstance()->GetColor(id);
 }
@@ -102,8 +102,8 @@ QVariant ModelEx::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() < 0 || index.column() < 0)
         return QVariant();
     switch (role) {
-    case Qt::BackgroundRole: return Colour(index.row() == m_hoverRow ? 555 : 554);
-    case Qt::ForegroundRole: return Colour(556);
+    case Qt::BackgroundRole: return ModelColour(index.row() == m_hoverRow ? 555 : 554);
+    case Qt::ForegroundRole: return ModelColour(556);
     case Qt::CheckStateRole:
         if (index.column() == 0 && m_checkable && RowId(index.row()) >= 0)
             return int(IsRowChecked(index.row()) ? Qt::Checked : Qt::Unchecked);
@@ -267,7 +267,7 @@ QString ModelEx::StatusText(int status, int deviceKind)
 
 QColor ModelEx::StatusColor(int status)
 {
-    return Colour(SvcIsOnlineStatus(status) ? 656 : 657);
+    return ModelColour(SvcIsOnlineStatus(status) ? 656 : 657);
 }
 
 // ---------------------------------------------------------------------------
