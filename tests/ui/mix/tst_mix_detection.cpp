@@ -25,6 +25,7 @@
 #include "widgets/page_control_bar.h"
 #include "widgets/picture_enlarge.h"
 #include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include "svc_codes.h"
 #include "svc_smart.h"

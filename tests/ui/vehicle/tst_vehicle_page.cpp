@@ -27,7 +27,9 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -523,8 +525,11 @@ void VehiclePageTest::makeChooser()
         QVERIFY(dlg->parent() == nullptr);
         for (int i = 0; i < dlg->Model()->rowCount(); ++i)
             listed << dlg->Model()->ItemOf(dlg->Model()->index(i, 0))->bean.name;
-        QTest::keyClicks(dlg->Search()->findChild<QLineEdit*>(QStringLiteral("lineEdit")),
-                         QStringLiteral("ar"));
+        // A click into the box takes its hint away; then the keyword is typed.
+        auto* box = dlg->Search()->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &focus);
+        QTest::keyClicks(box, QStringLiteral("ar"));
         const QModelIndex garron = makeRow(dlg, QStringLiteral("Garron"));
         filtered = !dlg->List()->isRowHidden(garron.row(), QModelIndex())
                    && dlg->List()->isRowHidden(makeRow(dlg, "Brisko").row(), QModelIndex());

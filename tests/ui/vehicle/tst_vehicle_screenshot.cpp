@@ -16,6 +16,7 @@
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_record_pages.h"
+#include "widgets/combo_box_ex.h"
 
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
