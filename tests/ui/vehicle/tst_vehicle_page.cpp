@@ -1,8 +1,9 @@
 // The vehicle page as an operator works it: the tabs a user's rights give,
 // the code texts, the library tree and member table (new library, paging,
-// delete, assign), the plate entry, the vehicle dialog's checks, the task
-// dialog and list with the run that follows a change, the record searches
-// with their export, and the live lists' caps.
+// delete, assign), the plate entry, the make chooser, the vehicle dialog's
+// checks, the task dialog and list with the run that follows a change, the
+// record searches with their export (also while records arrive), and the
+// live lists' caps.
 
 #include "core/core.h"
 #include "dialogs/export_path.h"
