@@ -224,8 +224,16 @@ int main(int argc, char** argv)
         wait(20);
     const int pictures =
         QDir(data.filePath(QStringLiteral("export/Image"))).entryList(QDir::Files).size();
-    std::printf("  %-44s %8.1f s (aim at most 15; outcome %d, %d pictures of %u records)\n",
-                "export with pictures", msSince(t) / 1000.0, outcome, pictures,
+    // The export counts its records again when it starts: recognitions keep
+    // arriving after the search, so its file may hold a few more.
+    int rows = -1; // the header
+    QFile csv(data.filePath(QStringLiteral("export/passing.csv")));
+    if (csv.open(QIODevice::ReadOnly))
+        while (!csv.atEnd())
+            rows += csv.readLine().trimmed().isEmpty() ? 0 : 1;
+    std::printf("  %-44s %8.1f s (aim at most 15; outcome %d, %d pictures, %d rows, %u found "
+                "by the search)\n",
+                "export with pictures", msSince(t) / 1000.0, outcome, pictures, rows,
                 page.PageBar()->GetTotalCount());
     svc()->CleanupService();
     CServiceManager::DelInstance();

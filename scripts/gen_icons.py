@@ -225,6 +225,40 @@ def checkbox(stroke, fill, mark=None, partial=None):
     return out
 
 
+def plate_outline(x, y, w, h):
+    """A number plate whose characters could not be read: a grey plate with a
+    raised rim and question marks where the characters would be."""
+    rim = max(1.5, h / 18.0)
+    out = ('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="#C9CED4" '
+           'stroke="#6B727C" stroke-width="%.2f"/>' % (x + rim / 2, y + rim / 2, w - rim,
+                                                      h - rim, h / 8.0, rim))
+    out += ('<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="none" '
+            'stroke="#8A9099" stroke-width="%.2f"/>' % (x + rim * 2.5, y + rim * 2.5,
+                                                       w - rim * 5, h - rim * 5, h / 12.0,
+                                                       rim * 0.6))
+    marks = 5
+    size = h * 0.58
+    step = (w - rim * 8) / marks
+    for i in range(marks):
+        out += ('<text x="%.2f" y="%.2f" text-anchor="middle" font-family="DejaVu Sans" '
+                'font-size="%.2f" font-weight="bold" fill="#5B636E">?</text>'
+                % (x + rim * 4 + step * (i + 0.5), y + h / 2 + size * 0.36, size))
+    return out
+
+
+def unidentified_plate(kind):
+    """The pictures shown where a plate picture is missing: the plate alone in
+    tables ('list') and detail views ('details'), on a dim scene in the live
+    snapshot strip ('snap')."""
+    if kind == 'list':
+        return 100, 30, plate_outline(0, 0, 100, 30)
+    if kind == 'details':
+        return 200, 56, plate_outline(0, 0, 200, 56)
+    body = '<rect width="200" height="150" fill="#3A4048"/>'
+    body += '<rect x="40" y="62" width="120" height="70" rx="8" fill="#4E5661"/>'
+    return 200, 150, body + plate_outline(52, 96, 96, 28)
+
+
 def check_mark(colour, size=16):
     s = size / 16.0
     return ('<path d="M3.5 8.5 6.5 11.5 12.5 4.5" transform="scale(%.3f)" fill="none" '
@@ -707,6 +741,8 @@ def draw(root, folder, filename):
     if folder == 'status' and base == 'alarm_dot':
         # The blinking dot of an alarmed e-map element.
         return 10, 10, '<circle cx="5" cy="5" r="4.5" fill="%s" stroke="#FFFFFF"/>' % RED
+    if folder == 'status' and base.startswith('vehicle_unidentified_'):
+        return unidentified_plate(base[len('vehicle_unidentified_'):])
     if folder == 'status' and base == 'load_pic_fail_2':
         # The tile of a picture whose file cannot be read.
         return 64, 64, centred('image-missing', 64, OFFLINE, box=48)
@@ -832,7 +868,9 @@ PICTURES = {
         'status': ['alarm_dot', 'chn_counting', 'cloud_sign', 'face_snap_nomatch', 'intercom_sign',
                    'load_pic_fail_2', 'monitor_sign', 'msg_alarm', 'msg_info',
                    'playback_playing_sign', 'playing_sign', 'res_bind', 'store_details_hover',
-                   'store_details_normal', 'wall_audioout_status'],
+                   'store_details_normal', 'vehicle_unidentified_details',
+                   'vehicle_unidentified_list', 'vehicle_unidentified_snap',
+                   'wall_audioout_status'],
         'tab': ['maintab_close_hover', 'alarm_device_sidebar', 'alarm_input_sidebar',
                 'alarm_output_sidebar', 'dev_cfg_active', 'dev_restart_active',
                 'door_access_control_sidebar',

@@ -38,11 +38,13 @@ HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA
 # wall-client device manager (device page, search, status window, device form,
 # settings dialog), the network keyboard page, the mixed-traffic page (live
 # tab and record searches) and the access-control page (its four tabs, the
-# visitor sign-in wizard and the permission group editor), in both skins.
+# visitor sign-in wizard and the permission group editor) and the vehicle page
+# (its five tabs and the monitoring task dialog), in both skins.
 for more in tst_sys_config_screenshot tst_pages_screenshot tst_views_screenshot \
     tst_live_screenshot tst_dev_config_screenshot tst_ptz_screenshot tst_pane_screenshot \
     tst_play_bar_skin tst_map_screenshot tst_wall_screenshot tst_face_screenshot \
-    tst_wall_client_screenshot tst_keyboard_screenshot tst_mix_screenshot tst_acs_screenshot; do
+    tst_wall_client_screenshot tst_keyboard_screenshot tst_mix_screenshot tst_acs_screenshot \
+    tst_vehicle_screenshot; do
     [ -x "$build/bin/$more" ] || continue
     HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA_PLATFORM=xcb \
         xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bin/$more" || status=$?

@@ -509,7 +509,8 @@ void MixDetectionVehicle::BuildCondition(CAlarmQueryCond& cond) const
     m_plate->GetPlateNo(plate);
     if (!plate.empty())
         AddItem(cond, 20, 5, plate);
-    const QString brand = m_brand->GetBrandId();
+    QString brand;
+    m_brand->GetBrandId(brand);
     if (!brand.isEmpty())
         AddItem(cond, 53, 0, brand.toStdString());
 }

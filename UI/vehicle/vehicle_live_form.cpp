@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -238,6 +239,9 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
         connect(d, &VehicleLiveDetailBase::show_next, this,
                 &VehicleLiveForm::OnAlarmNextDetailShow);
     }
+    m_detailTimer = new QTimer(this);
+    m_detailTimer->setSingleShot(true);
+    connect(m_detailTimer, &QTimer::timeout, this, &VehicleLiveForm::OnDetailTimer);
     m_events.Attach({EVENT_GROUP_VEHICLE_LIVE});
 }
 
@@ -259,6 +263,9 @@ void VehicleLiveForm::ClearPage()
     m_noMatch->setRowCount(0);
     m_detailPic->clear();
     m_detailText->clear();
+    m_detailTimer->stop();
+    m_icon = QIcon();
+    m_iconBytes.clear();
 }
 
 void VehicleLiveForm::ResetPage()
@@ -295,19 +302,24 @@ void VehicleLiveForm::AddRecord(const CVehicleRecordLogInfo& record)
         if (PassesFilter(record)) {
             QList<CVehicleRecordLogInfo>& shown = match ? m_shownMatched : m_shownUnmatched;
             prependCapped(shown, record, kMaxAlarms);
+            // One row in, the oldest out: a flood of alarms costs a row each,
+            // not a refill of the whole table.
             QTableWidget* table = match ? m_match : m_noMatch;
-            FillTable(table, shown, match);
+            table->insertRow(0);
+            FillRow(table, 0, record, match);
+            while (table->rowCount() > shown.size())
+                table->removeRow(table->rowCount() - 1);
             if (m_autoShow->isChecked() && table->isVisible()) {
                 table->selectRow(0);
-                ShowDetail(shown.front());
+                ShowNewestDetail();
             }
         }
     }
     if (record.bPassing) {
         prependCapped(m_snapshots, record, kMaxSnapshots);
         auto* item = new QListWidgetItem(
-            QIcon(livePicture(record.picPlate.bytes,
-                              QStringLiteral(":/pic/status/vehicle_unidentified_snap.png"))),
+            PlateIcon(record.picPlate.bytes,
+                      QStringLiteral(":/pic/status/vehicle_unidentified_snap.png")),
             QString::fromStdString(record.strPlateNo));
         item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(record.lRecordId));
         m_strip->insertItem(0, item);
@@ -316,30 +328,77 @@ void VehicleLiveForm::AddRecord(const CVehicleRecordLogInfo& record)
     }
 }
 
+QIcon VehicleLiveForm::PlateIcon(const QByteArray& bytes, const QString& placeholder)
+{
+    if (bytes.isEmpty()) {
+        QIcon& fallback = m_placeholderIcons[placeholder];
+        if (fallback.isNull())
+            fallback = QIcon(livePicture(bytes, placeholder));
+        return fallback;
+    }
+    // The alarms of one recognition carry the same plate picture as its
+    // passing record: it is decoded once for all of them.
+    if (bytes != m_iconBytes) {
+        m_icon = QIcon(livePicture(bytes, placeholder));
+        m_iconBytes = bytes;
+    }
+    return m_icon;
+}
+
+void VehicleLiveForm::ShowNewestDetail()
+{
+    // The details frame follows the newest alarm, at most a few times a
+    // second: each showing fetches a scene snapshot, and under a flood of
+    // alarms only the last of a burst would be seen anyway.
+    if (m_detailTimer->isActive())
+        return;
+    const qint64 since = m_detailShown.isValid() ? m_detailShown.elapsed()
+                                                 : qint64(kDetailRefreshMs);
+    m_detailTimer->start(int(qMax<qint64>(0, kDetailRefreshMs - since)));
+}
+
+void VehicleLiveForm::OnDetailTimer()
+{
+    if (!m_autoShow->isChecked())
+        return;
+    const bool match = m_match->isVisible();
+    QTableWidget* table = match ? m_match : m_noMatch;
+    QList<CVehicleRecordLogInfo>& shown = match ? m_shownMatched : m_shownUnmatched;
+    if (!table->isVisible() || shown.isEmpty())
+        return;
+    table->selectRow(0);
+    ShowDetail(shown.front());
+    m_detailShown.restart();
+}
+
+void VehicleLiveForm::FillRow(QTableWidget* table, int row, const CVehicleRecordLogInfo& r,
+                              bool match)
+{
+    auto* pic = new QTableWidgetItem;
+    pic->setIcon(
+        PlateIcon(r.picPlate.bytes, QStringLiteral(":/pic/status/vehicle_unidentified_list.png")));
+    pic->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));
+    table->setItem(row, 0, pic);
+    QStringList texts = {QString::fromStdString(r.strPlateNo),
+                         VehicleForm::PlateColorText(r.nPlateColor),
+                         VehicleForm::PlateTypeText(r.nPlateType),
+                         VehicleForm::VehicleColorText(r.nVehicleColor),
+                         QString::fromStdString(r.strChnName),
+                         CCommonUtil::GetLocalTimeString(int(r.nSnapTime)),
+                         VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit),
+                         VehicleForm::MatchAlarmTypeText(r.nAlarmType)};
+    if (match)
+        texts << VehicleForm::ReasonText(r.nReason);
+    for (int c = 0; c < texts.size(); ++c)
+        table->setItem(row, c + 1, new QTableWidgetItem(texts[c]));
+}
+
 void VehicleLiveForm::FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records,
                                 bool match)
 {
     table->setRowCount(records.size());
-    for (int row = 0; row < records.size(); ++row) {
-        const CVehicleRecordLogInfo& r = records[row];
-        auto* pic = new QTableWidgetItem;
-        pic->setIcon(QIcon(livePicture(
-            r.picPlate.bytes, QStringLiteral(":/pic/status/vehicle_unidentified_list.png"))));
-        pic->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));
-        table->setItem(row, 0, pic);
-        QStringList texts = {QString::fromStdString(r.strPlateNo),
-                             VehicleForm::PlateColorText(r.nPlateColor),
-                             VehicleForm::PlateTypeText(r.nPlateType),
-                             VehicleForm::VehicleColorText(r.nVehicleColor),
-                             QString::fromStdString(r.strChnName),
-                             CCommonUtil::GetLocalTimeString(int(r.nSnapTime)),
-                             VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit),
-                             VehicleForm::MatchAlarmTypeText(r.nAlarmType)};
-        if (match)
-            texts << VehicleForm::ReasonText(r.nReason);
-        for (int c = 0; c < texts.size(); ++c)
-            table->setItem(row, c + 1, new QTableWidgetItem(texts[c]));
-    }
+    for (int row = 0; row < records.size(); ++row)
+        FillRow(table, row, records[row], match);
 }
 
 void VehicleLiveForm::ShowDetail(CVehicleRecordLogInfo& record)

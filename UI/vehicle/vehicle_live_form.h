@@ -12,6 +12,9 @@
 
 #include "svc_beans_vehicle.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QWidget>
 
@@ -23,6 +26,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class VehicleLiveAlarmDetail;
 class VehicleLiveSnapDetail;
 
@@ -46,6 +50,8 @@ class VehicleLiveForm : public QWidget
 public:
     static constexpr int kMaxAlarms = 100;
     static constexpr int kMaxSnapshots = 20;
+    // Shortest time between two automatic refreshes of the details frame.
+    static constexpr int kDetailRefreshMs = 250;
 
     explicit VehicleLiveForm(QWidget* parent = nullptr);
     ~VehicleLiveForm() override;
@@ -84,6 +90,10 @@ private:
     void OnReportEvent(const ServiceEvent& event);
     void OnAlarmFilter();
     void FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records, bool match);
+    void FillRow(QTableWidget* table, int row, const CVehicleRecordLogInfo& r, bool match);
+    QIcon PlateIcon(const QByteArray& bytes, const QString& placeholder);
+    void ShowNewestDetail();
+    void OnDetailTimer();
     void ShowDetail(CVehicleRecordLogInfo& record);
     bool PassesFilter(const CVehicleRecordLogInfo& record) const;
     // Fills the dialog of the record's list, fetching its snapshot once.
@@ -107,6 +117,11 @@ private:
     QList<CVehicleRecordLogInfo> m_shownUnmatched;
     QList<CVehicleRecordLogInfo> m_snapshots;
     QList<qint64> m_currentChannels;
+    QTimer* m_detailTimer = nullptr;
+    QElapsedTimer m_detailShown;
+    QByteArray m_iconBytes;
+    QIcon m_icon;
+    QHash<QString, QIcon> m_placeholderIcons;
     VehicleLiveAlarmDetail* m_alarmDetail = nullptr;
     VehicleLiveSnapDetail* m_snapDetail = nullptr;
     ObserverBridge<CEventBean> m_events{

@@ -2,15 +2,18 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
+#include "skin/pinyin_manager.h"
 #include "skin/txt_err_code.h"
 #include "widgets/combo_box_ex.h"
 
 #include "widgets/custom_btn.h"
+#include "widgets/search_edit.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QRegExpValidator>
 #include <QVBoxLayout>
 
@@ -115,28 +118,28 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent)
     : DialogEx(parent)
 {
     setObjectName(QStringLiteral("VehicleCarLogoDlg"));
-    setWindowTitle(tr("Vehicle Logo"));
-    SetTitle(tr("Vehicle Logo"));
-    resize(360, 420);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(10, kTitleHeight + 10, 10, 10);
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("listLogo"));
+    setWindowTitle(tr("Select a Vehicle Make"));
+    SetTitle(tr("Select a Vehicle Make"));
+    resize(300, 420);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(11, kTitleHeight + 10, 11, 11);
+    outer->setSpacing(9);
+    auto* lay = new QVBoxLayout;
+    lay->setSpacing(6);
+    outer->addLayout(lay);
+    m_search = new SearchEdit(this);
+    m_search->setObjectName(QStringLiteral("oSearchEdit"));
+    m_search->SetInGroup(true);
+    m_list = new TreeViewEx(this);
+    m_list->setObjectName(QStringLiteral("oVehiclebrandTree"));
+    m_list->setMinimumWidth(220);
+    m_list->setFrameShape(QFrame::NoFrame);
+    lay->addWidget(m_search);
     lay->addWidget(m_list, 1);
-    std::list<QString> ids;
-    if (const int rc = svc()->VehicleGetCarLogoIdList(ids))
-        PageMessages::ShowError(rc);
-    for (const QString& id : ids) {
-        QString name;
-        if (svc()->VehicleGetCarLogoName(id, name) != 0 || name.isEmpty())
-            name = id;
-        auto* item = new QListWidgetItem(name, m_list);
-        item->setData(Qt::UserRole, id);
-    }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* ok = new CustomMainBtn(this);
-    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setObjectName(QStringLiteral("btnOK"));
     ok->setText(tr("OK"));
     auto* cancel = new CustomComBtn(this);
     cancel->setObjectName(QStringLiteral("btnCancel"));
@@ -144,18 +147,47 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     lay->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] {
-        if (!BrandId().isEmpty())
-            accept();
-    });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_model = new TreeModel(m_list, false, this);
+    m_list->setItemDelegate(new TreeItemDelegate(false, false, m_list));
+    m_list->setModel(m_model);
+    connect(m_search, &SearchEdit::input_changed, this, &VehicleCarLogoDlg::on_Filter);
+    connect(ok, &QPushButton::clicked, this, &VehicleCarLogoDlg::on_btnOK_clicked);
+    connect(cancel, &QPushButton::clicked, this, &VehicleCarLogoDlg::on_btnCancel_clicked);
+
+    // A list that cannot be read leaves the chooser empty; a make without a
+    // name is left out.
+    std::list<QString> ids;
+    svc()->VehicleGetCarLogoIdList(ids);
+    m_model->BeginUpdate(false);
+    for (const QString& id : ids) {
+        QString name;
+        if (svc()->VehicleGetCarLogoName(id, name) != 0)
+            continue;
+        TreeItem item;
+        item.bean.id = id;
+        item.bean.name = name;
+        PinyinManager::GetInstance()->pinyinOf(name, item.bean.pinyin);
+        m_model->AddItem(item);
+    }
+    m_model->EndUpdate(false, false);
 }
 
-QString VehicleCarLogoDlg::BrandId() const
+void VehicleCarLogoDlg::on_btnOK_clicked()
 {
-    QListWidgetItem* item = m_list->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
+    if (TreeItem* item = m_model->GetCurrentItem())
+        emit sig_brand(item->bean.id.toString());
+    accept();
+}
+
+void VehicleCarLogoDlg::on_btnCancel_clicked()
+{
+    reject();
+}
+
+void VehicleCarLogoDlg::on_Filter(QString text)
+{
+    m_model->Filter(text);
 }
 
 VehicleCarLogo::VehicleCarLogo(QWidget* parent)
@@ -163,30 +195,60 @@ VehicleCarLogo::VehicleCarLogo(QWidget* parent)
 {
     setObjectName(QStringLiteral("VehicleCarLogo"));
     setFixedHeight(27);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(6);
     m_all = new QPushButton(tr("All"), this);
     m_choose = new QPushButton(tr("Select"), this);
     for (QPushButton* b : {m_all, m_choose}) {
+        // The skins style both by this name.
         b->setObjectName(QStringLiteral("btnFour"));
+        b->setFixedHeight(25);
         lay->addWidget(b);
     }
-    connect(m_all, &QPushButton::clicked, this, &VehicleCarLogo::ResetBrand);
-    connect(m_choose, &QPushButton::clicked, this, &VehicleCarLogo::OnChoose);
+    connect(m_all, &QPushButton::clicked, this, &VehicleCarLogo::on_Unlimitedbtn_clicked);
+    connect(m_choose, &QPushButton::clicked, this, &VehicleCarLogo::on_Choicebtn_clicked);
+}
+
+VehicleCarLogo::~VehicleCarLogo()
+{
+    // The chooser is a window of its own, not a child.
+    delete m_dialog;
 }
 
 void VehicleCarLogo::ResetBrand()
 {
     m_brandId.clear();
-    m_choose->setText(tr("Select"));
+    RefreshBrand();
 }
 
-void VehicleCarLogo::OnChoose()
+void VehicleCarLogo::on_Unlimitedbtn_clicked()
 {
-    VehicleCarLogoDlg dlg(this);
-    if (dlg.exec() != QDialog::Accepted || dlg.BrandId().isEmpty())
+    ResetBrand();
+}
+
+void VehicleCarLogo::on_Choicebtn_clicked()
+{
+    if (!m_dialog) {
+        m_dialog = new VehicleCarLogoDlg(nullptr);
+        connect(m_dialog, &VehicleCarLogoDlg::sig_brand, this, &VehicleCarLogo::OnSetBrand);
+    }
+    m_dialog->exec();
+}
+
+void VehicleCarLogo::OnSetBrand(QString brandId)
+{
+    m_brandId = brandId;
+    RefreshBrand();
+}
+
+void VehicleCarLogo::RefreshBrand()
+{
+    if (m_brandId.isEmpty()) {
+        m_choose->setText(tr("Select"));
         return;
-    m_brandId = dlg.BrandId();
+    }
     QString name;
     if (svc()->VehicleGetCarLogoName(m_brandId, name) != 0)
         name.clear();

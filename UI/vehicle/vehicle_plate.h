@@ -12,8 +12,10 @@
 #include <string>
 
 class CustomBaseComboBox;
+class SearchEdit;
+class TreeModel;
+class TreeViewEx;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 class VehiclePlate : public QWidget
@@ -40,39 +42,60 @@ private:
     bool m_noProvince = false;
 };
 
-// The makes the library knows, by name, to choose one from.
+// The makes the library knows, in the library's order, filtered by the
+// search box; OK hands the current one's id over.
 class VehicleCarLogoDlg : public DialogEx
 {
     Q_OBJECT
 public:
     explicit VehicleCarLogoDlg(QWidget* parent = nullptr);
 
-    // The chosen make's id; empty when none is chosen.
-    QString BrandId() const;
-    QListWidget* List() const { return m_list; }
+    SearchEdit* Search() const { return m_search; }
+    TreeViewEx* List() const { return m_list; }
+    TreeModel* Model() const { return m_model; }
+
+signals:
+    void sig_brand(QString brandId);
+
+public slots:
+    void on_btnOK_clicked();
+    void on_btnCancel_clicked();
+    void on_Filter(QString text);
 
 private:
-    QListWidget* m_list = nullptr;
+    SearchEdit* m_search = nullptr;
+    TreeViewEx* m_list = nullptr;
+    TreeModel* m_model = nullptr;
 };
 
-// The vehicle-make condition of a search: "All" forgets the make, the second
-// button chooses one and then shows its name.
+// The vehicle-make condition of a search: "All" allows every make, "Select"
+// chooses one in the chooser and then shows its name.
 class VehicleCarLogo : public QWidget
 {
     Q_OBJECT
 public:
     explicit VehicleCarLogo(QWidget* parent = nullptr);
+    ~VehicleCarLogo() override;
 
-    QString GetBrandId() const { return m_brandId; }
+    // The chosen make's id; empty when every make is allowed.
+    void GetBrandId(QString& brandId) const { brandId = m_brandId; }
     void ResetBrand();
+    // Shows the current choice on the "Select" button.
+    void RefreshBrand();
 
     QPushButton* AllButton() const { return m_all; }
     QPushButton* ChooseButton() const { return m_choose; }
+    // The chooser once "Select" was first clicked; kept for later choices.
+    VehicleCarLogoDlg* Chooser() const { return m_dialog; }
+
+public slots:
+    void on_Unlimitedbtn_clicked();
+    void on_Choicebtn_clicked();
+    void OnSetBrand(QString brandId);
 
 private:
-    void OnChoose();
-
     QPushButton* m_all = nullptr;
     QPushButton* m_choose = nullptr;
     QString m_brandId;
+    VehicleCarLogoDlg* m_dialog = nullptr;
 };

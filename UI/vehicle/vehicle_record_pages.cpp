@@ -93,8 +93,16 @@ protected:
         }
         // With nothing to write this already reports the end: the file is in place.
         UpdateProgress(0);
+        // Pages come newest first by (time, id). Records stored while the
+        // export runs land above the part already read and push it down, so
+        // a page can start with records written before: each is written once,
+        // by keeping to keys below the last one written.
         unsigned int offset = 0;
-        while (offset < total) {
+        unsigned int written = 0;
+        bool anyWritten = false;
+        N_TIME_T lastTime = 0;
+        COMMON_ID lastId = 0;
+        while (written < total) {
             if (IsExportStop()) {
                 csv.Cancel();
                 return;
@@ -109,10 +117,27 @@ protected:
             }
             if (batch.empty())
                 break;
+            offset += unsigned(batch.size());
             for (const CVehicleRecordLogInfo& r : batch) {
+                if (written >= total)
+                    break;
+                if (anyWritten
+                    && (r.nSnapTime > lastTime
+                        || (r.nSnapTime == lastTime && r.lRecordId >= lastId)))
+                    continue;
+                anyWritten = true;
+                lastTime = r.nSnapTime;
+                lastId = r.lRecordId;
+                const QString ownName = QStringLiteral("plate_%1.jpg").arg(r.lRecordId);
                 const QString picture = VehicleFiles::SavePicture(
-                    folder, r.picPlate.path, r.picPlate.bytes,
-                    QStringLiteral("plate_%1.jpg").arg(r.lRecordId));
+                    folder, r.picPlate.path.isEmpty() ? ownName : r.picPlate.path, r.picPlate.bytes,
+                    ownName);
+                if (picture.isEmpty() && !r.picPlate.bytes.isEmpty()) {
+                    // A record whose picture is not in the folder is not exported.
+                    csv.Cancel();
+                    FailExport(SvcErr::IO_FAILED);
+                    return;
+                }
                 const QStringList row = {picture,
                                          QString::fromStdString(r.strPlateNo),
                                          VehicleForm::PlateColorText(r.nPlateColor),
@@ -127,17 +152,17 @@ protected:
                     FailExport(SvcErr::IO_FAILED);
                     return;
                 }
+                ++written;
             }
-            offset += unsigned(batch.size());
-            if (offset >= total && !csv.Commit()) {
+            if (written >= total && !csv.Commit()) {
                 FailExport(SvcErr::IO_FAILED);
                 return;
             }
-            UpdateProgress(offset);
+            UpdateProgress(written);
         }
-        if (offset < total) {
+        if (written < total) {
             // The records went meanwhile: what there was is the file.
-            nTotalCount = offset;
+            nTotalCount = written;
             if (!csv.Commit())
                 FailExport(SvcErr::IO_FAILED);
         }
@@ -527,6 +552,11 @@ void VehicleRecordPage::OnExport()
     if (path.isEmpty())
         return;
     StartExport(path);
+}
+
+SuperExportThread* VehicleRecordPage::ExportWorker() const
+{
+    return m_thread;
 }
 
 void VehicleRecordPage::StartExport(const QString& path)

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class SuperExportThread;
 class VehicleRecordExportThread;
 class VehiclePlate;
 
@@ -70,6 +71,8 @@ public:
     const CAlarmQueryCond& Condition() const { return m_cond; }
     const QList<CVehicleRecordLogInfo>& Records() const { return m_records; }
     ProgressBarDialog* ExportProgress() const { return m_progress; }
+    // The export's worker once an export has started (it is kept for later ones).
+    SuperExportThread* ExportWorker() const;
 
     // Exports the records of the last search to path (the Export button
     // after the save dialog).

@@ -10,6 +10,7 @@
 #include "svc_smart.h"
 #include "svc_vehicles.h"
 #include "vehicle_hooks.h"
+#include "vehicle_pictures.h"
 
 #include <sqlite3.h>
 
@@ -113,15 +114,17 @@ int recognisePlate(sqlite3* db, const SiteSettings& s, CHN_ID chnId, const std::
     r.nVehicleColor = draw(rng, 0, 18);
     r.fSpeed = float(draw(rng, 150, 1200)) / 10.0f;
     r.nSpeedUnit = 0;
-    // Now and then a vehicle of the libraries passes.
+    // Now and then a vehicle of the libraries passes: one drawn from the range
+    // of ids, which costs two index look-ups however large the libraries are.
     long long known = 0;
     if (draw(rng, 0, 2) == 0) {
-        Statement count(db, "SELECT COUNT(*) FROM vehicles");
-        const int n = count.next() ? count.int32(0) : 0;
-        if (n > 0) {
+        Statement range(db, "SELECT MIN(id), MAX(id) FROM vehicles");
+        if (range.next() && !range.isNull(0)) {
+            const long long low = range.int64(0);
+            const long long high = range.int64(1);
             Statement v(db, "SELECT id, plate, plate_color, plate_type, vehicle_type, "
-                            "vehicle_color FROM vehicles ORDER BY id LIMIT 1 OFFSET ?");
-            v.bind(1, draw(rng, 0, n - 1));
+                            "vehicle_color FROM vehicles WHERE id >= ? ORDER BY id LIMIT 1");
+            v.bind(1, std::uniform_int_distribution<long long>(low, high)(rng));
             if (v.next()) {
                 known = v.int64(0);
                 r.strPlateNo = v.text(1);
@@ -214,12 +217,23 @@ void PlateGenerator::tick(std::mt19937& rng)
                QStringLiteral("Storing a plate recognition failed (code %1)").arg(rc));
         return;
     }
-    // Live plates only for the panes that asked; the records are kept either way.
+    // Live plates only for the panes that asked; the records are kept either
+    // way. A recognition's alarms show the same plate as its passing record:
+    // the picture is drawn once and shared.
+    QByteArray picture;
+    std::string picturePlate;
+    int pictureColour = 0;
     for (const CVehicleRecordLogInfo& r : made) {
         if (!smartSubscribed(SMART_SUBSCRIBE_VEHICLE, r.lChnId))
             continue;
+        if (picture.isNull() || r.strPlateNo != picturePlate || r.nPlateColor != pictureColour) {
+            picture = platePicture(r.strPlateNo, r.nPlateColor);
+            picturePlate = r.strPlateNo;
+            pictureColour = r.nPlateColor;
+        }
         auto* live = new CVehicleRecordLogInfo(r);
-        fillPlatePicture(*live);
+        live->picPlate.bytes = picture;
+        live->picPlate.path = QStringLiteral("plate_%1.jpg").arg(r.lRecordId);
         m_core.bus().postKept(
             CEventBean(SvcEvent::VEHICLE_RECORD, 0, reinterpret_cast<long long>(live), 0), live);
     }
@@ -230,11 +244,18 @@ void PlateGenerator::loop(int perMinute)
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto gap = std::chrono::microseconds(60000000LL / perMinute);
     std::mt19937 rng(std::random_device{}());
-    while (!SvcClock::Get().WaitUntil(m_wake, lock, SvcClock::Get().Now() + gap,
-                                      [this] { return m_stopping; })) {
+    // Ticks keep to a schedule, so the time a tick takes does not lower the
+    // rate; a thread that fell far behind (a stalled machine) or a clock that
+    // was replaced starts afresh instead of making up for it in a burst.
+    auto due = SvcClock::Get().Now() + gap;
+    while (!SvcClock::Get().WaitUntil(m_wake, lock, due, [this] { return m_stopping; })) {
         lock.unlock();
         tick(rng);
         lock.lock();
+        due += gap;
+        const auto now = SvcClock::Get().Now();
+        if (now - due > std::chrono::seconds(1) || due - now > gap)
+            due = now + gap;
     }
 }
 

@@ -25,6 +25,7 @@
 #include "widgets/page_control_bar.h"
 #include "widgets/picture_enlarge.h"
 #include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include "svc_codes.h"
 #include "svc_smart.h"
@@ -843,23 +844,27 @@ void MixDetectionTest::vehicleFoundByPlateAndMake()
     QTimer chooser;
     bool chosen = false;
     QObject::connect(&chooser, &QTimer::timeout, [&] {
-        auto* dlg = page.findChild<VehicleCarLogoDlg*>();
+        VehicleCarLogoDlg* dlg = page.Brand()->Chooser();
         if (!dlg || !dlg->isVisible())
             return;
         chooser.stop();
-        for (int i = 0; i < dlg->List()->count(); ++i)
-            if (dlg->List()->item(i)->data(Qt::UserRole).toString() == seen.logo)
-                dlg->List()->setCurrentRow(i);
-        chosen = dlg->List()->currentRow() >= 0;
-        // OK without a make keeps the dialog open: Cancel then.
-        QTest::mouseClick(dlg->findChild<QPushButton*>(chosen ? QStringLiteral("btnOk")
+        TreeModel* makes = dlg->Model();
+        for (int i = 0; i < makes->rowCount(); ++i) {
+            const QModelIndex at = makes->index(i, 0);
+            if (makes->ItemOf(at)->bean.id.toString() == seen.logo)
+                dlg->List()->setCurrentIndex(at);
+        }
+        chosen = makes->GetCurrentItem() != nullptr;
+        QTest::mouseClick(dlg->findChild<QPushButton*>(chosen ? QStringLiteral("btnOK")
                                                               : QStringLiteral("btnCancel")),
                           Qt::LeftButton);
     });
     chooser.start(20);
     QTest::mouseClick(page.Brand()->ChooseButton(), Qt::LeftButton);
     QVERIFY(chosen);
-    QCOMPARE(page.Brand()->GetBrandId(), seen.logo);
+    QString brand;
+    page.Brand()->GetBrandId(brand);
+    QCOMPARE(brand, seen.logo);
     QVERIFY(page.Brand()->ChooseButton()->text() != QStringLiteral("Select"));
     const QDateTime now = QDateTime::currentDateTime();
     mixTestRange(&page, now.addSecs(-3600), now.addSecs(3600));
@@ -888,7 +893,8 @@ void MixDetectionTest::vehicleFoundByPlateAndMake()
 
     // "All" forgets the make.
     QTest::mouseClick(page.Brand()->AllButton(), Qt::LeftButton);
-    QVERIFY(page.Brand()->GetBrandId().isEmpty());
+    page.Brand()->GetBrandId(brand);
+    QVERIFY(brand.isEmpty());
 }
 
 void MixDetectionTest::vehicleDetailPanel()

@@ -1,12 +1,14 @@
 // The vehicle page as an operator works it: the tabs a user's rights give,
 // the code texts, the library tree and member table (new library, paging,
-// delete, assign), the plate entry, the vehicle dialog's checks, the task
-// dialog and list with the run that follows a change, the record searches
-// with their export, and the live lists' caps.
+// delete, assign), the plate entry, the make chooser, the vehicle dialog's
+// checks, the task dialog and list with the run that follows a change, the
+// record searches with their export (also while records arrive), and the
+// live lists' caps.
 
 #include "core/core.h"
 #include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "dialogs/super_export_thread.h"
 #include "face_pictures.h"
 #include "page_said.h"
 #include "service_manager.h"
@@ -26,7 +28,9 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -44,6 +48,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -112,17 +118,50 @@ bool pressLib(VehicleLibList* tree, COMMON_ID lib, long button)
 }
 
 // Writes count plate records of the kind straight into the store.
-bool insertRecords(int count, int kind, int alarmType)
+// The newest is `newest` seconds from now, one a second older each.
+bool insertRecords(int count, int kind, int alarmType, const char* plate = "ZX", int newest = -1)
 {
     return svc::core().store().write([&](sqlite3* db) -> int {
         svc::Statement st(
             db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
                 "INSERT INTO vehicle_records(kind, alarm_type, chn_id, chn_name, snap_time, "
                 "reason, plate, plate_color, speed, speed_unit) SELECT ?2, ?3, 7, "
-                "'Gate Camera', strftime('%s','now') - i, 2, 'ZX' || i, 4, 60, 0 FROM n");
-        st.bind(1, count).bind(2, kind).bind(3, alarmType);
+                "'Gate Camera', strftime('%s','now') + ?5 + 1 - i, 2, ?4 || i, 4, 60, 0 FROM n");
+        st.bind(1, count)
+            .bind(2, kind)
+            .bind(3, alarmType)
+            .bind(4, std::string(plate))
+            .bind(5, newest);
         return st.exec() ? 0 : 1;
     }) == 0;
+}
+
+// Clicks "Select" and, once the chooser shows, lets act work it (act closes it).
+void workChooser(VehicleCarLogo& logo, const std::function<void(VehicleCarLogoDlg*)>& act)
+{
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        VehicleCarLogoDlg* dlg = logo.Chooser();
+        if (!dlg || !dlg->isVisible())
+            return;
+        poll.stop();
+        act(dlg);
+        if (dlg->isVisible())
+            dlg->reject(); // a failed check must not leave the test waiting
+    });
+    poll.start(20);
+    QTest::mouseClick(logo.ChooseButton(), Qt::LeftButton);
+}
+
+// The row of the chooser's list that shows the make.
+QModelIndex makeRow(VehicleCarLogoDlg* dlg, const QString& name)
+{
+    for (int i = 0; i < dlg->Model()->rowCount(); ++i) {
+        const QModelIndex at = dlg->Model()->index(i, 0);
+        if (dlg->Model()->ItemOf(at)->bean.name == name)
+            return at;
+    }
+    return QModelIndex();
 }
 
 } // namespace
@@ -146,10 +185,12 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void plateEntry();
+    void makeChooser();
     void vehicleDialogChecks();
     void taskDialogChecksAndSaves();
     void taskListFollowsTheRun();
     void recordSearchAndExport();
+    void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
     void liveDetailDialogsStepThroughTheirLists();
 
@@ -469,6 +510,77 @@ void VehiclePageTest::plateEntry()
     QCOMPARE(plate.Edit()->text(), QStringLiteral("ABCDEFG"));
 }
 
+void VehiclePageTest::makeChooser()
+{
+    VehicleCarLogo logo;
+    QString id = QStringLiteral("unset");
+    logo.GetBrandId(id);
+    QVERIFY(id.isEmpty());
+    QCOMPARE(logo.ChooseButton()->text(), QStringLiteral("Select"));
+
+    // The library's makes in its order; the search box hides the others.
+    QStringList listed;
+    bool filtered = false;
+    workChooser(logo, [&](VehicleCarLogoDlg* dlg) {
+        QCOMPARE(dlg->windowTitle(), QStringLiteral("Select a Vehicle Make"));
+        QVERIFY(dlg->parent() == nullptr);
+        for (int i = 0; i < dlg->Model()->rowCount(); ++i)
+            listed << dlg->Model()->ItemOf(dlg->Model()->index(i, 0))->bean.name;
+        // A click into the box takes its hint away; then the keyword is typed.
+        auto* box = dlg->Search()->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(box, &focus);
+        QTest::keyClicks(box, QStringLiteral("ar"));
+        const QModelIndex garron = makeRow(dlg, QStringLiteral("Garron"));
+        filtered = !dlg->List()->isRowHidden(garron.row(), QModelIndex())
+                   && dlg->List()->isRowHidden(makeRow(dlg, "Brisko").row(), QModelIndex());
+        dlg->List()->setCurrentIndex(garron);
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    });
+    QCOMPARE(listed.mid(0, 4), (QStringList{"Arvena", "Brisko", "Calder", "Dunmore"}));
+    QVERIFY(filtered);
+    logo.GetBrandId(id);
+    QCOMPARE(id, QStringLiteral("7"));
+    QCOMPARE(logo.ChooseButton()->text(), QStringLiteral("Garron"));
+
+    // The same chooser opens again with its search; Cancel changes nothing.
+    VehicleCarLogoDlg* first = logo.Chooser();
+    workChooser(logo, [&](VehicleCarLogoDlg* dlg) {
+        QCOMPARE(dlg, first);
+        QCOMPARE(dlg->Search()->GetKeyword(), QStringLiteral("ar"));
+        dlg->List()->setCurrentIndex(makeRow(dlg, QStringLiteral("Arvena")));
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnCancel")),
+                          Qt::LeftButton);
+    });
+    logo.GetBrandId(id);
+    QCOMPARE(id, QStringLiteral("7"));
+    QCOMPARE(logo.ChooseButton()->text(), QStringLiteral("Garron"));
+
+    // "All" allows every make again.
+    QTest::mouseClick(logo.AllButton(), Qt::LeftButton);
+    logo.GetBrandId(id);
+    QVERIFY(id.isEmpty());
+    QCOMPARE(logo.ChooseButton()->text(), QStringLiteral("Select"));
+    QCOMPARE(logo.AllButton()->text(), QStringLiteral("All"));
+
+    // OK without a current make keeps the choice as it was.
+    VehicleCarLogo fresh;
+    fresh.OnSetBrand(QStringLiteral("2"));
+    QCOMPARE(fresh.ChooseButton()->text(), QStringLiteral("Brisko"));
+    workChooser(fresh, [](VehicleCarLogoDlg* dlg) {
+        QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+    });
+    fresh.GetBrandId(id);
+    QCOMPARE(id, QStringLiteral("2"));
+    // A make whose name can no longer be read stays chosen with no text.
+    fresh.OnSetBrand(QStringLiteral("99"));
+    fresh.GetBrandId(id);
+    QCOMPARE(id, QStringLiteral("99"));
+    QCOMPARE(fresh.ChooseButton()->text(), QString());
+    fresh.ResetBrand();
+    QCOMPARE(fresh.ChooseButton()->text(), QStringLiteral("Select"));
+}
+
 void VehiclePageTest::vehicleDialogChecks()
 {
     HalvernTest::PageSaid said;
@@ -676,6 +788,56 @@ void VehiclePageTest::recordSearchAndExport()
     QVERIFY(!plate.isNull());
 }
 
+void VehiclePageTest::exportWritesEachRecordOnceWhileRecordsArrive()
+{
+    // Recognitions stored while an export runs are newer than the part it has
+    // read; the export still writes each record of its search once, with its
+    // picture, and none of the newcomers.
+    QVERIFY(insertRecords(450, VEHICLE_RECORD_PASSING, -1, "OL", -100));
+    VehicleRecordPassing page;
+    page.ClearPage();
+    page.StartEdit()->setDateTime(QDateTime::currentDateTime().addDays(-1));
+    page.EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(300));
+    page.SearchButton()->click();
+    QTemporaryDir dir;
+    QSignalSpy ended(&page, &VehicleRecordPage::exportEnded);
+    page.StartExport(dir.filePath(QStringLiteral("first.csv")));
+    QVERIFY(ended.wait(20000));
+    // Once the first batch is written, more records than a batch arrive.
+    QAtomicInt arrived = 0;
+    QObject::connect(
+        page.ExportWorker(), &SuperExportThread::sig_progress, page.ExportWorker(),
+        [&](int percent) {
+            if (percent > 0 && percent < 100 && arrived.testAndSetOrdered(0, 1))
+                insertRecords(210, VEHICLE_RECORD_PASSING, -1, "NW", 250);
+        },
+        Qt::DirectConnection);
+    const QString path = dir.filePath(QStringLiteral("passing.csv"));
+    page.StartExport(path);
+    QVERIFY(ended.wait(20000));
+    QCOMPARE(ended.last().at(0).toInt(), 0);
+    QCOMPARE(int(arrived), 1);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines.removeFirst(); // the header
+    lines.removeAll(QByteArray());
+    QSet<QString> plates;
+    QSet<QString> pictures;
+    for (const QByteArray& line : lines) {
+        const QStringList cells = QString::fromUtf8(line).trimmed().split(QLatin1Char(','));
+        QVERIFY(!cells.value(1).startsWith(QLatin1String("NW")));
+        QVERIFY2(!plates.contains(cells.value(1)), qPrintable(cells.value(1)));
+        plates.insert(cells.value(1));
+        QVERIFY(QFileInfo::exists(cells.value(0)));
+        pictures.insert(cells.value(0));
+    }
+    for (int i = 1; i <= 450; ++i)
+        QVERIFY2(plates.contains(QStringLiteral("OL%1").arg(i)), qPrintable(QString::number(i)));
+    QCOMPARE(pictures.size(), lines.size());
+}
+
 void VehiclePageTest::liveListsKeepTheirCaps()
 {
     VehicleLiveForm live;
@@ -695,6 +857,9 @@ void VehiclePageTest::liveListsKeepTheirCaps()
     QCOMPARE(live.Snapshots().back().lRecordId, 2LL);
     QCOMPARE(live.Strip()->count(), 20);
     QCOMPARE(live.MatchTable()->rowCount(), 100);
+    QCOMPARE(live.MatchTable()->item(0, 1)->text(), QStringLiteral("QL101"));
+    QCOMPARE(live.MatchTable()->item(99, 1)->text(), QStringLiteral("QL2"));
+    QCOMPARE(live.Strip()->item(0)->text(), QStringLiteral("QL21"));
     live.ClearPage();
     QCOMPARE(live.Matched().size(), 0);
     QCOMPARE(live.Strip()->count(), 0);
@@ -769,6 +934,10 @@ void VehiclePageTest::liveDetailDialogsStepThroughTheirLists()
         r.strPlateNo = QStringLiteral("PS%1").arg(i).toStdString();
         live.AddRecord(r);
     }
+
+    // "Refresh Automatically" shows the newest matched alarm in the details frame.
+    QTRY_VERIFY(live.DetailText()->text().startsWith(QLatin1String("MA2")));
+    QCOMPARE(live.MatchTable()->currentRow(), 0);
 
     // A double click on the oldest matched alarm opens its dialog.
     QTableWidget* match = live.MatchTable();
