@@ -132,7 +132,11 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* centralStrip, QWidget* 
     m_recMovie = startedMovie(QStringLiteral(":/piccommon/gif/recording.gif"), labelRecStatus);
     m_pauseMovie = startedMovie(QStringLiteral(":/piccommon/gif/pausing.gif"), labelPauseing);
     m_intercomMovie = startedMovie(QStringLiteral(":/piccommon/gif/intercom.gif"), labelIntercom);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // No translucent background: the pane's video area is a native window, so
+    // the strip becomes one too, and a translucent native child gets a 32-bit
+    // visual that the 24-bit backing store cannot be put into (a BadMatch per
+    // repaint of the animated icons, the strip drawn black). Left without a
+    // background of its own, it still shows the video under it.
 }
 
 VideoPlayStatus::~VideoPlayStatus()
