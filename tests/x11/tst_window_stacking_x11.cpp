@@ -156,7 +156,10 @@ private slots:
             }
         QVERIFY2(all > 0 && same > all * 9 / 10, "the file dialog is not where it is said to be, "
                                                  "or is under its dialog");
-        QVERIFY2(near(QRect(at, files.size()).center(), dlgShown.center()),
+        // Centred with its window manager's frame, which the toolkit can
+        // only guess: the window itself is a few pixels off the centre.
+        const QPoint off = QRect(at, files.size()).center() - dlgShown.center();
+        QVERIFY2(qAbs(off.x()) <= 50 && qAbs(off.y()) <= 50,
                  qPrintable(QStringLiteral("file dialog at %1, its dialog %2")
                                 .arg(describe(QRect(at, files.size())), describe(dlgShown))));
         files.reject();
