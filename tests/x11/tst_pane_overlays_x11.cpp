@@ -110,7 +110,7 @@ private slots:
         QVERIFY(!shown.isNull());
         QVERIFY2(colourCount(shown) > 4, "the pane's strip is drawn as a flat patch");
 
-        QCursor::setPos(page.mapToGlobal(QPoint(2, 2)));
+        QCursor::setPos(page.screen()->geometry().bottomRight());
         QTest::qWait(300);
         QCOMPARE(g_paneXErrors.load() - before, 0);
     }
@@ -118,6 +118,8 @@ private slots:
     // The smart-search layer over a playing pane: the same native overlay.
     void smartAreaLayerOverPlayingPaneRaisesNoXError()
     {
+        // The pointer away from the pane: only the layer lies over the video.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
         LiveForm page(2);
         page.resize(1200, 800);
         page.show();
