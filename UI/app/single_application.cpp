@@ -2,6 +2,7 @@
 
 #include "common/client_log.h"
 #include "common/module_paths.h"
+#include "common/window_placement.h"
 #include "skin/style_sheet.h"
 
 #include <QCryptographicHash>
@@ -74,6 +75,9 @@ void logMissingPictures(const QString& skin, const QString& sheet)
 SingleApplication::SingleApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Every window of the client: where it is, not where the window manager
+    // first reported it, is where what opens over it is placed.
+    WindowPlacement::KeepAskedPositions();
     m_strServerName = LockName(CCommonUtil::GetDefaultDataPath());
     ProbeRunningInstance();
 }

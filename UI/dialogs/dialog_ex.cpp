@@ -17,6 +17,8 @@ DialogEx::DialogEx(QWidget* parent)
     // above the parent and keeps there. A window that bypasses the manager was
     // buried by the next window it raised, and buried the file dialogs it opened.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Its position, and so the place of what opens over it, is the real one.
+    WindowPlacement::KeepAskedPositions();
     setContentsMargins(nBorder, nBorder, nBorder, nBorder);
     // Without tracking, plain hover never reaches the dialog and the border
     // zone under the cursor would never be found.

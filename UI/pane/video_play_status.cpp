@@ -1,6 +1,7 @@
 #include "pane/video_play_status.h"
 
 #include "widgets/custom_btn.h"
+#include "widgets/label_movie.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,11 +14,12 @@ constexpr int kIcon = 16;
 constexpr int kRecTimeRoom = 54; // "hh:mm:ss" beside the recording icon
 constexpr int kCentralWidth = 80;
 
-QMovie* startedMovie(const QString& path, QLabel* label)
+// Every pane has these icons, mostly hidden: each animates only while shown,
+// else a few dozen idle panes woke the client twenty times a second.
+QMovie* paneIconMovie(const QString& path, QLabel* label)
 {
     auto* movie = new QMovie(path);
-    label->setMovie(movie);
-    movie->start();
+    PlayWhileVisible(label, movie);
     return movie;
 }
 
@@ -45,7 +47,7 @@ video_playmanualstatus::video_playmanualstatus(QWidget* parent)
     labelManualStaus->hide();
     labelManualExplain->hide();
     hide();
-    m_movie = startedMovie(QStringLiteral(":/piccommon/gif/recording.gif"), labelManualStaus);
+    m_movie = paneIconMovie(QStringLiteral(":/piccommon/gif/recording.gif"), labelManualStaus);
     labelManualExplain->setText(tr("Central Recording"));
 }
 
@@ -129,10 +131,14 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* centralStrip, QWidget* 
     }
     hide();
 
-    m_recMovie = startedMovie(QStringLiteral(":/piccommon/gif/recording.gif"), labelRecStatus);
-    m_pauseMovie = startedMovie(QStringLiteral(":/piccommon/gif/pausing.gif"), labelPauseing);
-    m_intercomMovie = startedMovie(QStringLiteral(":/piccommon/gif/intercom.gif"), labelIntercom);
-    setAttribute(Qt::WA_TranslucentBackground);
+    m_recMovie = paneIconMovie(QStringLiteral(":/piccommon/gif/recording.gif"), labelRecStatus);
+    m_pauseMovie = paneIconMovie(QStringLiteral(":/piccommon/gif/pausing.gif"), labelPauseing);
+    m_intercomMovie = paneIconMovie(QStringLiteral(":/piccommon/gif/intercom.gif"), labelIntercom);
+    // No translucent background: the pane's video area is a native window, so
+    // the strip becomes one too, and a translucent native child gets a 32-bit
+    // visual that the 24-bit backing store cannot be put into (a BadMatch per
+    // repaint of the animated icons, the strip drawn black). Left without a
+    // background of its own, it still shows the video under it.
 }
 
 VideoPlayStatus::~VideoPlayStatus()

@@ -182,7 +182,6 @@ void VideoPtzManager::RefreshMousePtz()
 {
     const bool shortPtz = ShortPtzSwitch();
     m_mousePtz = m_status && m_status->canPtz && shortPtz && Mode() == VIDEO_AREA_NORMAL;
-    m_timer->start(kTickMs);
 }
 
 void VideoPtzManager::StopWheelZoom()
@@ -190,6 +189,7 @@ void VideoPtzManager::StopWheelZoom()
     PtzCommand(Channel(), PTZ_CMD_ZOOM_STOP);
     m_wheelZoom = false;
     m_wheelDir = 0;
+    m_timer->stop();
 }
 
 void VideoPtzManager::OnMouseLeave()
@@ -499,6 +499,10 @@ void VideoPtzManager::OnWheel(QPoint pt, int delta, int)
         return;
     m_wheelZoom = true;
     m_lastWheel = SvcClock::Get().Now();
+    // The stop check ticks only while a wheel zoom runs: every pane has one,
+    // and idle panes ticking ten times a second kept the client awake.
+    if (!m_timer->isActive())
+        m_timer->start(kTickMs);
     int code = 0;
     if (delta > 0) {
         if (m_wheelDir > 0)

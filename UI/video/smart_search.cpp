@@ -20,7 +20,10 @@ SmartAreaLayer::SmartAreaLayer(CSmartSearch* drawer, QWidget* pane)
     , m_drawer(drawer)
 {
     setObjectName(QStringLiteral("SmartAreaLayer"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Not translucent: over the pane's native video window the layer is
+    // native too, and a translucent native child cannot take the backing
+    // store's pictures (X errors, a black pane). Without a background of its
+    // own it shows the video and the areas drawn on it.
     setMouseTracking(false);
     setGeometry(pane->rect());
     pane->installEventFilter(this);

@@ -282,6 +282,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
     EnsurePanes(n);
     m_layoutMgr->setLayout(id, false);
     m_layout = id;
+    StopPanesOutOfLayout();
     // A layout applied by itself shows no view.
     CServiceManager::GetInstance()->SetLastScreenState(m_screen, id, -1);
     ReselectStreams();
@@ -289,6 +290,20 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
         SetSelPane(0);
     if (m_ptz && m_ptz->isVisible())
         PlacePtzPanel(m_selPane);
+}
+
+void VideoManager::StopPanesOutOfLayout()
+{
+    // Live video that no pane of the layout shows is stopped: hidden panes
+    // kept their streams, their pictures' memory and their channels'
+    // "playing" marks in the trees after 64 panes went back to 4.
+    if (!m_live)
+        return;
+    const int shown = qMin(m_layoutMgr->visibleCount(), kMaxPanes);
+    for (int i = shown; i < kMaxPanes; ++i) {
+        if (m_panes[i])
+            m_panes[i]->StopPlay();
+    }
 }
 
 void VideoManager::ReselectStreams()

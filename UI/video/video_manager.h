@@ -58,6 +58,8 @@ public:
     void LeaveSingleWindow();
     void RestoreStream(int index, bool tip);
     void ReselectStreams();
+    // Stops the live video of the panes the current layout does not show.
+    void StopPanesOutOfLayout();
     void ShowStepButtons(bool show);
 
     // Read access for owners and tests.

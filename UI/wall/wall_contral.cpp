@@ -11,6 +11,7 @@
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_time_edit.h"
+#include "widgets/label_movie.h"
 #include "widgets/line_edit_ex.h"
 
 #include "service_manager.h"
@@ -42,8 +43,8 @@ WallContral::WallContral(WALL_ID wallId, QWidget* parent)
     m_delayTimer->setSingleShot(true);
     connect(m_delayTimer, &ClockTimer::timeout, this, &WallContral::OnDelayTimeOut);
     m_movie = new QMovie(QStringLiteral(":/piccommon/gif/delaying.gif"));
-    icon->setMovie(m_movie);
-    m_movie->start();
+    // Animated only while the delayed close is shown.
+    PlayWhileVisible(icon, m_movie);
 
     // Serial ports are shown by position, whatever the device calls them.
     CVideoWallInfo wall;

@@ -1,6 +1,7 @@
 #include "wall/wall_pane_status.h"
 
 #include "widgets/custom_btn.h"
+#include "widgets/label_movie.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -58,8 +59,8 @@ WallPaneStatus::WallPaneStatus(QWidget* parent)
                     QStringLiteral("color: #FFFFFF;"), QStringLiteral("border:0px;}")}
             .join(gap));
     m_alarm = new QMovie(QStringLiteral(":/piccommon/gif/wall_alarm.gif"), QByteArray(), this);
-    labelAlarming->setMovie(m_alarm);
-    m_alarm->start();
+    // Animated only while the alarm shows: every wall pane has one.
+    PlayWhileVisible(labelAlarming, m_alarm);
     // The close buttons of all panes share one look in the style sheet.
     btnClose->setObjectName(QStringLiteral("VideoCloseBtn"));
     for (QWidget* w : {static_cast<QWidget*>(btnClose), static_cast<QWidget*>(labelStatus),

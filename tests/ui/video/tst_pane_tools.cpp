@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -173,6 +174,45 @@ private slots:
         QCOMPARE(strip.RecTimeLabel()->isVisible(), timeShown);
         QCOMPARE(strip.CloseButton()->isVisible(), mouseOver);
         QCOMPARE(strip.CloseButton()->toolTip(), QStringLiteral("Close"));
+    }
+
+    // Regression: every pane's recording, pause, two-way audio and central
+    // recording icons animated from the pane's creation on, shown or not, so
+    // that an idle client with its pages' panes woke many times a second.
+    void stripIconsAnimateOnlyWhileShown()
+    {
+        QWidget host;
+        video_playmanualstatus central(&host);
+        VideoPlayStatus strip(&central, &host);
+        host.show();
+        const auto running = [](QLabel* label) {
+            return label->movie() && label->movie()->state() == QMovie::Running;
+        };
+        QLabel* icons[] = {strip.RecordLabel(), strip.PauseLabel(), strip.IntercomLabel(),
+                           central.IconLabel()};
+        for (QLabel* icon : icons)
+            QVERIFY(!running(icon));
+
+        strip.SetRecording(true);
+        central.SetCentralRecording(true);
+        QVERIFY(running(strip.RecordLabel()));
+        QVERIFY(running(central.IconLabel()));
+        QVERIFY(!running(strip.PauseLabel()));
+        strip.SetIntercom(true);
+        QVERIFY(running(strip.IntercomLabel()));
+
+        // The window going away stops them; coming back starts them again.
+        host.hide();
+        for (QLabel* icon : icons)
+            QVERIFY(!running(icon));
+        host.show();
+        QVERIFY(running(strip.RecordLabel()));
+
+        strip.SetRecording(false);
+        strip.SetIntercom(false);
+        central.SetCentralRecording(false);
+        for (QLabel* icon : icons)
+            QVERIFY(!running(icon));
     }
 
     void centralStrip()

@@ -430,6 +430,39 @@ private slots:
         QTRY_COMPARE(playState(m->Pane(6)->GetHwnd()), 0);
         QCOMPARE(history.last(), size_t(5));
     }
+
+    // Regression: after 16 panes went back to 4, the panes no longer shown
+    // kept playing, and their cameras kept the tree's "playing" mark.
+    void fewerPanesStopTheVideoOfTheHiddenOnes()
+    {
+        auto m = liveScreen(0);
+        m->SetPaneLayout(15); // 16 panes
+        m->Pane(0)->PlayLive(cams.at(0), 1, false, false, PLAY_TYPE_LIVE);
+        m->Pane(5)->PlayLive(cams.at(1), 1, false, false, PLAY_TYPE_LIVE);
+        m->Pane(12)->PlayLive(cams.at(2), 1, false, false, PLAY_TYPE_LIVE);
+        for (int i : {0, 5, 12})
+            QTRY_COMPARE(m->Pane(i)->GetStatusInfo()->nPlayStatus, 2);
+        PlayingWindows* marks = PlayingWindowsOfScreen(0);
+        QVERIFY(marks);
+        QTRY_VERIFY(marks->IsPlaying(cams.at(1)) && marks->IsPlaying(cams.at(2)));
+
+        m->SetPaneLayout(3); // 4 panes: the first plays on, the others stop
+        QTRY_COMPARE(playState(m->Pane(5)->GetHwnd()), 0);
+        QTRY_COMPARE(playState(m->Pane(12)->GetHwnd()), 0);
+        QTRY_VERIFY(!marks->IsPlaying(cams.at(1)) && !marks->IsPlaying(cams.at(2)));
+        QCOMPARE(playState(m->Pane(0)->GetHwnd()), 2);
+        QVERIFY(marks->IsPlaying(cams.at(0)));
+
+        // Maximising one pane is no layout change: the others play on.
+        m->SetPaneLayout(15);
+        m->Pane(5)->PlayLive(cams.at(1), 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(playState(m->Pane(5)->GetHwnd()), 2);
+        m->OnDoubleClickPane(0);
+        QVERIFY(m->IsMaximized());
+        QTest::qWait(100);
+        QCOMPARE(playState(m->Pane(5)->GetHwnd()), 2);
+        m->OnCloseAllInThread();
+    }
 };
 
 HALVERN_TEST_MAIN(TestVideoManager)

@@ -196,7 +196,8 @@ private slots:
         QVERIFY(!m.IsTimerActive());
         m.RefreshMousePtz();
         QCOMPARE(m.IsMousePtzEnabled(), enabled);
-        QVERIFY(m.IsTimerActive());
+        // An idle pane does not tick (every pane refreshes on its status).
+        QVERIFY(!m.IsTimerActive());
         m.OnMouseLeave();
         QVERIFY(!m.IsTimerActive());
     }
@@ -246,6 +247,7 @@ private slots:
         HalvernTest::FakeClock clock;
         Record r(VIDEO_AREA_NORMAL);
         auto m = manager(r, 400, 300);
+        QVERIFY(!m->IsTimerActive());
         for (int i = 0; i < 3; ++i) {
             m->OnWheel(QPoint(200, 150), 120);
             clock.advance(50);
@@ -253,8 +255,10 @@ private slots:
         QCOMPARE(m->commands, QList<int>{0x302});
         clock.advance(250); // 300 ms after the last turn
         QCOMPARE(m->commands, QList<int>{0x302});
+        QVERIFY(m->IsTimerActive());
         clock.advance(150); // the 100 ms tick passes 400 ms
         QCOMPARE(m->commands, (QList<int>{0x302, 0x909}));
+        QVERIFY(!m->IsTimerActive()); // no tick once the zoom stopped
         clock.advance(1000);
         QCOMPARE(m->commands.size(), 2);
 
