@@ -930,6 +930,20 @@ CREATE TRIGGER IF NOT EXISTS access_passes_of_device AFTER DELETE ON devices BEG
     DELETE FROM access_passes WHERE dev_id = OLD.id;
 END;
 )SQL"},
+    {33, R"SQL(
+-- History searches page newest first by (time, id). Each filter the alarm and
+-- log pages offer leads an index followed by the time, so that a search that
+-- few records pass reads those records alone, already in time order.
+CREATE INDEX IF NOT EXISTS alarms_by_type_time ON alarms(type, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_sub_type_time ON alarms(sub_type, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_level_time ON alarms(level, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_ack_time ON alarms(acknowledged, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_ack_user_time ON alarms(ack_user, alarm_time);
+DROP INDEX IF EXISTS oplog_by_user;
+CREATE INDEX IF NOT EXISTS oplog_by_user_time ON oplog(user, time);
+CREATE INDEX IF NOT EXISTS oplog_by_module_time ON oplog(module, time);
+CREATE INDEX IF NOT EXISTS oplog_by_result_time ON oplog(result, time);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
