@@ -65,6 +65,7 @@ public:
     void Stop();
 
     bool IsBusy() const { return m_pending > 0; }
+    bool HasSearch() const { return bool(m_pageJob); }
     int CurrentPage() const { return m_currentPage; }
     const RecordPageCursor& Cursor() const { return m_cursor; }
 

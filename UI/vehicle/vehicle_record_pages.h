@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class RecordPagedSearch;
 class VehicleRecordExportThread;
 class VehiclePlate;
 
@@ -70,6 +71,8 @@ public:
     const CAlarmQueryCond& Condition() const { return m_cond; }
     const QList<CVehicleRecordLogInfo>& Records() const { return m_records; }
     ProgressBarDialog* ExportProgress() const { return m_progress; }
+    // The search's count and pages are read on its own thread; true meanwhile.
+    bool IsSearching() const;
 
     // Exports the records of the last search to path (the Export button
     // after the save dialog).
@@ -85,6 +88,8 @@ private:
     void OnExport();
     void BuildCondition();
     void QueryPage(quint32 start, quint32 perPage);
+    void StartSearch();
+    void ShowPageInfo();
     void FillTable();
     void OnRowClicked(int row);
     void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
@@ -108,6 +113,8 @@ private:
     CAlarmQueryCond m_cond;
     bool m_searched = false;
     QList<CVehicleRecordLogInfo> m_records;
+    RecordPagedSearch* m_pager = nullptr;
+    unsigned int m_total = 0;
     VehicleRecordExportThread* m_thread = nullptr;
     ProgressBarDialog* m_progress = nullptr;
 };
