@@ -58,6 +58,8 @@ bool CAlarmBean::operator==(const CAlarmBean& o) const
 namespace {
 
 constexpr int kNoPicture = 20;
+// The time index that also holds every column a history search filters on.
+const char* const kAlarmTimeIndex = "alarms_by_time_filters";
 constexpr int kPicturesPerAlarm = 3;
 
 const char* const kColumns =
@@ -526,7 +528,12 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;
     return st.read([&](sqlite3* db) -> int {
-        Statement s(db, ("SELECT COUNT(*) FROM alarms" + f.where).c_str());
+        // Counted on the time index, which holds every filtered column: the
+        // count reads no record, whatever the filter. A list of ids is
+        // counted through the ids themselves.
+        const std::string from = cond.idList.empty() ? std::string(" INDEXED BY ") + kAlarmTimeIndex
+                                                     : std::string();
+        Statement s(db, ("SELECT COUNT(*) FROM alarms" + from + f.where).c_str());
         f.bind(s);
         if (!s.next())
             return SvcErr::DB_OPERATION_FAILED;
@@ -584,7 +591,7 @@ int SvcAlarms::AlarmQueryPage(const CAlarmQueryCond& cond, const CRecordPageQuer
     src.columns = kColumns;
     src.columnCount = 14;
     src.timeColumn = "alarm_time";
-    src.timeIndex = "alarms_by_time";
+    src.timeIndex = kAlarmTimeIndex;
     src.where = f.where.substr(7); // without " WHERE "
     if (f.filterIndexed)
         src.whereByFilter = f.byFilter;

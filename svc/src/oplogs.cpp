@@ -30,6 +30,9 @@ namespace svc {
 namespace {
 
 const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+// The time index that also holds every column a log search filters on: a
+// count walks it without reading the records.
+const char* const kOpLogTimeIndex = "oplog_by_time_filters";
 
 std::string utcText(long long secs)
 {
@@ -617,7 +620,8 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         if (!newest.next())
             return int(SvcErr::DB_OPERATION_FAILED);
         bound.front().i = newest.int64(0);
-        const std::string sql = "SELECT COUNT(*) FROM oplog WHERE " + cond;
+        const std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ")
+                                + kOpLogTimeIndex + " WHERE " + cond;
         Statement s(db, sql.c_str());
         if (!s.ok())
             return int(SvcErr::DB_OPERATION_FAILED);
@@ -709,7 +713,8 @@ int SvcOpLogs::LogCountElement(const char* condition, unsigned int* total)
     if (const int rc = buildLogCondition(condition, cond, unusedByFilter, bound))
         return rc;
     return core().store().read([&](sqlite3* db) {
-        const std::string sql = "SELECT COUNT(*) FROM oplog WHERE " + cond;
+        const std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ")
+                                + kOpLogTimeIndex + " WHERE " + cond;
         Statement s(db, sql.c_str());
         if (!s.ok())
             return int(SvcErr::DB_OPERATION_FAILED);
@@ -736,7 +741,7 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
     src.columnCount = 10;
     src.timeColumn = "time";
     src.timeIsUtcText = true;
-    src.timeIndex = "oplog_by_time";
+    src.timeIndex = kOpLogTimeIndex;
     for (const Bound& b : bound)
         src.values.push_back(b.isInt ? KeysetValue::of(b.i) : KeysetValue::of(b.s));
     return core().store().read([&](sqlite3* db) {
