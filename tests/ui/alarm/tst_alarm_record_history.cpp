@@ -318,7 +318,7 @@ private slots:
         searched(table, cond);
         QPushButton* last = nullptr;
         for (QPushButton* b : bar->findChildren<QPushButton*>(QStringLiteral("PageBtn")))
-            if (b->isVisible() && b->text() == QLatin1String("23"))
+            if (!b->isHidden() && b->text() == QLatin1String("23"))
                 last = b;
         QVERIFY(last);
         QTest::mouseClick(last, Qt::LeftButton);
@@ -672,6 +672,7 @@ private slots:
                                   .arg(start, end));
         page.LevelWidget()->SelectAll();
         page.OnQueryServerAlarmLogs();
+        settled(*page.RecordInfo());
         QVERIFY(page.RecordInfo()->Total() >= 1);
         for (const CAlarmBean& a : page.RecordInfo()->Records())
             QVERIFY(a.type >= 300 && a.type <= 314);
