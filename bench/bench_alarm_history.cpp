@@ -231,14 +231,18 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
     rc = rc ? rc : count(total);
     figure("count", msSince(t), "<= 1000, on the search thread");
     cursor.SetTotal(total);
-    t = Clock::now();
-    rc = rc ? rc : read(cursor.RequestFor(2), span, rows);
-    figure("next page", msSince(t), "<= 50");
-    cursor.Remember(2, span);
     const int pages = cursor.PageCount();
-    t = Clock::now();
-    rc = rc ? rc : read(cursor.RequestFor(std::max(1, pages / 2)), span, rows);
-    figure("middle page (a jump)", msSince(t), "none set");
+    if (pages >= 2) {
+        t = Clock::now();
+        rc = rc ? rc : read(cursor.RequestFor(2), span, rows);
+        figure("next page", msSince(t), "<= 50");
+        cursor.Remember(2, span);
+    }
+    if (pages >= 4) {
+        t = Clock::now();
+        rc = rc ? rc : read(cursor.RequestFor(pages / 2), span, rows);
+        figure("middle page (a jump)", msSince(t), "none set");
+    }
     t = Clock::now();
     rc = rc ? rc : read(cursor.RequestFor(std::max(1, pages)), span, rows);
     figure("last page", msSince(t), "<= 50");
@@ -253,6 +257,15 @@ void waitFor(const std::function<bool()>& done)
     t.start();
     while (!done() && t.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+// Half a second of events: a shown window paints and lays itself out.
+void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)
@@ -373,6 +386,7 @@ int main(int argc, char** argv)
     AlarmRecordHistoryRecordInfo alarmPage;
     alarmPage.resize(1200, 700);
     alarmPage.show();
+    settle(); // the window's first paint is no part of a search
     for (const AlarmSearch& s : alarmSearches) {
         std::printf("  %s\n", s.name);
         takeStatements();
@@ -434,6 +448,7 @@ int main(int argc, char** argv)
     logPage.resize(1200, 700);
     logPage.show();
     waitFor([&logPage] { return !logPage.IsBusy(); });
+    settle();
     logPage.UserEdit()->setText(QStringLiteral("op1"));
     logPage.TypeCombo()->setCurrentIndex(logPage.TypeCombo()->findData(1));
     logPage.DevNameEdit()->setText(QStringLiteral("Camera 17"));
