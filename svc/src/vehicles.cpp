@@ -1199,9 +1199,9 @@ int SvcVehicles::VehicleRecordQueryPage(const CAlarmQueryCond& cond, tagVehicleR
     src.where = f.where.substr(7); // without " WHERE "
     src.values.push_back(svc::KeysetValue::of(static_cast<long long>(type)));
     for (const auto& v : f.values)
-        src.values.push_back(v.first ? svc::KeysetValue::of(
-                                           QString::fromStdString(v.second).toLongLong())
-                                     : svc::KeysetValue::of(v.second));
+        src.values.push_back(
+            v.first ? svc::KeysetValue::of(QString::fromStdString(v.second).toLongLong())
+                    : svc::KeysetValue::of(v.second));
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         return svc::readKeysetPage(db, src, page, records, span,
                                    [](Statement& row) { return recordFromRow(row); });
