@@ -194,11 +194,29 @@ int main(int argc, char** argv)
     page.ClearPage();
     page.StartEdit()->setDateTime(QDateTime::currentDateTime().addDays(-7));
     page.EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(60));
-    auto t = Clock::now();
-    page.SearchButton()->click();
+    // The search runs on the page's search thread: the first page shows
+    // before the count is in.
+    const auto searchAndWait = [&page](double* firstPageMs, double* countedMs) {
+        const auto started = Clock::now();
+        page.SearchButton()->click();
+        QElapsedTimer waited;
+        waited.start();
+        while (page.Table()->rowCount() == 0 && page.IsSearching() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (firstPageMs)
+            *firstPageMs = msSince(started);
+        while (page.IsSearching() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (countedMs)
+            *countedMs = msSince(started);
+    };
+    double firstPageMs = 0;
+    double countedMs = 0;
+    searchAndWait(&firstPageMs, &countedMs);
     std::printf("passing records: %u stored\n", storedRecords(VEHICLE_RECORD_PASSING));
-    std::printf("  %-44s %8.1f ms (aim at most 200; %d rows)\n", "first page", msSince(t),
+    std::printf("  %-44s %8.1f ms (aim at most 200; %d rows)\n", "first page", firstPageMs,
                 page.Table()->rowCount());
+    std::printf("  %-44s %8.1f ms (aim at most 1000, off the GUI thread)\n", "count", countedMs);
     // The newest 10,000: from the time of the 10,000th newest on.
     CAlarmQueryCond newest;
     newest.pageSize = 1;
@@ -208,7 +226,7 @@ int main(int argc, char** argv)
     SvcVehicles().VehicleRecordGetElement(newest, VEHICLE_RECORD_PASSING, total, nth);
     if (!nth.empty())
         page.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(nth.front().nSnapTime));
-    page.SearchButton()->click();
+    searchAndWait(nullptr, nullptr);
     QDir().mkpath(data.filePath(QStringLiteral("export")));
     int outcome = -1;
     bool ended = false;
@@ -216,7 +234,7 @@ int main(int argc, char** argv)
         outcome = o;
         ended = true;
     });
-    t = Clock::now();
+    const auto t = Clock::now();
     page.StartExport(data.filePath(QStringLiteral("export/passing.csv")));
     QElapsedTimer waited;
     waited.start();

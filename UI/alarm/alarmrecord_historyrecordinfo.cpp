@@ -8,6 +8,7 @@
 #include "alarm/alarmrecord_linkpicture.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
+#include "common/record_paged_search.h"
 #include "dialogs/export_path.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/progress_bar_dialog.h"
@@ -23,8 +24,10 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <list>
+#include <memory>
 
 namespace {
 
@@ -314,15 +317,24 @@ void AlarmRecordExportThread::ExportData()
         return;
     }
     UpdateProgress(0);
+    // Block after block by key: each starts after the last alarm written, so
+    // the last block costs what the first does.
+    CRecordPageQuery request;
+    request.move = RECORD_PAGE_FIRST;
+    request.count = kBlock;
     for (unsigned int start = 0; start < total; start += kBlock) {
         if (IsExportStop()) {
             csv.Cancel();
             return;
         }
-        m_cond.startIndex = int(start);
-        m_cond.pageSize = kBlock;
         std::list<CAlarmBean> block;
-        if (const int rc = svc->AlarmQueryElement(m_cond, block)) {
+        CRecordPageSpan span;
+        const int rc = svc->AlarmQueryPage(m_cond, request, block, span);
+        if (!block.empty()) {
+            request.move = RECORD_PAGE_OLDER;
+            request.key = span.last;
+        }
+        if (rc) {
             UiLog(3, "UI/alarmrecord_historyrecordinfo", __LINE__,
                   QStringLiteral("get alarm record fail [startNum:%1][per page:%2]")
                       .arg(start)
@@ -418,6 +430,12 @@ AlarmRecordHistoryRecordInfo::AlarmRecordHistoryRecordInfo(QWidget* parent)
             &AlarmRecordHistoryRecordInfo::slotPageChanged);
     connect(ui->pagewidget, &CommonPageWdt::sigPerNumberChange, this,
             &AlarmRecordHistoryRecordInfo::sigPerNumberChange);
+    m_pSearch = new RecordPagedSearch(this);
+    connect(m_pSearch, &RecordPagedSearch::pageRead, this,
+            &AlarmRecordHistoryRecordInfo::OnPageRead);
+    connect(m_pSearch, &RecordPagedSearch::counted, this, &AlarmRecordHistoryRecordInfo::OnCounted);
+    connect(m_pSearch, &RecordPagedSearch::busyChanged, this,
+            &AlarmRecordHistoryRecordInfo::OnBusyChanged);
 }
 
 AlarmRecordHistoryRecordInfo::~AlarmRecordHistoryRecordInfo()
@@ -456,31 +474,35 @@ void AlarmRecordHistoryRecordInfo::Search(CAlarmQueryCond& cond)
     CountAndLoad();
 }
 
-void AlarmRecordHistoryRecordInfo::CountAndLoad()
+void AlarmRecordHistoryRecordInfo::CountAndLoad(int page)
 {
-    unsigned int total = 0;
-    if (const int rc = CServiceManager::GetInstance()->AlarmQueryElement(m_cond, total)) {
-        slot_ShowErrMsg(rc);
-        return;
-    }
-    m_total = total;
-    ui->pagewidget->SetTotalCount(int(total));
-    LoadPage();
+    // The jobs read their own copy of the condition on the search thread.
+    const CAlarmQueryCond cond = m_cond;
+    QPointer<AlarmRecordHistoryRecordInfo> self(this);
+    RecordPagedSearch::PageJob readPage = [cond, self](const CRecordPageQuery& request,
+                                                       CRecordPageSpan& span,
+                                                       std::function<void()>& show) {
+        auto list = std::make_shared<std::list<CAlarmBean>>();
+        const int rc = CServiceManager::GetInstance()->AlarmQueryPage(cond, request, *list, span);
+        show = [self, list]() {
+            if (self)
+                self->ShowPage(*list);
+        };
+        return rc;
+    };
+    RecordPagedSearch::CountJob count = [cond](unsigned int& total) {
+        return CServiceManager::GetInstance()->AlarmQueryElement(cond, total);
+    };
+    m_pSearch->Start(readPage, count, ui->pagewidget->GetPerPageCount(), page);
 }
 
-void AlarmRecordHistoryRecordInfo::LoadPage()
+bool AlarmRecordHistoryRecordInfo::IsBusy() const
 {
-    const int perPage = ui->pagewidget->GetPerPageCount();
-    const int page = qMax(1, ui->pagewidget->GetCurrentPage());
-    m_cond.pageSize = perPage;
-    m_cond.startIndex = perPage * (page - 1);
-    std::list<CAlarmBean> list;
-    if (const int rc = CServiceManager::GetInstance()->AlarmQueryElement(m_cond, list)) {
-        slot_ShowErrMsg(rc);
-        return;
-    }
-    if (list.empty())
-        Notice(1, tr("No matches found."));
+    return m_pSearch->IsBusy();
+}
+
+void AlarmRecordHistoryRecordInfo::ShowPage(const std::list<CAlarmBean>& list)
+{
     m_records.clear();
     m_pModel->m_checkList.clear();
     for (const CAlarmBean& a : list)
@@ -488,13 +510,49 @@ void AlarmRecordHistoryRecordInfo::LoadPage()
     m_pModel->RefreshModel();
 }
 
-void AlarmRecordHistoryRecordInfo::slotPageChanged(int, int)
+void AlarmRecordHistoryRecordInfo::OnPageRead(int page, int rc)
 {
-    LoadPage();
+    if (rc != 0) {
+        slot_ShowErrMsg(rc);
+        return;
+    }
+    const int perPage = ui->pagewidget->GetPerPageCount();
+    m_cond.pageSize = perPage;
+    m_cond.startIndex = perPage * (page - 1);
+    if (m_records.isEmpty())
+        Notice(1, tr("No matches found."));
+}
+
+void AlarmRecordHistoryRecordInfo::OnCounted(unsigned int total, int rc)
+{
+    if (rc != 0) {
+        slot_ShowErrMsg(rc);
+        return;
+    }
+    m_total = total;
+    ui->pagewidget->SetTotalCount(int(total));
+}
+
+void AlarmRecordHistoryRecordInfo::OnBusyChanged(bool busy)
+{
+    // The table shows that a search is under way; the filters and the
+    // Search button stay usable, so a newer search can replace it.
+    if (busy)
+        ui->hitoryTableView->viewport()->setCursor(Qt::BusyCursor);
+    else
+        ui->hitoryTableView->viewport()->unsetCursor();
+    setProperty("busy", busy);
+    emit busyChanged(busy);
+}
+
+void AlarmRecordHistoryRecordInfo::slotPageChanged(int start, int perPage)
+{
+    m_pSearch->GoToPage(perPage > 0 ? start / perPage + 1 : 1);
 }
 
 void AlarmRecordHistoryRecordInfo::ClearRecords()
 {
+    m_pSearch->Stop();
     m_total = 0;
     m_pModel->m_checkList.clear();
     m_records.clear();
@@ -562,7 +620,7 @@ void AlarmRecordHistoryRecordInfo::OnHistoryConfirmBtnClick()
     AlarmRecordConfirmDlg dlg(nullptr);
     dlg.SetAlarmIds(ids);
     if (dlg.exec() == QDialog::Accepted)
-        CountAndLoad();
+        CountAndLoad(qMax(1, ui->pagewidget->GetCurrentPage()));
 }
 
 void AlarmRecordHistoryRecordInfo::onHistoryViewHeaderClicked(int section)

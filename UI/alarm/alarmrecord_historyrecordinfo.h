@@ -22,6 +22,7 @@
 
 class CommonPageWdt;
 class ProgressBarDialog;
+class RecordPagedSearch;
 class AlarmRecordHistoryViewEx;
 class AlarmRecordLinkAction;
 
@@ -139,7 +140,8 @@ public:
     void HideLinkPanel();
 
     // A new query from page 1; the host's condition comes back with offset
-    // 0 and the current page size.
+    // 0 and the current page size. The count and the pages are read on the
+    // search thread (busyChanged tells when); a newer search supersedes it.
     void Search(CAlarmQueryCond& cond);
     void SearchByCond(CAlarmQueryCond& cond) { Search(cond); }
     // Empties the table and forgets the condition (the paging bar stays).
@@ -160,12 +162,15 @@ public:
     CommonPageWdt* PageBar() const;
     AlarmRecordExportThread* ExportThread() const { return m_pExportThread; }
     ProgressBarDialog* ProgressDialog() const { return m_pProgress; }
+    RecordPagedSearch* Searcher() const { return m_pSearch; }
+    bool IsBusy() const;
 
 signals:
     void sig_resetpic();
     void getAlarmInfoSignal(int row);
     void sigPerNumberChange();
     void exportEnded(int outcome); // after each export, for owners and tests
+    void busyChanged(bool busy);
 
 public slots:
     void OnHistoryDetailBtnClick();
@@ -183,8 +188,12 @@ public slots:
     void slotPageChanged(int start, int perPage);
 
 private:
-    void CountAndLoad();
-    void LoadPage();
+    // Reads the last search again from page (its count too).
+    void CountAndLoad(int page = 1);
+    void ShowPage(const std::list<CAlarmBean>& list);
+    void OnPageRead(int page, int rc);
+    void OnCounted(unsigned int total, int rc);
+    void OnBusyChanged(bool busy);
     void OpenDetails(const CAlarmBean& alarm);
 
     Ui::AlarmRecordHistoryRecordInfo* ui = nullptr;
@@ -197,4 +206,5 @@ private:
     bool m_bServer = false;
     int m_nPressedRow = -1;
     AlarmRecordLinkAction* m_pLinkAction = nullptr;
+    RecordPagedSearch* m_pSearch = nullptr;
 };

@@ -37,7 +37,7 @@ namespace {
 constexpr int kProbePeriodMs = 15000;
 constexpr int kExistsCode = 7;
 
-const int kColumnWidths[] = {25, 150, 200, 200, 200, 250, 100};
+const int kSearchColumnWidths[] = {25, 150, 200, 200, 200, 250, 100};
 
 QString fromStd(const std::string& s)
 {
@@ -211,7 +211,7 @@ DevSearchForm::DevSearchForm(QWidget* parent)
     delegate->SetView(view);
     view->setItemDelegate(delegate);
     for (int c = 0; c < 7; ++c)
-        view->setColumnWidth(c, kColumnWidths[c]);
+        view->setColumnWidth(c, kSearchColumnWidths[c]);
 
     connect(view, &QAbstractItemView::entered, this, &DevSearchForm::mouseEnterOnlineView);
     connect(view->horizontalHeader(), &QHeaderView::sectionPressed, this,

@@ -1,5 +1,6 @@
 #include "users/log_form.h"
 #include "common/csv_writer.h"
+#include "common/record_paged_search.h"
 #include "dialogs/export_path.h"
 
 #include "common/service.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QPointer>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -352,6 +354,10 @@ LogForm::LogForm(QWidget* parent)
     connect(reset, &QPushButton::clicked, this, &LogForm::on_resetBtn_clicked);
     connect(details, &QPushButton::clicked, this, &LogForm::on_detailInfoBtn_clicked);
     connect(exportBtn, &QPushButton::clicked, this, &LogForm::on_exportBtn_clicked);
+    m_search = new RecordPagedSearch(this);
+    connect(m_search, &RecordPagedSearch::pageRead, this, &LogForm::OnPageRead);
+    connect(m_search, &RecordPagedSearch::counted, this, &LogForm::OnCounted);
+    connect(m_search, &RecordPagedSearch::busyChanged, this, &LogForm::OnBusyChanged);
 
     QueryLog(QString());
     m_events.Attach({EVENT_GROUP_OPERATION_LOG});
@@ -435,34 +441,69 @@ void LogForm::QueryLog(QString condition)
 {
     AppendRightsClause(condition);
     m_lastCondition = condition;
-    unsigned int total = 0;
-    const int rc = svc()->LogQueryElement(condition.toUtf8().constData(), &total);
+    m_total = 0;
+    m_records.clear();
+    m_model->RefreshModel();
+    m_pageBar->SetCurrentPage(1);
+    const QByteArray text = condition.toUtf8();
+    QPointer<LogForm> self(this);
+    RecordPagedSearch::PageJob readPage = [text, self](const CRecordPageQuery& request,
+                                                       CRecordPageSpan& span,
+                                                       std::function<void()>& show) {
+        auto list = std::make_shared<std::list<CLogBean>>();
+        const int rc = svc()->LogQueryPage(text.constData(), request, *list, span);
+        show = [self, list]() {
+            if (!self)
+                return;
+            self->m_records.clear();
+            for (const CLogBean& r : *list)
+                self->m_records.append(r);
+            self->m_model->RefreshModel();
+        };
+        return rc;
+    };
+    RecordPagedSearch::CountJob count = [text](unsigned int& total) {
+        return svc()->LogCountElement(text.constData(), &total);
+    };
+    m_search->Start(readPage, count, m_pageBar->GetPerPageCount());
+}
+
+bool LogForm::IsBusy() const
+{
+    return m_search->IsBusy();
+}
+
+void LogForm::OnPageRead(int, int rc)
+{
+    if (rc != 0)
+        PageMessages::ShowError(rc);
+}
+
+void LogForm::OnCounted(unsigned int total, int rc)
+{
     if (rc != 0) {
         PageMessages::ShowError(rc);
         return;
     }
     m_total = total;
-    LoadPage(0, m_pageBar->GetPerPageCount());
-    m_pageBar->SetCurrentPage(1);
     m_pageBar->SetTotalCount(int(total));
 }
 
-void LogForm::LoadPage(int start, int count)
+void LogForm::OnBusyChanged(bool busy)
 {
-    m_records.clear();
-    std::list<CLogBean> records;
-    const int rc = svc()->LogGetElement(start, unsigned(count), records);
-    if (rc == 0)
-        for (const CLogBean& r : records)
-            m_records.append(r);
+    // The table shows that a search is under way; the filters and the
+    // Query button stay usable, so a newer query can replace it.
+    if (busy)
+        m_view->viewport()->setCursor(Qt::BusyCursor);
     else
-        PageMessages::ShowError(rc);
-    m_model->RefreshModel();
+        m_view->viewport()->unsetCursor();
+    setProperty("busy", busy);
+    emit busyChanged(busy);
 }
 
 void LogForm::slotPageChanged(int start, int count)
 {
-    LoadPage(start, count);
+    m_search->GoToPage(count > 0 ? start / count + 1 : 1);
 }
 
 void LogForm::on_detailInfoBtn_clicked()
@@ -507,9 +548,12 @@ void LogForm::mouseEnterLogView(const QModelIndex& index)
     m_model->SetHoverRow(index.row());
 }
 
-int LogForm::ExportTo(const QString& path)
+int LogForm::ExportTo(const QString& path, const QString& condition)
 {
     std::list<CLogBean> records;
+    unsigned int total = 0;
+    if (const int rc = svc()->LogQueryElement(condition.toUtf8().constData(), &total))
+        return rc;
     if (const int rc = svc()->LogGetElement(0, 0, records))
         return rc;
     CsvWriter csv;
@@ -535,7 +579,7 @@ void LogForm::on_exportBtn_clicked()
                                                              QStringLiteral("log (*.csv)"), suffix);
     if (path.isEmpty())
         return;
-    const int rc = ExportTo(path);
+    const int rc = ExportTo(path, m_lastCondition);
     if (rc == -1) {
         PageMessages::ShowPop(0, tr("Failed to open file."));
         return;

@@ -20,6 +20,7 @@ class CScopeSelectWgt;
 class CustomBaseComboBox;
 class CustomCheck;
 class CustomEdit;
+class RecordPagedSearch;
 class TableViewEx;
 
 class LogModel : public ModelEx
@@ -79,9 +80,10 @@ public:
     bool BuildCondition(QString& condition);
     // The rights clause of the logged-in user appended to condition.
     static void AppendRightsClause(QString& condition);
-    // Writes every record of the last query to path; 0 or a library code,
-    // -1 when the file cannot be written.
-    static int ExportTo(const QString& path);
+    // Writes every record matching condition (a full condition, rights
+    // clause included) to path; 0 or a library code, -1 when the file cannot
+    // be written.
+    static int ExportTo(const QString& path, const QString& condition);
 
     // Test access.
     CustomCheck* Check(int filter) const { return m_checks[filter]; }
@@ -96,6 +98,9 @@ public:
     const QList<CLogBean>& Records() const { return m_records; }
     unsigned int Total() const { return m_total; }
     QString LastCondition() const { return m_lastCondition; }
+    // The count and pages are read on the search thread; true meanwhile.
+    bool IsBusy() const;
+    RecordPagedSearch* Searcher() const { return m_search; }
 
     // Export file chooser; tests answer it without the file dialog.
     using FileChooser = std::function<QString(QWidget* parent)>;
@@ -113,9 +118,14 @@ public slots:
     void mouseEnterLogView(const QModelIndex& index);
     void onEventReport(const ServiceEvent& event);
 
+signals:
+    void busyChanged(bool busy);
+
 private:
     void QueryLog(QString condition);
-    void LoadPage(int start, int count);
+    void OnPageRead(int page, int rc);
+    void OnCounted(unsigned int total, int rc);
+    void OnBusyChanged(bool busy);
 
     QList<CLogBean> m_records;
     unsigned int m_total = 0;
@@ -131,6 +141,7 @@ private:
     CScopeSelectWgt* m_range;
     CommonPageWdt* m_pageBar;
     FileChooser m_chooser;
+    RecordPagedSearch* m_search = nullptr;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::OPERATION_LOGS_CHANGED}, &LogForm::onEventReport};
 };

@@ -1,6 +1,7 @@
 #include "vehicle/vehicle_record_pages.h"
 
 #include "common/csv_writer.h"
+#include "common/record_paged_search.h"
 #include "common/service.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
@@ -28,9 +29,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <list>
+#include <memory>
 
 namespace {
 
@@ -373,6 +378,25 @@ VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType kind, QWidget* parent)
     });
     connect(m_export, &QPushButton::clicked, this, &VehicleRecordPage::OnExport);
     connect(m_pageBar, &CommonPageControlWdt::page_search, this, &VehicleRecordPage::QueryPage);
+    m_pager = new RecordPagedSearch(this);
+    connect(m_pager, &RecordPagedSearch::pageRead, this, [](int, int rc) {
+        if (rc != 0)
+            PageMessages::ShowError(rc);
+    });
+    connect(m_pager, &RecordPagedSearch::counted, this, [this](unsigned int total, int rc) {
+        if (rc != 0) {
+            PageMessages::ShowError(rc);
+            return;
+        }
+        m_total = total;
+        ShowPageInfo();
+    });
+    connect(m_pager, &RecordPagedSearch::busyChanged, this, [this](bool busy) {
+        if (busy)
+            m_table->viewport()->setCursor(Qt::BusyCursor);
+        else
+            m_table->viewport()->unsetCursor();
+    });
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
     ResetCondition();
 }
@@ -407,6 +431,8 @@ void VehicleRecordPage::ResetCondition()
 
 void VehicleRecordPage::ClearPage()
 {
+    m_pager->Stop();
+    m_total = 0;
     m_records.clear();
     m_table->setRowCount(0);
     m_detail->Clear();
@@ -480,22 +506,60 @@ void VehicleRecordPage::OnSearch()
     BuildCondition();
     m_searched = true;
     m_pageBar->ResetPage(m_pageBar->GetPerPageCount());
-    QueryPage(0, m_pageBar->GetPerPageCount());
+    StartSearch();
+}
+
+bool VehicleRecordPage::IsSearching() const
+{
+    return m_pager->IsBusy();
+}
+
+void VehicleRecordPage::StartSearch()
+{
+    // The jobs read their own copy of the condition on the search thread.
+    const CAlarmQueryCond cond = m_cond;
+    const tagVehicleRecordType kind = m_kind;
+    m_total = 0;
+    QPointer<VehicleRecordPage> self(this);
+    RecordPagedSearch::PageJob readPage = [cond, kind, self](const CRecordPageQuery& request,
+                                                             CRecordPageSpan& span,
+                                                             std::function<void()>& show) {
+        auto page = std::make_shared<std::list<CVehicleRecordLogInfo>>();
+        const int rc = svc()->VehicleRecordQueryPage(cond, kind, request, *page, span);
+        show = [self, page]() {
+            if (!self)
+                return;
+            self->m_records = QList<CVehicleRecordLogInfo>(page->begin(), page->end());
+            self->ShowPageInfo();
+            self->FillTable();
+        };
+        return rc;
+    };
+    RecordPagedSearch::CountJob count = [cond, kind](unsigned int& total) {
+        return svc()->VehicleRecordCount(cond, kind, total);
+    };
+    m_pager->Start(readPage, count, int(m_pageBar->GetPerPageCount()));
+}
+
+void VehicleRecordPage::ShowPageInfo()
+{
+    const quint32 start = quint32(qMax(0, m_pager->CurrentPage() - 1))
+                          * quint32(m_pager->Cursor().PageSize());
+    m_cond.startIndex = int(start);
+    m_pageBar->SetPageInfo(start, quint32(m_records.size()), m_total);
 }
 
 void VehicleRecordPage::QueryPage(quint32 start, quint32 perPage)
 {
+    if (perPage == 0)
+        return;
     m_cond.pageSize = int(perPage);
-    m_cond.startIndex = int(start);
-    unsigned int total = 0;
-    std::list<CVehicleRecordLogInfo> page;
-    if (const int rc = svc()->VehicleRecordGetElement(m_cond, m_kind, total, page)) {
-        PageMessages::ShowError(rc);
+    // Another page size is another paging of the search.
+    if (!m_pager->HasSearch() || int(perPage) != m_pager->Cursor().PageSize()) {
+        StartSearch();
         return;
     }
-    m_records = QList<CVehicleRecordLogInfo>(page.begin(), page.end());
-    m_pageBar->SetPageInfo(start, quint32(m_records.size()), total);
-    FillTable();
+    m_pager->GoToPage(int(start / perPage) + 1);
 }
 
 void VehicleRecordPage::FillTable()

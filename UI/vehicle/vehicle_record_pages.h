@@ -20,6 +20,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class SuperExportThread;
+class RecordPagedSearch;
 class VehicleRecordExportThread;
 class VehiclePlate;
 
@@ -73,6 +74,8 @@ public:
     ProgressBarDialog* ExportProgress() const { return m_progress; }
     // The export's worker once an export has started (it is kept for later ones).
     SuperExportThread* ExportWorker() const;
+    // The search's count and pages are read on its own thread; true meanwhile.
+    bool IsSearching() const;
 
     // Exports the records of the last search to path (the Export button
     // after the save dialog).
@@ -88,6 +91,8 @@ private:
     void OnExport();
     void BuildCondition();
     void QueryPage(quint32 start, quint32 perPage);
+    void StartSearch();
+    void ShowPageInfo();
     void FillTable();
     void OnRowClicked(int row);
     void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
@@ -111,6 +116,8 @@ private:
     CAlarmQueryCond m_cond;
     bool m_searched = false;
     QList<CVehicleRecordLogInfo> m_records;
+    RecordPagedSearch* m_pager = nullptr;
+    unsigned int m_total = 0;
     VehicleRecordExportThread* m_thread = nullptr;
     ProgressBarDialog* m_progress = nullptr;
 };

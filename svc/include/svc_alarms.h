@@ -8,6 +8,7 @@
 #include "svc_beans_device.h"
 #include "svc_export.h"
 #include "svc_observer.h"
+#include "svc_record_page.h"
 #include "svc_sys_config.h"
 #include "svc_types.h"
 
@@ -54,6 +55,12 @@ public:
     // (cond.pageSize records from cond.startIndex, newest first).
     int AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& count);
     int AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBean>& alarms);
+    // One page of the history alarms matching the condition (its paging
+    // fields are not read), fetched by key; span gets the keys of the page's
+    // first and last alarms for the next request. INVALID_PARAM for a bad
+    // condition or request.
+    int AlarmQueryPage(const CAlarmQueryCond& cond, const CRecordPageQuery& page,
+                       std::list<CAlarmBean>& alarms, CRecordPageSpan& span);
     // Acknowledges the alarms as the logged-in user (right 34).
     int AlarmCheck(std::list<long long>& alarmIds, const char* remark);
 

@@ -5,6 +5,7 @@
 
 #include "svc_beans_plan.h"
 #include "svc_export.h"
+#include "svc_record_page.h"
 
 #include <list>
 
@@ -19,4 +20,10 @@ public:
     // count records of the last query from index start (newest first);
     // (0, 0) gives all of them.
     int LogGetElement(int start, unsigned int count, std::list<CLogBean>& records);
+    // The same searches without the state of a last query, so that a worker
+    // thread can run them while the page reads on: the number of matches,
+    // and one page of them fetched by key, newest first (time, then id).
+    int LogCountElement(const char* condition, unsigned int* total);
+    int LogQueryPage(const char* condition, const CRecordPageQuery& page,
+                     std::list<CLogBean>& records, CRecordPageSpan& span);
 };

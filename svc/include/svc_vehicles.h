@@ -16,6 +16,7 @@
 
 #include "svc_beans_vehicle_lib.h"
 #include "svc_export.h"
+#include "svc_record_page.h"
 
 #include <QString>
 
@@ -122,6 +123,15 @@ public:
     // many in all and one page (cond.pageSize 0: all), with plate pictures.
     int VehicleRecordGetElement(const CAlarmQueryCond& cond, tagVehicleRecordType type,
                                 unsigned int& total, std::list<CVehicleRecordLogInfo>& records);
+    // The same search in two parts, so that a page can count on its search
+    // thread while it shows its first page: the number of matches, and one
+    // page fetched by key (snap time, then id; cond's paging fields are not
+    // read), with plate pictures.
+    int VehicleRecordCount(const CAlarmQueryCond& cond, tagVehicleRecordType type,
+                           unsigned int& total);
+    int VehicleRecordQueryPage(const CAlarmQueryCond& cond, tagVehicleRecordType type,
+                               const CRecordPageQuery& page,
+                               std::list<CVehicleRecordLogInfo>& records, CRecordPageSpan& span);
     // Fills record.picBig with the scene snapshot of record.lRecordId.
     int VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record);
 };

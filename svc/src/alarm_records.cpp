@@ -12,6 +12,7 @@
 #include "oplog.h"
 #include "service_manager.h"
 #include "sim/behaviour_site.h"
+#include "store/keyset_page.h"
 #include "store/record_codec.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -57,6 +58,8 @@ bool CAlarmBean::operator==(const CAlarmBean& o) const
 namespace {
 
 constexpr int kNoPicture = 20;
+// The time index that also holds every column a history search filters on.
+const char* const kAlarmTimeIndex = "alarms_by_time_filters";
 constexpr int kPicturesPerAlarm = 3;
 
 const char* const kColumns =
@@ -170,27 +173,38 @@ bool number(const std::string& text, long long& n)
     return ok;
 }
 
-// The WHERE clause of a history search, with its values bound in order.
+// The WHERE clause of a history search, with its values bound in order. It is
+// kept twice: as written, and with the alarm time kept out of index choice so
+// that a page can be read through the index of another filtered column.
 struct Filter
 {
     std::string where = " WHERE 1";
+    std::string byFilter = "1";
+    bool filterIndexed = false;     // a column other than the time leads an index
     std::vector<std::string> texts; // bound as text
     std::vector<bool> isText;
     std::vector<long long> numbers;
 
-    void add(const std::string& clause, long long v)
+    void add(const std::string& clause, long long v, bool indexed = false,
+             const std::string& byFilterClause = std::string())
     {
-        where += " AND " + clause;
+        append(clause, indexed, byFilterClause);
         isText.push_back(false);
         numbers.push_back(v);
         texts.emplace_back();
     }
-    void add(const std::string& clause, const std::string& v)
+    void add(const std::string& clause, const std::string& v, bool indexed = false)
     {
-        where += " AND " + clause;
+        append(clause, indexed, std::string());
         isText.push_back(true);
         numbers.push_back(0);
         texts.push_back(v);
+    }
+    void append(const std::string& clause, bool indexed, const std::string& byFilterClause)
+    {
+        where += " AND " + clause;
+        byFilter += " AND " + (byFilterClause.empty() ? clause : byFilterClause);
+        filterIndexed = filterIndexed || indexed;
     }
     void bind(Statement& st) const
     {
@@ -200,6 +214,13 @@ struct Filter
             else
                 st.bind(int(i) + 1, numbers[i]);
         }
+    }
+    std::vector<KeysetValue> values() const
+    {
+        std::vector<KeysetValue> out;
+        for (size_t i = 0; i < isText.size(); ++i)
+            out.push_back(isText[i] ? KeysetValue::of(texts[i]) : KeysetValue::of(numbers[i]));
+        return out;
     }
 };
 
@@ -214,7 +235,7 @@ constexpr size_t kMaxConditionList = 64 * 1024;
 int buildFilter(const CAlarmQueryCond& cond, Filter& f)
 {
     if (!cond.idList.empty())
-        f.add("id IN (SELECT value FROM json_each(?))", svc::idArray(cond.idList));
+        f.add("id IN (SELECT value FROM json_each(?))", svc::idArray(cond.idList), true);
     for (const CAlarmQueryCondItem& it : cond.items) {
         // Names and users are short texts; lists hold ids. Anything longer is
         // a caller's mistake, not a query for the store (SQLite refuses long
@@ -231,17 +252,17 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             // Origin: 0 devices and channels, 1 the server's own alarms.
             if (it.opCode != 0 || !number(it.value, n))
                 return SvcErr::INVALID_PARAM;
-            f.add("origin = ?", n);
+            f.add("origin = ?", n, true);
             continue;
         case 5:
             if (!number(it.value, n))
                 return SvcErr::INVALID_PARAM;
             if (it.opCode == 3)
-                f.add("alarm_time >= ?", n);
+                f.add("alarm_time >= ?", n, false, "+alarm_time >= ?");
             else if (it.opCode == 4 || it.opCode == 7)
-                f.add("alarm_time <= ?", n);
+                f.add("alarm_time <= ?", n, false, "+alarm_time <= ?");
             else if (it.opCode == 0)
-                f.add("alarm_time = ?", n);
+                f.add("alarm_time = ?", n, false, "+alarm_time = ?");
             else
                 return SvcErr::INVALID_PARAM;
             continue;
@@ -266,12 +287,13 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
         case 9:
             if (it.opCode != 0 || !number(it.value, n))
                 return SvcErr::INVALID_PARAM;
-            f.add("(acknowledged <> 0) = ?", n != 0 ? 1LL : 0LL);
+            // Acknowledging writes 1, so the plain column (and its index) serves.
+            f.add("acknowledged = ?", n != 0 ? 1LL : 0LL, true);
             continue;
         case 10:
             if (it.opCode != 0)
                 return SvcErr::INVALID_PARAM;
-            f.add("ack_user = ?", it.value);
+            f.add("ack_user = ?", it.value, true);
             continue;
         default: return SvcErr::INVALID_PARAM;
         }
@@ -279,11 +301,11 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
         if (it.opCode == 9) {
             if (!numberList(it.value, list))
                 return SvcErr::INVALID_PARAM;
-            f.add(std::string(column) + " IN (SELECT value FROM json_each(?))", list);
+            f.add(std::string(column) + " IN (SELECT value FROM json_each(?))", list, true);
         } else if (it.opCode == 0) {
             if (!number(it.value, n))
                 return SvcErr::INVALID_PARAM;
-            f.add(std::string(column) + " = ?", n);
+            f.add(std::string(column) + " = ?", n, true);
         } else {
             return SvcErr::INVALID_PARAM;
         }
@@ -506,7 +528,12 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;
     return st.read([&](sqlite3* db) -> int {
-        Statement s(db, ("SELECT COUNT(*) FROM alarms" + f.where).c_str());
+        // Counted on the time index, which holds every filtered column: the
+        // count reads no record, whatever the filter. A list of ids is
+        // counted through the ids themselves.
+        const std::string from = cond.idList.empty() ? std::string(" INDEXED BY ") + kAlarmTimeIndex
+                                                     : std::string();
+        Statement s(db, ("SELECT COUNT(*) FROM alarms" + from + f.where).c_str());
         f.bind(s);
         if (!s.next())
             return SvcErr::DB_OPERATION_FAILED;
@@ -543,6 +570,35 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, std::list<CAlarmBe
             return SvcErr::DB_OPERATION_FAILED;
         }
         return 0;
+    });
+}
+
+int SvcAlarms::AlarmQueryPage(const CAlarmQueryCond& cond, const CRecordPageQuery& page,
+                              std::list<CAlarmBean>& alarms, CRecordPageSpan& span)
+{
+    if (const int rc = svc::requireSession())
+        return rc;
+    alarms.clear();
+    span = CRecordPageSpan();
+    Filter f;
+    if (const int rc = buildFilter(cond, f))
+        return rc;
+    Store& st = core().store();
+    if (!st.isOpen())
+        return SvcErr::DB_CONNECT_FAILED;
+    KeysetSource src;
+    src.table = "alarms";
+    src.columns = kColumns;
+    src.columnCount = 14;
+    src.timeColumn = "alarm_time";
+    src.timeIndex = kAlarmTimeIndex;
+    src.where = f.where.substr(7); // without " WHERE "
+    if (f.filterIndexed)
+        src.whereByFilter = f.byFilter;
+    src.values = f.values();
+    return st.read([&](sqlite3* db) -> int {
+        return readKeysetPage(db, src, page, alarms, span,
+                              [](const Statement& row) { return alarmFrom(row); });
     });
 }
 

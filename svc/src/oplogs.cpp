@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "service_manager.h"
 #include "session_hooks.h"
+#include "store/keyset_page.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "svc_oplogs.h"
@@ -29,6 +30,9 @@ namespace svc {
 namespace {
 
 const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+// The time index that also holds every column a log search filters on: a
+// count walks it without reading the records.
+const char* const kOpLogTimeIndex = "oplog_by_time_filters";
 
 std::string utcText(long long secs)
 {
@@ -238,9 +242,15 @@ LastQuery& lastQuery()
 class ConditionParser
 {
 public:
-    explicit ConditionParser(const std::string& text)
+    // timeIndexed false: the time column is written "+time", out of index
+    // choice, so that the other filters' indexes serve.
+    explicit ConditionParser(const std::string& text, bool timeIndexed = true)
         : m_lex(text)
+        , m_timeIndexed(timeIndexed)
     {}
+
+    // Whether a clause names a column that leads an index of its own.
+    bool filterIndexed() const { return m_filterIndexed; }
 
     bool parse(std::string& where, std::vector<Bound>& values)
     {
@@ -276,7 +286,11 @@ private:
         const Field* f = findField(m_tok);
         if (!f || !advance())
             return false;
-        const std::string col = f->column;
+        const bool isTime = std::string(f->column) == "time";
+        const std::string col = isTime && !m_timeIndexed ? "+time" : f->column;
+        // The device name has no index; the others lead one.
+        if (!isTime && std::string(f->column) != "devname")
+            m_filterIndexed = true;
         if (m_tok.kind == Token::Symbol && (m_tok.text == "=" || m_tok.text == "!=")) {
             const std::string op = m_tok.text == "=" ? " = ?" : " != ?";
             if (!advance())
@@ -356,6 +370,8 @@ private:
 private:
     Lexer m_lex;
     Token m_tok;
+    bool m_timeIndexed = true;
+    bool m_filterIndexed = false;
 };
 
 void bindAll(Statement& s, const std::vector<Bound>& values, int first = 1)
@@ -393,6 +409,54 @@ int retentionDays(int retention)
     case 2: return 60;
     default: return 0; // permanent
     }
+}
+
+// The statement condition of a client's condition text with the rights of
+// the acting user: the text as given (cond), and with the time column out of
+// index choice (condByFilter, empty when no other filter has an index).
+int buildLogCondition(const char* condition, std::string& cond, std::string& condByFilter,
+                      std::vector<Bound>& bound)
+{
+    UserAccount me;
+    if (const int rc = actingAccount(me))
+        return rc;
+    std::string where;
+    std::string whereByFilter;
+    std::vector<Bound> values;
+    std::vector<Bound> unused;
+    const std::string text = condition ? std::string(condition) : std::string();
+    ConditionParser parser(text);
+    ConditionParser byFilter(text, false);
+    if (!parser.parse(where, values) || !byFilter.parse(whereByFilter, unused)) {
+        svcLog(3, "svc/oplogs", __LINE__, QStringLiteral("Refused a log condition"));
+        return SvcErr::INVALID_PARAM;
+    }
+    // What the user may see, whatever the condition says.
+    std::string rights;
+    std::vector<Bound> rightValues;
+    if (me.bean.level == USER_LEVEL_ADMIN) {
+        rights = "(user = ? OR user IN (SELECT name FROM users WHERE level = ?))";
+        rightValues.push_back(Bound{false, 0, me.bean.name});
+        rightValues.push_back(Bound{true, USER_LEVEL_OPERATOR, {}});
+    } else if (me.bean.level != USER_LEVEL_SUPER_ADMIN) {
+        rights = "user = ?";
+        rightValues.push_back(Bound{false, 0, me.bean.name});
+    }
+    cond = "1";
+    condByFilter = "1";
+    if (!where.empty()) {
+        cond += " AND (" + where + ")";
+        condByFilter += " AND (" + whereByFilter + ")";
+    }
+    if (!rights.empty()) {
+        cond += " AND " + rights;
+        condByFilter += " AND " + rights;
+    }
+    if (rights.empty() && !byFilter.filterIndexed())
+        condByFilter.clear();
+    bound = values;
+    bound.insert(bound.end(), rightValues.begin(), rightValues.end());
+    return 0;
 }
 
 } // namespace
@@ -540,36 +604,15 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
 {
     if (total)
         *total = 0;
-    UserAccount me;
-    if (const int rc = actingAccount(me))
-        return rc;
-    std::string where;
+    std::string matches;
+    std::string unusedByFilter;
     std::vector<Bound> values;
-    ConditionParser parser(condition ? std::string(condition) : std::string());
-    if (!parser.parse(where, values)) {
-        svcLog(3, "svc/oplogs", __LINE__, QStringLiteral("Refused a log condition"));
-        return SvcErr::INVALID_PARAM;
-    }
-    // What the user may see, whatever the condition says.
-    std::string rights;
-    std::vector<Bound> rightValues;
-    if (me.bean.level == USER_LEVEL_ADMIN) {
-        rights = "(user = ? OR user IN (SELECT name FROM users WHERE level = ?))";
-        rightValues.push_back(Bound{false, 0, me.bean.name});
-        rightValues.push_back(Bound{true, USER_LEVEL_OPERATOR, {}});
-    } else if (me.bean.level != USER_LEVEL_SUPER_ADMIN) {
-        rights = "user = ?";
-        rightValues.push_back(Bound{false, 0, me.bean.name});
-    }
+    if (const int rc = buildLogCondition(condition, matches, unusedByFilter, values))
+        return rc;
     // Records written after the query stay out of its count and its pages.
-    std::string cond = "id <= ?";
-    if (!where.empty())
-        cond += " AND (" + where + ")";
-    if (!rights.empty())
-        cond += " AND " + rights;
+    const std::string cond = "id <= ? AND " + matches;
     std::vector<Bound> bound{Bound{true, 0, {}}};
     bound.insert(bound.end(), values.begin(), values.end());
-    bound.insert(bound.end(), rightValues.begin(), rightValues.end());
     long long count = 0;
     long long rows = 0;
     const int rc = core().store().read([&](sqlite3* db) {
@@ -577,7 +620,8 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         if (!newest.next())
             return int(SvcErr::DB_OPERATION_FAILED);
         bound.front().i = newest.int64(0);
-        const std::string sql = "SELECT COUNT(*) FROM oplog WHERE " + cond;
+        const std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ")
+                                + kOpLogTimeIndex + " WHERE " + cond;
         Statement s(db, sql.c_str());
         if (!s.ok())
             return int(SvcErr::DB_OPERATION_FAILED);
@@ -657,4 +701,51 @@ int SvcOpLogs::LogGetElement(int start, unsigned int count, std::list<CLogBean>&
         q.nextId = records.back().id;
     }
     return 0;
+}
+
+int SvcOpLogs::LogCountElement(const char* condition, unsigned int* total)
+{
+    if (total)
+        *total = 0;
+    std::string cond;
+    std::string unusedByFilter;
+    std::vector<Bound> bound;
+    if (const int rc = buildLogCondition(condition, cond, unusedByFilter, bound))
+        return rc;
+    return core().store().read([&](sqlite3* db) {
+        const std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ")
+                                + kOpLogTimeIndex + " WHERE " + cond;
+        Statement s(db, sql.c_str());
+        if (!s.ok())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        bindAll(s, bound);
+        if (!s.next())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (total)
+            *total = static_cast<unsigned int>(s.int64(0));
+        return 0;
+    });
+}
+
+int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
+                            std::list<CLogBean>& records, CRecordPageSpan& span)
+{
+    records.clear();
+    span = CRecordPageSpan();
+    KeysetSource src;
+    std::vector<Bound> bound;
+    if (const int rc = buildLogCondition(condition, src.where, src.whereByFilter, bound))
+        return rc;
+    src.table = "oplog";
+    src.columns = "id, type, module, result, time, user, operation, p1, p2, devname";
+    src.columnCount = 10;
+    src.timeColumn = "time";
+    src.timeIsUtcText = true;
+    src.timeIndex = kOpLogTimeIndex;
+    for (const Bound& b : bound)
+        src.values.push_back(b.isInt ? KeysetValue::of(b.i) : KeysetValue::of(b.s));
+    return core().store().read([&](sqlite3* db) {
+        return readKeysetPage(db, src, page, records, span,
+                              [](const Statement& row) { return readLog(row); });
+    });
 }

@@ -9,6 +9,7 @@
 #include "vehicle_pictures.h"
 
 #include "core/core.h"
+#include "store/keyset_page.h"
 #include "svc_clock.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -1145,6 +1146,65 @@ int SvcVehicles::VehicleRecordGetElement(const CAlarmQueryCond& cond, tagVehicle
             records.push_back(recordFromRow(st));
         }
         return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    });
+    if (rc != 0)
+        return rc;
+    for (CVehicleRecordLogInfo& r : records)
+        svc::fillPlatePicture(r);
+    return 0;
+}
+
+int SvcVehicles::VehicleRecordCount(const CAlarmQueryCond& cond, tagVehicleRecordType type,
+                                    unsigned int& total)
+{
+    total = 0;
+    if (type != VEHICLE_RECORD_ALARM && type != VEHICLE_RECORD_PASSING)
+        return SvcErr::INVALID_PARAM;
+    if (const int rc = recordRight(type))
+        return rc;
+    RecordFilter f;
+    if (const int rc = recordFilter(cond, type, f))
+        return rc;
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        Statement count(db, ("SELECT COUNT(*) FROM vehicle_records" + f.where).c_str());
+        bindRecordFilter(count, type, f);
+        if (!count.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        total = static_cast<unsigned int>(count.int64(0));
+        return 0;
+    });
+}
+
+int SvcVehicles::VehicleRecordQueryPage(const CAlarmQueryCond& cond, tagVehicleRecordType type,
+                                        const CRecordPageQuery& page,
+                                        std::list<CVehicleRecordLogInfo>& records,
+                                        CRecordPageSpan& span)
+{
+    records.clear();
+    span = CRecordPageSpan();
+    if (type != VEHICLE_RECORD_ALARM && type != VEHICLE_RECORD_PASSING)
+        return SvcErr::INVALID_PARAM;
+    if (const int rc = recordRight(type))
+        return rc;
+    RecordFilter f;
+    if (const int rc = recordFilter(cond, type, f))
+        return rc;
+    svc::KeysetSource src;
+    src.table = "vehicle_records";
+    src.columns = kRecordColumns;
+    src.columnCount = 15;
+    src.timeColumn = "snap_time";
+    // The kind leads the index, then the time: the search's own order.
+    src.timeIndex = "vehicle_records_by_time";
+    src.where = f.where.substr(7); // without " WHERE "
+    src.values.push_back(svc::KeysetValue::of(static_cast<long long>(type)));
+    for (const auto& v : f.values)
+        src.values.push_back(
+            v.first ? svc::KeysetValue::of(QString::fromStdString(v.second).toLongLong())
+                    : svc::KeysetValue::of(v.second));
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        return svc::readKeysetPage(db, src, page, records, span,
+                                   [](Statement& row) { return recordFromRow(row); });
     });
     if (rc != 0)
         return rc;

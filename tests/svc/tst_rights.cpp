@@ -15,6 +15,8 @@
 
 #include <QtTest>
 
+#include <tuple>
+
 #include <functional>
 #include <map>
 
@@ -338,6 +340,21 @@ void RightsTest::operations()
         return SvcVehicles().VehicleRecordGetElement(CAlarmQueryCond(), VEHICLE_RECORD_PASSING,
                                                      total, records);
     });
+    for (const auto& [kind, right, name] :
+         {std::make_tuple(VEHICLE_RECORD_ALARM, VEHICLE_ALARM_RECORDS, "alarms"),
+          std::make_tuple(VEHICLE_RECORD_PASSING, VEHICLE_PASS_RECORDS, "passing")}) {
+        const tagVehicleRecordType k = kind;
+        row((QByteArray("VehicleRecordCount ") + name).constData(), {right}, [k] {
+            unsigned int total = 0;
+            return SvcVehicles().VehicleRecordCount(CAlarmQueryCond(), k, total);
+        });
+        row((QByteArray("VehicleRecordQueryPage ") + name).constData(), {right}, [k] {
+            std::list<CVehicleRecordLogInfo> records;
+            CRecordPageSpan span;
+            return SvcVehicles().VehicleRecordQueryPage(CAlarmQueryCond(), k, CRecordPageQuery(),
+                                                        records, span);
+        });
+    }
 
     // Views, patrols and their plans.
     row("ViewQueryElement", session, [] {
@@ -469,6 +486,11 @@ void RightsTest::operations()
         std::list<CAlarmBean> alarms;
         CAlarmQueryCond cond;
         return svc()->AlarmQueryElement(cond, alarms);
+    });
+    row("AlarmQueryPage", session, [] {
+        std::list<CAlarmBean> alarms;
+        CRecordPageSpan span;
+        return svc()->AlarmQueryPage(CAlarmQueryCond(), CRecordPageQuery(), alarms, span);
     });
     row("HisGetHistoryList", session, [] {
         std::list<long long> items;

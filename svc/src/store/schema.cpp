@@ -930,6 +930,29 @@ CREATE TRIGGER IF NOT EXISTS access_passes_of_device AFTER DELETE ON devices BEG
     DELETE FROM access_passes WHERE dev_id = OLD.id;
 END;
 )SQL"},
+    {33, R"SQL(
+-- History searches page newest first by (time, id). The time index is in
+-- that order and carries every column the alarm and log pages filter on, so
+-- that a search walks it (to its page, past the pages it jumps over, or
+-- counting) without reading the records themselves; it replaces the plain
+-- time index. Each filter also leads an index followed by the time, so that a
+-- search that few records pass reads those records alone, in time order.
+DROP INDEX IF EXISTS alarms_by_time;
+CREATE INDEX IF NOT EXISTS alarms_by_time_filters ON alarms(alarm_time, id, type, sub_type,
+    level, acknowledged, ack_user, origin, source_name, source_detail);
+DROP INDEX IF EXISTS oplog_by_time;
+CREATE INDEX IF NOT EXISTS oplog_by_time_filters ON oplog(time, id, type, module, result, user,
+    devname);
+CREATE INDEX IF NOT EXISTS alarms_by_type_time ON alarms(type, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_sub_type_time ON alarms(sub_type, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_level_time ON alarms(level, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_ack_time ON alarms(acknowledged, alarm_time);
+CREATE INDEX IF NOT EXISTS alarms_by_ack_user_time ON alarms(ack_user, alarm_time);
+DROP INDEX IF EXISTS oplog_by_user;
+CREATE INDEX IF NOT EXISTS oplog_by_user_time ON oplog(user, time);
+CREATE INDEX IF NOT EXISTS oplog_by_module_time ON oplog(module, time);
+CREATE INDEX IF NOT EXISTS oplog_by_result_time ON oplog(result, time);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

@@ -11,13 +11,26 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace svc {
 
+namespace {
+std::atomic<StatementObserver> g_statementObserver{nullptr};
+} // namespace
+
+void setStatementObserver(StatementObserver observer)
+{
+    g_statementObserver = observer;
+}
+
 Statement::Statement(sqlite3* db, const char* sql)
 {
+    if (const StatementObserver observer = g_statementObserver.load())
+        observer(sql);
     if (!db || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
         if (db)
             svcLog(4, "svc/store", __LINE__,
@@ -76,6 +89,10 @@ bool Statement::next()
         return true;
     if (rc != SQLITE_DONE) {
         m_failed = true;
+        // A statement stopped on purpose (a search out of its time budget)
+        // is no fault of the store.
+        if (rc == SQLITE_INTERRUPT)
+            return false;
         svcLog(4, "svc/store", __LINE__,
                QStringLiteral("Step failed: %1")
                    .arg(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt)))));

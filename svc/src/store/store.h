@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "svc_export.h"
+
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -18,6 +20,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace svc {
+
+// Sees the text of every statement the store prepares, so that a benchmark
+// can print the plans of the statements a search really runs; nullptr for
+// none. Set it before the statements of interest run.
+using StatementObserver = void (*)(const char* sql);
+HALVERN_SVC_EXPORT void setStatementObserver(StatementObserver observer);
 
 class Statement
 {
@@ -82,7 +90,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 32;
+    static constexpr int kSchemaVersion = 33;
 
     Store() = default;
     ~Store();

@@ -16,6 +16,7 @@
 #include "alarm/alarmrecord_server.h"
 #include "alarm/user_combo_box.h"
 #include "common/csv_reader.h"
+#include "common/record_paged_search.h"
 #include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "pop_reader.h"
@@ -111,6 +112,18 @@ class TestAlarmRecordHistory : public QObject
         return c;
     }
 
+    // The table's search runs on its own thread: a search and what follows
+    // it is awaited before the table is read.
+    static void searched(AlarmRecordHistoryRecordInfo& table, CAlarmQueryCond& cond)
+    {
+        table.Search(cond);
+        QTRY_VERIFY_WITH_TIMEOUT(!table.IsBusy(), 30000);
+    }
+    static void settled(AlarmRecordHistoryRecordInfo& table)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!table.IsBusy(), 30000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -190,6 +203,7 @@ private slots:
         auto* search = page.findChild<QPushButton*>(QStringLiteral("queryBtn"));
         QVERIFY(search);
         search->click();
+        settled(*page.RecordInfo());
         QCOMPARE(page.RecordInfo()->Total(), 450u);
         QList<qint64> picked = page.TypePicker()->GetSelectedTypes();
         for (qint64 type : {501, 503, 505, 601, 701, 801})
@@ -259,16 +273,97 @@ private slots:
         QVERIFY(perPage);
         perPage->setCurrentIndex(perPageIndex);
         CAlarmQueryCond cond = FixtureCond();
-        table.Search(cond);
+        searched(table, cond);
         QCOMPARE(cond.startIndex, 0);
         QCOMPARE(cond.pageSize, table.PageBar()->GetPerPageCount());
         QCOMPARE(table.Total(), 450u);
         table.PageBar()->SetCurrentPage(page);
         table.PageBar()->EmitCurrentPage();
+        settled(table);
         QCOMPARE(table.Condition().startIndex, offset);
         QCOMPARE(table.Records().size(), rows);
         // Newest first: the row at the offset is the 450 - offset - 1th alarm.
         QCOMPARE(table.Records().first().id, m_ids.at(449 - offset));
+    }
+
+    // The paging bar's buttons: next through every page, the last page,
+    // previous from it and a typed page number each show the rows that
+    // counting from the newest alarm gives.
+    void pageBarShowsEveryPageByKey()
+    {
+        AlarmRecordHistoryRecordInfo table;
+        CAlarmQueryCond cond = FixtureCond();
+        searched(table, cond);
+        CommonPageWdt* bar = table.PageBar();
+        QCOMPARE(bar->GetPageCount(), 23); // 22 pages of 20 and one of 10
+        const auto expectPage = [&](int page) {
+            const int rows = page == 23 ? 10 : 20;
+            QCOMPARE(bar->GetCurrentPage(), page);
+            QCOMPARE(table.Records().size(), rows);
+            for (int r = 0; r < rows; ++r)
+                QCOMPARE(table.Records().at(r).id, m_ids.at(449 - (page - 1) * 20 - r));
+        };
+        expectPage(1);
+        auto* next = bar->findChild<QPushButton*>(QStringLiteral("NextPageBtn"));
+        auto* previous = bar->findChild<QPushButton*>(QStringLiteral("PrePageBtn"));
+        QVERIFY(next && previous);
+        for (int page = 2; page <= 23; ++page) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            settled(table);
+            expectPage(page);
+        }
+        QVERIFY(!next->isEnabled());
+
+        // A new search, then its last page straight from the first.
+        searched(table, cond);
+        QPushButton* last = nullptr;
+        for (QPushButton* b : bar->findChildren<QPushButton*>(QStringLiteral("PageBtn")))
+            if (!b->isHidden() && b->text() == QLatin1String("23"))
+                last = b;
+        QVERIFY(last);
+        QTest::mouseClick(last, Qt::LeftButton);
+        settled(table);
+        expectPage(23);
+        QTest::mouseClick(previous, Qt::LeftButton);
+        settled(table);
+        expectPage(22);
+        auto* typed = bar->findChild<CustomEdit*>(QStringLiteral("lineEdit"));
+        QVERIFY(typed);
+        typed->setText(QStringLiteral("12"));
+        emit typed->editingFinished();
+        settled(table);
+        expectPage(12);
+    }
+
+    // Two searches one after the other: the table ends with the second's
+    // rows and count, and the first's page is never shown. The table shows
+    // its busy state while a search runs.
+    void newerSearchWins()
+    {
+        AlarmRecordHistoryRecordInfo table;
+        table.show();
+        CAlarmQueryCond level0 = FixtureCond();
+        level0.items.push_front(CAlarmQueryCondItem{});
+        level0.items.front().condCode = 8;
+        level0.items.front().opCode = 9;
+        level0.items.front().value = "0";
+        CAlarmQueryCond level4 = level0;
+        level4.items.front().value = "4";
+        QSignalSpy shown(table.Searcher(), &RecordPagedSearch::pageRead);
+        QSignalSpy counted(table.Searcher(), &RecordPagedSearch::counted);
+        table.Search(level0);
+        QVERIFY(table.IsBusy());
+        QCOMPARE(table.View()->viewport()->cursor().shape(), Qt::BusyCursor);
+        table.Search(level4);
+        settled(table);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(counted.count(), 1);
+        QCOMPARE(table.Total(), 90u);
+        QCOMPARE(table.Records().size(), 20);
+        for (const CAlarmBean& a : table.Records())
+            QCOMPARE(a.level, 4);
+        QCOMPARE(table.View()->viewport()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(table.Condition(), level4);
     }
 
     void emptyResultReadsTotal0()
@@ -281,7 +376,7 @@ private slots:
         none.opCode = 5;
         none.value = "no such source";
         cond.items.push_back(none);
-        table.Search(cond);
+        searched(table, cond);
         QCOMPARE(table.Total(), 0u);
         QCOMPARE(table.Model()->rowCount(), 0);
         QCOMPARE(table.PageBar()->findChild<QLabel*>(QStringLiteral("PageLabel"))->text(),
@@ -295,7 +390,7 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond = FixtureCond();
-        table.Search(cond);
+        searched(table, cond);
         table.OnHistoryConfirmBtnClick();
         QCOMPARE(pops.all().value(0), QStringLiteral("Please select at least one record."));
 
@@ -304,6 +399,7 @@ private slots:
         table.Model()->m_checkList = {first.id, second.id};
         OnModal<AlarmRecordConfirmDlg>([](AlarmRecordConfirmDlg* dlg) { dlg->on_okBtn_clicked(); });
         table.OnHistoryConfirmBtnClick();
+        settled(table);
         QCOMPARE(table.Records().at(0).acknowledged, 1); // reloaded
         QCOMPARE(table.Records().at(1).acknowledged, 1);
         QCOMPARE(QString::fromStdString(table.Records().at(0).ackUser), QStringLiteral("admin"));
@@ -320,7 +416,7 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         AlarmRecordHistoryRecordInfo table;
         CAlarmQueryCond cond = FixtureCond();
-        table.Search(cond);
+        searched(table, cond);
         table.OnHistoryDetailBtnClick();
         QCOMPARE(pops.first(), QStringLiteral("Please select one record."));
         const CAlarmBean third = table.Records().at(2);
@@ -360,7 +456,7 @@ private slots:
         QWidget parent;
         auto* table = new AlarmRecordHistoryRecordInfo(&parent);
         CAlarmQueryCond cond = FixtureCond();
-        table->Search(cond);
+        searched(*table, cond);
         const QString path = dir.filePath(QStringLiteral("alarms.csv"));
         QSignalSpy progress(table->EnsureExportThread(), &SuperExportThread::sig_progress);
         QSignalSpy ended(table, &AlarmRecordHistoryRecordInfo::exportEnded);
@@ -411,7 +507,7 @@ private slots:
         QWidget parent;
         auto* table = new AlarmRecordHistoryRecordInfo(&parent);
         CAlarmQueryCond cond = FixtureCond();
-        table->Search(cond);
+        searched(*table, cond);
         QSignalSpy ended(table, &AlarmRecordHistoryRecordInfo::exportEnded);
         table->StartExport(QStringLiteral("/nonexistent-folder-of-the-test/alarms.csv"));
         QVERIFY(ended.wait(180000));
@@ -440,7 +536,7 @@ private slots:
         QWidget parent;
         auto* table = new AlarmRecordHistoryRecordInfo(&parent);
         CAlarmQueryCond cond = FixtureCond(2);
-        table->Search(cond);
+        searched(*table, cond);
         QSignalSpy ended(table, &AlarmRecordHistoryRecordInfo::exportEnded);
         table->OnExportFileBtnClick();
         ExportPath::SetAsker(nullptr);
@@ -468,7 +564,7 @@ private slots:
         auto* table = new AlarmRecordHistoryRecordInfo(&parent);
         table->SetServerMode(server);
         CAlarmQueryCond cond = FixtureCond();
-        table->Search(cond);
+        searched(*table, cond);
         QSignalSpy ended(table, &AlarmRecordHistoryRecordInfo::exportEnded);
         QSignalSpy progress(table->EnsureExportThread(), &SuperExportThread::sig_progress);
         table->StartExport(dir.filePath("x.csv"));
@@ -576,6 +672,7 @@ private slots:
                                   .arg(start, end));
         page.LevelWidget()->SelectAll();
         page.OnQueryServerAlarmLogs();
+        settled(*page.RecordInfo());
         QVERIFY(page.RecordInfo()->Total() >= 1);
         for (const CAlarmBean& a : page.RecordInfo()->Records())
             QVERIFY(a.type >= 300 && a.type <= 314);

@@ -348,11 +348,14 @@ private slots:
         Said said;
         loginAdmin();
         LogForm page;
+        // The page's queries run on its search thread.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 30000);
         QVERIFY(page.Total() > 10);
         QCOMPARE(page.Records().size(), 10);
         auto* sizes = page.PageBar()->findChild<CustomBaseComboBox*>();
         QVERIFY(sizes);
         sizes->setCurrentIndex(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 30000);
         QCOMPARE(page.Records().size(), qMin(20, int(page.Total())));
         QCOMPARE(page.PageBar()->GetCurrentPage(), 1);
 
@@ -397,6 +400,48 @@ private slots:
         QCOMPARE(proposed, dir.filePath("out/Log File.csv"));
         QCOMPARE(said.last(), QString("Logs exported successfully."));
         QVERIFY(QFile::exists(dir.filePath("typed.csv")));
+    }
+
+    // Next through every page and back from the last one: the pages read by
+    // key give the log as one query reads it, newest first, also where many
+    // records share a second (the logins of this test).
+    void logPagesFollowOneAnother()
+    {
+        loginAdmin();
+        for (int i = 0; i < 12; ++i) // records enough for three pages
+            loginAdmin();
+        LogForm page;
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 30000);
+        unsigned int total = 0;
+        QCOMPARE(svc()->LogQueryElement(page.LastCondition().toUtf8().constData(), &total), 0);
+        std::list<CLogBean> all;
+        QCOMPARE(svc()->LogGetElement(0, 0, all), 0);
+        QCOMPARE(page.Total(), total);
+        QVERIFY(total > 20);
+        const std::vector<CLogBean> expected(all.begin(), all.end());
+        CommonPageWdt* bar = page.PageBar();
+        const int pages = bar->GetPageCount();
+        const auto expectPage = [&](int p) {
+            QCOMPARE(bar->GetCurrentPage(), p);
+            const int first = (p - 1) * 10;
+            const int rows = qMin(10, int(total) - first);
+            QCOMPARE(page.Records().size(), rows);
+            for (int r = 0; r < rows; ++r)
+                QCOMPARE(page.Records().at(r).id, expected[size_t(first + r)].id);
+        };
+        auto* next = bar->findChild<QPushButton*>(QStringLiteral("NextPageBtn"));
+        auto* previous = bar->findChild<QPushButton*>(QStringLiteral("PrePageBtn"));
+        QVERIFY(next && previous);
+        for (int p = 2; p <= pages; ++p) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 30000);
+            expectPage(p);
+        }
+        for (int p = pages - 1; p >= 1; --p) {
+            QTest::mouseClick(previous, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 30000);
+            expectPage(p);
+        }
     }
 
     void descriptions_data()

@@ -749,6 +749,8 @@ void VehiclePageTest::recordSearchAndExport()
     page.EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(60));
     page.PageBar()->SetPerPageCount(30);
     page.SearchButton()->click();
+    // The count and pages are read on the page's search thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
     // The items of a match search, in order.
     QList<QPair<int, int>> keys;
     for (const CAlarmQueryCondItem& i : page.Condition().items)
@@ -759,12 +761,31 @@ void VehiclePageTest::recordSearchAndExport()
     QCOMPARE(page.PageBar()->GetPageCount(), 3u);
     QCOMPARE(page.Table()->rowCount(), 30);
     QVERIFY(!page.Table()->isColumnHidden(8));
+    // The next pages, read by key, hold the rows that counting from the
+    // newest record gives.
+    auto* next = page.PageBar()->findChild<QPushButton*>(QStringLiteral("NextPage"));
+    QVERIFY(next);
+    for (int p = 2; p <= 3; ++p) {
+        next->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+        CAlarmQueryCond byOffset = page.Condition();
+        byOffset.startIndex = (p - 1) * 30;
+        byOffset.pageSize = 30;
+        unsigned int total = 0;
+        std::list<CVehicleRecordLogInfo> expected;
+        QCOMPARE(veh().VehicleRecordGetElement(byOffset, VEHICLE_RECORD_ALARM, total, expected), 0);
+        QCOMPARE(page.Records().size(), int(expected.size()));
+        int r = 0;
+        for (const CVehicleRecordLogInfo& e : expected)
+            QCOMPARE(page.Records().at(r++).lRecordId, e.lRecordId);
+    }
 
     // Not Match: 923, no cause item, no cause column; 450 export in three batches.
     page.AlarmTypeBox()->setCurrentIndex(1);
     QVERIFY(page.ReasonBox()->isHidden());
     page.ReasonBox()->setCurrentIndex(2);
     page.SearchButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
     QCOMPARE(std::next(page.Condition().items.begin())->value, std::string("923"));
     for (const CAlarmQueryCondItem& i : page.Condition().items)
         QVERIFY(i.condCode != 25);

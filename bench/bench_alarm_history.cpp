@@ -1,0 +1,487 @@
+// History searches over a million records: the alarm history page and the
+// operation log page, each search the pages offer, over 1,000,000 stored
+// alarms and 1,000,000 log records. For each search it prints, beside the
+// aims: the first page, the next page, a jump to the middle and the last
+// page as the page requests them (by key), the count, and on the page itself
+// the time until the first page and the count are on screen with the worst
+// lateness of a 10 ms GUI timer meanwhile; then SQLite's plan of every
+// statement the search ran. Prints its figures; it asserts nothing.
+//
+//   bench_alarm_history [records of each kind, default 1000000]
+
+#include "alarm/alarmrecord_historyrecordinfo.h"
+#include "common/record_paged_search.h"
+#include "store/store.h"
+#include "users/log_form.h"
+#include "widgets/combo_box_ex.h"
+#include "widgets/custom_check.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/scope_select_wgt.h"
+
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+// The statements the store prepares while a search runs, for their plans.
+std::mutex g_sqlMutex;
+std::vector<std::string> g_sql;
+
+void rememberStatement(const char* sql)
+{
+    const std::string text(sql);
+    if (text.find("FROM alarms") == std::string::npos
+        && text.find("FROM oplog") == std::string::npos)
+        return;
+    std::lock_guard<std::mutex> lock(g_sqlMutex);
+    if (std::find(g_sql.begin(), g_sql.end(), text) == g_sql.end())
+        g_sql.push_back(text);
+}
+
+std::vector<std::string> takeStatements()
+{
+    std::lock_guard<std::mutex> lock(g_sqlMutex);
+    std::vector<std::string> out;
+    out.swap(g_sql);
+    return out;
+}
+
+void printPlans(const QString& dbPath, const std::vector<std::string>& statements)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return;
+    }
+    for (const std::string& sql : statements) {
+        std::printf("    plan of: %s\n", sql.c_str());
+        sqlite3_stmt* st = nullptr;
+        const std::string explain = "EXPLAIN QUERY PLAN " + sql;
+        if (sqlite3_prepare_v2(db, explain.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                std::printf("      %s\n",
+                            reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        } else {
+            std::printf("      (%s)\n", sqlite3_errmsg(db));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+}
+
+bool exec(sqlite3* db, const char* sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", sql, error ? error : "?");
+    sqlite3_free(error);
+    return false;
+}
+
+const int kAlarmTypes[] = {501, 502, 503, 505, 601, 901, 902, 905, 1, 3, 5, 300};
+
+// A million alarms over the last 60 days from 400 cameras of 50 devices, a
+// quarter acknowledged (one in ten of those by op1); and a million log
+// records over the same days, as the log query bench writes them.
+bool fill(const QString& dbPath, int records, qint64 now)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(dbPath).constData(), &db) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(db, 10000);
+    bool ok = exec(db, "BEGIN");
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO alarms(type, sub_type, level, source_id, device_id, "
+                       "alarm_time, device_time, source_name, source_detail, acknowledged, "
+                       "ack_user, ack_time, has_picture) VALUES(?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, 0)",
+                       -1, &st, nullptr);
+    const qint64 start = now - 60LL * 86400;
+    for (int i = 0; ok && i < records; ++i) {
+        const qint64 t = start + qint64(i) * (60LL * 86400) / records;
+        const int camera = i % 400;
+        const int device = camera / 8;
+        const bool acked = i % 4 == 0;
+        const char* user = !acked ? "" : (i % 40 == 0 ? "op1" : "admin");
+        const QByteArray name = "Device " + QByteArray::number(device);
+        const QByteArray detail = "Camera " + QByteArray::number(camera);
+        sqlite3_reset(st);
+        sqlite3_bind_int(st, 1, kAlarmTypes[i % 12]);
+        sqlite3_bind_int(st, 2, i % 5);
+        sqlite3_bind_int64(st, 3, 1000 + camera);
+        sqlite3_bind_int64(st, 4, 100 + device);
+        sqlite3_bind_int64(st, 5, t);
+        sqlite3_bind_int64(st, 6, t);
+        sqlite3_bind_text(st, 7, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 8, detail.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(st, 9, acked ? 1 : 0);
+        sqlite3_bind_text(st, 10, user, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 11, acked ? "2026-01-01 00:00:00" : "", -1, SQLITE_STATIC);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO oplog(type, module, result, time, user, operation, p1, p2, "
+                       "devname) VALUES(?, ?, ?, ?, ?, 4, ?, '192.168.1.10', ?)",
+                       -1, &st, nullptr);
+    const char* const others[] = {"adm1", "adm2", "op2", "op3", "op4", "op5"};
+    for (int i = 0; ok && i < records; ++i) {
+        const char* user = i % 10 == 0 ? "op1" : others[i % 6];
+        const QByteArray time = QDateTime::fromSecsSinceEpoch(
+                                    start + qint64(i) * (60LL * 86400) / records, Qt::UTC)
+                                    .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                    .toLatin1();
+        const QByteArray dev = "Camera " + QByteArray::number(i % 200);
+        sqlite3_reset(st);
+        sqlite3_bind_int(st, 1, i % 3);
+        sqlite3_bind_int(st, 2, i % 11);
+        sqlite3_bind_int(st, 3, i % 7 == 0 ? 2019 : 0);
+        sqlite3_bind_text(st, 4, time.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 5, user, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 6, dev.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 7, dev.constData(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    ok = ok && exec(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+// The lateness of a 10 ms GUI timer while it runs.
+class Lateness
+{
+public:
+    Lateness()
+    {
+        m_clock.start();
+        m_tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const qint64 at = m_clock.elapsed();
+            m_worst = std::max(m_worst, at - m_expected);
+            m_expected = at + 10;
+        });
+        m_tick.start(10);
+    }
+    double worst() const { return double(std::max<qint64>(0, m_worst)); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_expected = 10;
+    qint64 m_worst = 0;
+};
+
+void figure(const char* what, double ms, const char* aim)
+{
+    std::printf("    %-40s %9.1f ms  (aim %s)\n", what, ms, aim);
+}
+
+// The page's requests by key, timed on this thread: first, next, a jump to
+// the middle from the nearest known page, and the last.
+using PageRead = std::function<int(const CRecordPageQuery&, CRecordPageSpan&, size_t&)>;
+using Count = std::function<int(unsigned int&)>;
+
+void timeRequests(const PageRead& read, const Count& count, int pageSize)
+{
+    RecordPageCursor cursor;
+    cursor.Reset(pageSize);
+    CRecordPageSpan span;
+    size_t rows = 0;
+    auto t = Clock::now();
+    int rc = read(cursor.RequestFor(1), span, rows);
+    figure("first page", msSince(t), "<= 100");
+    cursor.Remember(1, span);
+    t = Clock::now();
+    unsigned int total = 0;
+    rc = rc ? rc : count(total);
+    figure("count", msSince(t), "<= 1000, on the search thread");
+    cursor.SetTotal(total);
+    const int pages = cursor.PageCount();
+    if (pages >= 2) {
+        t = Clock::now();
+        rc = rc ? rc : read(cursor.RequestFor(2), span, rows);
+        figure("next page", msSince(t), "<= 50");
+        cursor.Remember(2, span);
+    }
+    if (pages >= 4) {
+        t = Clock::now();
+        rc = rc ? rc : read(cursor.RequestFor(pages / 2), span, rows);
+        figure("middle page (a jump)", msSince(t), "none set");
+    }
+    t = Clock::now();
+    rc = rc ? rc : read(cursor.RequestFor(std::max(1, pages)), span, rows);
+    figure("last page", msSince(t), "<= 50");
+    std::printf("    %u matches, %d pages of %d, last page %zu rows (rc %d)\n", total, pages,
+                pageSize, rows, rc);
+}
+
+// Runs the event loop until done() or 60 s.
+void waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
+// Half a second of events: a shown window paints and lays itself out.
+void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)
+{
+    bool shown = false;
+    bool counted = false;
+    double shownMs = 0;
+    double countedMs = 0;
+    const auto t = Clock::now();
+    QMetaObject::Connection a = QObject::connect(search, &RecordPagedSearch::pageRead, [&] {
+        if (!shown)
+            shownMs = msSince(t);
+        shown = true;
+    });
+    QMetaObject::Connection b = QObject::connect(search, &RecordPagedSearch::counted, [&] {
+        countedMs = msSince(t);
+        counted = true;
+    });
+    Lateness lateness;
+    start();
+    waitFor([&] { return shown && counted && !search->IsBusy(); });
+    QObject::disconnect(a);
+    QObject::disconnect(b);
+    figure("on the page: first page shown", shownMs, "<= 100");
+    figure("on the page: count shown", countedMs, "<= 1000");
+    figure("on the page: GUI timer lateness, worst", lateness.worst(), "< 50");
+}
+
+CAlarmQueryCondItem item(int code, int op, const std::string& value)
+{
+    CAlarmQueryCondItem i;
+    i.condCode = code;
+    i.opCode = op;
+    i.value = value;
+    return i;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
+    qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        // The site raises no alarms of its own while the figures are taken.
+        QSettings ini(data.filePath(QStringLiteral("simulator.ini")), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Site"));
+        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("AlarmPanels"), 0);
+        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
+        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
+        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
+        ini.setValue(QStringLiteral("BehaviourHistoryDays"), 0);
+        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
+        ini.endGroup();
+    }
+    QApplication app(argc, argv);
+    const int records = argc > 1 ? std::max(100, std::atoi(argv[1])) : 1000000;
+
+    if (lib()->StartupService() != 0 || lib()->SessionLogin("admin", "Bench-Admin-1", 0) != 0) {
+        std::fprintf(stderr, "the library did not start\n");
+        return 1;
+    }
+    for (const char* name : {"adm1", "op1", "op2", "op3", "op4", "op5"}) {
+        CUserBean u;
+        u.name = name;
+        u.password = "Bench-Pass-1";
+        u.level = name[0] == 'a' ? 1 : 2;
+        lib()->UserAddElement(u);
+    }
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString dbPath = data.filePath(QStringLiteral("halvern.db"));
+    auto t0 = Clock::now();
+    if (!fill(dbPath, records, now)) {
+        std::fprintf(stderr, "could not fill the store\n");
+        return 1;
+    }
+    std::printf("filled %d alarms and %d log records in %.0f ms\n", records, records, msSince(t0));
+    svc::setStatementObserver(&rememberStatement);
+
+    // ---- alarm history ------------------------------------------------------
+    std::printf("\nalarm history, %d alarms, 20 a page\n", records);
+    std::string allTypes;
+    for (int t : kAlarmTypes)
+        allTypes += (allTypes.empty() ? "" : ",") + std::to_string(t);
+    const auto range = [now](std::vector<CAlarmQueryCondItem> items, int days) {
+        CAlarmQueryCond c;
+        c.items.assign(items.begin(), items.end());
+        const QDateTime end = QDateTime::fromSecsSinceEpoch(now);
+        const qint64 from = QDateTime(end.date().addDays(-days), QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 to = QDateTime(end.date(), QTime(23, 59, 59)).toSecsSinceEpoch();
+        c.items.push_back(item(5, 3, std::to_string(from)));
+        c.items.push_back(item(5, 4, std::to_string(to)));
+        c.items.push_back(item(5, 7, std::to_string(to)));
+        return c;
+    };
+    struct AlarmSearch
+    {
+        const char* name;
+        CAlarmQueryCond cond;
+    };
+    const std::vector<AlarmSearch> alarmSearches = {
+        {"30 days, every type (the defaults)", range({item(6, 9, allTypes)}, 30)},
+        {"reset: today, every type", range({item(6, 9, allTypes)}, 0)},
+        {"source name contains \"Device 17\"",
+         range({item(7, 5, "Device 17"), item(6, 9, allTypes)}, 30)},
+        {"one alarm type", range({item(6, 9, "905")}, 30)},
+        {"not acknowledged", range({item(6, 9, allTypes), item(9, 0, "0")}, 30)},
+        {"acknowledged by op1",
+         range({item(6, 9, allTypes), item(9, 0, "1"), item(10, 0, "op1")}, 30)},
+        {"levels 1 and 3", range({item(6, 9, allTypes), item(8, 9, "1,3")}, 30)},
+        {"a sub-type", range({item(6, 9, allTypes), item(14, 9, "7")}, 30)},
+    };
+    AlarmRecordHistoryRecordInfo alarmPage;
+    alarmPage.resize(1200, 700);
+    alarmPage.show();
+    settle(); // the window's first paint is no part of a search
+    for (const AlarmSearch& s : alarmSearches) {
+        std::printf("  %s\n", s.name);
+        takeStatements();
+        const CAlarmQueryCond cond = s.cond;
+        timeRequests(
+            [&cond](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
+                std::list<CAlarmBean> page;
+                const int rc = lib()->AlarmQueryPage(cond, q, page, span);
+                rows = page.size();
+                return rc;
+            },
+            [&cond](unsigned int& total) { return lib()->AlarmQueryElement(cond, total); }, 20);
+        timeOnPage(alarmPage.Searcher(), [&alarmPage, &cond] {
+            CAlarmQueryCond c = cond;
+            alarmPage.Search(c);
+        });
+        printPlans(dbPath, takeStatements());
+    }
+
+    // ---- operation log ------------------------------------------------------
+    std::printf("\noperation log, %d records, 10 a page (as adm1: its own and the operators')\n",
+                records);
+    lib()->SessionLogout();
+    lib()->SessionLogin("adm1", "Bench-Pass-1", 0);
+    const auto utc = [](qint64 secs) {
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
+            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    };
+    const QString rights = QStringLiteral("fl_log_user IN ('adm1','op1','op2','op3','op4','op5')");
+    const QString days30 =
+        QStringLiteral("fl_log_time BETWEEN '%1' AND '%2'").arg(utc(now - 30 * 86400), utc(now));
+    struct LogSearch
+    {
+        const char* name;
+        QString condition;
+        int filter; // the page's filter to tick for the on-page figure (-1 none)
+    };
+    const std::vector<LogSearch> logSearches = {
+        {"no filter (the page's first query)", rights, -1},
+        {"every filter",
+         QStringLiteral("fl_log_type= 1 AND fl_log_module= 4 AND fl_log_user LIKE "
+                        "'%op%'AND fl_log_result!= 0 AND fl_log_devname LIKE "
+                        "'%Camera 1%'AND ")
+             + days30 + QStringLiteral(" AND ") + rights,
+         -2},
+        {"user contains \"op1\"", QStringLiteral("fl_log_user LIKE '%op1%'AND ") + rights,
+         LogForm::FILTER_USER},
+        {"object: configuration", QStringLiteral("fl_log_type= 1 AND ") + rights,
+         LogForm::FILTER_TYPE},
+        {"device name contains \"Camera 17\"",
+         QStringLiteral("fl_log_devname LIKE '%Camera 17%'AND ") + rights, LogForm::FILTER_DEVNAME},
+        {"operation: user management", QStringLiteral("fl_log_module= 4 AND ") + rights,
+         LogForm::FILTER_MODULE},
+        {"result: failed", QStringLiteral("fl_log_result!= 0 AND ") + rights,
+         LogForm::FILTER_RESULT},
+        {"30 days", days30 + QStringLiteral(" AND ") + rights, LogForm::FILTER_TIME},
+    };
+    LogForm logPage;
+    logPage.resize(1200, 700);
+    logPage.show();
+    waitFor([&logPage] { return !logPage.IsBusy(); });
+    settle();
+    logPage.UserEdit()->setText(QStringLiteral("op1"));
+    logPage.TypeCombo()->setCurrentIndex(logPage.TypeCombo()->findData(1));
+    logPage.DevNameEdit()->setText(QStringLiteral("Camera 17"));
+    logPage.ModuleCombo()->setCurrentIndex(logPage.ModuleCombo()->findData(4));
+    logPage.ResultCombo()->setCurrentIndex(logPage.ResultCombo()->findData(0));
+    logPage.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 30 * 86400),
+                                      QDateTime::fromSecsSinceEpoch(now));
+    for (const LogSearch& s : logSearches) {
+        std::printf("  %s\n", s.name);
+        takeStatements();
+        const QByteArray condition = s.condition.toUtf8();
+        timeRequests(
+            [&condition](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
+                std::list<CLogBean> page;
+                const int rc = lib()->LogQueryPage(condition.constData(), q, page, span);
+                rows = page.size();
+                return rc;
+            },
+            [&condition](unsigned int& total) {
+                return lib()->LogCountElement(condition.constData(), &total);
+            },
+            10);
+        if (s.filter != -2) {
+            for (int f = 0; f < 6; ++f)
+                logPage.Check(f)->SetChecked(f == s.filter);
+            timeOnPage(logPage.Searcher(), [&logPage] { logPage.on_queryBtn_clicked(); });
+        }
+        printPlans(dbPath, takeStatements());
+    }
+
+    svc::setStatementObserver(nullptr);
+    lib()->SessionLogout();
+    lib()->CleanupService();
+    CServiceManager::DelInstance();
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "store/keyset_page.h"
+
+#include <QDateTime>
+
+#include <atomic>
+
+namespace svc {
+
+namespace {
+
+const char* const kKeysetUtcFormat = "yyyy-MM-dd hh:mm:ss";
+
+std::atomic<int> g_keysetDenseBudgetMs{25};
+
+KeysetValue keysetTimeValue(const KeysetSource& src, long long secs)
+{
+    if (!src.timeIsUtcText)
+        return KeysetValue::of(secs);
+    return KeysetValue::of(QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
+                               .toString(QLatin1String(kKeysetUtcFormat))
+                               .toStdString());
+}
+
+} // namespace
+
+int keysetDenseBudgetMs()
+{
+    return g_keysetDenseBudgetMs.load();
+}
+
+void setKeysetDenseBudgetForTests(int ms)
+{
+    g_keysetDenseBudgetMs = ms;
+}
+
+bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool timeOrdered,
+                     std::string& sql, std::vector<KeysetValue>& values, bool& reversed)
+{
+    if (page.count < 1 || page.count > kKeysetMaxCount || page.skip < 0)
+        return false;
+    if (page.move < RECORD_PAGE_FIRST || page.move > RECORD_PAGE_OLDEST)
+        return false;
+    // Read through the time index, the time column is the plain one; read
+    // through the filter's index, it is kept out of index choice.
+    const std::string t = (timeOrdered ? "" : "+") + src.timeColumn;
+    const std::string& id = src.idColumn;
+    values = src.values;
+    sql = "SELECT " + src.columns + ", " + src.timeColumn + ", " + id + " FROM " + src.table;
+    if (timeOrdered && !src.timeIndex.empty())
+        sql += " INDEXED BY " + src.timeIndex;
+    sql += " WHERE (" + (timeOrdered ? src.where : src.whereByFilter) + ")";
+    const bool older = page.move == RECORD_PAGE_FIRST || page.move == RECORD_PAGE_OLDER;
+    if (page.move == RECORD_PAGE_OLDER || page.move == RECORD_PAGE_NEWER) {
+        // (time, id) past the key. The first term bounds the index range; the
+        // second settles rows of the key's own second by id.
+        const char* const op = older ? "<" : ">";
+        sql += " AND " + t + (older ? " <= ?" : " >= ?") + " AND (" + t + " " + op + " ? OR " + id
+               + " " + op + " ?)";
+        values.push_back(keysetTimeValue(src, page.key.time));
+        values.push_back(keysetTimeValue(src, page.key.time));
+        values.push_back(KeysetValue::of(page.key.id));
+    }
+    const char* const dir = older ? " DESC" : " ASC";
+    sql += " ORDER BY " + src.timeColumn + dir + ", " + id + dir + " LIMIT ? OFFSET ?";
+    values.push_back(KeysetValue::of(page.count));
+    values.push_back(KeysetValue::of(page.skip));
+    reversed = !older;
+    return true;
+}
+
+void bindKeysetValues(Statement& st, const std::vector<KeysetValue>& values)
+{
+    int i = 1;
+    for (const KeysetValue& v : values) {
+        if (v.isText)
+            st.bind(i++, v.text);
+        else
+            st.bind(i++, v.number);
+    }
+}
+
+CRecordPageKey keysetRowKey(const Statement& st, int firstKeyColumn, bool timeIsUtcText)
+{
+    CRecordPageKey k;
+    if (timeIsUtcText) {
+        QDateTime t = QDateTime::fromString(QString::fromStdString(st.text(firstKeyColumn)),
+                                            QLatin1String(kKeysetUtcFormat));
+        t.setTimeSpec(Qt::UTC);
+        k.time = t.isValid() ? t.toSecsSinceEpoch() : 0;
+    } else {
+        k.time = st.int64(firstKeyColumn);
+    }
+    k.id = st.int64(firstKeyColumn + 1);
+    return k;
+}
+
+KeysetBudget::KeysetBudget(sqlite3* db, int milliseconds)
+    : m_db(db)
+    , m_deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds))
+{
+    if (milliseconds > 0)
+        sqlite3_progress_handler(m_db, 4000, &KeysetBudget::onProgress, this);
+}
+
+KeysetBudget::~KeysetBudget()
+{
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+}
+
+int KeysetBudget::onProgress(void* self)
+{
+    auto* b = static_cast<KeysetBudget*>(self);
+    if (std::chrono::steady_clock::now() < b->m_deadline)
+        return 0;
+    b->m_exceeded = true;
+    return 1; // interrupts the statement
+}
+
+} // namespace svc
