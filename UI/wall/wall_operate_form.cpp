@@ -619,11 +619,11 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
             Succeeded(int(event.p3 & 0xffffffffLL));
         break;
     case SvcEvent::CHANNELS_CHANGED:
-    case SvcEvent::DECODER_BINDINGS:
         // The screens show their outputs' state.
         if (WallScene* canvas = oWallArea->GetCurWall())
             canvas->update();
         break;
+    case SvcEvent::DECODER_BINDINGS: oWallArea->OnServiceEvent(event); break;
     default: break;
     }
 }

@@ -21,6 +21,7 @@
 #include "wall/wall_screen_status.h"
 #include "wall/wall_wnd_info.h"
 #include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
 #include "widgets/custom_menu.h"
 
 #include "common_util.h"
@@ -580,6 +581,17 @@ WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, lo
     m_number = new QLabel(this);
     m_number->setObjectName(QStringLiteral("labelWndNo"));
     m_number->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* canvas = qobject_cast<WallScene*>(parent);
+    if (canvas && canvas->Wall().nWallType != VIDEO_WALL_DC) {
+        m_check = new CustomCheck(this);
+        m_check->setObjectName(QStringLiteral("ScreenCheckBox"));
+        m_check->hide();
+        // A click on a pane of the window ticks or clears its box.
+        connect(this, &WallScreen::pane_pressed, this, [this] {
+            if (m_check->isVisible())
+                m_check->SetChecked(!m_check->IsChecked());
+        });
+    }
     if (m_mode == 1)
         LoadAlarmState();
     RebuildPanes();
@@ -879,6 +891,56 @@ void WallScreen::UpdatePane(const CVideoWallSceneSubWndInfo& record, int result)
     pane->SetStatus(result);
 }
 
+void WallScreen::ShowCheckBox()
+{
+    if (!m_check)
+        return;
+    m_check->adjustSize();
+    m_check->move(qMax(0, m_number->width() - 5), 0);
+    m_check->show();
+    m_check->raise();
+}
+
+void WallScreen::HideCheckBox()
+{
+    if (m_check)
+        m_check->hide();
+}
+
+void WallScreen::SetChecked(bool on)
+{
+    if (m_check)
+        m_check->SetChecked(on);
+}
+
+void WallScreen::Uncheck()
+{
+    if (m_check && m_check->IsChecked())
+        m_check->SetChecked(false);
+}
+
+bool WallScreen::IsChecked() const
+{
+    return m_check && m_check->IsChecked();
+}
+
+void WallScreen::SetWndInfo(const CVideoWallSceneWndBean& window)
+{
+    const bool resplit = window.nLayout != m_window.nLayout
+                         || (window.lPatrolId > 0) != (m_window.lPatrolId > 0);
+    if (!resplit) {
+        UpdatePanes(window);
+    } else {
+        m_window = window;
+        if (m_mode == 1)
+            LoadAlarmState();
+        RebuildPanes();
+    }
+    m_number->setText(QString::number(m_window.nWndNo));
+    m_number->adjustSize();
+    RefreshInfo();
+}
+
 void WallScreen::UpdatePanes(const CVideoWallSceneWndBean& window)
 {
     m_window = window;
@@ -906,6 +968,7 @@ WallScene::WallScene(bool followCurrentScene, QWidget* parent)
     m_preview = new WallCustomScreen(this);
     m_preview->hide();
     m_events.Attach({EVENT_GROUP_VIDEO_WALL});
+    m_patrolEvents.Attach({EVENT_GROUP_PATROL});
 }
 
 void WallScene::OnReportEvent(const ServiceEvent& event)
@@ -1053,21 +1116,169 @@ void WallScene::OnServiceEvent(const ServiceEvent& event)
 {
     if (!HasWall())
         return;
-    bool mine = false;
+    ItemPairs pairs;
+    for (const CVideoWallChange& c : event.wallChanges)
+        pairs.emplace_back(c.v1, c.v2);
     switch (event.code) {
-    case SvcEvent::WALL_SCENES:
+    case SvcEvent::WALL_SCENES: {
+        // Only a modified scene is read again, once for this wall.
+        bool mine = false;
         for (const CVideoWallChange& c : event.wallChanges)
             mine = mine || c.v1 == m_wall.lWallId;
+        if (mine && event.p2 == 2)
+            RefreshScene();
         break;
-    case SvcEvent::WALL_WINDOWS:
-    case SvcEvent::WALL_LEDS:
-        for (const CVideoWallChange& c : event.wallChanges)
-            mine = mine || c.v2 == m_wall.lWallId;
-        break;
+    }
+    case SvcEvent::WALL_WINDOWS: RefreshWindows(pairs, int(event.p2)); break;
+    case SvcEvent::WALL_LEDS: RefreshWallLeds(pairs, int(event.p2), event.p3 != 0); break;
+    case SvcEvent::DECODER_BINDINGS: UpdateScreens(); break;
     default: break;
     }
-    if (mine)
-        RefreshScene();
+}
+
+bool WallScene::RefreshWindows(const ItemPairs& windows, int kind)
+{
+    // An offline or pinned canvas keeps the windows it was given.
+    if (nWorkMode == 2 || !m_follow || !HasWall())
+        return false;
+    bool changed = false;
+    for (const auto& pair : windows)
+        if (pair.second == 0 || pair.second == m_wall.lWallId)
+            changed = RefreshWindow(int(pair.first), kind) || changed;
+    if (changed)
+        emit select_changed();
+    return changed;
+}
+
+bool WallScene::RefreshWindow(int wndId, int kind)
+{
+    WallScreen* w = WindowById(wndId);
+    CVideoWallSceneWndBean record;
+    // The decoder may give a closed window's id to a window opened since:
+    // a late report of the close must not take the new window away.
+    if (w && kind == 1 && svc()->VideoWallGetSceneWnd(m_wall.lWallId, wndId, record) == 0)
+        kind = 2;
+    if (w) {
+        if (kind == 1) {
+            if (wndId == m_selWnd) {
+                m_selWnd = 0;
+                m_selPane = -1;
+            }
+            m_windows.removeOne(w);
+            GetScene();
+            w->hide();
+            w->deleteLater();
+            return true;
+        }
+        if (kind != 2)
+            return false;
+        if (svc()->VideoWallGetSceneWnd(m_wall.lWallId, wndId, record) != 0) {
+            UiLog(4, "wall_scene", __LINE__, QStringLiteral("Failed to get wnd %1").arg(wndId));
+            return false;
+        }
+        if (m_scene.nWndPatrolMode == 1)
+            record.lPatrolId = m_scene.lWndPatrolId;
+        w->SetWndInfo(record);
+        RefreshScreenArea(w);
+        GetScene();
+        if (wndId == m_selWnd)
+            SelectPane(m_selWnd, m_selPane);
+        return true;
+    }
+    if (kind != 0)
+        return false;
+    if (svc()->VideoWallGetSceneWnd(m_wall.lWallId, wndId, record) != 0) {
+        UiLog(4, "wall_scene", __LINE__, QStringLiteral("Failed to add wnd %1").arg(wndId));
+        return false;
+    }
+    // Windows the decoder keeps for itself are not shown on KV and card walls.
+    if (record.bDcOnly && m_wall.nWallType != VIDEO_WALL_DC)
+        return false;
+    WallScreen* added = CreateScreenWidget(record);
+    if (record.nLayer >= m_nextLayer)
+        m_nextLayer = record.nLayer + 1;
+    SortByLayer();
+    if (m_rightHeld)
+        added->SetRightButtonHeld(true);
+    GetScene();
+    return true;
+}
+
+void WallScene::RefreshScreenArea(WallScreen* window)
+{
+    if (!window)
+        return;
+    if (window->Window().nMaxState == 2) {
+        window->SetWndRect(FullScreensRect(window->Window().rcPos), false);
+    } else if (nWorkMode != 2) {
+        CVideoWallSceneWndBean record;
+        if (svc()->VideoWallGetSceneWnd(m_wall.lWallId, window->WndId(), record) == 0)
+            window->SetWndRect(record.rcPos, false);
+        else
+            UiLog(4, "wall_scene", __LINE__,
+                  QStringLiteral("Failed to get wnd (%1)").arg(window->WndId()));
+    }
+    window->RefreshInfo();
+}
+
+bool WallScene::RefreshWallLeds(const ItemPairs& leds, int kind, bool deviceWide)
+{
+    if (nWorkMode == 2 || !m_follow || !HasWall())
+        return false;
+    bool changed = false;
+    for (const auto& pair : leds) {
+        if (deviceWide && (kind == 0 || kind == 2)) {
+            // An LED of another wall of the same decoder may overlap this
+            // wall's LEDs: the whole list is read again.
+            CVideoWallInfo other;
+            svc()->VideoWallGetWall(pair.second, other);
+            if (other.lDevId != m_wall.lDevId)
+                continue;
+            std::list<CVideoWallLEDBean> list;
+            if (svc()->VideoWallGetLEDList(m_wall.lWallId, list) == 0)
+                for (const CVideoWallLEDBean& led : list)
+                    AddOrUpdateLed(led);
+            changed = true;
+            continue;
+        }
+        if (pair.second == 0 || pair.second == m_wall.lWallId)
+            changed = RefreshLed(pair.first, kind) || changed;
+    }
+    return changed;
+}
+
+bool WallScene::RefreshLed(COMMON_ID ledId, int kind)
+{
+    const bool found = FindLed(ledId) != nullptr;
+    if ((found && kind == 0) || (!found && kind != 0) || (kind < 0 || kind > 2))
+        return false;
+    std::list<CVideoWallLEDBean> list;
+    const int rc = svc()->VideoWallGetLEDList(m_wall.lWallId, list);
+    if (kind == 1) {
+        // An LED made since with the deleted one's id stays.
+        for (const CVideoWallLEDBean& led : list)
+            if (rc == 0 && led.lLedId == ledId) {
+                AddOrUpdateLed(led);
+                return true;
+            }
+        return RemoveLed(ledId);
+    }
+    if (rc != 0) {
+        UiLog(4, "wall_scene", __LINE__,
+              QStringLiteral("Failed to get wall %1 led").arg(m_wall.lWallId));
+        return false;
+    }
+    for (const CVideoWallLEDBean& led : list)
+        if (led.lLedId == ledId) {
+            AddOrUpdateLed(led);
+            return true;
+        }
+    return false;
+}
+
+void WallScene::UpdateScreens()
+{
+    update();
 }
 
 WallScreen* WallScene::WindowById(int wndId) const
@@ -1504,8 +1715,11 @@ int WallScene::CloseAllWindows()
             item.lId = w->WndId();
             items.push_back(item);
         }
-        if (!items.empty())
+        if (!items.empty()) {
+            // The sequences shown in the windows end with them.
+            DetachWindowsFromPatrols(m_windows);
             rc = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_wall.lWallId, items);
+        }
         if (rc == 0)
             for (const CBatchTaskResult& item : items)
                 if (item.nResult != 0 && item.nResult != SvcErr::NOT_FOUND)
@@ -1728,30 +1942,109 @@ void WallScene::OnPlayTrans(int wndId, int index, N_HWND handle)
 void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int stream,
                             bool selectedOnly)
 {
-    // The pane's window first, then (for the whole wall) the windows numbered
-    // after it, in ascending number; one channel a pane from the given pane on.
-    QList<WallScreen*> order;
-    WallScreen* first = WindowById(wndId);
-    if (!first)
+    WallScreen* pressed = WindowById(wndId);
+    if (!pressed || channels.isEmpty())
         return;
-    order << first;
-    if (!selectedOnly) {
-        QList<WallScreen*> rest;
-        for (WallScreen* w : qAsConst(m_windows))
-            if (w != first && w->Window().nWndNo > first->Window().nWndNo)
-                rest << w;
-        std::stable_sort(rest.begin(), rest.end(), [](WallScreen* a, WallScreen* b) {
-            return a->Window().nWndNo < b->Window().nWndNo;
-        });
-        order << rest;
+    // A refused task must leave sequences and bindings as they are: nothing
+    // is changed while another wall task runs.
+    if (nWorkMode != 2 && IsBusy())
+        return;
+    // The pane's window alone, or every window numbered from it on in
+    // ascending number; of equal numbers the later window comes first.
+    QList<WallScreen*> order;
+    if (selectedOnly) {
+        order << pressed;
+    } else {
+        QList<QPair<int, WallScreen*>> ranked;
+        for (int i = 0; i < m_windows.size(); ++i)
+            if (m_windows.at(i)->Window().nWndNo >= pressed->Window().nWndNo)
+                ranked << qMakePair(i, m_windows.at(i));
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const QPair<int, WallScreen*>& a, const QPair<int, WallScreen*>& b) {
+                             const int na = a.second->Window().nWndNo;
+                             const int nb = b.second->Window().nWndNo;
+                             return na != nb ? na < nb : a.first > b.first;
+                         });
+        for (const auto& r : qAsConst(ranked))
+            order << r.second;
     }
+    CServiceManager* svcMgr = svc();
+    const bool userLive = svcMgr->SessionQueryUserPermission(SvcRight::LIVE_VIEW) != 0;
+    QList<CVideoWallLiveParam> requests;
     int next = 0;
-    for (WallScreen* w : qAsConst(order)) {
-        const int count = w->PaneCount();
-        for (int i = (w == first ? index : 0); i < count && next < channels.size(); ++i)
-            StartLive(w, i, channels.at(next++), stream, 0);
-        if (next >= channels.size())
-            break;
+    for (int t = 0; t < order.size() && next < channels.size(); ++t) {
+        WallScreen* x = order.at(t);
+        CVideoWallSceneWndBean record = x->Window();
+        bool changed = false;
+        QList<QPair<int, CHN_ID>> refused;
+        for (int i = (t == 0 ? index : 0); i < x->PaneCount() && next < channels.size(); ++i) {
+            const CHN_ID channel = channels.at(next++);
+            CChannelBean chn;
+            svcMgr->GetChnInfo(channel, chn);
+            int s = stream;
+            if (s == SVC_ANY_STREAM)
+                SvcWallPaneOps::SwitchStreamId(x->Window().nLayout, s);
+            if (!svcMgr->GetRealSupportStream(chn, s))
+                UiLog(4, "wall_scene", __LINE__, QStringLiteral("Unsupported encoding format"));
+            if (!userLive || (chn.rights & 0x1u) == 0) {
+                // Without the channel's live right its pane only names it.
+                refused << qMakePair(i, channel);
+                continue;
+            }
+            if (nWorkMode == 2) {
+                CVideoWallSceneSubWndInfo& sub = record.mapSubWnd[i];
+                sub.nSubWndId = i;
+                sub.lChnId = channel;
+                sub.nStream = s;
+                sub.nChnType = chn.type;
+                sub.nPlayType = 2;
+            } else {
+                CVideoWallLiveParam request;
+                request.lWallId = m_wall.lWallId;
+                request.nWndId = x->WndId();
+                request.nSubWndId = i;
+                request.lChnId = channel;
+                request.nStream = s;
+                requests << request;
+            }
+            // A window showing a sequence (its own or a binding's) leaves it.
+            if (record.lPatrolId > 0 || GetBindingOfWindow(x->WndId()) != -1) {
+                record.lPatrolId = -1;
+                changed = true;
+            }
+        }
+        if (changed || nWorkMode == 2) {
+            QList<WallScreen*> bound;
+            GetBoundWindows(x, bound);
+            if (GetBindingOfWindow(x->WndId()) != -1)
+                DetachWindowsFromPatrols({x});
+            for (WallScreen* b : qAsConst(bound))
+                if (b->WndId() != pressed->WndId())
+                    for (WallPane* pane : b->Panes()) {
+                        pane->SetSelected(pane->IsSelected(), false);
+                        pane->SetStatus(0);
+                    }
+            record.lPatrolId = -1;
+            x->UpdatePanes(record);
+            if (changed)
+                x->RebuildPanes();
+        }
+        for (const auto& r : qAsConst(refused)) {
+            if (WallPane* pane = x->Pane(r.first)) {
+                pane->SetContent(r.second, stream, WallChannelText(r.second));
+                pane->SetStatus(SvcErr::NO_PERMISSION);
+            }
+            UiLog(2, "wall_scene", __LINE__,
+                  QStringLiteral("Chn [%1] no live privilege").arg(r.second));
+        }
+    }
+    if (!requests.isEmpty()) {
+        auto* task = new WallBatchPlayThread(requests);
+        connect(task, &WallBatchPlayThread::play_finished, this, &WallScene::OnPlayFinished,
+                Qt::QueuedConnection);
+        StartTask(task);
+    } else {
+        GetScene();
     }
     if (WallPane* pane = GetCurPane())
         emit sel_chn(pane->Channel());
@@ -1823,21 +2116,118 @@ void WallScene::UpdatePatrolBind(const CPatrolSceneWndsBindInfo& bind)
             b = bind;
 }
 
-void WallScene::DeletePatrolBind(long long bindId)
+void WallScene::ShowCheckBoxes()
+{
+    for (WallScreen* w : qAsConst(m_windows))
+        w->ShowCheckBox();
+}
+
+void WallScene::HideCheckBoxes()
+{
+    for (WallScreen* w : qAsConst(m_windows))
+        w->HideCheckBox();
+}
+
+void WallScene::ClearCheckBoxes()
+{
+    for (WallScreen* w : qAsConst(m_windows))
+        w->Uncheck();
+}
+
+void WallScene::CheckAllWindows(bool checked)
+{
+    for (WallScreen* w : qAsConst(m_windows))
+        w->SetChecked(checked);
+}
+
+QList<WallScreen*>& WallScene::GetCheckedWindows()
+{
+    m_checked.clear();
+    for (WallScreen* w : qAsConst(m_windows))
+        if (w->IsChecked())
+            m_checked << w;
+    std::stable_sort(m_checked.begin(), m_checked.end(), [](WallScreen* a, WallScreen* b) {
+        return a->Window().nWndNo < b->Window().nWndNo;
+    });
+    return m_checked;
+}
+
+bool WallScene::DeletePatrolBind(long long bindId)
 {
     if (bindId == -1)
-        return;
+        return true;
     auto& binds = m_scene.vecPatrolBind;
     for (auto it = binds.begin(); it != binds.end();) {
         if (it->lBindId != bindId) {
             ++it;
             continue;
         }
-        if (nWorkMode != 2)
-            svc()->VideoWallDeletePatrolToScene(m_wall.lWallId, bindId);
+        // A binding the decoder still runs stays on the canvas.
+        if (nWorkMode != 2
+            && !ShowResult(svc()->VideoWallDeletePatrolToScene(m_wall.lWallId, bindId))) {
+            m_scene.nPatrolBindCount = int(binds.size());
+            return false;
+        }
         it = binds.erase(it);
     }
     m_scene.nPatrolBindCount = int(binds.size());
+    return true;
+}
+
+void WallScene::GetBindsOfPatrol(long long patrolId,
+                                 std::vector<CPatrolSceneWndsBindInfo>& out) const
+{
+    for (const CPatrolSceneWndsBindInfo& b : m_scene.vecPatrolBind)
+        if (b.lPatrolId == patrolId)
+            out.push_back(b);
+}
+
+void WallScene::RemoveOrphanBindings(long long patrolId)
+{
+    if (patrolId != -1)
+        return;
+    auto& binds = m_scene.vecPatrolBind;
+    for (auto it = binds.begin(); it != binds.end();) {
+        if (it->lPatrolId != -1) {
+            ++it;
+            continue;
+        }
+        if (nWorkMode != 2)
+            svc()->VideoWallDeletePatrolToScene(m_wall.lWallId, it->lBindId);
+        it = binds.erase(it);
+    }
+    m_scene.nPatrolBindCount = int(binds.size());
+}
+
+void WallScene::ReapplySequenceBindings(long long patrolId)
+{
+    if (patrolId == -1 || nWorkMode == 2)
+        return;
+    std::vector<CPatrolSceneWndsBindInfo> binds;
+    GetBindsOfPatrol(patrolId, binds);
+    for (CPatrolSceneWndsBindInfo& bind : binds) {
+        // The decoder takes the dwell times from the sequence itself when
+        // the binding is sent again; a sequence it cannot read is skipped.
+        CPatrolBean patrol;
+        if (svc()->PatrolGetElement(bind.lPatrolId, patrol) != 0)
+            continue;
+        if (!ShowResult(svc()->VideoWallModifyPatrolToScene(m_wall.lWallId, bind)))
+            return;
+        if (!ShowResult(svc()->VideoWallPatrolPlayControl(m_wall.lWallId, bind.lBindId, 1)))
+            return;
+    }
+}
+
+void WallScene::OnPatrolEvent(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::PATROLS_CHANGED && HasWall()) {
+        const long long id = static_cast<qint32>(event.p1);
+        if (event.p2 == 1)
+            RemoveOrphanBindings(id);
+        else if (event.p2 == 2)
+            ReapplySequenceBindings(id);
+    }
+    RefreshScene();
 }
 
 void WallScene::FillBindingWindows(CPatrolSceneWndsBindInfo& bind,
@@ -1862,6 +2252,7 @@ void WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
     if (nWorkMode == 2)
         return;
     QList<long long> touched;
+    QList<long long> refused;
     for (WallScreen* w : windows) {
         const long long bind = GetBindingOfWindow(w->WndId());
         if (bind != -1 && !touched.contains(bind))
@@ -1877,7 +2268,8 @@ void WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
                              [wnd](WallScreen* w) { return w->WndId() == wnd; }))
                 kept.push_back(wnd);
         if (kept.empty()) {
-            DeletePatrolBind(id);
+            if (!DeletePatrolBind(id))
+                refused << id;
             continue;
         }
         bind.vecWndId = kept;
@@ -1887,8 +2279,10 @@ void WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
         UpdatePatrolBind(bind);
         ShowResult(svc()->VideoWallPatrolPlayControl(m_wall.lWallId, id, 1));
     }
+    // A binding the decoder refused to drop still shows in its windows.
     for (WallScreen* w : windows)
-        w->Window().lPatrolId = 0;
+        if (!refused.contains(GetBindingOfWindow(w->WndId())))
+            w->Window().lPatrolId = 0;
 }
 
 int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
@@ -3027,8 +3421,11 @@ void WallScene::OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int
         UiLog(4, "wall_scene", __LINE__, QStringLiteral("pBean is null"));
         return;
     }
-    if (WallScreen* w = WindowById(wndId))
+    if (WallScreen* w = WindowById(wndId)) {
         w->UpdatePane(*record, result);
+        if (wndId == m_selWnd && record->nSubWndId == m_selPane)
+            emit sel_chn(record->lChnId);
+    }
     delete record;
 }
 
@@ -3040,8 +3437,8 @@ void WallScene::StopAllDecoding()
         if (record.lPatrolId > 0) {
             // The binding goes: every window of it stops showing the sequence.
             const long long bind = GetBindingOfWindow(w->WndId());
-            if (bind != -1)
-                DeletePatrolBind(bind);
+            if (bind != -1 && !DeletePatrolBind(bind))
+                continue;
             record.lPatrolId = -1;
             w->UpdatePanes(record);
             w->RebuildPanes();

@@ -16,12 +16,17 @@
 #include <QList>
 #include <QWidget>
 
+#include <list>
+#include <utility>
+#include <vector>
+
 class QAction;
 class QLabel;
 class QMenu;
 class QMimeData;
 class ServiceEvent;
 class QLabel;
+class CustomCheck;
 class WallCustomScreen;
 class WallGrid;
 class WallLedPane;
@@ -205,6 +210,9 @@ public:
     void UpdatePanes(const CVideoWallSceneWndBean& window);
     // One pane takes a new record and shows the code as its status.
     void UpdatePane(const CVideoWallSceneSubWndInfo& record, int result);
+    // Takes the library's record of this window: the panes are rebuilt when
+    // the split or the sequence changed, else they take their records.
+    void SetWndInfo(const CVideoWallSceneWndBean& window);
     long long WallId() const { return m_wallId; }
     int CanvasMode() const { return m_mode; }
 
@@ -249,6 +257,16 @@ public:
     // Normal becomes full screen (of the pane sub in a split window, else of
     // the window); full screen becomes normal.
     void ToggleMaxState(int sub);
+
+    // The box that chooses several windows (KV and decoding-card walls
+    // only; none on a decoder wall, where IsChecked is false). While shown,
+    // a click on a pane toggles it.
+    void ShowCheckBox();
+    void HideCheckBox();
+    void SetChecked(bool on);
+    void Uncheck();
+    bool IsChecked() const;
+    CustomCheck* CheckBox() const { return m_check; }
 
 public slots:
     // The strip's buttons: the canvas closes the window; edits its record.
@@ -300,6 +318,7 @@ private:
     bool HasSelectedPane() const;
     WallScreenStatus* m_title = nullptr;
     QWidget* m_alarmMarkBtn = nullptr;
+    CustomCheck* m_check = nullptr;
 };
 
 // "Start All Decoding" and batch plays: each request stops the pane, then
@@ -480,9 +499,19 @@ public:
     // single pane takes the whole screens it touches.
     void MaxWindow(WallScreen* window);
 
-    // A library event of groups 7 and 11: reloads the scene when it concerns
-    // this canvas's wall.
+    // A library event of groups 7 and 11: a changed scene reloads, changed
+    // windows and LEDs are refreshed one by one.
     void OnServiceEvent(const ServiceEvent& event);
+    // (item id, wall id) pairs of a window or LED change; wall 0 is any wall.
+    using ItemPairs = std::list<std::pair<qint64, qint64>>;
+    // kind 0 added, 1 deleted, 2 modified; true when the canvas changed.
+    bool RefreshWindows(const ItemPairs& windows, int kind);
+    bool RefreshWallLeds(const ItemPairs& leds, int kind, bool deviceWide);
+    // The decoder's bindings changed: the screens are drawn again.
+    void UpdateScreens();
+    // Places a window where the library has it (a maximised one over its
+    // whole screens) and lays its panes out again.
+    void RefreshScreenArea(WallScreen* window);
 
     // Sequence bindings of the scene's windows. Binding and sequence ids are
     // 64-bit throughout; -1 is none.
@@ -493,8 +522,15 @@ public:
     bool HasPatrolBind(const CPatrolSceneWndsBindInfo& bind) const;
     void AddPatrolBind(const CPatrolSceneWndsBindInfo& bind);
     void UpdatePatrolBind(const CPatrolSceneWndsBindInfo& bind);
-    // Deleted in the library (its failure is not reported) and in the scene.
-    void DeletePatrolBind(long long bindId);
+    // Deleted in the library, then in the scene; a refusal is shown and
+    // the binding kept (false).
+    bool DeletePatrolBind(long long bindId);
+    // Copies of the bindings that show a sequence, in list order.
+    void GetBindsOfPatrol(long long patrolId, std::vector<CPatrolSceneWndsBindInfo>& out) const;
+    // A deleted sequence (-1): the bindings left without one are deleted.
+    void RemoveOrphanBindings(long long patrolId);
+    // A changed sequence: its bindings take its dwell time and start again.
+    void ReapplySequenceBindings(long long patrolId);
     void FillBindingWindows(CPatrolSceneWndsBindInfo& bind,
                             const QList<WallScreen*>& windows) const;
     void MarkBoundWindows(long long bindId, const QList<WallScreen*>& windows);
@@ -514,6 +550,16 @@ public:
     bool StartWallSeqDisplay(COMMON_ID patrolId);
     void PauseWallSeqDisplay(bool pause);
     bool StopWallSeqDisplay();
+
+    // Choosing several windows by their check boxes.
+    void SetSelectMode(bool on) { m_selectMode = on; }
+    bool IsSelectMode() const { return m_selectMode; }
+    void ShowCheckBoxes();
+    void HideCheckBoxes();
+    void ClearCheckBoxes();
+    void CheckAllWindows(bool checked);
+    // The checked windows in ascending window number.
+    QList<WallScreen*>& GetCheckedWindows();
 
 public slots:
     // Canvas pixels to wall positions and back, answered during the
@@ -602,7 +648,11 @@ private:
     static bool ShowResult(int rc);
 
     void OnReportEvent(const ServiceEvent& event);
+    // Sequence resources changed: the bindings follow, then the scene.
+    void OnPatrolEvent(const ServiceEvent& event);
     void MarkAlarmWindow(int wndId);
+    bool RefreshWindow(int wndId, int kind);
+    bool RefreshLed(COMMON_ID ledId, int kind);
 
     bool m_follow = true;
     int m_extentX = 0;
@@ -625,11 +675,15 @@ private:
     CADUCapability m_capability;
     CVideoWallScene m_scene;
     QList<WallScreen*> m_windows;
+    QList<WallScreen*> m_checked;
+    bool m_selectMode = false;
     int m_selWnd = 0;
     int m_selPane = -1;
     // The end of an alarm that took a window over (live operation only).
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::WALL_ALARM_OVER}, &WallScene::OnReportEvent};
+    ObserverBridge<CEventBean> m_patrolEvents{
+        this, {SvcEvent::PATROLS_CHANGED}, &WallScene::OnPatrolEvent};
 };
 
 // The text a pane shows for a channel: its name, or its id when unknown.

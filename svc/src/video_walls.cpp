@@ -315,7 +315,8 @@ void announceWall(long long wallId, int action, bool bindingsChanged)
         core().bus().post(CEventBean(SvcEvent::DECODER_BINDINGS, wallId, 0, 0));
 }
 
-void announceItems(int code, long long wallId, const std::list<long long>& ids)
+// kind: 0 added, 1 deleted, 2 modified; the canvases refresh only the items named.
+void announceItems(int code, long long wallId, const std::list<long long>& ids, int kind)
 {
     auto* changes = new std::list<CVideoWallChange>();
     for (long long id : ids) {
@@ -324,7 +325,7 @@ void announceItems(int code, long long wallId, const std::list<long long>& ids)
         c.v2 = wallId;
         changes->push_back(c);
     }
-    core().bus().postKept(CEventBean(code, reinterpret_cast<long long>(changes), 0, 0), changes);
+    core().bus().postKept(CEventBean(code, reinterpret_cast<long long>(changes), kind, 0), changes);
     if (code == SvcEvent::WALL_WINDOWS)
         wallPanesChanged(wallId);
 }
@@ -500,7 +501,7 @@ void announceWallPanes(long long wallId, const std::list<long long>& windows)
 {
     announceScene(wallId);
     if (!windows.empty())
-        announceItems(SvcEvent::WALL_WINDOWS, wallId, windows);
+        announceItems(SvcEvent::WALL_WINDOWS, wallId, windows, 2);
 }
 
 } // namespace svc
@@ -891,7 +892,7 @@ int SvcVideoWalls::VideoWallAddSceneWnds(long long wallId,
     std::list<long long> ids;
     for (const CVideoWallSceneWndInfo& w : windows)
         ids.push_back(w.nWndId);
-    announceItems(SvcEvent::WALL_WINDOWS, wallId, ids);
+    announceItems(SvcEvent::WALL_WINDOWS, wallId, ids, 0);
     return 0;
 }
 
@@ -927,7 +928,7 @@ int removeSceneItems(long long wallId, std::list<CBatchTaskResult>& items, int e
         return rc;
     items.swap(answered);
     if (!gone.empty())
-        announceItems(eventCode, wallId, gone);
+        announceItems(eventCode, wallId, gone, 1);
     return 0;
 }
 
@@ -1207,7 +1208,7 @@ int changeWindow(
                                       return change(wall, cap, windows, *w);
                                   });
     if (rc == 0)
-        announceItems(SvcEvent::WALL_WINDOWS, wallId, {wndId});
+        announceItems(SvcEvent::WALL_WINDOWS, wallId, {wndId}, 2);
     return rc;
 }
 
@@ -1258,7 +1259,7 @@ int startWallLive(CVideoWallLiveParam& param, int playType)
     param.nTaskNo = task;
     param.nPlayType = playType;
     announceScene(param.lWallId);
-    announceItems(SvcEvent::WALL_WINDOWS, param.lWallId, {param.nWndId});
+    announceItems(SvcEvent::WALL_WINDOWS, param.lWallId, {param.nWndId}, 2);
     return 0;
 }
 
@@ -1289,7 +1290,7 @@ int stopWallPane(long long wallId, int wndId, int subWnd, int taskNo)
         });
     if (rc == 0 && stopped) {
         announceScene(wallId);
-        announceItems(SvcEvent::WALL_WINDOWS, wallId, {wndId});
+        announceItems(SvcEvent::WALL_WINDOWS, wallId, {wndId}, 2);
     }
     return rc;
 }
@@ -1355,7 +1356,7 @@ int SvcVideoWalls::VideoWallAddSceneWnd(long long wallId, CVideoWallSceneWndInfo
     if (rc != 0)
         return rc;
     window = added;
-    announceItems(SvcEvent::WALL_WINDOWS, wallId, {added.nWndId});
+    announceItems(SvcEvent::WALL_WINDOWS, wallId, {added.nWndId}, 0);
     return 0;
 }
 
@@ -1570,7 +1571,7 @@ int SvcVideoWalls::VideoWallAddLED(long long wallId, CVideoWallLEDBean& led)
     if (rc != 0)
         return rc;
     led.lLedId = added.lLedId;
-    announceItems(SvcEvent::WALL_LEDS, wallId, {added.lLedId});
+    announceItems(SvcEvent::WALL_LEDS, wallId, {added.lLedId}, 0);
     return 0;
 }
 
@@ -1593,7 +1594,7 @@ int SvcVideoWalls::VideoWallEditLED(long long wallId, CVideoWallLEDBean& led)
             return 0;
         });
     if (rc == 0)
-        announceItems(SvcEvent::WALL_LEDS, wallId, {led.lLedId});
+        announceItems(SvcEvent::WALL_LEDS, wallId, {led.lLedId}, 2);
     return rc;
 }
 
@@ -1612,7 +1613,7 @@ int SvcVideoWalls::VideoWallLEDSetEnable(long long wallId, long long ledId, int 
                                    return int(SvcErr::NOT_FOUND);
                                });
     if (rc == 0)
-        announceItems(SvcEvent::WALL_LEDS, wallId, {ledId});
+        announceItems(SvcEvent::WALL_LEDS, wallId, {ledId}, 2);
     return rc;
 }
 
@@ -1729,7 +1730,7 @@ int switchWallScene(long long wallId, long long sceneId)
     announceSceneList(wallId);
     announceScene(wallId);
     if (!touched.empty())
-        announceItems(SvcEvent::WALL_WINDOWS, wallId, touched);
+        announceItems(SvcEvent::WALL_WINDOWS, wallId, touched, 2);
     return 0;
 }
 

@@ -549,8 +549,11 @@ private slots:
             [](PlaySelectStream* dlg) { dlg->findChild<QPushButton*>("btnOK")->click(); });
         HalvernTest::PopCollector pops(&host);
         operate->ChannelSidePanel()->btnToSel->click();
-        QCOMPARE(pops.all(), QStringList());
         QVERIFY(stream.opened);
+        // The play runs as a task under the waiting cover.
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->IsBusy(), 10000);
+        QCOMPARE(pops.all(), QStringList());
+        QCOMPARE(canvas->FindScreen(wnd)->Pane(0)->Channel(), m_cam1);
         CVideoWallScene scene;
         QCOMPARE(mgr()->VideoWallGetCurScene(kv.lWallId, VIDEO_WALL_KV, scene), 0);
         const auto played = std::find_if(

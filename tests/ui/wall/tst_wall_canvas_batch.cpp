@@ -1,0 +1,403 @@
+// Channels spread over many panes of the wall canvas at once (a drop of
+// several channels, play to the window or to the wall) on a task under the
+// waiting cover, with the live right per channel and sequences ended; and
+// the canvas following the library's reports of changed windows and LEDs
+// one item at a time.
+
+#include "library_events.h"
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_area.h"
+#include "wall/wall_form.h"
+#include "wall/wall_led_pane.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_scene.h"
+#include "wall_scene_reads.h"
+#include "widgets/custom_check.h"
+#include "widgets/treeviewex.h"
+
+#include <QLabel>
+#include <QMimeData>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* mgr()
+{
+    return CServiceManager::GetInstance();
+}
+
+constexpr int kBatchU = 10080; // positions per screen
+
+QMimeData* batchCheckedChannels(const QList<qint64>& ids)
+{
+    auto* data = new QMimeData;
+    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_CHECKED));
+    QVariantList list;
+    for (qint64 id : ids)
+        list << id;
+    data->setProperty("id", list);
+    return data;
+}
+
+void batchDropOn(QWidget* target, QMimeData* data)
+{
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+// The channel the library has in a pane; 0 when the pane is empty.
+qint64 libraryChannel(long long wallId, int wnd, int sub)
+{
+    const CVideoWallScene scene = HalvernTest::wallSceneOf(wallId);
+    const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(scene, wnd, sub);
+    return pane && pane->nPlayType != 0 ? pane->lChnId : 0;
+}
+
+} // namespace
+
+class TestWallCanvasBatch : public QObject
+{
+    Q_OBJECT
+    QWidget host;
+    qint64 m_kv = -1;
+    qint64 m_cam1 = -1;
+    qint64 m_cam2 = -1;
+
+    // The KV wall on a live canvas with four windows of two panes each in
+    // its first screen, numbered 1 to 4 in canvas order.
+    void fourWindows(WallScene& canvas)
+    {
+        canvas.nWorkMode = 1;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
+        CADUCapability cap;
+        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        canvas.SetWall(wall, cap);
+        canvas.RefreshScene();
+        QCOMPARE(canvas.CloseAllWindows(), 0);
+        const int h = kBatchU / 2;
+        QCOMPARE(
+            canvas.AddWindows(
+                {QRect(0, 0, h, h), QRect(h, 0, h, h), QRect(0, h, h, h), QRect(h, h, h, h)}, -1),
+            0);
+        for (WallScreen* w : canvas.Windows())
+            QCOMPARE(mgr()->VideoWallSetLayout(m_kv, w->WndId(), 1), 0);
+        canvas.RefreshScene();
+        QCOMPARE(canvas.Windows().size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(canvas.Windows().at(i)->Window().nWndNo, i + 1);
+            QCOMPARE(canvas.Windows().at(i)->PaneCount(), 2);
+        }
+    }
+
+    int wndNo(WallScene& canvas, int no)
+    {
+        for (WallScreen* w : canvas.Windows())
+            if (w->Window().nWndNo == no)
+                return w->WndId();
+        return -1;
+    }
+
+    // The first window shows a sequence through a binding of its own.
+    long long bindSequence(WallScene& canvas, int wnd)
+    {
+        CPatrolBean patrol;
+        patrol.name = "Batch sequence " + std::to_string(wnd);
+        patrol.interval = 30;
+        CPatrolRes res;
+        res.chnId = m_cam2;
+        patrol.resList.push_back(res);
+        if (mgr()->PatrolAddElement(patrol) != 0)
+            return -1;
+        CPatrolSceneWndsBindInfo bind;
+        bind.lPatrolId = patrol.id;
+        bind.vecWndId = {wnd};
+        bind.nWndCount = 1;
+        if (mgr()->VideoWallStartPatrolToScene(m_kv, bind) != 0)
+            return -1;
+        canvas.RefreshScene();
+        return bind.lBindId;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
+        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                m_kv = w.lWallId;
+        m_cam1 = HalvernTest::firstChannelOf("Camera 01");
+        m_cam2 = HalvernTest::firstChannelOf("Camera 02");
+        QVERIFY(m_kv > 0 && m_cam1 > 0 && m_cam2 > 0);
+        host.resize(1200, 800);
+    }
+
+    // Play to the wall from the second pane of window 2: that pane, then
+    // windows 3 and 4 in number order; window 1 and the panes past the
+    // channels keep what they had.
+    void playToTheWallFillsWindowsInNumberOrder()
+    {
+        HalvernTest::PopCollector pops(&host);
+        WallScene canvas(true, &host);
+        fourWindows(canvas);
+        const int w1 = wndNo(canvas, 1), w2 = wndNo(canvas, 2), w3 = wndNo(canvas, 3),
+                  w4 = wndNo(canvas, 4);
+        QList<CHN_ID> channels{m_cam1, m_cam2, m_cam1, m_cam2};
+        canvas.FindScreen(w2)->Pane(1)->BatchPlay(channels, 0, false);
+        QVERIFY(canvas.IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+
+        QCOMPARE(libraryChannel(m_kv, w1, 0), 0LL);
+        QCOMPARE(libraryChannel(m_kv, w2, 0), 0LL);
+        QCOMPARE(libraryChannel(m_kv, w2, 1), m_cam1);
+        QCOMPARE(libraryChannel(m_kv, w3, 0), m_cam2);
+        QCOMPARE(libraryChannel(m_kv, w3, 1), m_cam1);
+        QCOMPARE(libraryChannel(m_kv, w4, 0), m_cam2);
+        QCOMPARE(libraryChannel(m_kv, w4, 1), 0LL);
+        // Each pane shows what its result brought back.
+        QCOMPARE(canvas.FindScreen(w3)->Pane(0)->Channel(), m_cam2);
+        QCOMPARE(canvas.FindScreen(w4)->Pane(0)->SubWndInfo().nPlayType, 2);
+        QCOMPARE(canvas.FindScreen(w1)->Pane(0)->Channel(), 0LL);
+        QCOMPARE(pops.all(), QStringList());
+        canvas.StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+    }
+
+    // Several channels dropped on a pane fill that window only, from that
+    // pane on, and end the sequence the window showed.
+    void droppedChannelsFillTheirWindowAndEndItsSequence()
+    {
+        WallScene canvas(true, &host);
+        fourWindows(canvas);
+        const int w1 = wndNo(canvas, 1), w2 = wndNo(canvas, 2);
+        const long long bind = bindSequence(canvas, w1);
+        QVERIFY(bind > 0);
+        QCOMPARE(canvas.GetBindingOfWindow(w1), bind);
+
+        std::unique_ptr<QMimeData> data(batchCheckedChannels({m_cam1, m_cam2, m_cam1}));
+        batchDropOn(canvas.FindScreen(w1)->Pane(0), data.get());
+        QCOMPARE(canvas.GetBindingOfWindow(w1), -1LL);
+        QVERIFY(canvas.FindScreen(w1)->Window().lPatrolId <= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+        QCOMPARE(canvas.FindScreen(w1)->PaneCount(), 2);
+        QCOMPARE(libraryChannel(m_kv, w1, 0), m_cam1);
+        QCOMPARE(libraryChannel(m_kv, w1, 1), m_cam2);
+        QCOMPARE(libraryChannel(m_kv, w2, 0), 0LL);
+        QCOMPARE(HalvernTest::wallSceneOf(m_kv).nPatrolBindCount, 0);
+        canvas.StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+    }
+
+    // A batch asked for while another wall task runs is dropped whole: the
+    // window keeps its sequence and its binding.
+    void batchRefusedWhileATaskRunsChangesNothing()
+    {
+        WallScene canvas(true, &host);
+        fourWindows(canvas);
+        const int w1 = wndNo(canvas, 1), w2 = wndNo(canvas, 2);
+        const long long bind = bindSequence(canvas, w1);
+        QVERIFY(bind > 0);
+        CVideoWallSceneWndBean held = canvas.FindScreen(w2)->Window();
+        held.mapSubWnd[0].nSubWndId = 0;
+        held.mapSubWnd[0].lChnId = m_cam1;
+        held.mapSubWnd[0].nPlayType = 0;
+        canvas.FindScreen(w2)->UpdatePanes(held);
+        canvas.StartAllDecoding();
+        QVERIFY(canvas.IsBusy());
+
+        QList<CHN_ID> channels{m_cam1, m_cam2};
+        canvas.FindScreen(w1)->Pane(0)->BatchPlay(channels, 0, true);
+        QCOMPARE(canvas.GetBindingOfWindow(w1), bind);
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+        QCOMPARE(HalvernTest::wallSceneOf(m_kv).nPatrolBindCount, 1);
+        QCOMPARE(libraryChannel(m_kv, w2, 0), m_cam1);
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind), 0);
+        canvas.StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+    }
+
+    // Without the live right a batch names the channels in their panes with
+    // the refusal and sends nothing.
+    void withoutTheLiveRightABatchSendsNothing()
+    {
+        WallScene canvas(true, &host);
+        fourWindows(canvas);
+        const int w1 = wndNo(canvas, 1);
+        CUserBean u;
+        u.name = "batch-walls";
+        u.password = "Walls-Pw-12";
+        u.level = USER_LEVEL_OPERATOR;
+        u.menuRights = {7, 8};
+        QCOMPARE(mgr()->UserAddElement(u), 0);
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(mgr()->SessionLogin("batch-walls", "Walls-Pw-12", 0), 0);
+
+        QList<CHN_ID> channels{m_cam1, m_cam2};
+        canvas.FindScreen(w1)->Pane(0)->BatchPlay(channels, 0, true);
+        QVERIFY(!canvas.IsBusy());
+        CChannelBean chn;
+        QCOMPARE(mgr()->GetChnInfo(m_cam2, chn), 0);
+        QCOMPARE(canvas.FindScreen(w1)->Pane(1)->findChild<QLabel*>("labelName")->text(),
+                 QString::fromStdString(chn.name)
+                     + ":you do not have device or operate permission");
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(libraryChannel(m_kv, w1, 0), 0LL);
+        QCOMPARE(libraryChannel(m_kv, w1, 1), 0LL);
+    }
+
+    // Windows and LEDs changed by another client reach the operation page
+    // one by one: the other windows keep their widgets.
+    void libraryChangesRefreshOnlyTheirItems()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        operate->WallButton(m_kv)->TextButton()->click();
+        WallScene* canvas = operate->Area()->GetCurWall();
+        QCOMPARE(canvas->Wall().lWallId, m_kv);
+        QCOMPARE(canvas->CloseAllWindows(), 0);
+        const int h = kBatchU / 2;
+        QCOMPARE(canvas->AddWindows({QRect(0, 0, h, h), QRect(h, 0, h, h)}, -1), 0);
+        QCOMPARE(canvas->Windows().size(), 2);
+        WallScreen* first = canvas->Windows().at(0);
+        WallScreen* second = canvas->Windows().at(1);
+        canvas->SelectPane(second->WndId(), 0);
+
+        // Added elsewhere: a new window joins, the others stay.
+        CVideoWallSceneWndInfo added;
+        added.rcPos = QRect(0, h, h, h);
+        QCOMPARE(mgr()->VideoWallAddSceneWnd(m_kv, added), 0);
+        QTRY_COMPARE(canvas->Windows().size(), 3);
+        QVERIFY(canvas->FindScreen(added.nWndId));
+        QCOMPARE(canvas->FindScreen(first->WndId()), first);
+
+        // Moved elsewhere: that window follows, in place.
+        CVideoWallSceneWndBean moved = first->Window();
+        moved.rcPos = QRect(h, h, h, h);
+        CVideoWallSceneWndInfo info = moved;
+        QCOMPARE(mgr()->VideoWallEditSceneWnd(m_kv, info), 0);
+        QTRY_COMPARE(first->Window().rcPos, QRect(h, h, h, h));
+        QCOMPARE(canvas->FindScreen(first->WndId()), first);
+        QCOMPARE(canvas->FindScreen(second->WndId()), second);
+
+        // The selected window deleted elsewhere: it goes with the selection.
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = second->WndId();
+        const int gone = second->WndId();
+        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, items), 0);
+        QTRY_VERIFY(!canvas->FindScreen(gone));
+        QCOMPARE(canvas->GetCurWindow(), nullptr);
+        QCOMPARE(canvas->FindScreen(first->WndId()), first);
+        QCOMPARE(int(canvas->GetScene().listWnd.size()), 2);
+
+        // LEDs: added, changed and deleted elsewhere.
+        CVideoWallLEDBean led;
+        led.rcArea = QRect(QPoint(0, 0), QPoint(kBatchU - 1, 3000));
+        led.strText = "Entrance";
+        QCOMPARE(mgr()->VideoWallAddLED(m_kv, led), 0);
+        QTRY_COMPARE(canvas->LedPanes().size(), 1);
+        WallLedPane* pane = canvas->LedPanes().first();
+        QCOMPARE(pane->Label()->text(), QString("Entrance"));
+        led.strText = "Exit";
+        QCOMPARE(mgr()->VideoWallEditLED(m_kv, led), 0);
+        QTRY_COMPARE(pane->Label()->text(), QString("Exit"));
+        QCOMPARE(canvas->LedPanes().first(), pane);
+        std::list<CBatchTaskResult> leds(1);
+        leds.front().lId = led.lLedId;
+        QCOMPARE(mgr()->VideoWallDelLED(m_kv, leds), 0);
+        QTRY_VERIFY(canvas->LedPanes().isEmpty());
+    }
+
+    // Choosing windows: while the boxes show, a click on a pane ticks its
+    // window; the chosen windows come in window-number order. A decoder
+    // wall's windows have no box.
+    void checkBoxesChooseWindowsInNumberOrder()
+    {
+        for (int kind : {int(VIDEO_WALL_KV), int(VIDEO_WALL_DC)}) {
+            WallScene canvas(false, nullptr);
+            canvas.nWorkMode = 2;
+            canvas.resize(900, 300);
+            CVideoWallInfo wall;
+            wall.lWallId = 9100;
+            wall.nWallType = kind;
+            wall.nCols = 3;
+            wall.nRows = 1;
+            wall.nVideoFmt = VIDEO_FMT_1080P25;
+            for (int screen = 1; screen <= 3; ++screen)
+                wall.mapBind[screen].lChnId = 200 + screen;
+            CADUCapability cap;
+            cap.nMaxWnd = 16;
+            canvas.SetWall(wall, cap);
+            CVideoWallScene scene;
+            scene.lWallId = 9100;
+            const int numbers[] = {9, 5, 2};
+            for (int i = 0; i < 3; ++i) {
+                CVideoWallSceneWndBean w;
+                w.nWndId = i + 1;
+                w.nWndNo = numbers[i];
+                w.nLayer = 1024 + i;
+                w.rcPos = QRect(i * kBatchU, 0, kBatchU, kBatchU);
+                scene.listWnd.push_back(w);
+            }
+            canvas.SetScene(scene);
+            canvas.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+            const QList<WallScreen*> windows = canvas.Windows();
+            QCOMPARE(windows.size(), 3);
+            const auto chosen = [&canvas] {
+                QList<int> out;
+                for (WallScreen* w : canvas.GetCheckedWindows())
+                    out << w->Window().nWndNo;
+                return out;
+            };
+
+            canvas.ShowCheckBoxes();
+            QTest::mouseClick(windows.at(0)->Pane(0), Qt::LeftButton);
+            QTest::mouseClick(windows.at(2)->Pane(0), Qt::LeftButton);
+            if (kind == VIDEO_WALL_DC) {
+                QVERIFY(!windows.at(0)->CheckBox());
+                canvas.CheckAllWindows(true);
+                QCOMPARE(chosen(), QList<int>());
+                continue;
+            }
+            QVERIFY(windows.at(0)->CheckBox()->isVisibleTo(&canvas));
+            QCOMPARE(chosen(), (QList<int>{2, 9}));
+            // A second click clears the box again.
+            QTest::mouseClick(windows.at(0)->Pane(0), Qt::LeftButton);
+            QCOMPARE(chosen(), QList<int>{2});
+            canvas.CheckAllWindows(true);
+            QCOMPARE(chosen(), (QList<int>{2, 5, 9}));
+            canvas.ClearCheckBoxes();
+            QCOMPARE(chosen(), QList<int>());
+            canvas.HideCheckBoxes();
+            QVERIFY(!windows.at(1)->CheckBox()->isVisibleTo(&canvas));
+            QTest::mouseClick(windows.at(1)->Pane(0), Qt::LeftButton);
+            QCOMPARE(chosen(), QList<int>());
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        mgr()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+};
+
+HALVERN_TEST_MAIN(TestWallCanvasBatch)
+#include "tst_wall_canvas_batch.moc"
