@@ -197,11 +197,15 @@ private slots:
         StripCanvas c(1);
         WallScreen* w = c.window(0);
         c.canvas.SelectPane(1, 0);
-        // Nobody edits the window's place: no edit button.
+        // The canvas edits the window's place: the button is offered.
+        QCOMPARE(shownTitleParts(w), (QStringList{"edit", "close"}));
+        // With nobody to edit it a click would do nothing: no button.
+        disconnect(w, &WallScreen::edit_screen, nullptr, nullptr);
+        w->UpdateTitle();
         QCOMPARE(shownTitleParts(w), QStringList{"close"});
         QList<int> edited;
         connect(w, &WallScreen::edit_screen, this,
-                [&](const CVideoWallSceneWndBean& b) { edited << b.nWndId; });
+                [&](CVideoWallSceneWndInfo& b) { edited << b.nWndId; });
         w->UpdateTitle();
         QCOMPARE(shownTitleParts(w), (QStringList{"edit", "close"}));
         w->Title()->btnEdit->click();
