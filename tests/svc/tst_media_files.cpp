@@ -448,6 +448,11 @@ void MediaFilesTest::localRecording()
     QCOMPARE(probe.format, container);
     QVERIFY2(probe.duration >= 1.5 && probe.duration <= 3.5,
              qPrintable(QString::number(probe.duration)));
+    // The file holds the picture the pane's information names.
+    int width = 0;
+    int height = 0;
+    QCOMPARE(svc()->AvVideoGetPictureSize(pane.handle(), width, height), 0);
+    QCOMPARE(probe.size, QSize(width, height));
 
     // Stopping the play ends a running recording with its file.
     QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
