@@ -539,10 +539,20 @@ void PlayBackForm::OnRecordCut(bool cutting, int pane)
         UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(pane));
         return;
     }
-    // In synchronous playback every pane clips on the timeline's common time.
+    // A clip holds what the pane showed. In synchronous playback the
+    // timeline's clock runs on by itself (it does not wait while a pane's
+    // recorded minutes are being made, and has no time before it is played
+    // from): it is the clip's time only for a pane that cannot tell its own.
     int given = 0;
-    if (m_sync)
-        m_timeline->GetPlayPos(given);
+    if (m_sync) {
+        VideoPlay* shown = m_video->Pane(pane);
+        int own = 0;
+        if (shown && CServiceManager::GetInstance()->AvGetPlayTime(shown->GetHwnd(), own) == 0
+            && own > 0)
+            given = own;
+        else
+            m_timeline->GetPlayPos(given);
+    }
     e->MarkClip(cutting, false, m_sync, given);
 }
 

@@ -351,7 +351,9 @@ int startRecord(N_HWND hWnd, std::string& channel)
                                                         .arg(QFileInfo(base).suffix()));
     r->path = folder + name;
     r->scratch = temporaryNameOf(r->path);
-    const SimStream st = core().settings().recordStream;
+    // The file holds the picture the pane shows, at the size its
+    // information names, not the recorders' size of recorded minutes.
+    const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
     const qint64 maxBytes = qint64(std::max(1u, param.fileSizeMB)) * 1024 * 1024;
     // Listed before it is written, so that a kill leaves nothing unknown.
     // A transport stream plays up to where it stops; an MP4 lacks its index.

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ struct VideoProbe
     QStringList streams; // "video:h264", "audio:aac", ...
     QString format;      // container names, e.g. "mov,mp4,m4a,3gp,3g2,mj2" or "mpegts"
     double duration = 0;
+    QSize size; // of the first video stream
 };
 
 inline VideoProbe probeVideo(const QString& path)
@@ -24,7 +26,8 @@ inline VideoProbe probeVideo(const QString& path)
     QProcess p;
     p.start(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-             QStringLiteral("stream=index,codec_type,codec_name:format=format_name,duration"),
+             QStringLiteral(
+                 "stream=index,codec_type,codec_name,width,height:format=format_name,duration"),
              QStringLiteral("-of"), QStringLiteral("default=nw=1"), path});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return out;
@@ -46,6 +49,10 @@ inline VideoProbe probeVideo(const QString& path)
             out.streams << value + QLatin1Char(':') + codec;
         else if (key == QLatin1String("format_name"))
             out.format = value;
+        else if (key == QLatin1String("width") && out.size.isEmpty() && value.toInt() > 0)
+            out.size.setWidth(value.toInt());
+        else if (key == QLatin1String("height") && out.size.height() <= 0 && value.toInt() > 0)
+            out.size.setHeight(value.toInt());
         else if (key == QLatin1String("duration"))
             out.duration = value.toDouble();
     }

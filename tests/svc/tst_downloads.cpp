@@ -9,6 +9,7 @@
 #include "common_util.h"
 #include "download_recorder.h"
 #include "fake_clock.h"
+#include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -665,6 +666,14 @@ void DownloadsTest::clipHoldsTheMarkedSeconds()
     QCOMPARE(at, 6.0);
     QVERIFY(first == expected);
     QVERIFY2(lastAt >= b - a - 1 && lastAt < b - a, qPrintable(QString::number(lastAt)));
+    // The seconds the pictures themselves show are the ones marked: the
+    // clip starts and ends where the pane's clock stood.
+    const HalvernTest::PictureStrip firstShown = HalvernTest::readPictureStrip(first);
+    const HalvernTest::PictureStrip lastShown = HalvernTest::readPictureStrip(last);
+    QVERIFY(firstShown.valid && lastShown.valid);
+    QCOMPARE(firstShown.chnId, qint64(m_camera));
+    QCOMPARE(firstShown.second, qint64(a));
+    QCOMPARE(lastShown.second, qint64(b - 1));
 }
 
 namespace {

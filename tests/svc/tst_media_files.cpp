@@ -121,6 +121,7 @@ private slots:
     void localRecording();
     void localRecordingRefusals();
     void recordedVideoPlaysItsTime();
+    void playTimeIsTheShownPicture();
     void playingFiles();
 
 private:
@@ -448,6 +449,11 @@ void MediaFilesTest::localRecording()
     QCOMPARE(probe.format, container);
     QVERIFY2(probe.duration >= 1.5 && probe.duration <= 3.5,
              qPrintable(QString::number(probe.duration)));
+    // The file holds the picture the pane's information names.
+    int width = 0;
+    int height = 0;
+    QCOMPARE(svc()->AvVideoGetPictureSize(pane.handle(), width, height), 0);
+    QCOMPARE(probe.size, QSize(width, height));
 
     // Stopping the play ends a running recording with its file.
     QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
@@ -494,6 +500,35 @@ qint64 shownSecond(QWidget& w)
 }
 
 } // namespace
+
+// The play time a pane's clip marks read is the second of the picture the
+// pane shows, while it plays and across the piece made before its minute.
+void MediaFilesTest::playTimeIsTheShownPicture()
+{
+    Pane pane;
+    pane.widget.resize(640, 360);
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 5 * 3600);
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.begin = base;
+    rp.end = base + 119;
+    rp.start = base + 3;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
+    for (int i = 0; i < 12; ++i) {
+        int before = 0;
+        int after = 0;
+        QCOMPARE(svc()->AvGetPlayTime(pane.handle(), before), 0);
+        const qint64 shown = shownSecond(pane.widget);
+        QCOMPARE(svc()->AvGetPlayTime(pane.handle(), after), 0);
+        QVERIFY2(shown >= before - 1 && shown <= after,
+                 qPrintable(QStringLiteral("shown %1, play time %2 to %3")
+                                .arg(shown - base)
+                                .arg(before - base)
+                                .arg(after - base)));
+        QTest::qWait(500);
+    }
+}
 
 // A recorded span plays the recorded minutes: a seek to T shows T, reverse
 // speeds and steps go backwards, the end is reported as event 68.

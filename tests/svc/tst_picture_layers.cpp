@@ -93,6 +93,46 @@ private slots:
         }
     }
 
+    void textsKeepTheirShare_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("one of four panes") << QSize(640, 360);
+        QTest::newRow("one of nine panes") << QSize(426, 240);
+        QTest::newRow("maximised pane") << QSize(1600, 900);
+    }
+
+    // A snapshot is drawn at the stream's size and a pane at its own; a
+    // digitally zoomed snapshot puts the enlarged part beside the whole, and
+    // that part must be what the pane showed: the on-screen texts take the
+    // same share of the picture at every size.
+    void textsKeepTheirShare()
+    {
+        QFETCH(QSize, size);
+        const auto textBox = [](const QImage& img) {
+            // The white texts over the dark card, above the strip.
+            QRect box;
+            for (int y = 0; y < img.height() * 3 / 4; ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const QRgb c = img.pixel(x, y);
+                    if (qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200)
+                        box |= QRect(x, y, 1, 1);
+                }
+            return box;
+        };
+        const QRect stream = textBox(still(QSize(1920, 1080)));
+        const QRect pane = textBox(still(size));
+        QVERIFY(!stream.isEmpty() && !pane.isEmpty());
+        const double streamShare = double(stream.height()) / 1080;
+        const double paneShare = double(pane.height()) / size.height();
+        QVERIFY2(qAbs(streamShare - paneShare) < 0.1 * paneShare,
+                 qPrintable(QStringLiteral("%1 of the stream's height, %2 of the pane's")
+                                .arg(streamShare)
+                                .arg(paneShare)));
+        const double widthShare = double(stream.width()) / 1920;
+        const double paneWidthShare = double(pane.width()) / size.width();
+        QVERIFY(qAbs(widthShare - paneWidthShare) < 0.1 * paneWidthShare);
+    }
+
     void fisheyeLayouts_data()
     {
         QTest::addColumn<int>("mount");

@@ -76,7 +76,10 @@ void drawScene(QPainter& p, int w, int h, const PictureInfo& info)
     p.setPen(QPen(Qt::white, 1));
     std::lock_guard<std::mutex> text(textMutex());
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(qBound(7, h / 18, 30));
+    // In proportion to the picture, as a camera's burnt-in text: a pane draws
+    // at its own size and a snapshot at the stream's, and a zoomed part of
+    // either must look the same.
+    f.setPixelSize(qMax(7, h / 18));
     p.setFont(f);
     for (int b = 0; b < 360; b += 30) {
         const double x = xOf(b);
@@ -144,7 +147,7 @@ void drawStill(QImage& img, const PictureInfo& info)
     {
         std::lock_guard<std::mutex> textLock(textMutex());
         QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(qBound(7, h / 14, 40));
+        f.setPixelSize(qMax(7, h / 14)); // in proportion, as the scene's bearings
         p.setFont(f);
         const int margin = qMax(2, h / 60);
         p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),

@@ -160,6 +160,45 @@ private slots:
         QCOMPARE(popText(), QString());
     }
 
+    // In synchronous play the timeline keeps a clock of its own, which runs
+    // on while a pane waits for its recorded minutes and has no time before
+    // it is played from: a clip marked on a playing pane starts at the
+    // second the pane shows, not the timeline's.
+    void syncClipStartsAtThePanesPicture()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Calendar()->ShowDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(14, 0)));
+        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
+        form.on_btnQuery_clicked();
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        const N_HWND h = pane->GetHwnd();
+        int shown = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            CServiceManager::GetInstance()->AvGetPlayTime(h, shown) == 0 && shown > 0, 15000);
+        // Synchronous play turned on while the pane plays: the timeline has
+        // no clock of its own yet.
+        form.OnSyncPlay(true);
+        QSignalSpy begun(form.Engine(0), &VideoPlaybackMgr::setDownloadBeginTime);
+        int before = 0;
+        QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(h, before), 0);
+        emit pane->record_cut(true, 0);
+        int after = 0;
+        QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(h, after), 0);
+        QCOMPARE(begun.count(), 1);
+        const int marked = int(begun.at(0).at(0).value<N_TIME_T>());
+        QVERIFY2(marked >= before && marked <= after,
+                 qPrintable(QStringLiteral("marked %1, the pane showed %2 to %3")
+                                .arg(marked)
+                                .arg(before)
+                                .arg(after)));
+        form.Engine(0)->MarkClip(false, true, false, 0);
+    }
+
     // From the selected pane 12, eight channels fill panes 12 to 15 only and
     // the layout grows to show them.
     void dayChannelsFillPanesFromSelected()
