@@ -143,7 +143,8 @@ private slots:
             if (i == 0)
                 search->AlarmTypeBox()->setCurrentIndex(1);
             QTest::mouseClick(search->SearchButton(), Qt::LeftButton);
-            QVERIFY(search->Table()->rowCount() > 0);
+            // The search reads its first page on its own thread.
+            QTRY_VERIFY_WITH_TIMEOUT(search->Table()->rowCount() > 0, 20000);
             QVERIFY(shoot(page, QLatin1String(kinds[i])));
         }
 

@@ -157,8 +157,9 @@ private slots:
         QTest::addColumn<int>("usable");
         QTest::addColumn<int>("locked");
         QTest::addColumn<QStringList>("selected");
-        QTest::newRow("unlocked") << 1 << 0 << QStringList{"close"};
-        QTest::newRow("locked") << 1 << 1 << QStringList{"lock", "close"};
+        // The canvas edits a window's place, so Edit is offered beside Close.
+        QTest::newRow("unlocked") << 1 << 0 << QStringList{"edit", "close"};
+        QTest::newRow("locked") << 1 << 1 << QStringList{"edit", "lock", "close"};
         // Without window operations the strip does not show on selection.
         QTest::newRow("no operations") << 0 << 0 << QStringList{"hidden"};
     }
@@ -187,7 +188,7 @@ private slots:
         // The panes keep below the strip while it shows.
         QTRY_VERIFY(c.window(1)->Pane(0)->geometry().top() >= WallScreenStatus::kHeight);
         emit c.canvas.show_screen_coord(false);
-        QCOMPARE(shownTitleParts(c.window(0)), (QStringList{"lock", "close"}));
+        QCOMPARE(shownTitleParts(c.window(0)), (QStringList{"edit", "lock", "close"}));
         QCOMPARE(shownTitleParts(c.window(1)), QStringList{"hidden"});
         QTRY_VERIFY(c.window(1)->Pane(0)->geometry().top() < WallScreenStatus::kHeight);
     }
