@@ -142,6 +142,12 @@ int main(int argc, char** argv)
     for (int i = 0; i < 4; ++i)
         page.OnPanelPlayChange(VIDEO_PLAY_LIVE, channels[i],
                                reinterpret_cast<N_HWND>(quintptr(0x7000 + i)));
+    // The page's first layout and paint are not the flood's cost: let them
+    // happen before the captures and the timer start.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     std::atomic<bool> stop{false};
     std::atomic<long> made{0};
