@@ -2414,39 +2414,33 @@ bool WallScene::IsAreaUnbound(const QRect& pos) const
     return false;
 }
 
-void WallScene::SnapToScreenEdges(QRect& pos) const
+namespace {
+
+// A point nearer than kSnap positions to an edge of the screen holding it
+// jumps onto that edge.
+QPoint wallSceneSnapPoint(QPoint p, const QRect& screen)
 {
     constexpr int kSnap = 500;
+    if (!screen.contains(p))
+        return p;
+    if (p.x() - screen.left() < kSnap)
+        p.setX(screen.left());
+    else if (screen.right() - p.x() < kSnap)
+        p.setX(screen.right());
+    if (p.y() - screen.top() < kSnap)
+        p.setY(screen.top());
+    else if (screen.bottom() - p.y() < kSnap)
+        p.setY(screen.bottom());
+    return p;
+}
+
+} // namespace
+
+void WallScene::SnapToScreenEdges(QRect& pos) const
+{
     for (const ScreenCell& cell : ScreenCells()) {
-        const QRect c = cell.pos;
-        int x1 = pos.left();
-        int y1 = pos.top();
-        if (c.contains(x1, y1)) {
-            if (x1 - c.left() < kSnap)
-                x1 = c.left();
-            else if (c.right() - x1 < kSnap)
-                x1 = c.right();
-            if (y1 - c.top() < kSnap)
-                y1 = c.top();
-            else if (c.bottom() - y1 < kSnap)
-                y1 = c.bottom();
-            pos.setLeft(x1);
-            pos.setTop(y1);
-        }
-        int x2 = pos.right();
-        int y2 = pos.bottom();
-        if (c.contains(x2, y2)) {
-            if (x2 - c.left() < kSnap)
-                x2 = c.left();
-            else if (c.right() - x2 < kSnap)
-                x2 = c.right();
-            if (y2 - c.top() < kSnap)
-                y2 = c.top();
-            else if (c.bottom() - y2 < kSnap)
-                y2 = c.bottom();
-            pos.setRight(x2);
-            pos.setBottom(y2);
-        }
+        pos.setTopLeft(wallSceneSnapPoint(pos.topLeft(), cell.pos));
+        pos.setBottomRight(wallSceneSnapPoint(pos.bottomRight(), cell.pos));
     }
 }
 
