@@ -44,13 +44,10 @@ run_kind() {
         echo "== $kind: configure failed"
         return 1
     fi
-    if ! cmake --build "$dir" -j "$jobs"; then
-        echo "== $kind: build failed"
-        return 1
-    fi
-
     # Reports go to files as well as the test output, so that a report in a
-    # test that passes still fails the run.
+    # test that passes still fails the run. They are set before the build: the
+    # build runs instrumented tools too (the licence document), whose reports
+    # need the same whole stacks and suppressions.
     local reports="$root/$dir/sanitizer-reports"
     rm -rf "$reports"
     mkdir -p "$reports"
@@ -63,6 +60,11 @@ run_kind() {
     export ASAN_OPTIONS="detect_leaks=1 detect_stack_use_after_return=1 fast_unwind_on_malloc=0 log_path=$reports/asan"
     export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 log_path=$reports/ubsan"
+    if ! cmake --build "$dir" -j "$jobs"; then
+        echo "== $kind: build failed"
+        return 1
+    fi
+
     export QT_QPA_PLATFORM=offscreen
     local rc=0
     # A run that finds no test has checked nothing: it fails too.
