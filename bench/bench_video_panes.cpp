@@ -1,10 +1,16 @@
-// Live video panes under a display: 1, 16 and 64 panes of one window play the
-// simulated cameras, and a bare Qt program repaints the same panes with a
-// picture at 25 fps as the baseline. For each it prints the pictures painted
-// per pane per second and the CPU seconds per pane-second; then the CPU
-// seconds that one recorded minute costs to make. Asserts nothing.
+// Live video panes under a display, against a bare Qt program painting the
+// same panes. Each side runs in a process of its own (this program started
+// again with --bare N [native] or --live), so that its CPU and resident
+// memory are its own. The bare program is Qt alone, repainting N panes with
+// a picture at 25 fps, once as plain child widgets and once with every pane
+// a native window as the client's are. The live side starts the library and
+// plays the simulated cameras in one window whose layout goes 4 -> 16 -> 64
+// -> 4 panes, stopping the panes a layout hides as the client does. Printed
+// in one run, each beside its aim: the CPU of both at 16 and 64 panes, the
+// live side's memory at 4, at 64 and back at 4 panes; then the CPU seconds
+// that one recorded minute costs to make. Asserts nothing.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
 // Every run uses a new temporary data folder.
 
@@ -14,12 +20,15 @@
 #include "service_manager.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QMap>
 #include <QPainter>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,7 +38,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
+#include <cstring>
 #include <vector>
 
 using PaneBench::cpuSeconds;
@@ -37,6 +46,10 @@ using PaneBench::PaintCounter;
 using PaneBench::wait;
 
 namespace {
+
+constexpr int kBenchMaxPanes = 64;
+constexpr int kSettleMs = 2000;
+constexpr int kMeasureMs = 5000;
 
 // The baseline pane: blits a prepared picture, asked to repaint 25 times a
 // second by its own timer.
@@ -66,67 +79,96 @@ private:
     QImage m_picture;
 };
 
-struct Figures
+// Resident memory of this process in MB.
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Lays the first n panes out in a square grid in window and hides the rest,
+// as the client's layouts do.
+void layOut(QWidget& window, const std::vector<QWidget*>& panes, int n)
+{
+    delete window.layout();
+    auto* layout = new QGridLayout(&window);
+    layout->setSpacing(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    const int side = int(std::ceil(std::sqrt(double(n))));
+    for (int i = 0; i < int(panes.size()); ++i) {
+        if (i < n) {
+            layout->addWidget(panes[size_t(i)], i / side, i % side);
+            panes[size_t(i)]->show();
+        } else {
+            panes[size_t(i)]->hide();
+        }
+    }
+}
+
+struct Sample
 {
     double fps = 0;
     double cpuPerPaneSecond = 0;
 };
 
-std::vector<QWidget*> grid(QWidget& window, int panes, bool bare)
+Sample sample(const std::vector<QWidget*>& panes, int n)
 {
-    const int side = int(std::ceil(std::sqrt(double(panes))));
-    auto* layout = new QGridLayout(&window);
-    layout->setSpacing(1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    std::vector<QWidget*> out;
-    for (int i = 0; i < panes; ++i) {
-        QWidget* w = bare ? new BarePane : new QWidget;
-        layout->addWidget(w, i / side, i % side);
-        out.push_back(w);
-    }
-    return out;
-}
-
-Figures measure(int panes, bool bare, const std::vector<CHN_ID>& channels)
-{
-    QWidget window;
-    window.resize(1600, 900);
-    std::vector<QWidget*> ws = grid(window, panes, bare);
-    window.show();
-    wait(300);
-    CServiceManager* svc = CServiceManager::GetInstance();
     PaintCounter counter;
-    for (int i = 0; i < panes && !bare; ++i) {
-        const N_HWND h = reinterpret_cast<N_HWND>(ws[size_t(i)]->winId());
-        svc->AvPlayLive(channels[size_t(i) % channels.size()], h, 1, 0, 0, WND_PLAY_LIVE);
-    }
-    wait(1500); // the plays start and settle
     // Installed last, so that it sees the paint events before the library's
     // painter takes them.
-    for (QWidget* w : ws)
-        w->installEventFilter(&counter);
-    counter.count = 0;
+    for (int i = 0; i < n; ++i)
+        panes[size_t(i)]->installEventFilter(&counter);
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer t;
     t.start();
-    wait(5000);
+    wait(kMeasureMs);
     const double secs = t.elapsed() / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
-    Figures f;
-    f.fps = double(counter.count) / panes / secs;
-    f.cpuPerPaneSecond = cpu / (panes * secs);
-    if (!bare)
-        for (QWidget* w : ws) {
-            const N_HWND h = reinterpret_cast<N_HWND>(w->winId());
-            svc->AvStopPlay(h);
-            svc->DetachPlayCtrl(h);
-        }
-    return f;
+    for (int i = 0; i < n; ++i)
+        panes[size_t(i)]->removeEventFilter(&counter);
+    Sample s;
+    s.fps = double(counter.count) / n / secs;
+    s.cpuPerPaneSecond = cpu / (n * secs);
+    return s;
 }
 
-} // namespace
+// One line a figure on stdout, read by the parent: "RESULT key value".
+void result(const char* key, int panes, double value)
+{
+    std::printf("RESULT %s%d %.6f\n", key, panes, value);
+    std::fflush(stdout);
+}
 
-int main(int argc, char** argv)
+// native: each pane a window of its own, as the client's panes are (a pane
+// hands the library its window); otherwise Qt's plain child widgets, drawn
+// into their window's picture and shown with it.
+int runBare(int argc, char** argv, int n, bool native)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(1600, 900);
+    std::vector<QWidget*> panes;
+    for (int i = 0; i < n; ++i)
+        panes.push_back(new BarePane);
+    layOut(window, panes, n);
+    if (native)
+        for (QWidget* pane : panes)
+            pane->winId();
+    window.show();
+    wait(kSettleMs);
+    const Sample s = sample(panes, n);
+    result(native ? "nfps" : "fps", n, s.fps);
+    result(native ? "ncpu" : "cpu", n, s.cpuPerPaneSecond);
+    result(native ? "nmem" : "mem", n, residentMb());
+    return 0;
+}
+
+int runLive(int argc, char** argv)
 {
     QTemporaryDir data;
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
@@ -135,14 +177,14 @@ int main(int argc, char** argv)
         QSettings ini(data.path() + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Site"));
         ini.setValue(QStringLiteral("Recorders"), 0);
-        ini.setValue(QStringLiteral("Cameras"), 64);
+        ini.setValue(QStringLiteral("Cameras"), kBenchMaxPanes);
         ini.setValue(QStringLiteral("OfflineCameras"), QString());
         ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
         ini.endGroup();
     }
     QApplication app(argc, argv);
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->StartupService() != 0) {
+    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Bench-Admin-Pw1", 0) != 0) {
         std::fprintf(stderr, "the library did not start\n");
         return 1;
     }
@@ -152,16 +194,60 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("%-22s %6s %14s %22s %14s\n", "", "panes", "fps per pane", "CPU s per pane-second",
-                "x baseline");
-    for (int n : {1, 16, 64}) {
-        const Figures live = measure(n, false, channels);
-        const Figures bare = measure(n, true, channels);
-        std::printf("%-22s %6d %14.1f %22.5f %14.2f\n", "live video", n, live.fps,
-                    live.cpuPerPaneSecond, live.cpuPerPaneSecond / bare.cpuPerPaneSecond);
-        std::printf("%-22s %6d %14.1f %22.5f\n", "bare Qt at 25 fps", n, bare.fps,
-                    bare.cpuPerPaneSecond);
+    QWidget window;
+    window.resize(1600, 900);
+    std::vector<QWidget*> panes;
+    for (int i = 0; i < kBenchMaxPanes; ++i)
+        panes.push_back(new QWidget);
+    std::vector<bool> playing(panes.size(), false);
+    const auto handle = [&](int i) { return reinterpret_cast<N_HWND>(panes[size_t(i)]->winId()); };
+    window.show();
+    const auto setLayout = [&](int n) {
+        // The client stops what a layout hides before it plays the rest.
+        for (int i = n; i < kBenchMaxPanes; ++i)
+            if (playing[size_t(i)]) {
+                svc->AvStopPlay(handle(i));
+                svc->DetachPlayCtrl(handle(i));
+                playing[size_t(i)] = false;
+            }
+        layOut(window, panes, n);
+        for (int i = 0; i < n; ++i)
+            if (!playing[size_t(i)]) {
+                svc->AvPlayLive(channels[size_t(i) % channels.size()], handle(i), 1, 0, 0,
+                                WND_PLAY_LIVE);
+                playing[size_t(i)] = true;
+            }
+        wait(kSettleMs); // the plays start and settle
+    };
+
+    // What the library costs with nothing playing, for the reading of the
+    // figures below: it counts in every pane-second.
+    wait(kSettleMs);
+    {
+        const double cpu0 = cpuSeconds(RUSAGE_SELF);
+        QElapsedTimer idle;
+        idle.start();
+        wait(kMeasureMs);
+        result("idle", 0, (cpuSeconds(RUSAGE_SELF) - cpu0) / (idle.elapsed() / 1000.0));
     }
+    setLayout(4);
+    result("mem", 4, residentMb());
+    for (int n : {16, 64}) {
+        setLayout(n);
+        const Sample s = sample(panes, n);
+        result("fps", n, s.fps);
+        result("cpu", n, s.cpuPerPaneSecond);
+        if (n == 64)
+            result("mem", 64, residentMb());
+    }
+    setLayout(4);
+    wait(kSettleMs); // what frees memory after a shrink has had its time
+    result("memback", 4, residentMb());
+    for (int i = 0; i < kBenchMaxPanes; ++i)
+        if (playing[size_t(i)]) {
+            svc->AvStopPlay(handle(i));
+            svc->DetachPlayCtrl(handle(i));
+        }
 
     // One recorded minute, made on this thread.
     const qint64 minute = (QDateTime::currentSecsSinceEpoch() / 60 - 600) * 60;
@@ -175,7 +261,84 @@ int main(int argc, char** argv)
     std::printf("one recorded minute (%dx%d at %d fps): %.2f CPU s, %.2f s wall, code %d\n",
                 st.width, st.height, st.fps, cpuSeconds(RUSAGE_THREAD) - cpu0, t.elapsed() / 1000.0,
                 rc);
+    std::fflush(stdout);
     svc->CleanupService();
     CServiceManager::DelInstance();
+    return 0;
+}
+
+// Runs this program with args and collects its RESULT lines; the rest of
+// its output is passed on.
+bool runChild(const QStringList& args, QMap<QString, double>& figures)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), args);
+    if (!p.waitForFinished(10 * 60 * 1000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s %s failed\n", qPrintable(QCoreApplication::applicationFilePath()),
+                     qPrintable(args.join(QLatin1Char(' '))));
+        return false;
+    }
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 3 && parts[0] == "RESULT")
+            figures.insert(QString::fromLatin1(parts[1]), parts[2].toDouble());
+        else if (!line.isEmpty())
+            std::printf("%s\n", line.constData());
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--bare") == 0 && i + 1 < argc)
+            return runBare(argc, argv, qBound(1, std::atoi(argv[i + 1]), kBenchMaxPanes),
+                           i + 2 < argc && std::strcmp(argv[i + 2], "native") == 0);
+        if (std::strcmp(argv[i], "--live") == 0)
+            return runLive(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    QMap<QString, double> bare;
+    QMap<QString, double> live;
+    if (!runChild({QStringLiteral("--live")}, live))
+        return 1;
+    for (int n : {4, 16, 64})
+        for (const char* kind : {"alien", "native"})
+            if (!runChild({QStringLiteral("--bare"), QString::number(n), QLatin1String(kind)},
+                          bare))
+                return 1;
+
+    const auto key = [](const char* what, int n) {
+        return QString::fromLatin1(what) + QString::number(n);
+    };
+    std::printf("\n%-30s %6s %9s %12s %8s %6s\n", "CPU", "panes", "fps", "CPU s/pane-s", "x bare",
+                "aim");
+    for (int n : {16, 64}) {
+        const double l = live.value(key("cpu", n));
+        const double b = bare.value(key("cpu", n));
+        const double bn = bare.value(key("ncpu", n));
+        std::printf("%-30s %6d %9.1f %12.5f %8.2f %6s\n", "live panes", n,
+                    live.value(key("fps", n)), l, b > 0 ? l / b : 0.0, "1.50");
+        std::printf("%-30s %6d %9.1f %12.5f\n", "bare Qt at 25 fps", n, bare.value(key("fps", n)),
+                    b);
+        std::printf("%-30s %6d %9.1f %12.5f %8.2f\n", "bare Qt, panes native windows", n,
+                    bare.value(key("nfps", n)), bn, bn > 0 ? l / bn : 0.0);
+    }
+    std::printf("%-30s %6s %22.5f CPU s a second\n", "live, nothing playing", "0",
+                live.value(key("idle", 0)));
+    const double m4 = live.value(key("mem", 4));
+    const double m64 = live.value(key("mem", 64));
+    const double back = live.value(key("memback", 4));
+    std::printf("\n%-30s %10s   %s\n", "resident memory", "MB", "aim");
+    std::printf("%-30s %10.1f\n", "live, 4 panes", m4);
+    std::printf("%-30s %10.1f   under 200 MB\n", "live, 64 panes", m64);
+    std::printf("%-30s %10.1f   at most %.1f MB (x%.2f of 4 panes, aim x1.10)\n",
+                "live, back at 4 panes", back, m4 * 1.1, m4 > 0 ? back / m4 : 0.0);
+    for (int n : {4, 16, 64})
+        std::printf("%-30s %10.1f\n", qPrintable(QStringLiteral("bare Qt, %1 panes").arg(n)),
+                    bare.value(key("mem", n)));
     return 0;
 }

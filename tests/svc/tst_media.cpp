@@ -3,11 +3,13 @@
 // observer on its own thread, changes streams, stops, and forgets handles.
 
 #include "event_recorder.h"
+#include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QImage>
 #include <QSet>
 #include <QSettings>
@@ -91,6 +93,7 @@ private slots:
     void livePlayPaintsTheChannel();
     void stopEndsThePicture();
     void streamChange();
+    void panesKeepTheirOwnPictures();
     void failedPlays_data();
     void failedPlays();
     void capabilities();
@@ -233,6 +236,52 @@ void MediaTest::stopEndsThePicture()
     QCOMPARE(svc()->AvStopPlay(h), 0);
     svc()->WaitEventsDelivered();
     QCOMPARE(m_rec.events().size(), 2);
+}
+
+void MediaTest::panesKeepTheirOwnPictures()
+{
+    // Panes drawn in the same rounds each show their own channel, second
+    // after second; the one left playing when the others stop follows its
+    // new size.
+    const std::vector<CHN_ID> chans = {m_fixed, channel("Camera 03"), channel("Camera 05"),
+                                       channel("Camera 07")};
+    std::vector<std::unique_ptr<QWidget>> panes;
+    for (CHN_ID chn : chans) {
+        QVERIFY(chn > 0);
+        panes.push_back(std::make_unique<QWidget>());
+        panes.back()->resize(320, 240);
+        panes.back()->show();
+        QCOMPARE(svc()->AvPlayLive(chn, handleOf(panes.back().get()), 1, 0, 0, WND_PLAY_LIVE), 0);
+    }
+    const auto stop = [](QWidget* pane) {
+        svc()->AvStopPlay(handleOf(pane));
+        svc()->DetachPlayCtrl(handleOf(pane));
+    };
+    std::vector<qint64> last(panes.size(), 0);
+    HalvernTest::PictureStrip strip;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < panes.size(); ++i) {
+            QTRY_VERIFY((strip = HalvernTest::readPictureStrip(panes[i]->grab().toImage())).valid
+                        && strip.second > last[i]);
+            QCOMPARE(strip.chnId, chans[i]);
+            QCOMPARE(strip.stream, 1);
+            QVERIFY2(qAbs(strip.second - QDateTime::currentSecsSinceEpoch()) <= 2,
+                     qPrintable(QString::number(strip.second)));
+            last[i] = strip.second;
+        }
+    }
+
+    for (size_t i = 1; i < panes.size(); ++i)
+        stop(panes[i].get());
+    QWidget* kept = panes.front().get();
+    kept->resize(480, 270);
+    for (int round = 0; round < 2; ++round) {
+        QTRY_VERIFY((strip = HalvernTest::readPictureStrip(kept->grab().toImage())).valid
+                    && strip.second > last[0]);
+        QCOMPARE(strip.chnId, chans[0]);
+        last[0] = strip.second;
+    }
+    stop(kept);
 }
 
 void MediaTest::streamChange()

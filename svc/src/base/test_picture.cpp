@@ -165,13 +165,16 @@ void drawStill(QImage& img, const PictureInfo& info)
     }
 }
 
-QVector<MotionPart> motionParts(const QSize& size, qint64 ms)
+namespace {
+
+// The parts of motionParts appended to parts: a pane paints them for every
+// frame, so they go into whatever container the caller keeps at hand.
+template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 ms, Parts& parts)
 {
     const int w = size.width();
     const int h = size.height();
-    QVector<MotionPart> parts;
     if (w <= 0 || h <= 0)
-        return parts;
+        return;
     const int stripH = qMax(4, h / 24);
     // A bar sweeping across once every four seconds and a ball bouncing once
     // every three: the picture changes with every frame, in both directions
@@ -198,6 +201,16 @@ QVector<MotionPart> motionParts(const QSize& size, qint64 ms)
         const int x1 = int(std::lround(cx + half));
         add(QRect(x0, top + i, x1 - x0, 1), qRgb(220, 60, 60));
     }
+}
+
+using TestPictureMotion = QVarLengthArray<MotionPart, 128>;
+
+} // namespace
+
+QVector<MotionPart> motionParts(const QSize& size, qint64 ms)
+{
+    QVector<MotionPart> parts;
+    testPictureMotionParts(size, ms, parts);
     return parts;
 }
 
@@ -209,27 +222,22 @@ void drawMotion(QImage& img, qint64 ms)
     // pane whose picture is laid out or adjusted.
     auto* pixels = reinterpret_cast<QRgb*>(img.bits());
     const int stride = img.bytesPerLine() / 4;
-    for (const MotionPart& part : motionParts(img.size(), ms))
+    TestPictureMotion parts;
+    testPictureMotionParts(img.size(), ms, parts);
+    for (const MotionPart& part : parts)
         for (int y = part.rect.top(); y <= part.rect.bottom(); ++y)
             std::fill_n(pixels + y * stride + part.rect.left(), part.rect.width(), part.colour);
 }
 
 void paintMotion(QPainter& p, const QSize& size, qint64 ms)
 {
-    const QVector<MotionPart> parts = motionParts(size, ms);
-    // Runs of one colour in one call: the ball is a rectangle a row.
-    QVarLengthArray<QRect, 256> run;
-    p.save();
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < parts.size(); ++i) {
-        run.append(parts[i].rect);
-        if (i + 1 < parts.size() && parts[i + 1].colour == parts[i].colour)
-            continue;
-        p.setBrush(QColor(parts[i].colour));
-        p.drawRects(run.constData(), run.size());
-        run.clear();
-    }
-    p.restore();
+    // Every pane paints this for every frame on the GUI thread: solid fills
+    // of its own, which leave the painter's pen, brush and saved states
+    // alone, and no allocation.
+    TestPictureMotion parts;
+    testPictureMotionParts(size, ms, parts);
+    for (const MotionPart& part : parts)
+        p.fillRect(part.rect, QColor(part.colour));
 }
 
 QVector<QRect> motionRects(const QSize& size, qint64 ms)

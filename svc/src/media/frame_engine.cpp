@@ -6,6 +6,11 @@
 #include <QDateTime>
 #include <QThread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <pthread.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -18,7 +23,8 @@ using SteadyClock = std::chrono::steady_clock;
 FrameEngine::FrameEngine(Core&)
     // Drawing is cheap next to the desktop's own compositing: half the cores
     // keep 64 panes at their frame rate and leave the rest to the client.
-    : m_pool(std::make_unique<JobPool>(std::max(1, QThread::idealThreadCount() / 2)))
+    : m_drawers(std::max(1, QThread::idealThreadCount() / 2))
+    , m_pool(std::make_unique<JobPool>(m_drawers))
     , m_epoch(SteadyClock::now())
 {}
 
@@ -79,7 +85,11 @@ void FrameEngine::framesReady()
 void FrameEngine::remove(N_HWND hWnd)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_slots.erase(hWnd);
+    if (m_slots.erase(hWnd) == 0)
+        return;
+    m_trimDue = true;
+    m_removedAt = SteadyClock::now();
+    m_cv.notify_all();
 }
 
 std::shared_ptr<FrameSlot> FrameEngine::slot(N_HWND hWnd) const
@@ -108,38 +118,102 @@ void FrameEngine::stop()
     m_pool->waitForDone();
 }
 
+namespace {
+
+// How long removals must pause before freed memory goes back to the system:
+// a layout change stops many panes at once, and one return serves them all.
+constexpr std::chrono::milliseconds kFrameEngineTrimPause(500);
+
+// The pictures of panes that stopped are freed into the allocator's pools,
+// which keep them (one pool per drawing thread): after 64 panes go back to
+// 4 the process would hold the 64 panes' memory for good.
+void frameEngineReleaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 void FrameEngine::run()
 {
+#if defined(__GLIBC__)
+    // As profilers and top show it; its drawing threads, started from it, take
+    // the name too.
+    pthread_setname_np(pthread_self(), "frames");
+#endif
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
         const auto now = SteadyClock::now();
         auto next = now + std::chrono::milliseconds(200);
-        std::vector<std::pair<N_HWND, std::shared_ptr<FrameSlot>>> due;
+        std::vector<Frame> due;
         for (auto& entry : m_slots) {
             FrameSlot& s = *entry.second;
             std::lock_guard<std::mutex> slotLock(s.mutex);
-            if (s.external)
+            // A slot being drawn is seen again when its drawer is done (it
+            // wakes this thread if the slot is due by then).
+            if (s.external || s.busy || s.size.isEmpty())
                 continue;
-            if (s.due <= now && !s.busy && !s.size.isEmpty()) {
+            if (s.due <= now) {
                 s.busy = true;
                 // One clock for all handles: every stream of a frame rate
-                // is due at the same instants, so that one wake-up draws all
-                // panes of a round and the GUI shows them with one refresh.
+                // is due at the same instants, so that one wake-up serves
+                // all panes of a round and the GUI shows them with one
+                // refresh.
                 const qint64 period = 1000000 / s.fps;
                 const qint64 since =
                     std::chrono::duration_cast<std::chrono::microseconds>(now - m_epoch).count();
                 s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
-                due.emplace_back(entry.first, entry.second);
+                Frame f;
+                f.slot = entry.second;
+                f.info = s.info;
+                f.size = s.size;
+                if (s.running) {
+                    const qint64 device = deviceNowMs();
+                    f.info.timeMs = s.rate == 1.0 ? device + s.offsetMs
+                                                  : qint64(double(device) * s.rate) + s.offsetMs;
+                }
+                due.push_back(std::move(f));
             }
-            if (!s.size.isEmpty())
-                next = std::min(next, s.due);
+            next = std::min(next, s.due);
         }
-        for (auto& d : due) {
-            N_HWND h = d.first;
-            std::shared_ptr<FrameSlot> s = d.second;
-            m_pool->start([this, h, s] { draw(h, s); });
+        bool trim = false;
+        if (m_trimDue && now - m_removedAt >= kFrameEngineTrimPause) {
+            m_trimDue = false;
+            trim = true;
+        } else if (m_trimDue) {
+            next = std::min(next, m_removedAt + kFrameEngineTrimPause);
         }
-        m_cv.wait_until(lock, next);
+        lock.unlock();
+        if (trim)
+            frameEngineReleaseFreedMemory();
+        // A plain live picture changes its still layer once a second; the
+        // frames between only move the parts the pane paints itself, and
+        // are published here rather than handed to a drawing thread each.
+        std::vector<Frame> toDraw;
+        bool ticked = false;
+        for (Frame& f : due) {
+            if (prepare(f)) {
+                tick(f);
+                ticked = true;
+            } else {
+                toDraw.push_back(std::move(f));
+            }
+        }
+        if (ticked)
+            framesReady();
+        // One job a drawing thread, not one a picture.
+        const size_t jobs = std::min(toDraw.size(), size_t(m_drawers));
+        for (size_t j = 0; j < jobs; ++j) {
+            auto part = std::make_shared<std::vector<Frame>>();
+            for (size_t i = j; i < toDraw.size(); i += jobs)
+                part->push_back(std::move(toDraw[i]));
+            m_pool->start([this, part] { draw(*part); });
+        }
+        lock.lock();
+        if (!m_stopping)
+            m_cv.wait_until(lock, next);
     }
 }
 
@@ -172,24 +246,9 @@ QImage nextPicture(FrameSlot& slot, qint64 ms)
 
 } // namespace
 
-void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
+bool FrameEngine::prepare(Frame& frame)
 {
-    PictureInfo info;
-    QSize size;
-    bool running = true;
-    qint64 offsetMs = 0;
-    double rate = 1.0;
-    {
-        std::lock_guard<std::mutex> lock(slot->mutex);
-        info = slot->info;
-        size = slot->size;
-        running = slot->running;
-        offsetMs = slot->offsetMs;
-        rate = slot->rate;
-    }
-    if (running)
-        info.timeMs = rate == 1.0 ? deviceNowMs() + offsetMs
-                                  : qint64(double(deviceNowMs()) * rate) + offsetMs;
+    PictureInfo& info = frame.info;
     PtzView view;
     if (ptzView(info.chnId, view)) {
         info.ptz = true;
@@ -198,17 +257,49 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
         info.zoom = view.zoom;
         info.ir = view.ir;
     }
-    const bool plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
-                       && info.adjSharpness == 128;
-    QImage img;
-    if (!size.isEmpty()) {
+    frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
+                  && info.adjSharpness == 128;
+    const FrameSlot& s = *frame.slot;
+    const bool stillCurrent = s.still.size() == frame.size && s.stillSecond == info.timeMs / 1000
+                              && s.stillName == info.name && s.stillStream == info.stream
+                              && s.stillPtz == info.ptz && s.stillPan == info.pan
+                              && s.stillTilt == info.tilt && s.stillZoom == info.zoom
+                              && s.stillIr == info.ir;
+    return frame.plain && stillCurrent;
+}
+
+void FrameEngine::tick(const Frame& frame)
+{
+    FrameSlot& s = *frame.slot;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.latest = s.still; // shared: the drawer replaces still, never changes it
+    s.latestMotionMs = frame.info.timeMs;
+    s.noteDrawn();
+    s.busy = false;
+}
+
+void FrameEngine::draw(const std::vector<Frame>& frames)
+{
+    bool wake = false;
+    for (const Frame& frame : frames) {
+        FrameSlot* slot = frame.slot.get();
+        const PictureInfo& info = frame.info;
+        const QSize& size = frame.size;
         const qint64 second = info.timeMs / 1000;
         if (slot->still.size() != size || slot->stillSecond != second
             || slot->stillName != info.name || slot->stillStream != info.stream
             || slot->stillPtz != info.ptz || slot->stillPan != info.pan
             || slot->stillTilt != info.tilt || slot->stillZoom != info.zoom
             || slot->stillIr != info.ir) {
-            slot->still = QImage(size, QImage::Format_RGB32);
+            // The still layer before last is drawn over when nothing holds
+            // it any more (the pane let it go with the picture after it):
+            // a new picture every second for every pane made the allocator
+            // hand back and fault in its pages again and again.
+            QImage fresh = slot->stillSpare.size() == size && slot->stillSpare.isDetached()
+                               ? std::move(slot->stillSpare)
+                               : QImage(size, QImage::Format_RGB32);
+            slot->stillSpare = std::move(slot->still);
+            slot->still = std::move(fresh);
             drawStill(slot->still, info);
             slot->stillSecond = second;
             slot->stillName = info.name;
@@ -220,7 +311,8 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
             slot->stillIr = info.ir;
             ++slot->stillSerial;
         }
-        if (plain) {
+        QImage img;
+        if (frame.plain) {
             img = slot->still; // shared: the drawer replaces still, never changes it
         } else {
             img = nextPicture(*slot, info.timeMs);
@@ -237,23 +329,19 @@ void FrameEngine::draw(N_HWND, std::shared_ptr<FrameSlot> slot)
             adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
             img = look;
         }
-    }
-    {
         std::lock_guard<std::mutex> lock(slot->mutex);
-        if (!img.isNull()) {
-            slot->latest = std::move(img);
-            slot->latestMotionMs = plain ? info.timeMs : -1;
-            slot->noteDrawn();
-        }
+        slot->latest = std::move(img);
+        slot->latestMotionMs = frame.plain ? info.timeMs : -1;
+        slot->noteDrawn();
         slot->busy = false;
+        if (slot->due <= SteadyClock::now())
+            wake = true;
     }
-    std::function<void()> notify;
-    {
+    framesReady();
+    if (wake) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        notify = m_notify;
+        m_cv.notify_all();
     }
-    if (notify)
-        notify();
 }
 
 } // namespace media

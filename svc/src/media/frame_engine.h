@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace svc {
 namespace media {
@@ -68,6 +69,7 @@ struct FrameSlot
     // The drawer's own (one at a time, by busy): the still layer of the
     // second being shown, drawn once a second instead of every picture.
     QImage still;
+    QImage stillSpare; // the one before, drawn over again once nothing shows it
     qint64 stillSecond = -1;
     QString stillName;
     int stillStream = -1;
@@ -127,8 +129,23 @@ public:
     static qint64 deviceNowMs();
 
 private:
+    // What one picture of a slot shows, read from the slot under its lock.
+    struct Frame
+    {
+        std::shared_ptr<FrameSlot> slot;
+        PictureInfo info;
+        QSize size;
+        bool plain = true; // the still layer with the moving parts over it
+    };
     void run();
-    void draw(N_HWND hWnd, std::shared_ptr<FrameSlot> slot);
+    // Fills frame for its slot (busy, so its drawer's own fields are ours);
+    // returns whether the picture is only the moving parts over the still
+    // layer it has now, which needs no drawing.
+    static bool prepare(Frame& frame);
+    // Publishes a picture that needs no drawing.
+    static void tick(const Frame& frame);
+    // Draws the pictures of frames on a pool thread.
+    void draw(const std::vector<Frame>& frames);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
@@ -136,8 +153,13 @@ private:
     std::function<void()> m_notify;
     std::thread m_thread;
     bool m_stopping = false;
+    const int m_drawers;
     std::unique_ptr<JobPool> m_pool;
     std::chrono::steady_clock::time_point m_epoch; // the instants frames are due at
+    // Slots removed since the last return of freed memory, and when the
+    // last went: the system gets the memory back once removals pause.
+    bool m_trimDue = false;
+    std::chrono::steady_clock::time_point m_removedAt;
 };
 
 } // namespace media
