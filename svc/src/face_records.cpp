@@ -11,6 +11,7 @@
 #include "face_capture.h"
 #include "service_manager.h"
 #include "sim/face_pictures.h"
+#include "store/keyset_page.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -990,6 +991,92 @@ int SvcFaceRecords::FaceAlarmGetElement(const CAlarmQueryCond& cond, const tagFa
     total = count;
     records.swap(found);
     return 0;
+}
+
+namespace {
+
+int faceRecordSearchable(const tagFaceRecordType& type)
+{
+    if (type != FACE_RECORD_PASS && type != FACE_RECORD_ALARM)
+        return SvcErr::INVALID_PARAM;
+    return svc::requireRight(type == FACE_RECORD_ALARM ? SvcRight::FACE_ALARM_RECORDS
+                                                       : SvcRight::FACE_PASS_RECORDS);
+}
+
+// Whether the search names a column that leads an index of its own (kind,
+// mask or channels), so that a search few records pass can read them alone.
+bool faceRecordFilterIndexed(const CAlarmQueryCond& cond)
+{
+    if (!cond.idList.empty())
+        return true;
+    for (const CAlarmQueryCondItem& item : cond.items) {
+        if (item.condCode == SvcFaceRecords::kCondKind && item.value != "0")
+            return true;
+        if (item.condCode == SvcFaceRecords::kCondMask && item.opCode == SvcFaceRecords::kOpEqual)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int SvcFaceRecords::FaceRecordCount(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                                    unsigned int& total)
+{
+    total = 0;
+    if (const int rc = faceRecordSearchable(type))
+        return rc;
+    CondSql where;
+    if (const int rc = faceRecordWhere(cond, type, where))
+        return rc;
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM face_records r WHERE ")
+                            + where.where;
+        Statement c(db, sql.toUtf8().constData());
+        where.bindAll(c, 1);
+        if (!c.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        total = static_cast<unsigned int>(c.int64(0));
+        return 0;
+    });
+}
+
+int SvcFaceRecords::FaceRecordQueryPage(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                                        const CRecordPageQuery& page,
+                                        std::list<CFaceRecordLogInfo>& records,
+                                        CRecordPageSpan& span)
+{
+    records.clear();
+    span = CRecordPageSpan();
+    if (const int rc = faceRecordSearchable(type))
+        return rc;
+    CondSql where;
+    if (const int rc = faceRecordWhere(cond, type, where))
+        return rc;
+    svc::KeysetSource src;
+    src.table = "face_records r";
+    src.joins = "LEFT JOIN face_persons p ON p.id = r.person_id";
+    src.columns = kFaceRecordColumns;
+    src.columnCount = 25;
+    src.timeColumn = "r.time";
+    src.idColumn = "r.id";
+    src.timeIndex = "face_records_by_time_filters";
+    src.where = where.where.toStdString();
+    if (faceRecordFilterIndexed(cond)) {
+        // The time bounds kept out of index choice: the kind, mask or channel
+        // index is read instead.
+        QString byFilter = where.where;
+        byFilter.replace(QLatin1String("r.time "), QLatin1String("+r.time "));
+        src.whereByFilter = byFilter.toStdString();
+    }
+    for (const QVariant& v : where.binds)
+        src.values.push_back(v.type() == QVariant::String
+                                 ? svc::KeysetValue::of(v.toString().toStdString())
+                                 : svc::KeysetValue::of(v.toLongLong()));
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        return svc::readKeysetPage(db, src, page, records, span,
+                                   [](const Statement& row) { return readFaceRecord(row); });
+    });
 }
 
 int SvcFaceRecords::FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& picture)
