@@ -223,7 +223,8 @@ bool fillFaces(const QString& dbPath, int records, qint64 now)
         sqlite3_bind_int64(st, 4, t);
         sqlite3_bind_int64(st, 5, 2000 + camera);
         sqlite3_bind_text(st, 6, chn.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 7, i % 10 == 0 ? 0 : (i % 10 < 5 ? 1 : 2));
+        const int maskRoll = (i / 7) % 10;
+        sqlite3_bind_int(st, 7, maskRoll == 0 ? 0 : (maskRoll < 5 ? 1 : 2));
         sqlite3_bind_int(st, 8, match ? 90 : 0);
         sqlite3_bind_int64(st, 9, match ? 1 + (i / 5) % 8 : 0);
         sqlite3_bind_text(st, 10, name.constData(), -1, SQLITE_TRANSIENT);
@@ -613,7 +614,7 @@ int main(int argc, char** argv)
             cond.items.push_back(
                 faceQueryItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpContains, s.person));
         if (s.channels)
-            cond.idList = {2017, 2042, 2093};
+            cond.idList = {2015, 2042, 2093}; // alarms come from the first
         cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
         const tagFaceRecordType type = s.type;
         timeRequests(

@@ -628,10 +628,13 @@ void LogForm::on_exportBtn_clicked()
 
 void LogForm::StartExport(const QString& path)
 {
-    if (m_export && m_export->isRunning()) {
+    if (m_exporting) {
         PageMessages::ShowPop(1, tr("An export is still running."));
         return;
     }
+    // An export that told its end may still be leaving its thread.
+    if (m_export)
+        m_export->wait();
     if (!m_export) {
         m_export = new LogExportThread;
         m_export->setParent(this);
@@ -658,11 +661,13 @@ void LogForm::StartExport(const QString& path)
     m_progress->ResetProgress(100, true);
     m_progress->setWindowModality(Qt::ApplicationModal);
     m_progress->show();
+    m_exporting = true;
     m_export->start(QThread::InheritPriority);
 }
 
 void LogForm::OnExportFinished(QString, QString, QString, int outcome, int)
 {
+    m_exporting = false;
     m_progress->hide();
     if (outcome == SuperExportThread::EXPORT_DONE)
         PageMessages::ShowPop(1, tr("Logs exported successfully."));

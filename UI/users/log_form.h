@@ -165,6 +165,7 @@ private:
     FileChooser m_chooser;
     RecordPagedSearch* m_search = nullptr;
     LogExportThread* m_export = nullptr;
+    bool m_exporting = false; // started and its end not told yet
     ProgressBarDialog* m_progress = nullptr;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::OPERATION_LOGS_CHANGED}, &LogForm::onEventReport};
