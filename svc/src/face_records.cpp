@@ -290,7 +290,15 @@ const char* const kFaceRecordColumns =
     "(SELECT snap FROM face_records c WHERE c.id = r.capture_id), p.gender, p.birth, "
     "p.nationality, p.province, p.city, p.picture, p.picture_path, p.number";
 
-CFaceRecordLogInfo readFaceRecord(const Statement& st)
+// How a record's snapshot is drawn again: its capture's face and seed.
+struct FaceSnapSource
+{
+    int stranger = -1;
+    unsigned int seed = 0;
+    QByteArray stored;
+};
+
+CFaceRecordLogInfo readFaceRecord(const Statement& st, FaceSnapSource* later = nullptr)
 {
     CFaceRecordLogInfo r;
     r.id = st.int64(0);
@@ -312,7 +320,11 @@ CFaceRecordLogInfo readFaceRecord(const Statement& st)
     const int stranger = st.int32(14);
     const unsigned int seed = static_cast<unsigned int>(st.int64(15));
     r.match = r.kind == kKindMatch ? 1 : 2;
-    r.snapshot.bytes = snapshotOf(stranger, seed, st.blob(16));
+    // A page read under a time budget draws its snapshots after the read.
+    if (later)
+        *later = FaceSnapSource{stranger, seed, st.blob(16)};
+    else
+        r.snapshot.bytes = snapshotOf(stranger, seed, st.blob(16));
     r.snapshot.id = faceSnapId(captureId);
     r.scene.id = faceSceneId(captureId);
     int box[4];
@@ -1073,10 +1085,24 @@ int SvcFaceRecords::FaceRecordQueryPage(const CAlarmQueryCond& cond, const tagFa
         src.values.push_back(v.type() == QVariant::String
                                  ? svc::KeysetValue::of(v.toString().toStdString())
                                  : svc::KeysetValue::of(v.toLongLong()));
-    return svc::core().store().read([&](sqlite3* db) -> int {
-        return svc::readKeysetPage(db, src, page, records, span,
-                                   [](const Statement& row) { return readFaceRecord(row); });
+    // The snapshots are drawn once the page is read: drawing them while the
+    // statement steps would spend the time budget of the index walk.
+    std::list<std::pair<CFaceRecordLogInfo, FaceSnapSource>> rows;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        return svc::readKeysetPage(db, src, page, rows, span, [](const Statement& row) {
+            FaceSnapSource snap;
+            CFaceRecordLogInfo r = readFaceRecord(row, &snap);
+            return std::make_pair(std::move(r), std::move(snap));
+        });
     });
+    if (rc != 0)
+        return rc;
+    for (auto& row : rows) {
+        row.first.snapshot.bytes = snapshotOf(row.second.stranger, row.second.seed,
+                                              row.second.stored);
+        records.push_back(std::move(row.first));
+    }
+    return 0;
 }
 
 int SvcFaceRecords::FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& picture)
