@@ -1,16 +1,19 @@
-// History searches over a million records: the alarm history page and the
-// operation log page, each search the pages offer, over 1,000,000 stored
-// alarms and 1,000,000 log records. For each search it prints, beside the
+// History searches over a million records: the alarm history page, the
+// operation log page and the face record pages, each search the pages offer,
+// over 1,000,000 stored alarms, 1,000,000 log records and 1,000,000 face
+// records. For each search it prints, beside the
 // aims: the first page, the next page, a jump to the middle and the last
 // page as the page requests them (by key), the count, and on the page itself
 // the time until the first page and the count are on screen with the worst
 // lateness of a 10 ms GUI timer meanwhile; then SQLite's plan of every
 // statement the search ran. Prints its figures; it asserts nothing.
 //
-//   bench_alarm_history [records of each kind, default 1000000]
+//   bench_alarm_history [records of each kind, default 1000000] [all|faces]
 
 #include "alarm/alarmrecord_historyrecordinfo.h"
+#include "common/face_records_service.h"
 #include "common/record_paged_search.h"
+#include "face/face_record_pages.h"
 #include "store/store.h"
 #include "users/log_form.h"
 #include "widgets/combo_box_ex.h"
@@ -21,10 +24,13 @@
 #include "service_manager.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,7 +68,8 @@ void rememberStatement(const char* sql)
 {
     const std::string text(sql);
     if (text.find("FROM alarms") == std::string::npos
-        && text.find("FROM oplog") == std::string::npos)
+        && text.find("FROM oplog") == std::string::npos
+        && text.find("FROM face_records r") == std::string::npos)
         return;
     std::lock_guard<std::mutex> lock(g_sqlMutex);
     if (std::find(g_sql.begin(), g_sql.end(), text) == g_sql.end())
@@ -174,6 +181,56 @@ bool fill(const QString& dbPath, int records, qint64 now)
         sqlite3_bind_text(st, 5, user, -1, SQLITE_STATIC);
         sqlite3_bind_text(st, 6, dev.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 7, dev.constData(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    ok = ok && exec(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+// A million face records over the last 60 days from 100 face cameras: four
+// in five pass-through records, the rest alarms of the monitoring tasks (three
+// in five matches of a named person), every capture drawn again from its seed.
+bool fillFaces(const QString& dbPath, int records, qint64 now)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(dbPath).constData(), &db) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(db, 10000);
+    bool ok = exec(db, "BEGIN");
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO face_records(id, type, kind, capture_id, time, chn_id, "
+                       "chn_name, temp100, mask, similarity, person_id, person_name, id_no, "
+                       "lib_id, stranger, seed) VALUES(?1, ?2, ?3, ?1, ?4, ?5, ?6, 0, ?7, ?8, "
+                       "?9, ?10, ?11, 0, ?12, ?13)",
+                       -1, &st, nullptr);
+    const qint64 start = now - 60LL * 86400;
+    const char* const names[] = {"Alice Moore", "Bruno Lind", "Chen Wei",   "Dana Ortiz",
+                                 "Emil Sauer",  "Farah Aziz", "Goran Ilic", "Hana Sato"};
+    for (int i = 0; ok && i < records; ++i) {
+        const qint64 t = start + qint64(i) * (60LL * 86400) / records;
+        const int camera = i % 100;
+        const bool alarm = i % 5 == 0;
+        const bool match = alarm && i % 25 != 5 && i % 25 != 15;
+        const QByteArray chn = "Camera " + QByteArray::number(camera);
+        const QByteArray name = match ? QByteArray(names[(i / 5) % 8]) : QByteArray();
+        sqlite3_reset(st);
+        sqlite3_bind_int64(st, 1, 10000000LL + i);
+        sqlite3_bind_int(st, 2, alarm ? 1 : 0);
+        sqlite3_bind_int(st, 3, !alarm ? 4 : (match ? 0 : 1));
+        sqlite3_bind_int64(st, 4, t);
+        sqlite3_bind_int64(st, 5, 2000 + camera);
+        sqlite3_bind_text(st, 6, chn.constData(), -1, SQLITE_TRANSIENT);
+        const int maskRoll = (i / 7) % 10;
+        sqlite3_bind_int(st, 7, maskRoll == 0 ? 0 : (maskRoll < 5 ? 1 : 2));
+        sqlite3_bind_int(st, 8, match ? 90 : 0);
+        sqlite3_bind_int64(st, 9, match ? 1 + (i / 5) % 8 : 0);
+        sqlite3_bind_text(st, 10, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 11, match ? "ID-1" : "", -1, SQLITE_STATIC);
+        sqlite3_bind_int(st, 12, i % 40);
+        sqlite3_bind_int64(st, 13, i);
         ok = sqlite3_step(st) == SQLITE_DONE;
     }
     sqlite3_finalize(st);
@@ -324,10 +381,13 @@ int main(int argc, char** argv)
         ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
         ini.setValue(QStringLiteral("BehaviourHistoryDays"), 0);
         ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
+        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
+        ini.setValue(QStringLiteral("AccessPassMs"), 0);
         ini.endGroup();
     }
     QApplication app(argc, argv);
     const int records = argc > 1 ? std::max(100, std::atoi(argv[1])) : 1000000;
+    const bool facesOnly = argc > 2 && std::string(argv[2]) == "faces";
 
     if (lib()->StartupService() != 0 || lib()->SessionLogin("admin", "Bench-Admin-1", 0) != 0) {
         std::fprintf(stderr, "the library did not start\n");
@@ -343,138 +403,245 @@ int main(int argc, char** argv)
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QString dbPath = data.filePath(QStringLiteral("halvern.db"));
     auto t0 = Clock::now();
-    if (!fill(dbPath, records, now)) {
-        std::fprintf(stderr, "could not fill the store\n");
+    if (!facesOnly) {
+        if (!fill(dbPath, records, now)) {
+            std::fprintf(stderr, "could not fill the store\n");
+            return 1;
+        }
+        std::printf("filled %d alarms and %d log records in %.0f ms\n", records, records,
+                    msSince(t0));
+    }
+    t0 = Clock::now();
+    if (!fillFaces(dbPath, records, now)) {
+        std::fprintf(stderr, "could not fill the face records\n");
         return 1;
     }
-    std::printf("filled %d alarms and %d log records in %.0f ms\n", records, records, msSince(t0));
+    std::printf("filled %d face records in %.0f ms\n", records, msSince(t0));
     svc::setStatementObserver(&rememberStatement);
+    if (!facesOnly) {
+        // ---- alarm history ------------------------------------------------------
+        std::printf("\nalarm history, %d alarms, 20 a page\n", records);
+        std::string allTypes;
+        for (int t : kAlarmTypes)
+            allTypes += (allTypes.empty() ? "" : ",") + std::to_string(t);
+        const auto range = [now](std::vector<CAlarmQueryCondItem> items, int days) {
+            CAlarmQueryCond c;
+            c.items.assign(items.begin(), items.end());
+            const QDateTime end = QDateTime::fromSecsSinceEpoch(now);
+            const qint64 from =
+                QDateTime(end.date().addDays(-days), QTime(0, 0)).toSecsSinceEpoch();
+            const qint64 to = QDateTime(end.date(), QTime(23, 59, 59)).toSecsSinceEpoch();
+            c.items.push_back(item(5, 3, std::to_string(from)));
+            c.items.push_back(item(5, 4, std::to_string(to)));
+            c.items.push_back(item(5, 7, std::to_string(to)));
+            return c;
+        };
+        struct AlarmSearch
+        {
+            const char* name;
+            CAlarmQueryCond cond;
+        };
+        const std::vector<AlarmSearch> alarmSearches = {
+            {"30 days, every type (the defaults)", range({item(6, 9, allTypes)}, 30)},
+            {"reset: today, every type", range({item(6, 9, allTypes)}, 0)},
+            {"source name contains \"Device 17\"",
+             range({item(7, 5, "Device 17"), item(6, 9, allTypes)}, 30)},
+            {"one alarm type", range({item(6, 9, "905")}, 30)},
+            {"not acknowledged", range({item(6, 9, allTypes), item(9, 0, "0")}, 30)},
+            {"acknowledged by op1",
+             range({item(6, 9, allTypes), item(9, 0, "1"), item(10, 0, "op1")}, 30)},
+            {"levels 1 and 3", range({item(6, 9, allTypes), item(8, 9, "1,3")}, 30)},
+            {"a sub-type", range({item(6, 9, allTypes), item(14, 9, "7")}, 30)},
+        };
+        AlarmRecordHistoryRecordInfo alarmPage;
+        alarmPage.resize(1200, 700);
+        alarmPage.show();
+        settle(); // the window's first paint is no part of a search
+        for (const AlarmSearch& s : alarmSearches) {
+            std::printf("  %s\n", s.name);
+            takeStatements();
+            const CAlarmQueryCond cond = s.cond;
+            timeRequests(
+                [&cond](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
+                    std::list<CAlarmBean> page;
+                    const int rc = lib()->AlarmQueryPage(cond, q, page, span);
+                    rows = page.size();
+                    return rc;
+                },
+                [&cond](unsigned int& total) { return lib()->AlarmQueryElement(cond, total); }, 20);
+            timeOnPage(alarmPage.Searcher(), [&alarmPage, &cond] {
+                CAlarmQueryCond c = cond;
+                alarmPage.Search(c);
+            });
+            printPlans(dbPath, takeStatements());
+        }
 
-    // ---- alarm history ------------------------------------------------------
-    std::printf("\nalarm history, %d alarms, 20 a page\n", records);
-    std::string allTypes;
-    for (int t : kAlarmTypes)
-        allTypes += (allTypes.empty() ? "" : ",") + std::to_string(t);
-    const auto range = [now](std::vector<CAlarmQueryCondItem> items, int days) {
-        CAlarmQueryCond c;
-        c.items.assign(items.begin(), items.end());
-        const QDateTime end = QDateTime::fromSecsSinceEpoch(now);
-        const qint64 from = QDateTime(end.date().addDays(-days), QTime(0, 0)).toSecsSinceEpoch();
-        const qint64 to = QDateTime(end.date(), QTime(23, 59, 59)).toSecsSinceEpoch();
-        c.items.push_back(item(5, 3, std::to_string(from)));
-        c.items.push_back(item(5, 4, std::to_string(to)));
-        c.items.push_back(item(5, 7, std::to_string(to)));
-        return c;
-    };
-    struct AlarmSearch
+        // ---- operation log ------------------------------------------------------
+        std::printf(
+            "\noperation log, %d records, 10 a page (as adm1: its own and the operators')\n",
+            records);
+        lib()->SessionLogout();
+        lib()->SessionLogin("adm1", "Bench-Pass-1", 0);
+        const auto utc = [](qint64 secs) {
+            return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
+                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        };
+        const QString rights = QStringLiteral(
+            "fl_log_user IN ('adm1','op1','op2','op3','op4','op5')");
+        const QString days30 = QStringLiteral("fl_log_time BETWEEN '%1' AND '%2'")
+                                   .arg(utc(now - 30 * 86400), utc(now));
+        struct LogSearch
+        {
+            const char* name;
+            QString condition;
+            int filter; // the page's filter to tick for the on-page figure (-1 none)
+        };
+        const std::vector<LogSearch> logSearches = {
+            {"no filter (the page's first query)", rights, -1},
+            {"every filter",
+             QStringLiteral("fl_log_type= 1 AND fl_log_module= 4 AND fl_log_user LIKE "
+                            "'%op%'AND fl_log_result!= 0 AND fl_log_devname LIKE "
+                            "'%Camera 1%'AND ")
+                 + days30 + QStringLiteral(" AND ") + rights,
+             -2},
+            {"user contains \"op1\"", QStringLiteral("fl_log_user LIKE '%op1%'AND ") + rights,
+             LogForm::FILTER_USER},
+            {"object: configuration", QStringLiteral("fl_log_type= 1 AND ") + rights,
+             LogForm::FILTER_TYPE},
+            {"device name contains \"Camera 17\"",
+             QStringLiteral("fl_log_devname LIKE '%Camera 17%'AND ") + rights,
+             LogForm::FILTER_DEVNAME},
+            {"operation: user management", QStringLiteral("fl_log_module= 4 AND ") + rights,
+             LogForm::FILTER_MODULE},
+            {"result: failed", QStringLiteral("fl_log_result!= 0 AND ") + rights,
+             LogForm::FILTER_RESULT},
+            {"30 days", days30 + QStringLiteral(" AND ") + rights, LogForm::FILTER_TIME},
+        };
+        LogForm logPage;
+        logPage.resize(1200, 700);
+        logPage.show();
+        waitFor([&logPage] { return !logPage.IsBusy(); });
+        settle();
+        logPage.UserEdit()->setText(QStringLiteral("op1"));
+        logPage.TypeCombo()->setCurrentIndex(logPage.TypeCombo()->findData(1));
+        logPage.DevNameEdit()->setText(QStringLiteral("Camera 17"));
+        logPage.ModuleCombo()->setCurrentIndex(logPage.ModuleCombo()->findData(4));
+        logPage.ResultCombo()->setCurrentIndex(logPage.ResultCombo()->findData(0));
+        logPage.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 30 * 86400),
+                                          QDateTime::fromSecsSinceEpoch(now));
+        for (const LogSearch& s : logSearches) {
+            std::printf("  %s\n", s.name);
+            takeStatements();
+            const QByteArray condition = s.condition.toUtf8();
+            timeRequests(
+                [&condition](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
+                    std::list<CLogBean> page;
+                    const int rc = lib()->LogQueryPage(condition.constData(), q, page, span);
+                    rows = page.size();
+                    return rc;
+                },
+                [&condition](unsigned int& total) {
+                    return lib()->LogCountElement(condition.constData(), &total);
+                },
+                10);
+            if (s.filter != -2) {
+                for (int f = 0; f < 6; ++f)
+                    logPage.Check(f)->SetChecked(f == s.filter);
+                timeOnPage(logPage.Searcher(), [&logPage] { logPage.on_queryBtn_clicked(); });
+            }
+            printPlans(dbPath, takeStatements());
+        }
+        lib()->SessionLogout();
+        lib()->SessionLogin("admin", "Bench-Admin-1", 0);
+    } // !facesOnly
+
+    // ---- face records -------------------------------------------------------
+    std::printf("\nface records, %d records, 16 a page\n", records);
+    struct FaceSearch
     {
         const char* name;
-        CAlarmQueryCond cond;
+        tagFaceRecordType type;
+        int days;         // back from today, 0 = today
+        const char* kind; // "0" pass-through, "1" match, "2" not match
+        const char* source;
+        int mask; // the mask box's index, 0 = All
+        const char* person;
+        bool channels; // three cameras ticked (timed by request only)
     };
-    const std::vector<AlarmSearch> alarmSearches = {
-        {"30 days, every type (the defaults)", range({item(6, 9, allTypes)}, 30)},
-        {"reset: today, every type", range({item(6, 9, allTypes)}, 0)},
-        {"source name contains \"Device 17\"",
-         range({item(7, 5, "Device 17"), item(6, 9, allTypes)}, 30)},
-        {"one alarm type", range({item(6, 9, "905")}, 30)},
-        {"not acknowledged", range({item(6, 9, allTypes), item(9, 0, "0")}, 30)},
-        {"acknowledged by op1",
-         range({item(6, 9, allTypes), item(9, 0, "1"), item(10, 0, "op1")}, 30)},
-        {"levels 1 and 3", range({item(6, 9, allTypes), item(8, 9, "1,3")}, 30)},
-        {"a sub-type", range({item(6, 9, allTypes), item(14, 9, "7")}, 30)},
+    const std::vector<FaceSearch> faceSearches = {
+        {"pass-through, today (the defaults)", FACE_RECORD_PASS, 0, "0", "", 0, "", false},
+        {"pass-through, 30 days", FACE_RECORD_PASS, 30, "0", "", 0, "", false},
+        {"pass-through, source contains \"Camera 17\"", FACE_RECORD_PASS, 30, "0", "Camera 17", 0,
+         "", false},
+        {"pass-through, mask unknown", FACE_RECORD_PASS, 30, "0", "", 3, "", false},
+        {"pass-through, no mask", FACE_RECORD_PASS, 30, "0", "", 1, "", false},
+        {"pass-through, three cameras", FACE_RECORD_PASS, 30, "0", "", 0, "", true},
+        {"match alarms, 30 days", FACE_RECORD_ALARM, 30, "1", "", 0, "", false},
+        {"match alarms, name contains \"Chen\"", FACE_RECORD_ALARM, 30, "1", "", 0, "Chen", false},
+        {"not-match alarms, 30 days", FACE_RECORD_ALARM, 30, "2", "", 0, "", false},
+        {"not-match alarms, three cameras", FACE_RECORD_ALARM, 30, "2", "", 0, "", true},
     };
-    AlarmRecordHistoryRecordInfo alarmPage;
-    alarmPage.resize(1200, 700);
-    alarmPage.show();
-    settle(); // the window's first paint is no part of a search
-    for (const AlarmSearch& s : alarmSearches) {
-        std::printf("  %s\n", s.name);
-        takeStatements();
-        const CAlarmQueryCond cond = s.cond;
-        timeRequests(
-            [&cond](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
-                std::list<CAlarmBean> page;
-                const int rc = lib()->AlarmQueryPage(cond, q, page, span);
-                rows = page.size();
-                return rc;
-            },
-            [&cond](unsigned int& total) { return lib()->AlarmQueryElement(cond, total); }, 20);
-        timeOnPage(alarmPage.Searcher(), [&alarmPage, &cond] {
-            CAlarmQueryCond c = cond;
-            alarmPage.Search(c);
-        });
-        printPlans(dbPath, takeStatements());
+    FaceRecordPassing passPage;
+    FaceRecordForm alarmFacePage;
+    for (FaceRecordSearch* p : {static_cast<FaceRecordSearch*>(&passPage),
+                                static_cast<FaceRecordSearch*>(&alarmFacePage)}) {
+        p->resize(1400, 800);
+        p->show();
     }
-
-    // ---- operation log ------------------------------------------------------
-    std::printf("\noperation log, %d records, 10 a page (as adm1: its own and the operators')\n",
-                records);
-    lib()->SessionLogout();
-    lib()->SessionLogin("adm1", "Bench-Pass-1", 0);
-    const auto utc = [](qint64 secs) {
-        return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
-            .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    };
-    const QString rights = QStringLiteral("fl_log_user IN ('adm1','op1','op2','op3','op4','op5')");
-    const QString days30 =
-        QStringLiteral("fl_log_time BETWEEN '%1' AND '%2'").arg(utc(now - 30 * 86400), utc(now));
-    struct LogSearch
-    {
-        const char* name;
-        QString condition;
-        int filter; // the page's filter to tick for the on-page figure (-1 none)
-    };
-    const std::vector<LogSearch> logSearches = {
-        {"no filter (the page's first query)", rights, -1},
-        {"every filter",
-         QStringLiteral("fl_log_type= 1 AND fl_log_module= 4 AND fl_log_user LIKE "
-                        "'%op%'AND fl_log_result!= 0 AND fl_log_devname LIKE "
-                        "'%Camera 1%'AND ")
-             + days30 + QStringLiteral(" AND ") + rights,
-         -2},
-        {"user contains \"op1\"", QStringLiteral("fl_log_user LIKE '%op1%'AND ") + rights,
-         LogForm::FILTER_USER},
-        {"object: configuration", QStringLiteral("fl_log_type= 1 AND ") + rights,
-         LogForm::FILTER_TYPE},
-        {"device name contains \"Camera 17\"",
-         QStringLiteral("fl_log_devname LIKE '%Camera 17%'AND ") + rights, LogForm::FILTER_DEVNAME},
-        {"operation: user management", QStringLiteral("fl_log_module= 4 AND ") + rights,
-         LogForm::FILTER_MODULE},
-        {"result: failed", QStringLiteral("fl_log_result!= 0 AND ") + rights,
-         LogForm::FILTER_RESULT},
-        {"30 days", days30 + QStringLiteral(" AND ") + rights, LogForm::FILTER_TIME},
-    };
-    LogForm logPage;
-    logPage.resize(1200, 700);
-    logPage.show();
-    waitFor([&logPage] { return !logPage.IsBusy(); });
     settle();
-    logPage.UserEdit()->setText(QStringLiteral("op1"));
-    logPage.TypeCombo()->setCurrentIndex(logPage.TypeCombo()->findData(1));
-    logPage.DevNameEdit()->setText(QStringLiteral("Camera 17"));
-    logPage.ModuleCombo()->setCurrentIndex(logPage.ModuleCombo()->findData(4));
-    logPage.ResultCombo()->setCurrentIndex(logPage.ResultCombo()->findData(0));
-    logPage.TimeRange()->SetTimeRange(QDateTime::fromSecsSinceEpoch(now - 30 * 86400),
-                                      QDateTime::fromSecsSinceEpoch(now));
-    for (const LogSearch& s : logSearches) {
+    static const char* const kMaskValues[] = {"", "1", "2", "0"};
+    for (const FaceSearch& s : faceSearches) {
         std::printf("  %s\n", s.name);
         takeStatements();
-        const QByteArray condition = s.condition.toUtf8();
+        const QDateTime end = QDateTime::fromSecsSinceEpoch(now);
+        const QDateTime from(end.date().addDays(-s.days), QTime(0, 0));
+        const QDateTime to(end.date(), QTime(23, 59, 59));
+        // The condition as the page builds it.
+        CAlarmQueryCond cond;
+        cond.items.push_back(
+            faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, s.kind));
+        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
+                                           std::to_string(from.toSecsSinceEpoch())));
+        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
+                                           std::to_string(to.toSecsSinceEpoch())));
+        if (*s.source)
+            cond.items.push_back(
+                faceQueryItem(SvcFaceRecords::kCondSource, SvcFaceRecords::kOpContains, s.source));
+        if (s.mask > 0)
+            cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual,
+                                               kMaskValues[s.mask]));
+        if (*s.person)
+            cond.items.push_back(
+                faceQueryItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpContains, s.person));
+        if (s.channels)
+            cond.idList = {2015, 2042, 2093}; // alarms come from the first
+        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+        const tagFaceRecordType type = s.type;
         timeRequests(
-            [&condition](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
-                std::list<CLogBean> page;
-                const int rc = lib()->LogQueryPage(condition.constData(), q, page, span);
+            [&cond, type](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
+                std::list<CFaceRecordLogInfo> page;
+                const int rc = lib()->FaceRecordQueryPage(cond, type, q, page, span);
                 rows = page.size();
                 return rc;
             },
-            [&condition](unsigned int& total) {
-                return lib()->LogCountElement(condition.constData(), &total);
+            [&cond, type](unsigned int& total) {
+                return lib()->FaceRecordCount(cond, type, total);
             },
-            10);
-        if (s.filter != -2) {
-            for (int f = 0; f < 6; ++f)
-                logPage.Check(f)->SetChecked(f == s.filter);
-            timeOnPage(logPage.Searcher(), [&logPage] { logPage.on_queryBtn_clicked(); });
+            16);
+        if (!s.channels) {
+            FaceRecordSearch* page = type == FACE_RECORD_PASS
+                                         ? static_cast<FaceRecordSearch*>(&passPage)
+                                         : static_cast<FaceRecordSearch*>(&alarmFacePage);
+            page->StartEdit()->setDateTime(from);
+            page->EndEdit()->setDateTime(to);
+            if (type == FACE_RECORD_PASS) {
+                passPage.SourceEdit()->setText(QString::fromLatin1(s.source));
+                passPage.MaskCombo()->setCurrentIndex(s.mask);
+            } else {
+                alarmFacePage.TypeCombo()->setCurrentIndex(s.kind[0] == '1' ? 0 : 1);
+                alarmFacePage.NameEdit()->setText(QString::fromLatin1(s.person));
+            }
+            timeOnPage(page->Searcher(), [page] { page->Search(); });
         }
         printPlans(dbPath, takeStatements());
     }

@@ -59,14 +59,11 @@ QString FaceRecordExportThread::SavePicture(const CPicFile& picture, const QStri
 
 void FaceRecordExportThread::ExportData()
 {
-    CAlarmQueryCond cond = m_cond;
+    const CAlarmQueryCond cond = m_cond;
     unsigned int total = 0;
-    {
-        std::list<CFaceRecordLogInfo> scratch;
-        if (const int rc = svc()->FaceAlarmGetElement(cond, m_type, total, scratch)) {
-            FailExport(rc);
-            return;
-        }
+    if (const int rc = svc()->FaceRecordCount(cond, m_type, total)) {
+        FailExport(rc);
+        return;
     }
     nTotalCount = total;
     CsvWriter csv;
@@ -87,25 +84,32 @@ void FaceRecordExportThread::ExportData()
     if (total > 0)
         UpdateProgress(0);
     QSet<QString> taken;
-    for (unsigned int offset = 0; offset < total; offset += kSlice) {
+    // Slice after slice by key, each after the last record written: records
+    // that arrive meanwhile are newer and neither shift nor repeat a slice.
+    CRecordPageQuery request;
+    request.move = RECORD_PAGE_FIRST;
+    request.count = kSlice;
+    unsigned int done = 0;
+    while (done < total) {
         if (IsExportStop())
             break;
-        cond.pageSize = kSlice;
-        cond.startIndex = int(offset);
-        unsigned int sliceTotal = 0;
         std::list<CFaceRecordLogInfo> slice;
-        if (const int rc = svc()->FaceAlarmGetElement(cond, m_type, sliceTotal, slice)) {
+        CRecordPageSpan span;
+        if (const int rc = svc()->FaceRecordQueryPage(cond, m_type, request, slice, span)) {
             // What was written stays; the export does not pass for complete.
             csv.Commit();
             FailExport(rc);
             return;
         }
+        if (slice.empty())
+            break; // records removed meanwhile: the rest is written
         CPreventionParam prevention;
-        for (const CFaceRecordLogInfo& r : slice) {
-            svc()->GetSysConfig(203, &prevention);
+        svc()->GetSysConfig(203, &prevention);
+        for (const CFaceRecordLogInfo& r : slice)
             csv.WriteRow(Row(r, prevention, folder, taken));
-        }
-        const unsigned int done = offset + kSlice;
+        done += unsigned(slice.size());
+        request.move = RECORD_PAGE_OLDER;
+        request.key = span.last;
         if (done < total)
             UpdateProgress(done);
     }

@@ -2,6 +2,7 @@
 
 #include "app/waitingdlg.h"
 #include "common/face_records_service.h"
+#include "common/record_paged_search.h"
 #include "common/service.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
@@ -18,15 +19,17 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <list>
+#include <memory>
 
 namespace {
 
@@ -107,12 +110,43 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     connect(m_pSearch, &QPushButton::clicked, this, &FaceRecordSearch::Search);
     connect(m_pReset, &QPushButton::clicked, this, &FaceRecordSearch::ResetAll);
     connect(m_pExport, &QPushButton::clicked, this, &FaceRecordSearch::OnExportClicked);
+    m_pPager = new RecordPagedSearch(this);
+    connect(m_pPager, &RecordPagedSearch::pageRead, this, [this](int, int rc) {
+        m_bPageLoading = false;
+        if (m_pWait)
+            m_pWait->hide();
+        if (rc != 0) {
+            m_bPageFailed = true;
+            m_pPages->hide();
+            PageMessages::ShowError(rc);
+        }
+    });
+    connect(m_pPager, &RecordPagedSearch::counted, this, [this](unsigned int total, int rc) {
+        if (rc != 0) {
+            // A refusal is told once: the page's read told it already.
+            if (!m_bPageFailed)
+                PageMessages::ShowError(rc);
+            return;
+        }
+        m_nTotal = total;
+        m_pEmpty->setVisible(total == 0);
+        m_pPages->SetTotalCount(int(total));
+    });
+    connect(m_pPager, &RecordPagedSearch::busyChanged, this, [this](bool busy) {
+        if (busy) {
+            setCursor(Qt::BusyCursor);
+            return;
+        }
+        unsetCursor();
+        emit searchFinished();
+    });
     connect(m_pPages, &CommonPageWdt::sigPageChange, this, [this] { QueryPage(); });
     connect(m_pPages, &CommonPageWdt::sigPerNumberChange, this, [this] {
         if (!m_cond.items.empty())
             Search();
     });
     connect(m_pPanel, &TreePanel::clear_query_results, this, [this] {
+        m_pPager->Stop();
         ClearCards();
         m_records.clear();
         m_nTotal = 0;
@@ -134,16 +168,14 @@ void FaceRecordSearch::OnReportEvent(const ServiceEvent& event)
 
 FaceRecordSearch::~FaceRecordSearch()
 {
-    // A query still under way finishes before the page goes.
-    if (m_pWatcher)
-        m_pWatcher->waitForFinished();
     delete m_pWait;
     delete m_pThread;
 }
 
 void FaceRecordSearch::ShowWaitingIfBusy(bool busy)
 {
-    if (!busy)
+    // Only a page on its way covers the grid: the count runs on behind it.
+    if (!busy || !m_bPageLoading)
         return;
     if (!m_pWait)
         m_pWait = new WaitWidget(false);
@@ -157,6 +189,10 @@ void FaceRecordSearch::ResetAll()
     m_pStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_pEnd->setDateTime(QDateTime(today, QTime(23, 59, 59)));
     ResetConditions();
+    m_pPager->Stop();
+    m_bPageLoading = false;
+    if (m_pWait)
+        m_pWait->hide();
     ClearCards();
     m_records.clear();
     m_cond = CAlarmQueryCond();
@@ -187,64 +223,69 @@ void FaceRecordSearch::Search()
     cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
     m_cond = cond;
     m_pPages->ResetPage();
-    QueryPage();
+    StartSearch();
+}
+
+bool FaceRecordSearch::IsSearching() const
+{
+    return m_pPager->IsBusy();
+}
+
+void FaceRecordSearch::StartSearch()
+{
+    // The jobs read their own copy of the condition on the search thread.
+    const CAlarmQueryCond cond = m_cond;
+    const tagFaceRecordType type = tagFaceRecordType(m_nRecordType);
+    m_nTotal = 0;
+    m_bPageFailed = false;
+    // The count of an earlier search is not this one's.
+    m_pPages->SetTotalCount(0);
+    m_pEmpty->hide();
+    QPointer<FaceRecordSearch> self(this);
+    RecordPagedSearch::PageJob readPage = [cond, type, self](const CRecordPageQuery& request,
+                                                             CRecordPageSpan& span,
+                                                             std::function<void()>& show) {
+        auto page = std::make_shared<std::list<CFaceRecordLogInfo>>();
+        const int rc = svc()->FaceRecordQueryPage(cond, type, request, *page, span);
+        show = [self, page]() {
+            if (self)
+                self->ShowPage(*page);
+        };
+        return rc;
+    };
+    RecordPagedSearch::CountJob count = [cond, type](unsigned int& total) {
+        return svc()->FaceRecordCount(cond, type, total);
+    };
+    m_bPageLoading = true;
+    ShowWaitingIfBusy(isVisible());
+    m_pPager->Start(readPage, count, m_pPages->GetPerPageCount());
 }
 
 void FaceRecordSearch::QueryPage()
 {
     if (m_cond.items.empty())
         return;
-    if (m_bSearching) {
-        m_bSearchAgain = true;
+    const int perPage = m_pPages->GetPerPageCount();
+    // Another page size is another paging of the search.
+    if (!m_pPager->HasSearch() || perPage != m_pPager->Cursor().PageSize()) {
+        StartSearch();
         return;
     }
-    const int perPage = m_pPages->GetPerPageCount();
-    m_cond.pageSize = perPage;
-    m_cond.startIndex = perPage * std::max(0, m_pPages->GetCurrentPage() - 1);
-    m_bSearching = true;
+    m_bPageLoading = true;
     ShowWaitingIfBusy(isVisible());
-    if (!m_pWatcher) {
-        m_pWatcher = new QFutureWatcher<Found>(this);
-        connect(m_pWatcher, &QFutureWatcherBase::finished, this, [this] {
-            m_bSearching = false;
-            if (m_pWait)
-                m_pWait->hide();
-            // Conditions or the page changed meanwhile: only the newest counts.
-            if (m_bSearchAgain) {
-                m_bSearchAgain = false;
-                QueryPage();
-                return;
-            }
-            ShowFound(m_pWatcher->result());
-            emit searchFinished();
-        });
-    }
-    // The library's search can take long: the page stays responsive meanwhile.
-    const CAlarmQueryCond cond = m_cond;
-    const tagFaceRecordType type = tagFaceRecordType(m_nRecordType);
-    m_pWatcher->setFuture(QtConcurrent::run([cond, type] {
-        Found found;
-        found.rc = svc()->FaceAlarmGetElement(cond, type, found.total, found.records);
-        return found;
-    }));
+    m_pPager->GoToPage(std::max(1, m_pPages->GetCurrentPage()));
 }
 
-void FaceRecordSearch::ShowFound(const Found& found)
+void FaceRecordSearch::ShowPage(const std::list<CFaceRecordLogInfo>& records)
 {
-    if (found.rc != 0) {
-        m_pPages->hide();
-        PageMessages::ShowError(found.rc);
-        return;
-    }
-    const unsigned int total = found.total;
     ClearCards();
     m_pDetailFrame->hide();
-    m_nTotal = total;
-    m_records = QList<CFaceRecordLogInfo>(found.records.begin(), found.records.end());
-    m_pEmpty->setVisible(total == 0);
-    m_pPages->SetTotalCount(int(total));
+    m_records = QList<CFaceRecordLogInfo>(records.begin(), records.end());
+    // Until the count is in, an empty first page says that nothing matched.
+    if (m_pPager->Cursor().Total() < 0)
+        m_pEmpty->setVisible(m_records.isEmpty() && m_pPager->CurrentPage() <= 1);
     int i = 0;
-    for (const CFaceRecordLogInfo& r : m_records) {
+    for (const CFaceRecordLogInfo& r : qAsConst(m_records)) {
         auto* card = new FaceSnapInfoWdt(m_pGrid->parentWidget());
         card->SetSnapInfo(r, CardMode());
         card->installEventFilter(this);
@@ -276,7 +317,7 @@ bool FaceRecordSearch::eventFilter(QObject* watched, QEvent* event)
 
 void FaceRecordSearch::OnExportClicked()
 {
-    if (m_nTotal == 0) {
+    if (m_nTotal == 0 && m_records.isEmpty()) {
         PageMessages::ShowPop(1, tr("Please search first."));
         return;
     }

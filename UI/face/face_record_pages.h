@@ -13,8 +13,8 @@
 #include <QWidget>
 
 class CommonPageWdt;
+class RecordPagedSearch;
 class WaitWidget;
-template<typename T> class QFutureWatcher;
 class FaceRecordDetail;
 class FaceRecordExportThread;
 class FaceRecordPanel;
@@ -37,10 +37,12 @@ public:
 
     // Conditions back to their defaults (today), results emptied.
     void ResetAll();
-    bool IsSearching() const { return m_bSearching; }
+    // A page or the count of the search is being read on its thread.
+    bool IsSearching() const;
     // The page is in view again: a search still running shows its cover.
     void ShowWaitingIfBusy(bool busy);
     WaitWidget* WaitCover() const { return m_pWait; }
+    RecordPagedSearch* Searcher() const { return m_pPager; }
 
     QPushButton* SearchButton() const { return m_pSearch; }
     QPushButton* ExportButton() const { return m_pExport; }
@@ -65,7 +67,8 @@ public:
 signals:
     // An SuperExportThread::EXPORT_OUTCOME_E.
     void exportEnded(int outcome);
-    // A search or page fetch came back (found or failed) and is shown.
+    // A search or page fetch came back (found or failed), is shown, and its
+    // count is in.
     void searchFinished();
 
 public slots:
@@ -89,25 +92,22 @@ protected:
     virtual void ResetConditions() {}
 
 private:
-    struct Found
-    {
-        int rc = 0;
-        unsigned int total = 0;
-        std::list<CFaceRecordLogInfo> records;
-    };
-
+    void StartSearch();
     void QueryPage();
-    void ShowFound(const Found& found);
+    void ShowPage(const std::list<CFaceRecordLogInfo>& records);
     void ClearCards();
     void OnExportClicked();
     void OnReportEvent(const ServiceEvent& event);
     void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
 
     int m_nRecordType;
-    bool m_bSearching = false;
-    // A search asked for while one runs: the newer one runs when it ends.
-    bool m_bSearchAgain = false;
-    QFutureWatcher<Found>* m_pWatcher = nullptr;
+    // Reads the count and the pages on a thread of its own; a newer search
+    // replaces the one under way.
+    RecordPagedSearch* m_pPager = nullptr;
+    // A page asked for is not on screen yet: the grid is covered meanwhile.
+    bool m_bPageLoading = false;
+    // The search's first page failed: its count's failure is not told again.
+    bool m_bPageFailed = false;
     WaitWidget* m_pWait = nullptr;
     CAlarmQueryCond m_cond;
     QList<CFaceRecordLogInfo> m_records;

@@ -5,6 +5,7 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_log_str.h"
 #include "skin/txt_rc.h"
@@ -365,6 +366,8 @@ LogForm::LogForm(QWidget* parent)
 
 LogForm::~LogForm()
 {
+    if (m_export)
+        m_export->StopAndWait();
     m_events.Detach();
     m_view->setModel(nullptr);
     delete m_model;
@@ -548,27 +551,68 @@ void LogForm::mouseEnterLogView(const QModelIndex& index)
     m_model->SetHoverRow(index.row());
 }
 
-int LogForm::ExportTo(const QString& path, const QString& condition)
+LogExportThread::~LogExportThread()
 {
-    std::list<CLogBean> records;
+    StopAndWait();
+}
+
+void LogExportThread::ExportData()
+{
+    const QByteArray condition = m_condition.toUtf8();
     unsigned int total = 0;
-    if (const int rc = svc()->LogQueryElement(condition.toUtf8().constData(), &total))
-        return rc;
-    if (const int rc = svc()->LogGetElement(0, 0, records))
-        return rc;
-    CsvWriter csv;
-    if (!csv.Open(path))
-        return -1;
-    bool ok = csv.WriteRow({tr("Log Time"), tr("Username"), tr("Log Description")});
-    for (const CLogBean& r : records) {
-        if (!ok)
-            break;
-        ok = csv.WriteRow({QString::fromStdString(r.time), QString::fromStdString(r.user),
-                           LogModel::ExportDescription(r)});
+    if (const int rc = svc()->LogCountElement(condition.constData(), &total)) {
+        FailExport(rc);
+        return;
     }
-    if (!ok || !csv.Commit())
-        return -1;
-    return 0;
+    nTotalCount = total;
+    CsvWriter csv;
+    if (!csv.Open(strExportFile)
+        || !csv.WriteRow({tr("Log Time"), tr("Username"), tr("Log Description")})) {
+        csv.Cancel();
+        FailExport(0, tr("Failed to open file."));
+        return;
+    }
+    UpdateProgress(0);
+    // Records logged while the export runs are newer than its first block:
+    // reading on from the last key written, none is written twice or skipped.
+    CRecordPageQuery request;
+    request.move = RECORD_PAGE_FIRST;
+    request.count = kBlock;
+    unsigned int written = 0;
+    while (written < total) {
+        if (IsExportStop()) {
+            csv.Cancel();
+            return;
+        }
+        std::list<CLogBean> block;
+        CRecordPageSpan span;
+        if (const int rc = svc()->LogQueryPage(condition.constData(), request, block, span)) {
+            csv.Cancel();
+            FailExport(rc);
+            return;
+        }
+        if (block.empty())
+            break; // records deleted meanwhile: what is left is written
+        for (const CLogBean& r : block) {
+            if (!csv.WriteRow({QString::fromStdString(r.time), QString::fromStdString(r.user),
+                               LogModel::ExportDescription(r)})) {
+                csv.Cancel();
+                FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
+                return;
+            }
+        }
+        written += unsigned(block.size());
+        request.move = RECORD_PAGE_OLDER;
+        request.key = span.last;
+        if (written < total)
+            UpdateProgress(written);
+    }
+    // The file is in place before anyone is told it is finished.
+    if (!csv.Commit()) {
+        FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
+        return;
+    }
+    UpdateProgress(total);
 }
 
 void LogForm::on_exportBtn_clicked()
@@ -579,16 +623,58 @@ void LogForm::on_exportBtn_clicked()
                                                              QStringLiteral("log (*.csv)"), suffix);
     if (path.isEmpty())
         return;
-    const int rc = ExportTo(path, m_lastCondition);
-    if (rc == -1) {
-        PageMessages::ShowPop(0, tr("Failed to open file."));
+    StartExport(path);
+}
+
+void LogForm::StartExport(const QString& path)
+{
+    if (m_exporting) {
+        PageMessages::ShowPop(1, tr("An export is still running."));
         return;
     }
-    if (rc != 0) {
-        PageMessages::ShowError(rc);
-        return;
+    // An export that told its end may still be leaving its thread.
+    if (m_export)
+        m_export->wait();
+    if (!m_export) {
+        m_export = new LogExportThread;
+        m_export->setParent(this);
+        connect(m_export, &SuperExportThread::sig_exprotfinished, this, &LogForm::OnExportFinished,
+                Qt::QueuedConnection);
+        connect(
+            m_export, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
+            [](int code) { PageMessages::ShowError(code); }, Qt::QueuedConnection);
+        connect(
+            m_export, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
+            [](int type, const QString& text) { PageMessages::ShowPop(type, text); },
+            Qt::QueuedConnection);
+        m_progress = new ProgressBarDialog(this, 100);
+        connect(m_export, &SuperExportThread::sig_progress, m_progress,
+                &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);
+        connect(
+            m_progress, &ProgressBarDialog::sig_stop, this,
+            [this] { m_export->OnSetExportStop(true); }, Qt::DirectConnection);
     }
-    PageMessages::ShowPop(1, tr("Logs exported successfully."));
+    m_export->m_condition = m_lastCondition;
+    m_export->strExportFile = path;
+    m_export->nTotalCount = SuperExportThread::kTotalUnknown;
+    m_progress->SetTitle(tr("Export Log"));
+    m_progress->ResetProgress(100, true);
+    m_progress->setWindowModality(Qt::ApplicationModal);
+    m_progress->show();
+    m_exporting = true;
+    m_export->start(QThread::InheritPriority);
+}
+
+void LogForm::OnExportFinished(QString, QString, QString, int outcome, int)
+{
+    m_exporting = false;
+    m_progress->hide();
+    if (outcome == SuperExportThread::EXPORT_DONE)
+        PageMessages::ShowPop(1, tr("Logs exported successfully."));
+    else if (outcome == SuperExportThread::EXPORT_STOPPED)
+        PageMessages::ShowPop(1, tr("Export stopped. No file was written."));
+    // A failure was shown with its reason.
+    emit exportEnded(outcome);
 }
 
 #include "moc_log_form.cpp"

@@ -7,6 +7,7 @@
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
 #include "dialogs/dialog_ex.h"
+#include "dialogs/super_export_thread.h"
 #include "widgets/model_ex.h"
 
 #include "svc_beans_plan.h"
@@ -20,6 +21,7 @@ class CScopeSelectWgt;
 class CustomBaseComboBox;
 class CustomCheck;
 class CustomEdit;
+class ProgressBarDialog;
 class RecordPagedSearch;
 class TableViewEx;
 
@@ -63,6 +65,22 @@ private:
     QTextEdit* m_detail;
 };
 
+// Writes every log record of a search to a CSV file on its own thread, block
+// after block by key, so that the window stays responsive over a million
+// records and the last block costs what the first does.
+class LogExportThread : public SuperExportThread
+{
+    Q_OBJECT
+public:
+    static constexpr int kBlock = 500;
+    ~LogExportThread() override;
+    // The full condition (rights clause included) of the records to write.
+    QString m_condition;
+
+protected:
+    void ExportData() override;
+};
+
 class LogForm : public PageForm
 {
     Q_OBJECT
@@ -80,10 +98,11 @@ public:
     bool BuildCondition(QString& condition);
     // The rights clause of the logged-in user appended to condition.
     static void AppendRightsClause(QString& condition);
-    // Writes every record matching condition (a full condition, rights
-    // clause included) to path; 0 or a library code, -1 when the file cannot
-    // be written.
-    static int ExportTo(const QString& path, const QString& condition);
+    // Starts writing every record of the last query to path on the export's
+    // thread, with its progress shown; exportEnded tells how it ended.
+    void StartExport(const QString& path);
+    LogExportThread* ExportThread() const { return m_export; }
+    ProgressBarDialog* ExportProgress() const { return m_progress; }
 
     // Test access.
     CustomCheck* Check(int filter) const { return m_checks[filter]; }
@@ -120,12 +139,15 @@ public slots:
 
 signals:
     void busyChanged(bool busy);
+    // An SuperExportThread::EXPORT_OUTCOME_E, once its message is shown.
+    void exportEnded(int outcome);
 
 private:
     void QueryLog(QString condition);
     void OnPageRead(int page, int rc);
     void OnCounted(unsigned int total, int rc);
     void OnBusyChanged(bool busy);
+    void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
 
     QList<CLogBean> m_records;
     unsigned int m_total = 0;
@@ -142,6 +164,9 @@ private:
     CommonPageWdt* m_pageBar;
     FileChooser m_chooser;
     RecordPagedSearch* m_search = nullptr;
+    LogExportThread* m_export = nullptr;
+    bool m_exporting = false; // started and its end not told yet
+    ProgressBarDialog* m_progress = nullptr;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::OPERATION_LOGS_CHANGED}, &LogForm::onEventReport};
 };

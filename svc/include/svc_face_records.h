@@ -9,6 +9,7 @@
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"
 #include "svc_export.h"
+#include "svc_record_page.h"
 
 #include <QList>
 #include <QString>
@@ -56,6 +57,14 @@ public:
     // FaceGetBigPicSingle.
     int FaceAlarmGetElement(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
                             unsigned int& total, std::list<CFaceRecordLogInfo>& records);
+    // The same search in two parts, so that a page counts on its search
+    // thread while it shows its first page: the number of matches, and one
+    // page fetched by key (time, then id; cond's paging fields are not read).
+    int FaceRecordCount(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                        unsigned int& total);
+    int FaceRecordQueryPage(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                            const CRecordPageQuery& page, std::list<CFaceRecordLogInfo>& records,
+                            CRecordPageSpan& span);
     // The scene picture of a face record.
     int FaceGetBigPicSingle(qint64 recordId, tagFaceImageType type, CPicFile& picture);
 

@@ -11,6 +11,7 @@
 #include "face_capture.h"
 #include "service_manager.h"
 #include "sim/face_pictures.h"
+#include "store/keyset_page.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -289,7 +290,15 @@ const char* const kFaceRecordColumns =
     "(SELECT snap FROM face_records c WHERE c.id = r.capture_id), p.gender, p.birth, "
     "p.nationality, p.province, p.city, p.picture, p.picture_path, p.number";
 
-CFaceRecordLogInfo readFaceRecord(const Statement& st)
+// How a record's snapshot is drawn again: its capture's face and seed.
+struct FaceSnapSource
+{
+    int stranger = -1;
+    unsigned int seed = 0;
+    QByteArray stored;
+};
+
+CFaceRecordLogInfo readFaceRecord(const Statement& st, FaceSnapSource* later = nullptr)
 {
     CFaceRecordLogInfo r;
     r.id = st.int64(0);
@@ -311,7 +320,11 @@ CFaceRecordLogInfo readFaceRecord(const Statement& st)
     const int stranger = st.int32(14);
     const unsigned int seed = static_cast<unsigned int>(st.int64(15));
     r.match = r.kind == kKindMatch ? 1 : 2;
-    r.snapshot.bytes = snapshotOf(stranger, seed, st.blob(16));
+    // A page read under a time budget draws its snapshots after the read.
+    if (later)
+        *later = FaceSnapSource{stranger, seed, st.blob(16)};
+    else
+        r.snapshot.bytes = snapshotOf(stranger, seed, st.blob(16));
     r.snapshot.id = faceSnapId(captureId);
     r.scene.id = faceSceneId(captureId);
     int box[4];
@@ -989,6 +1002,106 @@ int SvcFaceRecords::FaceAlarmGetElement(const CAlarmQueryCond& cond, const tagFa
         return rc;
     total = count;
     records.swap(found);
+    return 0;
+}
+
+namespace {
+
+int faceRecordSearchable(const tagFaceRecordType& type)
+{
+    if (type != FACE_RECORD_PASS && type != FACE_RECORD_ALARM)
+        return SvcErr::INVALID_PARAM;
+    return svc::requireRight(type == FACE_RECORD_ALARM ? SvcRight::FACE_ALARM_RECORDS
+                                                       : SvcRight::FACE_PASS_RECORDS);
+}
+
+// Whether the search names a column that leads an index of its own (kind,
+// mask or channels), so that a search few records pass can read them alone.
+bool faceRecordFilterIndexed(const CAlarmQueryCond& cond)
+{
+    if (!cond.idList.empty())
+        return true;
+    for (const CAlarmQueryCondItem& item : cond.items) {
+        if (item.condCode == SvcFaceRecords::kCondKind && item.value != "0")
+            return true;
+        if (item.condCode == SvcFaceRecords::kCondMask && item.opCode == SvcFaceRecords::kOpEqual)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int SvcFaceRecords::FaceRecordCount(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                                    unsigned int& total)
+{
+    total = 0;
+    if (const int rc = faceRecordSearchable(type))
+        return rc;
+    CondSql where;
+    if (const int rc = faceRecordWhere(cond, type, where))
+        return rc;
+    return svc::core().store().read([&](sqlite3* db) -> int {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM face_records r WHERE ")
+                            + where.where;
+        Statement c(db, sql.toUtf8().constData());
+        where.bindAll(c, 1);
+        if (!c.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        total = static_cast<unsigned int>(c.int64(0));
+        return 0;
+    });
+}
+
+int SvcFaceRecords::FaceRecordQueryPage(const CAlarmQueryCond& cond, const tagFaceRecordType& type,
+                                        const CRecordPageQuery& page,
+                                        std::list<CFaceRecordLogInfo>& records,
+                                        CRecordPageSpan& span)
+{
+    records.clear();
+    span = CRecordPageSpan();
+    if (const int rc = faceRecordSearchable(type))
+        return rc;
+    CondSql where;
+    if (const int rc = faceRecordWhere(cond, type, where))
+        return rc;
+    svc::KeysetSource src;
+    src.table = "face_records r";
+    src.joins = "LEFT JOIN face_persons p ON p.id = r.person_id";
+    src.columns = kFaceRecordColumns;
+    src.columnCount = 25;
+    src.timeColumn = "r.time";
+    src.idColumn = "r.id";
+    src.timeIndex = "face_records_by_time_filters";
+    src.where = where.where.toStdString();
+    if (faceRecordFilterIndexed(cond)) {
+        // The time bounds kept out of index choice: the kind, mask or channel
+        // index is read instead.
+        QString byFilter = where.where;
+        byFilter.replace(QLatin1String("r.time "), QLatin1String("+r.time "));
+        src.whereByFilter = byFilter.toStdString();
+    }
+    for (const QVariant& v : where.binds)
+        src.values.push_back(v.type() == QVariant::String
+                                 ? svc::KeysetValue::of(v.toString().toStdString())
+                                 : svc::KeysetValue::of(v.toLongLong()));
+    // The snapshots are drawn once the page is read: drawing them while the
+    // statement steps would spend the time budget of the index walk.
+    std::list<std::pair<CFaceRecordLogInfo, FaceSnapSource>> rows;
+    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
+        return svc::readKeysetPage(db, src, page, rows, span, [](const Statement& row) {
+            FaceSnapSource snap;
+            CFaceRecordLogInfo r = readFaceRecord(row, &snap);
+            return std::make_pair(std::move(r), std::move(snap));
+        });
+    });
+    if (rc != 0)
+        return rc;
+    for (auto& row : rows) {
+        row.first.snapshot.bytes = snapshotOf(row.second.stranger, row.second.seed,
+                                              row.second.stored);
+        records.push_back(std::move(row.first));
+    }
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "../../svc/src/alarm_hooks.h"
 #include "../../svc/src/core/library_clock.h"
+#include "../../svc/src/face_capture.h"
 #include "../../svc/src/store/keyset_page.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -56,6 +57,7 @@ class RecordPagesTest : public QObject
 
     long long m_base = 1700000000;
     std::vector<long long> m_alarms;
+    long long m_faceChannel = 0;
 
     Search alarmSearch(std::vector<CAlarmQueryCondItem> items) const
     {
@@ -82,6 +84,41 @@ class RecordPagesTest : public QObject
             ids.clear();
             for (const CAlarmBean& a : rows)
                 ids.push_back(a.id);
+            return rc;
+        };
+        return s;
+    }
+
+    Search faceSearch(std::vector<CAlarmQueryCondItem> items,
+                      std::vector<long long> channels = {}) const
+    {
+        CAlarmQueryCond cond;
+        cond.items.assign(items.begin(), items.end());
+        cond.items.push_back(condItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
+                                      std::to_string(m_base - 10)));
+        cond.items.push_back(condItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
+                                      std::to_string(m_base + 10000)));
+        cond.idList.assign(channels.begin(), channels.end());
+        Search s;
+        s.byOffset = [cond](int start, int count, std::vector<long long>& ids) {
+            CAlarmQueryCond c = cond;
+            c.startIndex = start;
+            c.pageSize = count;
+            unsigned int total = 0;
+            std::list<CFaceRecordLogInfo> rows;
+            const int rc = lib()->FaceAlarmGetElement(c, FACE_RECORD_PASS, total, rows);
+            ids.clear();
+            for (const CFaceRecordLogInfo& r : rows)
+                ids.push_back(r.id);
+            return rc;
+        };
+        s.byKey = [cond](const CRecordPageQuery& q, std::vector<long long>& ids,
+                         CRecordPageSpan& span) {
+            std::list<CFaceRecordLogInfo> rows;
+            const int rc = lib()->FaceRecordQueryPage(cond, FACE_RECORD_PASS, q, rows, span);
+            ids.clear();
+            for (const CFaceRecordLogInfo& r : rows)
+                ids.push_back(r.id);
             return rc;
         };
         return s;
@@ -125,6 +162,15 @@ class RecordPagesTest : public QObject
             return alarmSearch({condItem(10, 0, "admin")});
         if (name == "alarms from a source")
             return alarmSearch({condItem(7, 5, "Camera")});
+        if (name == "faces")
+            return faceSearch({});
+        if (name == "faces without a mask")
+            return faceSearch({condItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual, "1")});
+        if (name == "faces of a source")
+            return faceSearch(
+                {condItem(SvcFaceRecords::kCondSource, SvcFaceRecords::kOpContains, "era 0")});
+        if (name == "faces of a channel")
+            return faceSearch({}, {m_faceChannel});
         if (name == "logs")
             return logSearch("");
         if (name == "logs of the alarm module")
@@ -135,7 +181,7 @@ class RecordPagesTest : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({});
+        HalvernTest::writeSite({{"FaceCaptureMs", 0}});
         g_pagesNow = m_base - 1000;
         svc::setClockForTests(&pagesFakeNow);
         QCOMPARE(lib()->StartupService(), 0);
@@ -155,6 +201,17 @@ private slots:
             g_pagesNow = m_base + 100 + i / 8;
             std::list<long long> one{m_alarms[size_t(i)]};
             QCOMPARE(lib()->AlarmCheck(one, "seen"), 0);
+        }
+        // 47 face captures on two cameras, three to a second.
+        m_faceChannel = camera;
+        const long long other = HalvernTest::firstChannelOf("Camera 02");
+        QVERIFY(other > 0);
+        for (int i = 0; i < 47; ++i) {
+            svc::FaceCaptureSpec spec;
+            spec.seed = unsigned(i * 7 + 1);
+            spec.stranger = i % 5;
+            spec.when = m_base + 200 + i / 3;
+            QCOMPARE(svc::captureFace(i % 3 ? camera : other, spec), 0);
         }
     }
 
@@ -177,6 +234,10 @@ private slots:
                                   "alarms at levels 1 and 3",
                                   "alarms acknowledged by admin",
                                   "alarms from a source",
+                                  "faces",
+                                  "faces without a mask",
+                                  "faces of a source",
+                                  "faces of a channel",
                                   "logs",
                                   "logs of the alarm module",
                                   "logs of a user"};
@@ -276,6 +337,8 @@ private slots:
     {
         svc::setKeysetDenseBudgetForTests(25);
         for (const Search& s : {alarmSearch({condItem(7, 5, "no such source")}),
+                                faceSearch({condItem(SvcFaceRecords::kCondSource,
+                                                     SvcFaceRecords::kOpContains, "nowhere")}),
                                 logSearch("fl_log_user = 'nobody'")}) {
             for (int move : {RECORD_PAGE_FIRST, RECORD_PAGE_OLDEST}) {
                 CRecordPageQuery q;

@@ -562,6 +562,21 @@ void RightsTest::operations()
         return SvcFaceRecords().FaceAlarmGetElement(CAlarmQueryCond(), FACE_RECORD_PASS, total,
                                                     records);
     });
+    for (const auto& [kind, right, name] :
+         {std::make_tuple(FACE_RECORD_ALARM, FACE_ALARM_RECORDS, "alarms"),
+          std::make_tuple(FACE_RECORD_PASS, FACE_PASS_RECORDS, "pass-through")}) {
+        const tagFaceRecordType k = kind;
+        row((QByteArray("FaceRecordCount ") + name).constData(), {right}, [k] {
+            unsigned int total = 0;
+            return SvcFaceRecords().FaceRecordCount(CAlarmQueryCond(), k, total);
+        });
+        row((QByteArray("FaceRecordQueryPage ") + name).constData(), {right}, [k] {
+            std::list<CFaceRecordLogInfo> records;
+            CRecordPageSpan span;
+            return SvcFaceRecords().FaceRecordQueryPage(CAlarmQueryCond(), k, CRecordPageQuery(),
+                                                        records, span);
+        });
+    }
     row("FaceGetBigPicSingle", {FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS}, [] {
         CPicFile pic;
         return SvcFaceRecords().FaceGetBigPicSingle(987654, FACE_IMAGE_ALARM, pic);

@@ -48,6 +48,8 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
     sql = "SELECT " + src.columns + ", " + src.timeColumn + ", " + id + " FROM " + src.table;
     if (timeOrdered && !src.timeIndex.empty())
         sql += " INDEXED BY " + src.timeIndex;
+    if (!src.joins.empty())
+        sql += " " + src.joins;
     sql += " WHERE (" + (timeOrdered ? src.where : src.whereByFilter) + ")";
     const bool older = page.move == RECORD_PAGE_FIRST || page.move == RECORD_PAGE_OLDER;
     if (page.move == RECORD_PAGE_OLDER || page.move == RECORD_PAGE_NEWER) {

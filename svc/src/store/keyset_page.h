@@ -37,7 +37,9 @@ struct KeysetValue
 // The table, its key columns and the search's filter.
 struct KeysetSource
 {
-    std::string table;      // the FROM part
+    std::string table; // the FROM part: the table the key columns are of
+    // Tables joined to it for the row's columns (after the time index's choice).
+    std::string joins;
     std::string columns;    // the row's columns, before the two key columns
     int columnCount = 0;    // how many they are
     std::string timeColumn; // the key's time

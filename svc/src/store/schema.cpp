@@ -953,6 +953,18 @@ CREATE INDEX IF NOT EXISTS oplog_by_user_time ON oplog(user, time);
 CREATE INDEX IF NOT EXISTS oplog_by_module_time ON oplog(module, time);
 CREATE INDEX IF NOT EXISTS oplog_by_result_time ON oplog(result, time);
 )SQL"},
+    {34, R"SQL(
+-- Face record searches page newest first by (time, id) within a record type.
+-- The time index carries every column the record pages filter on, so that a
+-- page, a jump or a count walks it without reading the records; kind and
+-- mask also lead an index of their own for the searches few records pass
+-- (the channel one exists).
+DROP INDEX IF EXISTS face_records_by_time;
+CREATE INDEX IF NOT EXISTS face_records_by_time_filters ON face_records(type, time, id, kind,
+    mask, chn_id, chn_name, person_name);
+CREATE INDEX IF NOT EXISTS face_records_by_kind_time ON face_records(type, kind, time);
+CREATE INDEX IF NOT EXISTS face_records_by_mask_time ON face_records(type, mask, time);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

@@ -90,7 +90,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 33;
+    static constexpr int kSchemaVersion = 34;
 
     Store() = default;
     ~Store();

@@ -120,6 +120,7 @@ private slots:
     void attributeNamesKeepRenames();
     void passRecordsPagedAsCards();
     void alarmSearches();
+    void pagesFollowByKeyAndANewerSearchWins();
     void passExportWritesEveryRecordAndPicture();
     void alarmExportHeaderAndFailures();
     void clickedCardShowsDetails();
@@ -301,6 +302,88 @@ void FaceFormTest::alarmSearches()
     QCOMPARE(m_pops.size(), 1);
     QVERIFY(alarms->Cards().isEmpty());
     loginWith(QString(), {});
+}
+
+void FaceFormTest::pagesFollowByKeyAndANewerSearchWins()
+{
+    // Forty captures three days back, three to a second, so that page edges
+    // fall between captures of one second.
+    const qint64 base = QDateTime::currentSecsSinceEpoch() - 3 * 86400;
+    for (int i = 0; i < 40; ++i) {
+        svc::FaceCaptureSpec spec;
+        spec.seed = 1300u + unsigned(i);
+        spec.stranger = i % 9;
+        spec.when = base + i / 3;
+        QCOMPARE(svc::captureFace(m_chn, spec), 0);
+    }
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
+    passes->StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base - 10));
+    passes->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base + 100));
+
+    // The pages as one query counted from the newest gives them.
+    CAlarmQueryCond cond;
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "0"));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
+                                       std::to_string(base - 10)));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
+                                       std::to_string(base + 100)));
+    const auto expectedPage = [&cond](int page) {
+        CAlarmQueryCond c = cond;
+        c.pageSize = 16;
+        c.startIndex = 16 * (page - 1);
+        unsigned int total = 0;
+        std::list<CFaceRecordLogInfo> rows;
+        service()->FaceAlarmGetElement(c, FACE_RECORD_PASS, total, rows);
+        QList<qint64> ids;
+        for (const CFaceRecordLogInfo& r : rows)
+            ids << r.id;
+        return ids;
+    };
+    const auto shownIds = [passes] {
+        QList<qint64> ids;
+        for (const CFaceRecordLogInfo& r : passes->Records())
+            ids << r.id;
+        return ids;
+    };
+    QVERIFY(searchAndWait(passes));
+    QCOMPARE(passes->PageBar()->GetTotalCount(), 40);
+    QCOMPARE(shownIds(), expectedPage(1));
+    // Forwards page by page, the last one short, then back to the first.
+    for (int p : {2, 3, 2, 1}) {
+        passes->PageBar()->SetCurrentPage(p);
+        QVERIFY(searchAndWait(passes, false));
+        QCOMPARE(shownIds(), expectedPage(p));
+    }
+    QCOMPARE(passes->Cards().size(), 16);
+    // The last page straight from a new search's first page.
+    QVERIFY(searchAndWait(passes));
+    passes->PageBar()->SetCurrentPage(3);
+    QVERIFY(searchAndWait(passes, false));
+    QCOMPARE(shownIds(), expectedPage(3));
+    QCOMPARE(passes->Cards().size(), 8);
+
+    // Two searches in a row: the one asked for last is the one shown, even
+    // where the older one's result comes back after it was replaced.
+    QSignalSpy done(passes, &FaceRecordSearch::searchFinished);
+    passes->SourceEdit()->setText(QStringLiteral("Lobby"));
+    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    passes->SourceEdit()->clear();
+    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && !passes->IsSearching(), 20000);
+    QCOMPARE(shownIds(), expectedPage(1));
+    QCOMPARE(passes->PageBar()->GetTotalCount(), 40);
+    QVERIFY(!passes->EmptyLabel()->isVisibleTo(passes));
+    // And the other way round: the empty search last.
+    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    passes->SourceEdit()->setText(QStringLiteral("Lobby"));
+    QTest::mouseClick(passes->SearchButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!passes->IsSearching(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(passes->EmptyLabel()->isVisibleTo(passes), 20000);
+    QVERIFY(passes->Cards().isEmpty());
+    QCOMPARE(passes->PageBar()->GetTotalCount(), 0);
 }
 
 void FaceFormTest::passExportWritesEveryRecordAndPicture()

@@ -6,6 +6,7 @@
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "mouse_input.h"
 #include "page_said.h"
 #include "service_manager.h"
@@ -364,8 +365,16 @@ private slots:
 
         QTemporaryDir dir;
         const QString path = dir.filePath("log.csv");
-        page.SetFileChooser([&](QWidget*) { return path; });
-        page.on_exportBtn_clicked();
+        // The export runs on its own thread: the click returns at once and
+        // its end is told afterwards.
+        const auto exportTo = [&page](const QString& file) {
+            QSignalSpy ended(&page, &LogForm::exportEnded);
+            page.SetFileChooser([&](QWidget*) { return file; });
+            page.on_exportBtn_clicked();
+            return ended.wait(30000) ? ended.at(0).at(0).toInt() : -1;
+        };
+        QCOMPARE(exportTo(path), int(SuperExportThread::EXPORT_DONE));
+        QVERIFY(!page.ExportProgress()->isVisible());
         QCOMPARE(said.last(), QString("Logs exported successfully."));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -374,12 +383,29 @@ private slots:
         QList<QStringList> rows;
         QString error;
         QVERIFY2(CsvReader::ReadFile(path, rows, error), qPrintable(error));
-        QCOMPARE(rows.size(), int(page.Total()) + 1);
-        for (const QStringList& row : rows)
-            QCOMPARE(row.size(), 3);
-        page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
-        page.on_exportBtn_clicked();
+        // Every record of the query once, newest first, as the library lists them.
+        unsigned int total = 0;
+        QCOMPARE(svc()->LogQueryElement(page.LastCondition().toUtf8().constData(), &total), 0);
+        std::list<CLogBean> every;
+        QCOMPARE(svc()->LogGetElement(0, 0, every), 0);
+        QCOMPARE(rows.size(), int(every.size()) + 1);
+        int line = 1;
+        for (const CLogBean& r : every) {
+            QCOMPARE(rows[line].size(), 3);
+            QCOMPARE(rows[line][0], QString::fromStdString(r.time));
+            QCOMPARE(rows[line][1], QString::fromStdString(r.user));
+            ++line;
+        }
+
+        // Failures end as failed with their reason, and leave no file.
+        QCOMPARE(exportTo(dir.filePath("no/such/folder/log.csv")),
+                 int(SuperExportThread::EXPORT_FAILED));
         QCOMPARE(said.last(), QString("Failed to open file."));
+        svc()->SessionLogout();
+        QCOMPARE(exportTo(dir.filePath("out.csv")), int(SuperExportThread::EXPORT_FAILED));
+        QVERIFY(said.last() != QString("Logs exported successfully."));
+        QVERIFY(!QFile::exists(dir.filePath("out.csv")));
+        loginAdmin();
 
         // The save dialog proposes a named CSV file in the download folder,
         // and a name typed without the extension gets it.
@@ -394,7 +420,9 @@ private slots:
             proposed = offered;
             return dir.filePath("typed");
         });
+        QSignalSpy typedEnded(&page, &LogForm::exportEnded);
         page.on_exportBtn_clicked();
+        QVERIFY(typedEnded.wait(30000));
         ExportPath::SetAsker(nullptr);
         QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &before), 0);
         QCOMPARE(proposed, dir.filePath("out/Log File.csv"));
