@@ -6,7 +6,9 @@
 // answer), printed beside the 1 s aim, with the widgets restyled at once and
 // those left to be restyled when shown, the style-change events sent (Qt
 // sends one for each time it restyles a widget, and one to every widget when
-// the application's style changes), the widgets that exist and those shown.
+// the application's style changes), the widgets that exist and those shown,
+// and the time the device page, out of sight at the switch, takes to show
+// after it (it is restyled then) beside the time of its next show.
 //
 //   bench_skin_switch            the default site
 //   bench_skin_switch deep       also opens every page of the tab bar once
@@ -122,6 +124,19 @@ double switchOnce(Frame* frame, int skin, StyleChangeCounter& counter)
                 "sent to %5d widgets; %5d widgets, %4d shown\n",
                 counts.restyled, counts.waiting, counter.events, counter.widgets.size(),
                 QApplication::allWidgets().size(), shownWidgets());
+    // A page out of sight at the switch is restyled when it shows: the
+    // first show of the device page after the switch, beside a later one.
+    for (const char* when : {"first", "second"}) {
+        QElapsedTimer show;
+        show.start();
+        frame->showTab_slot(PAGE_BTN_DEV_MANAGE);
+        settle();
+        frame->repaint();
+        std::printf("    %s show of the device page after it %9.1f ms\n", when,
+                    show.nsecsElapsed() / 1e6);
+        frame->showTab_slot(PAGE_BTN_HOME);
+        settle();
+    }
     std::fflush(stdout);
     return ms;
 }
