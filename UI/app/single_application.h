@@ -14,7 +14,7 @@ class QLocalServer;
 
 // SkinRestyle puts a new skin style sheet on the application without the
 // cost of Qt's own sheet update, which repolishes every widget once for each
-// of its ancestors (a page 15 levels deep is restyled about 15 times). The
+// of its ancestors (a widget 15 levels deep is restyled 15 times). The
 // old sheet is taken off and the new one set, which restyles each widget on
 // screen once; a widget out of sight (a hidden page, a closed menu or dialog)
 // is left as it is and restyled when it is next shown, before it paints.
