@@ -7,10 +7,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStyle>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -184,7 +186,7 @@ void SingleApplication::LoadStyleSheet()
         text += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
     styles->ReplaceColorKeys(text);
     text = ModulePaths::Resolve(text);
-    setStyleSheet(text);
+    SkinRestyle::Apply(text);
     file.close();
     logMissingPictures(QString::fromUtf8(color.skinName.c_str()), text);
 }
@@ -231,3 +233,84 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
 }
 
 #include "moc_single_application.cpp"
+
+// ---- skin restyle -----------------------------------------------------------
+
+SkinRestyle* SkinRestyle::Instance()
+{
+    // Owned by the application; the widgets it waits for remove it as their
+    // filter when they die.
+    static QPointer<SkinRestyle> instance;
+    if (!instance) {
+        instance = new SkinRestyle;
+        instance->setParent(qApp);
+    }
+    return instance;
+}
+
+void SkinRestyle::Apply(const QString& sheet)
+{
+    if (!qApp || qApp->styleSheet() == sheet)
+        return;
+    SkinRestyle* self = Instance();
+    self->m_last = Counts();
+    if (qApp->styleSheet().isEmpty()) {
+        // The first sheet: Qt polishes each widget once.
+        qApp->setStyleSheet(sheet);
+        return;
+    }
+    // When the application's style changes Qt restyles the widgets marked
+    // polished and sends every widget a style change, on which most widgets
+    // ask the new style for their sizes: over a second for the 20,000
+    // widgets of a logged-in main window, of which a few hundred show. A
+    // widget out of sight loses the mark, is spared the event and gets both
+    // on its next show.
+    self->m_waiting.clear();
+    const QWidgetList all = QApplication::allWidgets();
+    for (QWidget* w : all) {
+        if (w->windowType() == Qt::Desktop)
+            continue;
+        if (w->isVisible()) {
+            if (w->testAttribute(Qt::WA_WState_Polished))
+                ++self->m_last.restyled;
+            continue;
+        }
+        w->setAttribute(Qt::WA_WState_Polished, false);
+        // Installing a filter twice keeps one.
+        w->installEventFilter(self);
+        self->m_waiting.insert(w);
+    }
+    self->m_last.waiting = self->m_waiting.size();
+    // Taking the old sheet off and setting the new one is one pass over the
+    // widgets each; an update of the sheet in place is a pass per ancestor.
+    qApp->installEventFilter(self);
+    qApp->setStyleSheet(QString());
+    qApp->setStyleSheet(sheet);
+    qApp->removeEventFilter(self);
+    self->m_waiting.clear();
+}
+
+SkinRestyle::Counts SkinRestyle::LastCounts()
+{
+    return Instance()->m_last;
+}
+
+bool SkinRestyle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange && m_waiting.contains(watched))
+        return true;
+    if (event->type() == QEvent::Show && watched->isWidgetType() && !m_waiting.contains(watched)) {
+        auto* w = static_cast<QWidget*>(watched);
+        w->removeEventFilter(this);
+        if (!w->testAttribute(Qt::WA_WState_Polished)) {
+            // Restyled before its first paint with the skin in force now, as
+            // a widget made now would be.
+            w->style()->unpolish(w);
+            w->style()->polish(w);
+            w->setAttribute(Qt::WA_WState_Polished, true);
+        }
+        QEvent change(QEvent::StyleChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
+    return QObject::eventFilter(watched, event);
+}

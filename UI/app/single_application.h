@@ -3,13 +3,49 @@
 // The client's application object: keeps the client to one running copy per
 // data folder and user through a local socket in a folder only the user can
 // write, and loads the skin (icons with the skin's colours filled in, then
-// the style sheet).
+// the style sheet, put on through SkinRestyle).
 
 #include <QApplication>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 class QLocalServer;
+
+// SkinRestyle puts a new skin style sheet on the application without the
+// cost of Qt's own sheet update, which repolishes every widget once for each
+// of its ancestors (a widget 15 levels deep is restyled 15 times). The
+// old sheet is taken off and the new one set, which restyles each widget on
+// screen once; a widget out of sight (a hidden page, a closed menu or dialog)
+// is left as it is and restyled when it is next shown, before it paints.
+class SkinRestyle : public QObject
+{
+    Q_OBJECT
+public:
+    // What the last Apply did: the widgets restyled at once and those out
+    // of sight, left to be restyled when shown.
+    struct Counts
+    {
+        int restyled = 0;
+        int waiting = 0;
+    };
+
+    // Sets the sheet on the application; nothing happens when it is already
+    // the application's sheet.
+    static void Apply(const QString& sheet);
+    static Counts LastCounts();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SkinRestyle() = default;
+    static SkinRestyle* Instance();
+
+    Counts m_last;
+    // The widgets out of sight during an Apply.
+    QSet<QObject*> m_waiting;
+};
 
 class SingleApplication : public QApplication
 {
