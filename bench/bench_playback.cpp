@@ -331,6 +331,8 @@ double decodeBaseline(const std::vector<CHN_ID>& channels, int panes, int begin,
 
 int main(int argc, char** argv)
 {
+    // A line at a time, so that a run can be followed (and profiled) as it goes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int syncSeconds = 60;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--sync") == 0)
@@ -370,6 +372,7 @@ int main(int argc, char** argv)
     // made while the panes are measured.
     for (size_t i = 0; i < std::min<size_t>(kSyncPanes, channels.size()); ++i)
         makeMinutes(channels[i], begin, begin + syncSeconds + 70);
+    std::printf("16 panes playing...\n");
     const double panes = synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
     const double alone = decodeBaseline(channels, kSyncPanes, begin, syncSeconds);
     std::printf("  CPU s per pane-second: %.4f\n", panes);
