@@ -31,6 +31,7 @@
 #include <QGridLayout>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -309,19 +310,25 @@ long long decodeOnly(const QString& path)
 double decodeBaseline(const std::vector<CHN_ID>& channels, int panes, int begin, int seconds)
 {
     const int fps = svc::core().settings().recordStream.fps;
-    long long pictures = 0;
-    const double cpu0 = cpuSeconds(RUSAGE_THREAD);
+    // Found (and checked, made when missing) before the clock starts: only
+    // the decoding is measured.
+    QStringList files;
     for (int i = 0; i < panes; ++i) {
         const CHN_ID ch = channels[size_t(i) % channels.size()];
         for (int m = begin - begin % 60; m < begin + seconds; m += 60) {
             QString path;
             if (svc::core().family<svc::media::RecordedVideo>().segment(ch, m, path) != 0)
                 return -1;
-            const long long n = decodeOnly(path);
-            if (n < 0)
-                return -1;
-            pictures += n;
+            files << path;
         }
+    }
+    long long pictures = 0;
+    const double cpu0 = cpuSeconds(RUSAGE_THREAD);
+    for (const QString& path : files) {
+        const long long n = decodeOnly(path);
+        if (n < 0)
+            return -1;
+        pictures += n;
     }
     const double cpu = cpuSeconds(RUSAGE_THREAD) - cpu0;
     return pictures > 0 && fps > 0 ? cpu / (double(pictures) / fps) : -1;
