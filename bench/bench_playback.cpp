@@ -4,7 +4,9 @@
 // worst). Then 16 panes play the same span at 1x for 60 s (or the seconds given
 // with --sync N): the pictures each pane draws per second against the recorded
 // frame rate, how far each pane's shown time strays from the common time, and
-// the CPU seconds per pane-second. Asserts nothing.
+// the CPU seconds per pane-second, beside the same recorded minutes decoded by
+// FFmpeg's libraries alone (no conversion, no drawing) on one thread: the
+// least a pane could cost. Asserts nothing.
 //
 // The simulated recorders make a recorded minute when it is first read, as
 // H.264 from the test picture; a real recorder has it on disk. So the minutes
@@ -29,11 +31,17 @@
 #include <QGridLayout>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
 
 #include <algorithm>
 #include <cmath>
@@ -177,14 +185,18 @@ void seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
             cold.push_back(ms < 0 ? 20000 : ms);
         }
         report("seeks into minutes not made", cold);
+        std::printf("%-30s worst at most 150 ms\n", "  aim");
     }
     CServiceManager::GetInstance()->AvStopPlay(h);
     CServiceManager::GetInstance()->DetachPlayCtrl(h);
 }
 
-void synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int seconds)
+constexpr int kSyncPanes = 16;
+
+// The CPU seconds per pane-second.
+double synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int seconds)
 {
-    const int panes = 16;
+    const int panes = kSyncPanes;
     QWidget window;
     window.resize(1600, 900);
     auto* layout = new QGridLayout(&window);
@@ -240,17 +252,94 @@ void synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int se
     std::printf("  pictures per pane-second: least %.1f (%.0f %%), mean %.1f\n", least,
                 fps > 0 ? 100.0 * least / fps : 0.0, sum / panes);
     std::printf("  widest stray of a pane's shown time from the common time: %.1f s\n", worstStray);
-    std::printf("  CPU s per pane-second: %.4f\n", cpu / (panes * secs));
+    const double perPane = cpu / (panes * secs);
     for (QWidget* w : ws) {
         svc->AvStopPlay(handleOf(w));
         svc->DetachPlayCtrl(handleOf(w));
     }
+    return perPane;
+}
+
+// Decodes the file's pictures with FFmpeg's libraries alone, as a player of
+// them would at least have to (one decoder thread, as the library's reader);
+// the pictures decoded, or -1.
+long long decodeOnly(const QString& path)
+{
+    AVFormatContext* in = nullptr;
+    if (avformat_open_input(&in, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
+        return -1;
+    long long pictures = -1;
+    AVCodecContext* dec = nullptr;
+    AVPacket* pkt = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    const int index = avformat_find_stream_info(in, nullptr) < 0
+                          ? -1
+                          : av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const AVCodec* codec = index < 0 ? nullptr
+                                     : avcodec_find_decoder(in->streams[index]->codecpar->codec_id);
+    if (codec) {
+        dec = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(dec, in->streams[index]->codecpar);
+        dec->thread_count = 1;
+    }
+    if (dec && avcodec_open2(dec, codec, nullptr) == 0) {
+        pictures = 0;
+        auto drain = [&] {
+            while (avcodec_receive_frame(dec, frame) == 0) {
+                ++pictures;
+                av_frame_unref(frame);
+            }
+        };
+        while (av_read_frame(in, pkt) >= 0) {
+            if (pkt->stream_index == index && avcodec_send_packet(dec, pkt) == 0)
+                drain();
+            av_packet_unref(pkt);
+        }
+        avcodec_send_packet(dec, nullptr);
+        drain();
+    }
+    av_frame_free(&frame);
+    av_packet_free(&pkt);
+    avcodec_free_context(&dec);
+    avformat_close_input(&in);
+    return pictures;
+}
+
+// The CPU seconds per second of video that decoding the panes' recorded
+// minutes of [begin, begin + seconds) costs FFmpeg alone, on this thread.
+double decodeBaseline(const std::vector<CHN_ID>& channels, int panes, int begin, int seconds)
+{
+    const int fps = svc::core().settings().recordStream.fps;
+    // Found (and checked, made when missing) before the clock starts: only
+    // the decoding is measured.
+    QStringList files;
+    for (int i = 0; i < panes; ++i) {
+        const CHN_ID ch = channels[size_t(i) % channels.size()];
+        for (int m = begin - begin % 60; m < begin + seconds; m += 60) {
+            QString path;
+            if (svc::core().family<svc::media::RecordedVideo>().segment(ch, m, path) != 0)
+                return -1;
+            files << path;
+        }
+    }
+    long long pictures = 0;
+    const double cpu0 = cpuSeconds(RUSAGE_THREAD);
+    for (const QString& path : files) {
+        const long long n = decodeOnly(path);
+        if (n < 0)
+            return -1;
+        pictures += n;
+    }
+    const double cpu = cpuSeconds(RUSAGE_THREAD) - cpu0;
+    return pictures > 0 && fps > 0 ? cpu / (double(pictures) / fps) : -1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // A line at a time, so that a run can be followed (and profiled) as it goes.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int syncSeconds = 60;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--sync") == 0)
@@ -284,11 +373,20 @@ int main(int argc, char** argv)
     const int end = begin + 600;
     const double made = makeMinutes(channels.front(), begin, end);
     std::printf("%-30s %7.1f ms\n", "making one recorded minute", made);
-    for (size_t i = 0; i < std::min<size_t>(16, channels.size()); ++i)
-        makeMinutes(channels[i], begin, begin + syncSeconds + 10);
-    // The cold seeks go past the minutes made for the synchronous play.
     seeks(channels.front(), channels.size() > 1 ? channels[1] : -1, begin, end);
-    synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
+    // Made after the cold seeks, which go into minutes not made. Playing
+    // reads one minute ahead: that one is made too, so that no minute is
+    // made while the panes are measured.
+    for (size_t i = 0; i < std::min<size_t>(kSyncPanes, channels.size()); ++i)
+        makeMinutes(channels[i], begin, begin + syncSeconds + 70);
+    std::printf("16 panes playing...\n");
+    const double panes = synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
+    const double alone = decodeBaseline(channels, kSyncPanes, begin, syncSeconds);
+    std::printf("  CPU s per pane-second: %.4f\n", panes);
+    std::printf("  the same minutes decoded by FFmpeg alone: %.4f CPU s per second of video\n",
+                alone);
+    if (alone > 0)
+        std::printf("  panes / FFmpeg alone: %.2f (aim: at most 1.30)\n", panes / alone);
     svc->CleanupService();
     CServiceManager::DelInstance();
     return 0;

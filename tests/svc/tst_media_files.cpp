@@ -121,6 +121,8 @@ private slots:
     void localRecording();
     void localRecordingRefusals();
     void recordedVideoPlaysItsTime();
+    void seekIntoAMinuteNotMade_data();
+    void seekIntoAMinuteNotMade();
     void playTimeIsTheShownPicture();
     void playingFiles();
 
@@ -594,6 +596,66 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
     QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
     QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base), int(SvcErr::NOT_FOUND));
+}
+
+void MediaFilesTest::seekIntoAMinuteNotMade_data()
+{
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("hoursAgo"); // a span of its own: none of its minutes made yet
+    QTest::newRow("the middle of the minute") << 30 << 7;
+    QTest::newRow("its first second") << 0 << 8;
+    QTest::newRow("its last second, then on into the next minute") << 59 << 9;
+}
+
+// A seek into a minute that nothing has read yet shows the picture of the
+// asked second itself, plays on from it, and the whole minute is made
+// behind it as a real video file.
+void MediaFilesTest::seekIntoAMinuteNotMade()
+{
+    QFETCH(int, second);
+    QFETCH(int, hoursAgo);
+    Pane pane;
+    pane.widget.resize(640, 360);
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - hoursAgo * 3600);
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.begin = base;
+    rp.end = base + 300;
+    rp.start = base + 5;
+    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
+    // Playing reads one minute ahead: two minutes on is not made.
+    const int minute = base + 120;
+    const QString minuteFile = HalvernTest::dataDir()
+                               + QStringLiteral("RecordCache/%1/%2.mp4").arg(m_camera).arg(minute);
+    QVERIFY(!QFileInfo::exists(minuteFile));
+    const int target = minute + second;
+    // Paused, the pane holds the sought picture: exactly the asked second.
+    QCOMPARE(svc()->AvPausePlay(pane.handle(), 1), 0);
+    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), target), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(target), 20000);
+    int at = 0;
+    QCOMPARE(svc()->AvGetPlayTime(pane.handle(), at), 0);
+    QCOMPARE(at, target);
+    // Playing on goes through the seconds after it, in order.
+    QCOMPARE(svc()->AvPausePlay(pane.handle(), 0), 0);
+    qint64 last = target;
+    QElapsedTimer played;
+    played.start();
+    while (last < target + 3 && played.elapsed() < 30000) {
+        const qint64 shown = shownSecond(pane.widget);
+        QVERIFY2(shown >= last && shown <= target + 5,
+                 qPrintable(QStringLiteral("%1 after %2").arg(shown - minute).arg(last - minute)));
+        last = shown;
+        QTest::qWait(100);
+    }
+    QVERIFY2(last >= target + 3, qPrintable(QString::number(last - minute)));
+    // The whole minute is made behind the piece, and plays on its own.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(minuteFile), 60000);
+    const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(minuteFile);
+    QVERIFY(probe.ok);
+    QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+    QVERIFY2(qAbs(probe.duration - 60) < 0.5, qPrintable(QString::number(probe.duration)));
 }
 
 // A local recording plays as a file; what is not video is refused, not

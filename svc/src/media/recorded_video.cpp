@@ -16,6 +16,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace svc {
 namespace media {
@@ -218,17 +220,38 @@ int RecordedVideo::playable(CHN_ID chnId, qint64 t, QString& path, qint64& base,
         length = kSegmentSeconds;
         return segment(chnId, minute, path);
     }
-    // Not made yet: it goes first on the background thread, and the seconds
-    // asked for are made at once as a piece of their own.
-    makeAhead(chnId, minute);
+    // Not made yet: the second asked for is made at once as a piece of its
+    // own, with the background maker held meanwhile so that the piece has
+    // the processor to itself; the minute is made behind it.
     base = t;
     length = std::min<qint64>(kPieceSeconds, minute + kSegmentSeconds - t);
     path = QStringLiteral("%1%2-%3.mp4").arg(pieceFolder(chnId)).arg(base).arg(length);
-    const std::shared_ptr<std::mutex> lock = makerLock(path);
-    std::lock_guard<std::mutex> making(*lock);
-    if (QFileInfo::exists(path))
-        return SvcErr::OK;
-    return make(chnId, base, int(length), path);
+    int rc = SvcErr::OK;
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            ++m_piecesMaking;
+        }
+        const std::shared_ptr<std::mutex> lock = makerLock(path);
+        {
+            std::lock_guard<std::mutex> making(*lock);
+            if (!QFileInfo::exists(path))
+                rc = make(chnId, base, int(length), path);
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            --m_piecesMaking;
+        }
+        m_aheadWake.notify_all();
+    }
+    makeAhead(chnId, minute);
+    return rc;
+}
+
+void RecordedVideo::yieldToPieces()
+{
+    std::unique_lock<std::mutex> guard(m_mutex);
+    m_aheadWake.wait(guard, [this] { return m_piecesMaking == 0 || m_stopping || m_dropAhead; });
 }
 
 void RecordedVideo::dropPieces(CHN_ID chnId, qint64 minuteStart)
@@ -266,9 +289,12 @@ void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
 
 void RecordedVideo::dropAhead()
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    m_ahead.clear();
-    m_dropAhead = true;
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_ahead.clear();
+        m_dropAhead = true;
+    }
+    m_aheadWake.notify_all(); // a maker held for a piece gives up too
 }
 
 void RecordedVideo::runAhead()
@@ -317,15 +343,40 @@ int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& p
     info.streamHeight = st.height;
     info.recorded = true;
     QImage img(st.width, st.height, QImage::Format_RGB32);
+    // The picture's still layer changes once a second: it is drawn once and
+    // the moving parts go over a copy of it, the same pixels as drawing the
+    // whole picture every time at a fraction of the cost.
+    QImage still(st.width, st.height, QImage::Format_RGB32);
+    qint64 stillAt = std::numeric_limits<qint64>::min();
     const int frames = seconds * st.fps;
     for (int i = 0; rc == SvcErr::OK && i < frames; ++i) {
+        if (t_aheadThread)
+            yieldToPieces();
         if (m_stopping || (t_aheadThread && m_dropAhead)) {
             rc = SvcErr::FAILED;
             break;
         }
         // The instants of the minute's own pictures: a piece shows the same.
         info.timeMs = from * 1000 + qint64(i) * 1000 / st.fps;
-        drawTestPicture(img, info);
+        // Keyed by the whole second both ways it is rounded in the picture
+        // (its text floors, its strip truncates), so that times before 1970
+        // never share a still layer drawn for another second.
+        const qint64 floorSec = info.timeMs >= 0 ? info.timeMs / 1000
+                                                 : -((999 - info.timeMs) / 1000);
+        if (floorSec != info.timeMs / 1000) {
+            drawTestPicture(img, info);
+        } else {
+            if (floorSec != stillAt) {
+                drawStill(still, info);
+                stillAt = floorSec;
+            }
+            if (still.format() == img.format() && still.size() == img.size()) {
+                std::memcpy(img.bits(), still.constBits(), size_t(img.sizeInBytes()));
+                drawMotion(img, info.timeMs);
+            } else {
+                drawTestPicture(img, info);
+            }
+        }
         rc = writer.write(img);
     }
     if (rc == SvcErr::OK)

@@ -27,9 +27,10 @@ namespace svc {
 namespace media {
 
 constexpr int kSegmentSeconds = 60;
-// A seek into a minute not made yet shows a piece of this many seconds,
-// made in a fraction of the time the whole minute takes.
-constexpr int kPieceSeconds = 4;
+// A seek into a minute not made yet shows a piece of this many seconds (the
+// second asked for), made in a fraction of the time the whole minute takes;
+// playing on before the minute is made reads the pieces that follow.
+constexpr int kPieceSeconds = 1;
 
 class RecordedVideo : public FamilyState
 {
@@ -45,8 +46,8 @@ public:
     int segment(CHN_ID chnId, qint64 minuteStart, QString& path);
     // What a player opens to show time t (a whole second): the minute that
     // holds it when it is made; else a piece of the seconds from t on (up
-    // to kPieceSeconds, within the minute), made at once while the minute
-    // is made on the background thread. 0, with the file and the span it
+    // to kPieceSeconds, within the minute), made at once, and the minute
+    // then made behind it on the background thread. 0, with the file and the span it
     // holds (base and length in seconds), or a code.
     int playable(CHN_ID chnId, qint64 t, QString& path, qint64& base, qint64& length);
     // Has the minute made on a background thread, unless it is made already
@@ -89,6 +90,8 @@ private:
     void unlistMinutes(const QStringList& paths);
     std::shared_ptr<std::mutex> makerLock(const QString& path);
     void runAhead();
+    // The background maker waits while a player makes a piece it waits for.
+    void yieldToPieces();
 
     Core& m_core;
     std::mutex m_mutex; // guards the members below
@@ -102,6 +105,7 @@ private:
     std::thread m_aheadThread;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_dropAhead{false}; // the background minute is not wanted
+    int m_piecesMaking = 0;               // under m_mutex: pieces players wait for
 };
 
 } // namespace media

@@ -18,6 +18,7 @@ extern "C" {
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -195,6 +196,10 @@ struct VideoWriter::Impl
     AVCodecContext* enc = nullptr;
     AVStream* stream = nullptr;
     SwsContext* sws = nullptr;
+    // The picture goes through packed 24-bit first: the converter has a fast
+    // path from there to the encoder's format, none from 32-bit.
+    SwsContext* toPacked = nullptr;
+    std::vector<uint8_t> packed;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     QString path;
@@ -205,6 +210,7 @@ struct VideoWriter::Impl
     ~Impl()
     {
         sws_freeContext(sws);
+        sws_freeContext(toPacked);
         av_frame_free(&frame);
         av_packet_free(&packet);
         avcodec_free_context(&enc);
@@ -296,8 +302,15 @@ int VideoWriter::open(const QString& path, Container container, int width, int h
     d->frame->height = e->height;
     av_frame_get_buffer(d->frame, 0);
     d->packet = av_packet_alloc();
-    d->sws = sws_getContext(e->width, e->height, AV_PIX_FMT_RGB32, e->width, e->height, e->pix_fmt,
+    d->toPacked = sws_getContext(e->width, e->height, AV_PIX_FMT_RGB32, e->width, e->height,
+                                 AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    d->sws = sws_getContext(e->width, e->height, AV_PIX_FMT_BGR24, e->width, e->height, e->pix_fmt,
                             SWS_BILINEAR, nullptr, nullptr, nullptr);
+    d->packed.resize(size_t(e->width) * 3 * size_t(e->height));
+    if (!d->toPacked || !d->sws) {
+        svcLog(4, "svc/media", __LINE__, QStringLiteral("No picture converter for %1").arg(path));
+        return SvcErr::FAILED;
+    }
     d->open = true;
     return SvcErr::OK;
 }
@@ -312,7 +325,12 @@ int VideoWriter::write(const QImage& picture)
     av_frame_make_writable(d->frame);
     const uint8_t* data[1] = {src.constBits()};
     const int stride[1] = {int(src.bytesPerLine())};
-    sws_scale(d->sws, data, stride, 0, d->size.height(), d->frame->data, d->frame->linesize);
+    uint8_t* packed[1] = {d->packed.data()};
+    const int packedStride[1] = {d->size.width() * 3};
+    sws_scale(d->toPacked, data, stride, 0, d->size.height(), packed, packedStride);
+    const uint8_t* packedIn[1] = {d->packed.data()};
+    sws_scale(d->sws, packedIn, packedStride, 0, d->size.height(), d->frame->data,
+              d->frame->linesize);
     d->frame->pts = d->next++;
     const int err = d->drain(d->frame);
     if (err < 0) {
@@ -570,12 +588,21 @@ struct VideoReader::Impl
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     SwsContext* sws = nullptr;
+    // Scaling: the decoded picture brought to the size drawn in its own
+    // format first (scaleSws into scaled), then converted at that size.
+    SwsContext* scaleSws = nullptr;
+    AVFrame* scaled = nullptr;
+    // The pictures handed out, written again once no one else holds them.
+    QImage pictures[3];
+    int nextPicture = 0;
     double skipUntil = -1;
     bool flushed = false;
 
     ~Impl()
     {
         sws_freeContext(sws);
+        sws_freeContext(scaleSws);
+        av_frame_free(&scaled);
         av_frame_free(&frame);
         av_packet_free(&packet);
         avcodec_free_context(&dec);
@@ -704,19 +731,58 @@ QImage VideoReader::picture(const QSize& size)
     const int h = d->frame->height;
     const int ow = size.isEmpty() ? w : size.width();
     const int oh = size.isEmpty() ? h : size.height();
-    // Converting and scaling in one pass costs less than converting at the
-    // file's size and scaling the picture afterwards.
-    d->sws = sws_getCachedContext(d->sws, w, h, AVPixelFormat(d->frame->format), ow, oh,
+    const AVFrame* from = d->frame;
+    if (ow != w || oh != h) {
+        // Scaling in the decoder's own planar format and converting the
+        // result costs a fraction of converting while scaling: the
+        // converter's scaling output has no fast path, the planar scaler
+        // and the plain conversion have.
+        if (!d->scaled || d->scaled->width != ow || d->scaled->height != oh
+            || d->scaled->format != from->format) {
+            av_frame_free(&d->scaled);
+            d->scaled = av_frame_alloc();
+            if (!d->scaled)
+                return QImage();
+            d->scaled->format = from->format;
+            d->scaled->width = ow;
+            d->scaled->height = oh;
+            if (av_frame_get_buffer(d->scaled, 0) < 0) {
+                av_frame_free(&d->scaled);
+                return QImage();
+            }
+        }
+        d->scaleSws = sws_getCachedContext(d->scaleSws, w, h, AVPixelFormat(from->format), ow, oh,
+                                           AVPixelFormat(from->format), SWS_BILINEAR, nullptr,
+                                           nullptr, nullptr);
+        if (!d->scaleSws)
+            return QImage();
+        sws_scale(d->scaleSws, from->data, from->linesize, 0, h, d->scaled->data,
+                  d->scaled->linesize);
+        from = d->scaled;
+    }
+    d->sws = sws_getCachedContext(d->sws, ow, oh, AVPixelFormat(from->format), ow, oh,
                                   AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!d->sws)
         return QImage();
-    QImage img(ow, oh, QImage::Format_RGB32);
-    if (img.isNull())
-        return QImage();
-    uint8_t* dst[1] = {img.bits()};
-    const int stride[1] = {int(img.bytesPerLine())};
-    sws_scale(d->sws, d->frame->data, d->frame->linesize, 0, h, dst, stride);
-    return img;
+    // A picture of the reader's that nobody holds any more is written again
+    // rather than a new one allocated for every picture.
+    QImage* img = nullptr;
+    for (QImage& candidate : d->pictures)
+        if (candidate.width() == ow && candidate.height() == oh && candidate.isDetached()) {
+            img = &candidate;
+            break;
+        }
+    if (!img) {
+        img = &d->pictures[d->nextPicture];
+        d->nextPicture = (d->nextPicture + 1) % 3;
+        *img = QImage(ow, oh, QImage::Format_RGB32);
+        if (img->isNull())
+            return QImage();
+    }
+    uint8_t* dst[1] = {img->bits()};
+    const int stride[1] = {int(img->bytesPerLine())};
+    sws_scale(d->sws, from->data, from->linesize, 0, oh, dst, stride);
+    return *img;
 }
 
 bool isPlayableVideo(const QString& path)

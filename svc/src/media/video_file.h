@@ -99,8 +99,8 @@ public:
     bool read(QImage& picture, double& sec);
     // The same in two steps, so that a picture that will not be shown is
     // never converted: decode() moves to the next picture and gives its
-    // time; picture() converts the decoded one, scaled to size in the same
-    // pass (the file's own size when size is empty).
+    // time; picture() converts the decoded one, scaled to size (the file's
+    // own size when size is empty).
     bool decode(double& sec);
     QImage picture(const QSize& size = QSize());
 
