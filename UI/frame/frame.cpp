@@ -40,7 +40,7 @@
 #include "frame/plain_page_form.h"
 #include "frame/window_state.h"
 #include "live/live_form.h"
-#include "live/patrol_panel.h"
+#include "views/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
 #include "mix/mix_detection_form.h"

@@ -7,7 +7,7 @@
 #include "live/history_panel.h"
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
-#include "live/patrol_panel.h"
+#include "views/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
 #include "pane/video_seq_display.h"
