@@ -395,6 +395,19 @@ void WallPane::OnClose()
     emit pane_pressed(m_wndId, m_index);
 }
 
+namespace {
+
+// Setting a style sheet polishes the widget and its children again even when
+// the text is the same; a wall of 64 panes refreshed by every scene event
+// would spend its GUI thread on that.
+void wallSceneSetStyle(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
+} // namespace
+
 void WallPane::RefreshStatusIcons()
 {
     QLabel* status = m_stateStrip->labelStatus;
@@ -407,11 +420,11 @@ void WallPane::RefreshStatusIcons()
     else if (type == 4)
         picture = ":/piccommon/status/wall-rec-status.png";
     if (picture) {
-        status->setStyleSheet(wallStatusIconStyle(picture));
-        m_stateStrip->setStyleSheet(
-            type == 4 && !m_sequence
-                ? QStringLiteral("QFrame{background: transparent;border: 0px;}")
-                : QStringLiteral("QFrame{background: transparent;}"));
+        wallSceneSetStyle(status, wallStatusIconStyle(picture));
+        wallSceneSetStyle(m_stateStrip,
+                          type == 4 && !m_sequence
+                              ? QStringLiteral("QFrame{background: transparent;border: 0px;}")
+                              : QStringLiteral("QFrame{background: transparent;}"));
     }
     m_stateStrip->btnAlarm->hide();
     m_stateStrip->ShowItems(false, picture != nullptr, type == 11,
@@ -503,8 +516,8 @@ void WallPane::SetSelected(bool on, bool related)
 
 void WallPane::RefreshStyle()
 {
-    m_grid->setStyleSheet(
-        WallGrid::StyleFor(m_selected, m_related, m_sequence || m_info.nPlayType != 0));
+    wallSceneSetStyle(
+        m_grid, WallGrid::StyleFor(m_selected, m_related, m_sequence || m_info.nPlayType != 0));
     m_grid->update();
     RefreshStatusIcons();
 }
