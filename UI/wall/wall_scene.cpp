@@ -348,11 +348,15 @@ void WallPane::AttachView(long long wallId, int canvasMode)
 
 void WallPane::SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequence)
 {
+    // Scene events hand every pane its record again; the name is looked up
+    // in the library only when the pane's channel changed.
+    if (!m_textKnown || info.lChnId != m_channel)
+        m_text = info.lChnId > 0 ? WallChannelText(info.lChnId) : QString();
+    m_textKnown = true;
     m_info = info;
     m_sequence = sequence;
     m_channel = info.lChnId;
     m_stream = info.nStream;
-    m_text = info.lChnId > 0 ? WallChannelText(info.lChnId) : QString();
     SetStatus(0);
     RefreshStyle();
 }

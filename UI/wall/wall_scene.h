@@ -165,6 +165,8 @@ private:
     int m_status = 0;
     bool m_selected = false;
     QString m_text;
+    // m_text names m_channel.
+    bool m_textKnown = false;
     WallGrid* m_grid = nullptr;
     QLabel* m_label = nullptr;
     // Made on the first search and kept for the next.
