@@ -18,6 +18,7 @@
 #include "wall/wall_operate_form.h"
 #include "wall/wall_scene.h"
 #include "wall_scene_reads.h"
+#include "wall_site.h"
 #include "widgets/custom_check.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -137,16 +138,11 @@ class TestWallCanvasBatch : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
-        for (const CVideoWallInfo& w : walls)
-            if (w.nWallType == VIDEO_WALL_KV)
-                m_kv = w.lWallId;
-        m_cam1 = HalvernTest::firstChannelOf("Camera 01");
-        m_cam2 = HalvernTest::firstChannelOf("Camera 02");
+        HalvernTest::WallSite site;
+        QVERIFY(HalvernTest::startWallSite(site));
+        m_kv = site.kv.lWallId;
+        m_cam1 = site.cam1;
+        m_cam2 = site.cam2;
         QVERIFY(m_kv > 0 && m_cam1 > 0 && m_cam2 > 0);
         host.resize(1200, 800);
     }

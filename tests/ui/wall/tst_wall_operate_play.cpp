@@ -23,6 +23,7 @@
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 #include "wall_scene_reads.h"
+#include "wall_site.h"
 #include "when_open.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -138,20 +139,12 @@ class TestWallOperatePlay : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
-        for (const CVideoWallInfo& w : walls) {
-            if (w.nWallType == VIDEO_WALL_KV)
-                m_kv = w;
-            if (w.nWallType == VIDEO_WALL_CARD)
-                m_card = w;
-        }
-        m_cam1 = HalvernTest::firstChannelOf("Camera 01");
-        m_cam2 = HalvernTest::firstChannelOf("Camera 02");
-        QVERIFY(m_kv.lWallId > 0 && m_card.lWallId > 0 && m_cam1 > 0 && m_cam2 > 0);
+        HalvernTest::WallSite site;
+        QVERIFY(HalvernTest::startWallSite(site));
+        m_kv = site.kv;
+        m_card = site.card;
+        m_cam1 = site.cam1;
+        m_cam2 = site.cam2;
         m_seqA = addSequence("Lobby round");
         m_seqB = addSequence("Yard round");
         QVERIFY(m_seqA > 0 && m_seqB > 0);
