@@ -195,6 +195,9 @@ WallOperateForm::WallOperateForm(QWidget* parent)
             canvas->RefreshScene();
     });
 
+    // A selected window that shows a sequence selects it in the panel.
+    connect(oWallArea, &WallArea::sel_patrol, oPatrol,
+            [this](qint64 patrolId) { oPatrol->OnSetSelectPatrol(int(patrolId)); });
     connect(oPatrol, &PatrolPanel::play_Patrol, this, &WallOperateForm::OnPlayPatrol);
     connect(oPatrol, &PatrolPanel::PatrolToSel, this, &WallOperateForm::OnPatrolToSelScreen);
     connect(oPatrol, &PatrolPanel::PatrolToAll, this, &WallOperateForm::OnPatrolToWall);

@@ -1442,8 +1442,14 @@ void WallScene::SelectPane(int wndId, int index)
     // Only a change of window is announced; a pane of the same window or a
     // refreshed scene is not.
     if (current && newlySelected) {
-        if (current->Window().lPatrolId > 0)
-            emit sel_patrol(current->Window().lPatrolId);
+        // The sequence resource the window shows: its binding's, or the
+        // window's own (a card wall's window sequence, the whole-wall one).
+        CPatrolSceneWndsBindInfo bind;
+        long long patrolId = current->Window().lPatrolId;
+        if (GetPatrolBind(GetBindingOfWindow(wndId), bind) == 0)
+            patrolId = bind.lPatrolId;
+        if (patrolId > 0)
+            emit sel_patrol(patrolId);
         emit sig_SelectScreen(previous, current);
     }
     emit select_changed();

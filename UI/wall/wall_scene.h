@@ -600,7 +600,8 @@ signals:
     void select_changed();
     void sel_chn(CHN_ID channel);
     void sig_SelectScreen(WallScreen* previous, WallScreen* current);
-    void sel_patrol(qint64 bindId);
+    // A newly selected window shows this sequence resource.
+    void sel_patrol(qint64 patrolId);
     // The windows show their coordinates (while a window is drawn or set).
     void show_screen_coord(bool show);
     void show_led_coord(bool show);

@@ -333,6 +333,15 @@ private slots:
         const CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv.lWallId);
         QCOMPARE(scene.nPatrolBindCount, 1);
         QVERIFY(scene.vecPatrolBind.front().lBindId != old.lBindId);
+
+        // Selecting a window of the group selects its sequence in the panel.
+        selectSequence(operate, m_seqA);
+        canvas = operate->Area()->GetCurWall();
+        canvas->SelectPane(wnd[0], 0);
+        canvas->SelectPane(wnd[1], 0);
+        COMMON_ID shown = -1;
+        QVERIFY(operate->SequencePanel()->GetSelectedPatrol(shown, false));
+        QCOMPARE(shown, m_seqB);
         clearBindings(m_kv.lWallId);
     }
 
