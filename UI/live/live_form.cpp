@@ -7,7 +7,6 @@
 #include "live/history_panel.h"
 #include "live/live_play_ctrl.h"
 #include "live/live_video_chn_panel.h"
-#include "live/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
 #include "pane/video_seq_display.h"
@@ -22,6 +21,7 @@
 #include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
+#include "views/patrol_panel.h"
 #include "views/view_display_name.h"
 #include "views/view_save_dlg.h"
 

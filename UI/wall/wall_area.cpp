@@ -50,6 +50,7 @@ WallScene* WallArea::AddWall(const CVideoWallInfo& wall, bool follow)
     canvas->nWorkMode = nWorkMode;
     connect(canvas, &WallScene::select_changed, this, &WallArea::select_changed);
     connect(canvas, &WallScene::sel_chn, this, &WallArea::sel_chn);
+    connect(canvas, &WallScene::sel_patrol, this, &WallArea::sel_patrol);
     m_tabs->addTab(canvas, WallLabel(wall));
     LoadWall(canvas, wall);
     return canvas;

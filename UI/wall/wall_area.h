@@ -44,6 +44,7 @@ public:
 signals:
     void select_changed();
     void sel_chn(CHN_ID channel);
+    void sel_patrol(qint64 patrolId);
     void refreshctrlpanel(WALL_ID wallId);
 
 private:

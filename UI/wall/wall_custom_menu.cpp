@@ -131,6 +131,13 @@ void WallCustomMenu::SetAddMode(bool add)
     m_allCheck->SetChecked(false);
 }
 
+void WallCustomMenu::ShowOnlyCurrent(bool only)
+{
+    for (WallAddWallBtn* b : qAsConst(m_visible))
+        b->setVisible(!only || b->GetWallInfo().lWallId == m_curWall);
+    m_btnHideMenu->setVisible(!only && !m_overflow.isEmpty());
+}
+
 void WallCustomMenu::HideAddButton()
 {
     m_btnAddWall->hide();

@@ -35,6 +35,9 @@ public:
     void SetCurWall(WALL_ID wallId) { m_curWall = wallId; }
     void UpdatePermission();
     void SetAddMode(bool add);
+    // Only the current wall's button in the row (true), or every button the
+    // row holds again (false).
+    void ShowOnlyCurrent(bool only);
     void HideAddButton();
 
     QList<WallAddWallBtn*> VisibleButtons() const { return m_visible; }

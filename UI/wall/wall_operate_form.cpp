@@ -1,5 +1,8 @@
 #include "wall/wall_operate_form.h"
 
+#include "app/waitingdlg.h"
+#include "common/client_log.h"
+#include "common/clock_timer.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/play_select_stream.h"
 #include "dialogs/pop_info.h"
@@ -7,6 +10,7 @@
 #include "skin/txt_err_code.h"
 #include "trees/device_panel.h"
 #include "trees/sidebar.h"
+#include "views/patrol_panel.h"
 #include "views/view_save_dlg.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/scene_plan_panel.h"
@@ -74,11 +78,19 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     oLocalchn = new WallLocalChn(m_stack);
     oLocalchn->setObjectName(QStringLiteral("oLocalchn"));
     m_stack->addWidget(oLocalchn);
+    oPatrol = new PatrolPanel(m_stack);
+    oPatrol->setObjectName(QStringLiteral("oPatrol"));
+    oPatrol->SetWallMode(true);
+    // The wall's sequences show no preset column in their editor.
+    oPatrol->showPreset = false;
+    oPatrol->SetEditButtonsVisible(true);
+    m_stack->addWidget(oPatrol);
     m_sidebar = new Sidebar(m_leftPanel);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_GROUP, true);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_SIGNALSOURCE, true);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_PATROL, true);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENE, true);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENEPLAN, true);
-    m_sidebar->SetItemVisible(SIDEBAR_BTN_SIGNALSOURCE, true);
     m_sidebar->SelectItem(SIDEBAR_BTN_GROUP);
     leftBox->addWidget(m_sidebar);
     leftBox->addWidget(m_stack);
@@ -125,6 +137,9 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     oWallArea->nWorkMode = 1;
     wallBox->addWidget(oWallArea, 1);
     m_planCover = new WallPatrolProgress(oWallArea);
+    m_pPatrolProgress = new WallPatrolProgress(oWallArea);
+    m_pPatrolProgress->setObjectName(QStringLiteral("oWallPatrolProgress"));
+    m_pPatrolProgress->hide();
     oCtrlPanel = new WallCtrlPanel(oVideoWallPanel);
     oCtrlPanel->setObjectName(QStringLiteral("oCtrlPanel"));
     oCtrlPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -180,12 +195,33 @@ WallOperateForm::WallOperateForm(QWidget* parent)
             canvas->RefreshScene();
     });
 
+    // A selected window that shows a sequence selects it in the panel.
+    connect(oWallArea, &WallArea::sel_patrol, oPatrol,
+            [this](qint64 patrolId) { oPatrol->OnSetSelectPatrol(int(patrolId)); });
+    connect(oPatrol, &PatrolPanel::play_Patrol, this, &WallOperateForm::OnPlayPatrol);
+    connect(oPatrol, &PatrolPanel::PatrolToSel, this, &WallOperateForm::OnPatrolToSelScreen);
+    connect(oPatrol, &PatrolPanel::PatrolToAll, this, &WallOperateForm::OnPatrolToWall);
+    connect(oCtrlPanel, &WallCtrlPanel::play_WndsPatrol, this, &WallOperateForm::OnPlayWndsPatrol);
+    connect(oCtrlPanel, &WallCtrlPanel::hide_CheckBox, this, &WallOperateForm::OnHideCheckBox);
+    connect(oCtrlPanel, &WallCtrlPanel::clear_CheckBox, this, &WallOperateForm::OnClearCheckBox);
+    connect(oMenuPanel, &WallCustomMenu::sig_check_all, this, &WallOperateForm::OnCheckAll);
+    connect(m_pPatrolProgress, &WallPatrolProgress::pause_progress, this,
+            &WallOperateForm::OnPausePatrol);
+    connect(m_pPatrolProgress, &WallPatrolProgress::stop_progress, this,
+            &WallOperateForm::OnStopPatrol);
+    m_pWaitWidget = new WaitWidget(false);
+    m_pWaitWidget->hide();
+    m_refreshTimer = new ClockTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    connect(m_refreshTimer, &ClockTimer::timeout, this, &WallOperateForm::OnRefreshScreen);
+
     m_events.Attach({EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE});
 }
 
 WallOperateForm::~WallOperateForm()
 {
     m_events.Detach();
+    delete m_pWaitWidget.data();
 }
 
 void WallOperateForm::RefreshPage()
@@ -195,6 +231,8 @@ void WallOperateForm::RefreshPage()
     m_bConfigRight = svcMgr->SessionQueryUserPermission(SvcRight::WALL_CONFIG) != 0;
     m_bControlRight = svcMgr->SessionQueryUserPermission(SvcRight::WALL_CONTROL) != 0;
     btnAddWall->setVisible(m_bConfigRight);
+    oPatrol->SetEditButtonsVisible(svcMgr->SessionQueryUserPermission(SvcRight::SEQUENCE_EDIT)
+                                   != 0);
     oScenePanel->SetButtonsVisible(m_bControlRight);
     oCtrlPanel->sceneSaveAllowed = m_bControlRight;
     oMenuPanel->UpdatePermission();
@@ -299,6 +337,7 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
     if (oScenePlan->WallId() != m_lCurWallId)
         oScenePlan->SetWall(m_lCurWallId);
     oLocalchn->SetWall(m_lCurWallId);
+    UpdateWallPatrolState();
 }
 
 void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused)
@@ -324,6 +363,7 @@ void WallOperateForm::OnSidebarClick(int item)
     case SIDEBAR_BTN_SCENE: m_stack->setCurrentWidget(oScenePanel); break;
     case SIDEBAR_BTN_SCENEPLAN: m_stack->setCurrentWidget(oScenePlan); break;
     case SIDEBAR_BTN_SIGNALSOURCE: m_stack->setCurrentWidget(oLocalchn); break;
+    case SIDEBAR_BTN_PATROL: m_stack->setCurrentWidget(oPatrol); break;
     default: break;
     }
 }
@@ -430,20 +470,16 @@ void WallOperateForm::OnSaveScene()
 void WallOperateForm::OnPlayChecked(bool wholeWall)
 {
     QList<qint64> ids;
-    if (!oWallArea->GetCurWall() || !oGroup->GetCheckedChannels(ids, true))
+    if (!oGroup->GetCheckedChannels(ids, true))
         return;
-    // "Play on Wall" fills the wall from its first window on.
-    auto targetPane = [this, wholeWall]() -> WallPane* {
+    // Both commands start at the selected pane: "Play on Screen" fills its
+    // window, "Play on Wall" goes on through the windows numbered after it.
+    auto targetPane = [this]() -> WallPane* {
         WallScene* canvas = oWallArea->GetCurWall();
-        if (!canvas)
-            return nullptr;
-        if (wholeWall && !canvas->Windows().isEmpty())
-            return canvas->Windows().first()->Pane(0);
-        return canvas->GetCurPane();
+        return canvas ? canvas->GetCurPane() : nullptr;
     };
     if (!targetPane()) {
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, tr("Please select a window that is bound to a decoding channel.")));
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
         return;
     }
     PlaySelectStream dlg(this);
@@ -595,6 +631,7 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
             oCtrlPanel->ShowScenePlan(m_lCurWallId, &m_runningPlan);
         oWallArea->OnServiceEvent(event);
         OnSelChanged();
+        UpdateWallPatrolState();
         break;
     case SvcEvent::WALL_WINDOWS:
     case SvcEvent::WALL_LEDS:
@@ -626,6 +663,253 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
     case SvcEvent::DECODER_BINDINGS: oWallArea->OnServiceEvent(event); break;
     default: break;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Sequence resources on the wall.
+
+namespace {
+
+void wallOperateLog(const char* text)
+{
+    UiLog(4, "UI/wall_operateform", __LINE__, QString::fromLatin1(text));
+}
+
+} // namespace
+
+void WallOperateForm::OnPlayPatrol(COMMON_ID patrolId)
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas)
+        return;
+    WallScreen* window = canvas->GetCurWindow();
+    if (!window)
+        return;
+    // The canvas replaces the binding the window was in and selects the
+    // window with its group marked.
+    canvas->PlayPatrolOnWindow(window->WndId(), patrolId);
+}
+
+void WallOperateForm::OnPatrolToSelScreen()
+{
+    if (m_lCurWallId < 0)
+        return;
+    CVideoWallInfo wall;
+    if (CServiceManager::GetInstance()->VideoWallGetWall(m_lCurWallId, wall) != 0)
+        return;
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (wall.nWallType == VIDEO_WALL_CARD) {
+        COMMON_ID patrolId = -1;
+        if (!oPatrol->GetSelectedPatrol(patrolId, true))
+            return;
+        WallPane* pane = canvas ? canvas->GetCurPane() : nullptr;
+        if (!pane) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
+            return;
+        }
+        canvas->PlayPatrolOnWindow(pane->WndId(), patrolId);
+        return;
+    }
+    if (!canvas) {
+        wallOperateLog("pScene is null");
+        return;
+    }
+    if (canvas->Windows().isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
+        return;
+    }
+    canvas->SetSelectMode(true);
+    canvas->ShowCheckBoxes();
+    oCtrlPanel->SwitchSelectBar(false);
+    oMenuPanel->SetAddMode(false);
+    ShowOtherWallButtons(false);
+    oPatrol->SetButtonsEnabled(false);
+}
+
+void WallOperateForm::ShowOtherWallButtons(bool show)
+{
+    if (WallAddWallBtn* button = m_mapWallBtn.value(m_lCurWallId))
+        button->SetMenuButtonVisible(show);
+    oMenuPanel->ShowOnlyCurrent(!show);
+}
+
+void WallOperateForm::OnPlayWndsPatrol()
+{
+    COMMON_ID patrolId = -1;
+    if (!oPatrol->GetSelectedPatrol(patrolId, true))
+        return;
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas)
+        return;
+    if (canvas->Windows().isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
+        return;
+    }
+    const QList<WallScreen*> checked = canvas->GetCheckedWindows();
+    if (checked.isEmpty())
+        return;
+    // The chosen windows leave the bindings they were in; a refusal (shown)
+    // leaves them where they were and starts nothing.
+    if (canvas->DetachWindowsFromPatrols(checked) != 0)
+        return;
+    CPatrolSceneWndsBindInfo bind;
+    bind.lPatrolId = patrolId;
+    canvas->FillBindingWindows(bind, checked);
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    if (!Succeeded(svcMgr->VideoWallStartPatrolToScene(m_lCurWallId, bind)))
+        return;
+    canvas->AddPatrolBind(bind);
+    canvas->MarkBoundWindows(bind.lBindId, checked);
+    if (!Succeeded(svcMgr->VideoWallPatrolPlayControl(m_lCurWallId, bind.lBindId, 1)))
+        return;
+    // The selected window shows its new group marked.
+    if (WallScreen* window = canvas->GetCurWindow()) {
+        WallPane* pane = canvas->GetCurPane();
+        canvas->SelectPane(window->WndId(), pane ? pane->Index() : 0);
+    }
+}
+
+void WallOperateForm::OnHideCheckBox()
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas) {
+        wallOperateLog("pScene is null");
+        return;
+    }
+    canvas->HideCheckBoxes();
+    canvas->SetSelectMode(false);
+    oMenuPanel->SetAddMode(true);
+    ShowOtherWallButtons(true);
+    oPatrol->SetButtonsEnabled(true);
+    RefreshCurScene();
+}
+
+void WallOperateForm::OnClearCheckBox()
+{
+    if (WallScene* canvas = oWallArea->GetCurWall())
+        canvas->ClearCheckBoxes();
+}
+
+void WallOperateForm::OnCheckAll(bool checked)
+{
+    if (WallScene* canvas = oWallArea->GetCurWall())
+        canvas->CheckAllWindows(checked);
+}
+
+void WallOperateForm::OnPatrolToWall()
+{
+    COMMON_ID patrolId = -1;
+    if (!oPatrol->GetSelectedPatrol(patrolId, true) || m_lCurWallId < 0)
+        return;
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas) {
+        wallOperateLog("pScene is null");
+        return;
+    }
+    if (canvas->Windows().isEmpty()) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
+        return;
+    }
+    if (!canvas->SetGroupPatrolStatus(true))
+        return;
+    m_pPatrolProgress->show();
+    m_pPatrolProgress->raise();
+    if (WallAddWallBtn* button = m_mapWallBtn.value(m_lCurWallId))
+        button->SetEditVisible(false);
+    m_bWallPatrolShown = true;
+    m_pPatrolProgress->SetPaused(true);
+    m_pPatrolProgress->SetPauseDisabled(true);
+    if (canvas->StartWallSeqDisplay(patrolId)) {
+        m_pPatrolProgress->SetPaused(false);
+        m_pPatrolProgress->SetPauseDisabled(false);
+    }
+}
+
+void WallOperateForm::OnPausePatrol(bool pause)
+{
+    if (!oWallArea->GetCurWall()) {
+        wallOperateLog(m_lCurWallId < 0 ? "pCurWall is null" : "pScene is null");
+        return;
+    }
+    // The strip takes the look once the decoder did it.
+    if (oWallArea->GetCurWall()->PauseWallSeqDisplay(pause))
+        m_pPatrolProgress->SetPaused(pause);
+}
+
+void WallOperateForm::OnStopPatrol()
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!canvas) {
+        wallOperateLog(m_lCurWallId < 0 ? "pCurWall is null" : "pScene is null");
+        return;
+    }
+    if (!canvas->StopWallSeqDisplay() || !canvas->SetGroupPatrolStatus(false))
+        return;
+    // The decoder takes a while to put the windows back: the page waits
+    // under the overlay for the next patrol state, five seconds at most.
+    QWidget* top = window();
+    m_pWaitWidget->AttachTo(top);
+    m_pWaitWidget->setGeometry(0, 0, top->width(), top->height());
+    m_pWaitWidget->show();
+    m_pWaitWidget->raise();
+    m_bWaitShown = true;
+    m_pPatrolProgress->hide();
+    if (WallAddWallBtn* button = m_mapWallBtn.value(m_lCurWallId))
+        button->SetEditVisible(true);
+    m_bWallPatrolShown = false;
+    m_refreshTimer->start(5000);
+}
+
+void WallOperateForm::OnRefreshScreen()
+{
+    if (!m_bWaitShown)
+        return;
+    m_pWaitWidget->hide();
+    m_bWaitShown = false;
+    RefreshCurScene();
+}
+
+void WallOperateForm::UpdateWallPatrolState()
+{
+    if (m_lCurWallId < 0)
+        return;
+    int running = 0;
+    int status = 255;
+    if (CServiceManager::GetInstance()->GetPatrolStatus(m_lCurWallId, running, status) == 0)
+        SetWallPatrolState(running != 0, status);
+}
+
+void WallOperateForm::SetWallPatrolState(bool running, int status)
+{
+    const bool shown = running && oScenePlan->CurrentPlanId() == -1;
+    m_pPatrolProgress->setVisible(shown);
+    if (shown)
+        m_pPatrolProgress->raise();
+    if (WallAddWallBtn* button = m_mapWallBtn.value(m_lCurWallId))
+        button->SetEditVisible(!shown);
+    m_bWallPatrolShown = shown;
+    if (m_bWaitShown) {
+        m_pWaitWidget->hide();
+        m_bWaitShown = false;
+    }
+    m_pPatrolProgress->SetPaused(status != 1);
+    m_pPatrolProgress->SetPauseDisabled(false);
+}
+
+void WallOperateForm::RefreshCurScene()
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (m_lCurWallId < 0) {
+        wallOperateLog("pWall is null");
+        return;
+    }
+    if (!canvas) {
+        wallOperateLog("pScene is null");
+        return;
+    }
+    canvas->RefreshScene();
+    oCtrlPanel->SetScene(canvas);
+    OnSelChanged();
 }
 
 #include "moc_wall_operate_form.cpp"

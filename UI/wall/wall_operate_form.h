@@ -14,9 +14,13 @@
 #include "svc_types.h"
 
 #include <QHash>
+#include <QPointer>
 
+class ClockTimer;
 class CustomMainBtn;
 class CustomMenu;
+class PatrolPanel;
+class WaitWidget;
 class WallChannelPanel;
 class WallChnPanel;
 class QFrame;
@@ -53,6 +57,12 @@ public:
     ScenePlanPanel* PlanPanel() const { return oScenePlan; }
     WallLocalChn* LocalChannels() const { return oLocalchn; }
     WallPatrolProgress* PlanCover() const { return m_planCover; }
+    PatrolPanel* SequencePanel() const { return oPatrol; }
+    // The strip over the canvas while a sequence plays on the whole wall.
+    WallPatrolProgress* PatrolCover() const { return m_pPatrolProgress; }
+    // The overlay over the top-level window after a whole-wall sequence stopped.
+    WaitWidget* WaitOverlay() const { return m_pWaitWidget; }
+    bool IsWallPatrolShown() const { return m_bWallPatrolShown; }
     Sidebar* SideBar() const { return m_sidebar; }
     CustomMainBtn* AddWallButton() const { return btnAddWall; }
     QFrame* AddWallPanel() const { return m_addWallPanel; }
@@ -79,6 +89,28 @@ public slots:
     void OnAddScene(COMMON_ID sceneCount);
     void OnEditScene(COMMON_ID sceneId);
     void OnDelScene(COMMON_ID sceneId);
+    // A sequence resource in the selected window, or in every window that
+    // shares its binding.
+    void OnPlayPatrol(COMMON_ID patrolId);
+    // "Play on Screen": on a decoding-card wall the selected window plays
+    // the sequence; on the other walls the windows are chosen by their check
+    // boxes and confirmed on the control panel.
+    void OnPatrolToSelScreen();
+    void OnPlayWndsPatrol();
+    void OnHideCheckBox();
+    void OnClearCheckBox();
+    void OnCheckAll(bool checked);
+    // "Play on Wall": the selected sequence resource across the whole wall.
+    void OnPatrolToWall();
+    void OnPausePatrol(bool pause);
+    void OnStopPatrol();
+    // After a stopped whole-wall sequence: the overlay goes and the scene is
+    // read again, unless a patrol state came first.
+    void OnRefreshScreen();
+    // The whole-wall sequence's strip after a wall switch or a scene event.
+    void SetWallPatrolState(bool running, int status);
+    // The current wall's canvas reads its scene again.
+    void RefreshCurScene();
 
 private:
     void ReloadWalls();
@@ -93,6 +125,9 @@ private:
     void OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused);
     // Shows the error text of a failed library call; true on success.
     bool Succeeded(int rc);
+    void UpdateWallPatrolState();
+    // While windows are chosen for a sequence the operator stays on this wall.
+    void ShowOtherWallButtons(bool show);
 
     bool m_bControlRight = true;
     bool m_bConfigRight = true;
@@ -109,6 +144,13 @@ private:
     ScenePlanPanel* oScenePlan = nullptr;
     WallLocalChn* oLocalchn = nullptr;
     WallPatrolProgress* m_planCover = nullptr;
+    PatrolPanel* oPatrol = nullptr;
+    WallPatrolProgress* m_pPatrolProgress = nullptr;
+    bool m_bWallPatrolShown = false;
+    // Lent to the top-level window while shown; deleted with the page.
+    QPointer<WaitWidget> m_pWaitWidget;
+    bool m_bWaitShown = false;
+    ClockTimer* m_refreshTimer = nullptr;
     // The running or paused scene plan of the shown wall (id -1: none).
     CPatrolPlanInfo m_runningPlan;
     QFrame* m_addWallPanel = nullptr;

@@ -23,6 +23,8 @@
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_menu.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -346,11 +348,15 @@ void WallPane::AttachView(long long wallId, int canvasMode)
 
 void WallPane::SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequence)
 {
+    // Scene events hand every pane its record again; the name is looked up
+    // in the library only when the pane's channel changed.
+    if (!m_textKnown || info.lChnId != m_channel)
+        m_text = info.lChnId > 0 ? WallChannelText(info.lChnId) : QString();
+    m_textKnown = true;
     m_info = info;
     m_sequence = sequence;
     m_channel = info.lChnId;
     m_stream = info.nStream;
-    m_text = info.lChnId > 0 ? WallChannelText(info.lChnId) : QString();
     SetStatus(0);
     RefreshStyle();
 }
@@ -393,6 +399,19 @@ void WallPane::OnClose()
     emit pane_pressed(m_wndId, m_index);
 }
 
+namespace {
+
+// Setting a style sheet polishes the widget and its children again even when
+// the text is the same; a wall of 64 panes refreshed by every scene event
+// would spend its GUI thread on that.
+void wallSceneSetStyle(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
+} // namespace
+
 void WallPane::RefreshStatusIcons()
 {
     QLabel* status = m_stateStrip->labelStatus;
@@ -405,11 +424,11 @@ void WallPane::RefreshStatusIcons()
     else if (type == 4)
         picture = ":/piccommon/status/wall-rec-status.png";
     if (picture) {
-        status->setStyleSheet(wallStatusIconStyle(picture));
-        m_stateStrip->setStyleSheet(
-            type == 4 && !m_sequence
-                ? QStringLiteral("QFrame{background: transparent;border: 0px;}")
-                : QStringLiteral("QFrame{background: transparent;}"));
+        wallSceneSetStyle(status, wallStatusIconStyle(picture));
+        wallSceneSetStyle(m_stateStrip,
+                          type == 4 && !m_sequence
+                              ? QStringLiteral("QFrame{background: transparent;border: 0px;}")
+                              : QStringLiteral("QFrame{background: transparent;}"));
     }
     m_stateStrip->btnAlarm->hide();
     m_stateStrip->ShowItems(false, picture != nullptr, type == 11,
@@ -501,8 +520,8 @@ void WallPane::SetSelected(bool on, bool related)
 
 void WallPane::RefreshStyle()
 {
-    m_grid->setStyleSheet(
-        WallGrid::StyleFor(m_selected, m_related, m_sequence || m_info.nPlayType != 0));
+    wallSceneSetStyle(
+        m_grid, WallGrid::StyleFor(m_selected, m_related, m_sequence || m_info.nPlayType != 0));
     m_grid->update();
     RefreshStatusIcons();
 }
@@ -520,11 +539,35 @@ void WallPane::mousePressEvent(QMouseEvent* event)
     QFrame::mousePressEvent(event);
 }
 
+namespace {
+
+// A signal source dragged from the signal-source panel; 0 for anything else.
+CHN_ID wallSceneDroppedSignalSource(const QMimeData* data)
+{
+    if (!data || data->property("type").toInt() != TreeViewEx::DRAG_TYPE_NODE
+        || data->property("lNodeType").toInt() != TREE_NODE_WALL_LOCAL_OUTPUT)
+        return 0;
+    const qint64 id = TreeIdToInt64(data->property("id"));
+    return id > 0 ? id : 0;
+}
+
+} // namespace
+
+void WallPane::PlaySignalSource(CHN_ID channel)
+{
+    CChannelBean chn;
+    chn.type = CHANNEL_TYPE_SIGNAL_SOURCE;
+    if (svc()->GetChnInfo(channel, chn) != 0)
+        return;
+    PlayLive(channel, SVC_ANY_STREAM, CHANNEL_TYPE_SIGNAL_SOURCE);
+}
+
 void WallPane::dragEnterEvent(QDragEnterEvent* event)
 {
     QList<CHN_ID> channels;
     long long patrolId = -1;
-    if (ViewConfigPane::ReadDrop(event->mimeData(), channels, patrolId))
+    if (wallSceneDroppedSignalSource(event->mimeData()) > 0
+        || ViewConfigPane::ReadDrop(event->mimeData(), channels, patrolId))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -532,6 +575,12 @@ void WallPane::dragEnterEvent(QDragEnterEvent* event)
 
 void WallPane::dropEvent(QDropEvent* event)
 {
+    if (const CHN_ID source = wallSceneDroppedSignalSource(event->mimeData())) {
+        event->acceptProposedAction();
+        emit pane_pressed(m_wndId, m_index);
+        PlaySignalSource(source);
+        return;
+    }
     QList<CHN_ID> channels;
     long long patrolId = -1;
     if (!ViewConfigPane::ReadDrop(event->mimeData(), channels, patrolId))
@@ -1393,8 +1442,14 @@ void WallScene::SelectPane(int wndId, int index)
     // Only a change of window is announced; a pane of the same window or a
     // refreshed scene is not.
     if (current && newlySelected) {
-        if (current->Window().lPatrolId > 0)
-            emit sel_patrol(current->Window().lPatrolId);
+        // The sequence resource the window shows: its binding's, or the
+        // window's own (a card wall's window sequence, the whole-wall one).
+        CPatrolSceneWndsBindInfo bind;
+        long long patrolId = current->Window().lPatrolId;
+        if (GetPatrolBind(GetBindingOfWindow(wndId), bind) == 0)
+            patrolId = bind.lPatrolId;
+        if (patrolId > 0)
+            emit sel_patrol(patrolId);
         emit sig_SelectScreen(previous, current);
     }
     emit select_changed();
@@ -1716,8 +1771,11 @@ int WallScene::CloseAllWindows()
             items.push_back(item);
         }
         if (!items.empty()) {
-            // The sequences shown in the windows end with them.
-            DetachWindowsFromPatrols(m_windows);
+            // The sequences shown in the windows end with them; a binding the
+            // decoder keeps (already shown) keeps the windows too.
+            rc = DetachWindowsFromPatrols(m_windows);
+            if (rc != 0)
+                return rc;
             rc = CServiceManager::GetInstance()->VideoWallDelSceneWnd(m_wall.lWallId, items);
         }
         if (rc == 0)
@@ -1833,6 +1891,13 @@ int WallScene::StartLive(WallScreen* window, int index, CHN_ID channel, int stre
 {
     CServiceManager* svcMgr = CServiceManager::GetInstance();
     CChannelBean chn;
+    // A decoder's signal source is looked up among the decoder's inputs and
+    // has one stream only.
+    const bool source = channelType == CHANNEL_TYPE_SIGNAL_SOURCE;
+    if (source) {
+        chn.type = CHANNEL_TYPE_SIGNAL_SOURCE;
+        stream = 0;
+    }
     svcMgr->GetChnInfo(channel, chn);
     if (stream == SVC_ANY_STREAM) {
         CVideoParam video;
@@ -1864,8 +1929,8 @@ int WallScene::StartLive(WallScreen* window, int index, CHN_ID channel, int stre
         param.nSubWndId = index;
         param.lChnId = channel;
         param.nStream = stream;
-        param.nChnType = chn.type;
-        if (chn.type == 11)
+        param.nChnType = source ? CHANNEL_TYPE_SIGNAL_SOURCE : chn.type;
+        if (chn.type == 11 || source)
             param.nPlayType = 12;
         const int rc = svcMgr->VideoWallRealPlay(param);
         if (rc != 0) {
@@ -1878,7 +1943,7 @@ int WallScene::StartLive(WallScreen* window, int index, CHN_ID channel, int stre
         CVideoWallSceneSubWndInfo& sub = window->Window().mapSubWnd[index];
         sub.nPlayType = param.nPlayType;
         sub.nTaskNo = param.nTaskNo;
-        StorePane(window, index, channel, stream, chn.type);
+        StorePane(window, index, channel, stream, param.nChnType);
         sub.nPlayType = param.nPlayType;
         if (WallPane* pane = window->Pane(index))
             pane->SetSubWndInfo(sub, window->Window().lPatrolId > 0);
@@ -2154,8 +2219,13 @@ QList<WallScreen*>& WallScene::GetCheckedWindows()
 
 bool WallScene::DeletePatrolBind(long long bindId)
 {
+    return DropPatrolBind(bindId) == 0;
+}
+
+int WallScene::DropPatrolBind(long long bindId)
+{
     if (bindId == -1)
-        return true;
+        return 0;
     auto& binds = m_scene.vecPatrolBind;
     for (auto it = binds.begin(); it != binds.end();) {
         if (it->lBindId != bindId) {
@@ -2163,15 +2233,17 @@ bool WallScene::DeletePatrolBind(long long bindId)
             continue;
         }
         // A binding the decoder still runs stays on the canvas.
-        if (nWorkMode != 2
-            && !ShowResult(svc()->VideoWallDeletePatrolToScene(m_wall.lWallId, bindId))) {
-            m_scene.nPatrolBindCount = int(binds.size());
-            return false;
+        if (nWorkMode != 2) {
+            const int rc = svc()->VideoWallDeletePatrolToScene(m_wall.lWallId, bindId);
+            if (!ShowResult(rc)) {
+                m_scene.nPatrolBindCount = int(binds.size());
+                return rc;
+            }
         }
         it = binds.erase(it);
     }
     m_scene.nPatrolBindCount = int(binds.size());
-    return true;
+    return 0;
 }
 
 void WallScene::GetBindsOfPatrol(long long patrolId,
@@ -2247,18 +2319,21 @@ void WallScene::MarkBoundWindows(long long bindId, const QList<WallScreen*>& win
     }
 }
 
-void WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
+int WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
 {
     if (nWorkMode == 2)
-        return;
+        return 0;
     QList<long long> touched;
-    QList<long long> refused;
     for (WallScreen* w : windows) {
         const long long bind = GetBindingOfWindow(w->WndId());
         if (bind != -1 && !touched.contains(bind))
             touched << bind;
     }
-    for (long long id : touched) {
+    // Bindings are handled one after the other; the first refusal ends the
+    // whole change, so the windows of the bindings not reached yet keep
+    // showing their sequences as the decoder still runs them.
+    int rc = 0;
+    for (long long id : qAsConst(touched)) {
         CPatrolSceneWndsBindInfo bind;
         if (GetPatrolBind(id, bind) != 0)
             continue;
@@ -2268,21 +2343,25 @@ void WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
                              [wnd](WallScreen* w) { return w->WndId() == wnd; }))
                 kept.push_back(wnd);
         if (kept.empty()) {
-            if (!DeletePatrolBind(id))
-                refused << id;
+            rc = DropPatrolBind(id);
+            if (rc != 0)
+                break;
             continue;
         }
         bind.vecWndId = kept;
         bind.nWndCount = int(kept.size());
-        if (!ShowResult(svc()->VideoWallModifyPatrolToScene(m_wall.lWallId, bind)))
-            continue;
+        rc = svc()->VideoWallModifyPatrolToScene(m_wall.lWallId, bind);
+        if (!ShowResult(rc))
+            break;
         UpdatePatrolBind(bind);
-        ShowResult(svc()->VideoWallPatrolPlayControl(m_wall.lWallId, id, 1));
+        rc = svc()->VideoWallPatrolPlayControl(m_wall.lWallId, id, 1);
+        if (!ShowResult(rc))
+            break;
     }
-    // A binding the decoder refused to drop still shows in its windows.
     for (WallScreen* w : windows)
-        if (!refused.contains(GetBindingOfWindow(w->WndId())))
+        if (GetBindingOfWindow(w->WndId()) == -1)
             w->Window().lPatrolId = 0;
+    return rc;
 }
 
 int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
@@ -2355,13 +2434,13 @@ bool WallScene::StartWallSeqDisplay(COMMON_ID patrolId)
                                                       patrolId, RESOURCE_TYPE_WALL_GROUP));
 }
 
-void WallScene::PauseWallSeqDisplay(bool pause)
+bool WallScene::PauseWallSeqDisplay(bool pause)
 {
     CServiceManager& ops = *svc();
-    ShowResult(pause ? ops.VideoWallPauseSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
-                                                    RESOURCE_TYPE_WALL_GROUP)
-                     : ops.VideoWallResumeSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
-                                                     RESOURCE_TYPE_WALL_GROUP));
+    return ShowResult(pause ? ops.VideoWallPauseSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                           RESOURCE_TYPE_WALL_GROUP)
+                            : ops.VideoWallResumeSeqDisplay(m_wall.lWallId, m_scene.lSeqDisplayId,
+                                                            RESOURCE_TYPE_WALL_GROUP));
 }
 
 bool WallScene::StopWallSeqDisplay()
@@ -2708,7 +2787,8 @@ void WallScene::OnScreenClosed(WallScreen* window)
     std::list<CBatchTaskResult> items(1);
     items.front().lId = window->WndId();
     items.front().nResult = 0;
-    DetachWindowsFromPatrols({window});
+    if (DetachWindowsFromPatrols({window}) != 0)
+        return;
     if (nWorkMode != 2) {
         const int rc = svc()->VideoWallDelSceneWnd(m_wall.lWallId, items);
         if (rc != 0) {

@@ -82,6 +82,9 @@ public:
     void BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly);
     // Stops the pane and starts the channel in it.
     void PlayLive(CHN_ID channel, int stream, int channelType);
+    // A decoder input (signal source) dropped on the pane plays there with
+    // its one stream; nothing when the library does not know the input.
+    void PlaySignalSource(CHN_ID channel);
     // The live stream of the local pane with the native handle goes on in
     // this pane's decoding window, through the canvas.
     void PlayTransByWnd(N_HWND handle);
@@ -162,6 +165,8 @@ private:
     int m_status = 0;
     bool m_selected = false;
     QString m_text;
+    // m_text names m_channel.
+    bool m_textKnown = false;
     WallGrid* m_grid = nullptr;
     QLabel* m_label = nullptr;
     // Made on the first search and kept for the next.
@@ -525,6 +530,8 @@ public:
     // Deleted in the library, then in the scene; a refusal is shown and
     // the binding kept (false).
     bool DeletePatrolBind(long long bindId);
+    // The same, giving 0 or the library's code.
+    int DropPatrolBind(long long bindId);
     // Copies of the bindings that show a sequence, in list order.
     void GetBindsOfPatrol(long long patrolId, std::vector<CPatrolSceneWndsBindInfo>& out) const;
     // A deleted sequence (-1): the bindings left without one are deleted.
@@ -535,8 +542,9 @@ public:
                             const QList<WallScreen*>& windows) const;
     void MarkBoundWindows(long long bindId, const QList<WallScreen*>& windows);
     // Takes the windows out of their bindings: a binding left without windows
-    // is deleted, the others are changed and played again.
-    void DetachWindowsFromPatrols(const QList<WallScreen*>& windows);
+    // is deleted, the others are changed and played again. The first refusal
+    // is shown and ends it; 0 or that code.
+    int DetachWindowsFromPatrols(const QList<WallScreen*>& windows);
     // Plays a sequence resource on the window: on a decoding-card wall as the
     // window's own sequence, otherwise bound to the window (or to every
     // window of the binding it was in); 0 or the code shown.
@@ -548,7 +556,7 @@ public:
     // The whole-wall sequence display of the scene; true on success.
     bool SetGroupPatrolStatus(bool running);
     bool StartWallSeqDisplay(COMMON_ID patrolId);
-    void PauseWallSeqDisplay(bool pause);
+    bool PauseWallSeqDisplay(bool pause);
     bool StopWallSeqDisplay();
 
     // Choosing several windows by their check boxes.
@@ -592,7 +600,8 @@ signals:
     void select_changed();
     void sel_chn(CHN_ID channel);
     void sig_SelectScreen(WallScreen* previous, WallScreen* current);
-    void sel_patrol(qint64 bindId);
+    // A newly selected window shows this sequence resource.
+    void sel_patrol(qint64 patrolId);
     // The windows show their coordinates (while a window is drawn or set).
     void show_screen_coord(bool show);
     void show_led_coord(bool show);

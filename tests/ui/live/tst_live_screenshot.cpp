@@ -16,9 +16,9 @@
 
 #include "live/live_form.h"
 #include "live/live_video_chn_panel.h"
-#include "live/patrol_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
+#include "views/patrol_panel.h"
 #include "views/patrol_plan_dlg.h"
 #include "widgets/treemodel.h"
 

@@ -7,7 +7,7 @@
 #include "pop_reader.h"
 #include "test_env.h"
 
-#include "live/patrol_panel.h"
+#include "views/patrol_panel.h"
 #include "widgets/custom_btn.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"

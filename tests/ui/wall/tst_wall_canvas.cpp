@@ -19,6 +19,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_wnd_info.h"
 #include "wall_scene_reads.h"
+#include "wall_site.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/treemodel.h"
@@ -150,15 +151,10 @@ class TestWallCanvas : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
-        for (const CVideoWallInfo& w : walls)
-            if (w.nWallType == VIDEO_WALL_KV)
-                m_kv = w.lWallId;
-        m_cam1 = HalvernTest::firstChannelOf("Camera 01");
+        HalvernTest::WallSite site;
+        QVERIFY(HalvernTest::startWallSite(site));
+        m_kv = site.kv.lWallId;
+        m_cam1 = site.cam1;
         QVERIFY(m_kv > 0 && m_cam1 > 0);
         host.resize(1200, 800);
     }

@@ -8,21 +8,26 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_err_code.h"
 #include "test_env.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
 #include "wall/wall_form.h"
 #include "wall/wall_led_pane.h"
+#include "wall/wall_local_chn.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_scene.h"
 #include "wall_scene_reads.h"
+#include "wall_site.h"
 #include "widgets/custom_check.h"
+#include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
 #include <QLabel>
 #include <QMimeData>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -133,16 +138,11 @@ class TestWallCanvasBatch : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
-        for (const CVideoWallInfo& w : walls)
-            if (w.nWallType == VIDEO_WALL_KV)
-                m_kv = w.lWallId;
-        m_cam1 = HalvernTest::firstChannelOf("Camera 01");
-        m_cam2 = HalvernTest::firstChannelOf("Camera 02");
+        HalvernTest::WallSite site;
+        QVERIFY(HalvernTest::startWallSite(site));
+        m_kv = site.kv.lWallId;
+        m_cam1 = site.cam1;
+        m_cam2 = site.cam2;
         QVERIFY(m_kv > 0 && m_cam1 > 0 && m_cam2 > 0);
         host.resize(1200, 800);
     }
@@ -229,6 +229,86 @@ private slots:
         QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind), 0);
         canvas.StopAllDecoding();
         QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+    }
+
+    // A decoder input dragged from the signal-source panel onto a pane plays
+    // there as a signal source, on its one stream.
+    void droppedSignalSourcePlaysInThePane()
+    {
+        WallScene canvas(true, &host);
+        fourWindows(canvas);
+        const int w2 = wndNo(canvas, 2);
+        WallLocalChn inputs(&host);
+        inputs.SetWall(m_kv);
+        QTRY_VERIFY([&] {
+            QList<TreeItem*> items;
+            inputs.Model()->GetAllItems(nullptr, items);
+            return std::any_of(items.begin(), items.end(), [](TreeItem* i) {
+                return i->bean.kind == TREE_NODE_WALL_LOCAL_OUTPUT;
+            });
+        }());
+        QList<TreeItem*> items;
+        inputs.Model()->GetAllItems(nullptr, items);
+        TreeItem* input = *std::find_if(items.begin(), items.end(), [](TreeItem* i) {
+            return i->bean.kind == TREE_NODE_WALL_LOCAL_OUTPUT;
+        });
+        const qint64 source = TreeIdToInt64(input->bean.id);
+        inputs.Tree()->setCurrentIndex(inputs.Model()->IndexOfItem(input));
+        QString picture;
+        bool checked = false;
+        std::unique_ptr<QMimeData> data(inputs.Tree()->CreateDragData(picture, checked));
+        QVERIFY(data);
+        batchDropOn(canvas.FindScreen(w2)->Pane(1), data.get());
+
+        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(
+            HalvernTest::wallSceneOf(m_kv), w2, 1);
+        QVERIFY(pane);
+        QCOMPARE(pane->lChnId, source);
+        QCOMPARE(pane->nPlayType, 12);
+        QCOMPARE(pane->nStream, 0);
+        QCOMPARE(canvas.FindScreen(w2)->Pane(1)->Channel(), source);
+        QCOMPARE(libraryChannel(m_kv, w2, 0), 0LL);
+        canvas.StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+    }
+
+    // Taking windows out of their bindings stops at the first refusal: a
+    // binding the library no longer knows is refused, and the binding after
+    // it keeps its window on the decoder and on the canvas; closing every
+    // window stops there too and the windows stay open.
+    void detachingStopsAtTheFirstRefusal()
+    {
+        HalvernTest::PopCollector pops(&host);
+        WallScene canvas(true, &host);
+        fourWindows(canvas);
+        const int w1 = wndNo(canvas, 1), w2 = wndNo(canvas, 2), w3 = wndNo(canvas, 3);
+        const long long gone = bindSequence(canvas, w1);
+        QVERIFY(gone > 0);
+        CPatrolSceneWndsBindInfo pair;
+        QCOMPARE(canvas.GetPatrolBind(gone, pair), 0);
+        pair.vecWndId = {w1, w2};
+        pair.nWndCount = 2;
+        QCOMPARE(mgr()->VideoWallModifyPatrolToScene(m_kv, pair), 0);
+        const long long kept = bindSequence(canvas, w3);
+        QVERIFY(kept > 0);
+        QCOMPARE(canvas.GetBindingOfWindow(w2), gone);
+        // Dropped behind the canvas's back: no event is let through before
+        // the canvas acts.
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, gone), 0);
+
+        const int rc = canvas.DetachWindowsFromPatrols(
+            {canvas.FindScreen(w1), canvas.FindScreen(w3)});
+        QVERIFY(rc != 0);
+        QCOMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(rc)});
+        QCOMPARE(canvas.GetBindingOfWindow(w3), kept);
+        CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv);
+        QCOMPARE(scene.nPatrolBindCount, 1);
+        QCOMPARE(scene.vecPatrolBind.front().lBindId, kept);
+
+        QVERIFY(canvas.CloseAllWindows() != 0);
+        QCOMPARE(canvas.Windows().size(), 4);
+        QCOMPARE(int(HalvernTest::wallSceneOf(m_kv).listWnd.size()), 4);
+        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, kept), 0);
     }
 
     // Without the live right a batch names the channels in their panes with

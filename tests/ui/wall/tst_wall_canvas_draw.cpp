@@ -18,6 +18,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_info.h"
 #include "wall_scene_reads.h"
+#include "wall_site.h"
 #include "when_open.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
@@ -139,14 +140,9 @@ class TestWallCanvasDraw : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
-        for (const CVideoWallInfo& w : walls)
-            if (w.nWallType == VIDEO_WALL_KV)
-                m_kv = w.lWallId;
+        HalvernTest::WallSite site;
+        QVERIFY(HalvernTest::startWallSite(site));
+        m_kv = site.kv.lWallId;
         QVERIFY(m_kv > 0);
         host.resize(1200, 800);
     }

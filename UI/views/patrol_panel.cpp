@@ -1,4 +1,4 @@
-#include "live/patrol_panel.h"
+#include "views/patrol_panel.h"
 
 #include "common/client_log.h"
 #include "common/service.h"
