@@ -14,6 +14,7 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -80,6 +81,19 @@ qint64 AccessDevComboBox::CurrentDeviceId() const
     if (row < 0 || row >= m_pList->topLevelItemCount())
         return 0;
     return m_pList->topLevelItem(row)->data(0, Qt::UserRole).toLongLong();
+}
+
+void AccessDevComboBox::ReloadLater()
+{
+    // A site coming back on line sends a status event per device; each
+    // reload reads every device of the site.
+    if (m_reloadPending)
+        return;
+    m_reloadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_reloadPending = false;
+        Reload();
+    });
 }
 
 void AccessDevComboBox::Reload()
@@ -389,7 +403,7 @@ void AccessFaceLibList::slotReportEvent(const ServiceEvent& event)
 {
     switch (event.code) {
     case SvcEvent::DEVICE_STATUS:
-        ui->oDevBox->Reload();
+        ui->oDevBox->ReloadLater();
         if (m_lCurLibId >= 0 && (m_lCurLibId >> 32) == event.p1)
             emit sigQueryLib(m_lCurLibId);
         break;

@@ -41,6 +41,8 @@ public:
     // still listed stays current, else the first one becomes current; when
     // that changes the chosen terminal, activated() announces it.
     void Reload();
+    // One Reload for a burst of device events, once the burst is handled.
+    void ReloadLater();
     // The chosen terminal; 0 when the list is empty.
     qint64 CurrentDeviceId() const;
     QTreeWidget* List() const { return m_pList; }
@@ -52,6 +54,7 @@ public:
 
 private:
     QTreeWidget* m_pList = nullptr;
+    bool m_reloadPending = false;
 };
 
 class AccessFaceLibList : public QWidget

@@ -416,7 +416,7 @@ void AccessRecordForm::OnReportEvent(const ServiceEvent& event)
     if (event.code == SvcEvent::TEMPERATURE_UNIT)
         slotTempTypeChanged(event.p2 != 0);
     else
-        m_pDevice->Reload();
+        m_pDevice->ReloadLater();
 }
 
 // --- search -----------------------------------------------------------------------

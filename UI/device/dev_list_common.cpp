@@ -106,17 +106,15 @@ const CDeviceBean* SingleCheckedWithRight(const ModelEx& model, const QList<CDev
 int ReadDevices(tagDeviceType type, QList<CDeviceBean>& devices)
 {
     devices.clear();
-    std::list<long long> ids;
-    const int rc = svc()->DevGetDeviceList(type, ids);
-    if (rc != 0)
+    // One query for the whole class: a site of thousands of devices read one
+    // by one held up the device page's build at every login.
+    const int rc = svc()->DevQueryListByType({int(type)}, {}, devices);
+    if (rc != 0) {
+        devices.clear();
         return rc;
-    for (long long id : ids) {
-        CDeviceBean d;
-        if (svc()->DevGetElement(id, d) == 0) {
-            d.password.clear();
-            devices.append(d);
-        }
     }
+    for (CDeviceBean& d : devices)
+        d.password.clear();
     return 0;
 }
 

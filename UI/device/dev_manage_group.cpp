@@ -17,6 +17,8 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
+#include <QTimer>
+
 namespace {
 
 void showError(const QString& text)
@@ -219,8 +221,17 @@ void DevManageGroup::DeleteGroup(qint64 id)
 
 void DevManageGroup::OnEventReport(const ServiceEvent& event)
 {
-    if (event.code == SvcEvent::CHANNELS_CHANGED || event.code == SvcEvent::ORG_STRUCTURE_CHANGED)
+    if (event.code != SvcEvent::CHANNELS_CHANGED && event.code != SvcEvent::ORG_STRUCTURE_CHANGED)
+        return;
+    // A site coming back on line sends one event per device: one rebuild,
+    // once the events in hand are handled.
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
         refreshGroupList();
+    });
 }
 
 #include "moc_dev_manage_group.cpp"

@@ -48,6 +48,7 @@ private:
 
     Ui::DevManageGroup* ui;
     TreeModel* m_pModel = nullptr;
+    bool m_refreshPending = false;
     ObserverBridge<CEventBean> m_events{
         this,
         {SvcEvent::CHANNELS_CHANGED, SvcEvent::ORG_STRUCTURE_CHANGED},

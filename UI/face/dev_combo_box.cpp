@@ -3,6 +3,7 @@
 #include "service_manager.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -45,6 +46,19 @@ DevComboBox::DevComboBox(QWidget* parent)
     setModel(m_tree->model());
     setView(m_tree);
     RefreshDevices();
+}
+
+void DevComboBox::RefreshDevicesLater()
+{
+    // A site coming back on line sends a status event per device; each
+    // refill reads every device of the site.
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        RefreshDevices();
+    });
 }
 
 void DevComboBox::RefreshDevices()

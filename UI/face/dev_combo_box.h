@@ -26,9 +26,12 @@ public:
     // Refills the list and keeps the chosen device; when that device is gone,
     // announces the entry now current through activated().
     void RefreshDevices();
+    // One refill for a burst of device events, once the burst is handled.
+    void RefreshDevicesLater();
 
     QTreeWidget* Tree() const { return m_tree; }
 
 private:
     QTreeWidget* m_tree = nullptr;
+    bool m_refreshPending = false;
 };

@@ -369,7 +369,7 @@ void FaceLibList::OnClearLib()
 void FaceLibList::OnReportEvent(const ServiceEvent& event)
 {
     if (event.code == SvcEvent::DEVICE_STATUS) {
-        ui->oDevBox->RefreshDevices();
+        ui->oDevBox->RefreshDevicesLater();
         if (m_currentId != -1 && SvcDeviceOfLibrary(m_currentId) == event.p1)
             emit query_lib(m_currentId);
     } else if (event.code == SvcEvent::FACE_LIB_CHANGED) {

@@ -205,9 +205,15 @@ qint64 DevicePanel::GetCurrentItemId(TREE_NODE_TYPE_E kind) const
 
 void DevicePanel::OnSetSelectChn(CHN_ID id)
 {
-    EnsureBuilt();
     if (id < 0)
         return;
+    if (!m_built) {
+        // A page's video panes pick their channel while the page is made:
+        // the tree is not built for that, the selection waits for the build.
+        m_pendingSelect = id;
+        return;
+    }
+    m_pendingSelect = -1;
     m_model->SelectItemById(devicePanelIdValue(id), TREE_NODE_CHANNEL);
 }
 
@@ -415,6 +421,11 @@ void DevicePanel::RefreshTree(bool reset)
         m_filterText.clear();
     } else if (!m_filterText.isEmpty()) {
         m_model->Filter(m_filterText);
+    }
+    if (m_pendingSelect >= 0) {
+        const qint64 pending = m_pendingSelect;
+        m_pendingSelect = -1;
+        m_model->SelectItemById(devicePanelIdValue(pending), TREE_NODE_CHANNEL);
     }
     emit tree_refresh();
 }

@@ -137,6 +137,8 @@ protected:
     // site of ten thousand channels would otherwise pay at every login.
     bool m_built = false;
     bool m_firstBuild = false;
+    // The channel a pane selected before the first build; selected by it.
+    qint64 m_pendingSelect = -1;
 
 private:
     // During a rebuild the site's devices and their channels are read once,

@@ -401,9 +401,12 @@ void AccessFaceLibListTest::withoutTerminals()
     QueryLog query(shown);
     QCOMPARE(svc()->DevDelElement(m_door), 0);
 
-    // The device box follows event 0: it empties and the tree follows it.
+    // The device box follows event 0 once the events in hand are handled: it
+    // empties and the tree follows it.
     HalvernTest::deliverEvent(&shown, CEventBean(0, m_door, 0));
-    QCOMPARE(shown.DeviceBox()->count(), 0);
+    HalvernTest::deliverEvent(&shown, CEventBean(0, m_door, 0));
+    QCOMPARE(query.count(), 0);
+    QTRY_COMPARE(shown.DeviceBox()->count(), 0);
     QCOMPARE(query.count(), 1);
     QCOMPARE(query.ids.value(0), qint64(-1));
     QVERIFY(texts(shown).isEmpty());

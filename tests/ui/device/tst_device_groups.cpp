@@ -106,6 +106,17 @@ private slots:
         HalvernTest::deliverLibraryEvents();
         QTRY_COMPARE(topNames(model), (QStringList{"Default Group", "Lobby"}));
 
+        // A site coming back on line: a burst of channel events rebuilds the
+        // list once, after the burst.
+        QSignalSpy rebuilds(model, &QAbstractItemModel::modelReset);
+        for (int i = 0; i < 30; ++i)
+            HalvernTest::deliverEvent(&panel, CEventBean(SvcEvent::CHANNELS_CHANGED, i, 0));
+        QCOMPARE(rebuilds.count(), 0);
+        QTRY_COMPARE(rebuilds.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(rebuilds.count(), 1);
+        QCOMPARE(topNames(model), (QStringList{"Default Group", "Lobby"}));
+
         // A press on a group announces its 64-bit id before anything else.
         QSignalSpy sent(&panel, &DevManageGroup::sendGroupId);
         emit panel.findChild<TreeViewEx*>()->click_left_button(-1, model->index(1, 0));

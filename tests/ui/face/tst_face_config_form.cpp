@@ -161,6 +161,8 @@ void FaceConfigFormTest::finishRun()
 // Makes the channel current in the page's tree as a click would.
 void FaceConfigFormTest::choose(FaceConfigForm& page, long long channel)
 {
+    // A click lands on a built tree; a pick made before the build waits for it.
+    page.ChannelPanel()->Model();
     page.ChannelPanel()->OnSetSelectChn(channel);
     emit page.ChannelPanel()->sel_changed();
 }

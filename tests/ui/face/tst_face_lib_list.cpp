@@ -357,6 +357,19 @@ void FaceLibListTest::deviceBoxAndDeviceEvents()
     HalvernTest::deliverEvent(&list, CEventBean(SvcEvent::DEVICE_STATUS, m_cam1, 0, -1));
     QCOMPARE(query.count(), 1);
     QCOMPARE(query.first().first().toLongLong(), m_staff);
+
+    // A site coming back on line: a burst of status events refills the box
+    // once, after the burst, with the same devices.
+    QCoreApplication::processEvents(); // the refill owed to the event above
+    QSignalSpy refills(tree->model(), &QAbstractItemModel::modelReset);
+    for (int i = 0; i < 50; ++i)
+        HalvernTest::deliverEvent(&list, CEventBean(SvcEvent::DEVICE_STATUS, m_cam2, 0, -1));
+    QCOMPARE(refills.count(), 0);
+    QTRY_COMPARE(refills.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(refills.count(), 1);
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("Camera 02"));
 }
 
 void FaceLibListTest::renameThroughNameDialog()

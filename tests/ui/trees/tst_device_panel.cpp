@@ -167,6 +167,7 @@ private slots:
     void libraryEventsRebuildOnceAfterABurst();
     void hiddenPanelRebuildsWhenShown();
     void neverShownPanelBuildsWhenShownOrRead();
+    void paneSelectionWaitsForTheFirstBuild();
 };
 
 void DevicePanelTest::initTestCase()
@@ -468,6 +469,45 @@ void DevicePanelTest::neverShownPanelBuildsWhenShownOrRead()
     QVERIFY(marked.GetCheckedChannels(checked, false));
     QCOMPARE(checked, QList<qint64>{id});
     QCOMPARE(marked.m_loads, 1);
+}
+
+// A page's panes pick their channels while the page is made, long before its
+// tree is shown: the pick builds nothing, and the built tree shows it current.
+void DevicePanelTest::paneSelectionWaitsForTheFirstBuild()
+{
+    HalvernTest::FakeClock clock;
+    qint64 id = -1;
+    {
+        ChannelPanel probe;
+        probe.InitPanel(false, false, false, false);
+        const QModelIndex camera = FindByName(probe.Model(), QStringLiteral("Camera 02"));
+        QVERIFY(camera.isValid());
+        id = TreeIdToInt64(probe.Model()->ItemOf(camera)->bean.id);
+    }
+
+    ChannelPanel shown;
+    shown.InitPanel(false, false, false, false);
+    shown.OnSetSelectChn(id);
+    shown.OnSetSelectChn(-1); // an empty pane leaves the pick as it was
+    QCOMPARE(shown.m_loads, 0);
+    shown.show();
+    QCOMPARE(shown.m_loads, 1);
+    QCOMPARE(shown.GetCurrentItemId(TREE_NODE_CHANNEL), id);
+    // Later picks on the built tree apply at once.
+    const QModelIndex other = FindByName(shown.Model(), QStringLiteral("Camera 03"));
+    const qint64 otherId = TreeIdToInt64(shown.Model()->ItemOf(other)->bean.id);
+    shown.OnSetSelectChn(otherId);
+    QCOMPARE(shown.GetCurrentItemId(TREE_NODE_CHANNEL), otherId);
+    clock.advance(2000);
+    QCOMPARE(shown.m_loads, 1);
+
+    // Read while hidden: the read builds the tree with the pick current.
+    ChannelPanel read;
+    read.InitPanel(false, false, false, false);
+    read.OnSetSelectChn(id);
+    QCOMPARE(read.m_loads, 0);
+    QCOMPARE(read.GetCurrentItemId(TREE_NODE_CHANNEL), id);
+    QCOMPARE(read.m_loads, 1);
 }
 
 HALVERN_TEST_MAIN(DevicePanelTest)
