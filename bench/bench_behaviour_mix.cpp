@@ -14,7 +14,6 @@
 
 #include "behavior/behavior_chn_panel.h"
 #include "behavior/behavior_form.h"
-#include "common/clock_timer.h"
 #include "flood_probe.h"
 #include "mix/mix_live_form.h"
 #include "pane_bench_util.h"
@@ -211,7 +210,7 @@ int main(int argc, char** argv)
                                                QDateTime::fromSecsSinceEpoch(now));
             page.SearchButton()->click();
             waited.start();
-            while ((page.PollTimer()->isActive() || page.IsFetching()) && waited.elapsed() < 60000)
+            while ((page.IsFetching()) && waited.elapsed() < 60000)
                 wait(20);
             const int found = page.PageBar()->GetTotalCount();
             if (found >= 1000 || found <= 0)

@@ -65,19 +65,28 @@ QString BehaviorExportThread::SavePicture(const CPicFile& picture, const QString
     return path;
 }
 
-int BehaviorExportThread::GetPageRecords(int offset, int count, QList<CBehaviorBean>& rows)
+int BehaviorExportThread::GetPageRecords(int count, QList<CBehaviorBean>& rows)
 {
-    CBehaviorSearchInfo info;
-    info.handle = searchHandle;
-    info.count = count;
-    info.start = offset;
-    CBehaviorSearchResult result;
-    const int rc = svc()->BehaviorGetSearchData(alarmType, info, result);
+    CRecordPageQuery request;
+    request.count = count;
+    if (m_readAny) {
+        request.move = RECORD_PAGE_OLDER;
+        request.key = m_lastSpan.last;
+    }
+    std::list<CBehaviorPicInfo> found;
+    CRecordPageSpan span;
+    const int rc = svc()->BehaviorGetRecordPage(alarmType, searchCond, request, found, span);
     rows.clear();
+    if (rc != 0)
+        return rc;
+    if (!found.empty()) {
+        m_lastSpan = span;
+        m_readAny = true;
+    }
     const std::string device = deviceName.toStdString();
-    for (const CBehaviorPicInfo& r : result.records)
+    for (const CBehaviorPicInfo& r : found)
         rows.append(ToBean(r, device, alarmType));
-    return rc;
+    return 0;
 }
 
 void BehaviorExportThread::ExportData()
@@ -104,12 +113,14 @@ void BehaviorExportThread::ExportData()
     if (nTotalCount > 0)
         UpdateProgress(0);
     quint32 offset = 0;
+    m_readAny = false;
+    m_lastSpan = CRecordPageSpan();
     while (offset < nTotalCount) {
         if (IsExportStop())
             break;
         QList<CBehaviorBean> rows = pageRows;
         if (online) {
-            if (const int rc = GetPageRecords(int(offset), kBehaviorExportSlice, rows)) {
+            if (const int rc = GetPageRecords(kBehaviorExportSlice, rows)) {
                 csv.Commit();
                 FailExport(rc);
                 return;

@@ -9,8 +9,9 @@
 
 // Writes the records of a behaviour search to a CSV file and each record's
 // alarm picture as a JPEG file in the folder "Image" beside it. With the
-// device on line it reads every found record again, twelve at a time,
-// through the page's open search; otherwise it writes the page on screen.
+// device on line it reads every found record of the search's condition
+// again, twelve at a time, each slice from the key of the last; otherwise
+// it writes the page on screen.
 class BehaviorExportThread : public SuperExportThread
 {
     Q_OBJECT
@@ -18,7 +19,7 @@ public:
     BehaviorExportThread();
     ~BehaviorExportThread() override;
 
-    unsigned int searchHandle = SVC_BEHAVIOR_NO_HANDLE;
+    CBehaviorStartCond searchCond;
     int deviceStatus = 0;
     QString deviceName;
     tagAlarmType alarmType = ALARM_TYPE_CROSS_LINE;
@@ -37,5 +38,10 @@ protected:
     void ExportData() override;
 
 private:
-    int GetPageRecords(int offset, int count, QList<CBehaviorBean>& rows);
+    // The slice after the key of the last one read (the first slice with
+    // none read yet); moves the key on.
+    int GetPageRecords(int count, QList<CBehaviorBean>& rows);
+
+    CRecordPageSpan m_lastSpan;
+    bool m_readAny = false;
 };

@@ -5,7 +5,7 @@
 #include "behavior/behavior_model.h"
 #include "behavior/common_video_play_wdt.h"
 #include "common/client_log.h"
-#include "common/clock_timer.h"
+#include "common/record_paged_search.h"
 #include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -33,16 +33,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent>
+
+#include <memory>
 
 namespace {
 
 constexpr int kBehaviorPageSize = 12;
-constexpr int kBehaviorPollMs = 1000;
 constexpr int kBehaviorNoImage = 2133;
 // The recording of an alarm runs from this many seconds before it to as many after.
 constexpr int kBehaviorClipSeconds = 5;
@@ -150,30 +151,22 @@ BehaviorForm::BehaviorForm(QWidget* parent)
     : PageForm(parent)
 {
     BuildForm();
-    m_poll = new ClockTimer(this);
-    m_poll->setInterval(kBehaviorPollMs);
-    connect(m_poll, &ClockTimer::timeout, this, &BehaviorForm::OnGetSearchProgress);
-    m_overlay = new WaitWidget(false);
-    connect(&m_firstWatcher, &QFutureWatcher<Fetch>::finished, this,
-            &BehaviorForm::OnFirstRefreshList);
-    connect(&m_pageWatcher, &QFutureWatcher<Fetch>::finished, this, &BehaviorForm::OnRefreshList);
+    m_search = new RecordPagedSearch(this);
+    connect(m_search, &RecordPagedSearch::pageRead, this, &BehaviorForm::OnPageRead);
+    connect(m_search, &RecordPagedSearch::counted, this, &BehaviorForm::OnCounted);
+    connect(m_search, &RecordPagedSearch::busyChanged, this, &BehaviorForm::OnBusyChanged);
     SetLinkCtrlEnabled(false, false);
     m_panel->Reload();
 }
 
 BehaviorForm::~BehaviorForm()
 {
-    m_poll->stop();
-    // Fetches read through the open search: they end before it is stopped.
-    m_firstWatcher.waitForFinished();
-    m_pageWatcher.waitForFinished();
+    m_search->Stop();
     if (m_export) {
         m_export->OnSetExportStop(true);
         m_export->StopAndWait();
         delete m_export;
     }
-    StopSearch();
-    delete m_overlay;
 }
 
 void BehaviorForm::BuildForm()
@@ -417,12 +410,12 @@ QString BehaviorForm::ExportFolder(const QString& parent, const QDateTime& when)
 
 bool BehaviorForm::IsFetching() const
 {
-    return m_fetching;
+    return m_search->IsBusy();
 }
 
 void BehaviorForm::RefreshPage()
 {
-    StopSearch();
+    m_search->Stop();
     ClearResults();
     ResetCondition();
     m_panel->ResetDeviceSelection();
@@ -435,43 +428,9 @@ void BehaviorForm::ResetPage()
 
 void BehaviorForm::OnResetBtnClicked()
 {
-    m_poll->stop();
-    StopSearch();
-    HideOverlay();
+    m_search->Stop();
     ClearResults();
     ResetCondition();
-}
-
-void BehaviorForm::OnCurrentPageChanged(int page)
-{
-    if (page != GetPageId()) {
-        m_leaving = true;
-        if (m_handle == SVC_BEHAVIOR_NO_HANDLE)
-            return;
-        m_poll->stop();
-        HideOverlay();
-        // A fetch under way reads through the search: it is stopped when the
-        // fetch has ended.
-        if (IsFetching())
-            return;
-        StopSearch();
-        m_stopped = true;
-        return;
-    }
-    m_leaving = false;
-    if (m_handle != SVC_BEHAVIOR_NO_HANDLE || m_pageBar->GetTotalCount() <= 0 || IsFetching())
-        return;
-    // Back with results on screen: the search is opened again silently, so
-    // that paging and export read through it.
-    unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
-    const int rc = svc()->BehaviorSearchStart(m_alarmType, m_cond, handle);
-    if (rc != 0) {
-        behaviorPop(0, behaviorErrText(rc));
-        return;
-    }
-    m_handle = handle;
-    m_restart = true;
-    m_poll->start();
 }
 
 bool BehaviorForm::eventFilter(QObject* watched, QEvent* event)
@@ -541,146 +500,81 @@ void BehaviorForm::GetStartCond()
 
 void BehaviorForm::OnSearchBtnClicked()
 {
-    if (!CheckCondition() || IsFetching())
+    // A search under way gives way to this one: its results are dropped.
+    if (!CheckCondition())
         return;
-    m_poll->stop();
-    StopSearch();
     ClearResults();
-    m_selected = -1;
     SetLinkCtrlEnabled(false, false);
-    GetStartCond();
-    m_restart = false;
-    m_stopped = false;
-    unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
-    const int rc = svc()->BehaviorSearchStart(m_alarmType, m_cond, handle);
-    if (rc != 0) {
-        behaviorPop(0, behaviorErrText(rc));
-        return;
-    }
-    m_handle = handle;
-    ShowOverlay();
-    m_poll->start();
-}
-
-void BehaviorForm::OnGetSearchProgress()
-{
-    if (m_handle == SVC_BEHAVIOR_NO_HANDLE) {
-        m_poll->stop();
-        return;
-    }
-    unsigned int progress = 0;
-    const int rc = svc()->BehaviorGetSearchPro(m_alarmType, m_handle, progress);
-    if (rc != 0) {
-        m_poll->stop();
-        StopSearch();
-        m_stopped = true;
-        m_restart = false;
-        HideOverlay();
-        behaviorPop(0, behaviorErrText(rc));
-        return;
-    }
-    if (progress < 100)
-        return;
-    m_poll->stop();
-    if (m_restart) {
-        m_restart = false;
-        return;
-    }
-    const unsigned int handle = m_handle;
-    const tagAlarmType type = m_alarmType;
-    const std::string device = m_deviceName;
-    m_fetching = true;
-    m_firstWatcher.setFuture(QtConcurrent::run(
-        [type, device, handle] { return FetchPage(type, device, handle, 0, kBehaviorPageSize); }));
-}
-
-BehaviorForm::Fetch BehaviorForm::FetchPage(tagAlarmType type, const std::string& device,
-                                            unsigned int handle, int start, int count)
-{
-    Fetch fetch;
-    CBehaviorSearchInfo info;
-    info.handle = handle;
-    info.count = count;
-    info.start = start;
-    CBehaviorSearchResult result;
-    fetch.code = svc()->BehaviorGetSearchData(type, info, result);
-    if (fetch.code != 0)
-        return fetch;
-    fetch.total = result.total;
-    for (const CBehaviorPicInfo& r : result.records)
-        fetch.rows.append(BehaviorExportThread::ToBean(r, device, type));
-    return fetch;
-}
-
-void BehaviorForm::OnFirstRefreshList()
-{
-    const Fetch fetch = m_firstWatcher.result();
-    m_fetching = false;
-    HideOverlay();
-    if (m_leaving) {
-        StopSearch();
-        m_stopped = true;
-    }
-    if (fetch.code != 0) {
-        m_pageBar->hide();
-        if (m_stopped) {
-            m_stopped = false;
-            return;
-        }
-        StopSearch();
-        behaviorPop(0, behaviorErrText(fetch.code));
-        return;
-    }
-    if (fetch.rows.isEmpty()) {
-        m_pageBar->hide();
-        StopSearch();
-        behaviorPop(0, behaviorErrText(kBehaviorNoImage));
-        return;
-    }
     m_pageBar->SetCurrentPage(1);
-    m_pageBar->SetTotalCount(fetch.total);
-    m_pageBar->show();
-    m_records = fetch.rows;
-    RefreshView();
+    GetStartCond();
+    const tagAlarmType type = m_alarmType;
+    const CBehaviorStartCond cond = m_cond;
+    const std::string device = m_deviceName;
+    QPointer<BehaviorForm> self(this);
+    RecordPagedSearch::PageJob readPage =
+        [self, type, cond, device](const CRecordPageQuery& request, CRecordPageSpan& span,
+                                   std::function<void()>& show) {
+            std::list<CBehaviorPicInfo> found;
+            const int rc = svc()->BehaviorGetRecordPage(type, cond, request, found, span);
+            auto rows = std::make_shared<QList<CBehaviorBean>>();
+            for (const CBehaviorPicInfo& r : found)
+                rows->append(BehaviorExportThread::ToBean(r, device, type));
+            show = [self, rows]() {
+                if (!self)
+                    return;
+                self->m_records = *rows;
+                self->m_picture->ClearPicture();
+                self->SetLinkCtrlEnabled(false, false);
+                self->m_selected = -1;
+                self->RefreshView();
+            };
+            return rc;
+        };
+    RecordPagedSearch::CountJob count = [type, cond](unsigned int& total) {
+        return svc()->BehaviorCountRecords(type, cond, total);
+    };
+    m_search->Start(readPage, count, kBehaviorPageSize);
+}
+
+void BehaviorForm::OnPageRead(int page, int rc)
+{
+    if (rc != 0) {
+        behaviorPop(0, behaviorErrText(rc));
+        return;
+    }
+    if (page == 1 && m_records.isEmpty()) {
+        m_pageBar->hide();
+        behaviorPop(0, behaviorErrText(kBehaviorNoImage));
+    }
+}
+
+void BehaviorForm::OnCounted(unsigned int total, int rc)
+{
+    // A failed search says so once, with its first page.
+    if (rc != 0)
+        return;
+    m_pageBar->SetTotalCount(int(total));
+    // The bar shows itself with a total; a full-screen view keeps it hidden.
+    if (m_picFullScreen || m_playFullScreen)
+        m_pageBar->hide();
+}
+
+void BehaviorForm::OnBusyChanged(bool busy)
+{
+    // The results show that a search is under way; the conditions and the
+    // Search button stay usable, so that a newer search can replace it.
+    if (busy)
+        m_resultsFrame->setCursor(Qt::BusyCursor);
+    else
+        m_resultsFrame->unsetCursor();
+    setProperty("busy", busy);
 }
 
 void BehaviorForm::OnPageChangeSearch(int start, int count)
 {
-    if (m_pageBar->GetTotalCount() < 1 || IsFetching())
+    if (m_pageBar->GetTotalCount() < 1)
         return;
-    ShowOverlay();
-    const unsigned int handle = m_handle;
-    const tagAlarmType type = m_alarmType;
-    const std::string device = m_deviceName;
-    m_fetching = true;
-    m_pageWatcher.setFuture(QtConcurrent::run([type, device, handle, start, count] {
-        return FetchPage(type, device, handle, start, count);
-    }));
-    m_picture->ClearPicture();
-    SetLinkCtrlEnabled(false, false);
-    m_selected = -1;
-}
-
-void BehaviorForm::OnRefreshList()
-{
-    const Fetch fetch = m_pageWatcher.result();
-    m_fetching = false;
-    HideOverlay();
-    if (fetch.code != 0 || fetch.rows.isEmpty())
-        StopSearch();
-    if (fetch.code != 0) {
-        behaviorPop(0, behaviorErrText(fetch.code));
-        return;
-    }
-    if (m_leaving) {
-        StopSearch();
-        m_stopped = true;
-    }
-    if (!fetch.rows.isEmpty()) {
-        m_records = fetch.rows;
-        m_pageBar->SetTotalCount(fetch.total);
-    }
-    RefreshView();
+    m_search->GoToPage(count > 0 ? start / count + 1 : 1);
 }
 
 void BehaviorForm::RefreshView()
@@ -778,11 +672,8 @@ void BehaviorForm::OnExportBtnClicked()
     }
     m_export->strExportFile = QDir(folder).filePath(QStringLiteral("Behavior Records.csv"));
     m_export->nTotalCount = quint32(m_pageBar->GetTotalCount());
-    m_export->searchHandle = m_handle;
-    // Without an open search only the page on screen can be written.
-    m_export->deviceStatus = m_handle == SVC_BEHAVIOR_NO_HANDLE
-                                 ? 2004
-                                 : m_panel->GetSelectedDeviceStatus();
+    m_export->searchCond = m_cond;
+    m_export->deviceStatus = m_panel->GetSelectedDeviceStatus();
     m_export->deviceName = QString::fromStdString(m_deviceName);
     m_export->alarmType = m_alarmType;
     m_export->pageRows = m_records;
@@ -850,17 +741,6 @@ void BehaviorForm::ResetCondition()
     m_radioCross->setChecked(true);
     SetLinkCtrlEnabled(false, false);
     m_pageBar->ResetPage();
-}
-
-void BehaviorForm::StopSearch()
-{
-    if (m_handle == SVC_BEHAVIOR_NO_HANDLE)
-        return;
-    const int rc = svc()->BehaviorSearchStop(m_alarmType, m_handle);
-    if (rc != 0)
-        UiLog(4, "UI/behavior_form", __LINE__,
-              QStringLiteral("Stop behavior search failed, lRet:%1").arg(rc));
-    m_handle = SVC_BEHAVIOR_NO_HANDLE;
 }
 
 void BehaviorForm::SetLinkCtrlEnabled(bool play, bool pictures)
@@ -1011,17 +891,6 @@ void BehaviorForm::keyReleaseEvent(QKeyEvent* event)
             OnBtnBackFullScreenClicked();
     }
     event->accept();
-}
-
-void BehaviorForm::ShowOverlay()
-{
-    m_overlay->AttachTo(this);
-    m_overlay->Cover();
-}
-
-void BehaviorForm::HideOverlay()
-{
-    m_overlay->hide();
 }
 
 #include "moc_behavior_form.cpp"

@@ -4,7 +4,6 @@
 
 #include "svc_behaviour.h"
 
-#include <QFutureWatcher>
 #include <QList>
 #include <QTableWidget>
 
@@ -16,17 +15,16 @@ class BehaviorExportThread;
 class BehaviorFormModelEx;
 class CScopeSelectWgt;
 class CShowPictureWidget;
-class ClockTimer;
 class CommonPageWdt;
 class CommonVideoPlayWdt;
 class ProgressBarDialog;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
+class RecordPagedSearch;
 class QRadioButton;
 class QStackedWidget;
 class TableViewEx;
-class WaitWidget;
 
 // One found alarm as a tile of the picture grid: its picture over its
 // channel, time and type.
@@ -73,7 +71,6 @@ public:
 
     void RefreshPage() override;
     void ResetPage() override;
-    void OnCurrentPageChanged(int page) override;
 
     // "Intrusion Detection" (904), "Cross Line Detection" (905), else empty;
     // a new text each call, for any thread.
@@ -113,11 +110,9 @@ public:
     bool IsPicFullScreen() const { return m_picFullScreen; }
     bool IsPlayFullScreen() const { return m_playFullScreen; }
     QPushButton* SavePictureButton() const { return m_btnPicSave; }
-    WaitWidget* Overlay() const { return m_overlay; }
-    ClockTimer* PollTimer() const { return m_poll; }
     ProgressBarDialog* ExportProgress() const { return m_progress; }
     const QList<CBehaviorBean>& Records() const { return m_records; }
-    unsigned int SearchHandle() const { return m_handle; }
+    RecordPagedSearch* Searcher() const { return m_search; }
     tagAlarmType AlarmType() const { return m_alarmType; }
     int SelectedIndex() const { return m_selected; }
     bool IsFetching() const;
@@ -125,7 +120,6 @@ public:
 public slots:
     void OnSearchBtnClicked();
     void OnResetBtnClicked();
-    void OnGetSearchProgress();
     void OnPageChangeSearch(int start, int count);
     void OnLinkPicture(int row);
     // Finds the recording around the record's alarm and hands it to the
@@ -146,37 +140,27 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private slots:
-    void OnFirstRefreshList();
-    void OnRefreshList();
+    void OnPageRead(int page, int rc);
+    void OnCounted(unsigned int total, int rc);
+    void OnBusyChanged(bool busy);
     void OnExportFinished(QString file, QString folder, QString converted, int outcome, int code);
     void OnExportError(int code);
     void OnExportMessage(int type, QString text);
 
 private:
-    struct Fetch
-    {
-        int code = 0;
-        int total = 0;
-        QList<CBehaviorBean> rows;
-    };
     void BuildForm();
     bool CheckCondition();
     void GetStartCond();
     void ClearResults();
     void ResetCondition();
-    void StopSearch();
     // The player's controls, and the picture's buttons and navigation.
     void SetLinkCtrlEnabled(bool play, bool pictures);
     void SetPicFullScreenState(bool on);
     void UpdateFullScreenLayout();
     void EnterFullScreen();
     void LeaveFullScreen();
-    void ShowOverlay();
-    void HideOverlay();
     void RefreshView();
     void QuickRange(int daysBack);
-    static Fetch FetchPage(tagAlarmType type, const std::string& device, unsigned int handle,
-                           int start, int count);
 
     BehaviorChannelPanel* m_panel = nullptr;
     CScopeSelectWgt* m_range = nullptr;
@@ -211,8 +195,7 @@ private:
     bool m_picFullScreen = false;
     bool m_playFullScreen = false;
     Qt::WindowFlags m_savedFlags;
-    WaitWidget* m_overlay = nullptr;
-    ClockTimer* m_poll = nullptr;
+    RecordPagedSearch* m_search = nullptr;
     ProgressBarDialog* m_progress = nullptr;
     BehaviorExportThread* m_export = nullptr;
 
@@ -220,12 +203,5 @@ private:
     CBehaviorStartCond m_cond;
     std::string m_deviceName;
     tagAlarmType m_alarmType = ALARM_TYPE_CROSS_LINE;
-    unsigned int m_handle = SVC_BEHAVIOR_NO_HANDLE;
     int m_selected = -1;
-    bool m_restart = false;  // a silent restart: its completion fetches nothing
-    bool m_stopped = false;  // a fetch that fails after the page's stop stays silent
-    bool m_leaving = false;  // left during a fetch: the search stops when it ends
-    bool m_fetching = false; // a fetch runs or its result is not yet on screen
-    QFutureWatcher<Fetch> m_firstWatcher;
-    QFutureWatcher<Fetch> m_pageWatcher;
 };

@@ -17,6 +17,7 @@
 #include "svc_beans_alarm.h"
 #include "svc_beans_core.h"
 #include "svc_export.h"
+#include "svc_record_page.h"
 #include "svc_types.h"
 
 #include <QList>
@@ -304,6 +305,18 @@ public:
                               CBehaviorSearchResult& result);
     // Ends the search and frees its handle; a read under way finishes first.
     int BehaviorSearchStop(tagAlarmType type, unsigned int handle);
+
+    // The same search without a handle, for a page that reads it page by
+    // page on a worker: the number of the channels' alarms of that type over
+    // [begin, end], and one page of them by key, oldest first (a FIRST page
+    // starts at the oldest alarm, OLDER moves on towards the newest), each
+    // with its picture. Conditions and rights as BehaviorSearchStart's;
+    // 2 also for a page request out of range.
+    int BehaviorCountRecords(tagAlarmType type, const CBehaviorStartCond& cond,
+                             unsigned int& total);
+    int BehaviorGetRecordPage(tagAlarmType type, const CBehaviorStartCond& cond,
+                              const CRecordPageQuery& page, std::list<CBehaviorPicInfo>& records,
+                              CRecordPageSpan& span);
 
     // The stored records that match, the page the condition asks for (newest
     // first) and the number of all matches.

@@ -29,7 +29,10 @@ public:
 // One page request. FIRST skips `skip` of the newest rows; OLDER and NEWER
 // skip `skip` rows past the key in their direction (a jump of several
 // pages); OLDEST skips `skip` of the oldest rows. The page always comes
-// back newest first, at most `count` rows (1 to 1000).
+// back newest first, at most `count` rows (1 to 1000). A search whose list
+// runs oldest first reads the same moves in its own order: FIRST from the
+// oldest row, OLDER towards the newest, OLDEST from the newest row, and its
+// pages come back oldest first.
 class CRecordPageQuery
 {
 public:

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "sim/behaviour_site.h"
+#include "store/keyset_page.h"
 #include "store/store.h"
 #include "svc_clock.h"
 #include "svc_codes.h"
@@ -168,6 +169,65 @@ BehaviourSearches& behaviourSearches()
 bool behKnownType(int type)
 {
     return type == ALARM_TYPE_INTRUSION || type == ALARM_TYPE_CROSS_LINE;
+}
+
+// A found alarm with the recorded picture of its second.
+CBehaviorPicInfo behPicOf(const BehHit& hit, int type)
+{
+    CBehaviorPicInfo pic;
+    pic.chnId = hit.chnId;
+    pic.alarmTime = uint32_t(hit.time);
+    pic.picture.path = QStringLiteral("Alarm_%1").arg(hit.alarmId);
+    pic.picture.id = "alarm/" + std::to_string(hit.alarmId) + "/1";
+    pic.picture.bytes = behaviourAlarmPicture(hit.chnId, type, hit.time);
+    return pic;
+}
+
+// A behaviour search's condition as the filter of a keyset read: checked
+// like a search's start (a known type, a channel, a range, channels that exist).
+int behRecordSource(tagAlarmType type, const CBehaviorStartCond& cond, KeysetSource& src)
+{
+    if (const int rc = requireRight(SvcRight::BEHAVIOUR_SEARCH))
+        return rc;
+    if (!behKnownType(type) || cond.chnIds.isEmpty() || cond.end < cond.begin)
+        return SvcErr::INVALID_PARAM;
+    std::vector<CHN_ID> channels;
+    for (CHN_ID chn : cond.chnIds) {
+        if (std::find(channels.begin(), channels.end(), chn) == channels.end())
+            channels.push_back(chn);
+    }
+    Store& store = core().store();
+    if (!store.isOpen())
+        return SvcErr::DB_CONNECT_FAILED;
+    const std::string ids = idArray(channels);
+    const int rc = store.read([&](sqlite3* db) -> int {
+        Statement st(db, "SELECT COUNT(*) FROM channels WHERE id IN "
+                         "(SELECT value FROM json_each(?))");
+        st.bind(1, ids);
+        if (!st.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        return st.int64(0) == static_cast<long long>(channels.size()) ? 0 : int(SvcErr::NOT_FOUND);
+    });
+    if (rc != 0)
+        return rc;
+    src.table = "alarms";
+    src.columns = "source_id";
+    src.columnCount = 1;
+    src.timeColumn = "alarm_time";
+    // A type's alarms in (time, id) order: a search that most of them pass
+    // stops at its page; one of a few cameras reads theirs by the camera.
+    src.timeIndex = "alarms_by_type_time";
+    const char* const kBehChannels = "source_id IN (SELECT value FROM json_each(?))";
+    src.where = std::string("type = ? AND alarm_time >= ? AND alarm_time <= ? AND ") + kBehChannels;
+    // Through the cameras' own index (camera, type, time), which holds all
+    // the filter reads; the page's key bounds stay out of index choice.
+    src.whereByFilter = src.where;
+    src.filterIndex = "alarms_by_source_type";
+    src.values = {KeysetValue::of(static_cast<long long>(type)),
+                  KeysetValue::of(static_cast<long long>(cond.begin)),
+                  KeysetValue::of(static_cast<long long>(cond.end)), KeysetValue::of(ids)};
+    src.ascending = true;
+    return 0;
 }
 
 // --- structured record searches -------------------------------------------
@@ -419,15 +479,8 @@ int SvcBehaviour::BehaviorGetSearchData(tagAlarmType type, const CBehaviorSearch
         return int(b.hits.size());
     });
     // Pictures are drawn outside the search's lock: a stop waits for no read.
-    for (const BehHit& hit : page) {
-        CBehaviorPicInfo pic;
-        pic.chnId = hit.chnId;
-        pic.alarmTime = uint32_t(hit.time);
-        pic.picture.path = QStringLiteral("Alarm_%1").arg(hit.alarmId);
-        pic.picture.id = "alarm/" + std::to_string(hit.alarmId) + "/1";
-        pic.picture.bytes = behaviourAlarmPicture(hit.chnId, type, hit.time);
-        result.records.push_back(std::move(pic));
-    }
+    for (const BehHit& hit : page)
+        result.records.push_back(behPicOf(hit, type));
     return SvcErr::OK;
 }
 
@@ -533,4 +586,45 @@ int SvcBehaviour::GetSystemPicture(const CAlarmSnapshotPic& reference, CPicFile&
         return SvcErr::INVALID_PARAM;
     picture.bytes = structScenePicture(id);
     return picture.bytes.isEmpty() ? int(SvcErr::NOT_FOUND) : int(SvcErr::OK);
+}
+
+int SvcBehaviour::BehaviorCountRecords(tagAlarmType type, const CBehaviorStartCond& cond,
+                                       unsigned int& total)
+{
+    total = 0;
+    KeysetSource src;
+    if (const int rc = behRecordSource(type, cond, src))
+        return rc;
+    return core().store().read([&](sqlite3* db) -> int {
+        Statement st(db, ("SELECT COUNT(*) FROM alarms WHERE " + src.whereByFilter).c_str());
+        bindKeysetValues(st, src.values);
+        if (!st.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        total = unsigned(st.int64(0));
+        return 0;
+    });
+}
+
+int SvcBehaviour::BehaviorGetRecordPage(tagAlarmType type, const CBehaviorStartCond& cond,
+                                        const CRecordPageQuery& page,
+                                        std::list<CBehaviorPicInfo>& records, CRecordPageSpan& span)
+{
+    records.clear();
+    span = CRecordPageSpan();
+    KeysetSource src;
+    if (const int rc = behRecordSource(type, cond, src))
+        return rc;
+    std::list<BehHit> hits;
+    const int rc = core().store().read([&](sqlite3* db) -> int {
+        return readKeysetPage(db, src, page, hits, span, [](const Statement& row) {
+            return BehHit{row.int64(1), row.int64(2), CHN_ID(row.int64(0))};
+        });
+    });
+    if (rc != 0)
+        return rc;
+    // Pictures are drawn after the statement: drawn while it stepped, they
+    // would spend the budget of its index walk.
+    for (const BehHit& hit : hits)
+        records.push_back(behPicOf(hit, type));
+    return 0;
 }

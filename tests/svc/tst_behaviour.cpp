@@ -5,6 +5,7 @@
 // select by every condition code, insist on a bounded week and page newest
 // first with pictures drawn to match; the simulator marks and feeds its cameras.
 
+#include "../../svc/src/store/keyset_page.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -110,6 +111,9 @@ private slots:
     void refusedSearches_data();
     void refusedSearches();
     void stopDuringReadsIsSafe();
+    void pagesByKeyEqualTheSearch_data();
+    void pagesByKeyEqualTheSearch();
+    void pagesByKeyOfNothingAndRefused();
     void historyAndLiveAlarmsAreSearchable();
     void alarmRecordPictureMatchesTheSearch();
     void structuredConditions_data();
@@ -380,6 +384,140 @@ void BehaviourTest::stopDuringReadsIsSafe()
         for (std::thread& t : readers)
             t.join();
         QCOMPARE(bad.load(), 0);
+    }
+}
+
+void BehaviourTest::pagesByKeyEqualTheSearch_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<int>("budgetMs");
+    // Page edges inside the seconds that several alarms share; read through
+    // the type's time index and through the cameras' own index.
+    QTest::newRow("4, time index") << 4 << 25;
+    QTest::newRow("4, cameras' index") << 4 << 0;
+    QTest::newRow("12, time index") << 12 << 25;
+    QTest::newRow("7, cameras' index") << 7 << 0;
+}
+
+// Pages by key, forwards from the oldest, backwards from the newest and by
+// jumps, give the rows of the search by handle in its order.
+void BehaviourTest::pagesByKeyEqualTheSearch()
+{
+    QFETCH(int, pageSize);
+    QFETCH(int, budgetMs);
+    static bool seeded = false;
+    if (!seeded) {
+        // Seven alarms of one second and three of the next, both cameras.
+        QString sql = QStringLiteral("BEGIN;");
+        for (int i = 0; i < 10; ++i)
+            sql += QStringLiteral("INSERT INTO alarms(type, source_id, device_id, alarm_time, "
+                                  "device_time, has_picture) VALUES(904, %1, %2, %3, %3, 1);")
+                       .arg(i % 3 ? m_cam2 : m_cam1)
+                       .arg((i % 3 ? m_cam2 : m_cam1) & 0xffffffffLL)
+                       .arg(at(9, 12, 0, i < 7 ? 0 : 1));
+        sql += QStringLiteral("COMMIT;");
+        QVERIFY(HalvernTest::runOnStore(sql.toUtf8().constData()));
+        seeded = true;
+    }
+    svc::setKeysetDenseBudgetForTests(budgetMs);
+    const CBehaviorStartCond cond = behCond({m_cam1, m_cam2}, at(9, 11, 0, 0), at(10, 13, 0, 0));
+    const unsigned int handle = runSearch(ALARM_TYPE_INTRUSION, cond);
+    QVERIFY(handle != SVC_BEHAVIOR_NO_HANDLE);
+    CBehaviorSearchInfo info;
+    info.handle = handle;
+    info.count = 1000;
+    CBehaviorSearchResult byHandle;
+    QCOMPARE(beh().BehaviorGetSearchData(ALARM_TYPE_INTRUSION, info, byHandle), 0);
+    QCOMPARE(beh().BehaviorSearchStop(ALARM_TYPE_INTRUSION, handle), 0);
+    QStringList expected;
+    auto rowText = [](const CBehaviorPicInfo& r) {
+        return QStringLiteral("%1 %2 %3").arg(r.chnId).arg(r.alarmTime).arg(r.picture.path);
+    };
+    for (const CBehaviorPicInfo& r : byHandle.records)
+        expected << rowText(r);
+    QCOMPARE(expected.size(), 36); // 10 + the day's 25 + camera 1's at 11:59:59
+
+    unsigned int total = 0;
+    QCOMPARE(beh().BehaviorCountRecords(ALARM_TYPE_INTRUSION, cond, total), 0);
+    QCOMPARE(int(total), expected.size());
+
+    auto read = [&](int move, const CRecordPageKey& key, long long skip, QStringList& rows,
+                    CRecordPageSpan& span) {
+        CRecordPageQuery q;
+        q.move = move;
+        q.key = key;
+        q.skip = skip;
+        q.count = pageSize;
+        std::list<CBehaviorPicInfo> got;
+        const int rc = beh().BehaviorGetRecordPage(ALARM_TYPE_INTRUSION, cond, q, got, span);
+        rows.clear();
+        for (const CBehaviorPicInfo& r : got)
+            rows << rowText(r);
+        if (!got.empty()) {
+            QVERIFY(!jpegImage(got.front().picture.bytes).isNull());
+        }
+        QCOMPARE(rc, 0);
+    };
+    // Forwards from the oldest.
+    QStringList forwards;
+    QStringList page;
+    CRecordPageSpan span;
+    read(RECORD_PAGE_FIRST, CRecordPageKey(), 0, page, span);
+    const CRecordPageSpan firstSpan = span;
+    while (!page.isEmpty()) {
+        forwards += page;
+        read(RECORD_PAGE_OLDER, span.last, 0, page, span);
+    }
+    QCOMPARE(forwards, expected);
+    // Backwards from the newest: the last page first.
+    QStringList backwards;
+    read(RECORD_PAGE_OLDEST, CRecordPageKey(), 0, page, span);
+    QCOMPARE(page, expected.mid(expected.size() - pageSize));
+    while (!page.isEmpty()) {
+        backwards = page + backwards;
+        read(RECORD_PAGE_NEWER, span.first, 0, page, span);
+    }
+    QCOMPARE(backwards, expected);
+    // A jump over a page from the first, and the third page counted from the start.
+    read(RECORD_PAGE_OLDER, firstSpan.last, pageSize, page, span);
+    QCOMPARE(page, expected.mid(2 * pageSize, pageSize));
+    read(RECORD_PAGE_FIRST, CRecordPageKey(), 2 * pageSize, page, span);
+    QCOMPARE(page, expected.mid(2 * pageSize, pageSize));
+    svc::setKeysetDenseBudgetForTests(25);
+}
+
+void BehaviourTest::pagesByKeyOfNothingAndRefused()
+{
+    // A range without alarms: no count, an empty page with empty keys.
+    const CBehaviorStartCond empty = behCond({m_cam3}, at(10, 14, 0, 0), at(10, 15, 0, 0));
+    unsigned int total = 99;
+    QCOMPARE(beh().BehaviorCountRecords(ALARM_TYPE_CROSS_LINE, empty, total), 0);
+    QCOMPARE(total, 0u);
+    std::list<CBehaviorPicInfo> rows;
+    CRecordPageSpan span;
+    QCOMPARE(
+        beh().BehaviorGetRecordPage(ALARM_TYPE_CROSS_LINE, empty, CRecordPageQuery(), rows, span),
+        0);
+    QVERIFY(rows.empty());
+    QVERIFY(span.first == CRecordPageKey() && span.last == CRecordPageKey());
+
+    // Conditions refused as a search's start is, and pages out of range.
+    const CBehaviorStartCond good = behCond({m_cam1}, at(10, 12, 0, 0), at(10, 13, 0, 0));
+    QCOMPARE(beh().BehaviorCountRecords(ALARM_TYPE_INTRUSION,
+                                        behCond({m_cam1}, at(10, 13, 0, 0), at(10, 12, 0, 0)),
+                                        total),
+             int(SvcErr::INVALID_PARAM));
+    QCOMPARE(beh().BehaviorCountRecords(tagAlarmType(501), good, total),
+             int(SvcErr::INVALID_PARAM));
+    QCOMPARE(beh().BehaviorCountRecords(
+                 ALARM_TYPE_INTRUSION,
+                 behCond({0x7fff00000099LL}, at(10, 12, 0, 0), at(10, 13, 0, 0)), total),
+             int(SvcErr::NOT_FOUND));
+    CRecordPageQuery q;
+    for (int count : {0, 1001}) {
+        q.count = count;
+        QCOMPARE(beh().BehaviorGetRecordPage(ALARM_TYPE_INTRUSION, good, q, rows, span),
+                 int(SvcErr::INVALID_PARAM));
     }
 }
 

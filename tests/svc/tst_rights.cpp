@@ -264,6 +264,17 @@ void RightsTest::operations()
         CBehaviorSearchResult result;
         return SvcBehaviour().BehaviorGetSearchData(ALARM_TYPE_INTRUSION, info, result);
     });
+    row("BehaviorCountRecords", {BEHAVIOUR_SEARCH}, [] {
+        unsigned int total = 0;
+        return SvcBehaviour().BehaviorCountRecords(ALARM_TYPE_INTRUSION, CBehaviorStartCond(),
+                                                   total);
+    });
+    row("BehaviorGetRecordPage", {BEHAVIOUR_SEARCH}, [] {
+        std::list<CBehaviorPicInfo> records;
+        CRecordPageSpan span;
+        return SvcBehaviour().BehaviorGetRecordPage(ALARM_TYPE_INTRUSION, CBehaviorStartCond(),
+                                                    CRecordPageQuery(), records, span);
+    });
     row("GetFaceRecordByDetail", {MIXED_TRAFFIC_RECORDS}, [] {
         int total = 0;
         QList<CStructFaceRecordLogInfo> records;

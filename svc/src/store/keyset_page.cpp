@@ -48,11 +48,20 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
     sql = "SELECT " + src.columns + ", " + src.timeColumn + ", " + id + " FROM " + src.table;
     if (timeOrdered && !src.timeIndex.empty())
         sql += " INDEXED BY " + src.timeIndex;
+    else if (!timeOrdered && !src.filterIndex.empty())
+        sql += " INDEXED BY " + src.filterIndex;
     if (!src.joins.empty())
         sql += " " + src.joins;
     sql += " WHERE (" + (timeOrdered ? src.where : src.whereByFilter) + ")";
-    const bool older = page.move == RECORD_PAGE_FIRST || page.move == RECORD_PAGE_OLDER;
-    if (page.move == RECORD_PAGE_OLDER || page.move == RECORD_PAGE_NEWER) {
+    // An oldest-first list is a newest-first one read from its other end.
+    int move = page.move;
+    if (src.ascending) {
+        static const int kKeysetMirror[] = {RECORD_PAGE_OLDEST, RECORD_PAGE_NEWER,
+                                            RECORD_PAGE_OLDER, RECORD_PAGE_FIRST};
+        move = kKeysetMirror[move];
+    }
+    const bool older = move == RECORD_PAGE_FIRST || move == RECORD_PAGE_OLDER;
+    if (move == RECORD_PAGE_OLDER || move == RECORD_PAGE_NEWER) {
         // (time, id) past the key. The first term bounds the index range; the
         // second settles rows of the key's own second by id.
         const char* const op = older ? "<" : ">";
@@ -66,7 +75,8 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
     sql += " ORDER BY " + src.timeColumn + dir + ", " + id + dir + " LIMIT ? OFFSET ?";
     values.push_back(KeysetValue::of(page.count));
     values.push_back(KeysetValue::of(page.skip));
-    reversed = !older;
+    // Rows come in the statement's order; the list's may be the other.
+    reversed = src.ascending ? older : !older;
     return true;
 }
 

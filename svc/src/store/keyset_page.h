@@ -53,6 +53,13 @@ struct KeysetSource
     // column an index leads with.
     std::string whereByFilter;
     std::vector<KeysetValue> values;
+    // The index the filter's way reads through, where the planner would
+    // otherwise take one in time order to spare the sort (empty: its choice).
+    std::string filterIndex;
+    // The list runs oldest first: FIRST starts at the oldest row, OLDER moves
+    // on towards the newest, OLDEST counts from the newest row, and pages
+    // come back oldest first.
+    bool ascending = false;
 };
 
 // Largest page a request may ask for.
@@ -88,7 +95,7 @@ private:
     bool m_exceeded = false;
 };
 
-// Reads one page into rows (newest first) with read(statement) making a row
+// Reads one page into rows (in the list's order) with read(statement) making a row
 // from the first columns. The page is first read through the time-ordered
 // index, which stops as soon as the page is full: right for a filter that
 // most rows pass. A filter that few rows pass would walk most of the index

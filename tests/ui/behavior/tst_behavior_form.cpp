@@ -1,15 +1,17 @@
 // The behaviour page against the library: its channel panel offers the
 // channels that analyse behaviour, Search checks its conditions, pages the
 // found alarms as tiles and as a list with their pictures, a picture is
-// saved and the records are exported with their pictures; leaving the page
-// closes the search and coming back opens it again.
+// saved and the records are exported with their pictures. Pages are read
+// by key on the page's search thread and equal those of a search by handle,
+// also where a page edge falls between alarms of one second; a newer search
+// replaces one still running.
 
 #include "behavior/behavior_chn_panel.h"
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_form.h"
 #include "behavior/behavior_model.h"
 #include "behavior/common_video_play_wdt.h"
-#include "common/clock_timer.h"
+#include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
 #include "download_recorder.h"
 #include "mix/mix_detection_form.h"
@@ -80,7 +82,9 @@ private slots:
     void exportWritesRecordsAndPictures();
     void exportNeedsResults();
     void emptyExportFinishesWithItsFile();
-    void leavingClosesAndReturningReopens();
+    void leavingKeepsResultsAndPaging();
+    void pagesByKeyEqualTheSearchByHandle();
+    void newerSearchWins();
     void alarmRecordingPlaysAndDownloads();
     void playerControls();
     void fullScreenViewing();
@@ -128,6 +132,15 @@ void BehaviorFormTest::initTestCase()
                    .arg(i % 2 ? m_ch2 : m_ch1)
                    .arg(nvr)
                    .arg(fixtureAt(12, 0, 7).toSecsSinceEpoch() + 120 * i);
+    // 29 more from 16:00: twenty of one second, nine of the next, so that
+    // page edges fall inside a second.
+    for (int i = 0; i < 29; ++i)
+        sql += QStringLiteral("INSERT INTO alarms(type, source_id, device_id, alarm_time, "
+                              "device_time, source_name, has_picture) "
+                              "VALUES(904, %1, %2, %3, %3, 'NVR 01', 1);")
+                   .arg(i % 3 ? m_ch2 : m_ch1)
+                   .arg(nvr)
+                   .arg(fixtureAt(16, 0, i < 20 ? 0 : 1).toSecsSinceEpoch());
     sql += QStringLiteral("COMMIT;");
     QVERIFY(HalvernTest::runOnStore(sql.toUtf8().constData()));
     QVERIFY(m_dir.isValid());
@@ -143,11 +156,9 @@ bool BehaviorFormTest::search(BehaviorForm& page, const QList<qint64>& channels,
     (intrusion ? page.IntrusionRadio() : page.CrossLineRadio())->setChecked(true);
     page.RangeSelector()->SetTimeRange(from, to);
     page.SearchButton()->click();
-    if (page.SearchHandle() == SVC_BEHAVIOR_NO_HANDLE)
-        return false;
     QElapsedTimer waited;
     waited.start();
-    while ((page.PollTimer()->isActive() || page.IsFetching()) && waited.elapsed() < 10000)
+    while (page.IsFetching() && waited.elapsed() < 10000)
         QTest::qWait(20);
     return !page.Records().isEmpty();
 }
@@ -188,8 +199,7 @@ void BehaviorFormTest::conditionsAreChecked()
     QVERIFY(!search(page, checkChannel ? QList<qint64>{m_ch1} : QList<qint64>(), true, from,
                     from.addSecs(spanSecs)));
     QCOMPARE(pops.all(), QStringList{message});
-    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
-    QVERIFY(!page.PollTimer()->isActive());
+    QVERIFY(!page.Searcher()->HasSearch());
 }
 
 void BehaviorFormTest::searchPagesTilesAndList()
@@ -237,9 +247,9 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QCOMPARE(page.Model()->index(0, 3).data(ModelEx::TEXT_ROLE).toString(),
              QStringLiteral("Intrusion Detection"));
 
-    // Reset closes the search and clears what was found.
+    // Reset forgets the search and clears what was found.
     page.ResetButton()->click();
-    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
+    QVERIFY(!page.Searcher()->HasSearch());
     QVERIFY(page.Records().isEmpty());
     QCOMPARE(page.PageBar()->GetTotalCount(), 0);
     QCOMPARE(page.Results()->currentWidget(), page.Grid());
@@ -258,7 +268,7 @@ void BehaviorFormTest::neitherTypeSearchesCrossLine()
     HalvernTest::PopCollector pops(&m_host);
     page.SearchButton()->click();
     QCOMPARE(page.AlarmType(), ALARM_TYPE_CROSS_LINE);
-    QTRY_VERIFY_WITH_TIMEOUT(!page.PollTimer()->isActive() && !page.IsFetching(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
     QTest::qWait(0);
     QCOMPARE(pops.all(), QStringList{"No image."});
 }
@@ -272,7 +282,7 @@ void BehaviorFormTest::emptyResultSaysNoImage()
     QTest::qWait(0);
     QCOMPARE(pops.all(), QStringList{"No image."});
     QVERIFY(!page.PageBar()->isVisibleTo(&page));
-    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
+    QCOMPARE(page.PageBar()->GetTotalCount(), 0);
 }
 
 void BehaviorFormTest::quickRangeAndManualEdit()
@@ -441,26 +451,112 @@ void BehaviorFormTest::emptyExportFinishesWithItsFile()
     QVERIFY(fileThere);
 }
 
-void BehaviorFormTest::leavingClosesAndReturningReopens()
+void BehaviorFormTest::leavingKeepsResultsAndPaging()
 {
     BehaviorForm page;
     page.SetPageId(TAB_PAGE_BEHAVIOR);
     page.RefreshPage();
     QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
     page.OnCurrentPageChanged(TAB_PAGE_PLAYBACK);
-    QCOMPARE(page.SearchHandle(), SVC_BEHAVIOR_NO_HANDLE);
     QCOMPARE(page.Records().size(), 12); // what was shown stays
     page.OnCurrentPageChanged(TAB_PAGE_BEHAVIOR);
-    QVERIFY(page.SearchHandle() != SVC_BEHAVIOR_NO_HANDLE);
-    QTRY_VERIFY_WITH_TIMEOUT(!page.PollTimer()->isActive(), 10000);
     QCOMPARE(page.Records().size(), 12);
-    // Later pages read through the new search.
+    // Later pages read with the search's condition.
     page.OnPageChangeSearch(12, 12);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
-    QTest::qWait(0);
     QCOMPARE(page.Records().size(), 12);
     QCOMPARE(page.Records().first().alarmTime,
              fixtureAt(12, 24, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
+}
+
+// The records of every page, read by key through the page bar, are those a
+// search by handle lists, in its order: forwards with Next, a jump to the
+// last page and back to the first.
+void BehaviorFormTest::pagesByKeyEqualTheSearchByHandle()
+{
+    const QDateTime from = fixtureAt(16, 0, 0);
+    const QDateTime to = fixtureAt(17, 0, 0);
+    CBehaviorStartCond cond;
+    cond.chnIds = {m_ch1, m_ch2};
+    cond.chnCount = 2;
+    cond.begin = uint32_t(from.toSecsSinceEpoch());
+    cond.end = uint32_t(to.toSecsSinceEpoch());
+    unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
+    QCOMPARE(service()->BehaviorSearchStart(ALARM_TYPE_INTRUSION, cond, handle), 0);
+    unsigned int progress = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(service()->BehaviorGetSearchPro(ALARM_TYPE_INTRUSION, handle, progress)
+                                     == 0
+                                 && progress == 100,
+                             10000);
+    CBehaviorSearchInfo info;
+    info.handle = handle;
+    info.count = 100;
+    CBehaviorSearchResult byHandle;
+    QCOMPARE(service()->BehaviorGetSearchData(ALARM_TYPE_INTRUSION, info, byHandle), 0);
+    QCOMPARE(service()->BehaviorSearchStop(ALARM_TYPE_INTRUSION, handle), 0);
+    QStringList expected;
+    for (const CBehaviorPicInfo& r : byHandle.records)
+        expected << QStringLiteral("%1 %2").arg(r.chnId).arg(r.picture.path);
+    QCOMPARE(expected.size(), 29);
+
+    BehaviorForm page;
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, from, to));
+    QCOMPARE(page.PageBar()->GetTotalCount(), 29);
+    auto shown = [&page]() {
+        QStringList rows;
+        for (const CBehaviorBean& r : page.Records())
+            rows << QStringLiteral("%1 %2").arg(r.chnId).arg(r.picture.path);
+        return rows;
+    };
+    QStringList forwards = shown();
+    auto* next = page.PageBar()->findChild<QPushButton*>(QStringLiteral("NextPageBtn"));
+    QVERIFY(next);
+    for (int p = 2; p <= 3; ++p) {
+        next->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+        forwards += shown();
+    }
+    QCOMPARE(forwards, expected);
+    // The first page again, then the last page by a jump.
+    page.OnPageChangeSearch(0, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(shown(), expected.mid(0, 12));
+    page.OnPageChangeSearch(24, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(shown(), expected.mid(24));
+    QCOMPARE(page.Grid()->rowCount(), 2);
+}
+
+// A second Search while the first still runs: only the second's records,
+// count and pop-ups reach the page.
+void BehaviorFormTest::newerSearchWins()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    HalvernTest::PopCollector pops(&m_host);
+    page.ChannelPanel()->Model()->ClearChecked();
+    page.ChannelPanel()->Model()->SetCheckedIds({m_ch1, m_ch2}, TREE_NODE_DECODER_CHN);
+    page.IntrusionRadio()->setChecked(true);
+    page.RangeSelector()->SetTimeRange(fixtureAt(12, 0, 0), fixtureAt(13, 0, 0));
+    page.SearchButton()->click();
+    QVERIFY(page.IsFetching());
+    // The newer one finds nothing: the older one's records must not show.
+    page.RangeSelector()->SetTimeRange(fixtureAt(14, 0, 0), fixtureAt(15, 0, 0));
+    page.SearchButton()->click();
+    // Idle means every job of both searches has ended, the older one's too.
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QTRY_COMPARE(pops.all(), QStringList{"No image."});
+    QVERIFY(page.Records().isEmpty());
+    QCOMPARE(page.PageBar()->GetTotalCount(), 0);
+    // And the other way round: a search with records replaces an empty one.
+    page.SearchButton()->click();
+    page.RangeSelector()->SetTimeRange(fixtureAt(16, 0, 0), fixtureAt(17, 0, 0));
+    page.SearchButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(page.PageBar()->GetTotalCount(), 29);
+    QCOMPARE(page.Records().size(), 12);
+    QCOMPARE(pops.all(), QStringList{"No image."});
 }
 
 void BehaviorFormTest::alarmRecordingPlaysAndDownloads()
