@@ -439,6 +439,8 @@ void FaceFormTest::quickPagingLeavesEachCardItsOwnPicture()
         QVERIFY(expectedCount < 2 || shown.at(0) != shown.at(1));
     };
     checkCards(16);
+    if (QTest::currentTestFailed())
+        return;
     const QList<FaceSnapInfoWdt*> firstCards = passes->Cards();
 
     // Forward twice and back once without waiting: page 2 is the last asked for.
@@ -450,6 +452,8 @@ void FaceFormTest::quickPagingLeavesEachCardItsOwnPicture()
     QCOMPARE(passes->PageBar()->GetCurrentPage(), 2);
     QCOMPARE(passes->Records().first().time, N_TIME_T(base + 39 - 16));
     checkCards(16);
+    if (QTest::currentTestFailed())
+        return;
     // The grid's cards are filled again, not made anew.
     QCOMPARE(passes->Cards(), firstCards);
 
@@ -462,12 +466,16 @@ void FaceFormTest::quickPagingLeavesEachCardItsOwnPicture()
     QCOMPARE(passes->PageBar()->GetCurrentPage(), 1);
     QCOMPARE(passes->Records().first().time, N_TIME_T(base + 39));
     checkCards(16);
+    if (QTest::currentTestFailed())
+        return;
     done.clear();
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::mouseClick(next, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && !passes->IsSearching(), 20000);
     QCOMPARE(passes->PageBar()->GetCurrentPage(), 3);
     checkCards(8);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(passes->RowCount(), 2);
 }
 
