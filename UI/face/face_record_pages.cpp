@@ -27,9 +27,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -242,11 +244,17 @@ void FaceRecordSearch::StartSearch()
     m_pPages->SetTotalCount(0);
     m_pEmpty->hide();
     QPointer<FaceRecordSearch> self(this);
-    RecordPagedSearch::PageJob readPage = [cond, type, self](const CRecordPageQuery& request,
-                                                             CRecordPageSpan& span,
-                                                             std::function<void()>& show) {
-        auto page = std::make_shared<std::list<CFaceRecordLogInfo>>();
-        const int rc = svc()->FaceRecordQueryPage(cond, type, request, *page, span);
+    // The pictures are decoded with the page, so a page lands on its cards
+    // with its own pictures, in the order the pages were asked for.
+    const int mode = CardMode();
+    RecordPagedSearch::PageJob readPage = [cond, type, self, mode](const CRecordPageQuery& request,
+                                                                   CRecordPageSpan& span,
+                                                                   std::function<void()>& show) {
+        auto page = std::make_shared<DecodedPage>();
+        page->pictureMode = mode;
+        const int rc = svc()->FaceRecordQueryPage(cond, type, request, page->records, span);
+        if (rc == 0)
+            DecodePictures(*page);
         show = [self, page]() {
             if (self)
                 self->ShowPage(*page);
@@ -276,28 +284,76 @@ void FaceRecordSearch::QueryPage()
     m_pPager->GoToPage(std::max(1, m_pPages->GetCurrentPage()));
 }
 
-void FaceRecordSearch::ShowPage(const std::list<CFaceRecordLogInfo>& records)
+void FaceRecordSearch::DecodePictures(DecodedPage& page)
 {
-    ClearCards();
+    struct Job
+    {
+        const CFaceRecordLogInfo* record;
+        QImage face;
+        QImage library;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(page.records.size());
+    for (const CFaceRecordLogInfo& r : page.records)
+        jobs.push_back(Job{&r, QImage(), QImage()});
+    const QSize size = FaceSnapInfoWdt::PictureSize(page.pictureMode);
+    // Only the match cards show the person's library face.
+    const bool library = page.pictureMode == 2;
+    QtConcurrent::blockingMap(jobs, [size, library](Job& job) {
+        job.face = FaceSnapInfoWdt::DecodePicture(job.record->snapshot.bytes, size);
+        if (library)
+            job.library = FaceSnapInfoWdt::DecodePicture(job.record->person.picture.bytes, size);
+    });
+    for (Job& job : jobs) {
+        page.faces.append(std::move(job.face));
+        page.libraries.append(std::move(job.library));
+    }
+}
+
+void FaceRecordSearch::ShowPage(const DecodedPage& page)
+{
+    // The cards stay on show while they are refilled; the ones this page
+    // does not need are hidden after.
+    m_cards.clear();
     m_pDetailFrame->hide();
-    m_records = QList<CFaceRecordLogInfo>(records.begin(), records.end());
+    m_records = QList<CFaceRecordLogInfo>(page.records.begin(), page.records.end());
     // Until the count is in, an empty first page says that nothing matched.
     if (m_pPager->Cursor().Total() < 0)
         m_pEmpty->setVisible(m_records.isEmpty() && m_pPager->CurrentPage() <= 1);
-    int i = 0;
-    for (const CFaceRecordLogInfo& r : qAsConst(m_records)) {
-        auto* card = new FaceSnapInfoWdt(m_pGrid->parentWidget());
-        card->SetSnapInfo(r, CardMode());
-        card->installEventFilter(this);
-        m_pGrid->addWidget(card, i / kColumns, i % kColumns);
-        m_cards.append(card);
-        ++i;
+    const int mode = CardMode();
+    // Cards grown or shaped for another mode are not refilled.
+    if (mode != m_nPoolMode) {
+        qDeleteAll(m_cardPool);
+        m_cardPool.clear();
+        m_nPoolMode = mode;
     }
+    // Pictures decoded for another mode's size are decoded by the card.
+    const bool decoded = page.pictureMode == mode;
+    for (int i = 0; i < m_records.size(); ++i) {
+        const bool fresh = i >= m_cardPool.size();
+        FaceSnapInfoWdt* card = fresh ? new FaceSnapInfoWdt(m_pGrid->parentWidget())
+                                      : m_cardPool.at(i);
+        card->SetSelected(false);
+        if (decoded)
+            card->SetSnapInfo(m_records.at(i), mode, page.faces.at(i), page.libraries.at(i));
+        else
+            card->SetSnapInfo(m_records.at(i), mode);
+        if (fresh) {
+            card->installEventFilter(this);
+            m_pGrid->addWidget(card, i / kColumns, i % kColumns);
+            m_cardPool.append(card);
+        }
+        card->show();
+        m_cards.append(card);
+    }
+    for (int i = m_cards.size(); i < m_cardPool.size(); ++i)
+        m_cardPool.at(i)->hide();
 }
 
 void FaceRecordSearch::ClearCards()
 {
-    qDeleteAll(m_cards);
+    for (FaceSnapInfoWdt* card : qAsConst(m_cards))
+        card->hide();
     m_cards.clear();
 }
 

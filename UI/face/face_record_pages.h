@@ -9,8 +9,11 @@
 
 #include "svc_beans_face.h"
 
+#include <QImage>
 #include <QList>
 #include <QWidget>
+
+#include <list>
 
 class CommonPageWdt;
 class RecordPagedSearch;
@@ -94,7 +97,18 @@ protected:
 private:
     void StartSearch();
     void QueryPage();
-    void ShowPage(const std::list<CFaceRecordLogInfo>& records);
+    // The records of a page with their pictures decoded on the search's
+    // threads at the size of cards of mode pictureMode.
+    struct DecodedPage
+    {
+        std::list<CFaceRecordLogInfo> records;
+        QList<QImage> faces;
+        QList<QImage> libraries;
+        int pictureMode = -1;
+    };
+    static void DecodePictures(DecodedPage& page);
+    void ShowPage(const DecodedPage& page);
+    // Hides the cards; they stay in the grid to be filled by the next page.
     void ClearCards();
     void OnExportClicked();
     void OnReportEvent(const ServiceEvent& event);
@@ -111,7 +125,12 @@ private:
     WaitWidget* m_pWait = nullptr;
     CAlarmQueryCond m_cond;
     QList<CFaceRecordLogInfo> m_records;
+    // The cards on show: the first of m_cardPool.
     QList<FaceSnapInfoWdt*> m_cards;
+    // Every card made so far, in grid order, all of m_nPoolMode; a page
+    // refills them instead of building new ones.
+    QList<FaceSnapInfoWdt*> m_cardPool;
+    int m_nPoolMode = -1;
     QDateTimeEdit* m_pStart;
     QDateTimeEdit* m_pEnd;
     QWidget* m_pConditions;

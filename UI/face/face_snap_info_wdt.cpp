@@ -298,8 +298,7 @@ void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
 void FaceSnapInfoWdt::FillCapturedColumn(const CFaceRecordLogInfo& record, int mode,
                                          bool notMatchTag)
 {
-    QPixmap face;
-    face.loadFromData(record.snapshot.bytes);
+    const QPixmap face = CapturedPixmap(record);
     ui->snapLabel->clear();
     ui->snapLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -335,8 +334,7 @@ void FaceSnapInfoWdt::FillCapturedColumn(const CFaceRecordLogInfo& record, int m
 void FaceSnapInfoWdt::FillLibraryColumn(const CFaceRecordLogInfo& record, int mode, bool popup)
 {
     if (mode == 2 || record.kind == kMatchAlarm) {
-        QPixmap lib;
-        lib.loadFromData(record.person.picture.bytes);
+        const QPixmap lib = LibraryPixmap(record);
         ui->picLabel->setPixmap(TaggedLibPixmap(lib.isNull() ? QPixmap(m_strUnknownPic) : lib));
         m_pBadge->setText(SimilarityText(record.similarity));
         m_pBadge->setAlignment(Qt::AlignCenter);
@@ -367,20 +365,53 @@ QPixmap FaceSnapInfoWdt::TaggedLibPixmap(const QPixmap& picture) const
     return lib;
 }
 
+QPixmap FaceSnapInfoWdt::CapturedPixmap(const CFaceRecordLogInfo& record) const
+{
+    if (m_bPreDecoded)
+        return QPixmap::fromImage(m_preFace);
+    QPixmap face;
+    face.loadFromData(record.snapshot.bytes);
+    return face;
+}
+
+QPixmap FaceSnapInfoWdt::LibraryPixmap(const CFaceRecordLogInfo& record) const
+{
+    if (m_bPreDecoded)
+        return QPixmap::fromImage(m_preLibrary);
+    QPixmap lib;
+    lib.loadFromData(record.person.picture.bytes);
+    return lib;
+}
+
+QSize FaceSnapInfoWdt::PictureSize(int mode)
+{
+    return (mode == 1 || mode == 3) ? QSize(140, 140) : kSmallPic;
+}
+
+QImage FaceSnapInfoWdt::DecodePicture(const QByteArray& bytes, QSize size)
+{
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes) || image.isNull())
+        return QImage();
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 void FaceSnapInfoWdt::GrowForMatchPage()
 {
-    setFixedSize(width() + 50, height() + 20);
+    if (!m_bGrownForMatch)
+        setFixedSize(width() + 50, height() + 20);
     ui->frameLeft->setFixedSize(122, 200);
     ui->frameRight->setFixedSize(122, 200);
     for (QLabel* label : {static_cast<QLabel*>(ui->snapLabel), ui->picLabel}) {
-        const QSize grown = label->size() + QSize(20, 20);
-        label->setFixedSize(grown);
+        if (!m_bGrownForMatch)
+            label->setFixedSize(label->size() + QSize(20, 20));
         const QPixmap pic = label->pixmap(Qt::ReturnByValue);
         if (!pic.isNull())
             label->setPixmap(pic.scaled(pic.size() + QSize(20, 20), Qt::IgnoreAspectRatio,
                                         Qt::FastTransformation));
     }
     ui->picFrame->setFixedSize(272, 210);
+    m_bGrownForMatch = true;
 }
 
 QString FaceSnapInfoWdt::LineText(const CFaceRecordLogInfo& record, int attribute,
@@ -591,6 +622,18 @@ void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode)
         FillLibraryColumn(record, mode, false);
         LayoutNotMatchGroup(record);
     }
+}
+
+void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode, const QImage& face,
+                                  const QImage& library)
+{
+    m_bPreDecoded = true;
+    m_preFace = face;
+    m_preLibrary = library;
+    SetSnapInfo(record, mode);
+    m_bPreDecoded = false;
+    m_preFace = QImage();
+    m_preLibrary = QImage();
 }
 
 void FaceSnapInfoWdt::SetDetailInfo(const CFaceRecordLogInfo& record)

@@ -13,6 +13,7 @@
 #include "svc_beans_face.h"
 #include "svc_sys_config.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QWidget>
@@ -39,6 +40,17 @@ public:
     // mode: 0 live lists, 1 pass-through records page, 2 alarm records (match),
     // 3 alarm records (not match), 4 notification pop-up.
     void SetSnapInfo(const CFaceRecordLogInfo& record, int mode);
+    // The same fill with the record's pictures decoded already, off the GUI
+    // thread, at PictureSize(mode): face the captured face, library the
+    // person's library face (match alarms only). A null image stands for a
+    // picture that did not decode.
+    void SetSnapInfo(const CFaceRecordLogInfo& record, int mode, const QImage& face,
+                     const QImage& library);
+    // The size a card of mode shows its pictures at before any growth.
+    static QSize PictureSize(int mode);
+    // Decodes JPEG bytes and scales them to size the way the card does; safe
+    // on any thread. Null when the bytes are not a picture.
+    static QImage DecodePicture(const QByteArray& bytes, QSize size);
     void SetDetailInfo(const CFaceRecordLogInfo& record);
 
     void SetSelected(bool selected);
@@ -78,6 +90,8 @@ private:
     // A library picture at the small size with its "Lib" tag.
     QPixmap TaggedLibPixmap(const QPixmap& picture) const;
     void GrowForMatchPage();
+    QPixmap CapturedPixmap(const CFaceRecordLogInfo& record) const;
+    QPixmap LibraryPixmap(const CFaceRecordLogInfo& record) const;
     void LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Place place, bool notMatchGroup);
     void LayoutMatchGroup(const CFaceRecordLogInfo& record, Place place);
     void LayoutNotMatchGroup(const CFaceRecordLogInfo& record);
@@ -104,6 +118,12 @@ private:
     int m_nKind = 9;
     QString m_strPane;
     CPreventionParam m_prevention;
+    // The pictures of the fill under way, when decoded by the caller.
+    bool m_bPreDecoded = false;
+    QImage m_preFace;
+    QImage m_preLibrary;
+    // A card of the match page grows once: a refill keeps its size.
+    bool m_bGrownForMatch = false;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::SKIN_CHANGED}, &FaceSnapInfoWdt::OnReportEvent};
 };

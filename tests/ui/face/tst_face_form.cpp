@@ -26,7 +26,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <QDateTimeEdit>
@@ -121,6 +123,7 @@ private slots:
     void passRecordsPagedAsCards();
     void alarmSearches();
     void pagesFollowByKeyAndANewerSearchWins();
+    void quickPagingLeavesEachCardItsOwnPicture();
     void passExportWritesEveryRecordAndPicture();
     void alarmExportHeaderAndFailures();
     void clickedCardShowsDetails();
@@ -384,6 +387,96 @@ void FaceFormTest::pagesFollowByKeyAndANewerSearchWins()
     QTRY_VERIFY_WITH_TIMEOUT(passes->EmptyLabel()->isVisibleTo(passes), 20000);
     QVERIFY(passes->Cards().isEmpty());
     QCOMPARE(passes->PageBar()->GetTotalCount(), 0);
+}
+
+void FaceFormTest::quickPagingLeavesEachCardItsOwnPicture()
+{
+    // Forty faces drawn from forty seeds five days back: three pages of 16.
+    const qint64 base = QDateTime::currentSecsSinceEpoch() - 5 * 86400;
+    for (int i = 0; i < 40; ++i) {
+        svc::FaceCaptureSpec spec;
+        spec.seed = 2100u + unsigned(i);
+        spec.when = base + i;
+        QCOMPARE(svc::captureFace(m_chn, spec), 0);
+    }
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
+    passes->StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base - 10));
+    passes->EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(base + 100));
+    QVERIFY(searchAndWait(passes));
+    QCOMPARE(passes->PageBar()->GetTotalCount(), 40);
+    auto* next = passes->PageBar()->findChild<QPushButton*>(QStringLiteral("NextPageBtn"));
+    auto* prev = passes->PageBar()->findChild<QPushButton*>(QStringLiteral("PrePageBtn"));
+    QVERIFY(next && prev);
+
+    // The picture on each card on show against its own record's capture.
+    const auto checkCards = [passes](int expectedCount) {
+        QCOMPARE(passes->Cards().size(), expectedCount);
+        QCOMPARE(passes->Records().size(), expectedCount);
+        QSet<qint64> ids;
+        QList<QImage> shown;
+        for (int i = 0; i < expectedCount; ++i) {
+            const CFaceRecordLogInfo& record = passes->Records().at(i);
+            ids.insert(record.id);
+            FaceSnapInfoWdt* card = passes->Cards().at(i);
+            QVERIFY(card->isVisibleTo(passes));
+            auto* label = card->findChild<QLabel*>(QStringLiteral("snapLabel"));
+            QVERIFY(label);
+            const QImage onCard =
+                label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+            QImage own;
+            QVERIFY(own.loadFromData(record.snapshot.bytes));
+            own = own.scaled(onCard.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(onCard.size(), QSize(140, 140));
+            QVERIFY2(onCard == own, qPrintable(QStringLiteral("card %1").arg(i)));
+            shown << onCard;
+        }
+        QCOMPARE(ids.size(), expectedCount);
+        // The seeds draw different faces, so a card's picture is its record's alone.
+        QVERIFY(expectedCount < 2 || shown.at(0) != shown.at(1));
+    };
+    checkCards(16);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<FaceSnapInfoWdt*> firstCards = passes->Cards();
+
+    // Forward twice and back once without waiting: page 2 is the last asked for.
+    QSignalSpy done(passes, &FaceRecordSearch::searchFinished);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(prev, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && !passes->IsSearching(), 20000);
+    QCOMPARE(passes->PageBar()->GetCurrentPage(), 2);
+    QCOMPARE(passes->Records().first().time, N_TIME_T(base + 39 - 16));
+    checkCards(16);
+    if (QTest::currentTestFailed())
+        return;
+    // The grid's cards are filled again, not made anew.
+    QCOMPARE(passes->Cards(), firstCards);
+
+    // To the short last page and straight back to the first.
+    done.clear();
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(prev, Qt::LeftButton);
+    QTest::mouseClick(prev, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && !passes->IsSearching(), 20000);
+    QCOMPARE(passes->PageBar()->GetCurrentPage(), 1);
+    QCOMPARE(passes->Records().first().time, N_TIME_T(base + 39));
+    checkCards(16);
+    if (QTest::currentTestFailed())
+        return;
+    done.clear();
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty() && !passes->IsSearching(), 20000);
+    QCOMPARE(passes->PageBar()->GetCurrentPage(), 3);
+    checkCards(8);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(passes->RowCount(), 2);
 }
 
 void FaceFormTest::passExportWritesEveryRecordAndPicture()
