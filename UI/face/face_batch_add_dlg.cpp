@@ -32,7 +32,7 @@ FaceBatchAddThread::FaceBatchAddThread(QObject* parent, bool accessLibs)
     : QObject(parent)
     , m_accessLibs(accessLibs)
 {
-    qRegisterMetaType<std::list<CBatchTaskResult>*>("std::list<CBatchTaskResult>*");
+    qRegisterMetaType<BatchResults>("BatchResults");
     m_thread = new QThread;
     m_thread->start();
     moveToThread(m_thread);
@@ -54,7 +54,7 @@ void FaceBatchAddThread::Start(const QList<COMMON_ID>& libIds, const std::list<C
 
 void FaceBatchAddThread::OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFaceInfo> persons)
 {
-    auto* all = new std::list<CBatchTaskResult>;
+    auto all = std::make_shared<std::list<CBatchTaskResult>>();
     for (COMMON_ID libId : libIds) {
         std::list<CFaceInfo> batch = persons;
         std::list<CBatchTaskResult> results;
@@ -374,12 +374,10 @@ void FaceBatchAdddlg::on_btnCancel_clicked()
     reject();
 }
 
-void FaceBatchAdddlg::OnShowAddResult(std::list<CBatchTaskResult>* results)
+void FaceBatchAdddlg::OnShowAddResult(BatchResults results)
 {
-    if (!results)
-        return;
-    PageMessages::ShowBatchResult(*results);
-    delete results;
+    if (results)
+        PageMessages::ShowBatchResult(*results);
 }
 
 #include "moc_face_batch_add_dlg.cpp"

@@ -15,6 +15,7 @@
 #include <QObject>
 
 #include <list>
+#include <memory>
 
 class CustomCheck;
 class CustomIconBtn;
@@ -23,7 +24,8 @@ class PicTableWidget;
 class QPushButton;
 class QThread;
 
-Q_DECLARE_METATYPE(std::list<CBatchTaskResult>*)
+using BatchResults = std::shared_ptr<const std::list<CBatchTaskResult>>;
+Q_DECLARE_METATYPE(BatchResults)
 
 // Adds batches on its own thread, one after the other. Each batch travels
 // with its start request, so a second batch never overwrites one at work.
@@ -39,8 +41,9 @@ public:
     void Start(const QList<COMMON_ID>& libIds, const std::list<CFaceInfo>& persons);
 
 signals:
-    // The receiver owns the list.
-    void face_add_result(std::list<CBatchTaskResult>* results);
+    // Shared, so that a result whose dialog closed before it arrived is freed
+    // with the dropped event.
+    void face_add_result(BatchResults results);
 
 private:
     void OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFaceInfo> persons);
@@ -90,7 +93,7 @@ public slots:
     void slot_OnEditFaceInfo(COMMON_ID key);
     void slot_OnFaceInfoEdit(CFaceInfo& face);
     void slot_OnEditNext();
-    void OnShowAddResult(std::list<CBatchTaskResult>* results);
+    void OnShowAddResult(BatchResults results);
 
 private:
 protected:

@@ -33,6 +33,7 @@
 #include <QImageWriter>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -166,17 +167,25 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
     int rc = writer.open(r->scratch, container, st.width, st.height, st.fps, st.kbps);
     QImage img(st.width & ~1, st.height & ~1, QImage::Format_RGB32);
     const auto period = std::chrono::microseconds(1000000 / std::max(1, st.fps));
-    auto due = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    auto due = start;
     bool full = false;
     while (rc == SvcErr::OK) {
         info.timeMs = FrameEngine::deviceNowMs();
+        // Each picture takes the frame slot of the time it was drawn: on a
+        // machine too slow to draw every picture the file keeps the recording's
+        // length (with fewer pictures) instead of playing it faster.
+        const qint64 slot = (std::chrono::steady_clock::now() - start) / period;
         drawTestPicture(img, info);
-        rc = writer.write(img);
+        rc = writer.write(img, slot);
         if (writer.bytesWritten() >= maxBytes) {
             full = true; // record 3's file size reached
             break;
         }
         due += period;
+        const auto slotEnd = start + (slot + 1) * period;
+        if (due < slotEnd)
+            due = slotEnd;
         std::unique_lock<std::mutex> lock(r->mutex);
         if (r->cv.wait_until(lock, due, [&] { return r->stop; }))
             break;

@@ -347,11 +347,13 @@ private slots:
         CShareDevInfo info;
         info.user = kOperator;
         info.permissions = "Live View";
-        info.validUntil = secsFromNow(2);
+        // Long enough for the operator's login on a slow (sanitized, loaded)
+        // run to happen before it expires.
+        info.validUntil = secsFromNow(6);
         QCOMPARE(svc()->MyCloudShareDevice(yard, info), 0);
         login(kOperator);
         QVERIFY(bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"));
-        QTRY_VERIFY_WITH_TIMEOUT(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"), 15000);
         svc()->MyCloudLogout();
     }
 

@@ -78,6 +78,8 @@ private slots:
     void realVideo_data();
     void realVideo();
     void clipHoldsTheMarkedSeconds();
+    void writerSlotsKeepTheTime_data();
+    void writerSlotsKeepTheTime();
     void changedCachedMinuteIsMadeAgain_data();
     void changedCachedMinuteIsMadeAgain();
     void cacheIsWithinItsSizeAfterADownload();
@@ -693,6 +695,37 @@ int modeOf(const QString& path)
 }
 
 } // namespace
+
+void DownloadsTest::writerSlotsKeepTheTime_data()
+{
+    QTest::addColumn<int>("container");
+    QTest::newRow("mp4") << int(svc::media::Container::Mp4);
+    QTest::newRow("ts") << int(svc::media::Container::Ts);
+}
+
+// A recorder too slow to draw every picture writes fewer, each in the frame
+// slot of its own time: the file lasts as long as the recording ran (three
+// pictures over two seconds play two seconds, not three frames' worth), and a
+// slot given twice takes the next one rather than going back in time.
+void DownloadsTest::writerSlotsKeepTheTime()
+{
+    QFETCH(int, container);
+    const QString path = HalvernTest::dataDir() + QStringLiteral("slots.")
+                         + QLatin1String(container == 0 ? "mp4" : "ts");
+    svc::media::VideoWriter writer;
+    QCOMPARE(writer.open(path, svc::media::Container(container), 160, 96, 25, 256), 0);
+    QImage picture(160, 96, QImage::Format_RGB32);
+    for (const qint64 slot : {0, 25, 50, 50}) {
+        picture.fill(QColor::fromHsv(int(slot) * 3, 200, 200));
+        QCOMPARE(writer.write(picture, slot), 0);
+    }
+    QCOMPARE(writer.close(), 0);
+    QCOMPARE(writer.framesWritten(), qint64(4));
+    const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(path);
+    QVERIFY(probe.ok);
+    QVERIFY2(probe.duration >= 2.0 && probe.duration <= 2.2,
+             qPrintable(QString::number(probe.duration)));
+}
 
 void DownloadsTest::changedCachedMinuteIsMadeAgain_data()
 {

@@ -38,7 +38,9 @@ const CVideoWallSceneSubWndInfo* paneOf(const CVideoWallScene& s, int wnd, int s
 
 long long chnOf(long long wallId, int wnd, int sub)
 {
-    const CVideoWallSceneSubWndInfo* p = paneOf(sceneOf(wallId), wnd, sub);
+    // The scene is held here: the pane pointer points into it.
+    const CVideoWallScene scene = sceneOf(wallId);
+    const CVideoWallSceneSubWndInfo* p = paneOf(scene, wnd, sub);
     return p ? p->lChnId : 0;
 }
 
@@ -150,7 +152,8 @@ private slots:
         p.nSubWndId = 0;
         QCOMPARE(mgr()->VideoWallPlaybackByTime(p), 0);
         QVERIFY(p.nTaskNo > 0);
-        const CVideoWallSceneSubWndInfo* pane = paneOf(sceneOf(m_kv), wnd, 0);
+        const CVideoWallScene scene = sceneOf(m_kv);
+        const CVideoWallSceneSubWndInfo* pane = paneOf(scene, wnd, 0);
         QVERIFY(pane);
         QCOMPARE(pane->nPlayType, 4);
         QCOMPARE(pane->lChnId, m_cams[2]);

@@ -6,6 +6,7 @@
 #include "core/secrets.h"
 #include "svc_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,13 +23,29 @@ constexpr qint64 kMaxFirstRunFileBytes = 4096;
 std::mutex g_coreMutex;
 Core* g_core = nullptr;
 
+// The library's threads draw pictures with Qt's painter, which needs the
+// application object: they end before it goes, also in a program (a test, a
+// tool) that leaves without CleanupService. Post routines run first thing in
+// the application's destructor.
+void stopCoreBeforeTheApplication()
+{
+    Core* c = existingCore();
+    if (!c)
+        return;
+    c->waitBackgroundStart();
+    if (c->started())
+        c->stop();
+}
+
 } // namespace
 
 Core& core()
 {
     std::lock_guard<std::mutex> lock(g_coreMutex);
-    if (!g_core)
+    if (!g_core) {
         g_core = new Core;
+        qAddPostRoutine(stopCoreBeforeTheApplication);
+    }
     return *g_core;
 }
 

@@ -317,6 +317,11 @@ int VideoWriter::open(const QString& path, Container container, int width, int h
 
 int VideoWriter::write(const QImage& picture)
 {
+    return write(picture, d->next);
+}
+
+int VideoWriter::write(const QImage& picture, qint64 slot)
+{
     if (!d->open)
         return SvcErr::FAILED;
     QImage src = picture.size() == d->size ? picture : picture.scaled(d->size);
@@ -331,7 +336,8 @@ int VideoWriter::write(const QImage& picture)
     const uint8_t* packedIn[1] = {d->packed.data()};
     sws_scale(d->sws, packedIn, packedStride, 0, d->size.height(), d->frame->data,
               d->frame->linesize);
-    d->frame->pts = d->next++;
+    d->frame->pts = std::max<qint64>(d->next, slot);
+    d->next = d->frame->pts + 1;
     const int err = d->drain(d->frame);
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot write a picture to"), d->path, err);

@@ -36,6 +36,11 @@ public:
     int open(const QString& path, Container container, int width, int height, int fps, int kbps);
     // The picture is scaled to the writer's size when it differs.
     int write(const QImage& picture);
+    // The same, for the picture of frame slot `slot` (counted at the file's
+    // frame rate from its start): slots skipped leave a gap in the file's
+    // time, so a recording that could not draw every picture still lasts as
+    // long as it ran. A slot already written takes the next one.
+    int write(const QImage& picture, qint64 slot);
     // Flushes and closes; 0 when the whole file is written.
     int close();
     qint64 framesWritten() const;

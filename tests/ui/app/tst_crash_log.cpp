@@ -63,6 +63,12 @@ private slots:
         QFETCH(int, how);
         QFETCH(int, signal);
         QFETCH(bool, blockOthers);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer keeps SIGSEGV for its own report and exits with
+        // it; the logger's handling of a bad access is tested in plain builds.
+        if (signal == SIGSEGV)
+            QSKIP("AddressSanitizer handles SIGSEGV itself");
+#endif
         QFile::remove(logPath());
 
         // The test framework has handlers of its own: they come back after.

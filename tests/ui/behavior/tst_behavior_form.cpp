@@ -337,7 +337,7 @@ void BehaviorFormTest::pictureNames()
     QVERIFY(QDir().mkpath(folder));
     CPicFile pic;
     pic.path = name;
-    pic.bytes = QByteArray("\xff\xd8\xff\xe0 picture", 14);
+    pic.bytes = QByteArray("\xff\xd8\xff\xe0 picture");
     const QString path = BehaviorExportThread::SavePicture(pic, folder);
     QCOMPARE(path, saved.isEmpty() ? QString() : QDir(folder).filePath(saved));
     // Nothing lands outside the folder.
