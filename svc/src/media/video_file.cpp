@@ -16,6 +16,7 @@ extern "C" {
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -204,7 +205,8 @@ struct VideoWriter::Impl
     AVPacket* packet = nullptr;
     QString path;
     QSize size;
-    qint64 next = 0;
+    qint64 next = 0;     // the next free frame slot
+    qint64 pictures = 0; // pictures written
     bool open = false;
 
     ~Impl()
@@ -306,7 +308,8 @@ int VideoWriter::open(const QString& path, Container container, int width, int h
                                  AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
     d->sws = sws_getContext(e->width, e->height, AV_PIX_FMT_BGR24, e->width, e->height, e->pix_fmt,
                             SWS_BILINEAR, nullptr, nullptr, nullptr);
-    d->packed.resize(size_t(e->width) * 3 * size_t(e->height));
+    // Padded: the converter's vector code may write a block past the end.
+    d->packed.resize(size_t(e->width) * 3 * size_t(e->height) + 256);
     if (!d->toPacked || !d->sws) {
         svcLog(4, "svc/media", __LINE__, QStringLiteral("No picture converter for %1").arg(path));
         return SvcErr::FAILED;
@@ -338,6 +341,7 @@ int VideoWriter::write(const QImage& picture, qint64 slot)
               d->frame->linesize);
     d->frame->pts = std::max<qint64>(d->next, slot);
     d->next = d->frame->pts + 1;
+    ++d->pictures;
     const int err = d->drain(d->frame);
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot write a picture to"), d->path, err);
@@ -364,7 +368,7 @@ int VideoWriter::close()
 
 qint64 VideoWriter::framesWritten() const
 {
-    return d->next;
+    return d->pictures;
 }
 
 qint64 VideoWriter::bytesWritten() const
@@ -770,21 +774,21 @@ QImage VideoReader::picture(const QSize& size)
                                   AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!d->sws)
         return QImage();
-    // A picture of the reader's that nobody holds any more is written again
-    // rather than a new one allocated for every picture.
-    QImage* img = nullptr;
-    for (QImage& candidate : d->pictures)
-        if (candidate.width() == ow && candidate.height() == oh && candidate.isDetached()) {
-            img = &candidate;
-            break;
-        }
-    if (!img) {
-        img = &d->pictures[d->nextPicture];
-        d->nextPicture = (d->nextPicture + 1) % 3;
-        *img = QImage(ow, oh, QImage::Format_RGB32);
-        if (img->isNull())
-            return QImage();
+    // The converter's vector code writes whole blocks of pixels: a row whose
+    // width is not a multiple of the block runs past it, and the last row
+    // past the end of a plain picture's memory. Rows are padded to a whole
+    // block and the buffer holds one block more.
+    const int stridePixels = (ow + 31) & ~31;
+    const qsizetype bytesPerLine = qsizetype(stridePixels) * 4;
+    auto* buffer = static_cast<uchar*>(std::malloc(size_t(bytesPerLine) * size_t(oh) + 256));
+    if (!buffer)
+        return QImage();
+    QImage picture(buffer, ow, oh, bytesPerLine, QImage::Format_RGB32, std::free, buffer);
+    if (picture.isNull()) {
+        std::free(buffer);
+        return QImage();
     }
+    QImage* img = &picture;
     uint8_t* dst[1] = {img->bits()};
     const int stride[1] = {int(img->bytesPerLine())};
     sws_scale(d->sws, from->data, from->linesize, 0, oh, dst, stride);

@@ -174,6 +174,8 @@ private slots:
             FaceConfigForm page;
             page.resize(1600, 900);
             page.ResetTaskList();
+            // A click lands on a built tree; a pick made before the build waits for it.
+            page.ChannelPanel()->Model();
             page.ChannelPanel()->OnSetSelectChn(channel);
             emit page.ChannelPanel()->sel_changed();
             QCOMPARE(page.Table()->rowCount(), 1);

@@ -119,8 +119,9 @@ private slots:
         QVERIFY(addView("Garage") > 0);
         QVERIFY(addView("Roof") > 0);
         HalvernTest::deliverEvent(&panel, CEventBean(SvcEvent::VIEWS_CHANGED));
-        QVERIFY(childNames(panel.Model(), -2).contains("Garage"));
-        QVERIFY(childNames(panel.Model(), -2).contains("Roof"));
+        // The library's own report of the two additions may come after ours.
+        QTRY_VERIFY(childNames(panel.Model(), -2).contains("Garage"));
+        QTRY_VERIFY(childNames(panel.Model(), -2).contains("Roof"));
         const QModelIndex roof = viewIndex(panel, [] {
             std::list<CViewBean> all;
             svc()->ViewQueryElement(all, 1);
