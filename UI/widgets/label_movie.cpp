@@ -38,7 +38,9 @@ protected:
     }
 
 private:
-    QPointer<QLabel> m_label;
+    // Held as a plain object: the label's destructor still sends it events,
+    // when it is no longer a QLabel.
+    QPointer<QObject> m_label;
     QMovie* m_movie;
 };
 
