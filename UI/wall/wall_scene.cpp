@@ -2711,19 +2711,24 @@ void WallScene::OnScreenToBottom(WallScreen* window)
     GetScene();
 }
 
-void WallScene::SetWindowLocked(WallScreen* window, bool locked)
+bool WallScene::ApplyWindowLock(WallScreen* window, bool locked)
 {
-    if (!window)
-        return;
     if (nWorkMode != 2) {
         const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, window->WndId(), locked ? 1 : 0);
         if (rc != 0) {
             wallScenePopError(rc);
-            return;
+            return false;
         }
     }
     window->Window().bLocked = locked ? 1 : 0;
     window->RefreshInfo();
+    return true;
+}
+
+void WallScene::SetWindowLocked(WallScreen* window, bool locked)
+{
+    if (!window || !ApplyWindowLock(window, locked))
+        return;
     GetScene();
 }
 
@@ -2732,16 +2737,9 @@ void WallScene::LockAllWindows(bool lock)
     for (WallScreen* w : QList<WallScreen*>(m_windows)) {
         if ((w->Window().bLocked != 0) == lock)
             continue;
-        if (nWorkMode != 2) {
-            const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, w->WndId(), lock ? 1 : 0);
-            if (rc != 0) {
-                // The first refusal ends the run: the rest stay as they are.
-                wallScenePopError(rc);
-                break;
-            }
-        }
-        w->Window().bLocked = lock ? 1 : 0;
-        w->RefreshInfo();
+        // The first refusal ends the run: the rest stay as they are.
+        if (!ApplyWindowLock(w, lock))
+            break;
     }
     GetScene();
 }

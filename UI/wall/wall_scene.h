@@ -625,6 +625,9 @@ private slots:
 
 private:
     void RebuildWindows();
+    // Locks or unlocks one window in the library (not in offline mode) and
+    // on the canvas; false, with the refusal shown, when the library refuses.
+    bool ApplyWindowLock(WallScreen* window, bool locked);
     WallScreen* CreateScreenWidget(CVideoWallSceneWndBean bean);
     WallLedPane* CreateLedWidget(const CVideoWallLEDBean& led);
     // The LED panes follow the scene's LED list.
