@@ -176,6 +176,8 @@ private slots:
     void everyRuleNamesAWidget();
     void titleToolsStandOutFromTheStrip_data();
     void titleToolsStandOutFromTheStrip();
+    void textlessSwitchesShowAPicture_data();
+    void textlessSwitchesShowAPicture();
 };
 
 void SkinFilesTest::everyPictureIdLoads_data()
@@ -482,6 +484,50 @@ void SkinFilesTest::titleToolsStandOutFromTheStrip()
     QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
                                           .arg(path, glyph.name(), ground.name())
                                           .arg(ratio, 0, 'f', 2)));
+}
+
+void SkinFilesTest::textlessSwitchesShowAPicture_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<QString>("name");
+    for (int theme : {0, 1})
+        for (const char* name : {"BehImageBtn", "BehTableBtn"})
+            QTest::addRow("%s %s", qPrintable(skinName(theme)), name) << theme << name;
+}
+
+// The picture/list switches of the record and library pages have no text: a
+// skin without a picture for them showed two empty squares.
+void SkinFilesTest::textlessSwitchesShowAPicture()
+{
+    QFETCH(int, theme);
+    QFETCH(QString, name);
+    switchSkin(theme);
+    CCustomMainColor record;
+    QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SysConfigId::MAIN_COLOR, &record), 0);
+    QFile file(kSource + QStringLiteral("res/") + record.styleSheetFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    StyleSheet::GetInstance()->ReplaceColorKeys(text);
+
+    QWidget window;
+    window.setStyleSheet(text);
+    auto* button = new QPushButton(&window);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setFixedSize(30, 30);
+    for (bool checked : {false, true}) {
+        button->setChecked(checked);
+        window.ensurePolished();
+        button->ensurePolished();
+        const QImage shot = button->grab().toImage();
+        // The middle of the button: the frame's ground alone without a picture.
+        std::set<QRgb> colours;
+        const QPoint centre = shot.rect().center();
+        for (int y = centre.y() - 6; y <= centre.y() + 6; ++y)
+            for (int x = centre.x() - 6; x <= centre.x() + 6; ++x)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY2(colours.size() >= 2, checked ? "checked" : "unchecked");
+    }
 }
 
 HALVERN_TEST_MAIN(SkinFilesTest)
