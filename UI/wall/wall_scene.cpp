@@ -2624,6 +2624,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
     connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
     connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
+    connect(w, &WallScreen::show_ptz, this, &WallScene::show_ptz);
     connect(w, &WallScreen::play_patrol, this,
             [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
     connect(w, &WallScreen::screen_moved, this, &WallScene::OnScreenMoved);

@@ -284,6 +284,8 @@ signals:
     void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
     void play_trans(int wndId, int index, N_HWND handle);
     void play_patrol(int wndId, int index, COMMON_ID patrolId);
+    // A pane of the window asked for the PTZ panel (show) or closed it.
+    void show_ptz(WallScreen* window, bool show);
     // A pane asked to make this window the alarm window.
     void alarm_screen_changed(int wndId);
     // The window was moved or resized by 100 positions or more.
@@ -602,6 +604,8 @@ signals:
     void sig_SelectScreen(WallScreen* previous, WallScreen* current);
     // A newly selected window shows this sequence resource.
     void sel_patrol(qint64 patrolId);
+    // A window's pane asked for the PTZ panel (show) or closed it.
+    void show_ptz(WallScreen* window, bool show);
     // The windows show their coordinates (while a window is drawn or set).
     void show_screen_coord(bool show);
     void show_led_coord(bool show);
