@@ -2624,7 +2624,6 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
     connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
     connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
-    connect(w, &WallScreen::show_ptz, this, &WallScene::show_ptz);
     connect(w, &WallScreen::play_patrol, this,
             [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
     connect(w, &WallScreen::screen_moved, this, &WallScene::OnScreenMoved);
@@ -2638,6 +2637,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallPaneBase::convert_pos_2_pixel, this,
             [this](const QRect& pos, QRect& px) { OnPos2Pixel(pos, px); });
     connect(this, &WallScene::show_screen_coord, w, &WallScreen::OnShowCoord);
+    connect(w, &WallScreen::show_ptz, this, &WallScene::show_ptz);
     SetScreenMinSize(w);
     m_windows.append(w);
     w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);

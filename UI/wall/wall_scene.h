@@ -284,8 +284,6 @@ signals:
     void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
     void play_trans(int wndId, int index, N_HWND handle);
     void play_patrol(int wndId, int index, COMMON_ID patrolId);
-    // A pane of the window asked for the PTZ panel (show) or closed it.
-    void show_ptz(WallScreen* window, bool show);
     // A pane asked to make this window the alarm window.
     void alarm_screen_changed(int wndId);
     // The window was moved or resized by 100 positions or more.
@@ -295,6 +293,8 @@ signals:
     void wnd_to_top(WallScreen* window);
     void wnd_to_bottom(WallScreen* window);
     void edit_screen(CVideoWallSceneWndInfo& window);
+    // A pane of the window asked for the PTZ panel (show) or closed it.
+    void show_ptz(WallScreen* window, bool show);
 
 public slots:
     // The base's drag result: moves under 100 positions on every side are
