@@ -1,8 +1,11 @@
 // The wall operation page with a 4 x 4 KV wall whose 16 windows are split in
 // four, 64 panes playing the simulated cameras, the page at 1600 x 900. For
 // 30 s it counts the pictures painted into each pane's video area, the CPU
-// seconds per pane-second, and how late a 10 ms timer of the GUI thread
-// fired at worst. Prints figures and asserts nothing.
+// seconds per pane-second, how late a 10 ms timer of the GUI thread fired at
+// worst, and what the GUI thread spent on the window's repaints (Qt paints
+// every dirty widget and flushes every native window it touched in one
+// update request: that is where the timer waits). Prints figures and asserts
+// nothing.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_wall_canvas [seconds]
 //
@@ -50,6 +53,32 @@ long long kvDecoder()
     return -1;
 }
 
+// Times the update requests of the page's window: the repaint of the panes
+// that got new pictures and the flush of their native windows.
+class WallBenchApp : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    bool timing = false;
+    qint64 updateCount = 0;
+    qint64 updateNs = 0;
+    qint64 longestUpdateNs = 0;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!timing || event->type() != QEvent::UpdateRequest)
+            return QApplication::notify(receiver, event);
+        QElapsedTimer t;
+        t.start();
+        const bool handled = QApplication::notify(receiver, event);
+        const qint64 ns = t.nsecsElapsed();
+        ++updateCount;
+        updateNs += ns;
+        longestUpdateNs = std::max(longestUpdateNs, ns);
+        return handled;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,7 +99,7 @@ int main(int argc, char** argv)
         ini.setValue(QStringLiteral("VideoWalls"), 0);
         ini.endGroup();
     }
-    QApplication app(argc, argv);
+    WallBenchApp app(argc, argv);
     CServiceManager* svc = CServiceManager::GetInstance();
     if (svc->StartupService() != 0 || svc->SessionLogin("admin", kAdminPassword, 0) != 0) {
         std::fprintf(stderr, "the library did not start\n");
@@ -155,6 +184,7 @@ int main(int argc, char** argv)
                      [&] { worstLateMs = std::max(worstLateMs, tick.restart() - 10); });
     tick.start();
     probe.start(10);
+    app.timing = true;
 
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer t;
@@ -163,12 +193,18 @@ int main(int argc, char** argv)
     const double secs = t.elapsed() / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
     probe.stop();
+    app.timing = false;
     const int panes = int(areas.size());
     std::printf("%d panes on the canvas, %d playing, %.1f s\n", panes, started, secs);
     std::printf("pictures per pane per second: %.1f\n",
                 panes ? double(counter.count) / panes / secs : 0.0);
     std::printf("CPU s per pane-second:        %.5f\n", panes ? cpu / (panes * secs) : 0.0);
-    std::printf("GUI thread late at worst:     %lld ms\n", static_cast<long long>(worstLateMs));
+    std::printf("GUI thread late at worst:     %lld ms (aim 50)\n",
+                static_cast<long long>(worstLateMs));
+    std::printf("window repaints:              %.1f a second, %.1f ms of every second, "
+                "longest %.1f ms\n",
+                secs > 0 ? app.updateCount / secs : 0.0, secs > 0 ? app.updateNs / 1e6 / secs : 0.0,
+                app.longestUpdateNs / 1e6);
     svc->CleanupService();
     return 0;
 }

@@ -19,6 +19,8 @@
 #include "trees/playback_video_chn_panel.h"
 #include "ui_login_dlg.h"
 #include "video/widget_form.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -789,6 +791,14 @@ void LoginDlg::InitLoginProgress()
                 Qt::UniqueConnection);
         connect(this, &LoginDlg::hide_chn_col_btn, playback->ChannelPanel(),
                 &PlaybackVideoChnPanel::OnShowColFlag, Qt::UniqueConnection);
+    }
+    if (auto* wall = qobject_cast<WallForm*>(m_pFrame->GetPage(TAB_PAGE_WALL))) {
+        if (auto* operate = qobject_cast<WallOperateForm*>(wall->OperatePage())) {
+            connect(this, &LoginDlg::hide_collect, operate,
+                    &WallOperateForm::OnHideShowCollectPanel, Qt::UniqueConnection);
+            connect(this, &LoginDlg::hide_chn_col_btn, operate, &WallOperateForm::hide_chn_col_btn,
+                    Qt::UniqueConnection);
+        }
     }
     emit sig_initSvc();
 }

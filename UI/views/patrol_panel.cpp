@@ -102,8 +102,10 @@ void PatrolPanel::SetEditButtonsVisible(bool visible)
     btnAdd->setVisible(visible);
     btnEdit->setVisible(visible);
     btnDel->setVisible(visible);
-    btnPatrolToAll->hide();
+    // Both play commands belong to the wall page: "Play on Screen" to chosen
+    // windows, "Play on Wall" across the whole wall.
     btnPatrolToSel->setVisible(wallMode);
+    btnPatrolToAll->setVisible(wallMode);
 }
 
 void PatrolPanel::SetButtonsEnabled(bool enabled)

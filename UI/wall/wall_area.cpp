@@ -51,6 +51,7 @@ WallScene* WallArea::AddWall(const CVideoWallInfo& wall, bool follow)
     connect(canvas, &WallScene::select_changed, this, &WallArea::select_changed);
     connect(canvas, &WallScene::sel_chn, this, &WallArea::sel_chn);
     connect(canvas, &WallScene::sel_patrol, this, &WallArea::sel_patrol);
+    connect(canvas, &WallScene::show_ptz, this, &WallArea::show_ptz);
     m_tabs->addTab(canvas, WallLabel(wall));
     LoadWall(canvas, wall);
     return canvas;

@@ -13,6 +13,7 @@
 class QTabWidget;
 class ServiceEvent;
 class WallScene;
+class WallScreen;
 
 class WallArea : public QWidget
 {
@@ -46,6 +47,8 @@ signals:
     void sel_chn(CHN_ID channel);
     void sel_patrol(qint64 patrolId);
     void refreshctrlpanel(WALL_ID wallId);
+    // A pane of the window asked for the PTZ panel (show) or closed it.
+    void show_ptz(WallScreen* window, bool show);
 
 private:
     void LoadWall(WallScene* canvas, const CVideoWallInfo& wall);

@@ -8,12 +8,16 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "trees/channel_collect_dialog.h"
+#include "trees/collect_panel.h"
 #include "trees/device_panel.h"
 #include "trees/sidebar.h"
+#include "video/video_ptz.h"
 #include "views/patrol_panel.h"
 #include "views/view_save_dlg.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/scene_plan_panel.h"
+#include "wall/signal_source_group_import.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
 #include "wall/wall_chn_panel.h"
@@ -85,6 +89,13 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     oPatrol->showPreset = false;
     oPatrol->SetEditButtonsVisible(true);
     m_stack->addWidget(oPatrol);
+    // Favourites: channels dragged from them onto a pane play there.
+    oCollect = new CollectPanel(m_stack);
+    oCollect->setObjectName(QStringLiteral("oCollect"));
+    oCollect->SetCheckable(false);
+    oCollect->SetMode(CollectPanel::MODE_WALL);
+    oCollect->InitPanel(true, false, false);
+    m_stack->addWidget(oCollect);
     m_sidebar = new Sidebar(m_leftPanel);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_GROUP, true);
     m_sidebar->SetItemVisible(SIDEBAR_BTN_SIGNALSOURCE, true);
@@ -150,6 +161,13 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
 
+    // A tool window of the page: it stays over the main window and goes
+    // with the page.
+    m_pVideoPtz = new VideoPtz(nullptr);
+    m_pVideoPtz->hide();
+    m_pVideoPtz->setParent(this, m_pVideoPtz->windowFlags());
+    connect(oWallArea, &WallArea::show_ptz, this, &WallOperateForm::OnShowPtz);
+
     m_addMenu = new CustomMenu(this);
     QAction* kv = m_addMenu->addAction(tr("Add KV Video Wall"));
     QAction* card = m_addMenu->addAction(tr("Add Decoding Card Video Wall"));
@@ -183,17 +201,15 @@ WallOperateForm::WallOperateForm(QWidget* parent)
         [this](WALL_ID wall, const CPatrolPlanInfo& plan) { OnScenePlanState(wall, &plan, true); });
     connect(oScenePlan, &ScenePlanPanel::signal_StopScenePlan, this,
             [this](WALL_ID wall) { OnScenePlanState(wall, nullptr, false); });
-    connect(m_planCover, &WallPatrolProgress::pause_progress, this, [this](bool pause) {
-        if (pause ? oScenePlan->PausePlan() : oScenePlan->ResumePlan())
-            m_planCover->SetPaused(pause);
-    });
-    connect(m_planCover, &WallPatrolProgress::stop_progress, this, [this] {
-        if (!oScenePlan->StopPlan())
-            return;
-        m_planCover->hide();
-        if (WallScene* canvas = oWallArea->GetCurWall())
-            canvas->RefreshScene();
-    });
+    connect(m_planCover, &WallPatrolProgress::pause_progress, this,
+            &WallOperateForm::OnProcessScenePlanPause);
+    connect(m_planCover, &WallPatrolProgress::stop_progress, this,
+            &WallOperateForm::OnProcessScenePlanStop);
+    connect(m_chnPanel, &WallChnPanel::open_collect_dialog, this,
+            &WallOperateForm::OnOpenCollectDialog);
+    connect(m_chnPanel, &WallChnPanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
+    connect(this, &WallOperateForm::hide_chn_col_btn, m_chnPanel, &WallChnPanel::hide_chn_col_btn);
+    connect(m_chnPanel, &WallChnPanel::WallGroupManage, this, &WallOperateForm::OnWallGroupManage);
 
     // A selected window that shows a sequence selects it in the panel.
     connect(oWallArea, &WallArea::sel_patrol, oPatrol,
@@ -256,6 +272,7 @@ void WallOperateForm::ClearWalls()
 
 void WallOperateForm::ReloadWalls()
 {
+    HidePtz();
     ClearWalls();
     std::list<CVideoWallInfo> walls;
     const int rc = CServiceManager::GetInstance()->VideoWallGetList(walls);
@@ -338,10 +355,15 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
         oScenePlan->SetWall(m_lCurWallId);
     oLocalchn->SetWall(m_lCurWallId);
     UpdateWallPatrolState();
+    HidePtz();
 }
 
 void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused)
 {
+    // A wall a plan switches is not edited meanwhile: the edit would throw
+    // its scenes away under the plan.
+    if (WallAddWallBtn* button = m_mapWallBtn.value(wallId))
+        button->EnableEdit(!plan);
     if (wallId != m_lCurWallId)
         return;
     m_runningPlan = plan ? *plan : CPatrolPlanInfo();
@@ -364,6 +386,7 @@ void WallOperateForm::OnSidebarClick(int item)
     case SIDEBAR_BTN_SCENEPLAN: m_stack->setCurrentWidget(oScenePlan); break;
     case SIDEBAR_BTN_SIGNALSOURCE: m_stack->setCurrentWidget(oLocalchn); break;
     case SIDEBAR_BTN_PATROL: m_stack->setCurrentWidget(oPatrol); break;
+    case SIDEBAR_BTN_COLLECT: m_stack->setCurrentWidget(oCollect); break;
     default: break;
     }
 }
@@ -375,11 +398,29 @@ bool WallOperateForm::Succeeded(int rc)
     return rc == 0;
 }
 
+int SwitchSceneThread::RunTask()
+{
+    if (m_wallId < 0)
+        return 2;
+    return CServiceManager::GetInstance()->VideoWallEnableScene(m_wallId, m_sceneId);
+}
+
 void WallOperateForm::OnSwitchscene(COMMON_ID sceneId)
 {
-    if (m_lCurWallId < 0)
+    if (m_lCurWallId < 0 || !oWallArea->GetCurWall()) {
+        UiLog(4, "UI/wall_operateform", __LINE__, QStringLiteral("pWall is null"));
         return;
-    Succeeded(CServiceManager::GetInstance()->VideoWallEnableScene(m_lCurWallId, sceneId));
+    }
+    // A second switch while one runs is turned away by StartTask.
+    StartTask(new SwitchSceneThread(m_lCurWallId, sceneId));
+}
+
+void WallOperateForm::OnTaskFinished(int result, TaskThread* thread)
+{
+    if (!qobject_cast<SwitchSceneThread*>(thread))
+        return;
+    if (Succeeded(result))
+        RefreshCurScene();
 }
 
 void WallOperateForm::OnAddScene(COMMON_ID sceneCount)
@@ -509,8 +550,7 @@ void WallOperateForm::OnSplitJoint()
 
 void WallOperateForm::OnSelChanged()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
-    oCtrlPanel->SetCurPane(canvas ? canvas->GetCurPane() : nullptr);
+    SelectPane(nullptr);
 }
 
 void WallOperateForm::OnSortByPos()
@@ -910,6 +950,130 @@ void WallOperateForm::RefreshCurScene()
     canvas->RefreshScene();
     oCtrlPanel->SetScene(canvas);
     OnSelChanged();
+}
+
+void WallOperateForm::OnSceneChanged(WALL_ID wallId, int change)
+{
+    if (change != 2)
+        return;
+    if (WallScene* canvas = oWallArea->GetWall(wallId))
+        canvas->RefreshScene();
+    if (wallId == m_lCurWallId && oWallArea->GetCurWall())
+        UpdateWallPatrolState();
+}
+
+void WallOperateForm::OnProcessScenePlanStop()
+{
+    if (!oScenePlan->StopPlan())
+        return;
+    m_planCover->hide();
+    WallScene* canvas = oWallArea->GetWall(m_lCurWallId);
+    if (!canvas)
+        return;
+    // The plan left the wall on whichever scene it showed last.
+    CVideoWallScene scene;
+    if (CServiceManager::GetInstance()->VideoWallGetCurScene(m_lCurWallId, canvas->Wall().nWallType,
+                                                             scene)
+        == 0)
+        OnSceneChanged(scene.lWallId, 2);
+}
+
+void WallOperateForm::OnProcessScenePlanPause(bool pause)
+{
+    if (pause ? oScenePlan->PausePlan() : oScenePlan->ResumePlan())
+        m_planCover->SetPaused(pause);
+}
+
+// ---------------------------------------------------------------------------
+// The selected pane and the PTZ panel.
+
+namespace {
+
+// The pane shows live video whose camera the PTZ panel can steer.
+bool wallPagePanePlaysLive(const WallPane* pane)
+{
+    return pane && pane->Channel() > 0 && pane->SubWndInfo().nPlayType == 2;
+}
+
+// The handle the PTZ panel's 3D positioning and zoom work on: the pane's
+// video area, where the library draws what the decoder shows.
+N_HWND wallPagePaneHandle(const WallPane* pane)
+{
+    return reinterpret_cast<N_HWND>(pane->VideoArea()->winId());
+}
+
+} // namespace
+
+void WallOperateForm::HidePtz()
+{
+    m_pVideoPtz->shown = false;
+    m_pVideoPtz->hide();
+}
+
+void WallOperateForm::SelectPane(WallPane* pane)
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (!pane) {
+        pane = canvas ? canvas->GetCurPane() : nullptr;
+        m_pVideoPtz->hide();
+    }
+    oCtrlPanel->SetCurPane(pane);
+    if (!pane || !m_pVideoPtz->shown)
+        return;
+    if (wallPagePanePlaysLive(pane) && canvas)
+        OnShowPtz(canvas->FindScreen(pane->WndId()), true);
+    else
+        m_pVideoPtz->hide();
+}
+
+void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    WallPane* pane = canvas && window && show ? canvas->GetCurPane() : nullptr;
+    if (!pane || pane->WndId() != window->WndId()) {
+        HidePtz();
+        return;
+    }
+    // The panel refuses a camera without PTZ control and keeps its old one:
+    // it then stays closed over this pane, ready for the next.
+    m_pVideoPtz->SetInfo(QStringLiteral("Window"), pane->Channel(), 0, wallPagePaneHandle(pane));
+    m_pVideoPtz->shown = true;
+    if (m_pVideoPtz->Channel() != pane->Channel()) {
+        m_pVideoPtz->hide();
+        return;
+    }
+    const QPoint corner = window->mapToGlobal(QPoint(0, window->height()));
+    m_pVideoPtz->move(m_pVideoPtz->isWindow() ? corner : mapFromGlobal(corner));
+    m_pVideoPtz->show();
+    m_pVideoPtz->raise();
+}
+
+void WallOperateForm::hideEvent(QHideEvent* event)
+{
+    HidePtz();
+    PageForm::hideEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// Favourites and signal-source groups.
+
+void WallOperateForm::OnOpenCollectDialog(CHN_ID channel)
+{
+    if (channel < 0)
+        return;
+    ChannelCollectDialog dlg(channel, CollectPanel::MODE_WALL, this);
+    dlg.exec();
+}
+
+void WallOperateForm::OnHideShowCollectPanel(bool show)
+{
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_COLLECT, show);
+}
+
+void WallOperateForm::OnWallGroupManage()
+{
+    SignalSourceGroupImport dlg(this);
+    dlg.exec();
 }
 
 #include "moc_wall_operate_form.cpp"

@@ -17,6 +17,7 @@
 #include <QPointer>
 
 class ClockTimer;
+class CollectPanel;
 class CustomMainBtn;
 class CustomMenu;
 class PatrolPanel;
@@ -33,8 +34,33 @@ class WallCtrlPanel;
 class WallCustomMenu;
 class WallLocalChn;
 class ScenePlanPanel;
+class VideoPtz;
+class WallPane;
 class WallPatrolProgress;
 class WallScenePanel;
+class WallScreen;
+
+// A scene switch: the decoder rebuilds every window and replays its panes,
+// which takes a while; the page waits under its overlay meanwhile. The wall
+// and scene are copied in, so the thread touches no widget.
+class SwitchSceneThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    SwitchSceneThread(WALL_ID wallId, COMMON_ID sceneId)
+        : m_wallId(wallId)
+        , m_sceneId(sceneId)
+    {}
+    WALL_ID WallId() const { return m_wallId; }
+    COMMON_ID SceneId() const { return m_sceneId; }
+
+protected:
+    int RunTask() override;
+
+private:
+    WALL_ID m_wallId = -1;
+    COMMON_ID m_sceneId = -1;
+};
 
 class WallOperateForm : public PageForm
 {
@@ -58,6 +84,10 @@ public:
     WallLocalChn* LocalChannels() const { return oLocalchn; }
     WallPatrolProgress* PlanCover() const { return m_planCover; }
     PatrolPanel* SequencePanel() const { return oPatrol; }
+    CollectPanel* FavouritesPanel() const { return oCollect; }
+    // The floating PTZ panel; its open flag is set while it follows the
+    // selected pane.
+    VideoPtz* PtzPanel() const { return m_pVideoPtz; }
     // The strip over the canvas while a sequence plays on the whole wall.
     WallPatrolProgress* PatrolCover() const { return m_pPatrolProgress; }
     // The overlay over the top-level window after a whole-wall sequence stopped.
@@ -111,6 +141,33 @@ public slots:
     void SetWallPatrolState(bool running, int status);
     // The current wall's canvas reads its scene again.
     void RefreshCurScene();
+    // The scene-plan strip's stop and pause; after a stop the wall's scene
+    // as the plan left it is read again.
+    void OnProcessScenePlanStop();
+    void OnProcessScenePlanPause(bool pause);
+
+    // The control panel takes the pane (null: the current wall's selected
+    // pane); the PTZ panel, while open, moves to a pane that can steer its
+    // camera and hides over one that cannot.
+    void SelectPane(WallPane* pane);
+    // Shows the PTZ panel under the window for its selected pane's camera;
+    // anything else closes it.
+    void OnShowPtz(WallScreen* window, bool show);
+
+    // Favourites: the dialog that files a channel, and the side-bar item
+    // shown while the user has a favourites root.
+    void OnOpenCollectDialog(CHN_ID channel);
+    void OnHideShowCollectPanel(bool show);
+    // "Group Management" of the signal sources.
+    void OnWallGroupManage();
+
+signals:
+    // The login dialog's favourites flag, relayed to the channel tree.
+    void hide_chn_col_btn(bool show);
+
+protected:
+    void OnTaskFinished(int result, TaskThread* thread) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ReloadWalls();
@@ -126,6 +183,10 @@ private:
     // Shows the error text of a failed library call; true on success.
     bool Succeeded(int rc);
     void UpdateWallPatrolState();
+    // A wall's current scene changed: its canvas reads it again and, for
+    // the current wall, the whole-wall sequence strip follows.
+    void OnSceneChanged(WALL_ID wallId, int change);
+    void HidePtz();
     // While windows are chosen for a sequence the operator stays on this wall.
     void ShowOtherWallButtons(bool show);
 
@@ -145,6 +206,8 @@ private:
     WallLocalChn* oLocalchn = nullptr;
     WallPatrolProgress* m_planCover = nullptr;
     PatrolPanel* oPatrol = nullptr;
+    CollectPanel* oCollect = nullptr;
+    VideoPtz* m_pVideoPtz = nullptr;
     WallPatrolProgress* m_pPatrolProgress = nullptr;
     bool m_bWallPatrolShown = false;
     // Lent to the top-level window while shown; deleted with the page.

@@ -2637,6 +2637,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallPaneBase::convert_pos_2_pixel, this,
             [this](const QRect& pos, QRect& px) { OnPos2Pixel(pos, px); });
     connect(this, &WallScene::show_screen_coord, w, &WallScreen::OnShowCoord);
+    connect(w, &WallScreen::show_ptz, this, &WallScene::show_ptz);
     SetScreenMinSize(w);
     m_windows.append(w);
     w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);

@@ -293,6 +293,8 @@ signals:
     void wnd_to_top(WallScreen* window);
     void wnd_to_bottom(WallScreen* window);
     void edit_screen(CVideoWallSceneWndInfo& window);
+    // A pane of the window asked for the PTZ panel (show) or closed it.
+    void show_ptz(WallScreen* window, bool show);
 
 public slots:
     // The base's drag result: moves under 100 positions on every side are
@@ -602,6 +604,8 @@ signals:
     void sig_SelectScreen(WallScreen* previous, WallScreen* current);
     // A newly selected window shows this sequence resource.
     void sel_patrol(qint64 patrolId);
+    // A window's pane asked for the PTZ panel (show) or closed it.
+    void show_ptz(WallScreen* window, bool show);
     // The windows show their coordinates (while a window is drawn or set).
     void show_screen_coord(bool show);
     void show_led_coord(bool show);

@@ -118,14 +118,32 @@ private slots:
         QVERIFY(panel.btnPatrolToSel->isHidden());
         QVERIFY(panel.btnPatrolToAll->isHidden());
 
+        // On the wall page both play commands show, with or without the
+        // right to edit, and a click on each reaches the page.
         panel.SetWallMode(true);
-        panel.SetEditButtonsVisible(false);
-        QVERIFY(!panel.ButtonBar()->isHidden());
-        QVERIFY(panel.btnAdd->isHidden());
-        QVERIFY(!panel.btnPatrolToSel->isHidden());
+        QSignalSpy toSel(&panel, &PatrolPanel::PatrolToSel);
+        QSignalSpy toAll(&panel, &PatrolPanel::PatrolToAll);
+        for (bool edit : {false, true}) {
+            panel.SetEditButtonsVisible(edit);
+            QVERIFY(!panel.ButtonBar()->isHidden());
+            QCOMPARE(panel.btnAdd->isHidden(), !edit);
+            QVERIFY(!panel.btnPatrolToSel->isHidden());
+            QVERIFY(!panel.btnPatrolToAll->isHidden());
+        }
+        panel.resize(434, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::mouseClick(panel.btnPatrolToAll, Qt::LeftButton);
+        QTest::mouseClick(panel.btnPatrolToSel, Qt::LeftButton);
+        QCOMPARE(toAll.count(), 1);
+        QCOMPARE(toSel.count(), 1);
+        // While windows are chosen "Play on Wall" rests; "Play on Screen" not.
         panel.SetButtonsEnabled(false);
         QVERIFY(panel.btnPatrolToSel->isEnabled());
+        QVERIFY(!panel.btnPatrolToAll->isEnabled());
         QVERIFY(!panel.btnDel->isEnabled());
+        QTest::mouseClick(panel.btnPatrolToAll, Qt::LeftButton);
+        QCOMPARE(toAll.count(), 1);
     }
 
     void boundMarkerCountsMarks()

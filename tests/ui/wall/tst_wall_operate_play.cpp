@@ -12,6 +12,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "trees/sidebar.h"
 #include "views/patrol_panel.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
@@ -383,7 +384,9 @@ private slots:
         host.show();
         QCOMPARE(openPage(operate, m_kv).size(), 4);
         selectSequence(operate, m_seqA);
-        operate->SequencePanel()->btnPatrolToAll->click();
+        operate->SideBar()->SelectItem(SIDEBAR_BTN_PATROL);
+        QVERIFY(operate->SequencePanel()->btnPatrolToAll->isVisible());
+        QTest::mouseClick(operate->SequencePanel()->btnPatrolToAll, Qt::LeftButton);
         WallPatrolProgress* strip = operate->PatrolCover();
         QVERIFY(!strip->isHidden());
         QVERIFY(operate->IsWallPatrolShown());

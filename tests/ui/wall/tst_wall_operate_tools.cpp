@@ -1,0 +1,444 @@
+// The operation page's tools around the canvas: the floating PTZ panel that
+// follows the selected pane while it is open, scene switches run on a task
+// under the page's overlay, the scene-plan strip's stop reading the wall's
+// scene again, the favourites (the star of the channel tree, the panel in the
+// side bar, a favourite dropped onto a pane) and the signal-source groups.
+
+#include "app/waitingdlg.h"
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "skin/txt_err_code.h"
+#include "test_env.h"
+#include "trees/channel_collect_dialog.h"
+#include "trees/collect_panel.h"
+#include "trees/sidebar.h"
+#include "video/video_ptz.h"
+#include "wall/scene_plan_panel.h"
+#include "wall/signal_source_group_import.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_area.h"
+#include "wall/wall_chn_panel.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_patrol_progress.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_scene_panel.h"
+#include "when_open.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include <QAction>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* mgr()
+{
+    return CServiceManager::GetInstance();
+}
+
+QModelIndex channelIndex(TreeModel* model, qint64 channel)
+{
+    return model->FindIndexById(QVariant::fromValue<qlonglong>(channel), TREE_NODE_CHANNEL);
+}
+
+// Drags the current item of a tree onto a pane, as the mouse does.
+bool dropOnPane(TreeViewEx* view, WallPane* pane)
+{
+    QString picture;
+    bool checked = false;
+    std::unique_ptr<QMimeData> data(view->CreateDragData(picture, checked));
+    if (!data)
+        return false;
+    const QPoint at(pane->width() / 2, pane->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &enter);
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &drop);
+    return drop.isAccepted();
+}
+
+QList<qint64> folderChannels(long long folder)
+{
+    std::list<CChannelBean> chans;
+    mgr()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, 0, chans);
+    QList<qint64> out;
+    for (const CChannelBean& c : chans)
+        out << c.chnId;
+    return out;
+}
+
+// The wall button's menu offers "Edit".
+bool offersEdit(WallAddWallBtn* button)
+{
+    return !button->EditAction()->associatedWidgets().isEmpty();
+}
+
+QModelIndex rowOfId(TreeModel* model, long long id)
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->ItemOf(model->index(r, 0))->bean.id.toLongLong() == id)
+            return model->index(r, 0);
+    return QModelIndex();
+}
+
+QModelIndex findFolder(TreeModel* model, const QString& name,
+                       const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex idx = model->index(row, 0, parent);
+        if (model->ItemOf(idx)->bean.name == name)
+            return idx;
+        const QModelIndex below = findFolder(model, name, idx);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+} // namespace
+
+class TestWallOperateTools : public QObject
+{
+    Q_OBJECT
+    QWidget host;
+    CVideoWallInfo m_kv;
+    CVideoWallInfo m_dc;
+    qint64 m_fixed = -1;
+    qint64 m_ptz = -1;
+
+    // The page on a wall whose canvas holds the given windows, in positions.
+    WallScene* openWall(WallOperateForm* operate, const CVideoWallInfo& wall,
+                        const QList<QRect>& windows)
+    {
+        operate->WallButton(wall.lWallId)->TextButton()->click();
+        WallScene* canvas = operate->Area()->GetCurWall();
+        if (!canvas || canvas->Wall().lWallId != wall.lWallId || canvas->CloseAllWindows() != 0
+            || canvas->AddWindows(windows, -1) != 0)
+            return nullptr;
+        operate->RefreshCurScene();
+        return canvas;
+    }
+
+    // The channel tree's camera, dropped onto the pane.
+    void playByDrop(WallOperateForm* operate, qint64 channel, WallPane* pane)
+    {
+        WallChannelPanel* tree = operate->ChannelPanel();
+        QTRY_VERIFY(channelIndex(tree->Model(), channel).isValid());
+        tree->View()->setCurrentIndex(channelIndex(tree->Model(), channel));
+        QVERIFY(dropOnPane(tree->View(), pane));
+        QTRY_COMPARE(pane->Channel(), channel);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Camera 04 is a dome with PTZ control; Camera 01 is fixed.
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 4}, {"VideoWalls", 3}});
+        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        for (const CVideoWallInfo& w : walls) {
+            if (w.nWallType == VIDEO_WALL_KV)
+                m_kv = w;
+            if (w.nWallType == VIDEO_WALL_DC)
+                m_dc = w;
+        }
+        QVERIFY(m_kv.lWallId > 0 && m_dc.lWallId > 0);
+        m_fixed = HalvernTest::firstChannelOf("Camera 01");
+        m_ptz = HalvernTest::firstChannelOf("Camera 04");
+        QVERIFY(m_fixed > 0 && m_ptz > 0);
+        host.resize(1400, 900);
+        host.show();
+    }
+
+    // Opened for a pane, the PTZ panel sits under that pane's window and
+    // steers its camera; while open it follows the selection, closing over
+    // a pane that shows no PTZ camera and coming back over one that does.
+    // Its close button, another wall and hiding the page end the following.
+    void ptzPanelFollowsTheSelectedPane()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const int h = WALL_SCREEN_UNITS / 2;
+        WallScene* canvas = openWall(operate, m_kv,
+                                     {QRect(0, 0, h, h), QRect(h, 0, h, h), QRect(0, h, h, h)});
+        QVERIFY(canvas);
+        QCOMPARE(canvas->Windows().size(), 3);
+        WallScreen* domeWnd = canvas->Windows().at(0);
+        WallScreen* fixedWnd = canvas->Windows().at(1);
+        WallScreen* emptyWnd = canvas->Windows().at(2);
+        playByDrop(operate, m_ptz, domeWnd->Pane(0));
+        playByDrop(operate, m_fixed, fixedWnd->Pane(0));
+        VideoPtz* ptz = operate->PtzPanel();
+        QVERIFY(!ptz->isVisible());
+
+        // Selecting panes does not open the panel by itself.
+        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
+        QCOMPARE(canvas->GetCurPane(), domeWnd->Pane(0));
+        QVERIFY(!ptz->isVisible());
+
+        // The pane's "PTZ Control".
+        emit canvas->show_ptz(domeWnd, true);
+        QVERIFY(ptz->isVisible());
+        QVERIFY(ptz->IsOpen());
+        QCOMPARE(ptz->Channel(), m_ptz);
+        QCOMPARE(ptz->Title(), QString("Window"));
+        QCOMPARE(ptz->pos(), domeWnd->mapToGlobal(QPoint(0, domeWnd->height())));
+
+        struct Step
+        {
+            WallScreen* window;
+            bool shown;
+        };
+        for (const Step& step : {Step{fixedWnd, false}, Step{domeWnd, true}, Step{emptyWnd, false},
+                                 Step{domeWnd, true}}) {
+            QTest::mouseClick(step.window->Pane(0), Qt::LeftButton);
+            QCOMPARE(canvas->GetCurPane(), step.window->Pane(0));
+            QCOMPARE(ptz->isVisible(), step.shown);
+            QVERIFY(ptz->IsOpen());
+        }
+        QCOMPARE(ptz->Channel(), m_ptz);
+        QCOMPARE(ptz->pos(), domeWnd->mapToGlobal(QPoint(0, domeWnd->height())));
+
+        // A stopped pane leaves nothing to steer.
+        domeWnd->Pane(0)->OnClose();
+        QTRY_COMPARE(domeWnd->Pane(0)->Channel(), 0LL);
+        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
+        QVERIFY(!ptz->isVisible());
+        playByDrop(operate, m_ptz, domeWnd->Pane(0));
+        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
+        QVERIFY(ptz->isVisible());
+
+        // Closed by its own button, the panel stays closed over the dome.
+        ptz->CloseButton()->click();
+        QVERIFY(!ptz->IsOpen());
+        QTest::mouseClick(fixedWnd->Pane(0), Qt::LeftButton);
+        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
+        QVERIFY(!ptz->isVisible());
+
+        // A request for a window whose selected pane is elsewhere, or a
+        // close from the pane, shuts it too.
+        emit canvas->show_ptz(fixedWnd, true);
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!ptz->IsOpen());
+        emit canvas->show_ptz(domeWnd, true);
+        QVERIFY(ptz->isVisible());
+        emit canvas->show_ptz(domeWnd, false);
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!ptz->IsOpen());
+
+        emit canvas->show_ptz(domeWnd, true);
+        QVERIFY(ptz->isVisible());
+        operate->WallButton(m_dc.lWallId)->TextButton()->click();
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!ptz->IsOpen());
+
+        operate->WallButton(m_kv.lWallId)->TextButton()->click();
+        canvas = operate->Area()->GetCurWall();
+        QTest::mouseClick(canvas->Windows().at(0)->Pane(0), Qt::LeftButton);
+        emit canvas->show_ptz(canvas->Windows().at(0), true);
+        QVERIFY(ptz->isVisible());
+        page.hide();
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!ptz->IsOpen());
+        page.show();
+    }
+
+    // The scene list's play button switches the wall on a task under the
+    // page's overlay: a second switch meanwhile is turned away, the canvas
+    // shows the scene once the task is done, and a refusal is said.
+    void sceneSwitchRunsAsATask()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const int h = WALL_SCREEN_UNITS / 2;
+        WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h)});
+        QVERIFY(canvas);
+        CVideoWallSceneInfo one;
+        one.strName = "One";
+        QCOMPARE(mgr()->VideoWallAddScene(m_kv.lWallId, one), 0);
+        QCOMPARE(mgr()->VideoWallSaveScene(m_kv.lWallId, one.lSceneId), 0);
+        canvas = openWall(operate, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h), QRect(0, h, h, h)});
+        QVERIFY(canvas);
+        CVideoWallSceneInfo three;
+        three.strName = "Three";
+        QCOMPARE(mgr()->VideoWallAddScene(m_kv.lWallId, three), 0);
+        QCOMPARE(mgr()->VideoWallSaveScene(m_kv.lWallId, three.lSceneId), 0);
+        QCOMPARE(canvas->Windows().size(), 3);
+
+        WallScenePanel* panel = operate->ScenePanel();
+        QTRY_VERIFY(panel->Model()->rowCount() >= 2);
+        auto rowOf = [&](long long id) { return rowOfId(panel->Model(), id); };
+        HalvernTest::PopCollector pops(&host);
+        emit panel->TreeView()->click_left_button(0, rowOf(one.lSceneId));
+        // The switch has not ended in the GUI thread: the page waits on it.
+        QVERIFY(operate->IsBusy());
+        emit panel->TreeView()->click_left_button(0, rowOf(three.lSceneId));
+        QTRY_VERIFY_WITH_TIMEOUT(!operate->IsBusy(), 10000);
+        QTRY_COMPARE(canvas->Windows().size(), 1);
+        CVideoWallSceneInfo current;
+        QCOMPARE(mgr()->VideoWallGetCurSceneInfo(m_kv.lWallId, current), 0);
+        QCOMPARE(current.lSceneId, one.lSceneId);
+        QCOMPARE(pops.all(), QStringList());
+
+        // A scene that went meanwhile.
+        std::list<CBatchTaskResult> gone(1);
+        gone.front().lId = three.lSceneId;
+        QCOMPARE(mgr()->VideoWallDelScene(m_kv.lWallId, gone), 0);
+        const int refused = mgr()->VideoWallEnableScene(m_kv.lWallId, three.lSceneId);
+        QVERIFY(refused != 0);
+        operate->OnSwitchscene(three.lSceneId);
+        QTRY_VERIFY_WITH_TIMEOUT(!operate->IsBusy(), 10000);
+        QTRY_COMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(refused)});
+        QCOMPARE(canvas->Windows().size(), 1);
+    }
+
+    // While a scene plan runs its wall offers no "Edit"; the strip's stop
+    // gives it back and the canvas shows the scene the plan left the wall on.
+    void scenePlanStopReadsTheWallsScene()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const int h = WALL_SCREEN_UNITS / 2;
+        WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h)});
+        QVERIFY(canvas);
+        CVideoWallSceneInfo two;
+        two.strName = "Two";
+        QCOMPARE(mgr()->VideoWallAddScene(m_kv.lWallId, two), 0);
+        QCOMPARE(mgr()->VideoWallSaveScene(m_kv.lWallId, two.lSceneId), 0);
+        CPatrolPlanInfo plan;
+        plan.name = "Loop";
+        plan.number = 7;
+        plan.timer.itemIds = {two.lSceneId};
+        QCOMPARE(mgr()->ScenePlanAddElement(m_kv.lWallId, plan), 0);
+        ScenePlanPanel* plans = operate->PlanPanel();
+        QTRY_VERIFY(rowOfId(plans->Model(), plan.id).isValid());
+        WallAddWallBtn* button = operate->WallButton(m_kv.lWallId);
+        QVERIFY(offersEdit(button));
+
+        emit plans->TreeView()->click_left_button(1, rowOfId(plans->Model(), plan.id));
+        WallPatrolProgress* cover = operate->PlanCover();
+        QVERIFY(cover->isVisibleTo(operate));
+        QVERIFY(!offersEdit(button));
+
+        // Behind the page's back the wall shows one window less.
+        std::list<CBatchTaskResult> closed(1);
+        closed.front().lId = canvas->Windows().last()->WndId();
+        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv.lWallId, closed), 0);
+        cover->StopButton()->click();
+        QVERIFY(!cover->isVisibleTo(operate));
+        QVERIFY(offersEdit(button));
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv.lWallId, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(canvas->Windows().size(), int(scene.listWnd.size()));
+        QCOMPARE(mgr()->ScenePlanDeleteElement(m_kv.lWallId, plan.id), 0);
+    }
+
+    // The star of the channel tree files a channel in a favourites folder
+    // and takes it out again; the favourites panel shows in the side bar
+    // while the user has favourites, and a favourite dropped onto a pane
+    // plays there.
+    void favouritesFileAndPlayChannels()
+    {
+        long long root = -1;
+        QCOMPARE(mgr()->GetCollectRoot(root), 0);
+        COrgBean desk;
+        desk.parentId = root;
+        desk.type = ORG_TYPE_FAVORITES;
+        desk.name = "Desk";
+        QCOMPARE(mgr()->AddOrgInfo(desk), 0);
+
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        Sidebar* sidebar = operate->SideBar();
+        QVERIFY(sidebar->Item(SIDEBAR_BTN_COLLECT)->isHidden());
+        operate->OnHideShowCollectPanel(true);
+        QVERIFY(!sidebar->Item(SIDEBAR_BTN_COLLECT)->isHidden());
+
+        WallChannelPanel* tree = operate->ChannelPanel();
+        QTRY_VERIFY(channelIndex(tree->Model(), m_fixed).isValid());
+        int mode = -1;
+        {
+            HalvernTest::WhenOpen<ChannelCollectDialog> dialog([&](ChannelCollectDialog* dlg) {
+                mode = dlg->Panel()->Mode();
+                CollectPanel* folders = dlg->Panel();
+                folders->ResetModel();
+                folders->View()->setCurrentIndex(findFolder(folders->Model(), "Desk"));
+                dlg->OnAddItem();
+            });
+            emit tree->View()->click_left_button(0, channelIndex(tree->Model(), m_fixed));
+            QVERIFY(dialog.opened);
+        }
+        QCOMPARE(mode, int(CollectPanel::MODE_WALL));
+        QCOMPARE(folderChannels(desk.id), QList<qint64>{m_fixed});
+
+        // The favourites panel, and a drop from it.
+        sidebar->SelectItem(SIDEBAR_BTN_COLLECT);
+        CollectPanel* favourites = operate->FavouritesPanel();
+        QCOMPARE(qobject_cast<QStackedWidget*>(favourites->parentWidget())->currentWidget(),
+                 static_cast<QWidget*>(favourites));
+        favourites->ResetModel();
+        QModelIndex fav;
+        QTRY_VERIFY((fav = channelIndex(favourites->Model(), m_fixed)).isValid());
+        const int h = WALL_SCREEN_UNITS / 2;
+        WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h)});
+        QVERIFY(canvas);
+        favourites->View()->setCurrentIndex(fav);
+        WallPane* pane = canvas->Windows().first()->Pane(0);
+        QVERIFY(dropOnPane(favourites->View(), pane));
+        QTRY_COMPARE(pane->Channel(), m_fixed);
+        CVideoWallScene scene;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv.lWallId, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(scene.listWnd.front().mapSubWnd[0].lChnId, m_fixed);
+
+        // The orange star takes the channel out of the favourites.
+        emit tree->View()->click_left_button(1, channelIndex(tree->Model(), m_fixed));
+        QTRY_COMPARE(folderChannels(desk.id), QList<qint64>());
+    }
+
+    // The channel panel's "Group Management" opens the signal-source groups.
+    void groupManagementOpensTheGroups()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        WallChnPanel* side = operate->ChannelSidePanel();
+        QVERIFY(side->btnGroupManage->isHidden());
+        side->ShowGroupManage();
+        HalvernTest::WhenOpen<SignalSourceGroupImport> dialog(
+            [](SignalSourceGroupImport* dlg) { dlg->reject(); });
+        QTest::mouseClick(side->btnGroupManage, Qt::LeftButton);
+        QVERIFY(dialog.opened);
+    }
+
+    void cleanupTestCase()
+    {
+        mgr()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+};
+
+HALVERN_TEST_MAIN(TestWallOperateTools)
+#include "tst_wall_operate_tools.moc"
