@@ -402,6 +402,9 @@ private slots:
         WallScreen* first = canvas.Windows().first();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
         dropOn(first->Pane(0), data.get());
+        // The pane's own task asks the decoder, under the pane's overlay.
+        QVERIFY(first->Pane(0)->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!first->Pane(0)->IsBusy(), 10000);
 
         CVideoWallScene scene;
         QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
@@ -411,6 +414,7 @@ private slots:
         QVERIFY(pane.nTaskNo > 0);
         QCOMPARE(canvas.GetCurPane(), canvas.Windows().first()->Pane(0));
         QCOMPARE(canvas.GetCurPane()->Channel(), m_cam1);
+        QCOMPARE(canvas.GetCurPane()->SubWndInfo().nPlayType, 2);
         QCOMPARE(mgr()->VideoWallStopPlay(m_kv, first->WndId(), 0), 0);
     }
 
@@ -447,7 +451,7 @@ private slots:
         const int wnd = first->WndId();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
         dropOn(first->Pane(0), data.get());
-        QVERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         canvas.RefreshScene();
         WallPane* pane = canvas.Windows().first()->Pane(0);
         // Playing: the state strip shows the live mark.
@@ -512,6 +516,7 @@ private slots:
         CVideoWallScene scene;
         QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(scene.nPatrolBindCount, 0);
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
     }
 
@@ -523,6 +528,7 @@ private slots:
         const int wnd = canvas.Windows().first()->WndId();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
         dropOn(canvas.Windows().first()->Pane(0), data.get());
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         canvas.RefreshScene();
         WallPane* pane = canvas.Windows().first()->Pane(0);
         QMenu menu;
@@ -540,6 +546,7 @@ private slots:
         canvas.RefreshScene();
         data.reset(checkedChannels({m_cam1}));
         dropOn(canvas.FindScreen(wnd)->Pane(0), data.get());
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
 
         canvas.ShowAlarmChannel(cam2);
         const CVideoWallSceneSubWndInfo* p = libraryPane(m_kv, wnd, 0);
