@@ -21,6 +21,7 @@
 #include "wall_scene_reads.h"
 #include "wall_site.h"
 #include "widgets/custom_btn.h"
+#include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
 #include <QLabel>
@@ -285,8 +286,9 @@ private slots:
         stopAll(canvas);
     }
 
-    // An alarm's live video in the alarm window: the store is alarming with
-    // the decoder's task; the close button stops it and the store follows.
+    // An alarm's channel handed to the alarm window plays in its pane as
+    // alarm live: the store is alarming with the decoder's task; the close
+    // button stops it and the store follows.
     void alarmLiveStartsAndStops()
     {
         WallScene canvas(true, &host);
@@ -301,18 +303,21 @@ private slots:
         CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
 
         // Refused by the decoder: the code in the pane, the store untouched.
-        QCOMPARE(pane->PlayAlarmLive(987654321), 0);
+        canvas.ShowAlarmChannel(987654321);
+        pane = canvas.FindScreen(wnd)->Pane(0);
         QVERIFY(!pane->IsAlarmLive());
         QCOMPARE(pane->SubWndInfo().nPlayType, 0);
         QVERIFY(paneLabel(pane).contains(":"));
         ini->Load(CAlarmKVWallIni::ALL);
         QCOMPARE(ini->bIsAlarming, false);
 
-        QCOMPARE(pane->PlayAlarmLive(m_cam2), 0);
+        canvas.ShowAlarmChannel(m_cam2);
+        pane = canvas.FindScreen(wnd)->Pane(0);
         const CVideoWallSceneSubWndInfo live = paneInLibrary(m_kv, wnd, 0);
         QCOMPARE(live.lChnId, m_cam2);
         QCOMPARE(live.nPlayType, 11);
         QVERIFY(pane->IsAlarmLive());
+        QVERIFY(canvas.FindScreen(wnd)->ShowsAlarmVideo());
         QCOMPARE(pane->SubWndInfo().nTaskNo, live.nTaskNo);
         QVERIFY(pane->StateStrip()->labelAlarming->isVisibleTo(pane));
         ini->Load(CAlarmKVWallIni::ALL);
@@ -323,11 +328,53 @@ private slots:
         QCOMPARE(paneInLibrary(m_kv, wnd, 0).nPlayType, 0);
         QVERIFY(!pane->IsAlarmLive());
         QCOMPARE(pane->Channel(), 0LL);
+        QVERIFY(!pane->StateStrip()->labelAlarming->isVisibleTo(pane));
         QVERIFY(!canvas.FindScreen(wnd)->ShowsAlarmVideo());
         ini->Load(CAlarmKVWallIni::ALL);
         QCOMPARE(ini->bIsAlarming, false);
         canvas.FindScreen(wnd)->ClearAlarm();
         stopAll(canvas);
+    }
+
+    // What a pane takes at drag enter: the trees' ticked channels, or one
+    // channel, sequence resource or signal source; no other tree item.
+    void dragEnterTakesPlayableItems_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("nodeType");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ticked channels") << int(TreeViewEx::DRAG_TYPE_CHECKED) << 0 << true;
+        QTest::newRow("channel") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_CHANNEL)
+                                 << true;
+        QTest::newRow("sequence") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_SEQUENCE)
+                                  << true;
+        QTest::newRow("signal source")
+            << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_WALL_LOCAL_OUTPUT) << true;
+        QTest::newRow("alarm input")
+            << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_ALARM_IN) << false;
+        QTest::newRow("device") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_DEVICE)
+                                << false;
+    }
+    void dragEnterTakesPlayableItems()
+    {
+        QFETCH(int, type);
+        QFETCH(int, nodeType);
+        QFETCH(bool, accepted);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        QMimeData data;
+        data.setProperty("type", type);
+        if (type == TreeViewEx::DRAG_TYPE_CHECKED) {
+            data.setProperty("id", QVariantList{m_cam1});
+        } else {
+            data.setProperty("lNodeType", nodeType);
+            data.setProperty("id", nodeType == TREE_NODE_CHANNEL ? m_cam1 : qint64(1));
+        }
+        QDragEnterEvent enter(pane->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(pane, &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
     }
 
     // The preset called on a playing pane is kept with it; the pane as a view
