@@ -14,7 +14,9 @@
 #include "svc_errors.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
+#include "views/patrol_list.h"
 #include "wall/alarm_kv_wall_ini.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_grid.h"
 #include "wall/wall_pane_status.h"
 #include "wall/wall_scene.h"
@@ -387,7 +389,10 @@ private slots:
         const int wnd = canvas.Windows().first()->WndId();
         playIn(canvas, wnd, 1, m_cam1);
         WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
-        pane->GotoPreset(m_cam1, 3);
+        // The preset chosen in the control window's list for the pane.
+        WallCtrlWindow ctrl;
+        ctrl.SetCurPane(pane);
+        emit ctrl.oPatrolList->change_preset(pane, m_cam1, 3);
         CViewRes res;
         pane->GetViewRes(res);
         QCOMPARE(res.resType, 0);
