@@ -115,7 +115,9 @@ const CVideoWallSceneSubWndInfo* libraryPane(long long wallId, int wnd, int sub)
     return HalvernTest::wallPaneOf(scene, wnd, sub);
 }
 
-void dropOn(QWidget* target, QMimeData* data)
+// Dropped on a pane; with wait, until the pane's play task handed over its
+// result (the decoder may have answered before the pane took it).
+void dropOn(WallPane* target, QMimeData* data, bool wait = true)
 {
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -123,6 +125,8 @@ void dropOn(QWidget* target, QMimeData* data)
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+    if (wait)
+        QTRY_VERIFY_WITH_TIMEOUT(!target->IsBusy(), 10000);
 }
 
 } // namespace
@@ -401,7 +405,7 @@ private slots:
         QVERIFY(!canvas.Windows().isEmpty());
         WallScreen* first = canvas.Windows().first();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
-        dropOn(first->Pane(0), data.get());
+        dropOn(first->Pane(0), data.get(), false);
         // The pane's own task asks the decoder, under the pane's overlay.
         QVERIFY(first->Pane(0)->IsBusy());
         QTRY_VERIFY_WITH_TIMEOUT(!first->Pane(0)->IsBusy(), 10000);
