@@ -338,6 +338,35 @@ private slots:
         stopAll(canvas);
     }
 
+    // A restore after an alarm stops the alarm's video first; when the
+    // decoder then refuses the old split the store stays alarming, so the
+    // restore can be tried again.
+    void refusedRestoreLeavesTheStoreAlarming()
+    {
+        HalvernTest::PopCollector pops(&host);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        canvas.FindScreen(wnd)->Pane(0)->ActionSetAlarm()->trigger();
+        canvas.ShowAlarmChannel(m_cam2);
+        QVERIFY(canvas.FindScreen(wnd)->ShowsAlarmVideo());
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, true);
+        ini->wnd.nPaneLayout = 99; // no split the decoder knows
+        ini->Save(CAlarmKVWallIni::ALL);
+
+        canvas.FindScreen(wnd)->RestoreAfterAlarm();
+        QCOMPARE(paneInLibrary(m_kv, wnd, 0).nPlayType, 0);
+        QCOMPARE(pops.all().last(), TxtErrCode::GetInstance()->GetErrText(SvcErr::INVALID_PARAM));
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, true);
+        canvas.FindScreen(wnd)->ClearAlarm();
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, false);
+        stopAll(canvas);
+    }
+
     // What a pane takes at drag enter: the trees' ticked channels, or one
     // channel, sequence resource or signal source; no other tree item.
     void dragEnterTakesPlayableItems_data()
