@@ -565,7 +565,8 @@ void WallCtrlWindow::OnChangePreset(N_LPVOID pane, CHN_ID chn, int preset)
     WallPane* p = ListPane(pane);
     if (!p || chn <= 0)
         return;
-    svc()->PtzGotoPreset(chn, preset);
+    // The pane keeps the preset: its view resource carries it.
+    p->GotoPreset(chn, preset);
 }
 
 void WallCtrlWindow::OnDeleteAll(N_LPVOID pane)

@@ -28,6 +28,7 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_beans_view.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -45,6 +46,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -113,7 +115,7 @@ QString WallChannelText(CHN_ID channel)
 }
 
 WallPane::WallPane(int wndId, int index, QWidget* parent)
-    : QFrame(parent)
+    : WaitTaskWidget(parent, false, true)
     , m_wndId(wndId)
     , m_index(index)
 {
@@ -350,9 +352,16 @@ void WallPane::SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequenc
 {
     // Scene events hand every pane its record again; the name is looked up
     // in the library only when the pane's channel changed.
-    if (!m_textKnown || info.lChnId != m_channel)
+    if (!m_textKnown || info.lChnId != m_channel) {
         m_text = info.lChnId > 0 ? WallChannelText(info.lChnId) : QString();
+        CChannelBean chn;
+        chn.type = info.nChnType;
+        if (info.lChnId > 0 && svc()->GetChnInfo(info.lChnId, chn) == 0 && chn.rights != 0)
+            m_rights = int(chn.rights);
+    }
     m_textKnown = true;
+    m_signalSource = info.nChnType == CHANNEL_TYPE_SIGNAL_SOURCE;
+    m_alarmLive = info.nPlayType == 11;
     m_info = info;
     m_sequence = sequence;
     m_channel = info.lChnId;
@@ -361,22 +370,45 @@ void WallPane::SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequenc
     RefreshStyle();
 }
 
+WallScreen* WallPane::Window() const
+{
+    return qobject_cast<WallScreen*>(parentWidget());
+}
+
 int WallPane::OnStop()
 {
-    if (m_info.nPlayType == 0 || m_mode == 2)
+    WallScreen* window = Window();
+    // A pane of a window that runs a sequence shows what the sequence
+    // plays: stopping it stops the window's sequence.
+    if (window && window->RunningPatrolId() > 0)
+        return window->OnStopPatrol();
+    if (m_info.nPlayType == 0)
         return 0;
-    CServiceManager* svcMgr = CServiceManager::GetInstance();
     int rc = 0;
-    switch (m_info.nPlayType) {
-    case 2:
-    case 12: rc = svcMgr->VideoWallStopPlay(m_wallId, m_wndId, m_index); break;
-    case 4: rc = svc()->VideoWallStopPlayback(m_wallId, m_wndId, m_index, m_info.nTaskNo); break;
-    case 11: rc = svcMgr->VideoWallStopLinkLive(m_wallId, m_wndId, m_index, m_info.nTaskNo); break;
-    default: break;
+    if (m_mode != 2) {
+        CServiceManager* svcMgr = CServiceManager::GetInstance();
+        switch (m_info.nPlayType) {
+        case 2:
+        case 12: rc = svcMgr->VideoWallStopPlay(m_wallId, m_wndId, m_index); break;
+        case 4:
+            rc = svcMgr->VideoWallStopPlayback(m_wallId, m_wndId, m_index, m_info.nTaskNo);
+            break;
+        case 11:
+            rc = svcMgr->VideoWallStopLinkLive(m_wallId, m_wndId, m_index, m_info.nTaskNo);
+            break;
+        default: break;
+        }
     }
     if (rc != 0) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
         return rc;
+    }
+    if (m_info.nPlayType == 11) {
+        // The alarm store follows the decoder: it stops being alarming only
+        // once the alarm's live video really stopped.
+        m_alarmLive = false;
+        if (window)
+            window->ClearAlarmPlaying();
     }
     m_info.nPlayType = 0;
     m_info.nTaskNo = 0;
@@ -388,15 +420,25 @@ int WallPane::OnStop()
 void WallPane::OnClose()
 {
     m_closeStrip->hide();
-    if (OnStop() == 0) {
-        const CAudioOutInfo audio = m_info.audio;
-        m_info = CVideoWallSceneSubWndInfo();
-        m_info.nSubWndId = m_index;
-        m_info.audio = audio;
-        SetContent(0, 0, QString());
-        emit pane_cleared(m_wndId, m_index);
-    }
+    ClearChannel();
     emit pane_pressed(m_wndId, m_index);
+}
+
+void WallPane::ClearChannel()
+{
+    // The decoder's stop also ends the pane's binding to its channel: once
+    // stopped the pane holds nothing. A window's sequence stopped first may
+    // leave its last channel in the pane, which is stopped too.
+    if (OnStop() != 0 || (m_info.nPlayType != 0 && OnStop() != 0))
+        return;
+    const CAudioOutInfo audio = m_info.audio;
+    m_info = CVideoWallSceneSubWndInfo();
+    m_info.nSubWndId = m_index;
+    m_info.audio = audio;
+    m_rights = 0;
+    m_signalSource = false;
+    SetContent(0, 0, QString());
+    emit pane_cleared(m_wndId, m_index);
 }
 
 namespace {
@@ -450,7 +492,7 @@ void WallPane::LayoutStrips()
 
 void WallPane::enterEvent(QEvent* event)
 {
-    QFrame::enterEvent(event);
+    WaitTaskWidget::enterEvent(event);
     if (!HasContent() || m_mode == 0)
         return;
     m_hovered = true;
@@ -459,14 +501,14 @@ void WallPane::enterEvent(QEvent* event)
 
 void WallPane::leaveEvent(QEvent* event)
 {
-    QFrame::leaveEvent(event);
+    WaitTaskWidget::leaveEvent(event);
     m_hovered = false;
     LayoutStrips();
 }
 
 void WallPane::resizeEvent(QResizeEvent* event)
 {
-    QFrame::resizeEvent(event);
+    WaitTaskWidget::resizeEvent(event);
     LayoutStrips();
 }
 
@@ -475,9 +517,214 @@ void WallPane::BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly)
     emit batch_play(m_wndId, m_index, channels, stream, selectedOnly);
 }
 
-void WallPane::PlayLive(CHN_ID channel, int stream, int channelType)
+int WallPane::PlayLive(CHN_ID channel, int stream, int channelType)
 {
-    emit play_live(m_wndId, m_index, channel, stream, channelType);
+    if (channel <= 0) {
+        ClearChannel();
+        return m_info.lChnId > 0 ? -1 : 0;
+    }
+    // What the pane plays stops first; when it cannot, nothing new starts
+    // and the stop's pop-up is the only message.
+    if (const int rc = OnStop())
+        return rc;
+    WallScreen* window = Window();
+    if (!window) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("pScreen is null"));
+        return -1;
+    }
+    // A channel put in a pane by hand ends the window's sequence binding.
+    if (auto* canvas = qobject_cast<WallScene*>(window->parentWidget()))
+        canvas->DetachWindowsFromPatrols({window});
+    return StartLive(channel, stream, channelType);
+}
+
+int WallPane::StartLive(CHN_ID channel, int stream, int channelType)
+{
+    WallScreen* window = Window();
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    CChannelBean chn;
+    // A decoder's signal source is looked up among the decoder's inputs and
+    // has one stream only.
+    const bool source = channelType == CHANNEL_TYPE_SIGNAL_SOURCE;
+    if (source)
+        chn.type = CHANNEL_TYPE_SIGNAL_SOURCE;
+    svcMgr->GetChnInfo(channel, chn);
+    m_rights = int(chn.rights);
+    if (source) {
+        stream = 0;
+    } else if (stream == SVC_ANY_STREAM) {
+        CVideoParam video;
+        if (svcMgr->GetSysConfig(0, &video) == 0 && video.streamType != SVC_ANY_STREAM)
+            stream = video.streamType;
+        else
+            stream = wallStreamForLayout(window ? window->Window().nLayout : 0);
+    }
+    const bool liveRight = (chn.rights & 0x1u) != 0
+                           && svcMgr->SessionQueryUserPermission(SvcRight::LIVE_VIEW) != 0;
+    if (!liveRight) {
+        // Without the channel's live right nothing reaches the decoder; the
+        // pane keeps the channel so its name and the reason stay shown.
+        CVideoWallSceneSubWndInfo record = m_info;
+        record.nSubWndId = m_index;
+        record.lChnId = channel;
+        record.nStream = stream;
+        record.nPlayType = 0;
+        if (window)
+            window->UpdatePane(record, SvcErr::NO_PERMISSION);
+        else
+            SetContent(channel, stream, WallChannelText(channel));
+        SetStatus(SvcErr::NO_PERMISSION);
+        UiLog(2, "wall_pane", __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(channel));
+        return SvcErr::NO_PERMISSION;
+    }
+    CVideoWallLiveParam param;
+    param.lWallId = m_wallId;
+    param.nWndId = m_wndId;
+    param.nSubWndId = m_index;
+    param.lChnId = channel;
+    param.nChnType = source ? int(CHANNEL_TYPE_SIGNAL_SOURCE) : chn.type;
+    if (chn.type == 11 || source || m_signalSource)
+        param.nPlayType = 12;
+    if (!source && !svcMgr->GetRealSupportStream(chn, stream)) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("Unsupported encoding format"));
+        m_info.lChnId = channel;
+        m_info.nStream = stream;
+    }
+    param.nStream = stream;
+    StartTask(new WallDropPlayThread(param, m_mode));
+    return 0;
+}
+
+int WallDropPlayThread::RunTask()
+{
+    m_result.lChnId = m_request.lChnId;
+    m_result.nStream = m_request.nStream;
+    m_result.nSubWndId = m_request.nSubWndId;
+    if (m_mode != 2) {
+        const int rc = svc()->VideoWallRealPlay(m_request);
+        if (rc != 0) {
+            m_result.nPlayType = 0;
+            return rc;
+        }
+        m_result.nTaskNo = m_request.nTaskNo;
+    }
+    m_result.nPlayType = m_request.nPlayType;
+    m_result.nChnType = m_request.nChnType;
+    return 0;
+}
+
+void WallPane::OnTaskFinished(int result, TaskThread* thread)
+{
+    auto* task = qobject_cast<WallDropPlayThread*>(thread);
+    if (!task)
+        return;
+    CVideoWallSceneSubWndInfo record = task->Result();
+    // The decoder's audio output of the pane is not part of the play.
+    record.audio = m_info.audio;
+    if (WallScreen* window = Window())
+        window->UpdatePane(record, result);
+    else
+        SetSubWndInfo(record, false);
+    SetStatus(result);
+    emit pane_pressed(m_wndId, m_index);
+}
+
+void WallPane::ReplayLive()
+{
+    PlayLive(m_info.lChnId > 0 ? m_info.lChnId : m_channel, m_info.nStream, m_info.nChnType);
+}
+
+int WallPane::ReplayBound()
+{
+    if (m_info.lChnId <= 0 && m_channel <= 0)
+        return 0;
+    ReplayLive();
+    return 0;
+}
+
+int WallPane::PlayAlarmLive(CHN_ID channel)
+{
+    OnStop();
+    WallScreen* window = Window();
+    if (!window)
+        return 1;
+    m_signalSource = false;
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    CChannelBean chn;
+    svcMgr->GetChnInfo(channel, chn);
+    CVideoWallLiveParam param;
+    param.lWallId = m_wallId;
+    param.nWndId = m_wndId;
+    param.nSubWndId = m_index;
+    param.lChnId = channel;
+    param.nPlayType = 11;
+    int stream = 0;
+    SvcWallPaneOps::SwitchWallStreamId(window->Window().nLayout, stream);
+    if (!svcMgr->GetRealSupportStream(chn, stream))
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("Unsupported encoding format"));
+    param.nStream = stream;
+    CVideoWallSceneSubWndInfo record = m_info;
+    record.nSubWndId = m_index;
+    record.lChnId = channel;
+    record.nChnType = 0;
+    record.nStream = stream;
+    const int rc = m_mode == 2 ? 0 : svcMgr->VideoWallStartLive(param);
+    record.nPlayType = rc == 0 ? 11 : 0;
+    record.nTaskNo = rc == 0 ? param.nTaskNo : -1;
+    window->UpdatePane(record, rc);
+    if (rc == 0) {
+        // Only what the decoder took makes the store alarming: a refused
+        // alarm leaves nothing to give back.
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Load(CAlarmKVWallIni::ALL);
+        if (ini->wnd.lWallId == m_wallId && ini->wnd.lWndId == m_wndId) {
+            ini->bIsAlarming = true;
+            ini->nTaskNo = param.nTaskNo;
+            ini->Save(CAlarmKVWallIni::ALARM);
+        }
+    }
+    LayoutStrips();
+    return 0;
+}
+
+void WallPane::OnPause()
+{
+    WallScreen* window = Window();
+    if (window && window->RunningPatrolId() > 0)
+        window->PauseSequence(true);
+    else
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("pVideoPlay is null"));
+}
+
+void WallPane::OnResume()
+{
+    WallScreen* window = Window();
+    if (window && window->RunningPatrolId() > 0)
+        window->PauseSequence(false);
+    else
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("pVideoPlay is null"));
+}
+
+void WallPane::GotoPreset(CHN_ID channel, int preset)
+{
+    if (m_mode != 2)
+        CServiceManager::GetInstance()->PtzGotoPreset(channel, preset);
+    m_info.nPreset = preset;
+}
+
+void WallPane::GetViewRes(CViewRes& res) const
+{
+    WallScreen* window = Window();
+    const long long patrol = window ? window->RunningPatrolId() : 0;
+    if (patrol > 0) {
+        res.resType = 1;
+        res.patrolId = int(patrol);
+        return;
+    }
+    res.resType = 0;
+    res.chnId = m_info.lChnId > 0 ? m_info.lChnId : m_channel;
+    res.streamType = m_info.lChnId > 0 ? m_info.nStream : m_stream;
+    res.preset = m_info.nPreset;
 }
 
 void WallPane::PlayTransByWnd(N_HWND handle)
@@ -536,7 +783,13 @@ void WallPane::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         emit pane_pressed(m_wndId, m_index);
-    QFrame::mousePressEvent(event);
+    WaitTaskWidget::mousePressEvent(event);
+}
+
+void WallPane::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit pane_double_click();
+    event->accept();
 }
 
 namespace {
@@ -555,6 +808,11 @@ CHN_ID wallSceneDroppedSignalSource(const QMimeData* data)
 
 void WallPane::PlaySignalSource(CHN_ID channel)
 {
+    if (!Window()) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("pScreen is null"));
+        return;
+    }
+    m_signalSource = true;
     CChannelBean chn;
     chn.type = CHANNEL_TYPE_SIGNAL_SOURCE;
     if (svc()->GetChnInfo(channel, chn) != 0)
@@ -575,6 +833,7 @@ void WallPane::dragEnterEvent(QDragEnterEvent* event)
 
 void WallPane::dropEvent(QDropEvent* event)
 {
+    m_signalSource = false;
     if (const CHN_ID source = wallSceneDroppedSignalSource(event->mimeData())) {
         event->acceptProposedAction();
         emit pane_pressed(m_wndId, m_index);
@@ -674,7 +933,7 @@ void WallScreen::RebuildPanes()
         pane->Grid()->bDrawLines = m_window.lPatrolId > 0;
         connect(pane, &WallPane::pane_pressed, this, &WallScreen::pane_pressed);
         connect(pane, &WallPane::batch_play, this, &WallScreen::batch_play);
-        connect(pane, &WallPane::play_live, this, &WallScreen::play_live);
+        connect(pane, &WallPane::pane_double_click, this, [this] { emit pane_double_click(this); });
         connect(pane, &WallPane::play_trans, this, &WallScreen::play_trans);
         connect(pane, &WallPane::play_patrol, this, &WallScreen::play_patrol);
         connect(pane, &WallPane::pane_cleared, this,
@@ -770,34 +1029,101 @@ void WallScreen::ShowAlarmVideo(CHN_ID channel)
     WallPane* pane = Pane(0);
     if (!pane)
         return;
-    pane->OnStop();
-    CVideoWallLiveParam param;
-    param.lWallId = m_wallId;
-    param.nWndId = WndId();
-    param.nSubWndId = 0;
-    param.lChnId = channel;
-    param.nPlayType = 11;
-    int stream = 0;
-    SvcWallPaneOps::SwitchWallStreamId(m_window.nLayout, stream);
-    param.nStream = stream;
-    const int rc = svcMgr->VideoWallStartLive(param);
-    CVideoWallSceneSubWndInfo sub;
-    sub.nSubWndId = 0;
-    sub.lChnId = channel;
-    sub.nStream = stream;
-    sub.nPlayType = rc == 0 ? 11 : 0;
-    sub.nTaskNo = rc == 0 ? param.nTaskNo : -1;
-    m_window.mapSubWnd[0] = sub;
-    pane->SetSubWndInfo(sub, false);
-    pane->SetStatus(rc);
-    if (rc != 0)
-        return; // the store stays as it was: nothing took the window over
-    m_alarmVideo = true;
-    if (mine) {
-        ini->bIsAlarming = true;
-        ini->nTaskNo = param.nTaskNo;
-        ini->Save(CAlarmKVWallIni::ALARM);
+    // The pane marks the store alarming once the decoder took the stream;
+    // a refusal leaves the store as it was: nothing took the window over.
+    pane->PlayAlarmLive(channel);
+    if (pane->IsAlarmLive())
+        m_alarmVideo = true;
+}
+
+void WallScreen::ClearAlarmPlaying()
+{
+    m_alarmVideo = false;
+    // A restore stops the alarm's video itself and leaves the store
+    // alarming until what the window showed is back.
+    if (m_restoring)
+        return;
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::ALL);
+    if (ini->wnd.lWallId != m_wallId || ini->wnd.lWndId != WndId() || !ini->bIsAlarming)
+        return;
+    ini->bIsAlarming = false;
+    ini->Save(CAlarmKVWallIni::ALARM);
+}
+
+long long WallScreen::RunningPatrolId() const
+{
+    if (m_window.lPatrolId <= 0)
+        return 0;
+    if (auto* canvas = qobject_cast<WallScene*>(parentWidget())) {
+        CPatrolSceneWndsBindInfo bind;
+        if (canvas->GetPatrolBind(canvas->GetBindingOfWindow(WndId()), bind) == 0)
+            return bind.lPatrolId;
     }
+    return m_window.lPatrolId;
+}
+
+int WallScreen::OnStopPatrol()
+{
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    if (m_mode != 2 && canvas && canvas->Wall().nWallType == VIDEO_WALL_CARD) {
+        const int rc = svc()->VideoWallStopSeqDisplay(m_wallId, WndId(), RESOURCE_TYPE_WINDOW);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return rc;
+        }
+    } else if (canvas) {
+        QList<WallScreen*> bound;
+        canvas->GetBoundWindows(this, bound);
+        // The other windows of the binding go on with the sequence.
+        if (const int rc = canvas->DetachWindowsFromPatrols({this}))
+            return rc;
+        for (WallScreen* w : qAsConst(bound)) {
+            if (w == this)
+                continue;
+            for (WallPane* pane : w->Panes()) {
+                pane->SetStatus(0);
+                pane->SetSelected(pane->IsSelected(), false);
+            }
+        }
+    }
+    CVideoWallSceneWndBean fresh = m_window;
+    if (m_mode == 2 || svc()->VideoWallGetSceneWnd(m_wallId, WndId(), fresh) != 0)
+        fresh.mapSubWnd.clear();
+    fresh.lPatrolId = 0;
+    if (fresh.nLayout == m_window.nLayout) {
+        // The panes stay: the stop may come from one of them.
+        UpdatePanes(fresh);
+        for (WallPane* pane : qAsConst(m_panes)) {
+            pane->Grid()->bDrawLines = false;
+            pane->Grid()->update();
+        }
+    } else {
+        m_window = fresh;
+        QTimer::singleShot(0, this, &WallScreen::RebuildPanes);
+    }
+    if (canvas && !m_panes.isEmpty())
+        canvas->SelectPane(WndId(), 0);
+    return 0;
+}
+
+void WallScreen::PauseSequence(bool pause)
+{
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    if (m_mode == 2 || !canvas)
+        return;
+    if (canvas->Wall().nWallType != VIDEO_WALL_CARD) {
+        canvas->PausePatrol(this, pause);
+        return;
+    }
+    CServiceManager& ops = *svc();
+    const int rc = pause ? ops.VideoWallPauseSeqDisplay(m_wallId, WndId(), RESOURCE_TYPE_WINDOW)
+                         : ops.VideoWallResumeSeqDisplay(m_wallId, WndId(), RESOURCE_TYPE_WINDOW);
+    if (rc != 0) {
+        wallScenePopError(rc);
+        return;
+    }
+    m_window.bSeqPaused = pause ? 1 : 0;
 }
 
 void WallScreen::RestoreAfterAlarm()
@@ -808,8 +1134,10 @@ void WallScreen::RestoreAfterAlarm()
     ini->Load(CAlarmKVWallIni::ALL);
     if (ini->wnd.lWallId != m_wallId || ini->wnd.lWndId != WndId() || !ini->bIsAlarming)
         return;
+    m_restoring = true;
     for (WallPane* pane : qAsConst(m_panes))
         pane->OnStop();
+    m_restoring = false;
     CServiceManager* svcMgr = CServiceManager::GetInstance();
     const int rc = svcMgr->VideoWallSetLayout(m_wallId, WndId(), ini->wnd.nPaneLayout);
     if (rc != 0) {
@@ -1887,101 +2215,19 @@ void WallScene::StorePane(WallScreen* window, int index, CHN_ID channel, int str
         pane->SetSubWndInfo(sub, window->Window().lPatrolId > 0);
 }
 
-int WallScene::StartLive(WallScreen* window, int index, CHN_ID channel, int stream, int channelType)
-{
-    CServiceManager* svcMgr = CServiceManager::GetInstance();
-    CChannelBean chn;
-    // A decoder's signal source is looked up among the decoder's inputs and
-    // has one stream only.
-    const bool source = channelType == CHANNEL_TYPE_SIGNAL_SOURCE;
-    if (source) {
-        chn.type = CHANNEL_TYPE_SIGNAL_SOURCE;
-        stream = 0;
-    }
-    svcMgr->GetChnInfo(channel, chn);
-    if (stream == SVC_ANY_STREAM) {
-        CVideoParam video;
-        if (svcMgr->GetSysConfig(0, &video) == 0 && video.streamType != SVC_ANY_STREAM)
-            stream = video.streamType;
-        else
-            stream = wallStreamForLayout(window->Window().nLayout);
-    }
-    const bool liveRight = (chn.rights & 0x1u) != 0
-                           && svcMgr->SessionQueryUserPermission(SvcRight::LIVE_VIEW) != 0;
-    if (!liveRight) {
-        // Without the channel's live right nothing reaches the decoder.
-        CVideoWallSceneSubWndInfo& sub = window->Window().mapSubWnd[index];
-        sub.nSubWndId = index;
-        sub.lChnId = channel;
-        sub.nStream = stream;
-        sub.nPlayType = 0;
-        if (WallPane* pane = window->Pane(index)) {
-            pane->SetContent(channel, stream, WallChannelText(channel));
-            pane->SetStatus(SvcErr::NO_PERMISSION);
-        }
-        UiLog(2, "wall_scene", __LINE__, QStringLiteral("Chn [%1] no live privilege").arg(channel));
-        return SvcErr::NO_PERMISSION;
-    }
-    if (nWorkMode == 1) {
-        CVideoWallLiveParam param;
-        param.lWallId = m_wall.lWallId;
-        param.nWndId = window->WndId();
-        param.nSubWndId = index;
-        param.lChnId = channel;
-        param.nStream = stream;
-        param.nChnType = source ? CHANNEL_TYPE_SIGNAL_SOURCE : chn.type;
-        if (chn.type == 11 || source)
-            param.nPlayType = 12;
-        const int rc = svcMgr->VideoWallRealPlay(param);
-        if (rc != 0) {
-            if (WallPane* pane = window->Pane(index)) {
-                pane->SetContent(channel, stream, WallChannelText(channel));
-                pane->SetStatus(rc);
-            }
-            return rc;
-        }
-        CVideoWallSceneSubWndInfo& sub = window->Window().mapSubWnd[index];
-        sub.nPlayType = param.nPlayType;
-        sub.nTaskNo = param.nTaskNo;
-        StorePane(window, index, channel, stream, param.nChnType);
-        sub.nPlayType = param.nPlayType;
-        if (WallPane* pane = window->Pane(index))
-            pane->SetSubWndInfo(sub, window->Window().lPatrolId > 0);
-        return 0;
-    }
-    StorePane(window, index, channel, stream, channelType);
-    return 0;
-}
-
 int WallScene::StopCurPane()
 {
     WallScreen* w = GetCurWindow();
     WallPane* pane = GetCurPane();
     if (!w || !pane)
         return 0;
-    OnPlayLive(w->WndId(), pane->Index(), 0, 0, 0);
+    pane->ClearChannel();
     return pane->Channel() > 0 ? -1 : 0;
 }
 
-void WallScene::OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int channelType)
+void WallScene::OnPaneDoubleClicked(WallScreen* window)
 {
-    WallScreen* w = WindowById(wndId);
-    if (w && channel <= 0) {
-        // No channel: the pane is stopped, by what it plays, and cleared.
-        WallPane* pane = w->Pane(index);
-        if (pane && pane->OnStop() != 0)
-            return;
-        w->Window().mapSubWnd.erase(index);
-        if (pane)
-            pane->SetSubWndInfo(CVideoWallSceneSubWndInfo(), w->Window().lPatrolId > 0);
-    } else if (w) {
-        // A channel put in a pane by hand ends the window's sequence.
-        if (GetBindingOfWindow(wndId) != -1)
-            DetachWindowsFromPatrols({w});
-        StartLive(w, index, channel, stream, channelType);
-    }
-    if (wndId == m_selWnd && index == m_selPane)
-        emit sel_chn(channel);
+    MaxWindow(window);
 }
 
 void WallScene::OnPlayTrans(int wndId, int index, N_HWND handle)
@@ -2621,7 +2867,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     auto* w = new WallScreen(bean, this, m_wall.lWallId, nWorkMode);
     connect(w, &WallScreen::pane_pressed, this, &WallScene::SelectPane);
     connect(w, &WallScreen::batch_play, this, &WallScene::OnBatchPlay);
-    connect(w, &WallScreen::play_live, this, &WallScene::OnPlayLive);
+    connect(w, &WallScreen::pane_double_click, this, &WallScene::OnPaneDoubleClicked);
     connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
     connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
     connect(w, &WallScreen::play_patrol, this,

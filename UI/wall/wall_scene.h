@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+class CViewRes;
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,10 +34,12 @@ class WallLedPane;
 class WallPaneStatus;
 class WallQueryRecord;
 class WallScene;
+class WallScreen;
 class WallScreenStatus;
 
-// One pane of a window.
-class WallPane : public QFrame
+// One pane of a window. What it plays is started by its own task thread
+// under a waiting overlay that covers only the pane.
+class WallPane : public WaitTaskWidget
 {
     Q_OBJECT
 public:
@@ -52,8 +55,9 @@ public:
     // window runs a sequence.
     void SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequence);
     const CVideoWallSceneSubWndInfo& SubWndInfo() const { return m_info; }
-    // Stops what the pane plays by its play type (live, playback, alarm
-    // live); 0, or the library's code, shown in a pop-up.
+    // Stops what the pane plays: the window's sequence when the window runs
+    // one, otherwise by the play type (live, playback, alarm live); 0, or
+    // the library's code, shown in a pop-up, with the pane left as it was.
     int OnStop();
     WallPaneStatus* StateStrip() const { return m_stateStrip; }
     WallPaneStatus* CloseStrip() const { return m_closeStrip; }
@@ -76,15 +80,42 @@ public:
     int Stream() const { return m_stream; }
     bool IsSelected() const { return m_selected; }
     QString Text() const { return m_text; }
+    // Rights of the bound channel as the library reports them: bit 0 live
+    // view, bit 1 playback.
+    int Rights() const { return m_rights; }
+    // The pane plays live video an alarm started.
+    bool IsAlarmLive() const { return m_alarmLive; }
 
     // Fills this pane's window (selectedOnly) or this window and the windows
     // numbered after it, one channel a pane, through the canvas.
     void BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly);
-    // Stops the pane and starts the channel in it.
-    void PlayLive(CHN_ID channel, int stream, int channelType);
+    // Stops the pane, takes its window out of any sequence binding and
+    // starts the channel there on the pane's task thread; a failed stop
+    // starts nothing and gives its code. A channel of 0 clears the pane.
+    int PlayLive(CHN_ID channel, int stream, int channelType);
+    // The pane's channel, stream and channel type again; ReplayBound does
+    // nothing (0) for a pane without a channel.
+    void ReplayLive();
+    int ReplayBound();
     // A decoder input (signal source) dropped on the pane plays there with
     // its one stream; nothing when the library does not know the input.
     void PlaySignalSource(CHN_ID channel);
+    // Live video of an alarm's channel (play type 11) in the pane; the alarm
+    // window store is marked alarming only when the decoder took it. 1
+    // without a window, else 0: the outcome shows in the pane's status.
+    int PlayAlarmLive(CHN_ID channel);
+    // Stops the pane; once stopped, the pane holds no channel any more. A
+    // failed stop keeps the channel and shows the error.
+    void ClearChannel();
+    // Pause and resume of the sequence the pane's window runs.
+    void OnPause();
+    void OnResume();
+    // Calls the preset of the channel (not offline) and keeps it as the
+    // pane's preset.
+    void GotoPreset(CHN_ID channel, int preset);
+    // The pane as a view resource: its window's sequence (type 1) or its
+    // channel, stream and preset (type 0).
+    void GetViewRes(CViewRes& res) const;
     // The live stream of the local pane with the native handle goes on in
     // this pane's decoding window, through the canvas.
     void PlayTransByWnd(N_HWND handle);
@@ -120,24 +151,29 @@ public slots:
 
 signals:
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
-    void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
     void play_trans(int wndId, int index, N_HWND handle);
     void pane_pressed(int wndId, int index);
     // The pane stopped and holds nothing now.
     void pane_cleared(int wndId, int index);
     // A sequence resource dropped onto the pane, for its window.
     void play_patrol(int wndId, int index, COMMON_ID patrolId);
+    void pane_double_click();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void OnTaskFinished(int result, TaskThread* thread) override;
 
 private:
+    WallScreen* Window() const;
+    // The stream choice, the live right and the request, then the task.
+    int StartLive(CHN_ID channel, int stream, int channelType);
     void RefreshStyle();
     void RefreshStatusIcons();
     void LayoutStrips();
@@ -149,6 +185,9 @@ private:
     bool m_sequence = false;
     bool m_related = false;
     bool m_hovered = false;
+    bool m_alarmLive = false;
+    bool m_signalSource = false;
+    int m_rights = 0;
     CVideoWallSceneSubWndInfo m_info;
     QWidget* m_video = nullptr;
     QAction* m_actSetAlarm = nullptr;
@@ -171,6 +210,28 @@ private:
     QLabel* m_label = nullptr;
     // Made on the first search and kept for the next.
     WallQueryRecord* m_recordDlg = nullptr;
+};
+
+// The live request of a pane, on its own thread: the decoder is asked to
+// play (not offline, where the request succeeds as it stands) and the
+// pane's new record is filled for the pane to take.
+class WallDropPlayThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    WallDropPlayThread(const CVideoWallLiveParam& request, int canvasMode)
+        : m_request(request)
+        , m_mode(canvasMode)
+    {}
+    const CVideoWallSceneSubWndInfo& Result() const { return m_result; }
+
+protected:
+    int RunTask() override;
+
+private:
+    CVideoWallLiveParam m_request;
+    CVideoWallSceneSubWndInfo m_result;
+    int m_mode = 2;
 };
 
 // One window of the scene with its panes placed by the window's layout. It
@@ -239,6 +300,18 @@ public:
     void RestoreAfterAlarm();
     // The window stops being the alarm window, after a restore.
     void ClearAlarm();
+    // The alarm live of a pane was stopped: the window shows no alarm video
+    // and the alarm window store is no longer alarming.
+    void ClearAlarmPlaying();
+
+    // The sequence the window runs: a decoding-card wall's own sequence, or
+    // the binding that shows it. Stopping takes the window out of it (the
+    // other windows of a binding go on); 0 or the library's code, shown.
+    int OnStopPatrol();
+    // Pauses (true) or resumes that sequence; a refusal is shown.
+    void PauseSequence(bool pause);
+    // The sequence resource the window runs, or 0.
+    long long RunningPatrolId() const;
 
     // The title strip along the window's top: edit, lock and close while a
     // pane of the window is selected, the window's corners in the wall's
@@ -281,9 +354,10 @@ public slots:
 signals:
     void pane_pressed(int wndId, int index);
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
-    void play_live(int wndId, int index, CHN_ID channel, int stream, int channelType);
     void play_trans(int wndId, int index, N_HWND handle);
     void play_patrol(int wndId, int index, COMMON_ID patrolId);
+    // A pane of the window was double-clicked.
+    void pane_double_click(WallScreen* window);
     // A pane asked to make this window the alarm window.
     void alarm_screen_changed(int wndId);
     // The window was moved or resized by 100 positions or more.
@@ -312,6 +386,8 @@ private:
     int m_mode = 2;
     bool m_alarmMark = false;
     bool m_alarmVideo = false;
+    // A restore after an alarm runs: the panes' stops leave the store to it.
+    bool m_restoring = false;
     bool m_rightHeld = false;
     bool m_selected = false;
     bool m_showCoord = false;
@@ -622,7 +698,8 @@ private slots:
     void OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result);
     void OnStopPlayFinished(int wndId, int subWndId);
     void OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
-    void OnPlayLive(int wndId, int index, CHN_ID channel, int stream, int channelType);
+    // A double click on a pane: the window to full screen and back.
+    void OnPaneDoubleClicked(WallScreen* window);
     // The library hands the local pane's stream to the wall window; a
     // refusal is shown with its error text.
     void OnPlayTrans(int wndId, int index, N_HWND handle);
@@ -657,9 +734,6 @@ private:
     QRect CanvasRect(const QRect& wallRect) const;
     void StorePane(WallScreen* window, int index, CHN_ID channel, int stream, int channelType);
     WallScreen* WindowById(int wndId) const;
-    // Starts a live channel in a pane after the channel's live right; 0 or
-    // the code shown in the pane.
-    int StartLive(WallScreen* window, int index, CHN_ID channel, int stream, int channelType);
     // A library code shown as a pop-up; true for 0.
     static bool ShowResult(int rc);
 

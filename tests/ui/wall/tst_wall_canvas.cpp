@@ -115,7 +115,9 @@ const CVideoWallSceneSubWndInfo* libraryPane(long long wallId, int wnd, int sub)
     return HalvernTest::wallPaneOf(scene, wnd, sub);
 }
 
-void dropOn(QWidget* target, QMimeData* data)
+// Dropped on a pane; with wait, until the pane's play task handed over its
+// result (the decoder may have answered before the pane took it).
+void dropOn(WallPane* target, QMimeData* data, bool wait = true)
 {
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -123,6 +125,8 @@ void dropOn(QWidget* target, QMimeData* data)
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
+    if (wait)
+        QTRY_VERIFY_WITH_TIMEOUT(!target->IsBusy(), 10000);
 }
 
 } // namespace
@@ -401,7 +405,10 @@ private slots:
         QVERIFY(!canvas.Windows().isEmpty());
         WallScreen* first = canvas.Windows().first();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
-        dropOn(first->Pane(0), data.get());
+        dropOn(first->Pane(0), data.get(), false);
+        // The pane's own task asks the decoder, under the pane's overlay.
+        QVERIFY(first->Pane(0)->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!first->Pane(0)->IsBusy(), 10000);
 
         CVideoWallScene scene;
         QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
@@ -411,6 +418,7 @@ private slots:
         QVERIFY(pane.nTaskNo > 0);
         QCOMPARE(canvas.GetCurPane(), canvas.Windows().first()->Pane(0));
         QCOMPARE(canvas.GetCurPane()->Channel(), m_cam1);
+        QCOMPARE(canvas.GetCurPane()->SubWndInfo().nPlayType, 2);
         QCOMPARE(mgr()->VideoWallStopPlay(m_kv, first->WndId(), 0), 0);
     }
 
@@ -447,7 +455,7 @@ private slots:
         const int wnd = first->WndId();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
         dropOn(first->Pane(0), data.get());
-        QVERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         canvas.RefreshScene();
         WallPane* pane = canvas.Windows().first()->Pane(0);
         // Playing: the state strip shows the live mark.
@@ -512,6 +520,7 @@ private slots:
         CVideoWallScene scene;
         QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(scene.nPatrolBindCount, 0);
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
     }
 
@@ -523,6 +532,7 @@ private slots:
         const int wnd = canvas.Windows().first()->WndId();
         std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
         dropOn(canvas.Windows().first()->Pane(0), data.get());
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         canvas.RefreshScene();
         WallPane* pane = canvas.Windows().first()->Pane(0);
         QMenu menu;
@@ -540,6 +550,7 @@ private slots:
         canvas.RefreshScene();
         data.reset(checkedChannels({m_cam1}));
         dropOn(canvas.FindScreen(wnd)->Pane(0), data.get());
+        QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
 
         canvas.ShowAlarmChannel(cam2);
         const CVideoWallSceneSubWndInfo* p = libraryPane(m_kv, wnd, 0);

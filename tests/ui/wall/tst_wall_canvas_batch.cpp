@@ -259,6 +259,7 @@ private slots:
         std::unique_ptr<QMimeData> data(inputs.Tree()->CreateDragData(picture, checked));
         QVERIFY(data);
         batchDropOn(canvas.FindScreen(w2)->Pane(1), data.get());
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.FindScreen(w2)->Pane(1)->IsBusy(), 10000);
 
         const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(
             HalvernTest::wallSceneOf(m_kv), w2, 1);

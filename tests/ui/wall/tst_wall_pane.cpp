@@ -1,0 +1,541 @@
+// One pane of a wall window as the operator works it: a dropped camera plays
+// there on the pane's own task after what the pane played stopped (a failed
+// stop starts nothing), the close button stops and clears the pane or the
+// sequence of its window, alarm-started live video and its end, sequence
+// pause and resume, preset and view resource, replay, the stream chosen for
+// the automatic choice, the offline canvas, and a double click to full
+// screen.
+
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "skin/txt_err_code.h"
+#include "svc_beans_view.h"
+#include "svc_errors.h"
+#include "svc_sys_config.h"
+#include "test_env.h"
+#include "views/patrol_list.h"
+#include "wall/alarm_kv_wall_ini.h"
+#include "wall/wall_ctrl_window.h"
+#include "wall/wall_grid.h"
+#include "wall/wall_pane_status.h"
+#include "wall/wall_scene.h"
+#include "wall_scene_reads.h"
+#include "wall_site.h"
+#include "widgets/custom_btn.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+CServiceManager* paneMgr()
+{
+    return CServiceManager::GetInstance();
+}
+
+constexpr int kPaneU = 10080; // positions per screen
+
+QMimeData* paneDragOf(const QList<qint64>& ids)
+{
+    auto* data = new QMimeData;
+    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_CHECKED));
+    QVariantList list;
+    for (qint64 id : ids)
+        list << id;
+    data->setProperty("id", list);
+    return data;
+}
+
+void paneDrop(QWidget* target, const QList<qint64>& ids)
+{
+    std::unique_ptr<QMimeData> data(paneDragOf(ids));
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+// The pane as the library has it; an empty record when it has none.
+CVideoWallSceneSubWndInfo paneInLibrary(long long wallId, int wnd, int sub)
+{
+    const CVideoWallScene scene = HalvernTest::wallSceneOf(wallId);
+    const CVideoWallSceneSubWndInfo* p = HalvernTest::wallPaneOf(scene, wnd, sub);
+    return p ? *p : CVideoWallSceneSubWndInfo();
+}
+
+// The close button of a pane, as the pointer over the pane shows it.
+void clickPaneClose(WallPane* pane)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(pane, &enter);
+    QVERIFY(pane->CloseStrip()->isVisibleTo(pane));
+    pane->CloseStrip()->btnClose->click();
+}
+
+QString paneLabel(WallPane* pane)
+{
+    return pane->findChild<QLabel*>("labelName")->text();
+}
+
+} // namespace
+
+class TestWallPane : public QObject
+{
+    Q_OBJECT
+    QWidget host;
+    qint64 m_kv = -1;
+    qint64 m_cam1 = -1;
+    qint64 m_cam2 = -1;
+
+    // The KV wall on a live canvas with two windows of two panes each in its
+    // first screen.
+    void twoWindows(WallScene& canvas)
+    {
+        canvas.nWorkMode = 1;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QCOMPARE(paneMgr()->VideoWallGetWall(m_kv, wall), 0);
+        CADUCapability cap;
+        QCOMPARE(paneMgr()->VideoWallGetCap(wall, cap), 0);
+        canvas.SetWall(wall, cap);
+        canvas.RefreshScene();
+        QCOMPARE(canvas.CloseAllWindows(), 0);
+        const int h = kPaneU / 2;
+        QCOMPARE(canvas.AddWindows({QRect(0, 0, h, h), QRect(h, 0, h, h)}, -1), 0);
+        for (WallScreen* w : canvas.Windows())
+            QCOMPARE(paneMgr()->VideoWallSetLayout(m_kv, w->WndId(), 1), 0);
+        canvas.RefreshScene();
+        QCOMPARE(canvas.Windows().size(), 2);
+        QCOMPARE(canvas.Windows().first()->PaneCount(), 2);
+    }
+
+    // A camera dropped on the pane and played by the decoder.
+    void playIn(WallScene& canvas, int wnd, int sub, qint64 chn)
+    {
+        paneDrop(canvas.FindScreen(wnd)->Pane(sub), {chn});
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.FindScreen(wnd)->Pane(sub)->IsBusy(), 10000);
+        QCOMPARE(paneInLibrary(m_kv, wnd, sub).lChnId, chn);
+        QCOMPARE(canvas.FindScreen(wnd)->Pane(sub)->SubWndInfo().nPlayType, 2);
+    }
+
+    long long bindBoth(WallScene& canvas, int w1, int w2)
+    {
+        CPatrolBean patrol;
+        patrol.name = "Pane sequence " + std::to_string(w1);
+        patrol.interval = 30;
+        CPatrolRes res;
+        res.chnId = m_cam2;
+        patrol.resList.push_back(res);
+        if (paneMgr()->PatrolAddElement(patrol) != 0)
+            return -1;
+        CPatrolSceneWndsBindInfo bind;
+        bind.lPatrolId = patrol.id;
+        bind.vecWndId = {w1, w2};
+        bind.nWndCount = 2;
+        if (paneMgr()->VideoWallStartPatrolToScene(m_kv, bind) != 0
+            || paneMgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1) != 0)
+            return -1;
+        canvas.RefreshScene();
+        return bind.lBindId;
+    }
+
+    void stopAll(WallScene& canvas)
+    {
+        canvas.StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::WallSite site;
+        QVERIFY(HalvernTest::startWallSite(site));
+        m_kv = site.kv.lWallId;
+        m_cam1 = site.cam1;
+        m_cam2 = site.cam2;
+        host.resize(1200, 800);
+    }
+
+    // A camera dropped on a playing pane replaces what it played, on the
+    // pane's own task: the pane is busy until the decoder answered.
+    void droppedCameraReplacesWhatThePanePlays()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 1, m_cam1);
+        const int firstTask = paneInLibrary(m_kv, wnd, 1).nTaskNo;
+
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
+        paneDrop(pane, {m_cam2});
+        QVERIFY(pane->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+        const CVideoWallSceneSubWndInfo now = paneInLibrary(m_kv, wnd, 1);
+        QCOMPARE(now.lChnId, m_cam2);
+        QCOMPARE(now.nPlayType, 2);
+        QVERIFY(now.nTaskNo != firstTask);
+        QCOMPARE(pane->Channel(), m_cam2);
+        QCOMPARE(canvas.GetCurPane(), pane);
+        QVERIFY(pane->StateStrip()->labelStatus->styleSheet().contains("wall-live-status"));
+        stopAll(canvas);
+    }
+
+    // When the decoder cannot stop the pane (its window went behind the
+    // canvas's back) a drop starts nothing and the close button keeps the
+    // channel: the stop's error pop-up is the only message.
+    void failedStopStartsNothing_data()
+    {
+        QTest::addColumn<bool>("byDrop");
+        QTest::newRow("camera dropped") << true;
+        QTest::newRow("close button") << false;
+    }
+    void failedStopStartsNothing()
+    {
+        QFETCH(bool, byDrop);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 0, m_cam1);
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(0);
+        const QString shown = paneLabel(pane);
+        QVERIFY(!shown.isEmpty());
+
+        HalvernTest::PopCollector pops(&host);
+        std::list<CBatchTaskResult> gone(1);
+        gone.front().lId = wnd;
+        QCOMPARE(paneMgr()->VideoWallDelSceneWnd(m_kv, gone), 0);
+        if (byDrop)
+            paneDrop(pane, {m_cam2});
+        else
+            clickPaneClose(pane);
+        QVERIFY(!pane->IsBusy());
+        QCOMPARE(pops.total(), 1);
+        QCOMPARE(pops.all().first(), TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND));
+        QCOMPARE(pane->Channel(), m_cam1);
+        QCOMPARE(pane->SubWndInfo().nPlayType, 2);
+        QCOMPARE(paneLabel(pane), shown);
+        // Nothing reached the decoder for the other camera.
+        for (const CVideoWallSceneWndBean& w : HalvernTest::wallSceneOf(m_kv).listWnd)
+            for (const auto& kv : w.mapSubWnd)
+                QVERIFY(kv.second.lChnId != m_cam2);
+        stopAll(canvas);
+    }
+
+    // The close button of a pane whose window shows a bound sequence takes
+    // that window out of the binding; the other window goes on with it.
+    void closeStopsTheWindowsSequence()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int w1 = canvas.Windows().at(0)->WndId();
+        const int w2 = canvas.Windows().at(1)->WndId();
+        const long long bind = bindBoth(canvas, w1, w2);
+        QVERIFY(bind > 0);
+        QTRY_COMPARE(paneInLibrary(m_kv, w1, 0).lChnId, m_cam2);
+        canvas.RefreshScene();
+        WallPane* pane = canvas.FindScreen(w1)->Pane(0);
+        QVERIFY(pane->StateStrip()->labelStatus->styleSheet().contains("wall-seq-status"));
+
+        clickPaneClose(pane);
+        QCOMPARE(canvas.GetBindingOfWindow(w1), -1LL);
+        QCOMPARE(canvas.GetBindingOfWindow(w2), bind);
+        const CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv);
+        QCOMPARE(scene.nPatrolBindCount, 1);
+        QCOMPARE(scene.vecPatrolBind.front().vecWndId, std::vector<int>{w2});
+        QVERIFY(canvas.FindScreen(w1)->RunningPatrolId() <= 0);
+        QVERIFY(!canvas.FindScreen(w1)->Pane(0)->Grid()->bDrawLines);
+        QVERIFY(!canvas.FindScreen(w1)->Pane(0)->StateStrip()->labelStatus->isVisibleTo(
+            canvas.FindScreen(w1)->Pane(0)));
+        // The closed pane shows nothing, on the wall nor on the canvas.
+        QCOMPARE(paneInLibrary(m_kv, w1, 0).nPlayType, 0);
+        QCOMPARE(pane->Channel(), 0LL);
+        QCOMPARE(paneMgr()->VideoWallDeletePatrolToScene(m_kv, bind), 0);
+        stopAll(canvas);
+    }
+
+    // Pause and resume of a pane act on its window's sequence binding.
+    void pauseAndResumeTheWindowsSequence()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int w1 = canvas.Windows().at(0)->WndId();
+        const int w2 = canvas.Windows().at(1)->WndId();
+        const long long bind = bindBoth(canvas, w1, w2);
+        QVERIFY(bind > 0);
+        WallPane* pane = canvas.FindScreen(w2)->Pane(0);
+        CPatrolSceneWndsBindInfo b;
+        pane->OnPause();
+        QCOMPARE(canvas.GetPatrolBind(bind, b), 0);
+        QCOMPARE(b.nPatrolParam, 2);
+        pane->OnResume();
+        QCOMPARE(canvas.GetPatrolBind(bind, b), 0);
+        QCOMPARE(b.nPatrolParam, 3);
+        // The pane is the sequence as a view resource.
+        CViewRes res;
+        pane->GetViewRes(res);
+        QCOMPARE(res.resType, 1);
+        QCOMPARE(res.patrolId, int(b.lPatrolId));
+        QCOMPARE(paneMgr()->VideoWallDeletePatrolToScene(m_kv, bind), 0);
+        stopAll(canvas);
+    }
+
+    // An alarm's channel handed to the alarm window plays in its pane as
+    // alarm live: the store is alarming with the decoder's task; the close
+    // button stops it and the store follows.
+    void alarmLiveStartsAndStops()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(0);
+        QMenu menu;
+        pane->FillContextMenu(menu);
+        QVERIFY(menu.actions().contains(pane->ActionSetAlarm()));
+        pane->ActionSetAlarm()->trigger();
+        QVERIFY(canvas.FindScreen(wnd)->IsAlarmWindow());
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+
+        // Refused by the decoder: the code in the pane, the store untouched.
+        canvas.ShowAlarmChannel(987654321);
+        pane = canvas.FindScreen(wnd)->Pane(0);
+        QVERIFY(!pane->IsAlarmLive());
+        QCOMPARE(pane->SubWndInfo().nPlayType, 0);
+        QVERIFY(paneLabel(pane).contains(":"));
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, false);
+
+        canvas.ShowAlarmChannel(m_cam2);
+        pane = canvas.FindScreen(wnd)->Pane(0);
+        const CVideoWallSceneSubWndInfo live = paneInLibrary(m_kv, wnd, 0);
+        QCOMPARE(live.lChnId, m_cam2);
+        QCOMPARE(live.nPlayType, 11);
+        QVERIFY(pane->IsAlarmLive());
+        QVERIFY(canvas.FindScreen(wnd)->ShowsAlarmVideo());
+        QCOMPARE(pane->SubWndInfo().nTaskNo, live.nTaskNo);
+        QVERIFY(pane->StateStrip()->labelAlarming->isVisibleTo(pane));
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, true);
+        QCOMPARE(ini->nTaskNo, live.nTaskNo);
+
+        clickPaneClose(pane);
+        QCOMPARE(paneInLibrary(m_kv, wnd, 0).nPlayType, 0);
+        QVERIFY(!pane->IsAlarmLive());
+        QCOMPARE(pane->Channel(), 0LL);
+        QVERIFY(!pane->StateStrip()->labelAlarming->isVisibleTo(pane));
+        QVERIFY(!canvas.FindScreen(wnd)->ShowsAlarmVideo());
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, false);
+        canvas.FindScreen(wnd)->ClearAlarm();
+        stopAll(canvas);
+    }
+
+    // A restore after an alarm stops the alarm's video first; when the
+    // decoder then refuses the old split the store stays alarming, so the
+    // restore can be tried again.
+    void refusedRestoreLeavesTheStoreAlarming()
+    {
+        HalvernTest::PopCollector pops(&host);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        canvas.FindScreen(wnd)->Pane(0)->ActionSetAlarm()->trigger();
+        canvas.ShowAlarmChannel(m_cam2);
+        QVERIFY(canvas.FindScreen(wnd)->ShowsAlarmVideo());
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, true);
+        ini->wnd.nPaneLayout = 99; // no split the decoder knows
+        ini->Save(CAlarmKVWallIni::ALL);
+
+        canvas.FindScreen(wnd)->RestoreAfterAlarm();
+        QCOMPARE(paneInLibrary(m_kv, wnd, 0).nPlayType, 0);
+        QCOMPARE(pops.all().last(), TxtErrCode::GetInstance()->GetErrText(SvcErr::INVALID_PARAM));
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, true);
+        canvas.FindScreen(wnd)->ClearAlarm();
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->bIsAlarming, false);
+        stopAll(canvas);
+    }
+
+    // What a pane takes at drag enter: the trees' ticked channels, or one
+    // channel, sequence resource or signal source; no other tree item.
+    void dragEnterTakesPlayableItems_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("nodeType");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("ticked channels") << int(TreeViewEx::DRAG_TYPE_CHECKED) << 0 << true;
+        QTest::newRow("channel") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_CHANNEL)
+                                 << true;
+        QTest::newRow("sequence") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_SEQUENCE)
+                                  << true;
+        QTest::newRow("signal source")
+            << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_WALL_LOCAL_OUTPUT) << true;
+        QTest::newRow("alarm input")
+            << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_ALARM_IN) << false;
+        QTest::newRow("device") << int(TreeViewEx::DRAG_TYPE_NODE) << int(TREE_NODE_DEVICE)
+                                << false;
+    }
+    void dragEnterTakesPlayableItems()
+    {
+        QFETCH(int, type);
+        QFETCH(int, nodeType);
+        QFETCH(bool, accepted);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        QMimeData data;
+        data.setProperty("type", type);
+        if (type == TreeViewEx::DRAG_TYPE_CHECKED) {
+            data.setProperty("id", QVariantList{m_cam1});
+        } else {
+            data.setProperty("lNodeType", nodeType);
+            data.setProperty("id", nodeType == TREE_NODE_CHANNEL ? m_cam1 : qint64(1));
+        }
+        QDragEnterEvent enter(pane->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(pane, &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+    }
+
+    // The preset called on a playing pane is kept with it; the pane as a view
+    // resource is its channel, stream and preset; replaying brings back
+    // what the decoder lost, and an empty pane has nothing to replay.
+    void presetViewResourceAndReplay()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 1, m_cam1);
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
+        // The preset chosen in the control window's list for the pane.
+        WallCtrlWindow ctrl;
+        ctrl.SetCurPane(pane);
+        emit ctrl.oPatrolList->change_preset(pane, m_cam1, 3);
+        CViewRes res;
+        pane->GetViewRes(res);
+        QCOMPARE(res.resType, 0);
+        QCOMPARE(res.chnId, m_cam1);
+        QCOMPARE(res.streamType, pane->SubWndInfo().nStream);
+        QCOMPARE(res.preset, 3);
+
+        // Stopped behind the canvas's back: the pane replays its channel.
+        QCOMPARE(paneMgr()->VideoWallStopPlay(m_kv, wnd, 1), 0);
+        QCOMPARE(paneInLibrary(m_kv, wnd, 1).nPlayType, 0);
+        pane->ReplayLive();
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+        QCOMPARE(paneInLibrary(m_kv, wnd, 1).lChnId, m_cam1);
+        QCOMPARE(paneInLibrary(m_kv, wnd, 1).nPlayType, 2);
+
+        WallPane* empty = canvas.FindScreen(wnd)->Pane(0);
+        QCOMPARE(empty->ReplayBound(), 0);
+        QVERIFY(!empty->IsBusy());
+        QCOMPARE(paneInLibrary(m_kv, wnd, 0).nPlayType, 0);
+        stopAll(canvas);
+    }
+
+    // The automatic stream: configuration record 0's fixed stream, or, when
+    // that is automatic too, the stream that suits the window's split.
+    void automaticStreamChoice_data()
+    {
+        QTest::addColumn<int>("configured");
+        QTest::addColumn<int>("played");
+        int byLayout = 0;
+        SvcWallPaneOps::SwitchStreamId(1, byLayout);
+        QTest::newRow("fixed stream 1") << 1 << 1;
+        QTest::newRow("automatic") << 255 << byLayout;
+    }
+    void automaticStreamChoice()
+    {
+        QFETCH(int, configured);
+        QFETCH(int, played);
+        CVideoParam video;
+        QCOMPARE(paneMgr()->GetSysConfig(0, &video), 0);
+        const CVideoParam kept = video;
+        video.streamType = configured;
+        QCOMPARE(paneMgr()->SetSysConfig(0, &video), 0);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 0, m_cam1);
+        QCOMPARE(paneInLibrary(m_kv, wnd, 0).nStream, played);
+        CVideoParam back = kept;
+        QCOMPARE(paneMgr()->SetSysConfig(0, &back), 0);
+        stopAll(canvas);
+    }
+
+    // Offline (the alarm task editor) a drop still runs the pane's task,
+    // which asks nothing of the library; the canvas's scene holds the
+    // channel as playing.
+    void offlineDropFillsTheHeldScene()
+    {
+        const CVideoWallScene before = HalvernTest::wallSceneOf(m_kv);
+        WallScene canvas(false, &host);
+        canvas.nWorkMode = 2;
+        canvas.resize(600, 300);
+        CVideoWallInfo wall;
+        QCOMPARE(paneMgr()->VideoWallGetWall(m_kv, wall), 0);
+        CADUCapability cap;
+        cap.nMaxWnd = 64;
+        canvas.SetWall(wall, cap);
+        CVideoWallScene scene;
+        CVideoWallSceneWndBean w;
+        w.nWndId = 1;
+        w.nWndNo = 1;
+        w.rcPos = QRect(0, 0, kPaneU, kPaneU);
+        scene.listWnd.push_back(w);
+        canvas.SetScene(scene);
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        paneDrop(pane, {m_cam1});
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+        const CVideoWallScene held = canvas.GetScene();
+        QCOMPARE(held.listWnd.front().mapSubWnd.at(0).lChnId, m_cam1);
+        QCOMPARE(held.listWnd.front().mapSubWnd.at(0).nPlayType, 2);
+        QCOMPARE(pane->Status(), 0);
+        QCOMPARE(HalvernTest::wallSceneOf(m_kv).listWnd.size(), before.listWnd.size());
+    }
+
+    // A double click on a pane of a split window puts that pane over its
+    // window on the wall, and a second one gives the window back.
+    void doubleClickTogglesFullScreen()
+    {
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        canvas.show();
+        const int wnd = canvas.Windows().at(1)->WndId();
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(1);
+        QTest::mouseClick(pane, Qt::LeftButton);
+        QTest::mouseDClick(pane, Qt::LeftButton);
+        CVideoWallSceneWndBean w;
+        QCOMPARE(paneMgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(w.nMaxState, 1);
+        QCOMPARE(w.nMaxSubWnd, 1);
+        QCOMPARE(canvas.FindScreen(wnd)->Window().nMaxState, 1);
+        QTest::mouseDClick(canvas.FindScreen(wnd)->Pane(1), Qt::LeftButton);
+        QCOMPARE(paneMgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(w.nMaxState, 0);
+        QCOMPARE(canvas.FindScreen(wnd)->Window().nMaxState, 0);
+        host.hide();
+    }
+
+    void cleanupTestCase()
+    {
+        paneMgr()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+};
+
+HALVERN_TEST_MAIN(TestWallPane)
+#include "tst_wall_pane.moc"
