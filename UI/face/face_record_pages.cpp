@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -113,6 +114,9 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     connect(m_pReset, &QPushButton::clicked, this, &FaceRecordSearch::ResetAll);
     connect(m_pExport, &QPushButton::clicked, this, &FaceRecordSearch::OnExportClicked);
     m_pPager = new RecordPagedSearch(this);
+    m_pPrepare = new QTimer(this);
+    m_pPrepare->setInterval(0);
+    connect(m_pPrepare, &QTimer::timeout, this, &FaceRecordSearch::PrepareNextCard);
     connect(m_pPager, &RecordPagedSearch::pageRead, this, [this](int, int rc) {
         m_bPageLoading = false;
         if (m_pWait)
@@ -253,8 +257,10 @@ void FaceRecordSearch::StartSearch()
         auto page = std::make_shared<DecodedPage>();
         page->pictureMode = mode;
         const int rc = svc()->FaceRecordQueryPage(cond, type, request, page->records, span);
-        if (rc == 0)
+        if (rc == 0) {
             DecodePictures(*page);
+            page->settings = FaceCardSettings::Read();
+        }
         show = [self, page]() {
             if (self)
                 self->ShowPage(*page);
@@ -267,6 +273,7 @@ void FaceRecordSearch::StartSearch()
     m_bPageLoading = true;
     ShowWaitingIfBusy(isVisible());
     m_pPager->Start(readPage, count, m_pPages->GetPerPageCount());
+    PrepareCards(m_pPages->GetPerPageCount(), mode);
 }
 
 void FaceRecordSearch::QueryPage()
@@ -327,27 +334,66 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
         m_cardPool.clear();
         m_nPoolMode = mode;
     }
-    // Pictures decoded for another mode's size are decoded by the card.
+    // Pictures decoded for another mode's size are decoded here again.
     const bool decoded = page.pictureMode == mode;
+    const QSize pictureSize = FaceSnapInfoWdt::PictureSize(mode);
     for (int i = 0; i < m_records.size(); ++i) {
-        const bool fresh = i >= m_cardPool.size();
-        FaceSnapInfoWdt* card = fresh ? new FaceSnapInfoWdt(m_pGrid->parentWidget())
-                                      : m_cardPool.at(i);
+        while (m_cardPool.size() <= i)
+            AddPoolCard();
+        FaceSnapInfoWdt* card = m_cardPool.at(i);
         card->SetSelected(false);
+        const CFaceRecordLogInfo& record = m_records.at(i);
         if (decoded)
-            card->SetSnapInfo(m_records.at(i), mode, page.faces.at(i), page.libraries.at(i));
+            card->SetSnapInfo(record, mode, page.faces.at(i), page.libraries.at(i), page.settings);
         else
-            card->SetSnapInfo(m_records.at(i), mode);
-        if (fresh) {
-            card->installEventFilter(this);
-            m_pGrid->addWidget(card, i / kColumns, i % kColumns);
-            m_cardPool.append(card);
-        }
+            card->SetSnapInfo(
+                record, mode, FaceSnapInfoWdt::DecodePicture(record.snapshot.bytes, pictureSize),
+                mode == 2 ? FaceSnapInfoWdt::DecodePicture(record.person.picture.bytes, pictureSize)
+                          : QImage(),
+                page.settings);
         card->show();
         m_cards.append(card);
     }
     for (int i = m_cards.size(); i < m_cardPool.size(); ++i)
         m_cardPool.at(i)->hide();
+}
+
+void FaceRecordSearch::AddPoolCard()
+{
+    auto* card = new FaceSnapInfoWdt(m_pGrid->parentWidget());
+    // The record pages' kinds: match 1, not-match 2, pass-through 3; they
+    // give the card its hover and selected frames.
+    card->SetStyleKind(m_nPoolMode == 2 ? 1 : (m_nPoolMode == 3 ? 2 : 3));
+    card->installEventFilter(this);
+    // Hidden until a page fills it; the grid gives hidden cards no room.
+    card->hide();
+    const int index = m_cardPool.size();
+    m_pGrid->addWidget(card, index / kColumns, index % kColumns);
+    m_cardPool.append(card);
+    card->ensurePolished();
+}
+
+void FaceRecordSearch::PrepareCards(int count, int mode)
+{
+    if (mode != m_nPoolMode) {
+        // Cards on show stay until the page's fill replaces them.
+        if (!m_cards.isEmpty())
+            return;
+        qDeleteAll(m_cardPool);
+        m_cardPool.clear();
+        m_nPoolMode = mode;
+    }
+    m_nPreparedCount = count;
+    if (m_cardPool.size() < count && !m_pPrepare->isActive())
+        m_pPrepare->start();
+}
+
+void FaceRecordSearch::PrepareNextCard()
+{
+    if (m_cardPool.size() < m_nPreparedCount)
+        AddPoolCard();
+    if (m_cardPool.size() >= m_nPreparedCount)
+        m_pPrepare->stop();
 }
 
 void FaceRecordSearch::ClearCards()

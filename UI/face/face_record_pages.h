@@ -6,6 +6,7 @@
 // show one page of records as snapshot cards, five to a row.
 
 #include "common/observer_bridge.h"
+#include "face/face_snap_info_wdt.h"
 
 #include "svc_beans_face.h"
 
@@ -22,7 +23,6 @@ class FaceRecordDetail;
 class FaceRecordExportThread;
 class FaceRecordPanel;
 class FaceRecordPassingDetial;
-class FaceSnapInfoWdt;
 class ProgressBarDialog;
 class QComboBox;
 class QDateTimeEdit;
@@ -30,6 +30,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class FaceRecordSearch : public QWidget
 {
@@ -98,18 +99,27 @@ private:
     void StartSearch();
     void QueryPage();
     // The records of a page with their pictures decoded on the search's
-    // threads at the size of cards of mode pictureMode.
+    // threads at the size of cards of mode pictureMode, and the settings the
+    // cards show them by, read there once for the page.
     struct DecodedPage
     {
         std::list<CFaceRecordLogInfo> records;
         QList<QImage> faces;
         QList<QImage> libraries;
         int pictureMode = -1;
+        FaceCardSettings settings;
     };
     static void DecodePictures(DecodedPage& page);
     void ShowPage(const DecodedPage& page);
     // Hides the cards; they stay in the grid to be filled by the next page.
     void ClearCards();
+    // A card of the pool's mode at the pool's end of the grid, hidden.
+    void AddPoolCard();
+    // Makes the cards a page of mode needs while its search reads, one a
+    // turn of the event loop: neither the wait nor the page's fill then pays
+    // for building and styling them all at once.
+    void PrepareCards(int count, int mode);
+    void PrepareNextCard();
     void OnExportClicked();
     void OnReportEvent(const ServiceEvent& event);
     void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
@@ -131,6 +141,8 @@ private:
     // refills them instead of building new ones.
     QList<FaceSnapInfoWdt*> m_cardPool;
     int m_nPoolMode = -1;
+    int m_nPreparedCount = 0;
+    QTimer* m_pPrepare = nullptr;
     QDateTimeEdit* m_pStart;
     QDateTimeEdit* m_pEnd;
     QWidget* m_pConditions;
