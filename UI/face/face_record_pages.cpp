@@ -321,26 +321,23 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
 {
     // The cards stay on show while they are refilled; the ones this page
     // does not need are hidden after.
+    const QList<FaceSnapInfoWdt*> shownBefore = m_cards;
     m_cards.clear();
     m_pDetailFrame->hide();
     m_records = QList<CFaceRecordLogInfo>(page.records.begin(), page.records.end());
     // Until the count is in, an empty first page says that nothing matched.
     if (m_pPager->Cursor().Total() < 0)
         m_pEmpty->setVisible(m_records.isEmpty() && m_pPager->CurrentPage() <= 1);
+    // Cards grown or shaped for one mode are refilled for that mode only.
     const int mode = CardMode();
-    // Cards grown or shaped for another mode are not refilled.
-    if (mode != m_nPoolMode) {
-        qDeleteAll(m_cardPool);
-        m_cardPool.clear();
-        m_nPoolMode = mode;
-    }
+    QList<FaceSnapInfoWdt*>& pool = m_cardPools[mode];
     // Pictures decoded for another mode's size are decoded here again.
     const bool decoded = page.pictureMode == mode;
     const QSize pictureSize = FaceSnapInfoWdt::PictureSize(mode);
     for (int i = 0; i < m_records.size(); ++i) {
-        while (m_cardPool.size() <= i)
-            AddPoolCard();
-        FaceSnapInfoWdt* card = m_cardPool.at(i);
+        while (pool.size() <= i)
+            AddPoolCard(mode);
+        FaceSnapInfoWdt* card = pool.at(i);
         card->SetSelected(false);
         const CFaceRecordLogInfo& record = m_records.at(i);
         if (decoded)
@@ -354,45 +351,42 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
         card->show();
         m_cards.append(card);
     }
-    for (int i = m_cards.size(); i < m_cardPool.size(); ++i)
-        m_cardPool.at(i)->hide();
+    for (FaceSnapInfoWdt* card : shownBefore) {
+        if (!m_cards.contains(card))
+            card->hide();
+    }
 }
 
-void FaceRecordSearch::AddPoolCard()
+void FaceRecordSearch::AddPoolCard(int mode)
 {
+    QList<FaceSnapInfoWdt*>& pool = m_cardPools[mode];
     auto* card = new FaceSnapInfoWdt(m_pGrid->parentWidget());
     // The record pages' kinds: match 1, not-match 2, pass-through 3; they
     // give the card its hover and selected frames.
-    card->SetStyleKind(m_nPoolMode == 2 ? 1 : (m_nPoolMode == 3 ? 2 : 3));
+    card->SetStyleKind(mode == 2 ? 1 : (mode == 3 ? 2 : 3));
     card->installEventFilter(this);
-    // Hidden until a page fills it; the grid gives hidden cards no room.
+    // Hidden until a page fills it; the grid gives hidden cards no room, so
+    // the pools of two modes share its cells.
     card->hide();
-    const int index = m_cardPool.size();
+    const int index = pool.size();
     m_pGrid->addWidget(card, index / kColumns, index % kColumns);
-    m_cardPool.append(card);
+    pool.append(card);
     card->ensurePolished();
 }
 
 void FaceRecordSearch::PrepareCards(int count, int mode)
 {
-    if (mode != m_nPoolMode) {
-        // Cards on show stay until the page's fill replaces them.
-        if (!m_cards.isEmpty())
-            return;
-        qDeleteAll(m_cardPool);
-        m_cardPool.clear();
-        m_nPoolMode = mode;
-    }
+    m_nPrepareMode = mode;
     m_nPreparedCount = count;
-    if (m_cardPool.size() < count && !m_pPrepare->isActive())
+    if (m_cardPools.value(mode).size() < count && !m_pPrepare->isActive())
         m_pPrepare->start();
 }
 
 void FaceRecordSearch::PrepareNextCard()
 {
-    if (m_cardPool.size() < m_nPreparedCount)
-        AddPoolCard();
-    if (m_cardPool.size() >= m_nPreparedCount)
+    if (m_cardPools.value(m_nPrepareMode).size() < m_nPreparedCount)
+        AddPoolCard(m_nPrepareMode);
+    if (m_cardPools.value(m_nPrepareMode).size() >= m_nPreparedCount)
         m_pPrepare->stop();
 }
 

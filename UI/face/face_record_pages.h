@@ -10,6 +10,7 @@
 
 #include "svc_beans_face.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -113,8 +114,8 @@ private:
     void ShowPage(const DecodedPage& page);
     // Hides the cards; they stay in the grid to be filled by the next page.
     void ClearCards();
-    // A card of the pool's mode at the pool's end of the grid, hidden.
-    void AddPoolCard();
+    // A card of mode at the end of its pool's cells of the grid, hidden.
+    void AddPoolCard(int mode);
     // Makes the cards a page of mode needs while its search reads, one a
     // turn of the event loop: neither the wait nor the page's fill then pays
     // for building and styling them all at once.
@@ -135,12 +136,12 @@ private:
     WaitWidget* m_pWait = nullptr;
     CAlarmQueryCond m_cond;
     QList<CFaceRecordLogInfo> m_records;
-    // The cards on show: the first of m_cardPool.
+    // The cards on show: the first of their mode's pool.
     QList<FaceSnapInfoWdt*> m_cards;
-    // Every card made so far, in grid order, all of m_nPoolMode; a page
-    // refills them instead of building new ones.
-    QList<FaceSnapInfoWdt*> m_cardPool;
-    int m_nPoolMode = -1;
+    // Every card made so far by card mode, in grid order; a page refills its
+    // mode's cards instead of building new ones.
+    QHash<int, QList<FaceSnapInfoWdt*>> m_cardPools;
+    int m_nPrepareMode = -1;
     int m_nPreparedCount = 0;
     QTimer* m_pPrepare = nullptr;
     QDateTimeEdit* m_pStart;
