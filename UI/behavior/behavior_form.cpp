@@ -38,11 +38,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <memory>
-#include <numeric>
-#include <vector>
 
 namespace {
 
@@ -556,15 +553,11 @@ void BehaviorForm::OnSearchBtnClicked()
             auto rows = std::make_shared<QList<CBehaviorBean>>();
             for (const CBehaviorPicInfo& r : found)
                 rows->append(BehaviorExportThread::ToBean(r, device, type));
-            // The tiles' pictures are made here, side by side, not by the
-            // page's fill on the GUI thread.
-            std::vector<QImage> pictures(size_t(rows->size()));
-            std::vector<int> indexes(pictures.size());
-            std::iota(indexes.begin(), indexes.end(), 0);
-            QtConcurrent::blockingMap(indexes, [&rows, &pictures](int i) {
-                pictures[size_t(i)] = BehaviorPicTile::Thumbnail(rows->at(i).picture.bytes);
-            });
-            auto thumbnails = std::make_shared<QList<QImage>>(pictures.begin(), pictures.end());
+            // The tiles' pictures are made here, not by the page's fill on
+            // the GUI thread.
+            auto thumbnails = std::make_shared<QList<QImage>>();
+            for (const CBehaviorBean& bean : qAsConst(*rows))
+                thumbnails->append(BehaviorPicTile::Thumbnail(bean.picture.bytes));
             show = [self, rows, thumbnails]() {
                 if (!self)
                     return;
