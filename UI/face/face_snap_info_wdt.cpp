@@ -45,6 +45,10 @@ bool Selectable(int kind)
 
 void Repolish(QWidget* w)
 {
+    // A widget not polished yet takes its looks when it is: a new card set
+    // up for its kind is not styled once for each step.
+    if (!w->testAttribute(Qt::WA_WState_Polished))
+        return;
     w->style()->unpolish(w);
     w->style()->polish(w);
 }
