@@ -374,6 +374,14 @@ void FaceRecordSearch::AddPoolCard(int mode)
     card->ensurePolished();
 }
 
+void FaceRecordSearch::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The tab in view makes the cards of its first page while nothing else
+    // runs, so that a search does not.
+    PrepareCards(m_pPages->GetPerPageCount(), CardMode());
+}
+
 void FaceRecordSearch::PrepareCards(int count, int mode)
 {
     m_nPrepareMode = mode;

@@ -81,6 +81,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Shows the details of a clicked card's record.
     virtual void ShowDetails(const CFaceRecordLogInfo& record) = 0;
     virtual FaceRecordExportThread* CreateExportThread() const = 0;
